@@ -629,6 +629,8 @@ void Engine::SetApplicationFocus(bool focused) {
 }
 
 void Engine::SetApplicationPause(bool paused) {
+    // A paused application may be killed without warning: keep what was stored.
+    if (paused) settings_->Save();
     for (GameObject* go : AllObjects()) {
         if (!go->activeInHierarchy_) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {

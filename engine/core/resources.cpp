@@ -110,7 +110,6 @@ const Prefab* Engine::FindTemplate(std::string_view path) const {
 std::shared_ptr<const TextAsset> Engine::LoadText(std::string_view name) {
     if (!IsSafeResourceName(name) || config_.contentRoot.empty()) return nullptr;
     const std::string key = StripTextExtension(name);
-    if (auto cached = textCache_.find(key); cached != textCache_.end()) return cached->second;
 
     if (!textIndexBuilt_) {
         textIndexBuilt_ = true;
@@ -133,6 +132,9 @@ std::shared_ptr<const TextAsset> Engine::LoadText(std::string_view name) {
     }
     auto found = textIndex_.find(key);
     if (found == textIndex_.end()) return nullptr;
+    // Cached by file, so a bare name and a path to the same file give the same asset.
+    const std::string fileKey = found->second.generic_string();
+    if (auto cached = textCache_.find(fileKey); cached != textCache_.end()) return cached->second;
 
     std::ifstream in(found->second, std::ios::binary);
     if (!in) return nullptr;
@@ -143,7 +145,7 @@ std::shared_ptr<const TextAsset> Engine::LoadText(std::string_view name) {
     asset->text = contents.str();
     // A byte-order mark is not part of the text.
     if (asset->text.starts_with("\xEF\xBB\xBF")) asset->text.erase(0, 3);
-    textCache_[key] = asset;
+    textCache_[fileKey] = asset;
     return asset;
 }
 
