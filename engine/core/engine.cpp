@@ -74,9 +74,24 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
-    systemOrder_.push_back(raw);
+    // A system created from inside a hook (an HTTP reply that plays a sound) joins the order when
+    // that hook pass ends: sorting it in mid-pass would shift the others and call one of them twice.
+    addedSystems_.push_back(raw);
+    if (systemPassDepth_ == 0) MergeAddedSystems();
+}
+
+void Engine::MergeAddedSystems() {
+    if (addedSystems_.empty()) return;
+    systemOrder_.insert(systemOrder_.end(), addedSystems_.begin(), addedSystems_.end());
+    addedSystems_.clear();
     std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                      [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
+}
+
+void Engine::RunSystemHook(void (EngineSystem::*hook)()) {
+    ++systemPassDepth_;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*hook)();
+    if (--systemPassDepth_ == 0) MergeAddedSystems();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -93,7 +108,7 @@ void Engine::Step(float frameSeconds) {
     inFrame_ = true;
     AdvanceTime(frameSeconds);
 
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PreUpdate();
+    RunSystemHook(&EngineSystem::PreUpdate);
     ProgressAsyncLoads();
 
     RunFixedSteps();
@@ -102,12 +117,12 @@ void Engine::Step(float frameSeconds) {
     RunPhase(updates_, Behaviour::kWantsUpdate, [](Behaviour* b) { b->Update(); });
     RunInvokes();
     coroutines_.RunFramePhase();
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeforeLateUpdate();
+    RunSystemHook(&EngineSystem::BeforeLateUpdate);
     RunPhase(lateUpdates_, Behaviour::kWantsLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PostUpdate();
+    RunSystemHook(&EngineSystem::PostUpdate);
 
     coroutines_.RunEndOfFramePhase();
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->EndOfFrame();
+    RunSystemHook(&EngineSystem::EndOfFrame);
 
     ProcessDestroys(false);
     ActivatePendingScene();
@@ -140,7 +155,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         RunStarts();
         RunPhase(fixedUpdates_, Behaviour::kWantsFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
-        for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep();
+        RunSystemHook(&EngineSystem::FixedStep);
         coroutines_.RunFixedPhase();
         time_.inFixedStep = false;
     }
@@ -651,7 +666,7 @@ void Engine::Shutdown() {
             if (b && b->awoken_ && !b->destroyed_) b->OnApplicationQuit();
         }
     }
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Shutdown();
+    RunSystemHook(&EngineSystem::Shutdown);
     for (int round = 0; round < 16; ++round) {
         std::vector<Ref<GameObject>> roots;
         for (GameObject* go : AllObjects()) {

@@ -195,6 +195,8 @@ private:
     };
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void MergeAddedSystems();
+    void RunSystemHook(void (EngineSystem::*hook)());
     void AdvanceTime(float frameSeconds);
     void RunFixedSteps();
     void RunStarts();
@@ -223,6 +225,8 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> addedSystems_;  // created during a hook pass, merged when it ends
+    int32_t systemPassDepth_ = 0;
 
     std::vector<std::unique_ptr<SceneData>> scenes_;
     SceneData* activeScene_ = nullptr;

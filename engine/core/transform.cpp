@@ -218,6 +218,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 
 void Transform::MarkChanged() {
     ++changeCount_;
+    ++globalChangeCount_;
     hasChanged = true;
     OnTransformChanged();
     for (Transform* child : children_) child->hasChanged = true;

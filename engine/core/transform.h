@@ -77,6 +77,8 @@ public:
     bool hasChanged = true;
     // Counts changes to this transform's own local values, for systems that mirror it.
     uint32_t changeCount() const { return changeCount_; }
+    // Counts changes to any transform, so that a mirroring system can tell at once that nothing moved.
+    static uint64_t globalChangeCount() { return globalChangeCount_; }
 
 protected:
     virtual void OnTransformChanged() {}
@@ -95,6 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t changeCount_ = 0;
+    static inline uint64_t globalChangeCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/application.h"
+
+namespace engine {
+
+// The facts of the device the game believes it runs on. The app fills it from its options, tests
+// from their fixture; the defaults describe a plain phone: a stable made-up unique identifier,
+// "Android OS 13 / API-33", English, reachable over a local network.
+struct DeviceConfig : ApplicationFacts {
+    std::string deviceUniqueIdentifier = "5f2b8c1d9e3a4b6c7d8e9f0a1b2c3d4e";
+    std::string deviceModel = "Generic Android Phone";
+    std::string deviceName = "headless";
+    std::string operatingSystem = "Android OS 13 / API-33";
+    // Megabytes.
+    int32_t systemMemorySize = 4096;
+};
+
+// Applies device facts to the running engine: Application (language, reachability, installer,
+// identifier, platform, data path) and SystemInfo read them from here.
+class Device {
+public:
+    static void Apply(const DeviceConfig& config);
+    // The facts now in force: Application's own and the system facts applied to the current engine
+    // (the defaults when none were).
+    static DeviceConfig current();
+    // The reachability changes while the game runs (a lost connection).
+    static void SetInternetReachability(NetworkReachability reachability);
+};
+
+}  // namespace engine

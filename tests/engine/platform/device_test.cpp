@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/system_info.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::Application;
+using engine::NetworkReachability;
+using engine::SystemLanguage;
+
+class DeviceTest : public test_support::EngineTest {};
+
+TEST_F(DeviceTest, DefaultsDescribeAnEnglishAndroidPhoneOnALocalNetwork) {
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Application::platform(), engine::RuntimePlatform::Android);
+    EXPECT_EQ(Application::platformName(), "Android");
+    EXPECT_EQ(engine::SystemInfo::operatingSystem(), "Android OS 13 / API-33");
+    EXPECT_FALSE(engine::SystemInfo::deviceUniqueIdentifier().empty());
+    // The same stable identifier every run.
+    EXPECT_EQ(engine::SystemInfo::deviceUniqueIdentifier(), engine::DeviceConfig().deviceUniqueIdentifier);
+    // Applying the defaults changes nothing that Application reports.
+    engine::Device::Apply(engine::DeviceConfig());
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
+    EXPECT_EQ(Application::installerName(), engine::DeviceConfig().installerName);
+}
+
+TEST_F(DeviceTest, AppliedConfigurationIsWhatApplicationAndSystemInfoReport) {
+    engine::DeviceConfig config;
+    config.deviceUniqueIdentifier = "abcdef0123456789";
+    config.deviceModel = "Test Model X";
+    config.deviceName = "bench phone";
+    config.operatingSystem = "iOS 17.2";
+    config.systemMemorySize = 3072;
+    config.systemLanguage = SystemLanguage::Korean;
+    config.internetReachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+    config.installerName = "com.example.store";
+    config.identifier = "com.example.game";
+    config.platform = engine::RuntimePlatform::IPhonePlayer;
+    config.persistentDataPath = "/tmp/game-data";
+    engine::Device::Apply(config);
+
+    EXPECT_EQ(engine::SystemInfo::deviceUniqueIdentifier(), "abcdef0123456789");
+    EXPECT_EQ(engine::SystemInfo::deviceModel(), "Test Model X");
+    EXPECT_EQ(engine::SystemInfo::deviceName(), "bench phone");
+    EXPECT_EQ(engine::SystemInfo::operatingSystem(), "iOS 17.2");
+    EXPECT_EQ(engine::SystemInfo::systemMemorySize(), 3072);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Korean);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Application::installerName(), "com.example.store");
+    EXPECT_EQ(Application::identifier(), "com.example.game");
+    EXPECT_EQ(Application::platformName(), "IPhonePlayer");
+    EXPECT_EQ(Application::persistentDataPath(), "/tmp/game-data");
+    EXPECT_EQ(engine::Device::current().deviceModel, "Test Model X");
+
+    engine::Device::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    EXPECT_EQ(engine::SystemInfo::deviceModel(), "Test Model X");  // the rest stays
+
+    Application::ResetForTests();
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
+}
+
+TEST(DeviceNames, LanguagesKeepTheEngineNumbersAndNames) {
+    struct Case {
+        SystemLanguage language;
+        int32_t number;
+        const char* name;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Arabic, 1, "Arabic"},
+        {SystemLanguage::English, 10, "English"},
+        {SystemLanguage::French, 14, "French"},
+        {SystemLanguage::German, 15, "German"},
+        {SystemLanguage::Indonesian, 20, "Indonesian"},
+        {SystemLanguage::Italian, 21, "Italian"},
+        {SystemLanguage::Japanese, 22, "Japanese"},
+        {SystemLanguage::Korean, 23, "Korean"},
+        {SystemLanguage::Portuguese, 28, "Portuguese"},
+        {SystemLanguage::Russian, 30, "Russian"},
+        {SystemLanguage::Spanish, 34, "Spanish"},
+        {SystemLanguage::Thai, 36, "Thai"},
+        {SystemLanguage::Turkish, 37, "Turkish"},
+        {SystemLanguage::Vietnamese, 39, "Vietnamese"},
+        {SystemLanguage::ChineseSimplified, 40, "ChineseSimplified"},
+        {SystemLanguage::ChineseTraditional, 41, "ChineseTraditional"},
+        {SystemLanguage::Unknown, 42, "Unknown"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int32_t>(c.language), c.number) << c.name;
+        EXPECT_STREQ(engine::SystemLanguageName(c.language), c.name);
+    }
+    EXPECT_STREQ(engine::SystemLanguageName(static_cast<SystemLanguage>(99)), "Unknown");
+    EXPECT_STREQ(engine::NetworkReachabilityName(NetworkReachability::NotReachable), "NotReachable");
+    EXPECT_STREQ(engine::NetworkReachabilityName(NetworkReachability::ReachableViaCarrierDataNetwork),
+                 "ReachableViaCarrierDataNetwork");
+    EXPECT_STREQ(engine::NetworkReachabilityName(NetworkReachability::ReachableViaLocalAreaNetwork),
+                 "ReachableViaLocalAreaNetwork");
+    EXPECT_EQ(static_cast<int32_t>(NetworkReachability::ReachableViaLocalAreaNetwork), 2);
+}
+
+}  // namespace
