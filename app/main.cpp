@@ -12,6 +12,8 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/sqlite_settings_store.h"
 
 namespace {
@@ -128,6 +130,8 @@ int main(int argc, char** argv) {
     config.randomSeed = options->seed;
     config.settings = settings.get();
     engine::Engine engine(config);
+    engine::Device::Apply(engine::DeviceConfig{});
+    engine::Platform::Configure(engine::PlatformConfig{});
     content::RegisterContent();
 
     engine::SceneManager::AddSceneLoaded([](engine::Scene scene, engine::LoadSceneMode) {
