@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,7 +60,8 @@ class ContentRootWorld {
 public:
     ContentRootWorld() {
         root_ = std::filesystem::temp_directory_path() /
-                ("anim_content_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                ("anim_content_" + std::to_string(::getpid()) + "_" +
+                 std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(root_ / "Animation");
         std::ofstream(root_ / "Animation" / "Goblin.json") << kGoblin;
         std::ofstream(root_ / "Animation" / "BossAppear.json") << kBossAppear;

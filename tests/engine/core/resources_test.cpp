@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@ namespace {
 
 std::filesystem::path MakeContentRoot() {
     auto root = std::filesystem::temp_directory_path() /
-                ("content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("content-" + std::to_string(::getpid()) + "-" +
                  std::to_string(reinterpret_cast<uintptr_t>(&MakeContentRoot)));
     std::filesystem::create_directories(root / "Tables");
     std::ofstream(root / "Tables" / "Item_Info.csv") << "\xEF\xBB\xBFidx,name\n1,Sword\n";
