@@ -1,0 +1,1222 @@
+#include "engine/physics/physics_world.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_shape.h"
+
+namespace engine {
+
+namespace physics_detail {
+
+// The world's record of one registered collider: its Bullet object (a broadphase proxy whose box is
+// kept up to date) and its shape in world space.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    btCollisionObject object;
+    WorldShape shape;
+    Rigidbody* body = nullptr;
+    int64_t order = 0;
+    uint64_t poseStamp = 0;
+    uint64_t chainStamp = 0;
+    bool dirty = false;
+};
+
+}  // namespace physics_detail
+
+using physics_detail::ColliderEntry;
+using physics_detail::ShapeContact;
+using physics_detail::WorldShape;
+
+namespace {
+
+// Longest distance a query looks along; "infinite" queries are cut here.
+constexpr float kMaxQueryDistance = 100000.0f;
+// Gap a stopped body keeps from the surface that stopped it.
+constexpr float kSkin = 0.001f;
+// Overlap below this depth is left alone by the push-out pass.
+constexpr float kPenetrationSlop = 1e-4f;
+constexpr int32_t kSlideIterations = 4;
+constexpr int32_t kPushOutIterations = 3;
+
+btVector3 Bt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+
+ColliderEntry* EntryOf(const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return static_cast<ColliderEntry*>(object->getUserPointer());
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+uint64_t PairKey(const Collider* a, const Collider* b) {
+    uint32_t ia = static_cast<uint32_t>(a->GetInstanceID());
+    uint32_t ib = static_cast<uint32_t>(b->GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+// Hashes of the transform chain: `pose` changes whenever any transform of the chain changes, `chain`
+// only when the chain itself (the parents) changes.
+void ChainStamps(const Transform* t, uint64_t& pose, uint64_t& chain) {
+    constexpr uint64_t kPrime = 1099511628211ULL;
+    pose = 1469598103934665603ULL;
+    chain = 1469598103934665603ULL;
+    for (; t; t = t->parent()) {
+        const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
+        chain = (chain ^ address) * kPrime;
+        pose = (pose ^ address) * kPrime;
+        pose = (pose ^ t->changeCount()) * kPrime;
+    }
+}
+
+struct AabbCollector : btBroadphaseAabbCallback {
+    std::vector<ColliderEntry*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        out->push_back(EntryOf(proxy));
+        return true;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct ContactRecord {
+    uint64_t key = 0;
+    bool trigger = false;
+    Collider* a = nullptr;  // the collider with the lower instance id
+    Collider* b = nullptr;
+    Ref<Collider> refA;
+    Ref<Collider> refB;
+    Ref<Rigidbody> bodyA;
+    Ref<Rigidbody> bodyB;
+    ShapeContact contact;  // a against b
+    Vector3 impulse;
+    bool touching = false;
+    bool entered = false;
+    bool gone = false;
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btEmptyShape emptyShape;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+    std::vector<std::unique_ptr<ColliderEntry>> entries;  // in registration order
+    std::vector<ColliderEntry*> dirty;
+    std::vector<Rigidbody*> bodies;  // in registration order
+    int64_t nextOrder = 1;
+    uint64_t syncedTransformCount = std::numeric_limits<uint64_t>::max();
+
+    uint32_t ignoredLayers[LayerMask::kLayerCount] = {};
+    std::unordered_set<uint64_t> ignoredPairs;
+
+    std::vector<ContactRecord> records;  // in the order the pairs first touched
+    std::unordered_map<uint64_t, size_t> recordIndex;
+    int32_t dispatchDepth = 0;
+    bool shutDown = false;
+
+    std::vector<ColliderEntry*> scratch;
+    std::vector<ColliderEntry*> solids;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+    std::vector<std::pair<const btDbvtNode*, float>> nearestStack;
+
+    Impl() {
+        // Drop every pair that no longer overlaps at each step instead of a share of them.
+        broadphase.m_cupdates = 100;
+    }
+
+    ~Impl() {
+        for (auto& entry : entries) {
+            world.removeCollisionObject(&entry->object);
+            entry->collider->world_ = nullptr;
+            entry->collider->entry_ = nullptr;
+        }
+        for (Rigidbody* body : bodies) {
+            body->world_ = nullptr;
+            body->colliders_.clear();
+        }
+    }
+
+    // ---- filtering ----
+
+    bool LayersCollide(int32_t layerA, int32_t layerB) const {
+        if (layerA < 0 || layerA >= LayerMask::kLayerCount || layerB < 0 ||
+            layerB >= LayerMask::kLayerCount) {
+            return true;
+        }
+        return (ignoredLayers[layerA] >> layerB & 1u) == 0;
+    }
+
+    bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
+        if (a.body && a.body == b.body) return false;
+        if (!LayersCollide(a.collider->gameObject()->layer, b.collider->gameObject()->layer)) return false;
+        if (!ignoredPairs.empty() && ignoredPairs.count(PairKey(a.collider, b.collider))) return false;
+        return true;
+    }
+
+    static bool PassesQuery(const ColliderEntry& e, int32_t layerMask, bool hitTriggers) {
+        if (!LayerMask::Contains(layerMask, e.collider->gameObject()->layer)) return false;
+        return hitTriggers || !e.collider->isTrigger;
+    }
+
+    bool HitTriggers(QueryTriggerInteraction q) const {
+        return q == QueryTriggerInteraction::Collide ||
+               (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    }
+    bool queriesHitTriggers = true;
+
+    // Whether `obstacle` stops `mover` (a collider of `body`) when the body moves.
+    bool Blocks(const Rigidbody& body, const ColliderEntry& mover, const ColliderEntry& obstacle) const {
+        if (&obstacle == &mover || obstacle.body == &body) return false;
+        if (obstacle.collider->isTrigger) return false;
+        if (!PairAllowed(mover, obstacle)) return false;
+        if (!obstacle.body) return true;
+        // A kinematic body is stopped by static colliders only; it pushes the others.
+        return !body.isKinematic;
+    }
+
+    // ---- colliders ----
+
+    static int32_t FilterGroup(const ColliderEntry& e) {
+        return e.body ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+    }
+    static int32_t FilterMask(const ColliderEntry& e) {
+        // Static colliders never need to meet each other.
+        return e.body ? btBroadphaseProxy::AllFilter
+                      : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+
+    void UpdateProxy(ColliderEntry& e) {
+        const Vector3 margin(contactOffset, contactOffset, contactOffset);
+        broadphase.setAabb(e.object.getBroadphaseHandle(), Bt(e.shape.aabbMin - margin),
+                           Bt(e.shape.aabbMax + margin), &dispatcher);
+    }
+    float contactOffset = 0.01f;
+
+    void AddProxy(ColliderEntry& e) {
+        e.object.setWorldTransform(btTransform::getIdentity());
+        world.addCollisionObject(&e.object, FilterGroup(e), FilterMask(e));
+        UpdateProxy(e);
+    }
+
+    void Rebuild(ColliderEntry& e) {
+        e.shape = e.collider->BuildWorldShape();
+        ChainStamps(e.collider->transform(), e.poseStamp, e.chainStamp);
+        e.dirty = false;
+        UpdateProxy(e);
+    }
+
+    // The nearest enabled, registered rigidbody on the collider's object or a parent.
+    Rigidbody* FindBody(const Collider& collider, const PhysicsWorld* owner) const {
+        for (const Transform* t = collider.transform(); t; t = t->parent()) {
+            for (const auto& component : t->gameObject()->components()) {
+                auto* body = dynamic_cast<Rigidbody*>(component.get());
+                if (body && body->IsAlive() && body->world_ == owner) return body;
+            }
+        }
+        return nullptr;
+    }
+
+    void SetBody(ColliderEntry& e, Rigidbody* body) {
+        if (e.body == body) return;
+        const bool wasStatic = e.body == nullptr;
+        if (e.body) std::erase(e.body->colliders_, e.collider);
+        e.body = body;
+        if (body) body->colliders_.push_back(e.collider);
+        if (wasStatic != (body == nullptr)) {
+            // The broadphase filter depends on whether the collider is static: re-add it.
+            world.removeCollisionObject(&e.object);
+            AddProxy(e);
+        }
+    }
+
+    void CheckStamp(ColliderEntry& e, const PhysicsWorld* owner) {
+        uint64_t pose = 0;
+        uint64_t chain = 0;
+        ChainStamps(e.collider->transform(), pose, chain);
+        if (chain != e.chainStamp) SetBody(e, FindBody(*e.collider, owner));
+        if (pose != e.poseStamp || chain != e.chainStamp || e.dirty) Rebuild(e);
+    }
+
+    void Sync(const PhysicsWorld* owner) {
+        const uint64_t count = Transform::globalChangeCount();
+        if (count != syncedTransformCount) {
+            for (auto& e : entries) CheckStamp(*e, owner);
+            syncedTransformCount = count;
+            dirty.clear();
+            return;
+        }
+        if (dirty.empty()) return;
+        auto pending = std::move(dirty);
+        dirty.clear();
+        for (ColliderEntry* e : pending) {
+            if (e->dirty) Rebuild(*e);
+        }
+    }
+
+    void Collect(const Vector3& min, const Vector3& max, std::vector<ColliderEntry*>& out) {
+        out.clear();
+        AabbCollector collector;
+        collector.out = &out;
+        broadphase.aabbTest(Bt(min), Bt(max), collector);
+    }
+
+    // ---- bodies ----
+
+    void Translate(Rigidbody& body, const Vector3& by) {
+        Transform* t = body.transform();
+        t->SetPosition(t->position() + by);
+        for (Collider* c : body.colliders_) {
+            ColliderEntry& e = *c->entry_;
+            if (e.dirty) continue;
+            e.shape = e.shape.Translated(by);
+            ChainStamps(c->transform(), e.poseStamp, e.chainStamp);
+            UpdateProxy(e);
+        }
+    }
+
+    void RebuildBody(Rigidbody& body) {
+        for (Collider* c : body.colliders_) Rebuild(*c->entry_);
+    }
+
+    void GatherSolids(const Rigidbody& body) {
+        solids.clear();
+        for (Collider* c : body.colliders_) {
+            if (!c->isTrigger) solids.push_back(c->entry_);
+        }
+    }
+
+    // Moves the body's solid colliders along `delta`, stopping at and sliding along what blocks them.
+    // Returns the displacement actually made; `velocity` loses its parts into the surfaces met.
+    Vector3 SweepAndSlide(Rigidbody& body, const Vector3& delta, Vector3& velocity, Vector3& impulse) {
+        GatherSolids(body);
+        if (solids.empty()) return delta;
+        Vector3 moved;
+        Vector3 remaining = delta;
+        Vector3 planes[2];
+        int32_t planeCount = 0;
+        for (int32_t iteration = 0; iteration < kSlideIterations; ++iteration) {
+            if (remaining.sqrMagnitude() < 1e-12f) break;
+            float best = 1.0f;
+            bool hit = false;
+            ShapeContact bestContact;
+            for (ColliderEntry* mover : solids) {
+                const WorldShape shape = mover->shape.Translated(moved);
+                const Vector3 end = remaining;
+                const Vector3 tiny(1e-4f, 1e-4f, 1e-4f);
+                Collect(Vector3::Min(shape.aabbMin, shape.aabbMin + end) - tiny,
+                        Vector3::Max(shape.aabbMax, shape.aabbMax + end) + tiny, scratch);
+                for (ColliderEntry* obstacle : scratch) {
+                    if (!Blocks(body, *mover, *obstacle)) continue;
+                    float fraction = 1.0f;
+                    ShapeContact contact;
+                    if (physics_detail::SweepShape(shape, remaining, obstacle->shape, fraction, contact) &&
+                        fraction < best + (hit ? 0.0f : 1e-6f)) {
+                        best = fraction;
+                        bestContact = contact;
+                        hit = true;
+                    }
+                }
+            }
+            if (!hit) {
+                moved += remaining;
+                break;
+            }
+            const Vector3 n = bestContact.normal;
+            moved += remaining * best + n * std::max(0.0f, kSkin - std::max(bestContact.distance, 0.0f));
+            Vector3 rest = remaining * (1.0f - best);
+            if (Vector3::Dot(rest, n) < 0.0f) rest -= n * Vector3::Dot(rest, n);
+            if (planeCount < 2) planes[planeCount++] = n;
+            if (planeCount == 2) {
+                const Vector3 crease = Vector3::Cross(planes[0], planes[1]);
+                if (crease.sqrMagnitude() > 1e-8f && Vector3::Dot(rest, planes[0]) < -1e-7f) {
+                    const Vector3 c = crease.normalized();
+                    rest = c * Vector3::Dot(rest, c);
+                }
+            }
+            const float into = Vector3::Dot(velocity, n);
+            if (into < 0.0f) {
+                velocity -= n * into;
+                impulse -= n * (into * body.mass);
+            }
+            remaining = rest;
+        }
+        return moved;
+    }
+
+    // How far a body must move to leave the solid colliders it overlaps. Against another free body the
+    // push is shared by mass (the heavier one moves less; the other side computes its own share).
+    Vector3 ComputePush(Rigidbody& body) {
+        GatherSolids(body);
+        Vector3 push;
+        if (solids.empty()) return push;
+        const float selfMass = std::max(body.mass, 1e-7f);
+        for (ColliderEntry* mover : solids) {
+            const WorldShape shape = mover->shape.Translated(push);
+            Collect(shape.aabbMin, shape.aabbMax, scratch);
+            for (ColliderEntry* obstacle : scratch) {
+                if (!Blocks(body, *mover, *obstacle)) continue;
+                const ShapeContact c =
+                    physics_detail::ShapeDistance(mover->shape.Translated(push), obstacle->shape);
+                if (c.distance >= -kPenetrationSlop) continue;
+                const bool shared = !body.isKinematic && obstacle->body && !obstacle->body->isKinematic;
+                if (shared) {
+                    const float otherMass = std::max(obstacle->body->mass, 1e-7f);
+                    push += c.normal * (-c.distance * (otherMass / (selfMass + otherMass)));
+                } else {
+                    push += c.normal * (-c.distance + kSkin);
+                }
+            }
+        }
+        if (!body.isKinematic) {
+            if (HasConstraint(body.constraints, RigidbodyConstraints::FreezePositionX)) push.x = 0.0f;
+            if (HasConstraint(body.constraints, RigidbodyConstraints::FreezePositionY)) push.y = 0.0f;
+            if (HasConstraint(body.constraints, RigidbodyConstraints::FreezePositionZ)) push.z = 0.0f;
+        }
+        return push;
+    }
+
+    // Moves the body by its push; true when it moved.
+    bool ApplyPush(Rigidbody& body, const Vector3& push) {
+        if (push.sqrMagnitude() < 1e-14f) return false;
+        Translate(body, push);
+        const Vector3 n = push.normalized();
+        const float into = Vector3::Dot(body.velocity, n);
+        if (into < 0.0f) body.velocity -= n * into;
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().System<PhysicsWorld>();
+}
+
+void PhysicsWorld::FixedStep() {
+    Simulate(Engine::Current().time().fixedDeltaTime);
+    DispatchContacts();
+}
+
+void PhysicsWorld::Shutdown() {
+    impl_->shutDown = true;
+}
+
+int32_t PhysicsWorld::colliderCount() const {
+    return static_cast<int32_t>(impl_->entries.size());
+}
+int32_t PhysicsWorld::bodyCount() const {
+    return static_cast<int32_t>(impl_->bodies.size());
+}
+int32_t PhysicsWorld::contactCount() const {
+    int32_t count = 0;
+    for (const auto& r : impl_->records) count += (r.touching && !r.gone) ? 1 : 0;
+    return count;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->contactOffset = contactOffset;
+    impl_->queriesHitTriggers = queriesHitTriggers;
+    impl_->Sync(this);
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.entry_) return;
+    auto entry = std::make_unique<ColliderEntry>();
+    ColliderEntry& e = *entry;
+    e.collider = &collider;
+    e.order = impl_->nextOrder++;
+    e.object.setCollisionShape(&impl_->emptyShape);
+    e.object.setUserPointer(&e);
+    collider.world_ = this;
+    collider.entry_ = &e;
+    e.body = impl_->FindBody(collider, this);
+    if (e.body) e.body->colliders_.push_back(&collider);
+    e.shape = collider.BuildWorldShape();
+    ChainStamps(collider.transform(), e.poseStamp, e.chainStamp);
+    impl_->entries.push_back(std::move(entry));
+    impl_->AddProxy(e);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    ColliderEntry* e = collider.entry_;
+    if (!e) return;
+    impl_->world.removeCollisionObject(&e->object);
+    if (e->body) std::erase(e->body->colliders_, &collider);
+    std::erase(impl_->dirty, e);
+    collider.entry_ = nullptr;
+    collider.world_ = nullptr;
+    auto& entries = impl_->entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].get() == e) {
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+}
+
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    ColliderEntry* e = collider.entry_;
+    if (!e || e->dirty) return;
+    e->dirty = true;
+    impl_->dirty.push_back(e);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.world_ == this) return;
+    body.world_ = this;
+    body.order_ = impl_->nextOrder++;
+    impl_->bodies.push_back(&body);
+    for (Collider* c : body.GetComponentsInChildren<Collider>(true)) {
+        if (c->entry_ && c->world_ == this) impl_->SetBody(*c->entry_, impl_->FindBody(*c, this));
+    }
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.world_ != this) return;
+    body.world_ = nullptr;
+    std::erase(impl_->bodies, &body);
+    const std::vector<Collider*> attached = body.colliders_;
+    for (Collider* c : attached) {
+        if (c->entry_) impl_->SetBody(*c->entry_, impl_->FindBody(*c, this));
+    }
+    body.colliders_.clear();
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
+    if (!collider.entry_) return nullptr;
+    SyncTransforms();
+    return collider.entry_ ? collider.entry_->body : nullptr;
+}
+
+// ---- layers and pairs ----
+
+void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 || layer2 >= LayerMask::kLayerCount)
+        return;
+    auto set = [&](int32_t a, int32_t b) {
+        if (ignore) {
+            impl_->ignoredLayers[a] |= 1u << b;
+        } else {
+            impl_->ignoredLayers[a] &= ~(1u << b);
+        }
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const {
+    return !impl_->LayersCollide(layer1, layer2);
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    if (ignore) {
+        impl_->ignoredPairs.insert(PairKey(a, b));
+    } else {
+        impl_->ignoredPairs.erase(PairKey(a, b));
+    }
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
+    if (!a || !b) return false;
+    return impl_->ignoredPairs.count(PairKey(a, b)) != 0;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Simulate(float seconds) {
+    Impl& w = *impl_;
+    if (w.shutDown || !(seconds > 0.0f)) return;
+    SyncTransforms();
+
+    const std::vector<Rigidbody*> bodies = w.bodies;
+    std::vector<Rigidbody*> moved;
+    for (Rigidbody* body : bodies) {
+        if (body->world_ != this || !body->gameObject()->activeInHierarchy()) continue;
+        Transform* t = body->transform();
+        const Vector3 start = t->position();
+        body->stepVelocity_ = Vector3::zero;
+        Vector3 impulse;
+
+        bool turned = false;
+        if (body->hasRotationTarget_) {
+            t->SetRotation(body->rotationTarget_);
+            turned = true;
+        }
+        Vector3 delta;
+        Vector3 velocity = body->velocity;
+        const bool free = !body->isKinematic && !body->sleeping_;
+        if (free) {
+            Vector3 acceleration = body->pendingAcceleration_;
+            if (body->useGravity) acceleration += gravity;
+            velocity += acceleration * seconds;
+            if (body->drag > 0.0f) velocity *= std::max(0.0f, 1.0f - body->drag * seconds);
+            const RigidbodyConstraints c = body->constraints;
+            if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) velocity.x = 0.0f;
+            if (HasConstraint(c, RigidbodyConstraints::FreezePositionY)) velocity.y = 0.0f;
+            if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) velocity.z = 0.0f;
+            delta = velocity * seconds;
+
+            Vector3 spin = body->angularVelocity + body->pendingAngularAcceleration_ * seconds;
+            if (body->angularDrag > 0.0f) spin *= std::max(0.0f, 1.0f - body->angularDrag * seconds);
+            if (HasConstraint(c, RigidbodyConstraints::FreezeRotationX)) spin.x = 0.0f;
+            if (HasConstraint(c, RigidbodyConstraints::FreezeRotationY)) spin.y = 0.0f;
+            if (HasConstraint(c, RigidbodyConstraints::FreezeRotationZ)) spin.z = 0.0f;
+            body->angularVelocity = spin;
+            const float rate = spin.magnitude();
+            if (!body->hasRotationTarget_ && rate > 1e-8f) {
+                t->SetRotation(Quaternion::Normalize(
+                    Quaternion::AngleAxis(rate * seconds * Mathf::Rad2Deg, spin / rate) * t->rotation()));
+                turned = true;
+            }
+        }
+        if (body->hasMoveTarget_) delta += body->moveTarget_ - start;
+        body->hasMoveTarget_ = false;
+        body->hasRotationTarget_ = false;
+        body->pendingAcceleration_ = Vector3::zero;
+        body->pendingAngularAcceleration_ = Vector3::zero;
+        if (turned) w.RebuildBody(*body);
+
+        if (Finite(delta) && delta.sqrMagnitude() > 0.0f) {
+            const Vector3 made = w.SweepAndSlide(*body, delta, velocity, impulse);
+            if (made.sqrMagnitude() > 0.0f) w.Translate(*body, made);
+            body->stepVelocity_ = made / seconds;
+            moved.push_back(body);
+        }
+        if (free) body->velocity = velocity;
+        (void)impulse;
+    }
+
+    // Free bodies (and kinematic ones that moved) are pushed out of what still overlaps them.
+    // Every push of a pass is computed before any is made, so that the order of the bodies does not
+    // decide who moves.
+    std::vector<std::pair<Rigidbody*, Vector3>> pushes;
+    for (int32_t iteration = 0; iteration < kPushOutIterations; ++iteration) {
+        pushes.clear();
+        for (Rigidbody* body : bodies) {
+            if (body->world_ != this || !body->gameObject()->activeInHierarchy()) continue;
+            if (body->isKinematic && std::find(moved.begin(), moved.end(), body) == moved.end()) continue;
+            if (body->sleeping_) continue;
+            pushes.emplace_back(body, w.ComputePush(*body));
+        }
+        bool any = false;
+        for (auto& [body, push] : pushes) any = w.ApplyPush(*body, push) || any;
+        if (!any) break;
+    }
+    SyncTransforms();
+
+    // Contacts.
+    w.broadphase.calculateOverlappingPairs(&w.dispatcher);
+    for (auto& r : w.records) r.touching = false;
+    std::vector<ContactRecord> created;
+    btBroadphasePairArray& pairs = w.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int32_t i = 0; i < pairs.size(); ++i) {
+        ColliderEntry* ea = EntryOf(pairs[i].m_pProxy0);
+        ColliderEntry* eb = EntryOf(pairs[i].m_pProxy1);
+        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
+        const bool trigger = ea->collider->isTrigger || eb->collider->isTrigger;
+        if (trigger) {
+            if (!ea->body && !eb->body) continue;
+        } else {
+            const bool freeA = ea->body && !ea->body->isKinematic;
+            const bool freeB = eb->body && !eb->body->isKinematic;
+            if (!freeA && !freeB) continue;
+        }
+        if (!w.PairAllowed(*ea, *eb)) continue;
+        const ShapeContact c = physics_detail::ShapeDistance(ea->shape, eb->shape);
+        if (trigger ? c.distance > 0.0f : c.distance > contactOffset) continue;
+        const uint64_t key = PairKey(ea->collider, eb->collider) | (trigger ? (1ULL << 63) : 0ULL);
+        ContactRecord* record = nullptr;
+        auto found = w.recordIndex.find(key);
+        if (found != w.recordIndex.end() && !w.records[found->second].gone) {
+            record = &w.records[found->second];
+        } else {
+            created.emplace_back();
+            record = &created.back();
+            record->key = key;
+            record->trigger = trigger;
+            record->a = ea->collider;
+            record->b = eb->collider;
+            record->refA = ea->collider;
+            record->refB = eb->collider;
+        }
+        record->touching = true;
+        record->contact = c;
+        record->bodyA = ea->body;
+        record->bodyB = eb->body;
+        Vector3 impulse;
+        if (!trigger) {
+            const Vector3 va = ea->body ? ea->body->stepVelocity() : Vector3::zero;
+            const Vector3 vb = eb->body ? eb->body->stepVelocity() : Vector3::zero;
+            const float closing = Vector3::Dot(va - vb, c.normal);
+            const float massA = (ea->body && !ea->body->isKinematic) ? ea->body->mass : 0.0f;
+            const float massB = (eb->body && !eb->body->isKinematic) ? eb->body->mass : 0.0f;
+            const float m =
+                (massA > 0.0f && massB > 0.0f) ? massA * massB / (massA + massB) : std::max(massA, massB);
+            if (closing < 0.0f) impulse = c.normal * (-closing * m);
+        }
+        record->impulse = impulse;
+    }
+    // New pairs join in a fixed order, whatever the broadphase's.
+    std::sort(created.begin(), created.end(),
+              [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
+    for (auto& r : created) {
+        w.recordIndex[r.key] = w.records.size();
+        w.records.push_back(std::move(r));
+    }
+}
+
+namespace {
+
+// Sends one message to every behaviour of the active objects that stand for `self`: its collider's
+// object and, when different, its rigidbody's object.
+template <typename Call>
+void Deliver(Collider* self, Rigidbody* selfBody, Call call) {
+    GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+    for (GameObject* object : objects) {
+        if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
+        std::vector<Ref<Behaviour>> receivers;
+        for (const auto& component : object->components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(b);
+        }
+        for (auto& receiver : receivers) {
+            Behaviour* b = receiver.get();
+            if (!b || !object->IsAlive() || !object->activeInHierarchy()) continue;
+            call(*b);
+        }
+    }
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+Collision MakeCollision(const ContactRecord& r, bool forA, Phase phase) {
+    Collider* self = forA ? r.a : r.b;
+    Collider* other = forA ? r.b : r.a;
+    const Ref<Collider>& otherRef = forA ? r.refB : r.refA;
+    Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
+    Rigidbody* otherBody = (forA ? r.bodyB : r.bodyA).get();
+    Collision collision;
+    collision.collider = otherRef;
+    collision.rigidbody = otherBody;
+    if (otherRef) {
+        GameObject* go = otherBody ? otherBody->gameObject() : other->gameObject();
+        collision.gameObject = go;
+        collision.transform = go->transform();
+    }
+    const Vector3 selfVelocity = selfBody ? selfBody->stepVelocity() : Vector3::zero;
+    const Vector3 otherVelocity = otherBody ? otherBody->stepVelocity() : Vector3::zero;
+    collision.relativeVelocity = otherVelocity - selfVelocity;
+    if (phase != Phase::Exit) {
+        ContactPoint point;
+        point.point = (r.contact.pointOnA + r.contact.pointOnB) * 0.5f;
+        point.normal = forA ? r.contact.normal : -r.contact.normal;
+        point.separation = r.contact.distance;
+        point.thisCollider = self;
+        point.otherCollider = other;
+        collision.contacts.push_back(point);
+        collision.impulse = r.impulse;
+    }
+    return collision;
+}
+
+void Send(const ContactRecord& r, Phase phase, bool toA, bool toB) {
+    for (int32_t side = 0; side < 2; ++side) {
+        const bool forA = side == 0;
+        if (forA ? !toA : !toB) continue;
+        Collider* self = forA ? r.a : r.b;
+        Collider* other = forA ? r.b : r.a;
+        if (!(forA ? r.refA : r.refB)) continue;  // this side is gone
+        if (!(forA ? r.refB : r.refA) && phase != Phase::Exit) continue;
+        Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
+        if (r.trigger) {
+            if (!(forA ? r.refB : r.refA)) continue;  // a trigger message needs the other collider
+            Deliver(self, selfBody, [&](Behaviour& b) {
+                if (phase == Phase::Enter) {
+                    b.OnTriggerEnter(*other);
+                } else if (phase == Phase::Stay) {
+                    b.OnTriggerStay(*other);
+                } else {
+                    b.OnTriggerExit(*other);
+                }
+            });
+        } else {
+            const Collision collision = MakeCollision(r, forA, phase);
+            Deliver(self, selfBody, [&](Behaviour& b) {
+                if (phase == Phase::Enter) {
+                    b.OnCollisionEnter(collision);
+                } else if (phase == Phase::Stay) {
+                    b.OnCollisionStay(collision);
+                } else {
+                    b.OnCollisionExit(collision);
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::DispatchContacts() {
+    Impl& w = *impl_;
+    if (w.shutDown) return;
+    ++w.dispatchDepth;
+    const size_t count = w.records.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Index each time: a callback may not add records, but keep no reference across calls.
+        if (w.records[i].gone) continue;
+        const bool aLive = w.records[i].refA && w.records[i].a->entry_ && w.records[i].a->world_ == this;
+        const bool bLive = w.records[i].refB && w.records[i].b->entry_ && w.records[i].b->world_ == this;
+        if (!w.records[i].touching || !aLive || !bLive) {
+            w.records[i].gone = true;
+            if (w.records[i].entered) {
+                const ContactRecord copy = w.records[i];
+                Send(copy, Phase::Exit, true, true);
+            }
+            continue;
+        }
+        const Phase phase = w.records[i].entered ? Phase::Stay : Phase::Enter;
+        w.records[i].entered = true;
+        const ContactRecord copy = w.records[i];
+        Send(copy, phase, true, true);
+    }
+    if (--w.dispatchDepth == 0) {
+        std::erase_if(w.records, [](const ContactRecord& r) { return r.gone; });
+        w.recordIndex.clear();
+        for (size_t i = 0; i < w.records.size(); ++i) w.recordIndex[w.records[i].key] = i;
+    }
+}
+
+void PhysicsWorld::Destroyed(Collider& collider) {
+    Impl& w = *impl_;
+    Unregister(collider);
+    // The destroyed collider's contacts end now, while it can still be handed to the other side.
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < w.records.size(); ++i) {
+        const ContactRecord& r = w.records[i];
+        if (!r.gone && (r.a == &collider || r.b == &collider)) ending.push_back(i);
+    }
+    for (size_t i : ending) {
+        if (w.records[i].gone) continue;
+        w.records[i].gone = true;
+        if (!w.records[i].entered || w.shutDown) continue;
+        const ContactRecord copy = w.records[i];
+        const bool selfIsA = copy.a == &collider;
+        Send(copy, Phase::Exit, !selfIsA, selfIsA);
+    }
+    if (w.dispatchDepth == 0) {
+        std::erase_if(w.records, [](const ContactRecord& r) { return r.gone; });
+        w.recordIndex.clear();
+        for (size_t i = 0; i < w.records.size(); ++i) w.recordIndex[w.records[i].key] = i;
+    }
+}
+
+// ---- queries ----
+
+namespace {
+
+// Collects the leaves of the broadphase trees that a ray passes through.
+struct RayLeafCollector : btDbvt::ICollide {
+    std::vector<ColliderEntry*>* out = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+        out->push_back(EntryOf(static_cast<const btBroadphaseProxy*>(leaf->data)));
+    }
+};
+
+RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
+    RaycastHit hit;
+    hit.collider = e.collider;
+    hit.colliderRef = e.collider;
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.rigidbody = e.body;
+    hit.transform = e.body ? e.body->transform() : e.collider->transform();
+    return hit;
+}
+
+struct OrderedHit {
+    RaycastHit hit;
+    int64_t order = 0;
+};
+
+void SortHits(std::vector<OrderedHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const OrderedHit& a, const OrderedHit& b) {
+        if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
+        return a.order < b.order;
+    });
+}
+
+std::vector<RaycastHit> Unwrap(std::vector<OrderedHit>& hits) {
+    std::vector<RaycastHit> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(std::move(h.hit));
+    return out;
+}
+
+bool ValidDirection(const Vector3& direction, float maxDistance) {
+    return Finite(direction) && direction.sqrMagnitude() > 1e-12f && !std::isnan(maxDistance) &&
+           maxDistance >= 0.0f;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a ray enters a node's box, given the inverse of its direction; false when it misses the box
+// or enters it beyond maxT.
+bool RayEntersVolume(const btDbvtVolume& volume, const btVector3& origin, const btVector3& inverse,
+                     float maxT, float& entry) {
+    float tEnter = 0.0f;
+    float tExit = maxT;
+    for (int32_t i = 0; i < 3; ++i) {
+        float t1 = (volume.Mins()[i] - origin[i]) * inverse[i];
+        float t2 = (volume.Maxs()[i] - origin[i]) * inverse[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tEnter = std::max(tEnter, t1);
+        tExit = std::min(tExit, t2);
+        if (tEnter > tExit) return false;
+    }
+    entry = tEnter;
+    return true;
+}
+
+// The nearest ray hit: both broadphase trees are walked nearer child first, and every box that starts
+// beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond its first hit.
+bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& d, float length,
+                   int32_t layerMask, bool hitTriggers, OrderedHit& nearest) {
+    const btVector3 from = Bt(origin);
+    const btVector3 dir = Bt(d);
+    btVector3 inverse;
+    for (int32_t i = 0; i < 3; ++i) inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+    float best = length;
+    bool found = false;
+    auto& stack = w.nearestStack;
+    for (btDbvt& tree : w.broadphase.m_sets) {
+        float entry = 0.0f;
+        if (!tree.m_root || !RayEntersVolume(tree.m_root->volume, from, inverse, best, entry)) continue;
+        stack.clear();
+        stack.emplace_back(tree.m_root, entry);
+        while (!stack.empty()) {
+            const auto [node, nodeEntry] = stack.back();
+            stack.pop_back();
+            if (nodeEntry > best) continue;
+            if (node->isleaf()) {
+                ColliderEntry* e = EntryOf(static_cast<const btBroadphaseProxy*>(node->data));
+                if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
+                float distance = 0.0f;
+                Vector3 normal;
+                if (!physics_detail::RaycastShape(e->shape, origin, d, best, distance, normal)) continue;
+                if (!found || distance < best || (distance == best && e->order < nearest.order)) {
+                    best = distance;
+                    nearest = {MakeHit(*e, origin + d * distance, normal, distance), e->order};
+                    found = true;
+                }
+                continue;
+            }
+            float entries[2] = {0.0f, 0.0f};
+            const bool hits[2] = {RayEntersVolume(node->childs[0]->volume, from, inverse, best, entries[0]),
+                                  RayEntersVolume(node->childs[1]->volume, from, inverse, best, entries[1])};
+            // The nearer child goes on top of the stack.
+            const int32_t nearer =
+                (hits[0] && hits[1]) ? (entries[1] < entries[0] ? 1 : 0) : (hits[0] ? 0 : 1);
+            const int32_t farther = 1 - nearer;
+            if (hits[farther]) stack.emplace_back(node->childs[farther], entries[farther]);
+            if (hits[nearer]) stack.emplace_back(node->childs[nearer], entries[nearer]);
+        }
+    }
+    return found;
+}
+
+// Ray hits in world order; with `all` false only the nearest.
+std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& direction,
+                                float maxDistance, int32_t layerMask, bool hitTriggers, bool all) {
+    std::vector<OrderedHit> hits;
+    const Vector3 d = direction.normalized();
+    const float length = std::min(maxDistance, kMaxQueryDistance);
+    if (!all) {
+        OrderedHit nearest;
+        if (NearestRayHit(w, origin, d, length, layerMask, hitTriggers, nearest))
+            hits.push_back(std::move(nearest));
+        return hits;
+    }
+    const Vector3 to = origin + d * length;
+    std::vector<ColliderEntry*>& candidates = w.scratch;
+    candidates.clear();
+    // Both trees of the broadphase (moving and resting proxies) are walked directly, with a stack kept
+    // between queries: the broadphase's own ray test profiles and resizes on every call.
+    const btVector3 dir = Bt(d);
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+        signs[i] = inverse[i] < 0.0f;
+    }
+    RayLeafCollector collector;
+    collector.out = &candidates;
+    const btVector3 from = Bt(origin);
+    const btVector3 zero(0.0f, 0.0f, 0.0f);
+    for (btDbvt& tree : w.broadphase.m_sets) {
+        tree.rayTestInternal(tree.m_root, from, Bt(to), inverse, signs, length, zero, zero, w.rayStack,
+                             collector);
+    }
+    float best = length;
+    OrderedHit nearest;
+    bool found = false;
+    for (ColliderEntry* e : candidates) {
+        if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
+        float distance = 0.0f;
+        Vector3 normal;
+        const float limit = all ? length : best;
+        if (!physics_detail::RaycastShape(e->shape, origin, d, limit, distance, normal)) continue;
+        if (all) {
+            hits.push_back({MakeHit(*e, origin + d * distance, normal, distance), e->order});
+        } else if (!found || distance < best || (distance == best && e->order < nearest.order)) {
+            best = distance;
+            nearest = {MakeHit(*e, origin + d * distance, normal, distance), e->order};
+            found = true;
+        }
+    }
+    if (!all && found) hits.push_back(std::move(nearest));
+    if (all) SortHits(hits);
+    return hits;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                           float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(origin) || !ValidDirection(direction, maxDistance)) return false;
+    SyncTransforms();
+    auto hits =
+        RayHits(*impl_, origin, direction, maxDistance, layerMask, impl_->HitTriggers(triggers), false);
+    if (hits.empty()) return false;
+    if (hit) *hit = std::move(hits.front().hit);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int32_t layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    if (!Finite(origin) || !ValidDirection(direction, maxDistance)) return {};
+    SyncTransforms();
+    auto hits =
+        RayHits(*impl_, origin, direction, maxDistance, layerMask, impl_->HitTriggers(triggers), true);
+    return Unwrap(hits);
+}
+
+namespace {
+
+// A shape swept along a direction: every collider it meets (or, with `all` false, the nearest).
+// Colliders the shape overlaps at the start are hits at distance 0 with the normal against the direction.
+std::vector<OrderedHit> CastHits(PhysicsWorld::Impl& w, const WorldShape& shape, const Vector3& direction,
+                                 float maxDistance, int32_t layerMask, bool hitTriggers, bool all) {
+    std::vector<OrderedHit> hits;
+    const Vector3 d = direction.normalized();
+    const float length = std::min(maxDistance, kMaxQueryDistance);
+    const Vector3 travel = d * length;
+    std::vector<ColliderEntry*> candidates;
+    w.Collect(Vector3::Min(shape.aabbMin, shape.aabbMin + travel),
+              Vector3::Max(shape.aabbMax, shape.aabbMax + travel), candidates);
+    const Vector3 halfSize = (shape.aabbMax - shape.aabbMin) * 0.5f;
+    const Vector3 middle = (shape.aabbMax + shape.aabbMin) * 0.5f;
+    for (ColliderEntry* e : candidates) {
+        if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
+        const ShapeContact start = physics_detail::ShapeDistance(shape, e->shape);
+        if (start.distance < 0.0f) {
+            hits.push_back(
+                {MakeHit(*e, physics_detail::ClosestPoint(e->shape, shape.center), -d, 0.0f), e->order});
+            continue;
+        }
+        // Sweep only across the stretch where the boxes can meet, for precision on long casts.
+        float tEnter = 0.0f;
+        float tExit = 0.0f;
+        if (!physics_detail::RayAabb(middle, d, e->shape.aabbMin - halfSize, e->shape.aabbMax + halfSize,
+                                     tEnter, tExit)) {
+            continue;
+        }
+        tEnter = std::max(tEnter - 1e-3f, 0.0f);
+        tExit = std::min(tExit + 1e-3f, length);
+        if (tEnter > tExit) continue;
+        const WorldShape from = shape.Translated(d * tEnter);
+        float fraction = 0.0f;
+        ShapeContact contact;
+        if (!physics_detail::SweepShape(from, d * (tExit - tEnter), e->shape, fraction, contact)) continue;
+        const float distance = tEnter + fraction * (tExit - tEnter);
+        if (distance > length) continue;
+        hits.push_back({MakeHit(*e, contact.pointOnB, contact.normal, distance), e->order});
+    }
+    SortHits(hits);
+    if (!all && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+
+std::vector<Collider*> OverlapHits(PhysicsWorld::Impl& w, const WorldShape& shape, int32_t layerMask,
+                                   bool hitTriggers, bool firstOnly) {
+    std::vector<ColliderEntry*> candidates;
+    w.Collect(shape.aabbMin, shape.aabbMax, candidates);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
+    std::vector<Collider*> found;
+    for (ColliderEntry* e : candidates) {
+        if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
+        if (physics_detail::ShapeDistance(shape, e->shape).distance > 0.0f) continue;
+        found.push_back(e->collider);
+        if (firstOnly) break;
+    }
+    return found;
+}
+
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(origin) || !std::isfinite(radius) || !ValidDirection(direction, maxDistance)) return false;
+    SyncTransforms();
+    auto hits = CastHits(*impl_, WorldShape::Sphere(origin, std::fabs(radius)), direction, maxDistance,
+                         layerMask, impl_->HitTriggers(triggers), false);
+    if (hits.empty()) return false;
+    if (hit) *hit = std::move(hits.front().hit);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(origin) || !std::isfinite(radius) || !ValidDirection(direction, maxDistance)) return {};
+    SyncTransforms();
+    auto hits = CastHits(*impl_, WorldShape::Sphere(origin, std::fabs(radius)), direction, maxDistance,
+                         layerMask, impl_->HitTriggers(triggers), true);
+    return Unwrap(hits);
+}
+
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                               const Vector3& direction, RaycastHit* hit, float maxDistance,
+                               int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(point1) || !Finite(point2) || !std::isfinite(radius) ||
+        !ValidDirection(direction, maxDistance)) {
+        return false;
+    }
+    SyncTransforms();
+    auto hits = CastHits(*impl_, WorldShape::Capsule(point1, point2, std::fabs(radius)), direction,
+                         maxDistance, layerMask, impl_->HitTriggers(triggers), false);
+    if (hits.empty()) return false;
+    if (hit) *hit = std::move(hits.front().hit);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
+                                                     float radius, const Vector3& direction,
+                                                     float maxDistance, int32_t layerMask,
+                                                     QueryTriggerInteraction triggers) {
+    if (!Finite(point1) || !Finite(point2) || !std::isfinite(radius) ||
+        !ValidDirection(direction, maxDistance)) {
+        return {};
+    }
+    SyncTransforms();
+    auto hits = CastHits(*impl_, WorldShape::Capsule(point1, point2, std::fabs(radius)), direction,
+                         maxDistance, layerMask, impl_->HitTriggers(triggers), true);
+    return Unwrap(hits);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !std::isfinite(radius)) return {};
+    SyncTransforms();
+    return OverlapHits(*impl_, WorldShape::Sphere(center, std::fabs(radius)), layerMask,
+                       impl_->HitTriggers(triggers), false);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1,
+                                                    float radius, int32_t layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    if (!Finite(point0) || !Finite(point1) || !std::isfinite(radius)) return {};
+    SyncTransforms();
+    return OverlapHits(*impl_, WorldShape::Capsule(point0, point1, std::fabs(radius)), layerMask,
+                       impl_->HitTriggers(triggers), false);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, int32_t layerMask,
+                                                QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !Finite(halfExtents)) return {};
+    SyncTransforms();
+    return OverlapHits(*impl_, WorldShape::Box(center, Quaternion::Normalize(orientation), halfExtents),
+                       layerMask, impl_->HitTriggers(triggers), false);
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int32_t layerMask,
+                               QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !std::isfinite(radius)) return false;
+    SyncTransforms();
+    return !OverlapHits(*impl_, WorldShape::Sphere(center, std::fabs(radius)), layerMask,
+                        impl_->HitTriggers(triggers), true)
+                .empty();
+}
+
+bool PhysicsWorld::CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, int32_t layerMask,
+                                QueryTriggerInteraction triggers) {
+    if (!Finite(point0) || !Finite(point1) || !std::isfinite(radius)) return false;
+    SyncTransforms();
+    return !OverlapHits(*impl_, WorldShape::Capsule(point0, point1, std::fabs(radius)), layerMask,
+                        impl_->HitTriggers(triggers), true)
+                .empty();
+}
+
+bool PhysicsWorld::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                            int32_t layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !Finite(halfExtents)) return false;
+    SyncTransforms();
+    return !OverlapHits(*impl_, WorldShape::Box(center, Quaternion::Normalize(orientation), halfExtents),
+                        layerMask, impl_->HitTriggers(triggers), true)
+                .empty();
+}
+
+bool PhysicsWorld::ComputePenetration(const Collider& colliderA, const Vector3& positionA,
+                                      const Quaternion& rotationA, const Collider& colliderB,
+                                      const Vector3& positionB, const Quaternion& rotationB,
+                                      Vector3& direction, float& distance) const {
+    const WorldShape a = colliderA.BuildWorldShapeAt(positionA, rotationA);
+    const WorldShape b = colliderB.BuildWorldShapeAt(positionB, rotationB);
+    const ShapeContact c = physics_detail::ShapeDistance(a, b);
+    if (c.distance >= 0.0f) {
+        direction = Vector3::zero;
+        distance = 0.0f;
+        return false;
+    }
+    direction = c.normal;
+    distance = -c.distance;
+    return true;
+}
+
+}  // namespace engine
