@@ -1,0 +1,55 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_metrics.h"
+
+namespace engine {
+
+float Text::WrapWidth() const {
+    if (horizontalOverflow != HorizontalWrapMode::Wrap) return 0.0f;
+    const RectTransform* rt = rectTransform();
+    return rt ? std::max(rt->rect().width, 0.0f) : 0.0f;
+}
+
+float Text::preferredWidth() const {
+    return TextMetrics::Measure(text, fontSize, lineSpacing, supportRichText).width;
+}
+
+float Text::preferredHeight() const {
+    return TextMetrics::Measure(text, fontSize, lineSpacing, supportRichText, WrapWidth()).height;
+}
+
+std::string Text::visibleText() const { return TextMetrics::VisibleText(text, supportRichText); }
+
+int32_t Text::lineCount() const {
+    return TextMetrics::Measure(text, fontSize, lineSpacing, supportRichText, WrapWidth()).lines;
+}
+
+int32_t Text::resolvedFontSize() const {
+    if (!resizeTextForBestFit) return fontSize;
+    const RectTransform* rt = rectTransform();
+    if (!rt) return fontSize;
+    const Rect r = rt->rect();
+    const int32_t low = std::max(resizeTextMinSize, 0);
+    const int32_t high = std::max(resizeTextMaxSize, low);
+    for (int32_t size = high; size > low; --size) {
+        const TextMeasure m = TextMetrics::Measure(text, size, lineSpacing, supportRichText, WrapWidth());
+        const bool fitsWidth = horizontalOverflow == HorizontalWrapMode::Overflow || m.width <= r.width;
+        const bool fitsHeight = verticalOverflow == VerticalWrapMode::Overflow || m.height <= r.height;
+        if (fitsWidth && fitsHeight) return size;
+    }
+    return low;
+}
+
+std::string Text::EscapeRichText(std::string_view raw) { return TextMetrics::EscapeRichText(raw); }
+
+uint64_t Text::LayoutInputHash() const {
+    LayoutHash h;
+    h.Add(std::string_view(text)).Add(fontSize).Add(lineSpacing).Add(supportRichText);
+    h.Add(static_cast<int32_t>(horizontalOverflow)).Add(WrapWidth());
+    return h.value();
+}
+
+}  // namespace engine
