@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/text/string_util.h"
+#include "engine/text/utf16.h"
+#include "game/foundation/localisation/csv_reader2.h"
+#include "game/foundation/localisation/japanese_line_breaker.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+// The keys the foundation and account code looks up; every language table must hold them.
+const char* const kRequiredKeys[] = {
+    "Account_Link_Error",
+    "Account_Link_Question",
+    "Account_Link_Result",
+    "Account_Overwrite_Question",
+    "Account_Overwrite_Warning2",
+    "App_Quit",
+    "Bingo_Mission_AD",
+    "Coupon_Use_ERROR",
+    "Coupon_Use_GOT",
+    "Coupon_Use_NO",
+    "Coupon_Use_OK",
+    "Hero_Token",
+    "Hero_Token_Detail",
+    "Lobby_Chapter_Maintainance",
+    "Lobby_Hero_WeaponError_Detail",
+    "Lobby_Mail_Refresh_Warning",
+    "Lobby_Ruby_Lack_Detail",
+    "Lobby_ServerError_Detail",
+    "Login_Add_Nickname",
+    "Login_Ban_Download",
+    "Login_Ban_IP",
+    "Login_Ban_Notice",
+    "Login_Nickname_Notice_1",
+    "Login_Nickname_Notice_2",
+    "Login_Nickname_Notice_3",
+    "Login_Nickname_Notice_4",
+    "Login_Nickname_Notice_5",
+    "Nickname_OK",
+    "Reward_Energy",
+    "Shop_Package_Detail_2",
+};
+
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close != std::string::npos) found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
+}
+
+// Reads the shipped content of content/data.
+class LocalizationTablesTest : public test_support::EngineTest {};
+
+TEST_F(LocalizationTablesTest, EveryLanguageTableLoadsWithTheSameKeysAndPlaceholders) {
+    const auto english = engine::Resources::LoadText("English");
+    ASSERT_NE(english, nullptr);
+    const LocalizationLibrary reference =
+        LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(english->text));
+    for (const char* key : kRequiredKeys) EXPECT_TRUE(reference.ContainsKey(key)) << key;
+
+    for (const LanguageInfo& language : LocalizationService::Languages()) {
+        SCOPED_TRACE(std::string(language.name));
+        const auto asset = engine::Resources::LoadText(language.name);
+        ASSERT_NE(asset, nullptr);
+        const LocalizationLibrary table =
+            LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(asset->text));
+        std::vector<std::string> keys = table.keys();
+        std::vector<std::string> expected = reference.keys();
+        std::sort(keys.begin(), keys.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keys, expected);
+        for (const std::string& key : table.keys()) {
+            const std::string& text = *table.Find(key);
+            EXPECT_FALSE(engine::Trim(text).empty()) << key;
+            EXPECT_EQ(Placeholders(text), Placeholders(*reference.Find(key))) << key;
+        }
+    }
+}
+
+TEST_F(LocalizationTablesTest, JapaneseTextsOnlyGainSpacesFromTheLineBreaker) {
+    const auto japanese = engine::Resources::LoadText("Japanese");
+    ASSERT_NE(japanese, nullptr);
+    const LocalizationLibrary table =
+        LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(japanese->text));
+    ASSERT_FALSE(table.empty());
+    for (const std::string& key : table.keys()) {
+        const std::string& text = *table.Find(key);
+        const std::string broken = JapaneseLineBreaker::Split(text);
+        EXPECT_EQ(engine::Replace(broken, " ", ""), engine::Replace(text, " ", "")) << key;
+        // A sentence of more than one phrase gets at least one place to break.
+        if (engine::Utf16Length(text) > 8) {
+            EXPECT_NE(broken.find(' '), std::string::npos) << key;
+        }
+    }
+}
+
+TEST_F(LocalizationTablesTest, ServiceAnswersEveryRequiredKeyInEveryLanguage) {
+    for (const LanguageInfo& language : LocalizationService::Languages()) {
+        SCOPED_TRACE(std::string(language.name));
+        engine::PlayerPrefs::SetInt("Language", language.index);
+        LocalizationService* service = LocalizationService::Instance();
+        ASSERT_NE(service, nullptr);
+        service->Initialize();
+        EXPECT_EQ(LocalizationService::csv_Lang(), std::string(language.name));
+        for (const char* key : kRequiredKeys) {
+            EXPECT_FALSE(engine::StartsWith(service->GetTextByKey(key), "[ERROR KEY")) << key;
+        }
+    }
+}
+
+}  // namespace
