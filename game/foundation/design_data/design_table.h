@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/design_data/csv_reader.h"
+
+// Typed reads of the cells of one design table for the store's loaders. The first content fault (a
+// missing column, a cell of the wrong kind, a repeated key) is kept as a message that names the table,
+// the row and the column; reads after a fault return empty values, and the loader stops at the end of
+// the row.
+class DesignTable {
+public:
+    DesignTable(std::string name, const CSVRows& rows) : name_(std::move(name)), rows_(rows) {}
+
+    const std::string& name() const { return name_; }
+    size_t size() const { return rows_.size(); }
+    CSVRow row(size_t position) const { return rows_[position]; }
+
+    // The cell must hold an integer.
+    int32_t Int(size_t position, std::string_view column);
+    // The cell's text; a number is written out in its plain form (007 reads back as "7").
+    std::string Text(size_t position, std::string_view column);
+    // The cell must hold text: a number there is a fault.
+    std::string StrictText(size_t position, std::string_view column);
+    // As Text, with each backslash-n turned into a line break.
+    std::string TextWithLineBreaks(size_t position, std::string_view column);
+    // One integer per listed column, in order.
+    std::vector<int32_t> Ints(size_t position, std::initializer_list<std::string_view> columns);
+
+    // Records a fault of the row at `position` (a repeated key, a short table).
+    void FailRow(size_t position, std::string_view column, std::string_view problem);
+    void Fail(std::string_view problem);
+
+    bool failed() const { return !fault_.empty(); }
+    const std::string& fault() const { return fault_; }
+
+private:
+    const CSVValue* Cell(size_t position, std::string_view column);
+
+    std::string name_;
+    const CSVRows& rows_;
+    std::string fault_;
+};
