@@ -1,14 +1,30 @@
 #include "content/content.h"
 
-#include <string>
-
-#include "engine/core/scene_manager.h"
+#include "content/scenes/scene_parts.h"
+#include "game/foundation/scenes/scene_music.h"
+#include "game/foundation/sound/sound_manager.h"
 
 namespace content {
 
 void RegisterContent() {
-    // The first scene starts the game; its components are added as the game's services are built.
-    engine::RegisterScene(std::string(kFirstScene), [] {});
+    // The scene flow's music goes to the sound service of the run, when there is one.
+    SceneMusic::Install(
+        [](int32_t music, int32_t chapter) {
+            if (SoundManager::instance) SoundManager::instance->ChangeBGMClip(music, chapter);
+        },
+        [] {
+            if (SoundManager::instance) SoundManager::instance->PauseBGM();
+        });
+    scenes::RegisterSceneAssets();
+    // The first scene starts the game: it loads the login scene.
+    scenes::RegisterFirstScene();
+    scenes::RegisterLoadingScene();
+    scenes::RegisterLoginScene();
+    scenes::RegisterLobbyScene();
+    scenes::RegisterStageScenes();
+    scenes::RegisterTutorialScenes();
+    scenes::RegisterCastleScene();
+    scenes::RegisterSquareAndPvpScenes();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "game/foundation/design_data/csv_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <clocale>
@@ -301,7 +302,8 @@ protected:
     }
     static std::filesystem::path Root() {
         static const std::filesystem::path root = [] {
-            auto path = std::filesystem::temp_directory_path() / "csv_reader_test_content";
+            auto path = std::filesystem::temp_directory_path() /
+                        ("csv_reader_test_content_" + std::to_string(::getpid()));
             std::filesystem::remove_all(path);
             std::filesystem::create_directories(path / "Tables");
             std::ofstream(path / "Tables" / "Sample_Info.csv", std::ios::binary) << "id,text\n1,\"a\\nb\"\n";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "game/foundation/popups/popup_fade.h"
+#include "game/foundation/popups/popup_manager.h"
+
+// Pieces the scene builders share: a UI root, popup panels and the per-scene services.
+namespace content::scenes {
+
+// A root object with a UI rectangle, the parent of a scene's panels.
+engine::GameObject* MakeCanvas(const std::string& name);
+// A hidden popup panel with its canvas group and fade under `parent`.
+PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx = 0,
+                     bool isFastClose = false);
+// The services every scene with screens holds: the popup stack (with its notice, material tooltip and,
+// when asked, quit confirmation), the atlas lookup and the vibration service.
+PopupManager* AddSceneServices(engine::Transform* canvas, bool withExitPanel);
+
+// Every scene builder.
+void RegisterFirstScene();
+void RegisterLoadingScene();
+void RegisterLoginScene();
+void RegisterLobbyScene();
+void RegisterStageScenes();
+void RegisterTutorialScenes();
+void RegisterCastleScene();
+void RegisterSquareAndPvpScenes();
+// The sprite atlases 0 to 25 and the templates the scenes load.
+void RegisterSceneAssets();
+
+}  // namespace content::scenes

@@ -1,0 +1,192 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/net/http_client.h"
+#include "engine/net/json.h"
+#include "engine/text/date_time.h"
+#include "engine/ui/text.h"
+#include "game/account/backend/host_info.h"
+#include "game/social/ranking_info.h"
+
+class LoginReply;
+
+// The client of the game's backend: one operation per endpoint. Each builds a flat body of string
+// values, posts it through HTTPClient to the base address plus the endpoint's path, turns the reply into
+// a result code and hands it to the caller's callback, after applying what a success confirms to the
+// player's record or to the result fields here. Kept across scene changes; requests answer only through
+// their callbacks, never by throwing.
+class ServerFunction : public engine::Behaviour {
+public:
+    static ServerFunction* instance;
+
+    using CodeCallback = std::function<void(const std::string&)>;
+    // Request members in the order they are sent; every value is a JSON string.
+    using Params = std::vector<std::pair<std::string, std::string>>;
+
+    ServerFunction();
+
+    HostInfo hostInfo;
+
+    // ---- version and configuration (written by the version check) ----
+    int32_t bundleVersion = 63;
+    int32_t clientVersion = 0;
+    int32_t serverVersion = 0;
+    int32_t serverTrigger = 0;
+    std::vector<bool> serverFlags;
+    std::vector<bool> serverFlags_2;
+    int32_t adventure_attack_percent = 0;
+    int32_t adventure_hp_percent = 0;
+    int32_t weekly_hero_index = 0;
+    int32_t weekly_mastery_index = 0;
+    engine::DateTime weekly_end_date;
+    engine::DateTime top_end_date;
+    int32_t season_pass_now = 0;
+    engine::DateTime pass_end_date;
+    int32_t season_pass_ruby_day = 0;
+    int32_t event_special_season = 0;
+    engine::DateTime event_special_end_date;
+    int32_t event_draw_season = 0;
+    engine::DateTime event_draw_end_date;
+    int32_t mystic_cube_season = 0;
+    engine::DateTime mystic_cube_end_date;
+    bool is_mystic_cube_limited = false;
+    int32_t pvp_season = 0;
+    engine::DateTime pvp_end_date;
+    int32_t golden_carriage_season = 0;
+    engine::DateTime golden_carriage_end_date;
+
+    const int32_t season_pass_limit = 24;
+    const int32_t event_special_season_limit = 20;
+    const int32_t event_draw_season_limit = 17;
+    const int32_t mystic_cube_season_limit = 6;
+    const int32_t golden_carriage_season_limit = 4;
+
+    // ---- written by the login reply ----
+    std::vector<bool> packageFlags;
+    std::vector<bool> packageFlags_2;
+    bool is_news_read = false;
+    // Shown with its text when a login reply cannot be read.
+    engine::Ref<engine::GameObject> errorCodePanel;
+    engine::Ref<engine::Text> errorCodeText;
+    static constexpr const char* kLoginFailureText =
+        "The network status is not normal. Please restart the game.";
+
+    // ---- account requests ----
+    bool isadduser = false;
+    int32_t coupon_type = 0;
+    std::string apple_refresh_token = "EMPTY";
+
+    // ---- result fields of game requests, for the screen that asked ----
+    int32_t selectedAbilityIdx = 0;
+    int32_t newRandomOptionIdx = 0;  // the random option a fusion reply has just rolled (0 when none)
+    int32_t refundGold = 0;
+    int32_t refundScroll = 0;
+    int32_t achieveReward = 0;
+    int32_t result_first_index = 0;
+    int32_t buyEnergy = 0;
+    int32_t buyBoxIdx = 0;
+    int32_t buyHeroTokenCount = 0;
+    bool is_buyitem_10 = false;
+    int32_t newOptionIdx = 0;
+    int32_t newOptionIdx_1 = 0;
+    int32_t newOptionIdx_2 = 0;
+    int32_t newOptionIdx_3 = 0;
+    int32_t raid_shop_token = 0;
+    int32_t event_box_item_index = 0;
+
+    // ---- ranking caches of the ranking screens ----
+    std::vector<TopRankingInfo> Ranking_Top_Arr_1 = std::vector<TopRankingInfo>(100);
+    std::vector<TopRankingInfo> Ranking_Top_Arr_2 = std::vector<TopRankingInfo>(100);
+    std::vector<TopRankingInfo> Ranking_Top_Arr_3 = std::vector<TopRankingInfo>(100);
+    std::array<std::vector<RaidRankingInfo>, 2> Ranking_Raid_Arr{std::vector<RaidRankingInfo>(100),
+                                                                 std::vector<RaidRankingInfo>(100)};
+
+    // ---- the envelope ----
+    // The flat JSON object of the members in order ("{}" for none).
+    static std::string BuildBody(const Params& params);
+    static std::string BoolText(bool value) { return value ? "True" : "False"; }
+    // The base address plus the path.
+    std::string Url(std::string_view path) const;
+    // Posts in the foreground through the transport; without a transport nothing is sent.
+    void Post(std::string_view path, const Params& params,
+              std::function<void(const engine::HttpResponse&)> onReply);
+    void PostBackground(std::string_view path, const Params& params,
+                        std::function<void(const engine::HttpResponse&)> onReply);
+    // Raw-code reply: the code whose quoted form equals the body exactly, in the order given; absent for a
+    // failed status or any other body.
+    static std::optional<std::string> MatchRawCode(const engine::HttpResponse& response,
+                                                   std::initializer_list<std::string_view> codes);
+    // Raw-code reply with "ERROR" for anything unmatched.
+    static std::string RawCode(const engine::HttpResponse& response,
+                               std::initializer_list<std::string_view> codes);
+    // JSON reply: the parsed object of a success reply; absent for a failed status or a body that is not
+    // a JSON object.
+    static std::optional<engine::Json> JsonReply(const engine::HttpResponse& response);
+    // The "msg" text of a JSON reply; absent when missing or not a text.
+    static std::optional<std::string> JsonMsg(const engine::Json& reply);
+    // "msg" compared with the codes in order; "ERROR" for a failed status or any other text.
+    static std::string JsonCode(const engine::HttpResponse& response,
+                                std::initializer_list<std::string_view> codes);
+
+    // ---- server configuration ----
+    // The reply member as a 32-bit value turned into a switch list: entry n is bit n, 31 entries for any
+    // value below 2^31 (32 for a negative one).
+    static std::vector<bool> ToSwitchList(int32_t value);
+    // Bit list rule of the backend: `bits` written in base 2 as a number of `typeBits` bits (two's
+    // complement for a negative value), left-padded with 0 to `width` digits, lowest bit first.
+    static std::vector<bool> BitList(uint64_t bits, int32_t typeBits, int32_t width);
+    // The current time of the server's zone: the device's UTC time plus 9 hours.
+    static engine::DateTime ServerNow();
+    // Handles a version-check reply: stores the configuration and gives "OK", "UPDATE" or "ERROR".
+    std::string ApplyVersionCheck(const engine::HttpResponse& response);
+
+    // ---- account and configuration requests ----
+    void Server_Version_Check(CodeCallback callback);
+    void Add_User_New(const std::string& nickname, const std::string& devicenumber,
+                      const std::string& accessdevicenumber, const std::string& country,
+                      CodeCallback callback);
+    void Login_Check(const std::string& devicenumber, CodeCallback callback);
+    void Login_User_Renewal(const std::string& devicenumber, CodeCallback callback);
+    void Login_User(const std::string& devicenumber, CodeCallback callback);
+    void Login_Link(const std::string& social_id, int32_t guest_index, bool isOverwrite,
+                    CodeCallback callback);
+    void Coupon_Use(int32_t user_index, const std::string& coupon_id, CodeCallback callback);
+    void Change_Nickname(int32_t user_index, const std::string& nickname, CodeCallback callback);
+    void Delete_Account(CodeCallback callback);
+    void Get_Refresh_Token(const std::string& auth_code, CodeCallback callback);
+    void Revoke_Apple_Login(CodeCallback callback);
+    void Server_Connect(CodeCallback callback);
+    void Tutorial_Save(int32_t user_index, int32_t tutorial_index, int32_t tutorial_param,
+                       CodeCallback callback);
+    void Tutorial_Reset(int32_t user_index, CodeCallback callback);
+    void GetNoticeGlobal(int32_t country, CodeCallback callback);
+
+    // Handles a login reply: the code for the callback, or absent when the reply could not be read (the
+    // failure panel is then showing and the record is as it was).
+    std::optional<std::string> ApplyLoginReply(const engine::HttpResponse& response);
+    void ShowLoginFailure();
+
+    // Builds a request service with its hidden failure panel under a fresh root object.
+    static ServerFunction* CreateDefault();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void LoginRequest(std::string_view path, const std::string& devicenumber, CodeCallback callback);
+    void ApplyTutorialSave(int32_t tutorial_index);
+    int32_t OwnUserIndex() const;
+};

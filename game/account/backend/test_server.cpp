@@ -1,0 +1,12 @@
+#include "game/account/backend/test_server.h"
+
+#include <string>
+
+#include "engine/storage/player_prefs.h"
+#include "game/account/backend/server_function.h"
+
+void TestServer::Start() {
+    if (!ServerFunction::instance) return;
+    const std::string key = engine::PlayerPrefs::GetString(kTestAccountKey, kDefaultTestAccount);
+    ServerFunction::instance->Login_User_Renewal(key, [](const std::string&) {});
+}

@@ -1,0 +1,153 @@
+#include "game/account/record/player_info.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "game/account/record/stat_math.h"
+#include "game/events/mission_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/items/ability_manager.h"
+#include "game/lobby/upper_ui_manager.h"
+
+PlayerInfo* PlayerInfo::instance = nullptr;
+
+namespace {
+constexpr int32_t kLobbyScene = 0;
+constexpr int32_t kLevelUpRuby = 100;
+constexpr size_t kLevelUpAchievement = 2;
+}  // namespace
+
+// ---- lifecycle ----
+
+void PlayerInfo::Awake() {
+    if (instance != nullptr && instance != this) {
+        // The first record keeps its data; this copy removes its own object.
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    statusInfo.assign(kStatusCount, PlayerStatusInfo{});
+    for (int32_t i = 0; i < kStatusCount; ++i) statusInfo[i].statusIndex = i;
+    engine::DontDestroyOnLoad(gameObject());
+    maxEnergy = kDefaultMaxEnergy;
+    // The design data store names the slots again whenever it loads its texts.
+    DataManager::SetStatusNameRefresher([](const std::string& csvLang) {
+        return instance ? instance->InitPlayerStatusName(csvLang) : std::string();
+    });
+}
+
+void PlayerInfo::Start() {
+    if (DataManager::instance && !statusInfo.empty() && statusInfo[0].statusName.empty())
+        InitPlayerStatusName();
+}
+
+void PlayerInfo::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    DataManager::SetStatusNameRefresher(nullptr);
+}
+
+bool PlayerInfo::IsInLobby() const {
+    return ScenesManager::CurrentSceneIdx() == kLobbyScene;
+}
+
+// ---- top-bar values ----
+
+void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
+    UpperUIManager* bar = UpperUIManager::instance;
+    if (_isImmediately || _value < 0) {
+        userGold += _value;
+        if (bar) bar->UpdateGoldUI();
+    } else {
+        if (bar) bar->calcGold = userGold;
+        userGold += _value;
+    }
+    if (AbilityManager::instance) AbilityManager::instance->UpdateAbilityRedHighlight();
+}
+
+void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
+    UpperUIManager* bar = UpperUIManager::instance;
+    if (_isImmediately || _value < 0) {
+        userRuby += _value;
+        if (bar) bar->UpdateRubyUI();
+    } else {
+        if (bar) bar->calcRuby = userRuby;
+        userRuby += _value;
+    }
+}
+
+void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
+    UpperUIManager* bar = UpperUIManager::instance;
+    if (_isImmediately || _value < 0) {
+        userEnergy = _value;
+        if (bar) bar->UpdateEnergyUI();
+    } else {
+        if (bar) bar->calcEnergy = userEnergy;
+        userEnergy = _value;
+    }
+}
+
+void PlayerInfo::UpdateUserDailyMissionExp(int32_t _value) {
+    if (UpperUIManager::instance) UpperUIManager::instance->calcDailyMissionExp = userDailyMissionExp;
+    userDailyMissionExp = stat_math::Add(userDailyMissionExp, _value);
+}
+
+void PlayerInfo::UpdateUserExp(int32_t _value) {
+    if (UpperUIManager* bar = UpperUIManager::instance) {
+        bar->calcExp = userExp;
+        bar->calcLevel = userLevel;
+    }
+    userExp = stat_math::Add(userExp, _value);
+    if (userLevel >= kMaxUserLevel) return;
+
+    const DataManager* store = DataManager::instance;
+    if (!store) return;
+    // Bounded: every pass raises the level, and the loop ends at the top level or at a level the table
+    // does not hold.
+    while (userLevel < kMaxUserLevel) {
+        const auto entry = store->levelInfo.find(userLevel);
+        if (entry == store->levelInfo.end() || userExp < entry->second.levelExp) break;
+        userExp = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
+        ++userLevel;
+        if (userAchieveInfo.size() > kLevelUpAchievement) {
+            userAchieveInfo[kLevelUpAchievement] = stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
+        }
+        if (IsInLobby()) {
+            UpdateRuby(kLevelUpRuby, true);
+        } else {
+            userRuby += kLevelUpRuby;
+        }
+        if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+    }
+}
+
+// ---- lookups ----
+
+PlayerStatusInfo* PlayerInfo::Status(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(statusInfo.size())) return nullptr;
+    return &statusInfo[index];
+}
+
+const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(statusInfo.size())) return nullptr;
+    return &statusInfo[index];
+}
+
+::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) {
+    const auto found = userHeroInfo.find(hero_index);
+    return found == userHeroInfo.end() ? nullptr : &found->second;
+}
+
+const ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) const {
+    const auto found = userHeroInfo.find(hero_index);
+    return found == userHeroInfo.end() ? nullptr : &found->second;
+}
+
+const InvenItem* PlayerInfo::Item(int32_t user_item_index) const {
+    const auto found = invenItems.find(user_item_index);
+    return found == invenItems.end() ? nullptr : &found->second;
+}
+
+int32_t PlayerInfo::LevelOf(const std::vector<int32_t>& levels, int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(levels.size()) ? levels[index] : 0;
+}

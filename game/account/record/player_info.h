@@ -1,0 +1,272 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/text/date_time.h"
+#include "game/account/record/inven_item.h"
+#include "game/account/record/mail.h"
+#include "game/account/record/player_status_info.h"
+#include "game/account/record/user_hero_info.h"
+#include "game/pvp/pvp_vs_info.h"
+#include "game/social/ranking_info.h"
+#include "game/social/square_hero_info.h"
+
+// The client's copy of the player's account, one record for the whole run. The login reply fills it whole;
+// after that screens read its fields directly and change them piece by piece once the backend has
+// confirmed a change. It also carries the 50 stat slots of the hero in use, the equipment bookkeeping and
+// combat power of every hero, and the plaza profile.
+//
+// Arrays that the login fill creates are empty until then; every operation here reads them through
+// bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
+class PlayerInfo : public engine::Behaviour {
+public:
+    static PlayerInfo* instance;
+
+    static constexpr int32_t kStatusCount = 50;
+    static constexpr int32_t kMaxUserLevel = 65;
+    static constexpr int32_t kDefaultMaxEnergy = 20;
+
+    // ---- fields, in declaration order of the record ----
+    bool isFirst = true;  // the inventory screen has not yet applied the equipped items in this run
+    std::vector<PlayerStatusInfo> statusInfo;  // 50 slots, slot i with statusIndex i (made on creation)
+    int32_t calcVal = 0;                       // flat sum of the last stat evaluation
+    int32_t calcPer = 0;                       // 100 + percentage sum of the last stat evaluation
+    int32_t userID = 0;
+    std::string userNickname;
+    int32_t userLevel = 0;
+    int32_t userExp = 0;
+    int32_t userEnergy = 0;
+    int32_t maxEnergy = 0;  // set to 20 on creation
+    int64_t userGold = 0;
+    int64_t userRuby = 0;
+    int32_t userDiamond = 0;
+    int32_t userMysticCube = 0;
+    int32_t userMysticCube_pity = -1;
+    int32_t userRaidToken = 0;
+    int32_t goldKeyCount = 0;
+    int32_t rubyKeyCount = 0;
+    int32_t summonCard = 0;
+    std::vector<int32_t> userScrollInfo;  // 13 kinds once filled
+    int32_t clear_ticket = 0;
+    int32_t skill_reset_ticket = 0;
+    int32_t special_token = 0;
+    int32_t special_token_daily = 0;
+    int32_t special_login_cnt = 0;
+    int32_t special_login_clear = 0;
+    std::vector<bool> special_shop_flags;
+    std::vector<int32_t> eventModeCounts;  // 3 once filled
+    std::vector<int32_t> topModeCounts;    // 3 once filled
+    std::vector<int32_t> raidModeCounts;   // 2 once filled
+    int32_t pvpModeCount = 0;
+    int32_t tutorial_index = 0;
+    int32_t playerAttackType = 0;  // 1 to 3, -1 without a weapon
+    int32_t playerWeaponType = 0;  // 1 to 6, -1 without a weapon
+    std::vector<int32_t> userHeroTokenInfo;
+    std::vector<int32_t> userAbilityLevelInfo;     // 9 talents once filled
+    std::vector<int32_t> userMasteryLevelInfo;     // 12 masteries once filled
+    std::vector<int32_t> userDailyMissionInfo;     // 15 once filled
+    std::vector<bool> userDailyMissionRewardInfo;  // 5 once filled
+    int32_t userDailyMissionExp = 0;
+    int32_t userDailyMissionClear = 0;
+    std::vector<int32_t> userWeeklyMissionInfo;     // 10 once filled
+    std::vector<bool> userWeeklyMissionRewardInfo;  // 4 once filled
+    int32_t userWeeklyMissionExp = 0;
+    int32_t userWeeklyMissionClear = 0;
+    std::vector<int32_t> userAchieveInfo;        // 14 once filled; entry 2 counts level-ups
+    std::vector<int32_t> userAchieveRewardInfo;  // 14 once filled
+    int32_t chapter_clear = 0;
+    int32_t hell_clear = 0;
+    std::vector<bool> chapter_reward_bit;
+    std::vector<bool> hell_reward_bit;
+    std::vector<bool> chapter_special_bit;
+    std::vector<bool> hell_special_bit;
+    std::map<int32_t, InvenItem> invenItems;
+    std::map<int32_t, ::userHeroInfo> userHeroInfo;
+    std::map<int32_t, Mail> userMail;
+    int32_t captain_hero_index = 0;
+    int32_t nametag = 0;
+    std::vector<int32_t> userTopRewardCount = std::vector<int32_t>(14, 0);
+    bool isGotTax = false;
+    bool isBuyDia = false;
+    bool isGotEnergy = false;
+    bool isDailyRuby = false;
+    bool isDailyDia = false;
+    std::vector<int32_t> userTaxRewardCount = std::vector<int32_t>(10, 0);
+    std::vector<int32_t> equippedItemInvenIdx;  // 6 slots once created by the login fill
+    int32_t currentHeroIdx = 0;
+    int32_t selectedChapterIdx = 0;
+    int32_t selectedChapterDifficulty = 0;
+    int32_t selectedGameMode = 0;
+    int32_t selectedEventDifficulty = -1;
+    engine::DateTime lastAdsTime;
+    engine::DateTime countStartTime;
+    engine::DateTime serverTime;
+    engine::DateTime lastLoginTime;
+    int32_t attend_condition = 0;
+    int32_t attend_clear = 0;
+    int32_t package = 0;
+    std::vector<int32_t> mystic_mission = std::vector<int32_t>(6, 0);
+    std::vector<bool> mystic_reward_bit;
+    bool isBuy_pass_special = false;
+    bool isBuy_pass_premium = false;
+    int32_t seasonPass_Level = 0;
+    int32_t seasonPass_Exp = 0;
+    std::vector<bool> seasonPass_Normal;
+    std::vector<bool> seasonPass_Special;
+    std::vector<bool> seasonPass_Premium;
+    bool seasonPass_daily_special = false;
+    bool seasonPass_daily_premium = false;
+    bool seasonPass_daily_adventure = false;
+    bool seasonPass_daily_top = false;
+    bool seasonPass_daily_raid = false;
+    bool lobby_highlight_event_special = true;
+    bool lobby_highlight_event_draw = true;
+    bool lobby_highlight_mystic = true;
+    bool lobby_highlight_golden = true;
+    bool lobby_alarm_seasonpass = true;
+    bool lobby_alarm_package = true;
+    bool lobby_alarm_golden = true;
+    bool isDailyFreePack = false;
+    std::vector<int32_t> top_ranking;  // 3 once filled
+    std::vector<int32_t> top_floor;    // 3 once filled
+    std::array<std::optional<TopRankingInfo>, 3> my_ranking;
+    std::array<std::optional<RaidRankingInfo>, 2> my_ranking_raid;
+    bool isClearChapter = false;
+    int32_t ingame_ads_rubybox = 0;
+    engine::DateTime ads_time_gold;
+    engine::DateTime ads_time_ruby;
+    engine::DateTime ads_time_hero;
+    int32_t ingameRubyReward = 0;
+    std::vector<int32_t> selectedRaidHeroIdx = std::vector<int32_t>(3, -1);
+    SquareHeroInfo squareHeroInfo;
+    std::vector<int32_t> friendIds;  // empty: no friends, or the friend load failed
+    std::vector<bool> my_chroma;
+    std::vector<bool> my_skin;
+    std::map<int32_t, bool> my_nametag;
+    std::vector<bool> anniversary_clear;
+    int32_t anniversary_token = 0;
+    bool is_substory_clear = false;
+    int32_t pvp_point = 0;
+    std::optional<PvpVsInfo> pvp_vs_info;
+    int32_t hero17PassiveValue = 0;
+    int32_t selected_hero_index = 0;
+
+    // ---- top-bar values (gold, ruby, energy, experience, daily mission points) ----
+    void UpdateUserGold(int32_t _value, bool _isImmediately);
+    void UpdateRuby(int32_t _value, bool _isImmediately);
+    void SetEnergy(int32_t _value, bool _isImmediately);
+    void UpdateUserDailyMissionExp(int32_t _value);
+    void UpdateUserExp(int32_t _value);
+
+    // ---- equipment slots and combat power ----
+    void Set_Equip_Items();
+    void Set_Equip_Inven();
+    void Equip_Item(int32_t item_type, int32_t user_item_index);
+    void Unequip_Item(int32_t item_type);
+    void Unequip_Item_Fusion(int32_t user_item_index);
+    int32_t Get_Equipped_Hero(int32_t user_item_index) const;
+    int32_t Calc_Item_Combat(int32_t user_item_index) const;
+    int32_t CalcHeroAtk(int32_t hero_index) const;
+    int32_t CalcHeroHp(int32_t hero_index) const;
+    void Levelup_Item_Combat(int32_t user_item_index);
+    void Levelup_Item_Combat(int32_t user_item_index, int32_t upgrade_level);
+    void Change_Item_Option_Combat(int32_t before_option, int32_t new_option);
+    void Levelup_Hero_Combat(int32_t hero_index);
+    void Upgrade_Star_Combat(int32_t hero_index);
+    void Change_Skin_Combat(int32_t hero_index, int32_t skin_index);
+    void Fusion_Item_Combat(int32_t hero_index, int32_t user_item_index);
+
+    // Equipment slot of an item type (1 to 3 weapon slot 0, 4 to 8 slots 1 to 5); absent for other types.
+    static std::optional<int32_t> SlotOfItemType(int32_t itemType);
+    // Combat-power tables: per item grade (0 to 6) and per hero grade (3 to 6); 0 outside them.
+    static int32_t ItemLevelFactor(int32_t grade);
+    static int32_t OptionBonus(int32_t option_index);
+    static int32_t HeroLevelCombatStep(int32_t heroGrade);
+    static int32_t HeroStarCombatStep(int32_t heroGrade);
+    static int32_t SkinCombatValue(int32_t skin_index);
+
+    // ---- stat slots ----
+    void InitPlayerStatusName();
+    // Names the slots from the "Status" table in the given language code; returns the content fault
+    // (an empty text when the names were set).
+    std::string InitPlayerStatusName(const std::string& csvLang);
+    void SetPlayerAttackType();
+    void ResetNoWeapon();
+    int32_t MultCalc1(int32_t index);
+    int32_t MultCalc2(int32_t index);
+    int32_t SumCalc(int32_t index) const;
+    int32_t SumCalcValue(int32_t index) const;
+    void SetPlayerStatusItem(int32_t index, int32_t value, int32_t percent);
+    void UpdateSetPlayerStatusItem(int32_t index, int32_t value, int32_t percent);
+    void SetPlayerStatusMastery(int32_t index, int32_t percent);
+    void ResetStatusInfoItem();
+    void RestStatusRandom();
+    void SetHeroStatusBasic();
+    void SetHeroStatusBasic_Raid();
+    void InitPlayerStatusInfo();
+    void InitPlayerStatus();
+    void UpdateHeroUnlock(int32_t hero_index);
+    void UpdateHeroUnlockIndividual(int32_t previous_hero, int32_t next_hero);
+    void UpdateHeroStar3(int32_t hero_index);
+    void UpdateHeroStar5(int32_t hero_index);
+    int32_t GetItemStatusValue_Raid(int32_t item_number, int32_t grade, int32_t level) const;
+    void SetEquipItems();
+    int32_t CalcInGamePlayerMaxHp();
+    int32_t CalcTempAttack(int32_t attack_type);
+    int32_t GetCalcTempAttackStage();
+    void SetHero17MaxHp();
+    void InitSquareHeroInfo();
+
+    // Applies one inventory item to the stat slots by the equipment contract (main stat, fixed options,
+    // random options), or takes it back with every amount negated. Used by the equipment screens, the raid
+    // and the event start panel.
+    void ApplyItemStatus(int32_t user_item_index, bool remove);
+    // The class a hero without a weapon fights with: hero 0 attack type 2, any other its design weapon
+    // class; the weapon type is 2 x attack type - 1. Absent for a hero missing from the design data.
+    static std::optional<std::pair<int32_t, int32_t>> DefaultWeaponClass(int32_t hero_index);
+    // Attack type of a weapon type (1, 2 -> 1; 3, 4 -> 2; 5, 6 -> 3), -1 for any other.
+    static int32_t AttackTypeOfWeapon(int32_t weaponType);
+
+    // A bonus on one stat slot: flat (`statusPartner`-like) or percentage part.
+    struct StatBonus {
+        int32_t slot = 0;
+        bool isPercent = false;
+        int32_t value = 0;
+    };
+    // The bonus of milestone-table key `key` with amount `value`; absent when the table has no such key.
+    static std::optional<StatBonus> UnlockBonus(int32_t key, int32_t value);
+    // The five-star special of a hero (heroes 0, 7, 8, 13, 19, 21); absent for the others.
+    static std::optional<StatBonus> Star5Special(int32_t hero_index);
+
+    // Slot s, or null outside 0 to 49.
+    PlayerStatusInfo* Status(int32_t index);
+    const PlayerStatusInfo* Status(int32_t index) const;
+    // The hero of the map, or null when the map has no such key.
+    ::userHeroInfo* Hero(int32_t hero_index);
+    const ::userHeroInfo* Hero(int32_t hero_index) const;
+    const InvenItem* Item(int32_t user_item_index) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool IsInLobby() const;
+    void AddHeroCombat(int32_t hero_index, int64_t amount);
+    // Milestone bonus (key of the milestone table, amount) added to or taken from a partner part.
+    void ApplyBonus(const std::optional<StatBonus>& bonus, int32_t sign);
+    void ApplyMilestone(int32_t hero_index, int32_t milestone, int32_t sign);
+    void ApplyStar3(int32_t hero_index);
+    void ApplyStar5Special(int32_t hero_index, int32_t sign);
+    int32_t CalcHeroBase(int32_t hero_index, bool attack) const;
+    int32_t ClassValue(int32_t index, int32_t attackType, int32_t extraPercent);
+    int32_t LevelOf(const std::vector<int32_t>& levels, int32_t index) const;
+};

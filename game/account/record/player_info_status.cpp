@@ -1,0 +1,471 @@
+// The 50 stat slots of the hero in use: arithmetic, the rebuild and the incremental updates.
+#include <algorithm>
+#include <iostream>
+
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/events/event_mode_manager.h"
+#include "game/foundation/design_data/csv_reader.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/hero/player_status.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/stage/game_mode_manager.h"
+
+namespace {
+
+constexpr int32_t kAttackSlot = 0;
+constexpr int32_t kMaxHpSlot = 20;
+constexpr int32_t kHero17 = 17;
+constexpr int32_t kHero17PassiveMin = 1000;
+constexpr int32_t kHero17PassiveMax = 10000;
+
+// The milestone levels: j = 0 from 25, 1 from 50, 2 from 65, 3 from 80.
+constexpr int32_t kMilestoneLevels[4] = {25, 50, 65, 80};
+
+const DataManager* Store() {
+    return DataManager::instance;
+}
+
+template <typename Map>
+const typename Map::mapped_type* Find(const Map& map, int32_t key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+// The amount the stage panels take off the weapon modifier of the run (its exact opposite).
+int32_t StagePanelWeaponAmount(int32_t weaponType) {
+    switch (weaponType) {
+        case 1:
+        case 2:
+            return -20;
+        case 3:
+        case 5:
+            return 30;
+        case 4:
+            return 20;
+        case 6:
+            return 10;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+// ---- weapon class ----
+
+int32_t PlayerInfo::AttackTypeOfWeapon(int32_t weaponType) {
+    switch (weaponType) {
+        case 1:
+        case 2:
+            return 1;
+        case 3:
+        case 4:
+            return 2;
+        case 5:
+        case 6:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+std::optional<std::pair<int32_t, int32_t>> PlayerInfo::DefaultWeaponClass(int32_t hero_index) {
+    if (hero_index == 0) return std::make_pair(2, 3);
+    if (!Store()) return std::nullopt;
+    const HeroInfo* design = Find(Store()->heroInfo, hero_index);
+    if (!design) return std::nullopt;
+    return std::make_pair(design->heroWeapon, stat_math::ClampToInt32(2LL * design->heroWeapon - 1));
+}
+
+void PlayerInfo::SetPlayerAttackType() {
+    playerAttackType = AttackTypeOfWeapon(playerWeaponType);
+}
+
+void PlayerInfo::ResetNoWeapon() {
+    const ::userHeroInfo* hero = Hero(currentHeroIdx);
+    if (hero && hero->hero_weapon == 0) {
+        playerAttackType = -1;
+        playerWeaponType = -1;
+    }
+}
+
+// ---- names ----
+
+void PlayerInfo::InitPlayerStatusName() {
+    if (!Store()) return;
+    const std::string fault = InitPlayerStatusName(Store()->csv_Lang);
+    if (!fault.empty()) std::cerr << "PlayerInfo: " << fault << '\n';
+}
+
+std::string PlayerInfo::InitPlayerStatusName(const std::string& csvLang) {
+    const std::optional<CSVRows> rows = CSVReader::Read("Status");
+    if (!rows) return "table \"Status\" is missing";
+    if (rows->size() < static_cast<size_t>(kStatusCount)) {
+        return "table \"Status\" needs " + std::to_string(kStatusCount) + " rows, has " +
+               std::to_string(rows->size());
+    }
+    const std::string column = "Status_Name_" + csvLang;
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < kStatusCount; ++i) {
+        const CSVValue* cell = (*rows)[i].Find(column);
+        if (!cell) {
+            return "table \"Status\" row " + std::to_string((*rows)[i].line()) + ": no column \"" + column +
+                   "\"";
+        }
+        names.push_back(cell->ToString());
+    }
+    // Names are set only once the whole table has been read, so a faulty table leaves the old names.
+    for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(statusInfo.size()); ++i) {
+        statusInfo[i].statusName = std::move(names[i]);
+    }
+    return std::string();
+}
+
+// ---- arithmetic ----
+
+int32_t PlayerInfo::SumCalc(int32_t index) const {
+    const PlayerStatusInfo* s = Status(index);
+    return s ? stat_math::ClampToInt32(s->PercentSum()) : 0;
+}
+
+int32_t PlayerInfo::SumCalcValue(int32_t index) const {
+    const PlayerStatusInfo* s = Status(index);
+    return s ? stat_math::ClampToInt32(s->FlatSum()) : 0;
+}
+
+int32_t PlayerInfo::ClassValue(int32_t index, int32_t attackType, int32_t extraPercent) {
+    const PlayerStatusInfo* s = Status(index);
+    if (!s) return 0;
+    int64_t flat = s->FlatSum();
+    int64_t percent = 100 + s->PercentSum() + extraPercent;
+    if (attackType >= 1) {
+        if (const PlayerStatusInfo* c = Status(index + attackType)) {
+            flat += c->FlatSum();
+            percent += c->PercentSum();
+        }
+    }
+    calcVal = stat_math::ClampToInt32(flat);
+    calcPer = stat_math::ClampToInt32(percent);
+    return stat_math::Percent(calcVal, calcPer);
+}
+
+int32_t PlayerInfo::MultCalc1(int32_t index) {
+    return ClassValue(index, -1, 0);
+}
+
+int32_t PlayerInfo::MultCalc2(int32_t index) {
+    return ClassValue(index, playerAttackType, 0);
+}
+
+int32_t PlayerInfo::CalcTempAttack(int32_t attack_type) {
+    return ClassValue(kAttackSlot, attack_type, 0);
+}
+
+int32_t PlayerInfo::GetCalcTempAttackStage() {
+    const GameMode mode = GameModeManager::CurrentMode();
+    if (mode == GameMode::Dungeon || mode == GameMode::Survival) {
+        return PlayerStatus::instance ? PlayerStatus::instance->Damage : 0;
+    }
+    const int32_t extra = playerAttackType >= 1 ? StagePanelWeaponAmount(playerWeaponType) : 0;
+    return ClassValue(kAttackSlot, playerAttackType, extra);
+}
+
+int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
+    const PlayerStatusInfo* s = Status(kMaxHpSlot);
+    if (!s) return 1;
+    const int64_t flat = static_cast<int64_t>(s->statusBasic) + s->statusItem + s->statusPartner +
+                         s->statusAbility + s->statusMastery;
+    const int64_t percent =
+        100LL + s->statusItemP + s->statusPartnerP + s->statusAbilityP + s->statusMasteryP;
+    calcVal = stat_math::ClampToInt32(flat);
+    calcPer = stat_math::ClampToInt32(percent);
+    const int64_t base = stat_math::Percent(calcVal, calcPer);
+    const int64_t product = base * (100LL + s->statusRandomP);
+    if (product < 100) return 1;
+    return stat_math::ClampToInt32(product / 100);
+}
+
+// ---- slot parts ----
+
+void PlayerInfo::SetPlayerStatusItem(int32_t index, int32_t value, int32_t percent) {
+    PlayerStatusInfo* s = Status(index);
+    if (!s) return;
+    s->statusItem = stat_math::Add(s->statusItem, value);
+    s->statusItemP = stat_math::Add(s->statusItemP, percent);
+}
+
+void PlayerInfo::UpdateSetPlayerStatusItem(int32_t index, int32_t value, int32_t percent) {
+    PlayerStatusInfo* s = Status(index);
+    if (!s) return;
+    if (value != 0) s->statusItem = value;
+    if (percent != 0) s->statusItemP = percent;
+}
+
+void PlayerInfo::SetPlayerStatusMastery(int32_t index, int32_t percent) {
+    if (PlayerStatusInfo* s = Status(index)) s->statusMasteryP = percent;
+}
+
+void PlayerInfo::ResetStatusInfoItem() {
+    for (PlayerStatusInfo& s : statusInfo) {
+        s.statusBasic = 0;
+        s.statusItem = 0;
+        s.statusItemP = 0;
+    }
+}
+
+void PlayerInfo::RestStatusRandom() {
+    for (PlayerStatusInfo& s : statusInfo) {
+        s.statusRandom = 0;
+        s.statusRandomP = 0;
+        s.statusPartner = 0;
+        s.statusPartnerP = 0;
+    }
+}
+
+void PlayerInfo::SetHeroStatusBasic() {
+    // The hero page computes the values; where no lobby exists the record's own identical formula stands in.
+    const CharacterSelectManager* page =
+        LobbyManager::instance ? LobbyManager::instance->characterSelectManager.get() : nullptr;
+    const int32_t attack = page ? page->Calc_Hero_Atk(currentHeroIdx) : CalcHeroAtk(currentHeroIdx);
+    const int32_t hp = page ? page->Calc_Hero_Hp(currentHeroIdx) : CalcHeroHp(currentHeroIdx);
+    if (PlayerStatusInfo* s = Status(kAttackSlot)) s->statusBasic = attack;
+    if (PlayerStatusInfo* s = Status(kMaxHpSlot)) s->statusBasic = hp;
+}
+
+void PlayerInfo::SetHeroStatusBasic_Raid() {
+    if (PlayerStatusInfo* s = Status(kAttackSlot)) s->statusBasic = CalcHeroAtk(currentHeroIdx);
+    if (PlayerStatusInfo* s = Status(kMaxHpSlot)) s->statusBasic = CalcHeroHp(currentHeroIdx);
+}
+
+// ---- bonuses ----
+
+std::optional<PlayerInfo::StatBonus> PlayerInfo::UnlockBonus(int32_t key, int32_t value) {
+    if (!Store()) return std::nullopt;
+    const HeroUnlockInfo* row = Find(Store()->heroUnlockInfo, key);
+    if (!row) return std::nullopt;
+    return StatBonus{row->heroUnlockStatusIdx, row->heroUnlockIsPercent != 0, value};
+}
+
+std::optional<PlayerInfo::StatBonus> PlayerInfo::Star5Special(int32_t hero_index) {
+    switch (hero_index) {
+        case 0:
+            return StatBonus{45, false, 2};
+        case 7:
+            return StatBonus{45, false, 3};
+        case 8:
+        case 19:
+        case 21:
+            return StatBonus{4, true, 50};
+        case 13:
+            return StatBonus{4, true, 30};
+        default:
+            return std::nullopt;
+    }
+}
+
+void PlayerInfo::ApplyBonus(const std::optional<StatBonus>& bonus, int32_t sign) {
+    if (!bonus) return;
+    PlayerStatusInfo* s = Status(bonus->slot);
+    if (!s) return;
+    const int64_t amount = static_cast<int64_t>(sign) * bonus->value;
+    int32_t& part = bonus->isPercent ? s->statusPartnerP : s->statusPartner;
+    part = stat_math::ClampToInt32(part + amount);
+}
+
+void PlayerInfo::ApplyMilestone(int32_t hero_index, int32_t milestone, int32_t sign) {
+    if (!Store()) return;
+    const HeroInfo* design = Find(Store()->heroInfo, hero_index);
+    if (!design || milestone < 0 || milestone >= static_cast<int32_t>(design->heroUnlockTypes.size()) ||
+        milestone >= static_cast<int32_t>(design->heroUnlockValues.size())) {
+        return;
+    }
+    ApplyBonus(UnlockBonus(design->heroUnlockTypes[milestone], design->heroUnlockValues[milestone]), sign);
+}
+
+void PlayerInfo::ApplyStar3(int32_t hero_index) {
+    if (!Store()) return;
+    if (const HeroInfo* design = Find(Store()->heroInfo, hero_index)) {
+        ApplyBonus(UnlockBonus(design->heroStar3Type, design->heroStar3Value), 1);
+    }
+}
+
+void PlayerInfo::ApplyStar5Special(int32_t hero_index, int32_t sign) {
+    ApplyBonus(Star5Special(hero_index), sign);
+}
+
+// ---- rebuild ----
+
+void PlayerInfo::InitPlayerStatusInfo() {
+    RestStatusRandom();
+    auto set = [this](int32_t index, int32_t PlayerStatusInfo::*part, int32_t value) {
+        if (PlayerStatusInfo* s = Status(index)) s->*part = value;
+    };
+    set(12, &PlayerStatusInfo::statusRandomP, 1);
+    set(16, &PlayerStatusInfo::statusRandomP, 150);
+    set(24, &PlayerStatusInfo::statusBasic, 100);
+    set(25, &PlayerStatusInfo::statusBasic, 100);
+    for (int32_t i = 26; i <= 29; ++i) set(i, &PlayerStatusInfo::statusBasic, 1);
+
+    const int32_t heroCount = static_cast<int32_t>(userHeroInfo.size());
+    for (int32_t h = 0; h < heroCount; ++h) {
+        const ::userHeroInfo* hero = Hero(h);
+        if (!hero || !hero->hasHero) continue;
+        if (hero->heroLevel >= kMilestoneLevels[0]) ApplyMilestone(h, 0, 1);
+        if (hero->heroLevel >= kMilestoneLevels[2]) ApplyMilestone(h, 2, 1);
+    }
+    const ::userHeroInfo* current = Hero(currentHeroIdx);
+    const bool currentOwned = current && current->hasHero;
+    if (currentOwned) {
+        if (current->heroLevel >= kMilestoneLevels[1]) ApplyMilestone(currentHeroIdx, 1, 1);
+        if (current->heroLevel >= kMilestoneLevels[3]) ApplyMilestone(currentHeroIdx, 3, 1);
+    }
+    for (int32_t h = 0; h < heroCount; ++h) {
+        const ::userHeroInfo* hero = Hero(h);
+        if (hero && hero->hasHero && hero->heroStar >= 3) ApplyStar3(h);
+    }
+    if (currentOwned && current->heroStar >= 5) ApplyStar5Special(currentHeroIdx, 1);
+
+    const DataManager* store = Store();
+    if (!store) return;
+    // Abilities and masteries write their amount: of two aimed at one slot the later one stays.
+    for (int32_t a = 0; a <= 6; ++a) {
+        const AbilityInfo* ability = Find(store->abilityInfo, a);
+        if (!ability) continue;
+        const int32_t amount = stat_math::ClampToInt32(
+            static_cast<int64_t>(LevelOf(userAbilityLevelInfo, a)) * ability->abilityRise);
+        set(ability->abilityStatus,
+            a <= 3 ? &PlayerStatusInfo::statusAbility : &PlayerStatusInfo::statusAbilityP, amount);
+    }
+    for (int32_t m = 0; m < static_cast<int32_t>(userMasteryLevelInfo.size()); ++m) {
+        const MasteryInfo* mastery = Find(store->masteryInfo, m);
+        if (!mastery) continue;
+        set(mastery->masteryStatus, &PlayerStatusInfo::statusMasteryP,
+            stat_math::ClampToInt32(static_cast<int64_t>(userMasteryLevelInfo[m]) * mastery->masteryRise));
+    }
+    const int32_t skinCount = static_cast<int32_t>(store->heroSkinInfo.size());
+    for (int32_t k = 0; k < skinCount; ++k) {
+        const HeroSkinInfo* skin = Find(store->heroSkinInfo, k);
+        if (!skin || k >= static_cast<int32_t>(my_skin.size()) || !my_skin[k]) continue;
+        const ::userHeroInfo* owner = Hero(skin->heroIdx);
+        if (owner && owner->hasHero) ApplyBonus(UnlockBonus(skin->unlock_index, skin->unlock_value), 1);
+    }
+}
+
+void PlayerInfo::InitPlayerStatus() {
+    SetHeroStatusBasic();
+    InitPlayerStatusInfo();
+}
+
+// ---- incremental updates ----
+
+void PlayerInfo::UpdateHeroUnlock(int32_t hero_index) {
+    const ::userHeroInfo* hero = Hero(hero_index);
+    if (!hero || !hero->hasHero) return;
+    if (hero->heroLevel == kMilestoneLevels[0]) ApplyMilestone(hero_index, 0, 1);
+    if (hero->heroLevel == kMilestoneLevels[2]) ApplyMilestone(hero_index, 2, 1);
+    if (hero_index != currentHeroIdx) return;
+    if (hero->heroLevel == kMilestoneLevels[1]) ApplyMilestone(hero_index, 1, 1);
+    if (hero->heroLevel == kMilestoneLevels[3]) ApplyMilestone(hero_index, 3, 1);
+}
+
+void PlayerInfo::UpdateHeroUnlockIndividual(int32_t previous_hero, int32_t next_hero) {
+    if (previous_hero == next_hero) return;
+    auto move = [this](int32_t h, int32_t sign) {
+        const ::userHeroInfo* hero = Hero(h);
+        if (!hero || !hero->hasHero) return;
+        if (hero->heroLevel >= kMilestoneLevels[1]) ApplyMilestone(h, 1, sign);
+        if (hero->heroLevel >= kMilestoneLevels[3]) ApplyMilestone(h, 3, sign);
+        if (hero->heroStar >= 5) ApplyStar5Special(h, sign);
+    };
+    move(previous_hero, -1);
+    move(next_hero, 1);
+}
+
+void PlayerInfo::UpdateHeroStar3(int32_t hero_index) {
+    const ::userHeroInfo* hero = Hero(hero_index);
+    if (hero && hero->hasHero && hero->heroStar >= 3) ApplyStar3(hero_index);
+}
+
+void PlayerInfo::UpdateHeroStar5(int32_t hero_index) {
+    const ::userHeroInfo* hero = Hero(hero_index);
+    if (hero && hero->hasHero && hero->heroStar >= 5) ApplyStar5Special(hero_index, 1);
+}
+
+// ---- equipment on the slots ----
+
+int32_t PlayerInfo::GetItemStatusValue_Raid(int32_t item_number, int32_t grade, int32_t level) const {
+    const DataManager* store = Store();
+    if (!store) return 0;
+    const ItemInfo* item = Find(store->itemInfo, item_number);
+    if (!item || grade < 0 || grade >= static_cast<int32_t>(item->itemGradeValues.size()) ||
+        grade >= static_cast<int32_t>(item->itemGradeRises.size())) {
+        return 0;
+    }
+    const AbilityInfo* ability7 = Find(store->abilityInfo, 7);
+    const int64_t percent =
+        static_cast<int64_t>(LevelOf(userAbilityLevelInfo, 7)) * (ability7 ? ability7->abilityRise : 0) + 100;
+    const int64_t flat =
+        item->itemGradeValues[grade] + static_cast<int64_t>(item->itemGradeRises[grade]) * (level - 1LL);
+    return stat_math::Percent(stat_math::ClampToInt32(percent), stat_math::ClampToInt32(flat));
+}
+
+void PlayerInfo::SetEquipItems() {
+    const ::userHeroInfo* hero = Hero(currentHeroIdx);
+    equippedItemInvenIdx.resize(::userHeroInfo::kSlotCount, 0);
+    for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s)
+        equippedItemInvenIdx[s] = hero ? hero->SlotValue(s) : 0;
+}
+
+void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
+    const InvenItem* owned = Item(user_item_index);
+    const DataManager* store = Store();
+    if (!owned || !store) return;
+    const ItemInfo* design = Find(store->itemInfo, owned->itemIdx);
+    if (!design) return;
+    const int32_t sign = remove ? -1 : 1;
+    auto signedValue = [sign](int32_t v) { return stat_math::ClampToInt32(static_cast<int64_t>(sign) * v); };
+
+    SetPlayerStatusItem(design->itemStatusType,
+                        signedValue(GetItemStatusValue_Raid(owned->itemIdx, owned->itemGrade, owned->itemLv)),
+                        0);
+    // Fixed options: the first when it names a slot, the second too from grade 4. A negative slot is none.
+    const size_t fixedCount = std::min(design->itemOptionStatusType.size(), design->itemOptionValues.size());
+    if (fixedCount > 0 && design->itemOptionStatusType[0] >= 0) {
+        SetPlayerStatusItem(design->itemOptionStatusType[0], 0, signedValue(design->itemOptionValues[0]));
+        if (owned->itemGrade >= 4 && fixedCount > 1 && design->itemOptionStatusType[1] >= 0) {
+            SetPlayerStatusItem(design->itemOptionStatusType[1], 0, signedValue(design->itemOptionValues[1]));
+        }
+    }
+    // Random options, in order until the first empty one.
+    for (const int32_t option : owned->randomOption) {
+        if (option == 0) break;
+        const ItemRandomOptionInfo* info = Find(store->itemRandomOptionInfo, option);
+        if (!info) continue;
+        PlayerStatusInfo* s = Status(info->itemOptionStatusType);
+        if (!s) continue;
+        if (info->itemOptionValue >= 1) {
+            s->statusItemP = stat_math::Add(s->statusItemP, signedValue(info->itemOptionValue));
+        } else {
+            // Element switches: a value of 0 or less raises the basic value by its negation (at least 1).
+            const int32_t amount =
+                info->itemOptionValue == 0
+                    ? 1
+                    : stat_math::ClampToInt32(-static_cast<int64_t>(info->itemOptionValue));
+            s->statusBasic = stat_math::Add(s->statusBasic, signedValue(amount));
+        }
+    }
+}
+
+// ---- derived values ----
+
+void PlayerInfo::SetHero17MaxHp() {
+    const ::userHeroInfo* hero = Hero(kHero17);
+    if (!hero || !hero->hasHero) {
+        hero17PassiveValue = 0;
+        return;
+    }
+    const int64_t passive = static_cast<int64_t>(Event_Mode_Manager::GetHeroMaxHp(kHero17)) * 20 / 100;
+    hero17PassiveValue =
+        static_cast<int32_t>(std::clamp<int64_t>(passive, kHero17PassiveMin, kHero17PassiveMax));
+}

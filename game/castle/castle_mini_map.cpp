@@ -1,0 +1,6 @@
+#include "game/castle/castle_mini_map.h"
+
+void CastleMiniMap::CloseMap() {
+    ++closeCount;
+    if (mapPanel) mapPanel->Close();
+}

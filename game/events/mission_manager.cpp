@@ -1,0 +1,40 @@
+#include "game/events/mission_manager.h"
+
+#include <cstdint>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
+
+Mission_Manager* Mission_Manager::instance = nullptr;
+
+void Mission_Manager::Awake() {
+    if (instance != nullptr && instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void Mission_Manager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Mission_Manager::CanRewardAchieve() {
+    canReward_achieve = false;
+    const PlayerInfo* record = PlayerInfo::instance;
+    const DataManager* store = DataManager::instance;
+    if (!record || !store) return;
+    const size_t count = std::min(record->userAchieveInfo.size(), record->userAchieveRewardInfo.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto found = store->achieveInfo.find(static_cast<int32_t>(i));
+        if (found == store->achieveInfo.end()) continue;
+        const int64_t target =
+            static_cast<int64_t>(record->userAchieveRewardInfo[i]) + found->second.achieveUnit;
+        if (record->userAchieveInfo[i] >= target) {
+            canReward_achieve = true;
+            return;
+        }
+    }
+}

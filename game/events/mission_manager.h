@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// The lobby's mission screen (daily, weekly missions and achievements).
+class Mission_Manager : public engine::Behaviour {
+public:
+    static Mission_Manager* instance;
+
+    bool canReward_achieve = false;
+
+    // Re-evaluates whether an achievement reward is due: an achievement whose progress has reached its
+    // rewarded progress plus its unit.
+    void CanRewardAchieve();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,7 @@
+#include "game/foundation/scenes/ban_exit_panel.h"
+
+#include "engine/core/application.h"
+
+void BanExitPanel::EXITGAME() {
+    engine::Application::Quit();
+}

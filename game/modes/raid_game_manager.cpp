@@ -1,0 +1,1 @@
+#include "game/modes/raid_game_manager.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode.h"
+
+class OriginalPlayerInfo;
+class RaidGameManager;
+
+// The stage scene's mode holder: the running mode, its mode manager and the battle stat snapshot. Absent
+// outside stage scenes.
+class GameModeManager : public engine::Behaviour {
+public:
+    static GameModeManager* instance;
+
+    GameMode gameMode = GameMode::Normal;
+    engine::Ref<GameManager> gameManager;  // the current mode manager
+    engine::Ref<OriginalPlayerInfo> originalPlayerInfo;
+    engine::Ref<RaidGameManager> raidGameManager;  // the raid mode manager (Raid mode only)
+
+    // The running mode, Normal when no stage scene is loaded.
+    static GameMode CurrentMode() { return instance ? instance->gameMode : GameMode::Normal; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,163 @@
+// The client against the local backend over real HTTP on loopback.
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/http_client_system.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "tests/game/account/backend/backend_fixture.h"
+#include "tests/game/account/record/record_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace backend_test {
+namespace {
+
+class LocalBackendTest : public test_support::EngineTest {
+protected:
+    LocalBackendTest() {
+        database = std::filesystem::temp_directory_path() /
+                   ("local_backend_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(database);
+        std::string error;
+        started = backend.Start(0, database.string(), &error);
+        EXPECT_TRUE(started) << error;
+        engine::Http().UseCurl();
+        ServerLoadingManager::CreateDefault();
+        client = engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
+        engine::PlayerPrefs::SetInt("Language", 2);
+        DataManager* data = DataManager::Create();
+        DesignTables::BuildTables(*data);
+        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        HostInfo::ConfigureHost(backend.baseUrl());
+        server = ServerFunction::CreateDefault();
+        HostInfo::ConfigureHost("");
+    }
+    ~LocalBackendTest() override {
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    // Sends through `send` and steps frames until its code arrives (the wire is real, so each frame
+    // yields a little to the server thread; at most about ten seconds).
+    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
+        std::optional<std::string> code;
+        send([&code](const std::string& c) { code = c; });
+        const bool answered = RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return code.has_value();
+            },
+            10000);
+        return answered ? *code : std::string("<no answer>");
+    }
+
+    local_backend::LocalBackend backend;
+    std::filesystem::path database;
+    bool started = false;
+    HTTPClient* client = nullptr;
+    PlayerInfo* player = nullptr;
+    ServerFunction* server = nullptr;
+};
+
+TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(server->hostInfo.GetHost(), backend.baseUrl());
+    EXPECT_EQ(Request([&](auto cb) { server->Server_Version_Check(cb); }), "OK");
+    EXPECT_EQ(server->serverFlags, std::vector<bool>(31, false));
+    EXPECT_EQ(server->serverFlags_2, std::vector<bool>(31, false));
+
+    EXPECT_EQ(Request([&](auto cb) { server->Login_Check("device-A", cb); }), "NO");
+    EXPECT_EQ(Request([&](auto cb) { server->Add_User_New("Hero1", "device-A", "uid-A", "Korean", cb); }),
+              "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Add_User_New("Hero2", "device-A", "uid-A", "Korean", cb); }),
+              "NO2");
+    EXPECT_EQ(Request([&](auto cb) { server->Add_User_New("Hero1", "device-B", "uid-B", "Korean", cb); }),
+              "NO");
+    EXPECT_EQ(Request([&](auto cb) { server->Login_Check("device-A", cb); }), "OK");
+
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
+    const int32_t userId = player->userID;
+    EXPECT_GT(userId, 0);
+    EXPECT_EQ(player->userNickname, "Hero1");
+    EXPECT_EQ(player->userLevel, 1);
+    EXPECT_TRUE(player->userHeroInfo.at(0).hasHero);
+    EXPECT_EQ(player->invenItems.size(), 3u);
+    EXPECT_EQ(player->equippedItemInvenIdx[0], 1);
+
+    EXPECT_EQ(Request([&](auto cb) { server->Tutorial_Save(userId, 3, 0, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(userId, "Hero1", cb); }), "EXIST");
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(userId, "Renamed", cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Server_Connect(cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Get_Refresh_Token("code", cb); }), "OK");
+
+    backend.WithStore([](local_backend::BackendStore& store) { return store.AddCoupon("WELCOME", 4); });
+    EXPECT_EQ(Request([&](auto cb) { server->Coupon_Use(userId, "WELCOME", cb); }), "OK");
+    EXPECT_EQ(server->coupon_type, 4);
+    EXPECT_EQ(Request([&](auto cb) { server->Coupon_Use(userId, "WELCOME", cb); }), "GOT");
+    EXPECT_EQ(Request([&](auto cb) { server->Coupon_Use(userId, "NOPE", cb); }), "NO");
+
+    // Log out: the record is emptied as a fresh run would have it; logging in again finds the account.
+    player->userID = 0;
+    player->userNickname.clear();
+    player->invenItems.clear();
+    player->tutorial_index = 0;
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
+    EXPECT_EQ(player->userID, userId);
+    EXPECT_EQ(player->userNickname, "Renamed");
+    EXPECT_EQ(player->tutorial_index, 3);
+    EXPECT_EQ(player->invenItems.size(), 3u);
+
+    // Endpoints of later work answer the generic failure.
+    std::optional<std::string> raw;
+    server->Post("/User/Buy_Gold", {{"user_index", std::to_string(userId)}},
+                 [&](const engine::HttpResponse& r) { raw = ServerFunction::JsonCode(r, {"OK"}); });
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return raw.has_value();
+    }));
+    EXPECT_EQ(*raw, "ERROR");
+
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-Z", cb); }), "FUCKS");
+    EXPECT_EQ(Request([&](auto cb) { server->Delete_Account(cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Login_Check("device-A", cb); }), "NO");
+}
+
+TEST_F(LocalBackendTest, AccountsSurviveARestartOfTheBackend) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Request([&](auto cb) { server->Add_User_New("Keeper", "device-K", "uid-K", "English", cb); }),
+              "OK");
+    backend.Stop();
+    local_backend::LocalBackend again;
+    ASSERT_TRUE(again.Start(0, database.string()));
+    server->hostInfo.HOST = again.baseUrl();
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-K", cb); }), "OK");
+    EXPECT_EQ(player->userNickname, "Keeper");
+    again.Stop();
+}
+
+TEST(LocalBackendHandle, UnreadableRequestsGetTheGenericFailure) {
+    local_backend::LocalBackend backend;
+    ASSERT_TRUE(backend.Start(0, ":memory:"));
+    EXPECT_EQ(backend.Handle("/User/Login_Check", "not json").body, "{\"msg\":\"ERROR\"}");
+    EXPECT_EQ(backend.Handle("/User/Login_Check", "{\"devicenumber\":5}").body, "\"ERROR\"");
+    // Quotes and SQL in a value are data, never SQL.
+    EXPECT_EQ(backend
+                  .Handle("/User/Add_User_Renewal",
+                          "{\"nickname\":\"x'); DROP TABLE accounts;--\",\"devicenumber\":\"d'\","
+                          "\"accessdevicenumber\":\"a\",\"country\":\"Korean\",\"ostype\":\"A\"}")
+                  .body,
+              "\"OK\"");
+    EXPECT_EQ(backend.Handle("/User/Login_Check", "{\"devicenumber\":\"d'\"}").body, "\"OK\"");
+    backend.Stop();
+}
+
+}  // namespace
+}  // namespace backend_test

@@ -1,0 +1,309 @@
+#include "game/foundation/popups/popup_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_injector.h"
+#include "game/castle/castle_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/lobby/tap_manager.h"
+#include "game/shop/shop_manager.h"
+#include "tests/game/foundation/scenes/scenes_fixture.h"
+
+namespace {
+
+// The lobby with a player past the lobby tutorials, no popup open.
+class PopupTest : public scenes_test::ScenesTest {
+protected:
+    PopupTest() {
+        player().tutorial_index = 6;
+        EXPECT_TRUE(Change(ScenesManager::kLobby));
+        popups = PopupManager::instance;
+        lobby = LobbyManager::instance;
+    }
+
+    // A popup of the lobby with no close route.
+    PopupFade* Plain(int32_t which) {
+        PopupFade* panels[] = {popups->energyBuyPanel.get(), popups->goldLackPanel.get(),
+                               popups->rubyLackPanel.get(), popups->diamondLackPanel.get()};
+        return panels[which];
+    }
+    static bool Shown(const PopupFade* p) { return p->gameObject()->activeSelf(); }
+    void Back() {
+        engine::InputInjector::PressBack();
+        StepFrames(2);
+    }
+
+    PopupManager* popups = nullptr;
+    LobbyManager* lobby = nullptr;
+};
+
+TEST_F(PopupTest, FadeInTakesSevenStepsAndFadeOutTen) {
+    PopupFade* p = Plain(0);
+    p->Open();
+    EXPECT_TRUE(Shown(p));
+    EXPECT_TRUE(p->close);
+    EXPECT_FLOAT_EQ(p->canvasGroup->alpha(), 0.15f);
+    StepFrames(6);
+    EXPECT_FLOAT_EQ(p->canvasGroup->alpha(), 1.0f);
+    EXPECT_TRUE(p->canvasGroup->blocksRaycasts);
+    p->Close();
+    EXPECT_FALSE(p->close);
+    EXPECT_EQ(popups->stackCount(), 0);
+    StepFrames(9);
+    EXPECT_TRUE(Shown(p));
+    EXPECT_FLOAT_EQ(p->canvasGroup->alpha(), 0.0f);
+    StepFrames(1);
+    EXPECT_FALSE(Shown(p));
+    EXPECT_FALSE(p->canvasGroup->blocksRaycasts);
+}
+
+TEST_F(PopupTest, DoubleOpenAndDoubleCloseAreHarmless) {
+    PopupFade* p = Plain(0);
+    p->Open();
+    p->Open();
+    EXPECT_EQ(popups->stackCount(), 1);
+    p->Close();
+    p->Close();  // still fading out: the flag is clear
+    p->FastClose();
+    EXPECT_EQ(popups->stackCount(), 0);
+    EXPECT_EQ(popups->PopPopup(), nullptr);
+    // Closing during the fade-in stops it: the alpha only falls.
+    p = Plain(1);
+    p->Open();
+    StepFrames(2);
+    p->Close();
+    float last = p->canvasGroup->alpha();
+    for (int32_t i = 0; i < 9; ++i) {
+        StepFrames(1);
+        EXPECT_LE(p->canvasGroup->alpha(), last);
+        last = p->canvasGroup->alpha();
+    }
+}
+
+TEST_F(PopupTest, BackKeyClosesTheTopPopupFirst) {
+    PopupFade* a = Plain(0);
+    PopupFade* b = Plain(1);
+    PopupFade* c = Plain(2);
+    a->Open();
+    b->FastOpen();
+    c->Open();
+    c->isFastClose = true;
+    ASSERT_EQ(popups->stackCount(), 3);
+    EXPECT_EQ(popups->PeekPopup(), c);
+    Back();
+    EXPECT_FALSE(Shown(c));  // closed at once
+    EXPECT_EQ(popups->tempPopup.get(), c);
+    EXPECT_EQ(popups->PeekPopup(), b);
+    Back();
+    EXPECT_FALSE(b->close);
+    EXPECT_EQ(popups->PeekPopup(), a);
+    StepFrames(12);
+    EXPECT_FALSE(Shown(b));
+    EXPECT_TRUE(Shown(a));
+    Back();
+    StepFrames(12);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_EQ(popups->stackCount(), 0);
+    // Nothing open: the quit confirmation.
+    Back();
+    EXPECT_TRUE(Shown(popups->exitGamePanel.get()));
+}
+
+struct BackKeyBlock {
+    const char* name;
+    int32_t tutorial;
+    bool clickTutorial;
+    bool managerClose;
+    bool canEscape;
+    bool loading;
+};
+
+class BackKeyBlocked : public PopupTest, public ::testing::WithParamInterface<BackKeyBlock> {};
+
+TEST_P(BackKeyBlocked, NothingHappens) {
+    const BackKeyBlock& c = GetParam();
+    player().tutorial_index = c.tutorial;
+    lobby->lobbyClickTutorialManager->isClickTutorial = c.clickTutorial;
+    popups->close = c.managerClose;
+    popups->canEscape = c.canEscape;
+    scenes().isLoading = c.loading;
+    PopupFade* p = Plain(0);
+    p->FastOpen();
+    Back();
+    EXPECT_TRUE(p->close);
+    EXPECT_EQ(popups->stackCount(), 1);
+    p->FastClose();
+    Back();
+    EXPECT_FALSE(Shown(popups->exitGamePanel.get()));
+    scenes().isLoading = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackKeyBlocked,
+                         ::testing::Values(BackKeyBlock{"DuringLobbyTutorial", 5, false, true, true, false},
+                                           BackKeyBlock{"DuringClickTutorial", 6, true, true, true, false},
+                                           BackKeyBlock{"ManagerCloseOff", 6, false, false, true, false},
+                                           BackKeyBlock{"SideStoryPlaying", 6, false, true, false, false},
+                                           BackKeyBlock{"DuringASceneChange", 6, false, true, true, true}),
+                         [](const ::testing::TestParamInfo<BackKeyBlock>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(PopupTest, BackKeyOnTheResumePopupDiscardsTheSavedRun) {
+    SaveRun(30);
+    ASSERT_TRUE(Change(ScenesManager::kCastle));
+    ASSERT_TRUE(Change(ScenesManager::kLobby));
+    ASSERT_EQ(PopupManager::instance->PeekPopup(), scenes().RestartPanel.get());
+    Back();
+    EXPECT_FALSE(scenes().RestartPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("HasInGameData"));
+    EXPECT_EQ(PopupManager::instance->stackCount(), 0);
+}
+
+TEST_F(PopupTest, CloseRoutesOfTheLobbyCloseTheirScreens) {
+    struct Route {
+        PopupFade* panel;
+    };
+    const Route routes[] = {{lobby->characterSelectManager->heroPanel.get()},
+                            {lobby->inven->itemInfoPanel.get()},
+                            {lobby->inven->fusionWindow.get()},
+                            {lobby->buyBoxResultPanel->resultPanel.get()},
+                            {lobby->masteryManager->selectMasteryPanel.get()},
+                            {lobby->characterSelectManager->chromaPanel.get()},
+                            {lobby->notice_reward_manager->rewardPanel.get()},
+                            {lobby->chapterSelectManager->chapterPanel.get()}};
+    for (const Route& r : routes) {
+        r.panel->FastOpen();
+        Back();
+        EXPECT_FALSE(r.panel->close) << r.panel->gameObject()->name;
+        EXPECT_EQ(popups->stackCount(), 0) << r.panel->gameObject()->name;
+        StepFrames(12);
+        EXPECT_FALSE(Shown(r.panel));
+    }
+    // Route 4: the fusion result resets the fusion animation and closes itself.
+    PopupFade* fusionResult = Plain(3);
+    fusionResult->closeIdx = 4;
+    fusionResult->FastOpen();
+    Back();
+    EXPECT_EQ(lobby->inven->fusion->resetCount, 1);
+    EXPECT_EQ(lobby->inven->fusionButtonsRestored, 1);
+    EXPECT_EQ(popups->stackCount(), 0);
+    // Route 6: unblocks the top bar and closes at once.
+    popups->OnUpperUIBlockPanel();
+    PopupFade* blocker = Plain(0);
+    blocker->closeIdx = 6;
+    blocker->FastOpen();
+    Back();
+    EXPECT_FALSE(popups->upperUIBlockPanel->activeSelf());
+    EXPECT_FALSE(Shown(blocker));
+}
+
+TEST_F(PopupTest, CloseAllOverARouteThatClosesNothingLeavesTheStack) {
+    PopupFade* a = Plain(0);
+    PopupFade* b = Plain(1);
+    a->FastOpen();
+    b->FastOpen();
+    b->closeIdx = 9;
+    popups->CloseAll(false);
+    EXPECT_EQ(popups->stackCount(), 2);
+    EXPECT_TRUE(b->close);
+    b->closeIdx = 0;
+    popups->CloseAllFast(true);
+    EXPECT_EQ(popups->stackCount(), 0);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_FALSE(Shown(b));
+}
+
+TEST_F(PopupTest, MoveToTheDiamondShopClosesEverythingInTheSameFrame) {
+    PopupFade* a = Plain(0);
+    PopupFade* b = Plain(1);
+    PopupFade* offer = Plain(2);
+    a->FastOpen();
+    b->FastOpen();
+    b->closeIdx = 2;  // the item detail route
+    lobby->inven->itemInfoPanel = b;
+    offer->FastOpen();
+    offer->MoveToShop(2);
+    EXPECT_FALSE(Shown(offer));
+    EXPECT_FALSE(Shown(a));
+    EXPECT_EQ(popups->stackCount(), 0);
+    EXPECT_EQ(popups->shop->currentCategory, 3);
+    EXPECT_EQ(TapManager::instance->currentTap, 0);
+    EXPECT_FALSE(offer->isMoveShopDiamond);
+    StepFrames(12);
+    EXPECT_FALSE(Shown(b));
+}
+
+TEST_F(PopupTest, MoveToTheGoldShopFadesThenShowsTheGoldPage) {
+    PopupFade* a = Plain(0);
+    PopupFade* offer = Plain(2);
+    a->FastOpen();
+    offer->FastOpen();
+    offer->MoveToShop(1);
+    EXPECT_FALSE(a->close);  // closing with its fade
+    EXPECT_EQ(popups->shop->currentCategory, 0);
+    StepFrames(9);
+    EXPECT_TRUE(Shown(offer));
+    EXPECT_EQ(popups->shop->currentCategory, 0);
+    StepFrames(1);
+    EXPECT_FALSE(Shown(offer));
+    EXPECT_EQ(popups->shop->currentCategory, 2);
+    EXPECT_EQ(popups->shopScrollbar->value(), 1.0f);
+    // The inventory move goes to the equipment page.
+    PopupFade* c = Plain(1);
+    c->FastOpen();
+    c->MoveToInven();
+    StepFrames(10);
+    EXPECT_EQ(TapManager::instance->currentTap, 1);
+}
+
+TEST_F(PopupTest, NoticeTurnsEscapedLineBreaksIntoLineBreaks) {
+    popups->Open_Notice_Panel("first\\nsecond");
+    EXPECT_EQ(popups->notice_ment->text, "first\nsecond");
+    EXPECT_TRUE(Shown(popups->notice_panel.get()));
+    popups->Open_Notice_Panel("one\ntwo");
+    EXPECT_EQ(popups->notice_ment->text, "one\ntwo");
+    EXPECT_EQ(popups->stackCount(), 1);  // already shown: only the text changed
+}
+
+TEST_F(PopupTest, MaterialTooltip) {
+    popups->Open_Notice_Panel_Material(0, 21, "3");
+    EXPECT_EQ(popups->notice_material_background->sprite->name, "5");
+    EXPECT_EQ(popups->notice_material_background->sprite->textureName, "Atlas/3");
+    EXPECT_EQ(popups->notice_material_image->sprite->name, "21");
+    EXPECT_EQ(popups->notice_material_image->sprite->textureName, "Atlas/5");
+    popups->Open_Notice_Panel_Material(0, 3, "1");
+    EXPECT_EQ(popups->notice_material_name->text, DataManager::instance->scrollInfo.at(3).scrollName);
+    EXPECT_EQ(popups->notice_material_background->sprite->name, "99");
+    popups->Open_Notice_Panel_Material(0, 21, "3");
+    const auto previous = popups->notice_material_background->sprite;
+    DataManager::instance->heroInfo[1].heroGrade = 2;
+    popups->Open_Notice_Panel_Material(1, 1, "1");
+    EXPECT_EQ(popups->notice_material_background->sprite, previous);
+    EXPECT_EQ(popups->notice_material_image->sprite->textureName, "Atlas/12");
+    popups->Open_Notice_Panel_Material(15, 2, "1");
+    EXPECT_EQ(popups->notice_material_background->sprite->name, "4");
+    EXPECT_EQ(popups->notice_material_image->sprite->textureName, "Atlas/10");
+}
+
+TEST(PopupFrames, ScrollFrameSprites) {
+    const std::pair<int32_t, int32_t> cases[] = {{0, 99}, {8, 99}, {9, 4},   {12, 3}, {13, 2},
+                                                 {21, 5}, {23, 4}, {24, 99}, {-1, 99}};
+    for (auto [idx, sprite] : cases) EXPECT_EQ(PopupManager::ScrollFrameSprite(idx), sprite) << idx;
+}
+
+TEST_F(PopupTest, CastleBackKeyUsesTheCastleRoutes) {
+    ASSERT_TRUE(Change(ScenesManager::kCastle));
+    CastleManager* castle = CastleManager::instance;
+    PopupFade* map = castle->castleMiniMap->mapPanel.get();
+    map->FastOpen();
+    castle->castleHeroSpecialManager->isRelay = false;
+    Back();
+    EXPECT_TRUE(map->close);  // a first-time bond story is showing
+    castle->castleHeroSpecialManager->isRelay = true;
+    Back();
+    EXPECT_EQ(castle->castleMiniMap->closeCount, 1);
+    EXPECT_EQ(PopupManager::instance->stackCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "tools/local_backend/backend_store.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace local_backend {
+
+// A prepared statement with bound parameters, finalised on scope exit.
+struct BackendStore::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) stmt = nullptr;
+    }
+    ~Statement() {
+        if (stmt) sqlite3_finalize(stmt);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return stmt != nullptr; }
+    void Bind(int index, const std::string& text) {
+        if (stmt)
+            sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, int64_t value) {
+        if (stmt) sqlite3_bind_int64(stmt, index, value);
+    }
+    int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
+    std::string Text(int column) {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                    : std::string();
+    }
+    int64_t Int(int column) { return sqlite3_column_int64(stmt, column); }
+};
+
+BackendStore::BackendStore() = default;
+
+BackendStore::~BackendStore() {
+    if (db_) sqlite3_close(db_);
+}
+
+bool BackendStore::Exec(const char* sql, std::string* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        if (error) *error = message ? message : "sqlite error";
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool BackendStore::Open(const std::string& path, std::string* error) {
+    if (sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        if (error) *error = db_ ? sqlite3_errmsg(db_) : "cannot open the database";
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    return Exec(
+        "PRAGMA foreign_keys = ON;"
+        "CREATE TABLE IF NOT EXISTS accounts ("
+        " user_index INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " devicenumber TEXT NOT NULL UNIQUE,"
+        " accessdevicenumber TEXT NOT NULL,"
+        " nickname TEXT NOT NULL UNIQUE,"
+        " country TEXT NOT NULL,"
+        " ostype TEXT NOT NULL,"
+        " banned INTEGER NOT NULL DEFAULT 0,"
+        " last_login TEXT NOT NULL DEFAULT '',"
+        " record TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS coupons ("
+        " coupon_id TEXT PRIMARY KEY,"
+        " coupon_type INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS coupon_uses ("
+        " coupon_id TEXT NOT NULL REFERENCES coupons(coupon_id),"
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " PRIMARY KEY (coupon_id, user_index));",
+        error);
+}
+
+nlohmann::ordered_json BackendStore::NewRecord() {
+    using nlohmann::ordered_json;
+    ordered_json r = ordered_json::object();
+    r["player_level"] = 1;
+    r["score"] = 0;
+    r["energy"] = 20;
+    r["gold"] = 1000;
+    r["ruby"] = 100;
+    r["diamond"] = 0;
+    r["raid_token"] = 0;
+    r["goldkey"] = 0;
+    r["rubykey"] = 0;
+    r["summon_card"] = 0;
+    r["mystic_cube"] = 0;
+    for (const char* key :
+         {"scroll_hero", "scroll_sword", "scroll_bow", "scroll_magic", "scroll_armor", "scroll_ring",
+          "scroll_bracelet", "scroll_earring", "scroll_necklace", "scroll_skill_sword", "scroll_skill_bow",
+          "scroll_skill_magic", "scroll_option"}) {
+        r[key] = 0;
+    }
+    r["hero_token"] = ordered_json::array();
+    ordered_json talents = ordered_json::object();
+    for (int n = 1; n <= 9; ++n) talents["ability_" + std::to_string(n)] = 0;
+    for (int n = 1; n <= 12; ++n) talents["mastery_" + std::to_string(n)] = 0;
+    r["talents"] = talents;
+    for (int n = 1; n <= 14; ++n) r["achieve_" + std::to_string(n) + "_clear"] = 0;
+    for (int n = 1; n <= 14; ++n) r["achieve_" + std::to_string(n) + "_my"] = 0;
+    r["daily_clear"] = 0;
+    r["daily_exp"] = 0;
+    for (int n = 1; n <= 15; ++n) {
+        const bool isNumber = n == 2 || n == 3 || n == 10 || n == 11 || n == 12;
+        if (isNumber) {
+            r["daily_" + std::to_string(n)] = 0;
+        } else {
+            r["daily_" + std::to_string(n)] = false;
+        }
+    }
+    for (const char* key : {"reward_20", "reward_40", "reward_60", "reward_80", "reward_100"}) r[key] = false;
+    r["weekly_clear"] = 0;
+    r["weekly_exp"] = 0;
+    for (int n = 1; n <= 10; ++n) r["weekly_" + std::to_string(n)] = 0;
+    for (const char* key : {"weekly_reward_1", "weekly_reward_3", "weekly_reward_5", "weekly_reward_7"})
+        r[key] = false;
+    r["energy_date"] = "2000-01-01 00:00:00";
+    r["ads_date"] = "2000-01-01 00:00:00";
+    r["event_new_condition"] = 0;
+    r["event_new_clear"] = 0;
+    r["package"] = 0;
+    r["clear_ticket"] = 0;
+    r["skill_reset_ticket"] = 0;
+    r["event_1"] = 0;
+    r["event_2"] = 0;
+    r["event_3"] = 0;
+    r["raid_cnt"] = 0;
+    r["raid_cnt_2"] = 0;
+    r["pvp_cnt"] = 0;
+    r["tutorial_index"] = 0;
+    r["captain_hero"] = 0;
+    r["nametag"] = 0;
+    r["package_2"] = 0;
+    r["chapter_clear"] = 0;
+    r["hell_clear"] = 0;
+    r["chapter_reward_bit"] = 0;
+    r["hell_reward_bit"] = 0;
+    r["chapter_special_bit"] = 0;
+    r["hell_special_bit"] = 0;
+    // The starting inventory: a sword, a magic weapon and another, grade 1 as the backend counts.
+    r["user_item_index"] = {1, 2, 3};
+    r["item_index"] = {1, 3, 5};
+    r["item_grade"] = {1, 1, 1};
+    r["item_level"] = {1, 1, 1};
+    r["item_option_1"] = {0, 0, 0};
+    r["item_option_2"] = {0, 0, 0};
+    r["item_option_3"] = {0, 0, 0};
+    r["item_bookmark"] = {false, false, false};
+    // The starting hero (the backend numbers heroes from 1) wearing the sword.
+    r["hero_index"] = {1};
+    r["hero_level"] = {1};
+    r["hero_upgrade"] = {0};
+    r["hero_skin"] = {0};
+    r["hero_chroma"] = {0};
+    r["hero_special"] = {0};
+    r["hero_weapon"] = {1};
+    r["hero_armor"] = {0};
+    r["hero_ring"] = {0};
+    r["hero_bracelet"] = {0};
+    r["hero_earring"] = {0};
+    r["hero_necklace"] = {0};
+    r["hero_combat"] = {0};
+    r["top_1"] = 0;
+    r["top_2"] = 0;
+    r["top_3"] = 0;
+    r["is_got_tax"] = false;
+    r["ingame_ads"] = 0;
+    r["is_buy_dia"] = false;
+    r["is_got_energy"] = false;
+    r["is_daily_ruby"] = false;
+    r["is_daily_dia"] = false;
+    r["is_daily_free_pack"] = false;
+    r["mychroma"] = 0;
+    r["mychroma_2"] = 0;
+    r["myskin"] = 0;
+    r["mynametag"] = 0;
+    return r;
+}
+
+AddUserResult BackendStore::AddUser(const std::string& nickname, const std::string& devicenumber,
+                                    const std::string& accessdevicenumber, const std::string& country,
+                                    const std::string& ostype, int64_t* userIndex) {
+    if (FindByDevice(devicenumber)) return AddUserResult::DeviceTaken;
+    if (NicknameExists(nickname)) return AddUserResult::NicknameTaken;
+    Statement insert(
+        db_,
+        "INSERT INTO accounts (devicenumber, accessdevicenumber, nickname, country, ostype, record)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, devicenumber);
+    insert.Bind(2, accessdevicenumber);
+    insert.Bind(3, nickname);
+    insert.Bind(4, country);
+    insert.Bind(5, ostype);
+    insert.Bind(6, NewRecord().dump());
+    if (insert.Step() != SQLITE_DONE) return AddUserResult::NicknameTaken;
+    if (userIndex) *userIndex = sqlite3_last_insert_rowid(db_);
+    return AddUserResult::Ok;
+}
+
+std::optional<Account> BackendStore::FindWhere(const char* sql, const std::function<void(Statement&)>& bind) {
+    Statement query(db_, sql);
+    if (!query.ok()) return std::nullopt;
+    bind(query);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    Account account;
+    account.userIndex = query.Int(0);
+    account.devicenumber = query.Text(1);
+    account.nickname = query.Text(2);
+    account.banned = query.Int(3) != 0;
+    account.lastLogin = query.Text(4);
+    account.record = nlohmann::ordered_json::parse(query.Text(5), nullptr, false);
+    if (account.record.is_discarded() || !account.record.is_object()) account.record = NewRecord();
+    return account;
+}
+
+std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumber) {
+    return FindWhere(
+        "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
+        "devicenumber = ?1",
+        [&](Statement& s) { s.Bind(1, devicenumber); });
+}
+
+std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
+    return FindWhere(
+        "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
+        "user_index = ?1",
+        [&](Statement& s) { s.Bind(1, userIndex); });
+}
+
+bool BackendStore::NicknameExists(const std::string& nickname) {
+    Statement query(db_, "SELECT 1 FROM accounts WHERE nickname = ?1");
+    query.Bind(1, nickname);
+    return query.Step() == SQLITE_ROW;
+}
+
+bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
+    Statement update(db_, "UPDATE accounts SET nickname = ?1 WHERE user_index = ?2");
+    update.Bind(1, nickname);
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
+    Statement update(db_, "UPDATE accounts SET record = ?1 WHERE user_index = ?2");
+    update.Bind(1, record.dump());
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
+    Statement update(db_, "UPDATE accounts SET last_login = ?1 WHERE user_index = ?2");
+    update.Bind(1, when);
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
+    Statement update(db_, "UPDATE accounts SET banned = ?1 WHERE user_index = ?2");
+    update.Bind(1, static_cast<int64_t>(banned ? 1 : 0));
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::DeleteAccount(int64_t userIndex) {
+    Statement remove(db_, "DELETE FROM accounts WHERE user_index = ?1");
+    remove.Bind(1, userIndex);
+    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber) {
+    Statement update(db_, "UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2");
+    update.Bind(1, devicenumber);
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {
+    Statement insert(db_, "INSERT OR REPLACE INTO coupons (coupon_id, coupon_type) VALUES (?1, ?2)");
+    insert.Bind(1, couponId);
+    insert.Bind(2, static_cast<int64_t>(couponType));
+    return insert.Step() == SQLITE_DONE;
+}
+
+CouponResult BackendStore::UseCoupon(int64_t userIndex, const std::string& couponId, int32_t* couponType) {
+    if (!FindByIndex(userIndex)) return CouponResult::NoAccount;
+    Statement coupon(db_, "SELECT coupon_type FROM coupons WHERE coupon_id = ?1");
+    coupon.Bind(1, couponId);
+    if (coupon.Step() != SQLITE_ROW) return CouponResult::Unknown;
+    const int32_t type = static_cast<int32_t>(coupon.Int(0));
+    Statement use(db_, "INSERT OR IGNORE INTO coupon_uses (coupon_id, user_index) VALUES (?1, ?2)");
+    use.Bind(1, couponId);
+    use.Bind(2, userIndex);
+    if (use.Step() != SQLITE_DONE || sqlite3_changes(db_) == 0) return CouponResult::AlreadyUsed;
+    if (couponType) *couponType = type;
+    return CouponResult::Ok;
+}
+
+}  // namespace local_backend

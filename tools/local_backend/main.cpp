@@ -1,0 +1,71 @@
+// The local backend as a program: serves on 127.0.0.1 until interrupted.
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+void PrintUsage() {
+    std::fputs(
+        "usage: local_backend_server --port N --db FILE\n"
+        "  --port  loopback port to listen on; 0 picks a free one (printed)\n"
+        "  --db    SQLite database file (created when absent)\n",
+        stderr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int32_t port = -1;
+    std::string database;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            PrintUsage();
+            return 2;
+        }
+        const std::string_view value = argv[++i];
+        if (arg == "--port") {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+                std::fprintf(stderr, "local_backend_server: --port needs 0 to 65535\n");
+                return 2;
+            }
+        } else if (arg == "--db") {
+            database = std::string(value);
+        } else {
+            PrintUsage();
+            return 2;
+        }
+    }
+    if (port < 0 || database.empty()) {
+        PrintUsage();
+        return 2;
+    }
+
+    // Block the stop signals before the server's threads start, then wait for one here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    local_backend::LocalBackend backend;
+    std::string error;
+    if (!backend.Start(port, database, &error)) {
+        std::fprintf(stderr, "local_backend_server: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("local_backend listening on %s\n", backend.baseUrl().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    backend.Stop();
+    return 0;
+}
