@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The bingo event's state.
+struct EventBingoLoad_Output {
+    uint8_t bingo_token = 0;
+    uint8_t bingo_total = 0;
+    uint8_t bingo_row_cnt = 0;
+    bool mission_1 = false;
+    bool mission_2 = false;
+    bool mission_3 = false;
+    bool mission_ad = false;
+    int64_t reward_bit = 0;
+    bool reward_1 = false;
+    bool reward_2 = false;
+    bool reward_3 = false;
+    int32_t random_seed = 0;
+    std::string msg;
+};

@@ -1,0 +1,126 @@
+#include "game/backend_api/reward_grant.h"
+
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/foundation/design_data/data_manager.h"
+
+namespace {
+constexpr int32_t kEnergyTimerTop = 19;
+}  // namespace
+
+std::optional<std::vector<RewardGrant::GrantedItem>> RewardGrant::ReadItems(const engine::Json& reply,
+                                                                            const PlayerInfo& player,
+                                                                            const DataManager* data) {
+    std::vector<GrantedItem> items;
+    const auto keys = reply.find("user_item_index");
+    if (keys == reply.end() || !keys->is_array()) return items;
+    if (keys->empty()) return items;
+
+    ReplyReader read(reply);
+    const engine::Json& itemIndexes = read.Array("item_index");
+    if (!read.ok() || itemIndexes.size() != keys->size() || !data) return std::nullopt;
+
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < keys->size(); ++i) {
+        GrantedItem item;
+        item.userItemIndex = read.Int32At(*keys, i, "user_item_index");
+        item.itemIdx = read.Int32At(itemIndexes, i, "item_index");
+        if (!read.ok()) return std::nullopt;
+        if (player.invenItems.count(item.userItemIndex) != 0 || !seen.insert(item.userItemIndex).second) {
+            return std::nullopt;
+        }
+        const auto design = data->itemInfo.find(item.itemIdx);
+        if (design == data->itemInfo.end()) return std::nullopt;
+        item.itemType = design->second.itemType;
+        items.push_back(item);
+    }
+    return items;
+}
+
+void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& player,
+                             const LobbyRefreshHooks& hooks, std::optional<std::vector<int32_t>>* collected) {
+    if (items.empty()) return;
+    std::vector<int32_t> indexes;
+    indexes.reserve(items.size());
+    for (const GrantedItem& granted : items) {
+        InvenItem item;
+        item.invenIdx = granted.userItemIndex;
+        item.itemIdx = granted.itemIdx;
+        item.itemType = granted.itemType;
+        item.itemGrade = 0;
+        item.randomOption = {0, 0, 0};
+        item.itemLv = 1;
+        item.isNew = true;
+        player.invenItems[granted.userItemIndex] = item;
+        indexes.push_back(granted.itemIdx);
+    }
+    if (collected) *collected = std::move(indexes);
+    LobbyRefreshHooks::Call(hooks.InitInvenPage, true);
+    LobbyRefreshHooks::Call(hooks.UpdateNewItemCount, 1);
+}
+
+bool RewardGrant::CanGrantHero(const boxherooutput& result, const PlayerInfo& player) {
+    const int64_t h = static_cast<int64_t>(result.hero_index) - 1;
+    if (result.hero_token != 0) return h >= 0 && h < static_cast<int64_t>(player.userHeroTokenInfo.size());
+    return h >= 0 && player.userHeroInfo.count(static_cast<int32_t>(h)) != 0;
+}
+
+void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data,
+                            const LobbyRefreshHooks& hooks) {
+    const int32_t h = result.hero_index - 1;
+    if (result.hero_token != 0) {
+        int32_t& tokens = player.userHeroTokenInfo[static_cast<size_t>(h)];
+        tokens = stat_math::Add(tokens, result.hero_token);
+        return;
+    }
+    ::userHeroInfo& hero = player.userHeroInfo[h];
+    hero.heroIdx = h;
+    hero.hasHero = true;
+    LobbyRefreshHooks::Call(hooks.UpdateNewHeroCount, 1);
+
+    int32_t grade = 0;
+    if (data) {
+        const auto design = data->heroInfo.find(h);
+        if (design != data->heroInfo.end()) grade = design->second.heroGrade;
+    }
+    switch (grade) {
+        case 3:
+            hero.hero_combat = 100;
+            break;
+        case 4:
+            hero.hero_combat = 250;
+            break;
+        case 5:
+            hero.hero_combat = 500;
+            LobbyRefreshHooks::Call(hooks.Send_System_Chat_Hero, h);
+            break;
+        case 6:
+            hero.hero_combat = 1000;
+            LobbyRefreshHooks::Call(hooks.Send_System_Chat_Hero_Legend, h);
+            break;
+        default:
+            break;
+    }
+}
+
+void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player,
+                                          const LobbyRefreshHooks& hooks) {
+    player.userEnergy = energy;
+    LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
+    if (energy >= low && energy <= kEnergyTimerTop) {
+        player.countStartTime = ServerNow();
+        LobbyRefreshHooks::Call(hooks.StartEnergyTimer);
+    }
+}
+
+engine::DateTime RewardGrant::ServerNow() {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    const int64_t micros = running ? running->clock().NowUnixMicroseconds() : 0;
+    const engine::DateTime utc = engine::DateTime::FromUnixMicroseconds(micros);
+    return engine::DateTime::SpecifyKind(utc.AddHours(9), engine::DateTimeKind::Unspecified);
+}

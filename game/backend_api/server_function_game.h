@@ -1,0 +1,256 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/http_client.h"
+#include "game/backend_api/game_request.h"
+#include "game/backend_api/lobby_refresh_hooks.h"
+#include "game/backend_api/records/boxherooutput.h"
+#include "game/backend_api/records/boxoutput.h"
+#include "game/backend_api/records/callback_clear_ticket.h"
+#include "game/backend_api/records/callback_golden_carriage.h"
+#include "game/backend_api/records/callback_pvp.h"
+#include "game/backend_api/records/callback_pvp_ranking_detail.h"
+#include "game/backend_api/records/callback_pvp_start.h"
+#include "game/backend_api/records/callback_reward.h"
+#include "game/backend_api/records/callback_season_pass.h"
+#include "game/backend_api/records/disassemble_output.h"
+#include "game/backend_api/records/event_bingo_load_output.h"
+#include "game/backend_api/records/event_bingo_reward_output.h"
+#include "game/backend_api/records/event_draw_load_output.h"
+#include "game/backend_api/records/event_draw_reward_output.h"
+#include "game/backend_api/records/friend_list_callback.h"
+#include "game/backend_api/records/mystic_cube_output.h"
+#include "game/backend_api/records/mystic_cube_output_10.h"
+#include "game/backend_api/records/ranking_pvp_load_output.h"
+#include "game/backend_api/records/ranking_raid_load_output.h"
+#include "game/backend_api/records/ranking_top_load_output.h"
+#include "game/backend_api/records/server_callback.h"
+#include "game/backend_api/records/user_info_callback.h"
+
+class HostInfo;
+class PlayerInfo;
+
+// The game side of the backend client: one operation per game endpoint, the reply caches that the
+// handlers fill and the reply records they hand over. An operation builds the endpoint's flat body,
+// posts it in the foreground to the base address plus the path, and its handler turns the reply into a
+// result code or a record. A reply is read and checked whole before anything is applied: what a success
+// confirms is written into the player's record and the caches, and the screens are asked to refresh,
+// before the callback runs. A reply that does not fit gives the request's failure ("ERROR") and changes
+// nothing. Nothing is thrown; a request dropped by the transport never calls back.
+//
+// A plain class, meant to be a base of the request service.
+class ServerFunctionGame {
+public:
+    using CodeCallback = std::function<void(const std::string&)>;
+    using IntCallback = std::function<void(int32_t)>;
+    using ClearTicketCallback = std::function<void(const Callback_Clear_Ticket&)>;
+    using ServerCallbackCallback = std::function<void(const ServerCallback&)>;
+    using RewardCallback = std::function<void(const Callback_Reward&)>;
+    using PvpStartCallback = std::function<void(const Callback_PVP_Start&)>;
+
+    // The reply records, under the service's name as callers spell them.
+    using Disassemble_Output = ::Disassemble_Output;
+    using Callback_Clear_Ticket = ::Callback_Clear_Ticket;
+    using boxoutput = ::boxoutput;
+    using Callback_SeasonPass = ::Callback_SeasonPass;
+    using Ranking_Top_Load_Output = ::Ranking_Top_Load_Output;
+    using Ranking_Raid_Load_Output = ::Ranking_Raid_Load_Output;
+    using boxherooutput = ::boxherooutput;
+    using ServerCallback = ::ServerCallback;
+    using UserInfo_Callback = ::UserInfo_Callback;
+    using FriendList_Callback = ::FriendList_Callback;
+    using EventDrawLoad_Output = ::EventDrawLoad_Output;
+    using EventDrawReward_Output = ::EventDrawReward_Output;
+    using EventBingoLoad_Output = ::EventBingoLoad_Output;
+    using EventBingoReward_Output = ::EventBingoReward_Output;
+    using MysticCube_Output = ::MysticCube_Output;
+    using MysticCube_Output_10 = ::MysticCube_Output_10;
+    using Callback_Reward = ::Callback_Reward;
+    using Callback_PVP = ::Callback_PVP;
+    using Ranking_PVP_Load_Output = ::Ranking_PVP_Load_Output;
+    using Callback_PVP_Ranking_Detail = ::Callback_PVP_Ranking_Detail;
+    using Callback_PVP_Start = ::Callback_PVP_Start;
+    using Callback_Golden_Carriage = ::Callback_Golden_Carriage;
+
+    static constexpr int32_t kRankingRows = 100;
+    // The server switch that moves run-start requests into the lobby (and lets them redraw energy).
+    static constexpr int32_t kLobbyStartFlag = 13;
+
+    ServerFunctionGame();
+    virtual ~ServerFunctionGame();
+    ServerFunctionGame(const ServerFunctionGame&) = delete;
+    ServerFunctionGame& operator=(const ServerFunctionGame&) = delete;
+
+    // ---- reply caches: each keeps its last value until a handler overwrites it ----
+    int32_t result_first_index = 0;  // user item index of the first item found in the last accepted run
+    int32_t selectedAbilityIdx = 0;
+    int32_t newRandomOptionIdx = 0;
+    int32_t refundGold = 0;
+    int32_t refundScroll = 0;
+    int32_t newOptionIdx = 0;
+    int32_t newOptionIdx_1 = 0;
+    int32_t newOptionIdx_2 = 0;
+    int32_t newOptionIdx_3 = 0;
+    int32_t achieveReward = 0;
+    int32_t buyEnergy = 0;
+    int32_t buyBoxIdx = 0;
+    int32_t buyHeroTokenCount = 0;
+    std::map<int32_t, boxoutput> box10_output;
+    std::map<int32_t, boxherooutput> boxhero10_output;
+    int32_t event_box_item_index = 0;
+    int32_t raid_shop_token = 0;
+    std::vector<Ranking_Top_Load_Output> Ranking_Top_Arr_1 =
+        std::vector<Ranking_Top_Load_Output>(kRankingRows);
+    std::vector<Ranking_Top_Load_Output> Ranking_Top_Arr_2 =
+        std::vector<Ranking_Top_Load_Output>(kRankingRows);
+    std::vector<Ranking_Top_Load_Output> Ranking_Top_Arr_3 =
+        std::vector<Ranking_Top_Load_Output>(kRankingRows);
+    std::array<std::vector<Ranking_Raid_Load_Output>, 2> Ranking_Raid_Arr{
+        std::vector<Ranking_Raid_Load_Output>(kRankingRows),
+        std::vector<Ranking_Raid_Load_Output>(kRankingRows)};
+    std::vector<Ranking_PVP_Load_Output> Ranking_PVP_Arr = std::vector<Ranking_PVP_Load_Output>(kRankingRows);
+
+    // The screens' refreshes after a confirmed change (see LobbyRefreshHooks).
+    LobbyRefreshHooks lobbyHooks = LobbyRefreshHooks::Defaults();
+
+    // The base address's source. Unset: the request service's own HostInfo when one runs, else a HostInfo
+    // read from the configuration and stored settings on first use.
+    void SetHostInfo(const HostInfo* host) { host_ = host; }
+    std::string GameUrl(std::string_view path) const;
+    // A server feature switch; false when unset. Read from the running request service.
+    virtual bool GameServerFlag(int32_t index) const;
+
+    // ---- chapter runs ----
+    void Game_Start(int32_t user_index, int32_t game_type, CodeCallback callback);
+    void Game_Start_Check(int32_t user_index, int32_t game_type, CodeCallback callback);
+    void Tutorial_Result(int32_t user_index, int32_t tuto_type, CodeCallback callback);
+    void Game_Result_Renewal(int32_t user_index, bool game_type, int32_t chapter, int32_t stage,
+                             int32_t clear_stage, int32_t monster_kill, int32_t result_gold,
+                             int32_t result_exp, int32_t result_scroll_hero, int32_t result_scroll_1,
+                             int32_t result_scroll_2, const std::string& result_item, int32_t weapon_type,
+                             const std::string& random_seed, CodeCallback callback);
+    void Game_Result_Renewal_Tutorial(int32_t user_index, int32_t clear_stage, int32_t monster_kill,
+                                      int32_t result_gold, int32_t weapon_type, CodeCallback callback);
+    void Buy_Resurrection_2(int32_t user_index, const std::string& random_seed, CodeCallback callback);
+    void Use_Skill_Reset(CodeCallback callback);
+    void Reward_Game_Clear(int32_t user_index, int32_t game_type, int32_t reward_index,
+                           ServerCallbackCallback callback);
+    void Reward_Game_Clear_Renewal(bool game_type, int32_t chapter, int32_t stage, CodeCallback callback);
+    void Reward_Game_Clear_Nametag(int32_t chapter_index, CodeCallback callback);
+    void Game_Clear_Ticket_Renewal(bool game_type, int32_t chapter, int32_t stage,
+                                   ClearTicketCallback callback);
+
+    // ---- event stages ----
+    void Game_Start_Event(int32_t user_index, int32_t game_type, CodeCallback callback);
+    void Game_Result_Event_1(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                             int32_t result_gold, int32_t result_exp, int32_t weapon_type,
+                             const std::string& random_seed, CodeCallback callback);
+    void Game_Result_Event_2(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                             int32_t result_gold, int32_t result_exp, int32_t result_scroll_sword,
+                             int32_t result_scroll_bow, int32_t result_scroll_magic,
+                             int32_t result_scroll_armor, int32_t result_scroll_ring,
+                             int32_t result_scroll_bracelet, int32_t result_scroll_earring,
+                             int32_t result_scroll_necklace, int32_t weapon_type,
+                             const std::string& random_seed, CodeCallback callback);
+    void Game_Result_Event_3(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                             int32_t result_gold, int32_t result_exp, int32_t result_scroll_hero,
+                             const std::string& result_item, int32_t weapon_type,
+                             const std::string& random_seed, CodeCallback callback);
+    void Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback);
+    void Game_Clear_Ticket_Event_Upgrade(int32_t stage_level, int32_t result_scroll_sword,
+                                         int32_t result_scroll_bow, int32_t result_scroll_magic,
+                                         int32_t result_scroll_armor, int32_t result_scroll_ring,
+                                         int32_t result_scroll_bracelet, int32_t result_scroll_earring,
+                                         int32_t result_scroll_necklace, CodeCallback callback);
+    void Game_Clear_Ticket_Event_Elite(int32_t stage_level, ClearTicketCallback callback);
+
+    // ---- tower, raid and PvP runs ----
+    void Ranking_Top_Start(int32_t user_index, int32_t top_type, CodeCallback callback);
+    void Ranking_Top_Result(int32_t user_index, int32_t top_type, int32_t floor, const std::string& record,
+                            int32_t character, int32_t character_skin, int32_t character_atk,
+                            int32_t character_hp, const std::string& skill_list, CodeCallback callback);
+    void Ranking_Raid_Start(int32_t user_index, int32_t raid_type, CodeCallback callback);
+    void Ranking_Raid_Result(int32_t user_index, int32_t raid_type, int32_t raid_point, int32_t hero_index_1,
+                             int32_t hero_index_2, int32_t hero_index_3, int32_t hero_skin_1,
+                             int32_t hero_skin_2, int32_t hero_skin_3, int32_t hero_point_1,
+                             int32_t hero_point_2, int32_t hero_point_3, int32_t hero_atk_1,
+                             int32_t hero_atk_2, int32_t hero_atk_3, int32_t hero_hp_1, int32_t hero_hp_2,
+                             int32_t hero_hp_3, CodeCallback callback);
+    void PVP_Start(int32_t user_index, PvpStartCallback callback);
+    void PVP_Result(int32_t vs_user_index, int32_t result_type, int32_t battle_second, int32_t user_combat,
+                    int32_t vs_user_combat, int32_t use_gold, int32_t vs_use_gold, CodeCallback callback);
+
+    // ---- side stories ----
+    void Event_Anniversary_Load(int32_t user_index, CodeCallback callback);
+    void Event_Anniversary_Reward(int32_t reward_index, CodeCallback callback);
+    void Event_Anniversary_Start(CodeCallback callback);
+    void Event_Anniversary_Result(int32_t clear_stage, int32_t result_token, CodeCallback callback);
+    void Event_Anniversary_Result_First(int32_t clear_stage, int32_t result_token, bool is_clear,
+                                        CodeCallback callback);
+    void Event_Anniversary_Bonus(RewardCallback callback);
+    void Event_SubStory2_Load(int32_t user_index, CodeCallback callback);
+    void Event_SubStory2_Reward(int32_t reward_index, CodeCallback callback);
+    void Event_SubStory2_Start(CodeCallback callback);
+    void Event_SubStory2_Result(int32_t result_token, bool is_clear, CodeCallback callback);
+    void SubStory_Reward(int32_t story_index, CodeCallback callback);
+
+    // ---- hero story and tutorial heroes ----
+    void Clear_Hero_Special(int32_t user_index, int32_t hero_index, int32_t hero_special,
+                            CodeCallback callback);
+    void Tutorial_Buy_Hero_Check(int32_t user_index, IntCallback callback);
+    void Tutorial_Buy_Hero(int32_t user_index, CodeCallback callback);
+    void Tutorial_Buy_Hero_Confirm(int32_t user_index, CodeCallback callback);
+
+protected:
+    using Params = GameRequest::Params;
+    using ReplyHandler = std::function<void(const engine::HttpResponse&)>;
+
+    // Posts the body in the foreground; the handler runs once with the final reply unless the transport
+    // dropped the request, or never when this service is gone by then. Without a transport nothing is sent.
+    void PostGame(std::string_view path, const Params& params, ReplyHandler handler);
+    // The signed-in player's account index (0 without a record).
+    static int32_t OwnUserIndex();
+    static void Answer(const CodeCallback& callback, const std::string& code) {
+        if (callback) callback(code);
+    }
+
+private:
+    // The shared handler of the three result requests that store the first item's index.
+    std::string ApplyRunResult(const engine::HttpResponse& response, bool storesFirstItem);
+    // The shared handler of the energy starts (chapter and event): "OK" writes "energy" and, with the
+    // lobby-start switch on, redraws the energy display.
+    std::string ApplyRunStart(const engine::HttpResponse& response,
+                              std::initializer_list<std::string_view> codes);
+    // The side-story starts: "OK" and "NEED" both write "my_energy".
+    std::string ApplySideStoryStart(const engine::HttpResponse& response);
+    std::string ApplySideStoryResult(const engine::HttpResponse& response);
+    // The side-story progress loads.
+    std::string ApplyProgressLoad(const engine::HttpResponse& response, std::string_view clearKey,
+                                  std::string_view tokenKey, bool readsStoryClear);
+    Callback_Clear_Ticket ApplyChapterSweep(const engine::HttpResponse& response, int32_t chapter,
+                                            int32_t stage);
+    // The event sweeps: 0 gold, 1 scroll (with the request's eight counts), 2 elite.
+    enum class EventSweep : int32_t { Gold = 0, Scroll = 1, Elite = 2 };
+    Callback_Clear_Ticket ApplyEventSweep(const engine::HttpResponse& response, EventSweep kind,
+                                          const std::array<int32_t, 8>& scrolls);
+    std::string ApplyTopResult(const engine::HttpResponse& response, int32_t top_type, int32_t floor);
+    Callback_PVP_Start ApplyPvpStart(const engine::HttpResponse& response);
+    std::string ApplyTutorialDraw(const engine::HttpResponse& response);
+    std::string ApplyTutorialConfirm(const engine::HttpResponse& response);
+
+    const HostInfo* host_ = nullptr;
+    mutable std::unique_ptr<HostInfo> ownHost_;
+    // Lets a reply that arrives after this service is gone find out and do nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The tutorial draw waiting for its confirm; credited once, then cleared.
+    std::optional<std::map<int32_t, boxherooutput>> pendingTutorialDraw_;
+};

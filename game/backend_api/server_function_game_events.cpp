@@ -1,0 +1,185 @@
+// The event stage requests: the start, the three results and the three clear-ticket sweeps of the gold,
+// scroll and elite events.
+#include <utility>
+
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/reward_grant.h"
+#include "game/backend_api/server_function_game.h"
+#include "game/foundation/design_data/data_manager.h"
+
+namespace {
+constexpr int32_t kEventSweepEnergyLow = 10;
+constexpr int32_t kClearTicketSlot = 15;
+constexpr size_t kScrollKindsOfUpgrade = 8;  // sword to necklace, elements 1 to 8
+}  // namespace
+
+void ServerFunctionGame::Game_Start_Event(int32_t user_index, int32_t game_type, CodeCallback callback) {
+    PostGame("/User/Game_Start_Event",
+             {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(game_type)}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRunStart(response, {"OK", "NEED", "RUBY", "END"}));
+             });
+}
+
+void ServerFunctionGame::Game_Result_Event_1(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                                             int32_t result_gold, int32_t result_exp, int32_t weapon_type,
+                                             const std::string& random_seed, CodeCallback callback) {
+    PostGame("/User/Game_Result_Event_Gold_New",
+             {{"user_index", GameRequest::Int(user_index)},
+              {"event_level", GameRequest::Int(event_level)},
+              {"clear_stage", GameRequest::Int(clear_stage)},
+              {"result_gold", GameRequest::Int(result_gold)},
+              {"result_exp", GameRequest::Int(result_exp)},
+              {"weapon_type", GameRequest::Int(weapon_type)},
+              {"random_seed", random_seed}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRunResult(response, false));
+             });
+}
+
+void ServerFunctionGame::Game_Result_Event_2(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                                             int32_t result_gold, int32_t result_exp,
+                                             int32_t result_scroll_sword, int32_t result_scroll_bow,
+                                             int32_t result_scroll_magic, int32_t result_scroll_armor,
+                                             int32_t result_scroll_ring, int32_t result_scroll_bracelet,
+                                             int32_t result_scroll_earring, int32_t result_scroll_necklace,
+                                             int32_t weapon_type, const std::string& random_seed,
+                                             CodeCallback callback) {
+    PostGame("/User/Game_Result_Event_Upgrade_New",
+             {{"user_index", GameRequest::Int(user_index)},
+              {"event_level", GameRequest::Int(event_level)},
+              {"clear_stage", GameRequest::Int(clear_stage)},
+              {"result_gold", GameRequest::Int(result_gold)},
+              {"result_exp", GameRequest::Int(result_exp)},
+              {"result_scroll_sword", GameRequest::Int(result_scroll_sword)},
+              {"result_scroll_bow", GameRequest::Int(result_scroll_bow)},
+              {"result_scroll_magic", GameRequest::Int(result_scroll_magic)},
+              {"result_scroll_armor", GameRequest::Int(result_scroll_armor)},
+              {"result_scroll_ring", GameRequest::Int(result_scroll_ring)},
+              {"result_scroll_bracelet", GameRequest::Int(result_scroll_bracelet)},
+              {"result_scroll_earring", GameRequest::Int(result_scroll_earring)},
+              {"result_scroll_necklace", GameRequest::Int(result_scroll_necklace)},
+              {"weapon_type", GameRequest::Int(weapon_type)},
+              {"random_seed", random_seed}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRunResult(response, false));
+             });
+}
+
+void ServerFunctionGame::Game_Result_Event_3(int32_t user_index, int32_t event_level, int32_t clear_stage,
+                                             int32_t result_gold, int32_t result_exp,
+                                             int32_t result_scroll_hero, const std::string& result_item,
+                                             int32_t weapon_type, const std::string& random_seed,
+                                             CodeCallback callback) {
+    PostGame("/User/Game_Result_Event_Elite",
+             {{"user_index", GameRequest::Int(user_index)},
+              {"event_level", GameRequest::Int(event_level)},
+              {"clear_stage", GameRequest::Int(clear_stage)},
+              {"result_gold", GameRequest::Int(result_gold)},
+              {"result_exp", GameRequest::Int(result_exp)},
+              {"result_scroll_hero", GameRequest::Int(result_scroll_hero)},
+              {"result_item", result_item},
+              {"weapon_type", GameRequest::Int(weapon_type)},
+              {"random_seed", random_seed}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRunResult(response, true));
+             });
+}
+
+Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResponse& response,
+                                                          EventSweep kind,
+                                                          const std::array<int32_t, 8>& scrolls) {
+    Callback_Clear_Ticket record;
+    record.msg = "ERROR";
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply) return record;
+    // Any code passes; only "OK" and "LV" credit the sweep.
+    if (!GameRequest::IsOneOf(reply->msg, {"OK", "LV"})) {
+        record.msg = reply->msg;
+        return record;
+    }
+
+    // Read and check everything first.
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return record;
+    ReplyReader read(reply->object);
+    const int32_t gold = read.Int32("reward_gold");
+    const int32_t exp = read.Int32("reward_exp");
+    const int32_t energy = read.Int32("energy");
+    const int32_t heroScrolls = kind == EventSweep::Elite ? read.Int32("reward_scroll_hero") : 0;
+    if (!read.ok()) return record;
+    const size_t scrollKinds = player->userScrollInfo.size();
+    if (kind == EventSweep::Scroll && scrollKinds < kScrollKindsOfUpgrade + 1) return record;
+    if (kind == EventSweep::Elite && scrollKinds < 1) return record;
+    std::vector<RewardGrant::GrantedItem> items;
+    if (kind == EventSweep::Elite) {
+        std::optional<std::vector<RewardGrant::GrantedItem>> read_items =
+            RewardGrant::ReadItems(reply->object, *player, DataManager::instance);
+        if (!read_items) return record;
+        items = std::move(*read_items);
+    }
+
+    // Apply.
+    player->UpdateUserGold(gold, true);
+    player->UpdateUserExp(exp);
+    RewardGrant::RefreshEnergyAfterSweep(energy, kEventSweepEnergyLow, *player, lobbyHooks);
+    if (kind == EventSweep::Scroll) {
+        for (size_t k = 0; k < kScrollKindsOfUpgrade; ++k) {
+            player->userScrollInfo[k + 1] = stat_math::Add(player->userScrollInfo[k + 1], scrolls[k]);
+        }
+        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+    } else if (kind == EventSweep::Elite) {
+        player->userScrollInfo[0] = stat_math::Add(player->userScrollInfo[0], heroScrolls);
+        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+    }
+    player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
+    LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+    if (kind == EventSweep::Elite)
+        RewardGrant::ApplyItems(items, *player, lobbyHooks, &record.reward_item_index);
+    record.msg = reply->msg;
+    return record;
+}
+
+void ServerFunctionGame::Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback) {
+    PostGame(
+        "/User/Game_Clear_Ticket_Event_Gold",
+        {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},
+        [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+            Answer(callback, ApplyEventSweep(response, EventSweep::Gold, {}).msg);
+        });
+}
+
+void ServerFunctionGame::Game_Clear_Ticket_Event_Upgrade(
+    int32_t stage_level, int32_t result_scroll_sword, int32_t result_scroll_bow, int32_t result_scroll_magic,
+    int32_t result_scroll_armor, int32_t result_scroll_ring, int32_t result_scroll_bracelet,
+    int32_t result_scroll_earring, int32_t result_scroll_necklace, CodeCallback callback) {
+    const std::array<int32_t, 8> scrolls = {
+        result_scroll_sword, result_scroll_bow,      result_scroll_magic,   result_scroll_armor,
+        result_scroll_ring,  result_scroll_bracelet, result_scroll_earring, result_scroll_necklace};
+    PostGame("/User/Game_Clear_Ticket_Event_Upgrade",
+             {{"user_index", GameRequest::Int(OwnUserIndex())},
+              {"stage_level", GameRequest::Int(stage_level)},
+              {"result_scroll_sword", GameRequest::Int(result_scroll_sword)},
+              {"result_scroll_bow", GameRequest::Int(result_scroll_bow)},
+              {"result_scroll_magic", GameRequest::Int(result_scroll_magic)},
+              {"result_scroll_armor", GameRequest::Int(result_scroll_armor)},
+              {"result_scroll_ring", GameRequest::Int(result_scroll_ring)},
+              {"result_scroll_bracelet", GameRequest::Int(result_scroll_bracelet)},
+              {"result_scroll_earring", GameRequest::Int(result_scroll_earring)},
+              {"result_scroll_necklace", GameRequest::Int(result_scroll_necklace)}},
+             [this, scrolls, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyEventSweep(response, EventSweep::Scroll, scrolls).msg);
+             });
+}
+
+void ServerFunctionGame::Game_Clear_Ticket_Event_Elite(int32_t stage_level, ClearTicketCallback callback) {
+    PostGame(
+        "/User/Game_Clear_Ticket_Event_Elite",
+        {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},
+        [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+            const Callback_Clear_Ticket record = ApplyEventSweep(response, EventSweep::Elite, {});
+            if (callback) callback(record);
+        });
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/net/http_client_system.h"
+#include "engine/net/scripted_http_transport.h"
+#include "game/account/backend/http_client.h"
+#include "game/account/backend/server_function.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function_game.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace backend_api_test {
+
+inline constexpr const char* kHost = "https://game.test";
+inline constexpr int32_t kUser = 1234;
+
+// A world with the real transport on the scripted HTTP layer, the request service (for its host and
+// server switches), a player record with a filled bag, hero map and scroll list, small design tables,
+// and the game requests with every screen refresh recorded by name.
+class GameApiTest : public test_support::EngineTest {
+protected:
+    GameApiTest() {
+        scripted = &engine::Http().UseScripted();
+        client = engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
+        service = ServerFunction::CreateDefault();
+        service->hostInfo.HOST = kHost;
+        service->serverFlags.assign(31, false);
+        data = DataManager::Create();
+        BuildTables(*data);
+        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        FillPlayer(*player);
+        game = std::make_unique<ServerFunctionGame>();
+        RecordHooks(game->lobbyHooks);
+    }
+
+    static void BuildTables(DataManager& tables) {
+        tables.itemInfo.clear();
+        for (int32_t item : {101, 102, 405}) {
+            ItemInfo info;
+            info.itemIdx = item;
+            info.itemType = item / 100;
+            tables.itemInfo[item] = info;
+        }
+        tables.heroInfo.clear();
+        const int32_t grades[6] = {3, 4, 5, 6, 2, 3};
+        for (int32_t h = 0; h < 6; ++h) {
+            HeroInfo hero;
+            hero.heroIdx = h;
+            hero.heroGrade = grades[h];
+            tables.heroInfo[h] = hero;
+        }
+        tables.stageInfo.clear();
+        for (int32_t key = 0; key < 40; ++key) {
+            StageMonsterInfo stage;
+            stage.stage_index = key;
+            stage.scroll_type_1 = 1 + key % 8;
+            stage.scroll_type_2 = 1 + (key + 3) % 8;
+            tables.stageInfo[key] = stage;
+        }
+        tables.stageInfo[39].scroll_type_2 = tables.stageInfo[39].scroll_type_1;
+        tables.levelInfo.clear();
+        for (int32_t l = 1; l <= 64; ++l) tables.levelInfo[l] = UserLevelInfo{l, 1000, 0, 0, 0};
+    }
+
+    static void FillPlayer(PlayerInfo& p) {
+        p.userID = kUser;
+        p.userLevel = 10;
+        p.userExp = 0;
+        p.userEnergy = 30;
+        p.userGold = 5000;
+        p.userRuby = 100;
+        p.clear_ticket = 3;
+        p.userScrollInfo.assign(13, 10);
+        p.userHeroTokenInfo.assign(6, 0);
+        p.userWeeklyMissionInfo.assign(10, 0);
+        p.userAchieveInfo.assign(14, 0);
+        p.top_ranking.assign(3, 0);
+        p.top_floor.assign(3, 0);
+        for (int32_t h = 0; h < 6; ++h) {
+            userHeroInfo hero;
+            hero.heroIdx = h;
+            p.userHeroInfo[h] = hero;
+        }
+        InvenItem held;
+        held.invenIdx = 500;
+        held.itemIdx = 101;
+        held.itemType = 1;
+        held.itemLv = 3;
+        p.invenItems[500] = held;
+    }
+
+    void RecordHooks(LobbyRefreshHooks& hooks) {
+        hooks.UpdateEnergyUI = [this] { calls.push_back("UpdateEnergyUI"); };
+        hooks.StartEnergyTimer = [this] { calls.push_back("StartEnergyTimer"); };
+        hooks.InitInvenPage = [this](bool check) {
+            calls.push_back(check ? "InitInvenPage(1)" : "InitInvenPage(0)");
+        };
+        hooks.InitUserScroll = [this] { calls.push_back("InitUserScroll"); };
+        hooks.UpdateScrollSlotSpecial = [this](int32_t slot) {
+            calls.push_back("UpdateScrollSlotSpecial(" + std::to_string(slot) + ")");
+        };
+        hooks.UpdateNewItemCount = [this](int32_t v) {
+            calls.push_back("UpdateNewItemCount(" + std::to_string(v) + ")");
+        };
+        hooks.UpdateNewHeroCount = [this](int32_t v) {
+            calls.push_back("UpdateNewHeroCount(" + std::to_string(v) + ")");
+        };
+        hooks.Send_System_Chat_Hero = [this](int32_t h) {
+            calls.push_back("Chat_Hero(" + std::to_string(h) + ")");
+        };
+        hooks.Send_System_Chat_Hero_Legend = [this](int32_t h) {
+            calls.push_back("Chat_Hero_Legend(" + std::to_string(h) + ")");
+        };
+        hooks.CanRewardAchieve = [this] { calls.push_back("CanRewardAchieve"); };
+        hooks.CanRewardWeeklyMission = [this] { calls.push_back("CanRewardWeeklyMission"); };
+    }
+
+    ServerFunctionGame::CodeCallback Collect() {
+        return [this](const std::string& code) { codes.push_back(code); };
+    }
+    // Scripted replies come at the next pump; a resent failure needs one more.
+    void Answer() { StepFrames(4); }
+
+    // Sends one request against a standing reply and returns the single code it reported ("<none>" when
+    // the callback did not run, "<many>" when it ran more than once).
+    std::string CodeOf(const std::string& path, const engine::ScriptedReply& reply,
+                       const std::function<void(ServerFunctionGame::CodeCallback)>& send) {
+        codes.clear();
+        scripted->SetReply(path, reply);
+        send(Collect());
+        Answer();
+        if (codes.empty()) return "<none>";
+        if (codes.size() > 1) return "<many>";
+        return codes[0];
+    }
+
+    // The single request body sent since the log was cleared.
+    std::string LastBody() const {
+        return scripted->requests().empty() ? std::string("<none>") : scripted->requests().back().body;
+    }
+
+    static engine::ScriptedReply Json(const std::string& body) { return engine::ScriptedReply::Ok(body); }
+    static engine::ScriptedReply Raw(const std::string& code) {
+        return engine::ScriptedReply::Ok("\"" + code + "\"");
+    }
+    static engine::ScriptedReply Failed(const std::string& body) {
+        return engine::ScriptedReply::Status(500, body);
+    }
+
+    engine::ScriptedHttpTransport* scripted = nullptr;
+    HTTPClient* client = nullptr;
+    ServerFunction* service = nullptr;
+    DataManager* data = nullptr;
+    PlayerInfo* player = nullptr;
+    std::unique_ptr<ServerFunctionGame> game;
+    std::vector<std::string> codes;
+    std::vector<std::string> calls;
+};
+
+// What a test compares to see that the record is unchanged.
+struct RecordSnapshot {
+    int32_t energy, level, exp, clearTicket, pvpPoint, token;
+    int64_t gold, ruby;
+    std::vector<int32_t> scrolls, heroTokens, weekly, topRanking, topFloor;
+    std::vector<bool> anniversary;
+    bool substory;
+    size_t items;
+    std::vector<bool> owned;
+    std::vector<int32_t> combat;
+
+    static RecordSnapshot Of(const PlayerInfo& p) {
+        RecordSnapshot s{p.userEnergy,
+                         p.userLevel,
+                         p.userExp,
+                         p.clear_ticket,
+                         p.pvp_point,
+                         p.anniversary_token,
+                         p.userGold,
+                         p.userRuby,
+                         p.userScrollInfo,
+                         p.userHeroTokenInfo,
+                         p.userWeeklyMissionInfo,
+                         p.top_ranking,
+                         p.top_floor,
+                         p.anniversary_clear,
+                         p.is_substory_clear,
+                         p.invenItems.size(),
+                         {},
+                         {}};
+        for (const auto& [h, hero] : p.userHeroInfo) {
+            s.owned.push_back(hero.hasHero);
+            s.combat.push_back(hero.hero_combat);
+        }
+        return s;
+    }
+    bool operator==(const RecordSnapshot&) const = default;
+};
+
+}  // namespace backend_api_test
