@@ -1,17 +1,18 @@
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
-#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -25,16 +26,27 @@ namespace engine {
 
 namespace physics_detail {
 
-// The world's record of one registered collider: its Bullet object (a broadphase proxy whose box is
-// kept up to date) and its shape in world space.
+// The world's record of one registered collider: its broadphase proxy (whose user pointer is this
+// entry, and whose box is kept up to date), its shape in world space, and the facts the step and the
+// queries read for every candidate, kept here so that they need not be fetched from the collider.
+// An entry exists only while its collider is enabled and its object active.
 struct ColliderEntry {
     Collider* collider = nullptr;
-    btCollisionObject object;
+    // The collider's object. Its layer is read through it at each use: game code assigns the layer as
+    // a plain field, so a copy here could go stale.
+    GameObject* gameObject = nullptr;
+    btBroadphaseProxy* proxy = nullptr;
     WorldShape shape;
     Rigidbody* body = nullptr;
     int64_t order = 0;
     uint64_t poseStamp = 0;
     uint64_t chainStamp = 0;
+    uint32_t instanceId = 0;
+    // The layer the broadphase filtered this proxy's pairs by; when the object's layer differs at the
+    // start of a step, the proxy is made again so that its pairs are found afresh.
+    int32_t pairLayer = 0;
+    // The collider's isTrigger, updated as soon as it is assigned.
+    bool trigger = false;
     bool dirty = false;
 };
 
@@ -60,19 +72,20 @@ btVector3 Bt(const Vector3& v) {
 }
 
 ColliderEntry* EntryOf(const btBroadphaseProxy* proxy) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return static_cast<ColliderEntry*>(object->getUserPointer());
+    return static_cast<ColliderEntry*>(proxy->m_clientObject);
 }
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-uint64_t PairKey(const Collider* a, const Collider* b) {
-    uint32_t ia = static_cast<uint32_t>(a->GetInstanceID());
-    uint32_t ib = static_cast<uint32_t>(b->GetInstanceID());
+uint64_t PairKey(uint32_t ia, uint32_t ib) {
     if (ia > ib) std::swap(ia, ib);
     return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+uint64_t PairKey(const Collider* a, const Collider* b) {
+    return PairKey(static_cast<uint32_t>(a->GetInstanceID()), static_cast<uint32_t>(b->GetInstanceID()));
 }
 
 // Hashes of the transform chain: `pose` changes whenever any transform of the chain changes, `chain`
@@ -88,6 +101,27 @@ void ChainStamps(const Transform* t, uint64_t& pose, uint64_t& chain) {
         pose = (pose ^ t->changeCount()) * kPrime;
     }
 }
+
+bool LayerBitsCollide(const uint32_t* ignoredLayers, int32_t layerA, int32_t layerB) {
+    if (layerA < 0 || layerA >= LayerMask::kLayerCount || layerB < 0 || layerB >= LayerMask::kLayerCount) {
+        return true;
+    }
+    return (ignoredLayers[layerA] >> layerB & 1u) == 0;
+}
+
+// Keeps the pairs that the layer collision matrix ignores (bullet against bullet) out of the pair cache,
+// so that they are never stored, cleaned up or looked at by the contact pass. The contact pass still
+// checks the matrix itself: a pair stored before its layers came to be ignored is skipped there.
+struct LayerPairFilter : btOverlapFilterCallback {
+    const uint32_t* ignoredLayers = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+            (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
+            return false;
+        }
+        return LayerBitsCollide(ignoredLayers, EntryOf(proxy0)->pairLayer, EntryOf(proxy1)->pairLayer);
+    }
+};
 
 struct AabbCollector : btBroadphaseAabbCallback {
     std::vector<ColliderEntry*>* out = nullptr;
@@ -118,11 +152,10 @@ struct ContactRecord {
 };
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    // Only Bullet's broadphase is used: its proxies carry our entries, its pair cache holds the pairs
+    // whose boxes overlap, and the queries walk its trees. No collision algorithms are ever created, so
+    // no dispatcher is needed where the broadphase asks for one.
     btDbvtBroadphase broadphase;
-    btEmptyShape emptyShape;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
     std::vector<std::unique_ptr<ColliderEntry>> entries;  // in registration order
     std::vector<ColliderEntry*> dirty;
@@ -132,6 +165,10 @@ struct PhysicsWorld::Impl {
 
     uint32_t ignoredLayers[LayerMask::kLayerCount] = {};
     std::unordered_set<uint64_t> ignoredPairs;
+    LayerPairFilter pairFilter;
+    // Layers (bits) whose proxies must be made again before the next step, because a pair of layers
+    // that was ignored collides again and its pairs were kept out of the cache.
+    uint32_t layersToRepair = 0;
 
     std::vector<ContactRecord> records;  // in the order the pairs first touched
     std::unordered_map<uint64_t, size_t> recordIndex;
@@ -143,14 +180,26 @@ struct PhysicsWorld::Impl {
     btAlignedObjectArray<const btDbvtNode*> rayStack;
     std::vector<std::pair<const btDbvtNode*, float>> nearestStack;
 
+    // Whether a component's class derives from Behaviour, by its dynamic type: contact messages go to
+    // every behaviour of an object, and a dynamic_cast per component per message was a large share of
+    // a busy step.
+    std::unordered_map<const std::type_info*, bool> behaviourTypes;
+    // Receiver lists for message delivery, reused (delivery may nest when a callback destroys a collider).
+    std::vector<std::vector<Behaviour*>> receiverPool;
+
     Impl() {
         // Drop every pair that no longer overlaps at each step instead of a share of them.
         broadphase.m_cupdates = 100;
+        // Find the pairs of moved proxies once per step with two tree-against-tree walks, instead of a
+        // walk of both trees at every move of every proxy.
+        broadphase.m_deferedcollide = true;
+        pairFilter.ignoredLayers = ignoredLayers;
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     }
 
     ~Impl() {
         for (auto& entry : entries) {
-            world.removeCollisionObject(&entry->object);
+            RemoveProxy(*entry);
             entry->collider->world_ = nullptr;
             entry->collider->entry_ = nullptr;
         }
@@ -163,23 +212,19 @@ struct PhysicsWorld::Impl {
     // ---- filtering ----
 
     bool LayersCollide(int32_t layerA, int32_t layerB) const {
-        if (layerA < 0 || layerA >= LayerMask::kLayerCount || layerB < 0 ||
-            layerB >= LayerMask::kLayerCount) {
-            return true;
-        }
-        return (ignoredLayers[layerA] >> layerB & 1u) == 0;
+        return LayerBitsCollide(ignoredLayers, layerA, layerB);
     }
 
     bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
         if (a.body && a.body == b.body) return false;
-        if (!LayersCollide(a.collider->gameObject()->layer, b.collider->gameObject()->layer)) return false;
-        if (!ignoredPairs.empty() && ignoredPairs.count(PairKey(a.collider, b.collider))) return false;
+        if (!LayersCollide(a.gameObject->layer, b.gameObject->layer)) return false;
+        if (!ignoredPairs.empty() && ignoredPairs.count(PairKey(a.instanceId, b.instanceId))) return false;
         return true;
     }
 
     static bool PassesQuery(const ColliderEntry& e, int32_t layerMask, bool hitTriggers) {
-        if (!LayerMask::Contains(layerMask, e.collider->gameObject()->layer)) return false;
-        return hitTriggers || !e.collider->isTrigger;
+        if (!hitTriggers && e.trigger) return false;
+        return LayerMask::Contains(layerMask, e.gameObject->layer);
     }
 
     bool HitTriggers(QueryTriggerInteraction q) const {
@@ -191,7 +236,7 @@ struct PhysicsWorld::Impl {
     // Whether `obstacle` stops `mover` (a collider of `body`) when the body moves.
     bool Blocks(const Rigidbody& body, const ColliderEntry& mover, const ColliderEntry& obstacle) const {
         if (&obstacle == &mover || obstacle.body == &body) return false;
-        if (obstacle.collider->isTrigger) return false;
+        if (obstacle.trigger) return false;
         if (!PairAllowed(mover, obstacle)) return false;
         if (!obstacle.body) return true;
         // A kinematic body is stopped by static colliders only; it pushes the others.
@@ -199,6 +244,15 @@ struct PhysicsWorld::Impl {
     }
 
     // ---- colliders ----
+
+    Behaviour* AsBehaviour(Component* component) {
+        const std::type_info* type = &typeid(*component);
+        auto known = behaviourTypes.find(type);
+        if (known == behaviourTypes.end()) {
+            known = behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(component) != nullptr).first;
+        }
+        return known->second ? static_cast<Behaviour*>(component) : nullptr;
+    }
 
     static int32_t FilterGroup(const ColliderEntry& e) {
         return e.body ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
@@ -211,15 +265,37 @@ struct PhysicsWorld::Impl {
 
     void UpdateProxy(ColliderEntry& e) {
         const Vector3 margin(contactOffset, contactOffset, contactOffset);
-        broadphase.setAabb(e.object.getBroadphaseHandle(), Bt(e.shape.aabbMin - margin),
-                           Bt(e.shape.aabbMax + margin), &dispatcher);
+        broadphase.setAabb(e.proxy, Bt(e.shape.aabbMin - margin), Bt(e.shape.aabbMax + margin), nullptr);
     }
     float contactOffset = 0.01f;
 
     void AddProxy(ColliderEntry& e) {
-        e.object.setWorldTransform(btTransform::getIdentity());
-        world.addCollisionObject(&e.object, FilterGroup(e), FilterMask(e));
-        UpdateProxy(e);
+        e.pairLayer = e.gameObject->layer;
+        const Vector3 margin(contactOffset, contactOffset, contactOffset);
+        e.proxy = broadphase.createProxy(Bt(e.shape.aabbMin - margin), Bt(e.shape.aabbMax + margin),
+                                         EMPTY_SHAPE_PROXYTYPE, &e, FilterGroup(e), FilterMask(e), nullptr);
+    }
+
+    void RemoveProxy(ColliderEntry& e) {
+        if (!e.proxy) return;
+        broadphase.destroyProxy(e.proxy, nullptr);
+        e.proxy = nullptr;
+    }
+
+    // Makes again the proxies whose pairs were filtered by a layer that no longer holds: objects that
+    // changed layer, and layers whose ignored pairs collide again. A new proxy finds its pairs at the
+    // next pair update.
+    void RefreshPairLayers() {
+        const uint32_t repair = layersToRepair;
+        layersToRepair = 0;
+        for (auto& entry : entries) {
+            ColliderEntry& e = *entry;
+            const int32_t layer = e.gameObject->layer;
+            const bool repaired = layer >= 0 && layer < LayerMask::kLayerCount && (repair >> layer & 1u);
+            if (layer == e.pairLayer && !repaired) continue;
+            RemoveProxy(e);
+            AddProxy(e);
+        }
     }
 
     void Rebuild(ColliderEntry& e) {
@@ -248,7 +324,7 @@ struct PhysicsWorld::Impl {
         if (body) body->colliders_.push_back(e.collider);
         if (wasStatic != (body == nullptr)) {
             // The broadphase filter depends on whether the collider is static: re-add it.
-            world.removeCollisionObject(&e.object);
+            RemoveProxy(e);
             AddProxy(e);
         }
     }
@@ -284,6 +360,29 @@ struct PhysicsWorld::Impl {
         broadphase.aabbTest(Bt(min), Bt(max), collector);
     }
 
+    // ---- contact records ----
+
+    // Removes the records of ended pairs, keeping the order of the others, and moves their index entries
+    // along (updating the entries in place rather than building the index again).
+    void DropGoneRecords() {
+        size_t kept = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            ContactRecord& r = records[i];
+            if (r.gone) {
+                // A pair that ended and touched again has a newer record under the same key.
+                auto found = recordIndex.find(r.key);
+                if (found != recordIndex.end() && found->second == i) recordIndex.erase(found);
+                continue;
+            }
+            if (kept != i) {
+                recordIndex[r.key] = kept;
+                records[kept] = std::move(r);
+            }
+            ++kept;
+        }
+        records.resize(kept);
+    }
+
     // ---- bodies ----
 
     void Translate(Rigidbody& body, const Vector3& by) {
@@ -305,7 +404,7 @@ struct PhysicsWorld::Impl {
     void GatherSolids(const Rigidbody& body) {
         solids.clear();
         for (Collider* c : body.colliders_) {
-            if (!c->isTrigger) solids.push_back(c->entry_);
+            if (!c->entry_->trigger) solids.push_back(c->entry_);
         }
     }
 
@@ -454,9 +553,10 @@ void PhysicsWorld::Register(Collider& collider) {
     auto entry = std::make_unique<ColliderEntry>();
     ColliderEntry& e = *entry;
     e.collider = &collider;
+    e.gameObject = collider.gameObject();
+    e.instanceId = static_cast<uint32_t>(collider.GetInstanceID());
+    e.trigger = collider.isTrigger;
     e.order = impl_->nextOrder++;
-    e.object.setCollisionShape(&impl_->emptyShape);
-    e.object.setUserPointer(&e);
     collider.world_ = this;
     collider.entry_ = &e;
     e.body = impl_->FindBody(collider, this);
@@ -470,7 +570,7 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return;
-    impl_->world.removeCollisionObject(&e->object);
+    impl_->RemoveProxy(*e);
     if (e->body) std::erase(e->body->colliders_, &collider);
     std::erase(impl_->dirty, e);
     collider.entry_ = nullptr;
@@ -486,7 +586,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::MarkDirty(Collider& collider) {
     ColliderEntry* e = collider.entry_;
-    if (!e || e->dirty) return;
+    if (!e) return;
+    e->trigger = collider.isTrigger;
+    if (e->dirty) return;
     e->dirty = true;
     impl_->dirty.push_back(e);
 }
@@ -530,6 +632,9 @@ void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ign
             impl_->ignoredLayers[a] &= ~(1u << b);
         }
     };
+    // Pairs of ignored layers are kept out of the broadphase's pair cache: when they collide again,
+    // the proxies of one of the layers are made again before the next step so that the pairs return.
+    if (!ignore && (impl_->ignoredLayers[layer1] >> layer2 & 1u)) impl_->layersToRepair |= 1u << layer1;
     set(layer1, layer2);
     set(layer2, layer1);
 }
@@ -558,10 +663,13 @@ void PhysicsWorld::Simulate(float seconds) {
     Impl& w = *impl_;
     if (w.shutDown || !(seconds > 0.0f)) return;
     SyncTransforms();
+    w.RefreshPairLayers();
 
     const std::vector<Rigidbody*> bodies = w.bodies;
-    std::vector<Rigidbody*> moved;
-    for (Rigidbody* body : bodies) {
+    // moved[i]: bodies[i] was swept this step.
+    std::vector<uint8_t> moved(bodies.size(), 0);
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        Rigidbody* body = bodies[index];
         if (body->world_ != this || !body->gameObject()->activeInHierarchy()) continue;
         Transform* t = body->transform();
         const Vector3 start = t->position();
@@ -611,7 +719,7 @@ void PhysicsWorld::Simulate(float seconds) {
             const Vector3 made = w.SweepAndSlide(*body, delta, velocity, impulse);
             if (made.sqrMagnitude() > 0.0f) w.Translate(*body, made);
             body->stepVelocity_ = made / seconds;
-            moved.push_back(body);
+            moved[index] = 1;
         }
         if (free) body->velocity = velocity;
         (void)impulse;
@@ -623,9 +731,10 @@ void PhysicsWorld::Simulate(float seconds) {
     std::vector<std::pair<Rigidbody*, Vector3>> pushes;
     for (int32_t iteration = 0; iteration < kPushOutIterations; ++iteration) {
         pushes.clear();
-        for (Rigidbody* body : bodies) {
+        for (size_t index = 0; index < bodies.size(); ++index) {
+            Rigidbody* body = bodies[index];
             if (body->world_ != this || !body->gameObject()->activeInHierarchy()) continue;
-            if (body->isKinematic && std::find(moved.begin(), moved.end(), body) == moved.end()) continue;
+            if (body->isKinematic && !moved[index]) continue;
             if (body->sleeping_) continue;
             pushes.emplace_back(body, w.ComputePush(*body));
         }
@@ -636,15 +745,15 @@ void PhysicsWorld::Simulate(float seconds) {
     SyncTransforms();
 
     // Contacts.
-    w.broadphase.calculateOverlappingPairs(&w.dispatcher);
+    w.broadphase.calculateOverlappingPairs(nullptr);
     for (auto& r : w.records) r.touching = false;
     std::vector<ContactRecord> created;
     btBroadphasePairArray& pairs = w.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int32_t i = 0; i < pairs.size(); ++i) {
         ColliderEntry* ea = EntryOf(pairs[i].m_pProxy0);
         ColliderEntry* eb = EntryOf(pairs[i].m_pProxy1);
-        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
-        const bool trigger = ea->collider->isTrigger || eb->collider->isTrigger;
+        if (ea->instanceId > eb->instanceId) std::swap(ea, eb);
+        const bool trigger = ea->trigger || eb->trigger;
         if (trigger) {
             if (!ea->body && !eb->body) continue;
         } else {
@@ -655,7 +764,7 @@ void PhysicsWorld::Simulate(float seconds) {
         if (!w.PairAllowed(*ea, *eb)) continue;
         const ShapeContact c = physics_detail::ShapeDistance(ea->shape, eb->shape);
         if (trigger ? c.distance > 0.0f : c.distance > contactOffset) continue;
-        const uint64_t key = PairKey(ea->collider, eb->collider) | (trigger ? (1ULL << 63) : 0ULL);
+        const uint64_t key = PairKey(ea->instanceId, eb->instanceId) | (trigger ? (1ULL << 63) : 0ULL);
         ContactRecord* record = nullptr;
         auto found = w.recordIndex.find(key);
         if (found != w.recordIndex.end() && !w.records[found->second].gone) {
@@ -700,22 +809,32 @@ namespace {
 
 // Sends one message to every behaviour of the active objects that stand for `self`: its collider's
 // object and, when different, its rigidbody's object.
+// The behaviours are listed before the first call, so that components added by a callback wait for
+// the next message, and each is checked again before its call, so that one destroyed by an earlier
+// callback receives nothing. (A destroyed component's memory stays until the end of the frame, so the
+// list may hold plain pointers for the length of one delivery.)
 template <typename Call>
-void Deliver(Collider* self, Rigidbody* selfBody, Call call) {
+void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, Call call) {
     GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
+    std::vector<Behaviour*> receivers;
+    if (!w.receiverPool.empty()) {
+        receivers = std::move(w.receiverPool.back());
+        w.receiverPool.pop_back();
+    }
     for (GameObject* object : objects) {
         if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
-        std::vector<Ref<Behaviour>> receivers;
+        receivers.clear();
         for (const auto& component : object->components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(b);
+            if (Behaviour* b = w.AsBehaviour(component.get())) receivers.emplace_back(b);
         }
-        for (auto& receiver : receivers) {
-            Behaviour* b = receiver.get();
-            if (!b || !object->IsAlive() || !object->activeInHierarchy()) continue;
+        for (Behaviour* b : receivers) {
+            if (!b->IsAlive() || !object->IsAlive() || !object->activeInHierarchy()) continue;
             call(*b);
         }
     }
+    receivers.clear();
+    w.receiverPool.push_back(std::move(receivers));
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -750,7 +869,7 @@ Collision MakeCollision(const ContactRecord& r, bool forA, Phase phase) {
     return collision;
 }
 
-void Send(const ContactRecord& r, Phase phase, bool toA, bool toB) {
+void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, bool toB) {
     for (int32_t side = 0; side < 2; ++side) {
         const bool forA = side == 0;
         if (forA ? !toA : !toB) continue;
@@ -761,7 +880,7 @@ void Send(const ContactRecord& r, Phase phase, bool toA, bool toB) {
         Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
         if (r.trigger) {
             if (!(forA ? r.refB : r.refA)) continue;  // a trigger message needs the other collider
-            Deliver(self, selfBody, [&](Behaviour& b) {
+            Deliver(w, self, selfBody, [&](Behaviour& b) {
                 if (phase == Phase::Enter) {
                     b.OnTriggerEnter(*other);
                 } else if (phase == Phase::Stay) {
@@ -772,7 +891,7 @@ void Send(const ContactRecord& r, Phase phase, bool toA, bool toB) {
             });
         } else {
             const Collision collision = MakeCollision(r, forA, phase);
-            Deliver(self, selfBody, [&](Behaviour& b) {
+            Deliver(w, self, selfBody, [&](Behaviour& b) {
                 if (phase == Phase::Enter) {
                     b.OnCollisionEnter(collision);
                 } else if (phase == Phase::Stay) {
@@ -801,20 +920,16 @@ void PhysicsWorld::DispatchContacts() {
             w.records[i].gone = true;
             if (w.records[i].entered) {
                 const ContactRecord copy = w.records[i];
-                Send(copy, Phase::Exit, true, true);
+                Send(w, copy, Phase::Exit, true, true);
             }
             continue;
         }
         const Phase phase = w.records[i].entered ? Phase::Stay : Phase::Enter;
         w.records[i].entered = true;
         const ContactRecord copy = w.records[i];
-        Send(copy, phase, true, true);
+        Send(w, copy, phase, true, true);
     }
-    if (--w.dispatchDepth == 0) {
-        std::erase_if(w.records, [](const ContactRecord& r) { return r.gone; });
-        w.recordIndex.clear();
-        for (size_t i = 0; i < w.records.size(); ++i) w.recordIndex[w.records[i].key] = i;
-    }
+    if (--w.dispatchDepth == 0) w.DropGoneRecords();
 }
 
 void PhysicsWorld::Destroyed(Collider& collider) {
@@ -832,13 +947,9 @@ void PhysicsWorld::Destroyed(Collider& collider) {
         if (!w.records[i].entered || w.shutDown) continue;
         const ContactRecord copy = w.records[i];
         const bool selfIsA = copy.a == &collider;
-        Send(copy, Phase::Exit, !selfIsA, selfIsA);
+        Send(w, copy, Phase::Exit, !selfIsA, selfIsA);
     }
-    if (w.dispatchDepth == 0) {
-        std::erase_if(w.records, [](const ContactRecord& r) { return r.gone; });
-        w.recordIndex.clear();
-        for (size_t i = 0; i < w.records.size(); ++i) w.recordIndex[w.records[i].key] = i;
-    }
+    if (w.dispatchDepth == 0) w.DropGoneRecords();
 }
 
 // ---- queries ----
@@ -893,40 +1004,77 @@ bool ValidDirection(const Vector3& direction, float maxDistance) {
 
 namespace {
 
-// Where a ray enters a node's box, given the inverse of its direction; false when it misses the box
-// or enters it beyond maxT.
-bool RayEntersVolume(const btDbvtVolume& volume, const btVector3& origin, const btVector3& inverse,
-                     float maxT, float& entry) {
+// A ray prepared for box tests: per axis the inverse of its direction (a huge number along an axis the
+// ray does not move on).
+struct SlabRay {
+    alignas(16) float origin[4];
+    alignas(16) float inverse[4];
+
+    SlabRay(const Vector3& from, const Vector3& d) {
+        const float dir[3] = {d.x, d.y, d.z};
+        origin[0] = from.x;
+        origin[1] = from.y;
+        origin[2] = from.z;
+        origin[3] = 0.0f;
+        for (int32_t i = 0; i < 3; ++i) inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+        inverse[3] = 0.0f;
+    }
+};
+
+// Where a ray enters a node's box; false when it misses the box or enters it beyond maxT. This is the
+// innermost test of every ray query, so the three axes are done at once.
+inline bool RayEntersVolume(const btDbvtVolume& volume, const SlabRay& ray, float maxT, float& entry) {
+#if defined(__SSE2__)
+    const __m128 origin = _mm_load_ps(ray.origin);
+    const __m128 inverse = _mm_load_ps(ray.inverse);
+    const __m128 t1 = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&volume.Mins()[0]), origin), inverse);
+    const __m128 t2 = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&volume.Maxs()[0]), origin), inverse);
+    const __m128 nearT = _mm_min_ps(t1, t2);
+    const __m128 farT = _mm_max_ps(t1, t2);
+    // Only the x, y and z lanes count.
+    const __m128 enterXY = _mm_max_ss(nearT, _mm_shuffle_ps(nearT, nearT, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128 enterZ0 =
+        _mm_max_ss(_mm_shuffle_ps(nearT, nearT, _MM_SHUFFLE(2, 2, 2, 2)), _mm_setzero_ps());
+    const __m128 exitXY = _mm_min_ss(farT, _mm_shuffle_ps(farT, farT, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128 exitZM = _mm_min_ss(_mm_shuffle_ps(farT, farT, _MM_SHUFFLE(2, 2, 2, 2)), _mm_set_ss(maxT));
+    const float tEnter = _mm_cvtss_f32(_mm_max_ss(enterXY, enterZ0));
+    const float tExit = _mm_cvtss_f32(_mm_min_ss(exitXY, exitZM));
+#else
     float tEnter = 0.0f;
     float tExit = maxT;
     for (int32_t i = 0; i < 3; ++i) {
-        float t1 = (volume.Mins()[i] - origin[i]) * inverse[i];
-        float t2 = (volume.Maxs()[i] - origin[i]) * inverse[i];
-        if (t1 > t2) std::swap(t1, t2);
-        tEnter = std::max(tEnter, t1);
-        tExit = std::min(tExit, t2);
-        if (tEnter > tExit) return false;
+        const float t1 = (volume.Mins()[i] - ray.origin[i]) * ray.inverse[i];
+        const float t2 = (volume.Maxs()[i] - ray.origin[i]) * ray.inverse[i];
+        tEnter = std::max(tEnter, std::min(t1, t2));
+        tExit = std::min(tExit, std::max(t1, t2));
     }
+#endif
     entry = tEnter;
-    return true;
+    return tEnter <= tExit;
 }
+
+struct NearestHit {
+    ColliderEntry* entry = nullptr;
+    float distance = 0.0f;
+    Vector3 normal;
+};
 
 // The nearest ray hit: both broadphase trees are walked nearer child first, and every box that starts
 // beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond its first hit.
+// Of hits at the same distance the collider registered first wins.
 bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& d, float length,
-                   int32_t layerMask, bool hitTriggers, OrderedHit& nearest) {
-    const btVector3 from = Bt(origin);
-    const btVector3 dir = Bt(d);
-    btVector3 inverse;
-    for (int32_t i = 0; i < 3; ++i) inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+                   int32_t layerMask, bool hitTriggers, NearestHit& nearest) {
+    const SlabRay ray(origin, d);
     float best = length;
     bool found = false;
     auto& stack = w.nearestStack;
-    for (btDbvt& tree : w.broadphase.m_sets) {
+    // The tree of resting proxies (walls and other static colliders) first: its hits bound the walk of
+    // the tree of moving ones, which holds most of the colliders in a busy room.
+    for (btDbvt* tree : {&w.broadphase.m_sets[1], &w.broadphase.m_sets[0]}) {
         float entry = 0.0f;
-        if (!tree.m_root || !RayEntersVolume(tree.m_root->volume, from, inverse, best, entry)) continue;
+        if (!tree->m_root || !RayEntersVolume(tree->m_root->volume, ray, best, entry)) continue;
         stack.clear();
-        stack.emplace_back(tree.m_root, entry);
+        stack.emplace_back(tree->m_root, entry);
         while (!stack.empty()) {
             const auto [node, nodeEntry] = stack.back();
             stack.pop_back();
@@ -937,16 +1085,16 @@ bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& 
                 float distance = 0.0f;
                 Vector3 normal;
                 if (!physics_detail::RaycastShape(e->shape, origin, d, best, distance, normal)) continue;
-                if (!found || distance < best || (distance == best && e->order < nearest.order)) {
+                if (!found || distance < best || (distance == best && e->order < nearest.entry->order)) {
                     best = distance;
-                    nearest = {MakeHit(*e, origin + d * distance, normal, distance), e->order};
+                    nearest = {e, distance, normal};
                     found = true;
                 }
                 continue;
             }
             float entries[2] = {0.0f, 0.0f};
-            const bool hits[2] = {RayEntersVolume(node->childs[0]->volume, from, inverse, best, entries[0]),
-                                  RayEntersVolume(node->childs[1]->volume, from, inverse, best, entries[1])};
+            const bool hits[2] = {RayEntersVolume(node->childs[0]->volume, ray, best, entries[0]),
+                                  RayEntersVolume(node->childs[1]->volume, ray, best, entries[1])};
             // The nearer child goes on top of the stack.
             const int32_t nearer =
                 (hits[0] && hits[1]) ? (entries[1] < entries[0] ? 1 : 0) : (hits[0] ? 0 : 1);
@@ -965,9 +1113,12 @@ std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, co
     const Vector3 d = direction.normalized();
     const float length = std::min(maxDistance, kMaxQueryDistance);
     if (!all) {
-        OrderedHit nearest;
-        if (NearestRayHit(w, origin, d, length, layerMask, hitTriggers, nearest))
-            hits.push_back(std::move(nearest));
+        NearestHit nearest;
+        if (NearestRayHit(w, origin, d, length, layerMask, hitTriggers, nearest)) {
+            hits.push_back(
+                {MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance),
+                 nearest.entry->order});
+        }
         return hits;
     }
     const Vector3 to = origin + d * length;
@@ -1018,10 +1169,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
                            float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
     if (!Finite(origin) || !ValidDirection(direction, maxDistance)) return false;
     SyncTransforms();
-    auto hits =
-        RayHits(*impl_, origin, direction, maxDistance, layerMask, impl_->HitTriggers(triggers), false);
-    if (hits.empty()) return false;
-    if (hit) *hit = std::move(hits.front().hit);
+    const Vector3 d = direction.normalized();
+    NearestHit nearest;
+    if (!NearestRayHit(*impl_, origin, d, std::min(maxDistance, kMaxQueryDistance), layerMask,
+                       impl_->HitTriggers(triggers), nearest)) {
+        return false;
+    }
+    if (hit) *hit = MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance);
     return true;
 }
 
