@@ -41,6 +41,13 @@ constexpr float kTurnSpeedSquared = 1e-4f;
 constexpr int32_t kAssertivePriority = 50;
 // Separation weight of the least important agent (priority 99); the most important has none.
 constexpr float kMaxSeparationWeight = 2.0f;
+// From this many agents walking paths, those far from their ends are steered one step in
+// kSteerInterval and coast on in between.
+constexpr int32_t kCoastingCrowdSize = 16;
+constexpr uint32_t kSteerInterval = 3;
+// The crowd shortcuts an agent's path to what it can see on one steered step in this many: a path
+// straightens over a few steps as well as every step, for a quarter of the ray casts.
+constexpr uint32_t kVisibilityInterval = 4;
 
 void ToFloats(const Vector3& v, float* out) {
     out[0] = v.x;
@@ -124,6 +131,13 @@ void SetVelocities(dtCrowdAgent& ag, const Vector3& velocity) {
 // Avoidance settings by quality (low, medium, good, high). The assertive set, for important agents,
 // weighs keeping the wanted velocity over the time to a collision: they hold their line and leave
 // the giving way to the others.
+//
+// The crowd samples velocities adaptively: a centre and `rings` rings of `divs` directions round
+// the wanted velocity, then `depth` times again round the best at half the spread. Each sample is
+// tested against every neighbour and wall segment, so the count is what avoidance costs:
+// (1 + divs * rings) * depth, that is 11, 22, 26 and 30. Two rings are the least that finds a
+// way into a gap beside standing agents; depth past two and a third ring refine what two already
+// found, at twice the cost.
 dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     dtObstacleAvoidanceParams params{};
     params.velBias = 0.4f;
@@ -133,9 +147,9 @@ dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     params.weightToi = assertive ? 1.0f : 2.5f;
     params.horizTime = 2.5f;
     params.gridSize = 33;
-    static constexpr unsigned char kDivs[4] = {5, 5, 7, 7};
-    static constexpr unsigned char kRings[4] = {2, 2, 2, 3};
-    static constexpr unsigned char kDepth[4] = {1, 2, 3, 3};
+    static constexpr unsigned char kDivs[4] = {5, 5, 6, 7};
+    static constexpr unsigned char kRings[4] = {2, 2, 2, 2};
+    static constexpr unsigned char kDepth[4] = {1, 2, 2, 2};
     params.adaptiveDivs = kDivs[quality];
     params.adaptiveRings = kRings[quality];
     params.adaptiveDepth = kDepth[quality];
@@ -193,8 +207,10 @@ void CrowdSimulation::Bind(const NavMeshData* data, dtNavMeshQuery* query) {
     }
     int32_t needed = 0;
     for (const AgentSlot& slot : agents_) needed += slot.agent ? 1 : 0;
-    for (const ObstacleSlot& slot : obstacles_)
-        needed += static_cast<int32_t>(CirclesOf(*slot.obstacle).size());
+    for (const ObstacleSlot& slot : obstacles_) {
+        CirclesOf(*slot.obstacle, circles_);
+        needed += static_cast<int32_t>(circles_.size());
+    }
     while (capacity_ < needed + 8) capacity_ *= 2;
     CreateCrowd();
     if (!crowd_) return;
@@ -381,42 +397,76 @@ void CrowdSimulation::Unplace(AgentSlot& slot) {
     slot.velocityOverride.reset();
 }
 
-bool CrowdSimulation::HasSomeoneToAvoid(const AgentSlot& slot) const {
-    const dtCrowdAgent* ag = CrowdAgent(slot);
-    if (!ag) return false;
-    const NavMeshAgent& agent = *slot.agent;
-    const Vector3 position = FromFloats(ag->npos);
-    const float range = CollisionQueryRange(agent);
-    const int32_t priority = Priority(agent);
-    auto near = [&](const dtCrowdAgent& other) {
-        return FlatDistance(position, FromFloats(other.npos)) < range + other.params.radius;
-    };
-    for (const AgentSlot& other : agents_) {
-        if (&other == &slot || !other.agent || Priority(*other.agent) > priority) continue;
-        const dtCrowdAgent* otherAg = CrowdAgent(other);
-        if (otherAg && near(*otherAg)) return true;
+void CrowdSimulation::GatherMembers() {
+    members_.clear();
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        const AgentSlot& slot = agents_[i];
+        const dtCrowdAgent* ag = slot.agent ? CrowdAgent(slot) : nullptr;
+        if (!ag) continue;
+        members_.push_back(
+            {ag->npos[0], ag->npos[2], ag->params.radius, Priority(*slot.agent), static_cast<int32_t>(i)});
     }
     for (const ObstacleSlot& obstacle : obstacles_) {
         for (int32_t index : obstacle.crowdIndices) {
-            const dtCrowdAgent* otherAg = crowd_->getAgent(index);
-            if (otherAg && otherAg->active && near(*otherAg)) return true;
+            const dtCrowdAgent* ag = crowd_->getAgent(index);
+            if (ag && ag->active) members_.push_back({ag->npos[0], ag->npos[2], ag->params.radius, -1, -1});
         }
+    }
+}
+
+bool CrowdSimulation::HasSomeoneToAvoid(const AgentSlot& slot, const Vector3& position) const {
+    const NavMeshAgent& agent = *slot.agent;
+    const float range = CollisionQueryRange(agent);
+    const int32_t priority = Priority(agent);
+    const auto self = static_cast<int32_t>(&slot - agents_.data());
+    for (const Member& other : members_) {
+        if (other.priority > priority || other.slot == self) continue;
+        const float dx = position.x - other.x, dz = position.z - other.z;
+        const float reach = range + other.radius;
+        if (dx * dx + dz * dz < reach * reach) return true;
     }
     return false;
 }
 
-void CrowdSimulation::PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers) const {
+bool CrowdSimulation::CanCoast(const AgentSlot& slot, const dtCrowdAgent& ag, float dt) const {
+    const NavMeshAgent& agent = *slot.agent;
+    if (slot.mode != Mode::Follow || agent.isStopped || slot.velocityOverride ||
+        slot.coastedSteps + 1 >= kSteerInterval)
+        return false;
+    if (ag.state != DT_CROWDAGENT_STATE_WALKING || ag.targetState != DT_CROWDAGENT_TARGET_VALID ||
+        ag.ncorners == 0)
+        return false;
+    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return true;
+    // The end is in view: coast only while neither braking nor approaching can start before the
+    // next steered step and the one after.
+    float distance = 0.0f;
+    Vector3 previous = FromFloats(ag.npos);
+    for (int i = 0; i < ag.ncorners; ++i) {
+        const Vector3 corner = FromFloats(&ag.cornerVerts[i * 3]);
+        distance += Vector3::Distance(previous, corner);
+        previous = corner;
+    }
+    const float speed = Speed(agent);
+    const float acceleration = Acceleration(agent);
+    const float braking = acceleration > 0.0f ? speed * speed / (2.0f * acceleration) : Mathf::Infinity;
+    const float margin =
+        ApproachRadius(agent) + kApproachSlack + static_cast<float>(kSteerInterval + 2) * speed * dt;
+    return distance - StoppingDistance(agent) > braking + margin;
+}
+
+void CrowdSimulation::PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers, float accelerationScale) {
     const NavMeshAgent& agent = *slot.agent;
     dtCrowdAgentParams params{};
     params.radius = AgentRadius(agent);
     params.height = AgentHeight(agent);
-    params.maxAcceleration = Acceleration(agent);
+    params.maxAcceleration = Acceleration(agent) * accelerationScale;
     params.maxSpeed = maxSpeed;
     params.collisionQueryRange = CollisionQueryRange(agent);
     params.pathOptimizationRange = params.radius * 30.0f;
     const int32_t priority = Priority(agent);
     params.separationWeight = kMaxSeparationWeight * static_cast<float>(priority) / 99.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    if (slot.steeredSteps % kVisibilityInterval == 0) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (avoidOthers && params.separationWeight > 0.0f) params.updateFlags |= DT_CROWD_SEPARATION;
     const auto type = static_cast<int32_t>(agent.obstacleAvoidanceType);
     if (avoidOthers && type >= 1 && type <= 4) {
@@ -858,8 +908,8 @@ void CrowdSimulation::WriteTransform(AgentSlot& slot, float dt, bool rotate) {
 // ---------------------------------------------------------------------------------------------
 // Obstacles
 
-std::vector<CrowdSimulation::Circle> CrowdSimulation::CirclesOf(const NavMeshObstacle& obstacle) const {
-    std::vector<Circle> circles;
+void CrowdSimulation::CirclesOf(const NavMeshObstacle& obstacle, std::vector<Circle>& circles) const {
+    circles.clear();
     const Transform* transform = obstacle.transform();
     const Vector3 center = obstacle.WorldCenter();
     const Vector3 scale = transform->lossyScale();
@@ -867,10 +917,10 @@ std::vector<CrowdSimulation::Circle> CrowdSimulation::CirclesOf(const NavMeshObs
     if (obstacle.shape == NavMeshObstacleShape::Capsule) {
         const float radius = std::fabs(obstacle.radius) * std::max(sx, sz);
         const float height = std::max(std::fabs(obstacle.height) * sy, radius * 2.0f);
-        if (radius <= 0.0f) return circles;
+        if (radius <= 0.0f) return;
         circles.push_back(
             {Vector3(center.x, center.y - height * 0.5f, center.z), radius, std::max(height, 0.1f)});
-        return circles;
+        return;
     }
     const Vector3 size(std::fabs(obstacle.size.x) * sx, std::fabs(obstacle.size.y) * sy,
                        std::fabs(obstacle.size.z) * sz);
@@ -882,7 +932,7 @@ std::vector<CrowdSimulation::Circle> CrowdSimulation::CirclesOf(const NavMeshObs
         std::swap(length, width);
         std::swap(along, across);
     }
-    if (length <= 0.0f) return circles;
+    if (length <= 0.0f) return;
     if (along.sqrMagnitude() == 0.0f) along = Vector3::right;
     // A row of circles along the long side, each covering its share of the box.
     const int32_t count = std::clamp(static_cast<int32_t>(std::ceil(length / std::max(width, 1e-3f))), 1, 4);
@@ -894,7 +944,6 @@ std::vector<CrowdSimulation::Circle> CrowdSimulation::CirclesOf(const NavMeshObs
         const Vector3 at = center + along * offset;
         circles.push_back({Vector3(at.x, bottom, at.z), radius, std::max(size.y, 0.1f)});
     }
-    return circles;
 }
 
 void CrowdSimulation::AddObstacle(NavMeshObstacle& obstacle) {
@@ -916,7 +965,8 @@ void CrowdSimulation::RemoveObstacle(NavMeshObstacle& obstacle) {
 
 void CrowdSimulation::PlaceObstacle(ObstacleSlot& slot) {
     if (!crowd_) return;
-    const std::vector<Circle> circles = CirclesOf(*slot.obstacle);
+    CirclesOf(*slot.obstacle, circles_);
+    const std::vector<Circle>& circles = circles_;
     int32_t free = 0;
     for (int32_t i = 0; i < crowd_->getAgentCount(); ++i) free += crowd_->getAgent(i)->active ? 0 : 1;
     if (free < static_cast<int32_t>(circles.size())) {
@@ -953,7 +1003,8 @@ void CrowdSimulation::UnplaceObstacle(ObstacleSlot& slot) {
 
 void CrowdSimulation::SyncObstacles() {
     for (ObstacleSlot& slot : obstacles_) {
-        const std::vector<Circle> circles = CirclesOf(*slot.obstacle);
+        CirclesOf(*slot.obstacle, circles_);
+        const std::vector<Circle>& circles = circles_;
         if (circles.size() != slot.crowdIndices.size()) {
             UnplaceObstacle(slot);
             PlaceObstacle(slot);
@@ -1010,30 +1061,46 @@ void CrowdSimulation::Update(float dt) {
 }
 
 void CrowdSimulation::Step(float dt) {
+    ++stepCount_;
+    GatherMembers();
+    int32_t following = 0;
+    for (const AgentSlot& slot : agents_) following += (slot.agent && slot.mode == Mode::Follow) ? 1 : 0;
+    const bool bigCrowd = following >= kCoastingCrowdSize;
+
     // Before the step: settings, braking, the approach velocity, and which agents sit this step out.
-    for (AgentSlot& slot : agents_) {
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        AgentSlot& slot = agents_[i];
         dtCrowdAgent* ag = slot.agent ? CrowdAgent(slot) : nullptr;
         if (!ag) continue;
         const NavMeshAgent& agent = *slot.agent;
-        const float speed = Speed(agent);
-        const float stopping = StoppingDistance(agent);
         const Vector3 position = FromFloats(ag->npos);
         slot.stepStart = position;
+        // Staggered, so that every step steers about as many of the big crowd.
+        slot.coasting = bigCrowd && (stepCount_ + i) % kSteerInterval != 0 && CanCoast(slot, *ag, dt);
+        if (slot.coasting) {
+            // Out of the crowd's integration; the others see it moving at its velocity.
+            ag->state = DT_CROWDAGENT_STATE_OFFMESH;
+            continue;
+        }
+        const float speed = Speed(agent);
+        const float stopping = StoppingDistance(agent);
         float maxSpeed = speed;
         if (slot.mode == Mode::Follow && agent.autoBraking && ag->ncorners > 0 &&
             (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
             // Brake with the agent's own deceleration so as to stop at the stopping distance.
             float distance = 0.0f;
             Vector3 previous = position;
-            for (int i = 0; i < ag->ncorners; ++i) {
-                const Vector3 corner = FromFloats(&ag->cornerVerts[i * 3]);
+            for (int c = 0; c < ag->ncorners; ++c) {
+                const Vector3 corner = FromFloats(&ag->cornerVerts[c * 3]);
                 distance += Vector3::Distance(previous, corner);
                 previous = corner;
             }
             const float left = std::max(0.0f, distance - stopping);
             maxSpeed = std::min(speed, std::sqrt(2.0f * Acceleration(agent) * left));
         }
-        PushParams(slot, maxSpeed, HasSomeoneToAvoid(slot));
+        // After coasted steps this one makes up the velocity change they missed.
+        PushParams(slot, maxSpeed, HasSomeoneToAvoid(slot, position),
+                   static_cast<float>(slot.coastedSteps + 1));
         if (slot.mode == Mode::Approach) {
             const Vector3 to = Flat(slot.pathEnd - position);
             const float left = to.magnitude() - stopping;
@@ -1051,6 +1118,8 @@ void CrowdSimulation::Step(float dt) {
             const Vector3 velocity =
                 (!agent.isStopped && slot.velocityOverride) ? *slot.velocityOverride : Vector3::zero;
             SetVelocities(*ag, velocity);
+        } else {
+            ++slot.steeredSteps;
         }
     }
 
@@ -1060,6 +1129,18 @@ void CrowdSimulation::Step(float dt) {
         dtCrowdAgent* ag = slot.agent ? CrowdAgent(slot) : nullptr;
         if (!ag) continue;
         NavMeshAgent& agent = *slot.agent;
+        if (slot.coasting) {
+            ag->state = DT_CROWDAGENT_STATE_WALKING;
+            MoveAlongSurface(slot, FromFloats(ag->npos) + Flat(FromFloats(ag->vel)) * dt);
+            // Its corners are the last steered step's: still this path's, and the end stays out of
+            // reach for this step.
+            Evaluate(slot, true);
+            WriteTransform(slot, dt, true);
+            slot.coasting = false;
+            ++slot.coastedSteps;
+            continue;
+        }
+        slot.coastedSteps = 0;
         if (slot.held) {
             ag->state = DT_CROWDAGENT_STATE_WALKING;
             if (!agent.isStopped && slot.velocityOverride) {

@@ -29,6 +29,11 @@ class NavMeshObstacle;
 // that an agent brakes with its own acceleration and stops exactly at its stopping distance. Stopped,
 // arrived and velocity-driven agents are held out of the crowd's own integration for that step (the
 // others still see and avoid them).
+//
+// In a big crowd an agent that is walking a path far from its end is steered every other step: in
+// between it coasts on at its velocity along the mesh (the others still see and avoid it), and its
+// next steered step makes up the acceleration it missed. Small groups, and every agent near its end,
+// are steered every step.
 class CrowdSimulation {
 public:
     CrowdSimulation();
@@ -89,6 +94,11 @@ private:
         // Per step: held out of the crowd's integration, and where an approaching agent started.
         bool held = false;
         Vector3 stepStart;
+        // Coasting this step, and the steps coasted since it was last steered.
+        bool coasting = false;
+        uint32_t coastedSteps = 0;
+        // Steps the crowd has steered this agent (paces its path-visibility optimisation).
+        uint32_t steeredSteps = 0;
     };
     struct ObstacleSlot {
         NavMeshObstacle* obstacle = nullptr;
@@ -98,6 +108,14 @@ private:
         Vector3 center;
         float radius = 0.0f;
         float height = 0.0f;
+    };
+    // Where a crowd member stands this step, for the avoidance checks.
+    struct Member {
+        float x = 0.0f;
+        float z = 0.0f;
+        float radius = 0.0f;
+        int32_t priority = 0;  // obstacles: -1, everyone gives way to them
+        int32_t slot = -1;     // agents_ index; obstacles: -1
     };
 
     AgentSlot* SlotOf(const NavMeshAgent& agent);
@@ -110,11 +128,16 @@ private:
     void Grow();
     bool Place(AgentSlot& slot, const Vector3& position);
     void Unplace(AgentSlot& slot);
-    // avoidOthers false: the agent steers as if alone (it still keeps off walls).
-    void PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers = true) const;
+    // avoidOthers false: the agent steers as if alone (it still keeps off walls). accelerationScale
+    // makes up for coasted steps.
+    void PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers = true, float accelerationScale = 1.0f);
     // Whether anything the agent has to give way to is within its avoidance range: an obstacle, or an
-    // agent at least as important. Less important agents are left to get out of its way.
-    bool HasSomeoneToAvoid(const AgentSlot& slot) const;
+    // agent at least as important. Less important agents are left to get out of its way. Reads
+    // members_, gathered at the start of the step.
+    bool HasSomeoneToAvoid(const AgentSlot& slot, const Vector3& position) const;
+    void GatherMembers();
+    // Whether the agent may coast this step: walking its path, neither braking nor near its end.
+    bool CanCoast(const AgentSlot& slot, const dtCrowdAgent& ag, float dt) const;
     bool PlanPath(AgentSlot& slot, const Vector3& target);
     void Evaluate(AgentSlot& slot, bool useCrowdCorners);
     void Arrive(AgentSlot& slot, float distance, const Vector3& toward);
@@ -128,7 +151,8 @@ private:
     void SyncObstacles();
     void PlaceObstacle(ObstacleSlot& slot);
     void UnplaceObstacle(ObstacleSlot& slot);
-    std::vector<Circle> CirclesOf(const NavMeshObstacle& obstacle) const;
+    // The obstacle's circles, into out (cleared first).
+    void CirclesOf(const NavMeshObstacle& obstacle, std::vector<Circle>& out) const;
     void Step(float dt);
 
     const NavMeshData* data_ = nullptr;
@@ -144,6 +168,10 @@ private:
     std::array<float, 16> areaCosts_{};
     // Area masks of the crowd's query filters; slot 0 is every area.
     mutable std::vector<int32_t> filterMasks_;
+    // Reused each step, so that a frame allocates nothing.
+    std::vector<Circle> circles_;
+    std::vector<Member> members_;
+    uint32_t stepCount_ = 0;
 };
 
 }  // namespace engine
