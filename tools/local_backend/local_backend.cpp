@@ -2,11 +2,15 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace local_backend {
 
@@ -45,6 +49,60 @@ std::optional<int64_t> IntField(const json& request, const char* key) {
     if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
     return value;
 }
+
+// A count a run reports: a number from 0 to the 32-bit maximum.
+std::optional<int64_t> CountField(const json& request, const char* key) {
+    const std::optional<int64_t> value = IntField(request, key);
+    if (!value || *value < 0 || *value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return value;
+}
+
+// A stored number, 0 when the member is missing or not a whole number.
+int64_t Stored(const ordered_json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+int64_t ClampTo32(int64_t value) {
+    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                               std::numeric_limits<int32_t>::max());
+}
+
+// Adds to a 32-bit member of the record, clamped.
+void Add32(ordered_json& record, const char* key, int64_t amount) {
+    record[key] = ClampTo32(Stored(record, key) + amount);
+}
+
+// The item indexes of "1,3,5" (empty: none); nullopt when an element is not a positive number.
+std::optional<std::vector<int64_t>> ItemList(const std::string& text) {
+    std::vector<int64_t> items;
+    if (text.empty()) return items;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view part(text.data() + start, comma - start);
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value <= 0 ||
+            value > std::numeric_limits<int32_t>::max()) {
+            return std::nullopt;
+        }
+        items.push_back(value);
+        start = comma + 1;
+    }
+    return items;
+}
+
+// The record's item arrays, each made an array when missing or damaged.
+constexpr const char* kItemArrays[] = {"user_item_index", "item_index",    "item_grade",    "item_level",
+                                       "item_option_1",   "item_option_2", "item_option_3", "item_bookmark"};
+
+// The scroll members in the order of the client's scroll list.
+constexpr const char* kScrollKeys[] = {
+    "scroll_hero",      "scroll_sword",       "scroll_bow",     "scroll_magic",    "scroll_armor",
+    "scroll_ring",      "scroll_bracelet",    "scroll_earring", "scroll_necklace", "scroll_skill_sword",
+    "scroll_skill_bow", "scroll_skill_magic", "scroll_option"};
+constexpr int32_t kScrollKinds = static_cast<int32_t>(std::size(kScrollKeys));
 
 }  // namespace
 
@@ -127,6 +185,11 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Tutorial_Save") return TutorialSave(request);
     if (path == "/User/Tutorial_Reset") return TutorialReset(request);
     if (path == "/User/GetNoticeGlobal") return Reply{200, "\"\""};
+    if (path == "/User/Game_Start") return GameStart(request, true);
+    if (path == "/User/Game_Start_Check") return GameStart(request, false);
+    if (path == "/User/Game_Result_Renewal") return GameResult(request);
+    if (path == "/User/Buy_Resurrection_2") return BuyResurrection(request);
+    if (path == "/User/Use_Skill_Reset") return UseSkillReset(request);
     return GenericFailure();
 }
 
@@ -292,6 +355,166 @@ Reply LocalBackend::TutorialReset(const json& request) {
     account->record["hero_weapon"] = ordered_json::array();
     for (size_t i = 0; i < account->record["hero_index"].size(); ++i)
         account->record["hero_weapon"].push_back(0);
+    return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
+}
+
+// A start (or, without `takesEnergy`, the pre-start check): "OK" with the energy left when the account
+// holds the run's cost, else "NEED" with the energy it holds. A start that takes the energy down from
+// full starts the regeneration timer now and opens a new run.
+Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
+    const auto user = IntField(request, "user_index");
+    if (!user || !IntField(request, "byte_index")) return GenericFailure();
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return GenericFailure();
+    ordered_json& record = account->record;
+    const int64_t energy = Stored(record, "energy");
+    ordered_json body = ordered_json::object();
+    if (energy < configuration_.runEnergyCost) {
+        body["msg"] = "NEED";
+        body["energy"] = ClampTo32(energy);
+        return Reply{200, body.dump()};
+    }
+    int64_t left = energy;
+    if (takesEnergy) {
+        left = energy - configuration_.runEnergyCost;
+        record["energy"] = ClampTo32(left);
+        if (energy >= configuration_.fullEnergy && left < configuration_.fullEnergy) {
+            record["energy_date"] = ServerZoneNow();
+        }
+        if (!store_.SetRecord(*user, record)) return GenericFailure();
+        RunState& run = runs_[*user];
+        run.revives = 0;
+        run.reviveSeed.clear();
+    }
+    body["msg"] = "OK";
+    body["energy"] = ClampTo32(left);
+    return Reply{200, body.dump()};
+}
+
+// A run's result: gold, experience, hero scrolls, the stage's two scroll kinds and the found items are
+// added to the record and the chapter progress is raised; "LV" when the experience raised the level.
+// The reply names the user item index of the first new item. The same result sent again (same seed)
+// gets the first reply and credits nothing more.
+Reply LocalBackend::GameResult(const json& request) {
+    const auto user = IntField(request, "user_index");
+    const auto hard = Field(request, "game_type");
+    const auto chapter = CountField(request, "chapter");
+    const auto stage = CountField(request, "stage");
+    const auto cleared = CountField(request, "clear_stage");
+    const auto gold = CountField(request, "result_gold");
+    const auto exp = CountField(request, "result_exp");
+    const auto scrollHero = CountField(request, "result_scroll_hero");
+    const auto scroll1 = CountField(request, "result_scroll_1");
+    const auto scroll2 = CountField(request, "result_scroll_2");
+    const auto itemText = Field(request, "result_item");
+    const auto seed = Field(request, "random_seed");
+    if (!user || !hard || (*hard != "True" && *hard != "False") || !chapter || !stage || !cleared ||
+        !CountField(request, "monster_kill") || !gold || !exp || !scrollHero || !scroll1 || !scroll2 ||
+        !itemText || !IntField(request, "weapon_type") || !seed || *chapter < 1 || *stage < 1) {
+        return GenericFailure();
+    }
+    const std::optional<std::vector<int64_t>> items = ItemList(*itemText);
+    if (!items) return GenericFailure();
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return GenericFailure();
+    if (account->banned) return Msg("BAN");
+    RunState& run = runs_[*user];
+    if (!seed->empty() && *seed == run.resultSeed) return Reply{200, run.resultReply};
+
+    ordered_json& record = account->record;
+    record["gold"] = Stored(record, "gold") + *gold;  // 64-bit; both parts fit in 32 bits
+    Add32(record, "scroll_hero", *scrollHero);
+    const auto kinds = configuration_.stageScrollKinds.find(static_cast<int32_t>(*chapter * 5 + *stage - 6));
+    if (kinds != configuration_.stageScrollKinds.end()) {
+        const auto credit = [&record](int32_t kind, int64_t amount) {
+            if (kind >= 0 && kind < kScrollKinds) Add32(record, kScrollKeys[kind], amount);
+        };
+        credit(kinds->second.first, *scroll1);
+        credit(kinds->second.second, *scroll2);
+    }
+
+    // Experience, then the level-ups it pays for (each with its rubies).
+    int64_t level = Stored(record, "player_level");
+    int64_t score = ClampTo32(Stored(record, "score") + *exp);
+    bool levelUp = false;
+    while (level < configuration_.maxLevel) {
+        const auto need = configuration_.levelExp.find(static_cast<int32_t>(ClampTo32(level)));
+        if (need == configuration_.levelExp.end() || need->second <= 0 || score < need->second) break;
+        score -= need->second;
+        ++level;
+        levelUp = true;
+        record["ruby"] = Stored(record, "ruby") + configuration_.levelUpRuby;
+    }
+    record["score"] = score;
+    record["player_level"] = level;
+
+    // Chapter progress as the client counts it: chapter index * 100 + stage index * 20 + rooms cleared.
+    const int64_t progress = ClampTo32((*chapter - 1) * 100 + (*stage - 1) * 20 + *cleared);
+    const char* progressKey = *hard == "True" ? "hell_clear" : "chapter_clear";
+    record[progressKey] = std::max(Stored(record, progressKey), progress);
+
+    // One new item per found item: grade 1 (as stored), level 1, no options, numbered after the highest.
+    for (const char* key : kItemArrays) {
+        if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
+    }
+    int64_t next = 1;
+    for (const auto& key : record["user_item_index"]) {
+        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
+    }
+    if (next + static_cast<int64_t>(items->size()) > std::numeric_limits<int32_t>::max()) {
+        return GenericFailure();
+    }
+    const int64_t first = next;
+    for (const int64_t item : *items) {
+        record["user_item_index"].push_back(next++);
+        record["item_index"].push_back(item);
+        record["item_grade"].push_back(1);
+        record["item_level"].push_back(1);
+        record["item_option_1"].push_back(0);
+        record["item_option_2"].push_back(0);
+        record["item_option_3"].push_back(0);
+        record["item_bookmark"].push_back(false);
+    }
+    if (!store_.SetRecord(*user, record)) return GenericFailure();
+
+    ordered_json body = ordered_json::object();
+    body["msg"] = levelUp ? "LV" : "OK";
+    body["item_index_first"] = first;
+    if (levelUp) body["energy"] = ClampTo32(Stored(record, "energy"));
+    run.resultSeed = *seed;
+    run.resultReply = body.dump();
+    return Reply{200, run.resultReply};
+}
+
+// A revive paid with rubies: "OVER" once the run's revives are used, "NEED" without the rubies. The
+// same revive sent again (same seed) answers "OK" without charging again.
+Reply LocalBackend::BuyResurrection(const json& request) {
+    const auto user = IntField(request, "user_index");
+    const auto seed = Field(request, "random_seed");
+    if (!user || !seed) return Raw("ERROR");
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return Raw("ERROR");
+    RunState& run = runs_[*user];
+    if (run.revives > 0 && !seed->empty() && *seed == run.reviveSeed) return Raw("OK");
+    if (run.revives >= configuration_.revivesPerRun) return Raw("OVER");
+    const int64_t ruby = Stored(account->record, "ruby");
+    if (ruby < configuration_.reviveRuby) return Raw("NEED");
+    account->record["ruby"] = ruby - configuration_.reviveRuby;
+    if (!store_.SetRecord(*user, account->record)) return Raw("ERROR");
+    ++run.revives;
+    run.reviveSeed = *seed;
+    return Raw("OK");
+}
+
+// The level-up choice rerolled with a ticket: "NO" without one.
+Reply LocalBackend::UseSkillReset(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user) return Raw("ERROR");
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return Raw("ERROR");
+    const int64_t tickets = Stored(account->record, "skill_reset_ticket");
+    if (tickets <= 0) return Raw("NO");
+    account->record["skill_reset_ticket"] = ClampTo32(tickets - 1);
     return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -23,8 +25,9 @@ struct Reply {
 };
 
 // A stand-in for the game's web backend on loopback: plain HTTP bound to 127.0.0.1, one SQLite file.
-// It answers the version check, the account and configuration requests and the login in the forms the
-// client reads, and stores accounts with their records; every other endpoint gets the generic failure.
+// It answers the version check, the account and configuration requests, the login and the chapter run
+// (start, pre-start check, result, paid revive, skill reroll) in the forms the client reads, and stores
+// accounts with their records; every other endpoint gets the generic failure.
 class LocalBackend {
 public:
     // Values the version check reports.
@@ -33,6 +36,21 @@ public:
         int32_t serverTrigger = 0;
         int32_t serverFlags = 0;
         int32_t serverFlags_2 = 0;
+        // Energy a chapter start takes, and the level at or above which the energy timer stands still.
+        int32_t runEnergyCost = 5;
+        int32_t fullEnergy = 20;
+        // Rubies a paid revive costs; paid revives allowed in one run.
+        int32_t reviveRuby = 30;
+        int32_t revivesPerRun = 1;
+        // Experience that takes the account from a level to the next, by level; a level missing here
+        // does not rise. Each level gained gives `levelUpRuby`. Empty: results never raise the level.
+        std::map<int32_t, int32_t> levelExp;
+        int32_t maxLevel = 65;
+        int32_t levelUpRuby = 100;
+        // The two scroll kinds of a stage (0 hero, 1 sword ... 12 option, as the record's scroll keys are
+        // ordered), by stage key (chapter * 5 + stage - 6, both counted from 1). A stage missing here
+        // credits none of its two scroll counts.
+        std::map<int32_t, std::pair<int32_t, int32_t>> stageScrollKinds;
     };
 
     LocalBackend();
@@ -75,12 +93,27 @@ private:
     Reply RefreshToken(const nlohmann::json& request);
     Reply TutorialSave(const nlohmann::json& request);
     Reply TutorialReset(const nlohmann::json& request);
+    Reply GameStart(const nlohmann::json& request, bool takesEnergy);
+    Reply GameResult(const nlohmann::json& request);
+    Reply BuyResurrection(const nlohmann::json& request);
+    Reply UseSkillReset(const nlohmann::json& request);
+
+    // What the server remembers of an account's current run (not stored: a restart forgets it). The
+    // seeds make a resent request (its reply was lost) answer as the first one did without charging or
+    // crediting twice.
+    struct RunState {
+        int32_t revives = 0;
+        std::string reviveSeed;
+        std::string resultSeed;
+        std::string resultReply;
+    };
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::mutex mutex_;
     BackendStore store_;
     Configuration configuration_;
+    std::map<int64_t, RunState> runs_;
     int32_t port_ = 0;
 };
 

@@ -1,0 +1,345 @@
+// The chapter run's requests against the local backend over real HTTP on loopback: what the backend
+// stores and what the client's record holds must agree when the account logs in again.
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/http_client_system.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function_game.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "tests/game/account/backend/backend_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace backend_api_test {
+namespace {
+
+using nlohmann::ordered_json;
+
+class LocalBackendRunTest : public test_support::EngineTest {
+protected:
+    LocalBackendRunTest() {
+        database = std::filesystem::temp_directory_path() /
+                   ("local_backend_run_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(database);
+        // Level 1 takes 100 experience to leave, and chapter 1 stage 1 drops sword and armor scrolls,
+        // on both sides.
+        backend.configuration().levelExp = {{1, 100}, {2, 1000}};
+        backend.configuration().stageScrollKinds = {{0, {1, 4}}};
+        std::string error;
+        started = backend.Start(0, database.string(), &error);
+        EXPECT_TRUE(started) << error;
+        engine::Http().UseCurl();
+        ServerLoadingManager::CreateDefault();
+        engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
+        engine::PlayerPrefs::SetInt("Language", 2);
+        data = DataManager::Create();
+        backend_test::DesignTables::BuildTables(*data);
+        data->levelInfo.clear();
+        data->levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
+        data->levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
+        for (int32_t item : {101, 405}) {
+            ItemInfo info;
+            info.itemIdx = item;
+            info.itemType = item / 100;
+            data->itemInfo[item] = info;
+        }
+        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        HostInfo::ConfigureHost(backend.baseUrl());
+        server = ServerFunction::CreateDefault();
+        HostInfo::ConfigureHost("");
+        game = std::make_unique<ServerFunctionGame>();
+    }
+    ~LocalBackendRunTest() override {
+        game.reset();
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    // Sends through `send` and steps frames until its code arrives (each frame yields a little to the
+    // server thread; at most about ten seconds).
+    std::string Request(const std::function<void(ServerFunctionGame::CodeCallback)>& send) {
+        std::optional<std::string> code;
+        send([&code](const std::string& c) { code = c; });
+        const bool answered = RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return code.has_value();
+            },
+            10000);
+        return answered ? *code : std::string("<no answer>");
+    }
+
+    // Signs up and logs in; the account's index.
+    int32_t SignUpAndLogIn(const std::string& nickname, const std::string& device) {
+        EXPECT_EQ(Request([&](auto cb) { server->Add_User_New(nickname, device, "uid", "Korean", cb); }),
+                  "OK");
+        EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
+        return player->userID;
+    }
+
+    ordered_json Stored(int32_t user) {
+        const std::optional<local_backend::Account> account =
+            backend.WithStore([user](local_backend::BackendStore& store) { return store.FindByIndex(user); });
+        return account ? account->record : ordered_json();
+    }
+
+    void Store(int32_t user, const ordered_json& record) {
+        ASSERT_TRUE(backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.SetRecord(user, record); }));
+    }
+
+    // What the run's end screen credits after an accepted result (gold, experience, the scrolls and
+    // one new item per found item from the first index the backend gave, the chapter progress).
+    void CreditRun(const std::string& code, int32_t chapterIdx, int32_t stageIdx, int32_t rooms, int32_t gold,
+                   int32_t exp, const std::vector<std::pair<int32_t, int32_t>>& scrolls,
+                   const std::vector<int32_t>& items) {
+        player->userGold += gold;
+        player->userExp += exp;
+        for (const auto& [kind, count] : scrolls)
+            player->userScrollInfo.at(static_cast<size_t>(kind)) += count;
+        for (size_t i = 0; i < items.size(); ++i) {
+            InvenItem item;
+            item.invenIdx = game->result_first_index + static_cast<int32_t>(i);
+            item.itemIdx = items[i];
+            item.itemType = data->itemInfo.at(items[i]).itemType;
+            item.itemGrade = 0;
+            item.itemLv = 1;
+            item.randomOption = {0, 0, 0};
+            item.isNew = true;
+            player->invenItems[item.invenIdx] = item;
+        }
+        if (code == "LV") player->UpdateUserExp(0);
+        player->chapter_clear = std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
+    }
+
+    local_backend::LocalBackend backend;
+    std::filesystem::path database;
+    bool started = false;
+    DataManager* data = nullptr;
+    PlayerInfo* player = nullptr;
+    ServerFunction* server = nullptr;
+    std::unique_ptr<ServerFunctionGame> game;
+};
+
+TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
+    ASSERT_TRUE(started);
+    const int32_t user = SignUpAndLogIn("Runner", "device-R");
+    ASSERT_GT(user, 0);
+    ASSERT_EQ(player->userEnergy, 20);
+    ASSERT_EQ(player->userScrollInfo.size(), 13u);
+    EXPECT_EQ(Request([&](auto cb) { server->Server_Connect(cb); }), "OK");
+
+    // The pre-start check takes nothing; the start takes the run's energy and starts the timer.
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(user, 0, cb); }), "OK");
+    EXPECT_EQ(Stored(user)["energy"], 20);
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
+    EXPECT_EQ(player->userEnergy, 15);
+    EXPECT_EQ(Stored(user)["energy"], 15);
+    EXPECT_NE(Stored(user)["energy_date"], "2000-01-01 00:00:00");
+
+    // A result: gold, experience, hero and stage scrolls and two items; the first new item follows
+    // the starting three.
+    const int64_t gold = player->userGold;
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "101,405", 1,
+                                            "seedAAAA", cb);
+              }),
+              "OK");
+    EXPECT_EQ(game->result_first_index, 4);
+    CreditRun("OK", 0, 0, 3, 250, 40, {{0, 2}, {1, 3}, {4, 1}}, {101, 405});
+    ordered_json stored = Stored(user);
+    EXPECT_EQ(stored["gold"], gold + 250);
+    EXPECT_EQ(stored["score"], 40);
+    EXPECT_EQ(stored["user_item_index"], ordered_json({1, 2, 3, 4, 5}));
+    EXPECT_EQ(stored["item_index"], ordered_json({1, 3, 5, 101, 405}));
+
+    // The same result resent (its reply was lost) answers alike and credits nothing more.
+    game->result_first_index = 0;
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "101,405", 1,
+                                            "seedAAAA", cb);
+              }),
+              "OK");
+    EXPECT_EQ(game->result_first_index, 4);
+    EXPECT_EQ(Stored(user), stored);
+
+    // A second run whose experience raises the level: "LV" with the energy, 100 rubies for the level.
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
+    EXPECT_EQ(player->userEnergy, 10);
+    const int64_t ruby = player->userRuby;
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB",
+                                            cb);
+              }),
+              "LV");
+    EXPECT_EQ(game->result_first_index, 6);
+    EXPECT_EQ(player->userEnergy, 10);
+    CreditRun("LV", 0, 1, 5, 100, 70, {}, {});
+    EXPECT_EQ(player->userLevel, 2);
+    EXPECT_EQ(player->userExp, 10);
+    EXPECT_EQ(player->userRuby, ruby + 100);
+
+    // Log out and in again: the record the backend sends is the one the client built.
+    struct Snapshot {
+        int64_t userGold, userRuby;
+        int32_t userExp, userLevel, userEnergy, chapter_clear;
+        std::vector<int32_t> userScrollInfo;
+        std::map<int32_t, InvenItem> invenItems;
+    };
+    const Snapshot before{player->userGold,       player->userRuby,   player->userExp,
+                          player->userLevel,      player->userEnergy, player->chapter_clear,
+                          player->userScrollInfo, player->invenItems};
+    player->userGold = 0;
+    player->userExp = 0;
+    player->userLevel = 0;
+    player->userRuby = 0;
+    player->userEnergy = 0;
+    player->chapter_clear = 0;
+    player->invenItems.clear();
+    player->userScrollInfo.clear();
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-R", cb); }), "OK");
+    EXPECT_EQ(player->userGold, before.userGold);
+    EXPECT_EQ(player->userExp, before.userExp);
+    EXPECT_EQ(player->userLevel, before.userLevel);
+    EXPECT_EQ(player->userRuby, before.userRuby);
+    EXPECT_EQ(player->userEnergy, before.userEnergy);
+    EXPECT_EQ(player->chapter_clear, 1 * 20 + 5);  // chapter 0, stage 1, five rooms
+    EXPECT_EQ(player->chapter_clear, before.chapter_clear);
+    EXPECT_EQ(player->userScrollInfo, before.userScrollInfo);
+    ASSERT_EQ(player->invenItems.size(), before.invenItems.size());
+    for (const auto& [key, item] : before.invenItems) {
+        const InvenItem& again = player->invenItems.at(key);
+        EXPECT_EQ(again.itemIdx, item.itemIdx) << key;
+        EXPECT_EQ(again.itemGrade, item.itemGrade) << key;
+        EXPECT_EQ(again.itemLv, item.itemLv) << key;
+        EXPECT_EQ(again.randomOption, item.randomOption) << key;
+    }
+}
+
+TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
+    ASSERT_TRUE(started);
+    const int32_t user = SignUpAndLogIn("Tired", "device-T");
+    ASSERT_GT(user, 0);
+    ordered_json record = Stored(user);
+    record["energy"] = 3;
+    record["ruby"] = 40;
+    Store(user, record);
+    player->userEnergy = 3;
+
+    // Too little energy: the start and the check both say "NEED"; the energy stays.
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "NEED");
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(user, 0, cb); }), "NEED");
+    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(Stored(user), record);
+
+    // An unknown account gets the generic failure everywhere and nothing is written.
+    const int32_t nobody = user + 100;
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start(nobody, 0, cb); }), "ERROR");
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(nobody, 0, cb); }), "ERROR");
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(nobody, false, 1, 1, 1, 1, 10, 10, 0, 0, 0, "", 1, "seedCCCC",
+                                            cb);
+              }),
+              "ERROR");
+    EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(nobody, "seedDDDD", cb); }), "ERROR");
+    EXPECT_EQ(player->userEnergy, 3);
+
+    // The paid revive: once per run, charged once even when resent, refused without the rubies.
+    EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(user, "seedEEEE", cb); }), "OK");
+    EXPECT_EQ(Stored(user)["ruby"], 10);
+    EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(user, "seedEEEE", cb); }), "OK");
+    EXPECT_EQ(Stored(user)["ruby"], 10);
+    EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(user, "seedFFFF", cb); }), "OVER");
+    record = Stored(user);
+    record["energy"] = 20;
+    Store(user, record);
+    EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(user, "seedGGGG", cb); }), "NEED");
+    EXPECT_EQ(Stored(user)["ruby"], 10);
+
+    // The skill reroll takes a ticket, and says "NO" without one.
+    EXPECT_EQ(Request([&](auto cb) { game->Use_Skill_Reset(cb); }), "NO");
+    record = Stored(user);
+    record["skill_reset_ticket"] = 1;
+    Store(user, record);
+    EXPECT_EQ(Request([&](auto cb) { game->Use_Skill_Reset(cb); }), "OK");
+    EXPECT_EQ(Stored(user)["skill_reset_ticket"], 0);
+    EXPECT_EQ(Request([&](auto cb) { game->Use_Skill_Reset(cb); }), "NO");
+}
+
+TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
+    local_backend::LocalBackend backend;
+    ASSERT_TRUE(backend.Start(0, ":memory:"));
+    int64_t user = 0;
+    ASSERT_EQ(backend.WithStore([&](local_backend::BackendStore& store) {
+        return store.AddUser("Solo", "device-S", "uid", "Korean", "A", &user);
+    }),
+              local_backend::AddUserResult::Ok);
+    const ordered_json before =
+        backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByIndex(user); })
+            ->record;
+    const std::string id = std::to_string(user);
+    const auto result = [&id](const std::string& changedKey, const std::string& value, bool drop = false) {
+        ordered_json body = {
+            {"user_index", id},       {"game_type", "False"},     {"chapter", "1"},
+            {"stage", "1"},           {"clear_stage", "2"},       {"monster_kill", "3"},
+            {"result_gold", "10"},    {"result_exp", "5"},        {"result_scroll_hero", "0"},
+            {"result_scroll_1", "0"}, {"result_scroll_2", "0"},   {"result_item", "101"},
+            {"weapon_type", "1"},     {"random_seed", "seedHHHH"}};
+        if (drop) {
+            body.erase(changedKey);
+        } else {
+            body[changedKey] = value;
+        }
+        return body.dump();
+    };
+    struct Case {
+        const char* path;
+        std::string body;
+        const char* answer;
+    };
+    const std::string json = "{\"msg\":\"ERROR\"}";
+    const std::string raw = "\"ERROR\"";
+    const std::vector<Case> cases = {
+        {"/User/Game_Start", "{\"user_index\":\"" + id + "\"}", json.c_str()},
+        {"/User/Game_Start", "{\"user_index\":\"x\",\"byte_index\":\"0\"}", json.c_str()},
+        {"/User/Game_Start", "{\"user_index\":" + id + ",\"byte_index\":\"0\"}", json.c_str()},
+        {"/User/Game_Start_Check", "{\"user_index\":\"999\",\"byte_index\":\"0\"}", json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_gold", "", true), json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_gold", "-10"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_exp", "99999999999"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("chapter", "0"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("game_type", "maybe"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_item", "101,,405"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_item", "101,x"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("result_item", "-3"), json.c_str()},
+        {"/User/Game_Result_Renewal", result("user_index", "1' OR '1'='1"), json.c_str()},
+        {"/User/Buy_Resurrection_2", "{\"user_index\":\"" + id + "\"}", raw.c_str()},
+        {"/User/Use_Skill_Reset", "{\"user_index\":\"\"}", raw.c_str()},
+        {"/User/Use_Skill_Reset", "[1,2]", json.c_str()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(backend.Handle(c.path, c.body).body, c.answer) << c.path << " " << c.body;
+    }
+    EXPECT_EQ(backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByIndex(user); })
+                  ->record,
+              before);
+    // The well-formed result goes through, once.
+    EXPECT_EQ(backend.Handle("/User/Game_Result_Renewal", result("weapon_type", "1")).body,
+              "{\"msg\":\"OK\",\"item_index_first\":4}");
+    backend.Stop();
+}
+
+}  // namespace
+}  // namespace backend_api_test
