@@ -1,5 +1,7 @@
 #pragma once
 
-// The opponent roster of the next PvP battle. Filled by the PvP matching reply; the player record only
-// holds it until the battle starts.
-struct PvpVsInfo {};
+#include "game/backend_api/records/callback_pvp_start.h"
+
+// The opponent of the next PvP battle, as the PvP matching reply drew it; the player record only holds
+// it until the battle starts.
+using PvpVsInfo = Callback_PVP_Start;

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <string>
+#include "game/backend_api/records/ranking_raid_load_output.h"
+#include "game/backend_api/records/ranking_top_load_output.h"
 
-// The player's own cached tower-ranking row, for the ranking screens. The ranking screens fill it; the
-// nickname change writes the current nickname into each cached row.
-struct TopRankingInfo {
-    std::string nickname;
-};
-
-// The player's own cached raid-ranking row.
-struct RaidRankingInfo {
-    std::string nickname;
-};
+// The player's own cached ranking rows are rows of the ranking replies: the ranking loads fill them,
+// and the nickname change writes the current nickname into `user_nickname` of each cached row.
+using TopRankingInfo = Ranking_Top_Load_Output;
+using RaidRankingInfo = Ranking_Raid_Load_Output;

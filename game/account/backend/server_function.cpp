@@ -14,7 +14,16 @@
 
 ServerFunction* ServerFunction::instance = nullptr;
 
-ServerFunction::ServerFunction() = default;
+// The game requests go to this service's own host, never to another service's nor to a HostInfo of
+// their own.
+ServerFunction::ServerFunction() {
+    SetHostInfo(&hostInfo);
+}
+
+bool ServerFunction::GameServerFlag(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(serverFlags.size())) return false;
+    return serverFlags[static_cast<size_t>(index)];
+}
 
 ServerFunction* ServerFunction::CreateDefault() {
     engine::GameObject* root = engine::GameObject::Create("ServerFunction");

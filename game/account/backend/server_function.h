@@ -18,7 +18,7 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
 #include "game/account/backend/host_info.h"
-#include "game/social/ranking_info.h"
+#include "game/backend_api/server_function_game.h"
 
 class LoginReply;
 
@@ -26,14 +26,15 @@ class LoginReply;
 // values, posts it through HTTPClient to the base address plus the endpoint's path, turns the reply into
 // a result code and hands it to the caller's callback, after applying what a success confirms to the
 // player's record or to the result fields here. Kept across scene changes; requests answer only through
-// their callbacks, never by throwing.
-class ServerFunction : public engine::Behaviour {
+// their callbacks, never by throwing. The game requests, their reply caches and records come from
+// ServerFunctionGame, which sends through this service's host and reads its server switches.
+class ServerFunction : public engine::Behaviour, public ServerFunctionGame {
 public:
     static ServerFunction* instance;
 
-    using CodeCallback = std::function<void(const std::string&)>;
+    using CodeCallback = ServerFunctionGame::CodeCallback;
     // Request members in the order they are sent; every value is a JSON string.
-    using Params = std::vector<std::pair<std::string, std::string>>;
+    using Params = ServerFunctionGame::Params;
 
     ServerFunction();
 
@@ -88,30 +89,9 @@ public:
     int32_t coupon_type = 0;
     std::string apple_refresh_token = "EMPTY";
 
-    // ---- result fields of game requests, for the screen that asked ----
-    int32_t selectedAbilityIdx = 0;
-    int32_t newRandomOptionIdx = 0;  // the random option a fusion reply has just rolled (0 when none)
-    int32_t refundGold = 0;
-    int32_t refundScroll = 0;
-    int32_t achieveReward = 0;
-    int32_t result_first_index = 0;
-    int32_t buyEnergy = 0;
-    int32_t buyBoxIdx = 0;
-    int32_t buyHeroTokenCount = 0;
+    // ---- result field of the box purchase, for the screen that asked (the game requests' reply caches
+    // and the ranking caches are ServerFunctionGame's) ----
     bool is_buyitem_10 = false;
-    int32_t newOptionIdx = 0;
-    int32_t newOptionIdx_1 = 0;
-    int32_t newOptionIdx_2 = 0;
-    int32_t newOptionIdx_3 = 0;
-    int32_t raid_shop_token = 0;
-    int32_t event_box_item_index = 0;
-
-    // ---- ranking caches of the ranking screens ----
-    std::vector<TopRankingInfo> Ranking_Top_Arr_1 = std::vector<TopRankingInfo>(100);
-    std::vector<TopRankingInfo> Ranking_Top_Arr_2 = std::vector<TopRankingInfo>(100);
-    std::vector<TopRankingInfo> Ranking_Top_Arr_3 = std::vector<TopRankingInfo>(100);
-    std::array<std::vector<RaidRankingInfo>, 2> Ranking_Raid_Arr{std::vector<RaidRankingInfo>(100),
-                                                                 std::vector<RaidRankingInfo>(100)};
 
     // ---- the envelope ----
     // The flat JSON object of the members in order ("{}" for none).
@@ -181,6 +161,9 @@ public:
     // Builds a request service with its hidden failure panel under a fresh root object.
     static ServerFunction* CreateDefault();
 
+    // Server switch `index` of this service's version check; false when out of range.
+    bool GameServerFlag(int32_t index) const override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -188,5 +171,4 @@ protected:
 private:
     void LoginRequest(std::string_view path, const std::string& devicenumber, CodeCallback callback);
     void ApplyTutorialSave(int32_t tutorial_index);
-    int32_t OwnUserIndex() const;
 };

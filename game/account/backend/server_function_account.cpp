@@ -12,19 +12,6 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/lobby/tap_manager.h"
 
-namespace {
-
-// Calls a code callback that may be empty.
-void Answer(const ServerFunction::CodeCallback& callback, const std::string& code) {
-    if (callback) callback(code);
-}
-
-}  // namespace
-
-int32_t ServerFunction::OwnUserIndex() const {
-    return PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
-}
-
 // ---- version check ----
 
 std::string ServerFunction::ApplyVersionCheck(const engine::HttpResponse& response) {
