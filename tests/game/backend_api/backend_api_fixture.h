@@ -25,6 +25,22 @@ inline constexpr int32_t kUser = 1234;
 // A world with the real transport on the scripted HTTP layer, the request service (for its host and
 // server switches), a player record with a filled bag, hero map and scroll list, small design tables,
 // and the game requests with every screen refresh recorded by name.
+// One request of a family: what it posts to and the exact body it sends.
+using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
+struct BodyCase {
+    const char* path;
+    Send send;
+    const char* body;
+};
+// One reply of a family and the code its handler reports.
+struct CodeCase {
+    const char* name;
+    const char* path;
+    engine::ScriptedReply reply;
+    Send send;
+    const char* code;
+};
+
 class GameApiTest : public test_support::EngineTest {
 protected:
     GameApiTest() {
@@ -140,6 +156,27 @@ protected:
         if (codes.empty()) return "<none>";
         if (codes.size() > 1) return "<many>";
         return codes[0];
+    }
+
+    // Each request posts once, to the host plus its path, with exactly its body.
+    void ExpectBodies(const std::vector<BodyCase>& cases) {
+        scripted->SetDefaultReply(Raw("ERROR"));
+        for (const BodyCase& c : cases) {
+            SCOPED_TRACE(c.path);
+            scripted->ClearLog();
+            c.send(*game, Collect());
+            Answer();
+            ASSERT_EQ(scripted->requests().size(), 1u);
+            EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + c.path);
+            EXPECT_EQ(scripted->requests()[0].body, c.body);
+        }
+    }
+    // Each reply gives its code, exactly once.
+    void ExpectCodes(const std::vector<CodeCase>& cases) {
+        for (const CodeCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(CodeOf(c.path, c.reply, [&](auto cb) { c.send(*game, cb); }), c.code);
+        }
     }
 
     // The single request body sent since the log was cleared.

@@ -8,15 +8,8 @@
 namespace backend_api_test {
 namespace {
 
-using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
-
 TEST_F(GameApiTest, EventRequestBodiesInKeyOrder) {
-    struct Case {
-        const char* path;
-        Send send;
-        const char* body;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BodyCase> cases = {
         {"/User/Game_Start_Event", [](auto& g, auto cb) { g.Game_Start_Event(1234, 13, cb); },
          R"({"user_index":"1234","byte_index":"13"})"},
         {"/User/Game_Result_Event_Gold_New",
@@ -47,26 +40,10 @@ TEST_F(GameApiTest, EventRequestBodiesInKeyOrder) {
          [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Elite(5, [cb](auto& r) { cb(r.msg); }); },
          R"({"user_index":"1234","stage_level":"5"})"},
     };
-    scripted->SetDefaultReply(Raw("ERROR"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        scripted->ClearLog();
-        c.send(*game, Collect());
-        Answer();
-        ASSERT_EQ(scripted->requests().size(), 1u);
-        EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + c.path);
-        EXPECT_EQ(scripted->requests()[0].body, c.body);
-    }
+    ExpectBodies(cases);
 }
 
 TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
-    struct Case {
-        const char* name;
-        const char* path;
-        engine::ScriptedReply reply;
-        Send send;
-        const char* code;
-    };
     const Send start = [](auto& g, auto cb) { g.Game_Start_Event(kUser, 11, cb); };
     const Send gold = [](auto& g, auto cb) { g.Game_Result_Event_1(kUser, 1, 1, 1, 1, 1, "s", cb); };
     const Send elite = [](auto& g, auto cb) { g.Game_Result_Event_3(kUser, 1, 1, 1, 1, 1, "", 1, "s", cb); };
@@ -74,7 +51,7 @@ TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
     const Send eliteSweep = [](auto& g, auto cb) {
         g.Game_Clear_Ticket_Event_Elite(1, [cb](auto& r) { cb(r.msg); });
     };
-    const std::vector<Case> cases = {
+    const std::vector<CodeCase> cases = {
         {"start OK", "/User/Game_Start_Event", Json(R"({"msg":"OK","energy":20})"), start, "OK"},
         {"start NEED", "/User/Game_Start_Event", Json(R"({"msg":"NEED"})"), start, "NEED"},
         {"start RUBY", "/User/Game_Start_Event", Json(R"({"msg":"RUBY"})"), start, "RUBY"},
@@ -103,10 +80,7 @@ TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
          eliteSweep, "NEED"},
         {"elite sweep failed", "/User/Game_Clear_Ticket_Event_Elite", Failed("{}"), eliteSweep, "ERROR"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CodeOf(c.path, c.reply, [&](auto cb) { c.send(*game, cb); }), c.code);
-    }
+    ExpectCodes(cases);
 }
 
 TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) {

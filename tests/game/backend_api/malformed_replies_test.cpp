@@ -7,8 +7,6 @@
 namespace backend_api_test {
 namespace {
 
-using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
-
 // A success reply whose listed code comes with members that do not fit: the request reports its failure
 // and the player's record, the caches and the screens are left as they were.
 TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {

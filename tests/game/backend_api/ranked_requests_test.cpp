@@ -7,15 +7,8 @@
 namespace backend_api_test {
 namespace {
 
-using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
-
 TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
-    struct Case {
-        const char* path;
-        Send send;
-        const char* body;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BodyCase> cases = {
         {"/Event/Ranking_Top_Start", [](auto& g, auto cb) { g.Ranking_Top_Start(1234, 2, cb); },
          R"({"user_index":"1234","byte_index":"2"})"},
         {"/Event/Ranking_Top_Result_New",
@@ -44,26 +37,10 @@ TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
          R"({"user_index":"1234","vs_user_index":"555","result_type":"0","battle_second":"180",)"
          R"("user_combat":"1","vs_user_combat":"1","use_gold":"0","vs_use_gold":"0"})"},
     };
-    scripted->SetDefaultReply(Raw("ERROR"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        scripted->ClearLog();
-        c.send(*game, Collect());
-        Answer();
-        ASSERT_EQ(scripted->requests().size(), 1u);
-        EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + c.path);
-        EXPECT_EQ(scripted->requests()[0].body, c.body);
-    }
+    ExpectBodies(cases);
 }
 
 TEST_F(GameApiTest, RankedRepliesGiveTheirCodes) {
-    struct Case {
-        const char* name;
-        const char* path;
-        engine::ScriptedReply reply;
-        Send send;
-        const char* code;
-    };
     const Send topStart = [](auto& g, auto cb) { g.Ranking_Top_Start(kUser, 1, cb); };
     const Send topResult = [](auto& g, auto cb) {
         g.Ranking_Top_Result(kUser, 1, 5, "1", 1, 1, 1, 1, "", cb);
@@ -74,7 +51,7 @@ TEST_F(GameApiTest, RankedRepliesGiveTheirCodes) {
     };
     const Send pvpStart = [](auto& g, auto cb) { g.PVP_Start(kUser, [cb](auto& r) { cb(r.msg); }); };
     const Send pvpResult = [](auto& g, auto cb) { g.PVP_Result(5, 1, 1, 1, 1, 1, 1, cb); };
-    const std::vector<Case> cases = {
+    const std::vector<CodeCase> cases = {
         {"tower start OK", "/Event/Ranking_Top_Start", Raw("OK"), topStart, "OK"},
         {"tower start RUBY", "/Event/Ranking_Top_Start", Raw("RUBY"), topStart, "RUBY"},
         {"tower start END", "/Event/Ranking_Top_Start", Raw("END"), topStart, "END"},
@@ -104,10 +81,7 @@ TEST_F(GameApiTest, RankedRepliesGiveTheirCodes) {
         {"pvp result unlisted", "/Event/PVP_Result", Json(R"({"msg":"BAN"})"), pvpResult, "ERROR"},
         {"pvp result without msg", "/Event/PVP_Result", Json(R"({"my_point":1})"), pvpResult, "ERROR"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CodeOf(c.path, c.reply, [&](auto cb) { c.send(*game, cb); }), c.code);
-    }
+    ExpectCodes(cases);
 }
 
 TEST_F(GameApiTest, TowerResultStoresRankAndFloorOfItsCategoryOnOkOnly) {

@@ -10,14 +10,6 @@
 namespace backend_api_test {
 namespace {
 
-using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
-
-struct BodyCase {
-    const char* path;
-    Send send;
-    const char* body;
-};
-
 TEST_F(GameApiTest, RunRequestBodiesInKeyOrder) {
     const std::vector<BodyCase> cases = {
         {"/User/Game_Start", [](auto& g, auto cb) { g.Game_Start(1234, 0, cb); },
@@ -65,25 +57,8 @@ TEST_F(GameApiTest, RunRequestBodiesInKeyOrder) {
          },
          R"({"user_index":"1234","mode":"False","chapter":"8","stage":"5"})"},
     };
-    scripted->SetDefaultReply(Raw("ERROR"));
-    for (const BodyCase& c : cases) {
-        SCOPED_TRACE(c.path);
-        scripted->ClearLog();
-        c.send(*game, Collect());
-        Answer();
-        ASSERT_EQ(scripted->requests().size(), 1u);
-        EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + c.path);
-        EXPECT_EQ(scripted->requests()[0].body, c.body);
-    }
+    ExpectBodies(cases);
 }
-
-struct CodeCase {
-    const char* name;
-    const char* path;
-    engine::ScriptedReply reply;
-    Send send;
-    const char* code;
-};
 
 TEST_F(GameApiTest, RunRepliesGiveTheirListedCodes) {
     const Send start = [](auto& g, auto cb) { g.Game_Start(kUser, 0, cb); };
@@ -155,10 +130,7 @@ TEST_F(GameApiTest, RunRepliesGiveTheirListedCodes) {
         {"sweep failed", "/User/Game_Clear_Ticket_Renewal", Failed("{}"), sweep, "ERROR"},
         {"sweep without msg", "/User/Game_Clear_Ticket_Renewal", Json("{}"), sweep, "ERROR"},
     };
-    for (const CodeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CodeOf(c.path, c.reply, [&](auto cb) { c.send(*game, cb); }), c.code);
-    }
+    ExpectCodes(cases);
 }
 
 TEST_F(GameApiTest, GameStartWritesEnergyOnOkAndRedrawsOnlyWithTheLobbyStartSwitch) {

@@ -7,16 +7,9 @@
 namespace backend_api_test {
 namespace {
 
-using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
-
 TEST_F(GameApiTest, SideStoryRequestBodiesInKeyOrder) {
-    struct Case {
-        const char* path;
-        Send send;
-        const char* body;
-    };
     const auto bonus = [](auto& g, auto cb) { g.Event_Anniversary_Bonus([cb](auto& r) { cb(r.msg); }); };
-    const std::vector<Case> cases = {
+    const std::vector<BodyCase> cases = {
         {"/Event/Anniversary_Load", [](auto& g, auto cb) { g.Event_Anniversary_Load(1234, cb); },
          R"({"user_index":"1234"})"},
         {"/Event/Anniversary_Reward", [](auto& g, auto cb) { g.Event_Anniversary_Reward(3, cb); },
@@ -40,26 +33,10 @@ TEST_F(GameApiTest, SideStoryRequestBodiesInKeyOrder) {
         {"/User/Substory_Reward", [](auto& g, auto cb) { g.SubStory_Reward(2, cb); },
          R"({"user_index":"1234","byte_index":"2"})"},
     };
-    scripted->SetDefaultReply(Raw("ERROR"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        scripted->ClearLog();
-        c.send(*game, Collect());
-        Answer();
-        ASSERT_EQ(scripted->requests().size(), 1u);
-        EXPECT_EQ(scripted->requests()[0].url, std::string(kHost) + c.path);
-        EXPECT_EQ(scripted->requests()[0].body, c.body);
-    }
+    ExpectBodies(cases);
 }
 
 TEST_F(GameApiTest, SideStoryRepliesGiveTheirCodes) {
-    struct Case {
-        const char* name;
-        const char* path;
-        engine::ScriptedReply reply;
-        Send send;
-        const char* code;
-    };
     const Send reward = [](auto& g, auto cb) { g.Event_SubStory2_Reward(1, cb); };
     const Send annReward = [](auto& g, auto cb) { g.Event_Anniversary_Reward(1, cb); };
     const Send start = [](auto& g, auto cb) { g.Event_SubStory2_Start(cb); };
@@ -69,7 +46,7 @@ TEST_F(GameApiTest, SideStoryRepliesGiveTheirCodes) {
     const Send storyReward = [](auto& g, auto cb) { g.SubStory_Reward(1, cb); };
     const Send bonus = [](auto& g, auto cb) { g.Event_Anniversary_Bonus([cb](auto& r) { cb(r.msg); }); };
     const Send load = [](auto& g, auto cb) { g.Event_SubStory2_Load(kUser, cb); };
-    const std::vector<Case> cases = {
+    const std::vector<CodeCase> cases = {
         {"step reward OK", "/Event/SubStory2_Reward", Raw("OK"), reward, "OK"},
         {"step reward HERO", "/Event/SubStory2_Reward", Raw("HERO"), reward, "HERO"},
         {"step reward NO", "/Event/SubStory2_Reward", Raw("NO"), reward, "NO"},
@@ -104,10 +81,7 @@ TEST_F(GameApiTest, SideStoryRepliesGiveTheirCodes) {
         {"load without msg", "/Event/SubStory2_Load",
          Json(R"({"sub_clear":1,"sub_token":1,"sub_is_story":true})"), load, "ERROR"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CodeOf(c.path, c.reply, [&](auto cb) { c.send(*game, cb); }), c.code);
-    }
+    ExpectCodes(cases);
 }
 
 TEST_F(GameApiTest, SideStoryLoadRebuildsTheProgressBits) {
