@@ -210,6 +210,39 @@ public:
     void Tutorial_Buy_Hero(int32_t user_index, CodeCallback callback);
     void Tutorial_Buy_Hero_Confirm(int32_t user_index, CodeCallback callback);
 
+    // ---- mail ----
+    void Mail_Load(int32_t user_index, CodeCallback callback);
+
+    // ---- attendance, newcomer and tax ----
+    void Tax_Income(int32_t user_index, bool isAds, CodeCallback callback);
+
+    // ---- shop purchases ----
+    void Buy_Energy(int32_t user_index, int32_t type, CodeCallback callback);
+
+    // ---- box draws ----
+    void Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, CodeCallback callback);
+    void Buy_Box_Hero_Ads(int32_t user_index, CodeCallback callback);
+
+    // ---- advert rewards ----
+    void Watch_Ads(int32_t user_index, CodeCallback callback);
+    void Watch_Ads_RubyBox(int32_t user_index, CodeCallback callback);
+    void Ads_Time_Load(int32_t user_index, CodeCallback callback);
+    void Daily_Free_Package(CodeCallback callback);
+
+    // ---- golden carriage ----
+    void Golden_Carriage_Daily_Ads(CodeCallback callback);
+
+    // ---- season pass ----
+    void Load_SeasonPass_Info(int32_t season, CodeCallback callback);
+    void SeasonPass_Load(int32_t user_index, CodeCallback callback);
+
+    // ---- special event ----
+    void Special_Load(int32_t user_index, CodeCallback callback);
+
+    // ---- draw, bingo and daily energy ----
+    void Event_Watch_Ad(int32_t user_index, CodeCallback callback);
+    void Event_Bingo_Watch_Ad(int32_t user_index, CodeCallback callback);
+
 protected:
     using Params = GameRequest::Params;
     using ReplyHandler = std::function<void(const engine::HttpResponse&)>;
@@ -246,6 +279,10 @@ private:
     Callback_PVP_Start ApplyPvpStart(const engine::HttpResponse& response);
     std::string ApplyTutorialDraw(const engine::HttpResponse& response);
     std::string ApplyTutorialConfirm(const engine::HttpResponse& response);
+
+    // ---- lobby economy handlers (items, growth, missions, mail, attendance, shop, boxes, adverts) ----
+
+    // ---- event, pass, ranking and social handlers ----
 
     const HostInfo* host_ = nullptr;
     mutable std::unique_ptr<HostInfo> ownHost_;
