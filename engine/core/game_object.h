@@ -18,13 +18,39 @@ namespace engine {
 struct SceneData;
 class Scene;
 
+// An object's layer, read and assigned like a plain int32_t (`go->layer = 9; if (go->layer == 9) ...`).
+// Every assignment that changes a layer counts in changeCount(), so that systems which sort objects by
+// layer (the physics world's query structures) notice at their next use without polling every object.
+class GameObjectLayer {
+public:
+    constexpr GameObjectLayer(int32_t value = 0) : value_(value) {}
+    GameObjectLayer(const GameObjectLayer&) = delete;
+    GameObjectLayer& operator=(const GameObjectLayer& other) { return *this = other.value_; }
+    GameObjectLayer& operator=(int32_t value) {
+        if (value != value_) {
+            value_ = value;
+            ++changeCount_;
+        }
+        return *this;
+    }
+    constexpr operator int32_t() const { return value_; }
+    constexpr int32_t get() const { return value_; }
+
+    // Layer changes of every object so far.
+    static uint64_t changeCount() { return changeCount_; }
+
+private:
+    int32_t value_;
+    static inline uint64_t changeCount_ = 0;
+};
+
 // An object in a scene: a name, a tag, a layer, an active switch and its components. The first
 // component is always its transform. Scenes own their objects; hold them through Ref<GameObject>.
 class GameObject : public Object {
 public:
     std::string name;
     std::string tag = "Untagged";
-    int32_t layer = 0;
+    GameObjectLayer layer = 0;
 
     // Creates an active object in the active scene, under `parent` if given. TTransform is Transform
     // or a class derived from it (a UI rect).

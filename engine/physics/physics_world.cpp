@@ -1,8 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,13 +7,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
-
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/aabb_tree.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_entry.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -24,36 +20,12 @@
 
 namespace engine {
 
-namespace physics_detail {
-
-// The world's record of one registered collider: its broadphase proxy (whose user pointer is this
-// entry, and whose box is kept up to date), its shape in world space, and the facts the step and the
-// queries read for every candidate, kept here so that they need not be fetched from the collider.
-// An entry exists only while its collider is enabled and its object active.
-struct ColliderEntry {
-    Collider* collider = nullptr;
-    // The collider's object. Its layer is read through it at each use: game code assigns the layer as
-    // a plain field, so a copy here could go stale.
-    GameObject* gameObject = nullptr;
-    btBroadphaseProxy* proxy = nullptr;
-    WorldShape shape;
-    Rigidbody* body = nullptr;
-    int64_t order = 0;
-    uint64_t poseStamp = 0;
-    uint64_t chainStamp = 0;
-    uint32_t instanceId = 0;
-    // The layer the broadphase filtered this proxy's pairs by; when the object's layer differs at the
-    // start of a step, the proxy is made again so that its pairs are found afresh.
-    int32_t pairLayer = 0;
-    // The collider's isTrigger, updated as soon as it is assigned.
-    bool trigger = false;
-    bool dirty = false;
-};
-
-}  // namespace physics_detail
-
+using physics_detail::AabbTree;
+using physics_detail::Broadphase;
 using physics_detail::ColliderEntry;
 using physics_detail::ShapeContact;
+using physics_detail::SlabRay;
+using physics_detail::TreeBox;
 using physics_detail::WorldShape;
 
 namespace {
@@ -66,14 +38,6 @@ constexpr float kSkin = 0.001f;
 constexpr float kPenetrationSlop = 1e-4f;
 constexpr int32_t kSlideIterations = 4;
 constexpr int32_t kPushOutIterations = 3;
-
-btVector3 Bt(const Vector3& v) {
-    return btVector3(v.x, v.y, v.z);
-}
-
-ColliderEntry* EntryOf(const btBroadphaseProxy* proxy) {
-    return static_cast<ColliderEntry*>(proxy->m_clientObject);
-}
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -109,28 +73,6 @@ bool LayerBitsCollide(const uint32_t* ignoredLayers, int32_t layerA, int32_t lay
     return (ignoredLayers[layerA] >> layerB & 1u) == 0;
 }
 
-// Keeps the pairs that the layer collision matrix ignores (bullet against bullet) out of the pair cache,
-// so that they are never stored, cleaned up or looked at by the contact pass. The contact pass still
-// checks the matrix itself: a pair stored before its layers came to be ignored is skipped there.
-struct LayerPairFilter : btOverlapFilterCallback {
-    const uint32_t* ignoredLayers = nullptr;
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
-            (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
-            return false;
-        }
-        return LayerBitsCollide(ignoredLayers, EntryOf(proxy0)->pairLayer, EntryOf(proxy1)->pairLayer);
-    }
-};
-
-struct AabbCollector : btBroadphaseAabbCallback {
-    std::vector<ColliderEntry*>* out = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-        out->push_back(EntryOf(proxy));
-        return true;
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -152,23 +94,18 @@ struct ContactRecord {
 };
 
 struct PhysicsWorld::Impl {
-    // Only Bullet's broadphase is used: its proxies carry our entries, its pair cache holds the pairs
-    // whose boxes overlap, and the queries walk its trees. No collision algorithms are ever created, so
-    // no dispatcher is needed where the broadphase asks for one.
-    btDbvtBroadphase broadphase;
+    // Per-layer trees: the pairs whose boxes overlap, and the candidates of every query.
+    Broadphase broadphase;
 
     std::vector<std::unique_ptr<ColliderEntry>> entries;  // in registration order
     std::vector<ColliderEntry*> dirty;
     std::vector<Rigidbody*> bodies;  // in registration order
     int64_t nextOrder = 1;
     uint64_t syncedTransformCount = std::numeric_limits<uint64_t>::max();
+    uint64_t syncedLayerCount = std::numeric_limits<uint64_t>::max();
 
     uint32_t ignoredLayers[LayerMask::kLayerCount] = {};
     std::unordered_set<uint64_t> ignoredPairs;
-    LayerPairFilter pairFilter;
-    // Layers (bits) whose proxies must be made again before the next step, because a pair of layers
-    // that was ignored collides again and its pairs were kept out of the cache.
-    uint32_t layersToRepair = 0;
 
     std::vector<ContactRecord> records;  // in the order the pairs first touched
     std::unordered_map<uint64_t, size_t> recordIndex;
@@ -177,8 +114,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<ColliderEntry*> scratch;
     std::vector<ColliderEntry*> solids;
-    btAlignedObjectArray<const btDbvtNode*> rayStack;
-    std::vector<std::pair<const btDbvtNode*, float>> nearestStack;
+    std::vector<std::pair<ColliderEntry*, ColliderEntry*>> pairs;
 
     // Whether a component's class derives from Behaviour, by its dynamic type: contact messages go to
     // every behaviour of an object, and a dynamic_cast per component per message was a large share of
@@ -187,19 +123,8 @@ struct PhysicsWorld::Impl {
     // Receiver lists for message delivery, reused (delivery may nest when a callback destroys a collider).
     std::vector<std::vector<Behaviour*>> receiverPool;
 
-    Impl() {
-        // Drop every pair that no longer overlaps at each step instead of a share of them.
-        broadphase.m_cupdates = 100;
-        // Find the pairs of moved proxies once per step with two tree-against-tree walks, instead of a
-        // walk of both trees at every move of every proxy.
-        broadphase.m_deferedcollide = true;
-        pairFilter.ignoredLayers = ignoredLayers;
-        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
-    }
-
     ~Impl() {
         for (auto& entry : entries) {
-            RemoveProxy(*entry);
             entry->collider->world_ = nullptr;
             entry->collider->entry_ = nullptr;
         }
@@ -224,7 +149,8 @@ struct PhysicsWorld::Impl {
 
     static bool PassesQuery(const ColliderEntry& e, int32_t layerMask, bool hitTriggers) {
         if (!hitTriggers && e.trigger) return false;
-        return LayerMask::Contains(layerMask, e.gameObject->layer);
+        // The entry's layer is brought up to date with its object before every query.
+        return LayerMask::Contains(layerMask, e.layer);
     }
 
     bool HitTriggers(QueryTriggerInteraction q) const {
@@ -232,6 +158,7 @@ struct PhysicsWorld::Impl {
                (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     }
     bool queriesHitTriggers = true;
+    float contactOffset = 0.01f;
 
     // Whether `obstacle` stops `mover` (a collider of `body`) when the body moves.
     bool Blocks(const Rigidbody& body, const ColliderEntry& mover, const ColliderEntry& obstacle) const {
@@ -254,47 +181,21 @@ struct PhysicsWorld::Impl {
         return known->second ? static_cast<Behaviour*>(component) : nullptr;
     }
 
-    static int32_t FilterGroup(const ColliderEntry& e) {
-        return e.body ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-    }
-    static int32_t FilterMask(const ColliderEntry& e) {
-        // Static colliders never need to meet each other.
-        return e.body ? btBroadphaseProxy::AllFilter
-                      : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    // The broadphase buckets whose colliders may touch or block a collider on `layer`.
+    uint64_t BucketsMeeting(int32_t layer) const {
+        constexpr uint64_t kOther = 1ULL << Broadphase::kOtherBucket;
+        if (layer < 0 || layer >= LayerMask::kLayerCount) return kOther | 0xffffffffULL;
+        return kOther | static_cast<uint64_t>(~ignoredLayers[layer]);
     }
 
-    void UpdateProxy(ColliderEntry& e) {
-        const Vector3 margin(contactOffset, contactOffset, contactOffset);
-        broadphase.setAabb(e.proxy, Bt(e.shape.aabbMin - margin), Bt(e.shape.aabbMax + margin), nullptr);
-    }
-    float contactOffset = 0.01f;
-
-    void AddProxy(ColliderEntry& e) {
-        e.pairLayer = e.gameObject->layer;
-        const Vector3 margin(contactOffset, contactOffset, contactOffset);
-        e.proxy = broadphase.createProxy(Bt(e.shape.aabbMin - margin), Bt(e.shape.aabbMax + margin),
-                                         EMPTY_SHAPE_PROXYTYPE, &e, FilterGroup(e), FilterMask(e), nullptr);
-    }
-
-    void RemoveProxy(ColliderEntry& e) {
-        if (!e.proxy) return;
-        broadphase.destroyProxy(e.proxy, nullptr);
-        e.proxy = nullptr;
-    }
-
-    // Makes again the proxies whose pairs were filtered by a layer that no longer holds: objects that
-    // changed layer, and layers whose ignored pairs collide again. A new proxy finds its pairs at the
-    // next pair update.
-    void RefreshPairLayers() {
-        const uint32_t repair = layersToRepair;
-        layersToRepair = 0;
+    // Objects whose layer changed since the last look move to the tree of their new layer.
+    void SyncLayers() {
+        const uint64_t count = GameObjectLayer::changeCount();
+        if (count == syncedLayerCount) return;
+        syncedLayerCount = count;
         for (auto& entry : entries) {
-            ColliderEntry& e = *entry;
-            const int32_t layer = e.gameObject->layer;
-            const bool repaired = layer >= 0 && layer < LayerMask::kLayerCount && (repair >> layer & 1u);
-            if (layer == e.pairLayer && !repaired) continue;
-            RemoveProxy(e);
-            AddProxy(e);
+            const int32_t layer = entry->gameObject->layer;
+            if (layer != entry->layer) broadphase.ChangeLayer(*entry, layer);
         }
     }
 
@@ -302,7 +203,7 @@ struct PhysicsWorld::Impl {
         e.shape = e.collider->BuildWorldShape();
         ChainStamps(e.collider->transform(), e.poseStamp, e.chainStamp);
         e.dirty = false;
-        UpdateProxy(e);
+        broadphase.Move(e);
     }
 
     // The nearest enabled, registered rigidbody on the collider's object or a parent.
@@ -322,11 +223,7 @@ struct PhysicsWorld::Impl {
         if (e.body) std::erase(e.body->colliders_, e.collider);
         e.body = body;
         if (body) body->colliders_.push_back(e.collider);
-        if (wasStatic != (body == nullptr)) {
-            // The broadphase filter depends on whether the collider is static: re-add it.
-            RemoveProxy(e);
-            AddProxy(e);
-        }
+        if (wasStatic != (body == nullptr)) broadphase.RefreshFlags(e);
     }
 
     void CheckStamp(ColliderEntry& e, const PhysicsWorld* owner) {
@@ -338,26 +235,39 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync(const PhysicsWorld* owner) {
+        broadphase.SetMargin(contactOffset);
+        SyncLayers();
         const uint64_t count = Transform::globalChangeCount();
         if (count != syncedTransformCount) {
             for (auto& e : entries) CheckStamp(*e, owner);
             syncedTransformCount = count;
             dirty.clear();
-            return;
+        } else if (!dirty.empty()) {
+            auto pending = std::move(dirty);
+            dirty.clear();
+            for (ColliderEntry* e : pending) {
+                if (e->dirty) Rebuild(*e);
+            }
         }
-        if (dirty.empty()) return;
-        auto pending = std::move(dirty);
-        dirty.clear();
-        for (ColliderEntry* e : pending) {
-            if (e->dirty) Rebuild(*e);
-        }
+        broadphase.Prepare();
     }
 
-    void Collect(const Vector3& min, const Vector3& max, std::vector<ColliderEntry*>& out) {
+    // The entries of the given buckets whose boxes overlap min-max (with `needFlags`, only from subtrees
+    // holding such colliders).
+    void Collect(const Vector3& min, const Vector3& max, uint64_t buckets, uint32_t needFlags,
+                 std::vector<ColliderEntry*>& out) {
         out.clear();
-        AabbCollector collector;
-        collector.out = &out;
-        broadphase.aabbTest(Bt(min), Bt(max), collector);
+        broadphase.Overlap(TreeBox(min, max), buckets, needFlags,
+                           [&out](ColliderEntry& e) { out.push_back(&e); });
+    }
+
+    // The same in registration order, where the order of the candidates decides a result (the first of
+    // equally near obstacles stops a sweep; pushes add up one obstacle after another).
+    void CollectInOrder(const Vector3& min, const Vector3& max, uint64_t buckets, uint32_t needFlags,
+                        std::vector<ColliderEntry*>& out) {
+        Collect(min, max, buckets, needFlags, out);
+        std::sort(out.begin(), out.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
     }
 
     // ---- contact records ----
@@ -393,7 +303,7 @@ struct PhysicsWorld::Impl {
             if (e.dirty) continue;
             e.shape = e.shape.Translated(by);
             ChainStamps(c->transform(), e.poseStamp, e.chainStamp);
-            UpdateProxy(e);
+            broadphase.Move(e);
         }
     }
 
@@ -426,8 +336,9 @@ struct PhysicsWorld::Impl {
                 const WorldShape shape = mover->shape.Translated(moved);
                 const Vector3 end = remaining;
                 const Vector3 tiny(1e-4f, 1e-4f, 1e-4f);
-                Collect(Vector3::Min(shape.aabbMin, shape.aabbMin + end) - tiny,
-                        Vector3::Max(shape.aabbMax, shape.aabbMax + end) + tiny, scratch);
+                CollectInOrder(Vector3::Min(shape.aabbMin, shape.aabbMin + end) - tiny,
+                               Vector3::Max(shape.aabbMax, shape.aabbMax + end) + tiny,
+                               BucketsMeeting(mover->layer), AabbTree::kSolid, scratch);
                 for (ColliderEntry* obstacle : scratch) {
                     if (!Blocks(body, *mover, *obstacle)) continue;
                     float fraction = 1.0f;
@@ -475,7 +386,8 @@ struct PhysicsWorld::Impl {
         const float selfMass = std::max(body.mass, 1e-7f);
         for (ColliderEntry* mover : solids) {
             const WorldShape shape = mover->shape.Translated(push);
-            Collect(shape.aabbMin, shape.aabbMax, scratch);
+            CollectInOrder(shape.aabbMin, shape.aabbMax, BucketsMeeting(mover->layer), AabbTree::kSolid,
+                           scratch);
             for (ColliderEntry* obstacle : scratch) {
                 if (!Blocks(body, *mover, *obstacle)) continue;
                 const ShapeContact c =
@@ -563,14 +475,15 @@ void PhysicsWorld::Register(Collider& collider) {
     if (e.body) e.body->colliders_.push_back(&collider);
     e.shape = collider.BuildWorldShape();
     ChainStamps(collider.transform(), e.poseStamp, e.chainStamp);
+    e.layer = e.gameObject->layer;
     impl_->entries.push_back(std::move(entry));
-    impl_->AddProxy(e);
+    impl_->broadphase.Insert(e);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return;
-    impl_->RemoveProxy(*e);
+    impl_->broadphase.Remove(*e);
     if (e->body) std::erase(e->body->colliders_, &collider);
     std::erase(impl_->dirty, e);
     collider.entry_ = nullptr;
@@ -587,7 +500,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::MarkDirty(Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return;
-    e->trigger = collider.isTrigger;
+    if (e->trigger != collider.isTrigger) {
+        e->trigger = collider.isTrigger;
+        impl_->broadphase.RefreshFlags(*e);
+    }
     if (e->dirty) return;
     e->dirty = true;
     impl_->dirty.push_back(e);
@@ -632,9 +548,6 @@ void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ign
             impl_->ignoredLayers[a] &= ~(1u << b);
         }
     };
-    // Pairs of ignored layers are kept out of the broadphase's pair cache: when they collide again,
-    // the proxies of one of the layers are made again before the next step so that the pairs return.
-    if (!ignore && (impl_->ignoredLayers[layer1] >> layer2 & 1u)) impl_->layersToRepair |= 1u << layer1;
     set(layer1, layer2);
     set(layer2, layer1);
 }
@@ -663,7 +576,6 @@ void PhysicsWorld::Simulate(float seconds) {
     Impl& w = *impl_;
     if (w.shutDown || !(seconds > 0.0f)) return;
     SyncTransforms();
-    w.RefreshPairLayers();
 
     const std::vector<Rigidbody*> bodies = w.bodies;
     // moved[i]: bodies[i] was swept this step.
@@ -743,15 +655,17 @@ void PhysicsWorld::Simulate(float seconds) {
         if (!any) break;
     }
     SyncTransforms();
+    // The trees widened by this step's moves are built tight again, for the contacts and for the
+    // queries until the next step.
+    w.broadphase.Tighten();
 
     // Contacts.
-    w.broadphase.calculateOverlappingPairs(nullptr);
+    w.broadphase.FindPairs(w.ignoredLayers, w.pairs);
     for (auto& r : w.records) r.touching = false;
     std::vector<ContactRecord> created;
-    btBroadphasePairArray& pairs = w.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int32_t i = 0; i < pairs.size(); ++i) {
-        ColliderEntry* ea = EntryOf(pairs[i].m_pProxy0);
-        ColliderEntry* eb = EntryOf(pairs[i].m_pProxy1);
+    for (const auto& [first, second] : w.pairs) {
+        ColliderEntry* ea = first;
+        ColliderEntry* eb = second;
         if (ea->instanceId > eb->instanceId) std::swap(ea, eb);
         const bool trigger = ea->trigger || eb->trigger;
         if (trigger) {
@@ -956,14 +870,6 @@ void PhysicsWorld::Destroyed(Collider& collider) {
 
 namespace {
 
-// Collects the leaves of the broadphase trees that a ray passes through.
-struct RayLeafCollector : btDbvt::ICollide {
-    std::vector<ColliderEntry*>* out = nullptr;
-    void Process(const btDbvtNode* leaf) override {
-        out->push_back(EntryOf(static_cast<const btBroadphaseProxy*>(leaf->data)));
-    }
-};
-
 RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
     RaycastHit hit;
     hit.collider = e.collider;
@@ -1004,104 +910,47 @@ bool ValidDirection(const Vector3& direction, float maxDistance) {
 
 namespace {
 
-// A ray prepared for box tests: per axis the inverse of its direction (a huge number along an axis the
-// ray does not move on).
-struct SlabRay {
-    alignas(16) float origin[4];
-    alignas(16) float inverse[4];
-
-    SlabRay(const Vector3& from, const Vector3& d) {
-        const float dir[3] = {d.x, d.y, d.z};
-        origin[0] = from.x;
-        origin[1] = from.y;
-        origin[2] = from.z;
-        origin[3] = 0.0f;
-        for (int32_t i = 0; i < 3; ++i) inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-        inverse[3] = 0.0f;
-    }
-};
-
-// Where a ray enters a node's box; false when it misses the box or enters it beyond maxT. This is the
-// innermost test of every ray query, so the three axes are done at once.
-inline bool RayEntersVolume(const btDbvtVolume& volume, const SlabRay& ray, float maxT, float& entry) {
-#if defined(__SSE2__)
-    const __m128 origin = _mm_load_ps(ray.origin);
-    const __m128 inverse = _mm_load_ps(ray.inverse);
-    const __m128 t1 = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&volume.Mins()[0]), origin), inverse);
-    const __m128 t2 = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&volume.Maxs()[0]), origin), inverse);
-    const __m128 nearT = _mm_min_ps(t1, t2);
-    const __m128 farT = _mm_max_ps(t1, t2);
-    // Only the x, y and z lanes count.
-    const __m128 enterXY = _mm_max_ss(nearT, _mm_shuffle_ps(nearT, nearT, _MM_SHUFFLE(1, 1, 1, 1)));
-    const __m128 enterZ0 =
-        _mm_max_ss(_mm_shuffle_ps(nearT, nearT, _MM_SHUFFLE(2, 2, 2, 2)), _mm_setzero_ps());
-    const __m128 exitXY = _mm_min_ss(farT, _mm_shuffle_ps(farT, farT, _MM_SHUFFLE(1, 1, 1, 1)));
-    const __m128 exitZM = _mm_min_ss(_mm_shuffle_ps(farT, farT, _MM_SHUFFLE(2, 2, 2, 2)), _mm_set_ss(maxT));
-    const float tEnter = _mm_cvtss_f32(_mm_max_ss(enterXY, enterZ0));
-    const float tExit = _mm_cvtss_f32(_mm_min_ss(exitXY, exitZM));
-#else
-    float tEnter = 0.0f;
-    float tExit = maxT;
-    for (int32_t i = 0; i < 3; ++i) {
-        const float t1 = (volume.Mins()[i] - ray.origin[i]) * ray.inverse[i];
-        const float t2 = (volume.Maxs()[i] - ray.origin[i]) * ray.inverse[i];
-        tEnter = std::max(tEnter, std::min(t1, t2));
-        tExit = std::min(tExit, std::max(t1, t2));
-    }
-#endif
-    entry = tEnter;
-    return tEnter <= tExit;
-}
-
 struct NearestHit {
     ColliderEntry* entry = nullptr;
     float distance = 0.0f;
     Vector3 normal;
 };
 
-// The nearest ray hit: both broadphase trees are walked nearer child first, and every box that starts
-// beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond its first hit.
-// Of hits at the same distance the collider registered first wins.
+// The nearest ray hit: the trees of the wanted layers are walked nearer child first, those of layers
+// without rigidbodies (walls) before the others so that their hits bound the rest, and every box that
+// starts beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond its
+// first hit. Of hits at the same distance the collider registered first wins.
 bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& d, float length,
                    int32_t layerMask, bool hitTriggers, NearestHit& nearest) {
     const SlabRay ray(origin, d);
     float best = length;
     bool found = false;
-    auto& stack = w.nearestStack;
-    // The tree of resting proxies (walls and other static colliders) first: its hits bound the walk of
-    // the tree of moving ones, which holds most of the colliders in a busy room.
-    for (btDbvt* tree : {&w.broadphase.m_sets[1], &w.broadphase.m_sets[0]}) {
-        float entry = 0.0f;
-        if (!tree->m_root || !RayEntersVolume(tree->m_root->volume, ray, best, entry)) continue;
-        stack.clear();
-        stack.emplace_back(tree->m_root, entry);
-        while (!stack.empty()) {
-            const auto [node, nodeEntry] = stack.back();
-            stack.pop_back();
-            if (nodeEntry > best) continue;
-            if (node->isleaf()) {
-                ColliderEntry* e = EntryOf(static_cast<const btBroadphaseProxy*>(node->data));
-                if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
-                float distance = 0.0f;
-                Vector3 normal;
-                if (!physics_detail::RaycastShape(e->shape, origin, d, best, distance, normal)) continue;
-                if (!found || distance < best || (distance == best && e->order < nearest.entry->order)) {
-                    best = distance;
-                    nearest = {e, distance, normal};
-                    found = true;
-                }
-                continue;
-            }
-            float entries[2] = {0.0f, 0.0f};
-            const bool hits[2] = {RayEntersVolume(node->childs[0]->volume, ray, best, entries[0]),
-                                  RayEntersVolume(node->childs[1]->volume, ray, best, entries[1])};
-            // The nearer child goes on top of the stack.
-            const int32_t nearer =
-                (hits[0] && hits[1]) ? (entries[1] < entries[0] ? 1 : 0) : (hits[0] ? 0 : 1);
-            const int32_t farther = 1 - nearer;
-            if (hits[farther]) stack.emplace_back(node->childs[farther], entries[farther]);
-            if (hits[nearer]) stack.emplace_back(node->childs[nearer], entries[nearer]);
+    const uint32_t needFlags = hitTriggers ? 0u : AabbTree::kSolid;
+    auto leaf = [&](ColliderEntry& e, float& limit) {
+        if (!PhysicsWorld::Impl::PassesQuery(e, layerMask, hitTriggers)) return;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!physics_detail::RaycastShape(e.shape, origin, d, limit, distance, normal)) return;
+        if (!found || distance < limit || (distance == limit && e.order < nearest.entry->order)) {
+            limit = distance;
+            nearest = {&e, distance, normal};
+            found = true;
         }
+    };
+    w.broadphase.Prepare();
+    const uint64_t buckets = static_cast<uint32_t>(layerMask) & w.broadphase.occupied();
+    uint64_t moving = 0;
+    for (uint64_t left = buckets; left != 0; left &= left - 1) {
+        const int32_t bucket = __builtin_ctzll(left);
+        const AabbTree& tree = w.broadphase.tree(bucket);
+        if (tree.rootFlags() & AabbTree::kBody) {
+            moving |= 1ULL << bucket;
+            continue;
+        }
+        tree.RayNearest(ray, best, needFlags, leaf);
+    }
+    for (uint64_t left = moving; left != 0; left &= left - 1) {
+        w.broadphase.tree(__builtin_ctzll(left)).RayNearest(ray, best, needFlags, leaf);
     }
     return found;
 }
@@ -1121,45 +970,24 @@ std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, co
         }
         return hits;
     }
-    const Vector3 to = origin + d * length;
     std::vector<ColliderEntry*>& candidates = w.scratch;
     candidates.clear();
-    // Both trees of the broadphase (moving and resting proxies) are walked directly, with a stack kept
-    // between queries: the broadphase's own ray test profiles and resizes on every call.
-    const btVector3 dir = Bt(d);
-    btVector3 inverse;
-    unsigned int signs[3];
-    for (int32_t i = 0; i < 3; ++i) {
-        inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-        signs[i] = inverse[i] < 0.0f;
+    const SlabRay ray(origin, d);
+    const uint32_t needFlags = hitTriggers ? 0u : AabbTree::kSolid;
+    w.broadphase.Prepare();
+    const uint64_t buckets = static_cast<uint32_t>(layerMask) & w.broadphase.occupied();
+    for (uint64_t left = buckets; left != 0; left &= left - 1) {
+        w.broadphase.tree(__builtin_ctzll(left))
+            .RayCross(ray, length, needFlags, [&candidates](ColliderEntry& e) { candidates.push_back(&e); });
     }
-    RayLeafCollector collector;
-    collector.out = &candidates;
-    const btVector3 from = Bt(origin);
-    const btVector3 zero(0.0f, 0.0f, 0.0f);
-    for (btDbvt& tree : w.broadphase.m_sets) {
-        tree.rayTestInternal(tree.m_root, from, Bt(to), inverse, signs, length, zero, zero, w.rayStack,
-                             collector);
-    }
-    float best = length;
-    OrderedHit nearest;
-    bool found = false;
     for (ColliderEntry* e : candidates) {
         if (!PhysicsWorld::Impl::PassesQuery(*e, layerMask, hitTriggers)) continue;
         float distance = 0.0f;
         Vector3 normal;
-        const float limit = all ? length : best;
-        if (!physics_detail::RaycastShape(e->shape, origin, d, limit, distance, normal)) continue;
-        if (all) {
-            hits.push_back({MakeHit(*e, origin + d * distance, normal, distance), e->order});
-        } else if (!found || distance < best || (distance == best && e->order < nearest.order)) {
-            best = distance;
-            nearest = {MakeHit(*e, origin + d * distance, normal, distance), e->order};
-            found = true;
-        }
+        if (!physics_detail::RaycastShape(e->shape, origin, d, length, distance, normal)) continue;
+        hits.push_back({MakeHit(*e, origin + d * distance, normal, distance), e->order});
     }
-    if (!all && found) hits.push_back(std::move(nearest));
-    if (all) SortHits(hits);
+    SortHits(hits);
     return hits;
 }
 
@@ -1201,7 +1029,8 @@ std::vector<OrderedHit> CastHits(PhysicsWorld::Impl& w, const WorldShape& shape,
     const Vector3 travel = d * length;
     std::vector<ColliderEntry*> candidates;
     w.Collect(Vector3::Min(shape.aabbMin, shape.aabbMin + travel),
-              Vector3::Max(shape.aabbMax, shape.aabbMax + travel), candidates);
+              Vector3::Max(shape.aabbMax, shape.aabbMax + travel), static_cast<uint32_t>(layerMask),
+              hitTriggers ? 0u : AabbTree::kSolid, candidates);
     const Vector3 halfSize = (shape.aabbMax - shape.aabbMin) * 0.5f;
     const Vector3 middle = (shape.aabbMax + shape.aabbMin) * 0.5f;
     for (ColliderEntry* e : candidates) {
@@ -1238,7 +1067,8 @@ std::vector<OrderedHit> CastHits(PhysicsWorld::Impl& w, const WorldShape& shape,
 std::vector<Collider*> OverlapHits(PhysicsWorld::Impl& w, const WorldShape& shape, int32_t layerMask,
                                    bool hitTriggers, bool firstOnly) {
     std::vector<ColliderEntry*> candidates;
-    w.Collect(shape.aabbMin, shape.aabbMax, candidates);
+    w.Collect(shape.aabbMin, shape.aabbMax, static_cast<uint32_t>(layerMask),
+              hitTriggers ? 0u : AabbTree::kSolid, candidates);
     std::sort(candidates.begin(), candidates.end(),
               [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });
     std::vector<Collider*> found;

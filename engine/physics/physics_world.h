@@ -14,7 +14,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-// The physics of one engine, on Bullet's collision world: colliders and bodies, the fixed step that
+// The physics of one engine: colliders and bodies, the fixed step that
 // moves bodies and finds contacts, the contact messages, and the queries. Game code reaches it through
 // the static Physics facade.
 //

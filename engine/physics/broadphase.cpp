@@ -1,0 +1,147 @@
+#include "engine/physics/broadphase.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+float Extent(const TreeBox& box) {
+    return (box.max[0] - box.min[0]) + (box.max[1] - box.min[1]) + (box.max[2] - box.min[2]);
+}
+
+}  // namespace
+
+void Broadphase::Insert(ColliderEntry& e) {
+    const int32_t bucket = BucketOf(e.layer);
+    e.bucket = bucket;
+    trees_[bucket].Add(e);
+    stale_ |= 1ULL << bucket;
+    occupied_ |= 1ULL << bucket;
+}
+
+void Broadphase::Remove(ColliderEntry& e) {
+    if (e.bucket < 0) return;
+    const int32_t bucket = e.bucket;
+    trees_[bucket].Remove(e);
+    e.bucket = -1;
+    if (trees_[bucket].empty()) {
+        occupied_ &= ~(1ULL << bucket);
+        stale_ &= ~(1ULL << bucket);
+    }
+}
+
+void Broadphase::ChangeLayer(ColliderEntry& e, int32_t layer) {
+    const bool inserted = e.bucket >= 0;
+    if (inserted) Remove(e);
+    e.layer = layer;
+    if (inserted) Insert(e);
+}
+
+void Broadphase::SetMargin(float margin) {
+    if (margin == margin_) return;
+    margin_ = margin;
+    stale_ = occupied_;
+}
+
+void Broadphase::BuildStale() {
+    for (uint64_t left = stale_ & occupied_; left != 0; left &= left - 1) {
+        trees_[__builtin_ctzll(left)].Build(margin_);
+    }
+    stale_ = 0;
+}
+
+void Broadphase::Tighten() {
+    for (uint64_t left = occupied_; left != 0; left &= left - 1) {
+        AabbTree& tree = trees_[__builtin_ctzll(left)];
+        if (tree.stale() || tree.loose()) tree.Build(margin_);
+    }
+    stale_ = 0;
+}
+
+void Broadphase::FindPairs(const uint32_t* ignoredLayers,
+                           std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
+    Prepare();
+    out.clear();
+    for (uint64_t left = occupied_; left != 0; left &= left - 1) {
+        const int32_t a = __builtin_ctzll(left);
+        for (uint64_t right = left; right != 0; right &= right - 1) {
+            const int32_t b = __builtin_ctzll(right);
+            // Layers outside 0 to 31 collide with every layer.
+            if (a < kOtherBucket && b < kOtherBucket && (ignoredLayers[a] >> b & 1u) != 0) continue;
+            if (((trees_[a].rootFlags() | trees_[b].rootFlags()) & AabbTree::kBody) == 0) continue;
+            if (a == b) {
+                SelfPairs(trees_[a], out);
+            } else {
+                CrossPairs(trees_[a], trees_[b], out);
+            }
+        }
+    }
+}
+
+// Pairs within one tree: a node against itself stands for the pairs inside its subtree.
+void Broadphase::SelfPairs(const AabbTree& tree,
+                           std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
+    const auto& nodes = tree.nodes();
+    if (nodes.empty()) return;
+    pairStack_.clear();
+    pairStack_.emplace_back(0, 0);
+    while (!pairStack_.empty()) {
+        const auto [i, j] = pairStack_.back();
+        pairStack_.pop_back();
+        const AabbTree::Node& ni = nodes[static_cast<size_t>(i)];
+        if (i == j) {
+            if (ni.child < 0 || (ni.flags & AabbTree::kBody) == 0) continue;
+            pairStack_.emplace_back(ni.child, ni.child);
+            pairStack_.emplace_back(ni.child + 1, ni.child + 1);
+            pairStack_.emplace_back(ni.child, ni.child + 1);
+            continue;
+        }
+        const AabbTree::Node& nj = nodes[static_cast<size_t>(j)];
+        if (((ni.flags | nj.flags) & AabbTree::kBody) == 0 || !ni.box.Overlaps(nj.box)) continue;
+        const bool leafI = ni.child < 0;
+        const bool leafJ = nj.child < 0;
+        if (leafI && leafJ) {
+            if (ni.entry && nj.entry) out.emplace_back(ni.entry, nj.entry);
+        } else if (leafI) {
+            pairStack_.emplace_back(i, nj.child);
+            pairStack_.emplace_back(i, nj.child + 1);
+        } else if (leafJ) {
+            pairStack_.emplace_back(ni.child, j);
+            pairStack_.emplace_back(ni.child + 1, j);
+        } else {
+            pairStack_.emplace_back(ni.child, nj.child);
+            pairStack_.emplace_back(ni.child, nj.child + 1);
+            pairStack_.emplace_back(ni.child + 1, nj.child);
+            pairStack_.emplace_back(ni.child + 1, nj.child + 1);
+        }
+    }
+}
+
+void Broadphase::CrossPairs(const AabbTree& a, const AabbTree& b,
+                            std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
+    const auto& na = a.nodes();
+    const auto& nb = b.nodes();
+    if (na.empty() || nb.empty()) return;
+    pairStack_.clear();
+    pairStack_.emplace_back(0, 0);
+    while (!pairStack_.empty()) {
+        const auto [i, j] = pairStack_.back();
+        pairStack_.pop_back();
+        const AabbTree::Node& ni = na[static_cast<size_t>(i)];
+        const AabbTree::Node& nj = nb[static_cast<size_t>(j)];
+        if (((ni.flags | nj.flags) & AabbTree::kBody) == 0 || !ni.box.Overlaps(nj.box)) continue;
+        const bool leafI = ni.child < 0;
+        const bool leafJ = nj.child < 0;
+        if (leafI && leafJ) {
+            if (ni.entry && nj.entry) out.emplace_back(ni.entry, nj.entry);
+        } else if (leafJ || (!leafI && Extent(ni.box) >= Extent(nj.box))) {
+            // Open the larger node.
+            pairStack_.emplace_back(ni.child, j);
+            pairStack_.emplace_back(ni.child + 1, j);
+        } else {
+            pairStack_.emplace_back(i, nj.child);
+            pairStack_.emplace_back(i, nj.child + 1);
+        }
+    }
+}
+
+}  // namespace engine::physics_detail
