@@ -135,9 +135,11 @@ void SetVelocities(dtCrowdAgent& ag, const Vector3& velocity) {
 // The crowd samples velocities adaptively: a centre and `rings` rings of `divs` directions round
 // the wanted velocity, then `depth` times again round the best at half the spread. Each sample is
 // tested against every neighbour and wall segment, so the count is what avoidance costs:
-// (1 + divs * rings) * depth, that is 11, 22, 26 and 30. Two rings are the least that finds a
+// (1 + divs * rings) * depth, that is 11, 22, 26 and 22. Two rings are the least that finds a
 // way into a gap beside standing agents; depth past two and a third ring refine what two already
-// found, at twice the cost.
+// found, at twice the cost. High, the agents' default, samples like medium: two
+// more directions cost a third more per step in a crowd of sixty without changing how the crowd
+// crosses, gives way or stops; the assertive set still tells the important agents apart.
 dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     dtObstacleAvoidanceParams params{};
     params.velBias = 0.4f;
@@ -147,7 +149,7 @@ dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     params.weightToi = assertive ? 1.0f : 2.5f;
     params.horizTime = 2.5f;
     params.gridSize = 33;
-    static constexpr unsigned char kDivs[4] = {5, 5, 6, 7};
+    static constexpr unsigned char kDivs[4] = {5, 5, 6, 5};
     static constexpr unsigned char kRings[4] = {2, 2, 2, 2};
     static constexpr unsigned char kDepth[4] = {1, 2, 2, 2};
     params.adaptiveDivs = kDivs[quality];

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// An empty developer component: it marks an object and does nothing.
+class asdasd : public engine::Behaviour {};
