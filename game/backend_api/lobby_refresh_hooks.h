@@ -31,6 +31,31 @@ public:
     // Mission screen: re-evaluate the achievement and weekly mission red dots.
     std::function<void()> CanRewardAchieve;
     std::function<void()> CanRewardWeeklyMission;
+    // Golden carriage screen: mark the free daily pack taken, show its reward and redraw the panel.
+    std::function<void()> After_Daily_Ads_Pack;
+
+    // Lobby chat: the system line for an item obtained at plain, legendary and epic rank (design item
+    // index).
+    std::function<void(int32_t itemIdx)> Send_System_Chat_Item;
+    std::function<void(int32_t itemIdx)> Send_System_Chat_Item_Legend;
+    std::function<void(int32_t itemIdx)> Send_System_Chat_Item_Epic;
+    // Talent screen: recount and redraw the talent levels.
+    std::function<void()> Set_Ability_Info;
+    // Inventory: redraw one hero's token slot; rebuild every hero's token slot.
+    std::function<void(int32_t heroIdx)> UpdateHeroTokenSlot;
+    std::function<void()> InitUserHeroToken;
+    // Shop: redraw the key and card buttons and the advertisement box cool-downs.
+    std::function<void()> InitShopBox;
+    // Reward popups (display only): one reward by family, index and detail; up to two mail rewards by
+    // mail reward type (type -1 = none).
+    std::function<void(int32_t type, int32_t index, int32_t detail_index)> Open_Reward_Panel;
+    std::function<void(int32_t type_1, int32_t amount_1, int32_t type_2, int32_t amount_2)>
+        Open_Reward_Panel_Mail;
+    // Package shop: show the daily package as taken and open its reward popup.
+    std::function<void(int32_t package_item, int32_t scroll_index, int32_t token_index)>
+        Package_Confirm_Open_Daily;
+    // Lobby: start the energy-advertisement countdown.
+    std::function<void()> StartAdTimer;
 
     // Calls a hook when it is set.
     template <typename Hook, typename... Args>

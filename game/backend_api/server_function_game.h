@@ -210,38 +210,185 @@ public:
     void Tutorial_Buy_Hero(int32_t user_index, CodeCallback callback);
     void Tutorial_Buy_Hero_Confirm(int32_t user_index, CodeCallback callback);
 
+    // ---- items ----
+    using DisassembleCallback = std::function<void(const Disassemble_Output&)>;
+    void Equip_Item_New(int32_t user_index, int32_t hero_index, int32_t user_item_index, int32_t item_type,
+                        CodeCallback callback);
+    void Upgrade_Item(int32_t user_index, int32_t user_item_index, int32_t item_type, bool ishighest,
+                      CodeCallback callback);
+    void Upgrade_Item_Multi(int32_t user_index, int32_t user_item_index, int32_t item_type, bool ishighest,
+                            int32_t upgrade_level, CodeCallback callback);
+    void Combine_Item(int32_t user_index, int32_t user_item_index, int32_t item_type,
+                      int32_t item_option_type, int32_t user_item_index_2, int32_t user_item_index_3,
+                      CodeCallback callback);
+    void Disassemble_Item(int32_t user_index, const std::string& item_lists, DisassembleCallback callback);
+    void Item_Load(int32_t user_index, CodeCallback callback);
+    void Item_Bookmark(int32_t user_index, int32_t user_item_index, CodeCallback callback);
+    void Buy_Option_Reroll(int32_t user_index, int32_t user_item_index, int32_t hero_index,
+                           int32_t option_order, int32_t option_type, CodeCallback callback);
+    // item_grade is the item's client grade; the wire carries it one higher.
+    void Buy_Option_Reroll_Ruby(int32_t user_index, int32_t user_item_index, int32_t hero_index,
+                                int32_t option_type, int32_t item_grade, CodeCallback callback);
+
+    // ---- hero growth ----
+    void Upgrade_Ability(int32_t user_index, CodeCallback callback);
+    void Upgrade_Ability_Multi(int32_t user_index, int32_t upgrade_level, CodeCallback callback);
+    void Upgrade_Mastery(int32_t user_index, int32_t mastery_index, CodeCallback callback);
+    void Upgrade_Hero_Star(int32_t user_index, int32_t user_hero_index, bool ishighest,
+                           CodeCallback callback);
+    void Combine_Hero(int32_t user_index, int32_t hero_index, CodeCallback callback);
+    void Equip_Hero_Skin(int32_t user_index, int32_t skin_index, bool is_equip, CodeCallback callback);
+    void Buy_Hero_Skin(int32_t user_index, int32_t skin_index, CodeCallback callback);
+    void Equip_Chroma(int32_t user_index, int32_t hero_index, int32_t chroma_index, CodeCallback callback);
+    void Buy_Chroma(int32_t user_index, int32_t chroma_index, CodeCallback callback);
+
+    // ---- missions and achievements ----
+    void Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback);
+    void Reward_Daily(int32_t user_index, int32_t reward_index, CodeCallback callback);
+    void Clear_Daily_All(int32_t user_index, CodeCallback callback);
+    void Clear_Weekly(int32_t user_index, int32_t weekly_index, CodeCallback callback);
+    void Reward_Weekly(int32_t user_index, int32_t reward_index, CodeCallback callback);
+    void Clear_Achieve(int32_t user_index, int32_t achieve_index, CodeCallback callback);
+
     // ---- mail ----
     void Mail_Load(int32_t user_index, CodeCallback callback);
+    void Mail_Get(int32_t user_index, int32_t mail_index, CodeCallback callback);
+    void Mail_Get_Ranking(int32_t user_index, int32_t mail_index, CodeCallback callback);
+    void Mail_Get_Ranking_New(int32_t user_index, int32_t mail_index, CodeCallback callback);
+    void Mail_Get_Ranking_PVP(int32_t user_index, int32_t mail_index, CodeCallback callback);
+    void Mail_Get_Ranking_Raid(int32_t user_index, int32_t mail_index, CodeCallback callback);
 
     // ---- attendance, newcomer and tax ----
+    void Attend_Reward(int32_t user_index, int32_t index, CodeCallback callback);
+    void Attend_Reward_Item(int32_t user_index, int32_t index, CodeCallback callback);
+    void Attend_Reward_Renewal(int32_t user_index, int32_t index, CodeCallback callback);
+    void Event_New_Clear(int32_t user_index, int32_t index, CodeCallback callback);
+    void Event_Attend_New_Year_Load(int32_t user_index, ServerCallbackCallback callback);
+    void Event_Attend_New_Year_Reward(int32_t reward_index, CodeCallback callback);
     void Tax_Income(int32_t user_index, bool isAds, CodeCallback callback);
 
     // ---- shop purchases ----
     void Buy_Energy(int32_t user_index, int32_t type, CodeCallback callback);
+    void Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback);
+    void Buy_Diamond_1(int32_t user_index, CodeCallback callback);
+    void Diamond_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback);
 
     // ---- box draws ----
-    void Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, CodeCallback callback);
+    void Buy_Box_Hero(int32_t user_index, CodeCallback callback);
+    void Buy_Box_Hero_Card(int32_t user_index, CodeCallback callback);
+    void Buy_Hero_Type(int32_t weapon_type, CodeCallback callback);
+    void Buy_Box_Hero_Pickup(int32_t user_index, int32_t pickup_index, CodeCallback callback);
     void Buy_Box_Hero_Ads(int32_t user_index, CodeCallback callback);
+    void Buy_Box_Hero_10(int32_t user_index, CodeCallback callback);
+    void Buy_Box_Hero_10_Card(int32_t user_index, CodeCallback callback);
+    void Buy_Hero_Type_10(int32_t weapon_type, CodeCallback callback);
+    void Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index, CodeCallback callback);
+    void Buy_Box_Item(int32_t user_index, int32_t box_num, CodeCallback callback);
+    void Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, CodeCallback callback);
+    void Buy_Box_Item_10(int32_t user_index, CodeCallback callback);
+    void Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key, CodeCallback callback);
 
     // ---- advert rewards ----
     void Watch_Ads(int32_t user_index, CodeCallback callback);
     void Watch_Ads_RubyBox(int32_t user_index, CodeCallback callback);
     void Ads_Time_Load(int32_t user_index, CodeCallback callback);
+    void Watch_Ads_Shop_Check(int32_t user_index, int32_t type, CodeCallback callback);
     void Daily_Free_Package(CodeCallback callback);
 
     // ---- golden carriage ----
+    using GoldenCarriageCallback = std::function<void(const Callback_Golden_Carriage&)>;
+    void Golden_Carriage_Load(int32_t user_index, GoldenCarriageCallback callback);
+    // index: the offer slot (0 unique, 1 and 2 rare); item_index, the slot's item, is kept to build the
+    // bought item and never sent.
+    void Golden_Carriage_Buy_Item(int32_t user_index, int32_t index, int32_t item_index, CodeCallback callback);
+    void Golden_Carriage_Daily_Package(int32_t user_index, CodeCallback callback);
     void Golden_Carriage_Daily_Ads(CodeCallback callback);
 
     // ---- season pass ----
     void Load_SeasonPass_Info(int32_t season, CodeCallback callback);
     void SeasonPass_Load(int32_t user_index, CodeCallback callback);
+    using SeasonPassCallback = std::function<void(const Callback_SeasonPass&)>;
+    // pass_index: the reward table key + 1; pass_grade 0 normal, 1 special, 2 premium.
+    void SeasonPass_Reward(int32_t user_index, int32_t pass_index, int32_t pass_grade, bool pass_isitem,
+                           SeasonPassCallback callback);
+    void SeasonPass_Daily_Ruby(int32_t user_index, bool is_special, bool is_premium, CodeCallback callback);
+    void SeasonPass_Level_Up(int32_t user_index, CodeCallback callback);
 
     // ---- special event ----
     void Special_Load(int32_t user_index, CodeCallback callback);
+    void Special_Event_Attend(int32_t user_index, int32_t day, CodeCallback callback);
+    void Special_Roulette(int32_t user_index, ServerCallbackCallback callback);
+    // shop_index: 1 to 11 one-time rows, 101 to 104 repeatable rows.
+    void Special_Event_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback);
 
     // ---- draw, bingo and daily energy ----
+    using DrawLoadCallback = std::function<void(const EventDrawLoad_Output&)>;
+    using DrawRewardCallback = std::function<void(const EventDrawReward_Output&)>;
+    using BingoLoadCallback = std::function<void(const EventBingoLoad_Output&)>;
+    using BingoRewardCallback = std::function<void(const EventBingoReward_Output&)>;
+    void Event_Energy_Get(int32_t user_index, CodeCallback callback);
+    void Event_Draw_Load(int32_t user_index, DrawLoadCallback callback);
+    void Event_Draw_Reward(int32_t user_index, int32_t draw_index, DrawRewardCallback callback);
+    void Event_Draw_Reward_Once(int32_t user_index, int32_t reward_index, CodeCallback callback);
     void Event_Watch_Ad(int32_t user_index, CodeCallback callback);
+    void Event_Bingo_Load(int32_t user_index, BingoLoadCallback callback);
+    void Event_Bingo_Reward(int32_t user_index, int32_t bingo_index, BingoRewardCallback callback);
+    void Event_Bingo_Reward_Once(int32_t user_index, int32_t bingo_reward_index, CodeCallback callback);
+    void Event_Bingo_Mission_Clear(int32_t user_index, int32_t mission_index, CodeCallback callback);
     void Event_Bingo_Watch_Ad(int32_t user_index, CodeCallback callback);
+
+    // ---- mystic cube ----
+    using MysticCubeCallback = std::function<void(const MysticCube_Output&)>;
+    using MysticCube10Callback = std::function<void(const MysticCube_Output_10&)>;
+    void Mystic_Cube_Buy_Dia(int32_t user_index, CodeCallback callback);
+    void Mystic_Cube_Load_New(int32_t season_index, CodeCallback callback);
+    void Mystic_Cube_Open_New(int32_t season_index, MysticCubeCallback callback);
+    void Mystic_Cube_Open_10_New(int32_t season_index, MysticCube10Callback callback);
+    void Mystic_Cube_Pity_New(int32_t season_index, MysticCubeCallback callback);
+    void Mystic_Cube_Nametag(int32_t season_index, CodeCallback callback);
+    void Mystic_Cube_Mission_Load(CodeCallback callback);
+    // mission_index: the reward bit number, mission (0 to 5) * 5 + step (0 to 4).
+    void Mystic_Cube_Mission_Reward(int32_t mission_index, CodeCallback callback);
+
+    // ---- rankings and PvP lists ----
+    using PvpCallback = std::function<void(const Callback_PVP&)>;
+    using PvpRankingDetailCallback = std::function<void(const Callback_PVP_Ranking_Detail&)>;
+    static constexpr int32_t kRankingPageRows = 10;
+    // A ranking slot holds a row once a page load filled it (its rank is then 1 or more).
+    static bool HasRankingRow(const Ranking_Top_Load_Output& row) { return row.ranking > 0; }
+    static bool HasRankingRow(const Ranking_Raid_Load_Output& row) { return row.ranking > 0; }
+    static bool HasRankingRow(const Ranking_PVP_Load_Output& row) { return row.ranking > 0; }
+    // Fresh empty caches, as the ranking screens ask for when they are created.
+    void ResetTopRankings();
+    void ResetRaidRankings();
+    void ResetPvpRankings();
+    // top_type: tower category 1 to 3; page: 1 to 10.
+    void Ranking_Top_Load(int32_t user_index, int32_t top_type, int32_t page, CodeCallback callback);
+    void Ranking_Top_Load_My(int32_t user_index, CodeCallback callback);
+    // raid_type: 0 or 1 (sent one higher).
+    void Ranking_Raid_Load(int32_t user_index, int32_t raid_type, int32_t page, CodeCallback callback);
+    void Ranking_Raid_Load_My(int32_t user_index, int32_t raid_type, CodeCallback callback);
+    // shop_index: the raid shop row, 1 to 10.
+    void Ranking_Raid_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback);
+    void PVP_Load(PvpCallback callback);
+    void PVP_Load_Ranking(int32_t user_index, int32_t season, int32_t page, CodeCallback callback);
+    // user_index: the ranked player whose roster is wanted.
+    void PVP_Load_Ranking_Detail(int32_t user_index, PvpRankingDetailCallback callback);
+
+    // ---- profile and friends ----
+    using UserInfoCallback = std::function<void(const UserInfo_Callback&)>;
+    using FriendListCallback = std::function<void(const FriendList_Callback&)>;
+    // user_index: the player whose profile is wanted.
+    void Get_User_Info(int32_t user_index, UserInfoCallback callback);
+    void Get_User_Info_Nickname(const std::string& nickname, UserInfoCallback callback);
+    // hero_index: the hero number (hero index + 1).
+    void Change_Captain_Hero(int32_t user_index, int32_t hero_index, CodeCallback callback);
+    void Change_Captain_Nametag(int32_t nametag_index, CodeCallback callback);
+    // type: 1 friends, 2 requests received, 3 requests sent.
+    void Get_Friend_List(int32_t user_index, int32_t type, FriendListCallback callback);
+    void Get_Friend_Index(int32_t user_index, CodeCallback callback);
+    // type: 1 send a request, 2 accept, 3 reject, 4 cancel a sent request, 5 delete a friend.
+    void Change_Friend_Status(int32_t user_index, int32_t friend_index, int32_t type, CodeCallback callback);
 
 protected:
     using Params = GameRequest::Params;
@@ -281,8 +428,47 @@ private:
     std::string ApplyTutorialConfirm(const engine::HttpResponse& response);
 
     // ---- lobby economy handlers (items, growth, missions, mail, attendance, shop, boxes, adverts) ----
+    std::string ApplyCombineItem(const engine::HttpResponse& response, int32_t user_item_index);
+    Disassemble_Output ApplyDisassemble(const engine::HttpResponse& response);
+    std::string ApplyItemLoad(const engine::HttpResponse& response);
+    std::string ApplyOptionReroll(const engine::HttpResponse& response);
+    std::string ApplyOptionRerollRuby(const engine::HttpResponse& response);
+    std::string ApplyAbilityMulti(const engine::HttpResponse& response);
+    std::string ApplyCombineHero(const engine::HttpResponse& response, int32_t hero_index);
+    std::string ApplyRewardDaily(const engine::HttpResponse& response);
+    std::string ApplyRewardWeekly(const engine::HttpResponse& response, int32_t reward_index);
+    std::string ApplyMailLoad(const engine::HttpResponse& response);
+    std::string ApplyMailGet(const engine::HttpResponse& response, int32_t mail_index);
+    std::string ApplyMailGetRanking(const engine::HttpResponse& response, int32_t mail_index);
+    // The ranking claims that pay rubies and maybe raid tokens: 0 the season ranking (with its two-reward
+    // popup), 1 the PvP ranking (with its ruby popup), 2 the raid ranking (no popup).
+    enum class RankingMail : int32_t { Season = 0, Pvp = 1, Raid = 2 };
+    std::string ApplyMailGetRubyRanking(const engine::HttpResponse& response, int32_t mail_index,
+                                        RankingMail kind);
+    std::string ApplyAttendItem(const engine::HttpResponse& response, int32_t day);
+    std::string ApplyTaxIncome(const engine::HttpResponse& response);
+    std::string ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type);
+    std::string ApplyBuyDiamondOne(const engine::HttpResponse& response);
+    std::string ApplyDiamondShop(const engine::HttpResponse& response, int32_t shop_index);
+    // The four box handlers; the advertisement forms count no weekly mission and turn "NO" into "ERROR".
+    std::string ApplyHeroDraw(const engine::HttpResponse& response, bool isAds);
+    std::string ApplyHeroDraw10(const engine::HttpResponse& response);
+    std::string ApplyItemBox(const engine::HttpResponse& response, bool isAds);
+    std::string ApplyItemBox10(const engine::HttpResponse& response);
+    std::string ApplyRubyBox(const engine::HttpResponse& response);
+    std::string ApplyAdsTimeLoad(const engine::HttpResponse& response);
+    std::string ApplyDailyFreePackage(const engine::HttpResponse& response);
+    // Posts without the network-wait overlay and beside a foreground request in flight.
+    void PostGameBackground(std::string_view path, const Params& params, ReplyHandler handler);
 
     // ---- event, pass, ranking and social handlers ----
+    std::string ApplyRankingTopPage(const engine::HttpResponse& response, int32_t top_type, int32_t page);
+    std::string ApplyRankingRaidPage(const engine::HttpResponse& response, int32_t raid_type, int32_t page);
+    std::string ApplyRankingPvpPage(const engine::HttpResponse& response, int32_t page);
+    std::string ApplyRaidShop(const engine::HttpResponse& response, int32_t shop_index);
+    std::string ApplySpecialShop(const engine::HttpResponse& response, int32_t shop_index);
+    // The running special event season (0 without a request service).
+    static int32_t SpecialEventSeason();
 
     const HostInfo* host_ = nullptr;
     mutable std::unique_ptr<HostInfo> ownHost_;

@@ -18,4 +18,10 @@ struct EventBingoLoad_Output {
     bool reward_3 = false;
     int32_t random_seed = 0;
     std::string msg;
+
+    // The claim state of board slot k: bit k of `reward_bit`, k from 0 to 63; false outside.
+    bool RewardBit(int32_t k) const {
+        if (k < 0 || k >= 64) return false;
+        return ((static_cast<uint64_t>(reward_bit) >> k) & 1U) != 0;
+    }
 };

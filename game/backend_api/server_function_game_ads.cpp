@@ -1,0 +1,123 @@
+// The advert reward requests: the revive advertisement report (posted in the background), the in-stage
+// ruby box, the free daily package, the advertisement cool-down dates of the login and the unused shop
+// advertisement check.
+#include <utility>
+
+#include "game/account/backend/http_client.h"
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function_game.h"
+
+namespace {
+constexpr int32_t kDailyPackageRuby = 100;
+constexpr int32_t kDailyPackageHeroScrolls = 30;
+constexpr int32_t kDailyPackageItem = 0;
+constexpr int32_t kDailyPackageNoScroll = -1;
+}  // namespace
+
+void ServerFunctionGame::PostGameBackground(std::string_view path, const Params& params,
+                                            ReplyHandler handler) {
+    if (!HTTPClient::Instance) return;
+    std::weak_ptr<bool> alive = alive_;
+    HTTPClient::Instance->POST_New_BackGround(
+        GameUrl(path), GameRequest::BuildBody(params),
+        [alive, handler = std::move(handler)](const engine::HttpResponse& response) {
+            const std::shared_ptr<bool> living = alive.lock();
+            if (!living || !*living) return;
+            if (handler) handler(response);
+        });
+}
+
+void ServerFunctionGame::Watch_Ads(int32_t user_index, CodeCallback callback) {
+    PostGameBackground("/User/Watch_Ads", {{"user_index", GameRequest::Int(user_index)}},
+                       [callback = std::move(callback)](const engine::HttpResponse& response) {
+                           Answer(callback, GameRequest::RawCode(response, {"OK"}));
+                       });
+}
+
+std::string ServerFunctionGame::ApplyRubyBox(const engine::HttpResponse& response) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "OVER"})) return "ERROR";
+    if (reply->msg == "OVER") return "OVER";
+    ReplyReader read(reply->object);
+    // The paid amount travels under this key.
+    const int32_t amount = read.Int32("ability_index");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+    player->ingameRubyReward = amount;
+    // Added directly: the stage shows the amount through its own roulette, not the lobby's ruby bar.
+    player->userRuby += amount;
+    return "OK";
+}
+
+void ServerFunctionGame::Watch_Ads_RubyBox(int32_t user_index, CodeCallback callback) {
+    PostGame("/User/Watch_Ads_RubyBox", {{"user_index", GameRequest::Int(user_index)}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRubyBox(response));
+             });
+}
+
+std::string ServerFunctionGame::ApplyAdsTimeLoad(const engine::HttpResponse& response) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || reply->msg != "OK") return "ERROR";
+    ReplyReader read(reply->object);
+    const engine::DateTime gold = read.Date("ads_time_gold");
+    const engine::DateTime ruby = read.Date("ads_time_ruby");
+    const engine::DateTime hero = read.Date("ads_time_hero");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+    player->ads_time_gold = gold;
+    player->ads_time_ruby = ruby;
+    player->ads_time_hero = hero;
+    return "OK";
+}
+
+void ServerFunctionGame::Ads_Time_Load(int32_t user_index, CodeCallback callback) {
+    PostGame("/User/Ads_Time_Load", {{"user_index", GameRequest::Int(user_index)}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyAdsTimeLoad(response));
+             });
+}
+
+void ServerFunctionGame::Watch_Ads_Shop_Check(int32_t user_index, int32_t type, CodeCallback callback) {
+    PostGame("/User/Watch_Ads_Shop_Check",
+             {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, GameRequest::RawCode(response, {"OK", "TIME"}));
+             });
+}
+
+std::string ServerFunctionGame::ApplyDailyFreePackage(const engine::HttpResponse& response) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply) return "ERROR";
+    // Every code but "OK" passes unchanged.
+    if (reply->msg != "OK") return reply->msg;
+
+    ReplyReader read(reply->object);
+    const int32_t heroNumber = read.Int32("byte_parameter");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+    const int64_t h = static_cast<int64_t>(heroNumber) - 1;
+    if (player->userScrollInfo.empty() || h < 0 ||
+        h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) {
+        return "ERROR";
+    }
+
+    player->UpdateRuby(kDailyPackageRuby, true);
+    int32_t& heroScrolls = player->userScrollInfo[0];
+    heroScrolls = stat_math::Add(heroScrolls, kDailyPackageHeroScrolls);
+    int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
+    tokens = stat_math::Add(tokens, 1);
+    player->isDailyFreePack = true;
+    LobbyRefreshHooks::Call(lobbyHooks.Package_Confirm_Open_Daily, kDailyPackageItem, kDailyPackageNoScroll,
+                            heroNumber);
+    return "OK";
+}
+
+void ServerFunctionGame::Daily_Free_Package(CodeCallback callback) {
+    PostGame("/User/Daily_Free_Package", {{"user_index", GameRequest::Int(OwnUserIndex())}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyDailyFreePackage(response));
+             });
+}

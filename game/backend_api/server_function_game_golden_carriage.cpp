@@ -1,0 +1,116 @@
+// The golden carriage requests: the carriage's offers, an offer bought for ruby, and the free daily pack
+// (paid by a watched advertisement). These handlers take the price and add the goods themselves.
+#include <utility>
+
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function_game.h"
+#include "game/foundation/design_data/data_manager.h"
+
+namespace {
+constexpr int32_t kOptionScrollKind = 12;
+constexpr int32_t kDailyPackGoldKeys = 3;
+constexpr int32_t kDailyPackRuby = 300;
+
+// The daily pack's goods: 3 gold keys, 300 ruby and one option scroll. False, with nothing changed, when
+// the record has no option scroll slot.
+bool GrantDailyPack(PlayerInfo& player) {
+    if (player.userScrollInfo.size() <= static_cast<size_t>(kOptionScrollKind)) return false;
+    player.goldKeyCount = stat_math::Add(player.goldKeyCount, kDailyPackGoldKeys);
+    player.UpdateRuby(kDailyPackRuby, true);
+    int32_t& scrolls = player.userScrollInfo[kOptionScrollKind];
+    scrolls = stat_math::Add(scrolls, 1);
+    return true;
+}
+}  // namespace
+
+void ServerFunctionGame::Golden_Carriage_Load(int32_t user_index, GoldenCarriageCallback callback) {
+    PostGame("/User/Golden_Carriage_Load", {{"user_index", GameRequest::Int(user_index)}},
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Callback_Golden_Carriage record;
+                 record.msg = "ERROR";
+                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+                 if (reply && GameRequest::IsOneOf(reply->msg, {"OK", "NEW"})) {
+                     ReplyReader read(reply->object);
+                     Callback_Golden_Carriage filled;
+                     filled.is_buy_free = read.Bool("is_buy_free");
+                     filled.is_buy_unique = read.Bool("is_buy_unique");
+                     filled.is_buy_rare_1 = read.Bool("is_buy_rare_1");
+                     filled.is_buy_rare_2 = read.Bool("is_buy_rare_2");
+                     filled.unique_item_index = read.Int32("unique_item_index");
+                     filled.rare_item_index_1 = read.Int32("rare_item_index_1");
+                     filled.rare_item_index_2 = read.Int32("rare_item_index_2");
+                     filled.msg = "OK";
+                     if (read.ok()) record = filled;
+                 }
+                 if (callback) callback(record);
+             });
+}
+
+void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t index, int32_t item_index,
+                                                  CodeCallback callback) {
+    PostGame("/User/Golden_Carriage_Buy_Item",
+             {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(index)}},
+             [this, index, item_index, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+                 if (!reply || reply->msg != "OK") return Answer(callback, "ERROR");
+                 ReplyReader read(reply->object);
+                 const int32_t key = read.Int32("item_user_index");
+                 const int32_t option1 = read.Int32("item_option_1");
+                 const int32_t option2 = read.Int32("item_option_2");
+                 PlayerInfo* player = PlayerInfo::instance;
+                 const DataManager* data = DataManager::instance;
+                 if (!read.ok() || !player || !data) return Answer(callback, "ERROR");
+                 const auto design = data->itemInfo.find(item_index);
+                 if (design == data->itemInfo.end() || player->invenItems.count(key) != 0) {
+                     return Answer(callback, "ERROR");
+                 }
+                 InvenItem item;
+                 item.invenIdx = key;
+                 item.itemIdx = item_index;
+                 item.itemType = design->second.itemType;
+                 if (index == 1 || index == 2) {
+                     player->UpdateRuby(-3000, true);
+                     item.itemGrade = 3;
+                 } else if (index == 0) {
+                     player->UpdateRuby(-10000, true);
+                     item.itemGrade = 4;
+                 }
+                 item.randomOption = {option1, option2, 0};
+                 item.itemLv = 1;
+                 item.isNew = true;
+                 player->invenItems[key] = item;
+                 LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
+                 LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
+                 Answer(callback, "OK");
+             });
+}
+
+void ServerFunctionGame::Golden_Carriage_Daily_Package(int32_t user_index, CodeCallback callback) {
+    PostGame("/User/Golden_Carriage_Daily_Package", {{"user_index", GameRequest::Int(user_index)}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 const std::string code = GameRequest::RawCode(response, {"OK"});
+                 if (code != "OK") return Answer(callback, code);
+                 PlayerInfo* player = PlayerInfo::instance;
+                 if (!player || !GrantDailyPack(*player)) return Answer(callback, "ERROR");
+                 LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+                 LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+                 Answer(callback, "OK");
+             });
+}
+
+void ServerFunctionGame::Golden_Carriage_Daily_Ads(CodeCallback callback) {
+    PostGame("/User/Golden_Carriage_Daily_Ads", {{"user_index", GameRequest::Int(OwnUserIndex())}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 const std::string code = GameRequest::RawCode(response, {"OK", "NO"});
+                 if (code != "OK") return Answer(callback, code);
+                 PlayerInfo* player = PlayerInfo::instance;
+                 if (!player || !GrantDailyPack(*player)) return Answer(callback, "ERROR");
+                 player->lobby_highlight_golden = false;
+                 LobbyRefreshHooks::Call(lobbyHooks.After_Daily_Ads_Pack);
+                 LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+                 LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+                 Answer(callback, "OK");
+             });
+}

@@ -1,0 +1,134 @@
+// The mission and achievement requests. The mission screens count progress and credit the daily
+// rewards; here only the daily reward's level-up energy and the weekly bar's rewards are written.
+#include <utility>
+
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function_game.h"
+
+namespace {
+
+constexpr int32_t kWeeklyPopupFamily = 8;
+constexpr int32_t kWeeklyGold = 100000;
+constexpr int32_t kWeeklyRuby = 1000;
+constexpr int32_t kWeeklyOptionScrolls = 5;
+constexpr int32_t kWeeklyHeroTokens = 5;
+constexpr size_t kOptionScroll = 12;
+
+GameRequest::Params IndexBody(int32_t user_index, int32_t index) {
+    return {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(index)}};
+}
+
+}  // namespace
+
+void ServerFunctionGame::Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback) {
+    PostGame("/User/Clear_Daily", IndexBody(user_index, daily_index),
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
+             });
+}
+
+std::string ServerFunctionGame::ApplyRewardDaily(const engine::HttpResponse& response) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "LEVEL", "CHECK", "HACK"})) return "ERROR";
+    if (reply->msg != "LEVEL") return reply->msg;
+    // The reward's experience raised the level: the new energy replaces the stored one.
+    ReplyReader read(reply->object);
+    const int32_t energy = read.Int32("energy");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+    player->userEnergy = energy;
+    LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
+    return "LEVEL";
+}
+
+void ServerFunctionGame::Reward_Daily(int32_t user_index, int32_t reward_index, CodeCallback callback) {
+    PostGame("/User/Reward_Daily_Renewal", IndexBody(user_index, reward_index),
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRewardDaily(response));
+             });
+}
+
+void ServerFunctionGame::Clear_Daily_All(int32_t user_index, CodeCallback callback) {
+    PostGame("/User/Clear_Daily_All", {{"user_index", GameRequest::Int(user_index)}},
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
+             });
+}
+
+void ServerFunctionGame::Clear_Weekly(int32_t user_index, int32_t weekly_index, CodeCallback callback) {
+    PostGame("/User/Clear_Weekly", IndexBody(user_index, weekly_index),
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
+             });
+}
+
+std::string ServerFunctionGame::ApplyRewardWeekly(const engine::HttpResponse& response,
+                                                  int32_t reward_index) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "CHECK", "HACK"})) return "ERROR";
+    if (reply->msg != "OK") return reply->msg;
+
+    ReplyReader read(reply->object);
+    const int32_t parameter = read.Int32("byte_parameter");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+
+    // The weekly bar's steps by their point thresholds 1, 3, 5 and 7; any other index pays nothing.
+    switch (reward_index) {
+        case 1:
+            player->UpdateUserGold(kWeeklyGold, true);
+            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 0, -1);
+            break;
+        case 3: {
+            if (player->userScrollInfo.size() <= kOptionScroll) return "ERROR";
+            int32_t& scrolls = player->userScrollInfo[kOptionScroll];
+            scrolls = stat_math::Add(scrolls, kWeeklyOptionScrolls);
+            LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 1, -1);
+            break;
+        }
+        case 5:
+            player->UpdateRuby(kWeeklyRuby, true);
+            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 2, -1);
+            break;
+        case 7: {
+            // The hero whose tokens are given, numbered from 1.
+            const int64_t h = static_cast<int64_t>(parameter) - 1;
+            if (h < 0 || h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
+            int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
+            tokens = stat_math::Add(tokens, kWeeklyHeroTokens);
+            LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
+            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 3,
+                                    static_cast<int32_t>(h));
+            break;
+        }
+        default:
+            break;
+    }
+    return "OK";
+}
+
+void ServerFunctionGame::Reward_Weekly(int32_t user_index, int32_t reward_index, CodeCallback callback) {
+    PostGame("/User/Reward_Weekly", IndexBody(user_index, reward_index),
+             [this, reward_index, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyRewardWeekly(response, reward_index));
+             });
+}
+
+void ServerFunctionGame::Clear_Achieve(int32_t user_index, int32_t achieve_index, CodeCallback callback) {
+    PostGame("/User/Clear_Achieve_New", IndexBody(user_index, achieve_index),
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"}))
+                     return Answer(callback, "ERROR");
+                 if (reply->msg == "OK") {
+                     ReplyReader read(reply->object);
+                     const int32_t reward = read.Int32("reward");
+                     if (!read.ok()) return Answer(callback, "ERROR");
+                     achieveReward = reward;
+                 }
+                 Answer(callback, reply->msg);
+             });
+}

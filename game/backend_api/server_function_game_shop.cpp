@@ -1,0 +1,134 @@
+// The shop purchase requests. Energy and gold are credited by the shop after "OK"; the single diamond
+// and the diamond shop are settled here, price and goods, before the shop hears of it.
+#include <utility>
+#include <vector>
+
+#include "game/account/backend/reply_reader.h"
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function_game.h"
+
+namespace {
+
+constexpr int32_t kEnergyByAdvert = 1;
+constexpr int32_t kDiamondOneRubyPrice = 300;
+constexpr int32_t kDiamondPopupFamily = 0;
+constexpr int32_t kDiamondPopupIndex = 100;
+constexpr int32_t kClearTicketSlot = 15;
+
+// One product of the diamond shop: its price, the scroll counters it fills and by how much, or clear
+// tickets instead.
+struct DiamondProduct {
+    int32_t price = 0;
+    std::vector<size_t> scrolls;
+    int32_t amount = 0;
+    bool clearTickets = false;
+};
+
+std::optional<DiamondProduct> DiamondProductOf(int32_t shop_index) {
+    switch (shop_index) {
+        case 1:
+            return DiamondProduct{50, {9}, 10, false};
+        case 2:
+            return DiamondProduct{50, {10}, 10, false};
+        case 3:
+            return DiamondProduct{50, {11}, 10, false};
+        case 4:
+            return DiamondProduct{30, {12}, 10, false};
+        case 5:
+            return DiamondProduct{30, {}, 10, true};
+        case 6:
+            return DiamondProduct{10, {0}, 100, false};
+        case 7:
+            return DiamondProduct{30, {1, 2, 3, 4}, 100, false};
+        case 8:
+            return DiamondProduct{30, {5, 6, 7, 8}, 100, false};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string ServerFunctionGame::ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "TIME"})) return "ERROR";
+    if (reply->msg != "OK") return reply->msg;
+    ReplyReader read(reply->object);
+    const int32_t energy = read.Int32("energy");
+    const engine::DateTime adsDate = read.Date("ads_date");
+    const engine::DateTime nowDate = read.Date("now_date");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!read.ok() || !player) return "ERROR";
+    buyEnergy = energy;
+    player->lastAdsTime = adsDate;
+    player->serverTime = nowDate;
+    if (type == kEnergyByAdvert) LobbyRefreshHooks::Call(lobbyHooks.StartAdTimer);
+    return "OK";
+}
+
+void ServerFunctionGame::Buy_Energy(int32_t user_index, int32_t type, CodeCallback callback) {
+    PostGame("/User/Buy_Energy",
+             {{"user_index", GameRequest::Int(user_index)}, {"int_index", GameRequest::Int(type)}},
+             [this, type, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyBuyEnergy(response, type));
+             });
+}
+
+void ServerFunctionGame::Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback) {
+    PostGame("/User/Buy_Gold",
+             {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, GameRequest::RawCode(response, {"OK", "NEED"}));
+             });
+}
+
+std::string ServerFunctionGame::ApplyBuyDiamondOne(const engine::HttpResponse& response) {
+    const std::optional<std::string> code = GameRequest::MatchRaw(response, {"OK", "NEED", "NO"});
+    if (!code) return "ERROR";
+    if (*code != "OK") return *code;
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return "ERROR";
+    player->userDiamond = stat_math::Add(player->userDiamond, 1);
+    player->UpdateRuby(-kDiamondOneRubyPrice, true);
+    LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kDiamondPopupFamily, kDiamondPopupIndex, 1);
+    return "OK";
+}
+
+void ServerFunctionGame::Buy_Diamond_1(int32_t user_index, CodeCallback callback) {
+    PostGame("/User/Buy_Diamond_1", {{"user_index", GameRequest::Int(user_index)}},
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyBuyDiamondOne(response));
+             });
+}
+
+std::string ServerFunctionGame::ApplyDiamondShop(const engine::HttpResponse& response, int32_t shop_index) {
+    const std::optional<std::string> code = GameRequest::MatchRaw(response, {"OK", "NO"});
+    if (!code) return "ERROR";
+    if (*code != "OK") return *code;
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return "ERROR";
+    const std::optional<DiamondProduct> product = DiamondProductOf(shop_index);
+    // A product the shop does not list costs and gives nothing.
+    if (!product) return "OK";
+    for (size_t slot : product->scrolls) {
+        if (slot >= player->userScrollInfo.size()) return "ERROR";
+    }
+
+    player->userDiamond = stat_math::Add(player->userDiamond, -product->price);
+    for (size_t slot : product->scrolls) {
+        player->userScrollInfo[slot] = stat_math::Add(player->userScrollInfo[slot], product->amount);
+    }
+    if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
+    LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+    if (product->clearTickets) LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+    return "OK";
+}
+
+void ServerFunctionGame::Diamond_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback) {
+    PostGame("/User/Diamond_Shop",
+             {{"user_index", GameRequest::Int(user_index)}, {"shop_index", GameRequest::Int(shop_index)}},
+             [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 Answer(callback, ApplyDiamondShop(response, shop_index));
+             });
+}
