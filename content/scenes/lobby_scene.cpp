@@ -1,3 +1,4 @@
+#include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/scrollbar.h"
 #include "game/events/event_special_manager.h"
 #include "game/items/fusion_control.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
@@ -62,6 +64,7 @@ void RegisterLobbyScene() {
         Screen<UpperUIManager>("Upper UI", ui);
         Screen<TapManager>("Tap Bar", ui);
         Screen<Event_Special_Manager>("Event Special", ui);
+        BuildOptionsPanel(ui, ScenesManager::kLobby);
     });
 }
 

@@ -38,3 +38,41 @@ void Mission_Manager::CanRewardAchieve() {
         }
     }
 }
+
+void Mission_Manager::CanRewardDailyMission() {
+    canReward_dailyMission = false;
+    const PlayerInfo* record = PlayerInfo::instance;
+    const DataManager* store = DataManager::instance;
+    if (!record || !store) return;
+    for (size_t i = 0; i < record->userDailyMissionInfo.size(); ++i) {
+        const auto found = store->dailyMissionInfo.find(static_cast<int32_t>(i));
+        if (found != store->dailyMissionInfo.end() && found->second.dailyMissionCondition > 0 &&
+            record->userDailyMissionInfo[i] >= found->second.dailyMissionCondition) {
+            canReward_dailyMission = true;
+            return;
+        }
+    }
+    for (size_t k = 0; k < record->userDailyMissionRewardInfo.size(); ++k) {
+        const auto found = store->dailyMissionRewardInfo.find(static_cast<int32_t>(k));
+        if (found != store->dailyMissionRewardInfo.end() && !record->userDailyMissionRewardInfo[k] &&
+            record->userDailyMissionExp >= found->second.requireExp) {
+            canReward_dailyMission = true;
+            return;
+        }
+    }
+}
+
+void Mission_Manager::CanRewardWeeklyMission() {
+    canReward_weeklyMission = false;
+    const PlayerInfo* record = PlayerInfo::instance;
+    const DataManager* store = DataManager::instance;
+    if (!record || !store) return;
+    for (size_t i = 0; i < record->userWeeklyMissionInfo.size(); ++i) {
+        const auto found = store->weeklyMissionInfo.find(static_cast<int32_t>(i));
+        if (found != store->weeklyMissionInfo.end() && found->second.weeklyMissionCondition > 0 &&
+            record->userWeeklyMissionInfo[i] >= found->second.weeklyMissionCondition) {
+            canReward_weeklyMission = true;
+            return;
+        }
+    }
+}

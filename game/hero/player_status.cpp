@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/stage/game_mode_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
 
@@ -15,4 +16,12 @@ void PlayerStatus::Awake() {
 
 void PlayerStatus::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void PlayerStatus::Resurrection(bool byRuby) {
+    living = true;
+    ++resurrectionCount;
+    if (GameModeManager::instance && GameModeManager::instance->gameManager) {
+        GameModeManager::instance->gameManager->gameState = GameState::Start;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "game/account/options/option_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 
 LobbyManager* LobbyManager::instance = nullptr;
@@ -15,6 +16,7 @@ void LobbyManager::Awake() {
 }
 
 void LobbyManager::Start() {
+    if (OptionManager::instance) OptionManager::instance->Init_Option_Panel();
     if (instance == this && ScenesManager::instance) ScenesManager::instance->StartEndLoading();
 }
 

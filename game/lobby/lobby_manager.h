@@ -13,6 +13,10 @@
 #include "game/shop/notice_reward_manager.h"
 #include "game/story/story_manager.h"
 
+class ShopManager;
+class TaxManager;
+class Event_Manager;
+
 // The lobby scene's root component, through which other parts reach the lobby's screens. It reports
 // the scene ready to the scene flow when it starts.
 class LobbyManager : public engine::Behaviour {
@@ -31,6 +35,9 @@ public:
     engine::Ref<BuyBoxResultPanel> buyBoxResultPanel;
     engine::Ref<MasteryManager> masteryManager;
     engine::Ref<Notice_Reward_Manager> notice_reward_manager;
+    engine::Ref<ShopManager> shopManager;
+    engine::Ref<TaxManager> tax_manager;
+    engine::Ref<Event_Manager> eventManager;
     engine::Ref<engine::GameObject> storyPanel;
 
     // Creates the lobby story panel from its resource on first use and shows it; true when it is shown,

@@ -14,4 +14,9 @@ public:
 
     // Closes the panel with its fade.
     void CloseRewardPanel();
+    // Fills and opens the reward popup: type 0 with index 5 is energy.
+    void Open_Reward_Panel(int32_t type, int32_t index, int32_t amount);
+    int32_t rewardType = 0;
+    int32_t rewardIndex = 0;
+    int32_t rewardAmount = 0;
 };

@@ -1,5 +1,22 @@
 #include "game/shop/shop_manager.h"
 
+#include "game/account/backend/server_function.h"
+#include "game/account/record/player_info.h"
+
 void ShopManager::Tap_Category(int32_t category) {
     currentCategory = category;
+}
+
+void ShopManager::Ads_Ends(int32_t type) {
+    lastAdsEndsType = type;
+    PlayerInfo* record = PlayerInfo::instance;
+    if (!record) return;
+    const engine::DateTime now = ServerFunction::ServerNow();
+    if (type == 1) {
+        record->ads_time_gold = now;
+    } else if (type == 2) {
+        record->ads_time_ruby = now;
+    } else if (type == 3 || type == 4) {
+        record->ads_time_hero = now;
+    }
 }

@@ -16,3 +16,17 @@ void GameManager::Start() {
 void GameManager::SpawnPlayer() {
     ++spawnCount;
 }
+
+void GameManager::Ads_End_Game() {
+    adsEnd_ = StartCoroutine(AdsEndSequence());
+}
+
+engine::Routine GameManager::AdsEndSequence() {
+    co_await engine::WaitForSeconds(3.0f);
+    if (isAdsEnd) EndGame(1);
+}
+
+void GameManager::EndGame(int32_t result) {
+    endResult = result;
+    gameState = GameState::End;
+}

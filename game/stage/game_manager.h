@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+#include "game/stage/roulette_box.h"
 
 // The stage state of a run.
 enum class GameState : int32_t {
@@ -28,10 +31,22 @@ public:
     bool reportReadyOnStart = true;
     int32_t spawnCount = 0;
 
+    // The room's roulette box.
+    engine::Ref<RouletteBox> rubyRoulette;
     // Starts the hero's spawn sequence.
     void SpawnPlayer();
+    // After a revive advertisement closed: waits 3 seconds, then ends the run (EndGame 1) unless the
+    // revive cleared `isAdsEnd` meanwhile.
+    void Ads_End_Game();
+    // Ends the run with a result (1: the hero fell).
+    void EndGame(int32_t result);
+    int32_t endResult = 0;
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    engine::Routine AdsEndSequence();
+    engine::CoroutineHandle adsEnd_;
 };

@@ -6,6 +6,8 @@
 
 #include "content/content.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/http_client_system.h"
+#include "engine/net/scripted_http_transport.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
@@ -23,6 +25,9 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         SceneMusic::ResetForTests();
         content::RegisterContent();
+        // The login scene's version check goes to a scripted backend that refuses it, never to the
+        // network; the scene then shows its retry panel and the transport's overlay is down.
+        engine::Http().UseScripted().SetDefaultReply(engine::ScriptedReply::Ok("{}"));
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
     }

@@ -1,0 +1,7 @@
+#include "game/events/tax_manager.h"
+
+void TaxManager::End_Success() {
+    isCollected = true;
+    if (rewardPanel) rewardPanel->SetActive(true);
+    if (redHighlight) redHighlight->SetActive(false);
+}
