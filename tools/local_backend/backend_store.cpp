@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace local_backend {
@@ -79,7 +81,43 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
         "CREATE TABLE IF NOT EXISTS coupon_uses ("
         " coupon_id TEXT NOT NULL REFERENCES coupons(coupon_id),"
         " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
-        " PRIMARY KEY (coupon_id, user_index));",
+        " PRIMARY KEY (coupon_id, user_index));"
+        "CREATE TABLE IF NOT EXISTS mails ("
+        " mail_index INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " title TEXT NOT NULL,"
+        " body TEXT NOT NULL,"
+        " reward_type_1 INTEGER NOT NULL,"
+        " reward_1 INTEGER NOT NULL,"
+        " reward_type_2 INTEGER NOT NULL,"
+        " reward_2 INTEGER NOT NULL,"
+        " end_date TEXT NOT NULL,"
+        " received INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS ads_times ("
+        " user_index INTEGER PRIMARY KEY REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " gold TEXT NOT NULL,"
+        " ruby TEXT NOT NULL,"
+        " hero TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS season_pass ("
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " season INTEGER NOT NULL,"
+        " level INTEGER NOT NULL,"
+        " exp INTEGER NOT NULL,"
+        " normal INTEGER NOT NULL,"
+        " special INTEGER NOT NULL,"
+        " premium INTEGER NOT NULL,"
+        " daily_flags INTEGER NOT NULL,"
+        " PRIMARY KEY (user_index, season));"
+        "CREATE TABLE IF NOT EXISTS special_event ("
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " season INTEGER NOT NULL,"
+        " token INTEGER NOT NULL,"
+        " token_today INTEGER NOT NULL,"
+        " login_cnt INTEGER NOT NULL,"
+        " login_clear INTEGER NOT NULL,"
+        " shop_flag INTEGER NOT NULL,"
+        " last_day TEXT NOT NULL,"
+        " PRIMARY KEY (user_index, season));",
         error);
 }
 
@@ -305,6 +343,150 @@ CouponResult BackendStore::UseCoupon(int64_t userIndex, const std::string& coupo
     if (use.Step() != SQLITE_DONE || sqlite3_changes(db_) == 0) return CouponResult::AlreadyUsed;
     if (couponType) *couponType = type;
     return CouponResult::Ok;
+}
+
+bool BackendStore::AddMail(int64_t userIndex, const Mail& mail, int64_t* mailIndex) {
+    Statement insert(db_,
+                     "INSERT INTO mails (user_index, title, body, reward_type_1, reward_1, reward_type_2,"
+                     " reward_2, end_date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    insert.Bind(1, userIndex);
+    insert.Bind(2, mail.title);
+    insert.Bind(3, mail.text);
+    insert.Bind(4, int64_t{mail.rewardType1});
+    insert.Bind(5, int64_t{mail.reward1});
+    insert.Bind(6, int64_t{mail.rewardType2});
+    insert.Bind(7, int64_t{mail.reward2});
+    insert.Bind(8, mail.endDate);
+    if (insert.Step() != SQLITE_DONE) return false;
+    if (mailIndex) *mailIndex = sqlite3_last_insert_rowid(db_);
+    return true;
+}
+
+std::vector<Mail> BackendStore::OpenMails(int64_t userIndex, const std::string& now) {
+    std::vector<Mail> mails;
+    Statement query(
+        db_,
+        "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date"
+        " FROM mails WHERE user_index = ?1 AND received = 0 AND end_date > ?2 ORDER BY mail_index");
+    query.Bind(1, userIndex);
+    query.Bind(2, now);
+    while (query.Step() == SQLITE_ROW) {
+        Mail mail;
+        mail.mailIndex = query.Int(0);
+        mail.title = query.Text(1);
+        mail.text = query.Text(2);
+        mail.rewardType1 = static_cast<int32_t>(query.Int(3));
+        mail.reward1 = static_cast<int32_t>(query.Int(4));
+        mail.rewardType2 = static_cast<int32_t>(query.Int(5));
+        mail.reward2 = static_cast<int32_t>(query.Int(6));
+        mail.endDate = query.Text(7);
+        mails.push_back(std::move(mail));
+    }
+    return mails;
+}
+
+AdsTimes BackendStore::AdsTimesOf(int64_t userIndex) {
+    AdsTimes times;
+    Statement query(db_, "SELECT gold, ruby, hero FROM ads_times WHERE user_index = ?1");
+    query.Bind(1, userIndex);
+    if (query.Step() == SQLITE_ROW) {
+        times.gold = query.Text(0);
+        times.ruby = query.Text(1);
+        times.hero = query.Text(2);
+    }
+    return times;
+}
+
+bool BackendStore::SetAdsTimes(int64_t userIndex, const AdsTimes& times) {
+    Statement upsert(db_,
+                     "INSERT INTO ads_times (user_index, gold, ruby, hero) VALUES (?1, ?2, ?3, ?4)"
+                     " ON CONFLICT(user_index) DO UPDATE SET gold = ?2, ruby = ?3, hero = ?4");
+    upsert.Bind(1, userIndex);
+    upsert.Bind(2, times.gold);
+    upsert.Bind(3, times.ruby);
+    upsert.Bind(4, times.hero);
+    return upsert.Step() == SQLITE_DONE;
+}
+
+std::optional<SeasonPassState> BackendStore::SeasonPassOf(int64_t userIndex, int32_t season) {
+    Statement query(db_,
+                    "SELECT level, exp, normal, special, premium, daily_flags FROM season_pass"
+                    " WHERE user_index = ?1 AND season = ?2");
+    query.Bind(1, userIndex);
+    query.Bind(2, int64_t{season});
+    SeasonPassState state;
+    const int step = query.Step();
+    if (step == SQLITE_ROW) {
+        state.level = static_cast<int32_t>(query.Int(0));
+        state.exp = static_cast<int32_t>(query.Int(1));
+        state.normal = query.Int(2);
+        state.special = query.Int(3);
+        state.premium = query.Int(4);
+        state.dailyFlags = static_cast<int32_t>(query.Int(5));
+        return state;
+    }
+    if (step != SQLITE_DONE) return std::nullopt;
+    return SetSeasonPass(userIndex, season, state) ? std::optional<SeasonPassState>(state) : std::nullopt;
+}
+
+bool BackendStore::SetSeasonPass(int64_t userIndex, int32_t season, const SeasonPassState& state) {
+    Statement upsert(db_,
+                     "INSERT INTO season_pass (user_index, season, level, exp, normal, special, premium,"
+                     " daily_flags) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
+                     " ON CONFLICT(user_index, season) DO UPDATE SET level = ?3, exp = ?4, normal = ?5,"
+                     " special = ?6, premium = ?7, daily_flags = ?8");
+    upsert.Bind(1, userIndex);
+    upsert.Bind(2, int64_t{season});
+    upsert.Bind(3, int64_t{state.level});
+    upsert.Bind(4, int64_t{state.exp});
+    upsert.Bind(5, state.normal);
+    upsert.Bind(6, state.special);
+    upsert.Bind(7, state.premium);
+    upsert.Bind(8, int64_t{state.dailyFlags});
+    return upsert.Step() == SQLITE_DONE;
+}
+
+std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userIndex, int32_t season,
+                                                                 const std::string& today) {
+    Statement query(
+        db_,
+        "SELECT token, token_today, login_cnt, login_clear, shop_flag, last_day FROM special_event"
+        " WHERE user_index = ?1 AND season = ?2");
+    query.Bind(1, userIndex);
+    query.Bind(2, int64_t{season});
+    SpecialEventState state;
+    std::string lastDay;
+    const int step = query.Step();
+    if (step == SQLITE_ROW) {
+        state.token = static_cast<int32_t>(query.Int(0));
+        state.tokenToday = static_cast<int32_t>(query.Int(1));
+        state.loginCount = static_cast<int32_t>(query.Int(2));
+        state.loginClear = static_cast<int32_t>(query.Int(3));
+        state.shopFlags = query.Int(4);
+        lastDay = query.Text(5);
+    } else if (step != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (lastDay != today) {
+        // A new day of the event: one more login day, and today's tokens start again.
+        state.loginCount = std::min(state.loginCount + 1, 7);
+        state.tokenToday = 0;
+        Statement upsert(db_,
+                         "INSERT INTO special_event (user_index, season, token, token_today, login_cnt,"
+                         " login_clear, shop_flag, last_day) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
+                         " ON CONFLICT(user_index, season) DO UPDATE SET token_today = ?4, login_cnt = ?5,"
+                         " last_day = ?8");
+        upsert.Bind(1, userIndex);
+        upsert.Bind(2, int64_t{season});
+        upsert.Bind(3, int64_t{state.token});
+        upsert.Bind(4, int64_t{state.tokenToday});
+        upsert.Bind(5, int64_t{state.loginCount});
+        upsert.Bind(6, int64_t{state.loginClear});
+        upsert.Bind(7, state.shopFlags);
+        upsert.Bind(8, today);
+        if (upsert.Step() != SQLITE_DONE) return std::nullopt;
+    }
+    return state;
 }
 
 }  // namespace local_backend

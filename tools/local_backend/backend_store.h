@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,46 @@ struct Account {
     bool banned = false;
     std::string lastLogin;  // "yyyy-MM-dd HH:mm:ss" in the server zone, empty before the first login
     nlohmann::ordered_json record;
+};
+
+// A mail waiting in an account's mailbox.
+struct Mail {
+    int64_t mailIndex = 0;
+    std::string title;
+    std::string text;
+    int32_t rewardType1 = 0;
+    int32_t reward1 = 0;
+    int32_t rewardType2 = 0;
+    int32_t reward2 = 0;
+    std::string endDate;  // "yyyy-MM-dd HH:mm:ss" in the server zone; the mail is gone after it
+};
+
+// When an account last took each advertisement box of the shop (server zone).
+struct AdsTimes {
+    std::string gold = "2000-01-01 00:00:00";
+    std::string ruby = "2000-01-01 00:00:00";
+    std::string hero = "2000-01-01 00:00:00";
+};
+
+// An account's season pass in one season. The claimed rows are bit lists (bit k: level index k);
+// dailyFlags holds, from bit 0, the daily special and premium rubies and the adventure, tower and raid
+// uses of today.
+struct SeasonPassState {
+    int32_t level = 1;
+    int32_t exp = 0;
+    int64_t normal = 0;
+    int64_t special = 0;
+    int64_t premium = 0;
+    int32_t dailyFlags = 0;
+};
+
+// An account's special event in one season.
+struct SpecialEventState {
+    int32_t token = 0;
+    int32_t tokenToday = 0;
+    int32_t loginCount = 0;
+    int32_t loginClear = 0;
+    int64_t shopFlags = 0;
 };
 
 enum class AddUserResult : int32_t { Ok = 0, NicknameTaken = 1, DeviceTaken = 2 };
@@ -55,6 +96,23 @@ public:
 
     bool AddCoupon(const std::string& couponId, int32_t couponType);
     CouponResult UseCoupon(int64_t userIndex, const std::string& couponId, int32_t* couponType);
+
+    // Mails: added for an account; the ones not yet received whose end lies after `now`, oldest first.
+    bool AddMail(int64_t userIndex, const Mail& mail, int64_t* mailIndex = nullptr);
+    std::vector<Mail> OpenMails(int64_t userIndex, const std::string& now);
+
+    // The advertisement times (long past for an account that never took one).
+    AdsTimes AdsTimesOf(int64_t userIndex);
+    bool SetAdsTimes(int64_t userIndex, const AdsTimes& times);
+
+    // The season pass of a season, created at level 1 on first ask; nullopt when the store fails.
+    std::optional<SeasonPassState> SeasonPassOf(int64_t userIndex, int32_t season);
+    bool SetSeasonPass(int64_t userIndex, int32_t season, const SeasonPassState& state);
+
+    // The special event of a season as of `today` ("yyyy-MM-dd"): the first visit of a day counts one
+    // more login day (at most 7) and starts today's tokens at 0. Nullopt when the store fails.
+    std::optional<SpecialEventState> SpecialEventVisit(int64_t userIndex, int32_t season,
+                                                       const std::string& today);
 
     // The record a new account starts with.
     static nlohmann::ordered_json NewRecord();

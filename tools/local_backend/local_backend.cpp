@@ -190,6 +190,11 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Game_Result_Renewal") return GameResult(request);
     if (path == "/User/Buy_Resurrection_2") return BuyResurrection(request);
     if (path == "/User/Use_Skill_Reset") return UseSkillReset(request);
+    if (path == "/User/Mail_Load") return MailLoad(request);
+    if (path == "/User/Ads_Time_Load") return AdsTimeLoad(request);
+    if (path == "/Event/SeasonPass_Load_Info_New") return SeasonPassInfo(request);
+    if (path == "/Event/SeasonPass_Load_My_New") return SeasonPassLoad(request);
+    if (path == "/Event/Special_Load") return SpecialLoad(request);
     return GenericFailure();
 }
 
@@ -208,10 +213,10 @@ Reply LocalBackend::VersionCheck() {
     body["weekly_mastery_index"] = 1;
     body["weekly_end_date"] = ServerZoneNow();
     body["top_end_date"] = end;
-    body["season_pass_now"] = 1;
+    body["season_pass_now"] = configuration_.seasonPassNow;
     body["pass_end_date"] = end;
     body["season_pass_ruby_day"] = 30;
-    body["event_special_index"] = 1;
+    body["event_special_index"] = configuration_.specialSeason;
     body["event_special_end_date"] = end;
     body["event_draw_index"] = 1;
     body["event_draw_end_date"] = end;
@@ -233,8 +238,18 @@ Reply LocalBackend::AddUser(const json& request) {
     if (!nickname || !device || !access || !country || !ostype || nickname->empty() || device->empty()) {
         return Raw("ERROR");
     }
-    switch (store_.AddUser(*nickname, *device, *access, *country, *ostype)) {
+    int64_t userIndex = 0;
+    switch (store_.AddUser(*nickname, *device, *access, *country, *ostype, &userIndex)) {
         case AddUserResult::Ok:
+            if (configuration_.welcomeMailGold > 0) {
+                Mail welcome;
+                welcome.title = "Welcome";
+                welcome.text = "A gift for your first steps.";
+                welcome.rewardType1 = 1;
+                welcome.reward1 = configuration_.welcomeMailGold;
+                welcome.endDate = ServerZoneNow(7LL * 24 * 3600);
+                store_.AddMail(userIndex, welcome);
+            }
             return Raw("OK");
         case AddUserResult::NicknameTaken:
             return Raw("NO");
@@ -516,6 +531,112 @@ Reply LocalBackend::UseSkillReset(const json& request) {
     if (tickets <= 0) return Raw("NO");
     account->record["skill_reset_ticket"] = ClampTo32(tickets - 1);
     return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
+}
+
+std::vector<std::pair<int32_t, int32_t>> LocalBackend::SeasonPassTable(int32_t season) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    rows.reserve(90);
+    const int32_t bonus = std::clamp(season, 1, 100) - 1;
+    for (int32_t level = 0; level < 30; ++level) rows.emplace_back(1, 500 * (level + 1) + 100 * bonus);
+    for (int32_t level = 0; level < 30; ++level) rows.emplace_back(2, 20 + 10 * (level / 5));
+    for (int32_t level = 0; level < 30; ++level) {
+        // Every tenth level of the premium row is an item, of grade 2, 3 and then 4 (kinds 12 to 14).
+        if ((level + 1) % 10 == 0) {
+            rows.emplace_back(11 + (level + 1) / 10, 1);
+        } else {
+            rows.emplace_back(6, 5);
+        }
+    }
+    return rows;
+}
+
+// The mailbox: every mail not yet received and still open, in parallel arrays; "NO" for an account the
+// backend does not know.
+Reply LocalBackend::MailLoad(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user) return GenericFailure();
+    if (!store_.FindByIndex(*user)) return Msg("NO");
+    ordered_json body = ordered_json::object();
+    body["msg"] = "OK";
+    const char* keys[] = {"user_mail_index", "mail_title",         "mail_text",     "mail_reward_type_1",
+                          "mail_reward_1",   "mail_reward_type_2", "mail_reward_2", "mail_end_date"};
+    for (const char* key : keys) body[key] = ordered_json::array();
+    for (const Mail& mail : store_.OpenMails(*user, ServerZoneNow())) {
+        body["user_mail_index"].push_back(mail.mailIndex);
+        body["mail_title"].push_back(mail.title);
+        body["mail_text"].push_back(mail.text);
+        body["mail_reward_type_1"].push_back(mail.rewardType1);
+        body["mail_reward_1"].push_back(mail.reward1);
+        body["mail_reward_type_2"].push_back(mail.rewardType2);
+        body["mail_reward_2"].push_back(mail.reward2);
+        body["mail_end_date"].push_back(mail.endDate);
+    }
+    return Reply{200, body.dump()};
+}
+
+Reply LocalBackend::AdsTimeLoad(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user || !store_.FindByIndex(*user)) return GenericFailure();
+    const AdsTimes times = store_.AdsTimesOf(*user);
+    ordered_json body = ordered_json::object();
+    body["msg"] = "OK";
+    body["ads_time_gold"] = times.gold;
+    body["ads_time_ruby"] = times.ruby;
+    body["ads_time_hero"] = times.hero;
+    return Reply{200, body.dump()};
+}
+
+// The reward table of a season; "NO" for a season the backend holds none of.
+Reply LocalBackend::SeasonPassInfo(const json& request) {
+    const auto season = IntField(request, "season");
+    if (!season) return GenericFailure();
+    if (*season < 1 || *season > configuration_.seasonPassSeasons) return Msg("NO");
+    ordered_json body = ordered_json::object();
+    body["msg"] = "OK";
+    body["pass_type"] = ordered_json::array();
+    body["pass_amount"] = ordered_json::array();
+    for (const auto& [type, amount] : SeasonPassTable(static_cast<int32_t>(*season))) {
+        body["pass_type"].push_back(type);
+        body["pass_amount"].push_back(amount);
+    }
+    return Reply{200, body.dump()};
+}
+
+// The account's pass in the running season; "NOT" without a running season or for an unknown account.
+Reply LocalBackend::SeasonPassLoad(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user) return GenericFailure();
+    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return Msg("NOT");
+    const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
+    if (!state) return GenericFailure();
+    ordered_json body = ordered_json::object();
+    body["msg"] = "OK";
+    body["pass_level"] = state->level;
+    body["pass_exp"] = state->exp;
+    body["pass_normal"] = state->normal;
+    body["pass_special"] = state->special;
+    body["pass_premium"] = state->premium;
+    const char* daily[] = {"pass_daily_special", "pass_daily_premium", "pass_daily_adventure",
+                           "pass_daily_top", "pass_daily_raid"};
+    for (int32_t bit = 0; bit < 5; ++bit) body[daily[bit]] = ((state->dailyFlags >> bit) & 1) != 0;
+    return Reply{200, body.dump()};
+}
+
+Reply LocalBackend::SpecialLoad(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user || !store_.FindByIndex(*user)) return GenericFailure();
+    const std::string today = ServerZoneNow().substr(0, 10);
+    const std::optional<SpecialEventState> state =
+        store_.SpecialEventVisit(*user, configuration_.specialSeason, today);
+    if (!state) return GenericFailure();
+    ordered_json body = ordered_json::object();
+    body["msg"] = "OK";
+    body["token"] = state->token;
+    body["token_today"] = state->tokenToday;
+    body["login_cnt"] = state->loginCount;
+    body["login_clear"] = state->loginClear;
+    body["shop_flag"] = state->shopFlags;
+    return Reply{200, body.dump()};
 }
 
 }  // namespace local_backend

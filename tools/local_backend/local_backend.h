@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,9 +26,10 @@ struct Reply {
 };
 
 // A stand-in for the game's web backend on loopback: plain HTTP bound to 127.0.0.1, one SQLite file.
-// It answers the version check, the account and configuration requests, the login and the chapter run
-// (start, pre-start check, result, paid revive, skill reroll) in the forms the client reads, and stores
-// accounts with their records; every other endpoint gets the generic failure.
+// It answers the version check, the account and configuration requests, the login, the loads that
+// follow a login (mailbox, advertisement times, season pass table and state, special event) and the
+// chapter run (start, pre-start check, result, paid revive, skill reroll) in the forms the client reads,
+// and stores accounts with their records; every other endpoint gets the generic failure.
 class LocalBackend {
 public:
     // Values the version check reports.
@@ -51,7 +53,18 @@ public:
         // ordered), by stage key (chapter * 5 + stage - 6, both counted from 1). A stage missing here
         // credits none of its two scroll counts.
         std::map<int32_t, std::pair<int32_t, int32_t>> stageScrollKinds;
+        // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
+        // table the backend holds; the running special event season.
+        int32_t seasonPassNow = 1;
+        int32_t seasonPassSeasons = 1;
+        int32_t specialSeason = 1;
+        // A new account finds a welcome mail with this much gold (0: none), open for a week.
+        int32_t welcomeMailGold = 1000;
     };
+
+    // The reward rows of a season pass season: 90 entries, level index + 30 * grade (normal, special,
+    // premium), each a reward kind and amount.
+    static std::vector<std::pair<int32_t, int32_t>> SeasonPassTable(int32_t season);
 
     LocalBackend();
     ~LocalBackend();
@@ -97,6 +110,11 @@ private:
     Reply GameResult(const nlohmann::json& request);
     Reply BuyResurrection(const nlohmann::json& request);
     Reply UseSkillReset(const nlohmann::json& request);
+    Reply MailLoad(const nlohmann::json& request);
+    Reply AdsTimeLoad(const nlohmann::json& request);
+    Reply SeasonPassInfo(const nlohmann::json& request);
+    Reply SeasonPassLoad(const nlohmann::json& request);
+    Reply SpecialLoad(const nlohmann::json& request);
 
     // What the server remembers of an account's current run (not stored: a restart forgets it). The
     // seeds make a resent request (its reply was lost) answer as the first one did without charging or

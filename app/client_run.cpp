@@ -1,0 +1,238 @@
+#include "app/client_run.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/observed_http_transport.h"
+#include "app/player_script_runner.h"
+#include "content/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/net/curl_http_transport.h"
+#include "engine/net/http_client_system.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/sqlite_settings_store.h"
+#include "game/account/backend/host_info.h"
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::filesystem::path DefaultSettingsPath() {
+    std::filesystem::path base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        base = data;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    return base / "rpg-client" / "settings.sqlite";
+}
+
+// Clears the configured backend address however the run ends, so that a later run in the same process
+// (a test) starts from the stored settings again.
+struct HostConfiguration {
+    explicit HostConfiguration(const std::string& host) {
+        if (!host.empty()) HostInfo::ConfigureHost(host);
+    }
+    ~HostConfiguration() { HostInfo::ConfigureHost(""); }
+    HostConfiguration(const HostConfiguration&) = delete;
+    HostConfiguration& operator=(const HostConfiguration&) = delete;
+};
+
+}  // namespace
+
+const char* ClientRun::Usage() {
+    return "usage: game [--content DIR] [--frames N] [--scene NAME] [--settings FILE|memory] [--seed N]\n"
+           "            [--backend URL] [--script FILE] [--settle SECONDS]\n"
+           "  --content   folder of text assets (default: $CONTENT_ROOT, else ./content/data)\n"
+           "  --frames    run N frames, then stop (default: until the game quits or the script ends)\n"
+           "  --settings  stored settings file (default: $XDG_DATA_HOME/rpg-client/settings.sqlite)\n"
+           "  --backend   the backend's base address (default: the stored \"Backend_Host\" setting)\n"
+           "  --script    a script of player actions; the run stops when it has finished\n"
+           "  --settle    game seconds run after the script has finished (default 2)\n";
+}
+
+std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char* const* argv,
+                                                            std::string* error) {
+    auto fail = [error](std::string message) -> std::optional<Options> {
+        if (error) *error = std::move(message);
+        return std::nullopt;
+    };
+    Options options;
+    if (const char* root = std::getenv("CONTENT_ROOT"); root && *root) options.contentRoot = root;
+    options.settings.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return fail("");
+        if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
+        const std::string_view value = argv[++i];
+        if (arg == "--content") {
+            options.contentRoot = std::string(value);
+        } else if (arg == "--frames") {
+            int64_t frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                return fail("--frames needs a whole number >= 0, not \"" + std::string(value) + "\"");
+            }
+            options.frames = frames;
+        } else if (arg == "--scene") {
+            options.scene = std::string(value);
+        } else if (arg == "--settings") {
+            options.settings = std::string(value);
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, options.seed)) return fail("--seed needs a whole number");
+        } else if (arg == "--backend") {
+            options.backendHost = std::string(value);
+        } else if (arg == "--settle") {
+            float seconds = 0.0f;
+            if (!ParseNumber(value, seconds) || !(seconds >= 0.0f) || seconds > 3600.0f) {
+                return fail("--settle needs seconds from 0 to 3600");
+            }
+            options.settleSeconds = seconds;
+        } else if (arg == "--script") {
+            PlayerScript::Error scriptError;
+            options.script = PlayerScript::Load(std::filesystem::path(std::string(value)), &scriptError);
+            if (!options.script) return fail("script " + std::string(value) + ": " + scriptError.ToString());
+        } else {
+            return fail("unknown option " + std::string(arg));
+        }
+    }
+    if (options.settings.empty()) options.settings = DefaultSettingsPath().string();
+    return options;
+}
+
+std::string ClientRun::PathOf(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t slash = url.find('/', hostStart);
+    if (slash == std::string::npos) return "/";
+    const size_t query = url.find_first_of("?#", slash);
+    return url.substr(slash, query == std::string::npos ? std::string::npos : query - slash);
+}
+
+std::string ClientRun::ResultCode(long status, const std::optional<std::string>& body, bool hasReply,
+                                  const std::string& errorName) {
+    if (!hasReply) return "no reply (" + errorName + ")";
+    std::string code;
+    if (body) {
+        const nlohmann::json parsed = nlohmann::json::parse(*body, nullptr, false);
+        if (parsed.is_object()) {
+            const auto msg = parsed.find("msg");
+            if (msg != parsed.end() && msg->is_string()) code = msg->get<std::string>();
+        } else if (parsed.is_string()) {
+            code = parsed.get<std::string>();
+        }
+    }
+    if (code.empty()) code = "?";
+    if (status < 200 || status > 299) code += " (HTTP " + std::to_string(status) + ")";
+    return code;
+}
+
+ClientRun::Result ClientRun::Run(const Options& options) {
+    Result result;
+    auto log = [&result, &options](std::string line) {
+        if (options.log) {
+            options.log(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        result.log.push_back(std::move(line));
+    };
+
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.contentRoot, error)) {
+        log("game: content root \"" + options.contentRoot.string() + "\" is not a folder");
+        result.exitCode = 2;
+        return result;
+    }
+
+    std::unique_ptr<engine::SqliteSettingsStore> settings;
+    if (options.settings != "memory") {
+        const std::filesystem::path path(options.settings);
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+        settings = std::make_unique<engine::SqliteSettingsStore>(
+            [&log](std::string_view message) { log("[settings] " + std::string(message)); });
+        if (!settings->Open(path)) {
+            log("game: cannot open the settings file \"" + path.string() + "\"");
+            result.exitCode = 2;
+            return result;
+        }
+    }
+
+    const HostConfiguration host(options.backendHost);
+    engine::EngineConfig config;
+    config.contentRoot = options.contentRoot;
+    config.randomSeed = options.seed;
+    config.settings = settings.get();
+    if (options.clock) {
+        config.clock = options.clock;
+        config.clockFollowingFrames = options.clock;
+    }
+    engine::Engine engine(config);
+    engine::Device::Apply(engine::DeviceConfig{});
+    engine::Platform::Configure(engine::PlatformConfig{});
+    content::RegisterContent();
+
+    engine::Http().SetTransport(std::make_unique<ObservedHttpTransport>(
+        std::make_unique<engine::CurlHttpTransport>(),
+        [&log](const engine::HttpRequest& request, const engine::HttpResponse& response) {
+            log("request: " + PathOf(request.url) + " -> " +
+                ResultCode(response.status, response.body, response.hasReply(),
+                           std::string(engine::HttpErrorName(response.error))));
+        },
+        options.replyWaitMs));
+    engine::SceneManager::AddSceneLoaded(
+        [&log](engine::Scene scene, engine::LoadSceneMode) { log("scene: " + scene.name()); });
+
+    const std::string first = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+    if (!engine::SceneManager::HasScene(first)) {
+        log("game: no scene named \"" + first + "\"");
+        engine.Shutdown();
+        result.exitCode = 2;
+        return result;
+    }
+    engine::SceneManager::LoadScene(first);
+
+    std::optional<PlayerScriptRunner> runner;
+    if (options.script) runner.emplace(*options.script);
+    float settled = 0.0f;
+    while (!engine.quitRequested() && (!options.frames || result.frames < *options.frames)) {
+        if (runner) {
+            const PlayerScriptRunner::State state = runner->Advance();
+            if (state == PlayerScriptRunner::State::Failed) {
+                log("script: " + runner->failure());
+                result.exitCode = 1;
+                break;
+            }
+            if (state == PlayerScriptRunner::State::Finished) {
+                if (settled >= options.settleSeconds) break;
+                settled += result.frames > 0 ? engine::Time::unscaledDeltaTime() : 0.0f;
+            }
+        }
+        engine.Step();
+        ++result.frames;
+    }
+    if (runner && runner->state() == PlayerScriptRunner::State::Running) {
+        log("script: stopped before its end");
+        result.exitCode = 1;
+    }
+    result.endScene = engine::SceneManager::GetActiveScene().name();
+    log("ended in scene: " + result.endScene);
+    engine.Shutdown();
+    return result;
+}

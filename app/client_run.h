@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/player_script.h"
+
+namespace engine {
+class FakeClock;
+}
+
+// One run of the headless client: an engine on a content root, the stored settings, the backend
+// address, and an optional player script; it loads the first scene and runs frames until the game
+// quits, the frame limit is reached, or the script has finished (and a short settle time has passed).
+// It logs each scene that loads, each backend request's path with its result code, and the scene the
+// run ends in.
+class ClientRun {
+public:
+    struct Options {
+        std::filesystem::path contentRoot = "content/data";
+        std::optional<int64_t> frames;
+        std::string scene;  // empty: the first scene
+        // Stored settings: a file path, or "memory".
+        std::string settings = "memory";
+        uint32_t seed = 1;
+        // The backend's base address; empty keeps the stored "Backend_Host" setting (or its default).
+        std::string backendHost;
+        std::optional<PlayerScript> script;
+        // Game time run after the script has finished, so that what its last action set off shows.
+        float settleSeconds = 2.0f;
+        // How long one frame may wait for a backend reply (wall time); 0 never holds a frame.
+        int32_t replyWaitMs = 15000;
+        // A clock for date rules instead of the system clock (tests); moved on by each frame.
+        engine::FakeClock* clock = nullptr;
+        // Where log lines go; stderr when empty.
+        std::function<void(const std::string&)> log;
+    };
+
+    struct Result {
+        // 0 normal end; 1 the script failed; 2 the run could not start.
+        int32_t exitCode = 0;
+        std::string endScene;
+        std::vector<std::string> log;
+        int64_t frames = 0;
+    };
+
+    static Result Run(const Options& options);
+
+    // Parses the program's arguments; nullopt with `error` set on a bad one (`error` empty after
+    // --help, which prints the usage).
+    static std::optional<Options> ParseArguments(int argc, const char* const* argv, std::string* error);
+    static const char* Usage();
+    // The result code a backend reply carries: its "msg" member, its quoted text, or a description of
+    // the failure.
+    static std::string ResultCode(long status, const std::optional<std::string>& body, bool hasReply,
+                                  const std::string& errorName);
+    // The path of a URL ("/User/Login_Check" of "http://127.0.0.1:8080/User/Login_Check").
+    static std::string PathOf(const std::string& url);
+};

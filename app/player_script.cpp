@@ -1,0 +1,249 @@
+#include "app/player_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// The largest wait a script may ask for: a day of game time.
+constexpr float kMaxSeconds = 86400.0f;
+
+struct LineError {
+    std::string message;
+};
+
+// Splits a line into arguments; false with `error` set on an unterminated quote or a bad escape.
+bool Tokenize(std::string_view line, std::vector<std::string>& tokens, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '#') break;
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+                        error = "only \\\" and \\\\ may follow a backslash inside quotes";
+                        return false;
+                    }
+                    token.push_back(line[i++]);
+                    continue;
+                }
+                token.push_back(c);
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                error = "a closing quote must end its argument";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') token.push_back(line[i++]);
+        }
+        tokens.push_back(std::move(token));
+    }
+    return true;
+}
+
+std::optional<float> Seconds(const std::string& text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f ||
+        value > kMaxSeconds) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Usage(PlayerScript::Kind kind) {
+    switch (kind) {
+        case PlayerScript::Kind::Click:
+            return "click PATH";
+        case PlayerScript::Kind::Toggle:
+            return "toggle PATH on|off";
+        case PlayerScript::Kind::Type:
+            return "type PATH TEXT";
+        case PlayerScript::Kind::Wait:
+            return "wait SECONDS";
+        case PlayerScript::Kind::WaitScene:
+            return "wait_scene NAME [NAME ...]";
+        case PlayerScript::Kind::WaitActive:
+            return "wait_active PATH [PATH ...]";
+        case PlayerScript::Kind::Timeout:
+            return "timeout SECONDS";
+        case PlayerScript::Kind::Back:
+            return "back";
+    }
+    return "";
+}
+
+std::optional<PlayerScript::Kind> KindOf(const std::string& word) {
+    using Kind = PlayerScript::Kind;
+    static const std::pair<const char*, Kind> kWords[] = {
+        {"click", Kind::Click},
+        {"toggle", Kind::Toggle},
+        {"type", Kind::Type},
+        {"wait", Kind::Wait},
+        {"wait_scene", Kind::WaitScene},
+        {"wait_active", Kind::WaitActive},
+        {"timeout", Kind::Timeout},
+        {"back", Kind::Back},
+    };
+    for (const auto& [name, kind] : kWords) {
+        if (word == name) return kind;
+    }
+    return std::nullopt;
+}
+
+// One action from its arguments (the command word first); the message of the first fault otherwise.
+std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& tokens, size_t first,
+                                                std::string& error) {
+    using Kind = PlayerScript::Kind;
+    PlayerScript::Action action;
+    const std::string& word = tokens[first];
+    if (word == "if_active" || word == "if_inactive") {
+        if (tokens.size() < first + 3) {
+            error = "expected " + word + " PATH ACTION";
+            return std::nullopt;
+        }
+        if (tokens[first + 1].empty()) {
+            error = "empty object path";
+            return std::nullopt;
+        }
+        if (tokens[first + 2] == "if_active" || tokens[first + 2] == "if_inactive") {
+            error = "a condition cannot hold another condition";
+            return std::nullopt;
+        }
+        std::optional<PlayerScript::Action> inner = ParseAction(tokens, first + 2, error);
+        if (!inner) return std::nullopt;
+        inner->condition = PlayerScript::Condition{tokens[first + 1], word == "if_active"};
+        return inner;
+    }
+    const std::optional<Kind> kind = KindOf(word);
+    if (!kind) {
+        error = "unknown action \"" + word + "\"";
+        return std::nullopt;
+    }
+    action.kind = *kind;
+    const std::vector<std::string> args(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                                        tokens.end());
+    size_t wanted = 0;
+    switch (*kind) {
+        case Kind::Back:
+            wanted = 0;
+            break;
+        case Kind::Click:
+        case Kind::Wait:
+        case Kind::Timeout:
+            wanted = 1;
+            break;
+        case Kind::Toggle:
+        case Kind::Type:
+            wanted = 2;
+            break;
+        case Kind::WaitScene:
+        case Kind::WaitActive:
+            wanted = args.empty() ? 1 : args.size();
+            break;
+    }
+    if (args.size() != wanted) {
+        error = "expected " + Usage(*kind);
+        return std::nullopt;
+    }
+    switch (*kind) {
+        case Kind::Back:
+            break;
+        case Kind::Wait:
+        case Kind::Timeout: {
+            const std::optional<float> seconds = Seconds(args[0]);
+            if (!seconds) {
+                error = "\"" + args[0] + "\" is not a number of seconds from 0 to 86400";
+                return std::nullopt;
+            }
+            action.seconds = *seconds;
+            break;
+        }
+        case Kind::Toggle:
+            if (args[1] != "on" && args[1] != "off") {
+                error = "a toggle is set \"on\" or \"off\", not \"" + args[1] + "\"";
+                return std::nullopt;
+            }
+            action.on = args[1] == "on";
+            action.targets = {args[0]};
+            break;
+        case Kind::Type:
+            action.targets = {args[0]};
+            action.text = args[1];
+            break;
+        case Kind::Click:
+        case Kind::WaitScene:
+        case Kind::WaitActive:
+            action.targets = args;
+            break;
+    }
+    for (const std::string& target : action.targets) {
+        if (target.empty()) {
+            error = *kind == Kind::WaitScene ? "empty scene name" : "empty object path";
+            return std::nullopt;
+        }
+    }
+    return action;
+}
+
+}  // namespace
+
+std::string PlayerScript::Error::ToString() const {
+    return "line " + std::to_string(line) + ": " + message;
+}
+
+std::optional<PlayerScript> PlayerScript::Parse(std::string_view text, Error* error) {
+    PlayerScript script;
+    int32_t lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++lineNumber;
+        start = end + 1;
+
+        std::vector<std::string> tokens;
+        std::string message;
+        std::optional<Action> action;
+        if (Tokenize(line, tokens, message)) {
+            if (tokens.empty()) continue;
+            action = ParseAction(tokens, 0, message);
+        }
+        if (!action) {
+            if (error) *error = Error{lineNumber, message};
+            return std::nullopt;
+        }
+        action->line = lineNumber;
+        script.actions_.push_back(std::move(*action));
+    }
+    return script;
+}
+
+std::optional<PlayerScript> PlayerScript::Load(const std::filesystem::path& path, Error* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (error) *error = Error{0, "cannot read the script \"" + path.string() + "\""};
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), error);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A script of player actions for the headless client, one action a line:
+//
+//   # a comment; blank lines are skipped
+//   click PATH                 tap the control at PATH (a name or names joined by '/')
+//   toggle PATH on|off         set the toggle at PATH
+//   type PATH TEXT             type TEXT into the input field at PATH
+//   wait SECONDS               let SECONDS of game time pass
+//   wait_scene NAME [NAME..]   wait until one of the scenes is the active scene
+//   wait_active PATH [PATH..]  wait until one of the objects is active
+//   timeout SECONDS            the game-time limit of the waits that follow (default 120)
+//   back                       press the back key
+//   if_active PATH ACTION      do ACTION only when the object at PATH is active now
+//   if_inactive PATH ACTION    do ACTION only when it is not
+//
+// Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
+class PlayerScript {
+public:
+    enum class Kind : int32_t {
+        Click = 0,
+        Toggle = 1,
+        Type = 2,
+        Wait = 3,
+        WaitScene = 4,
+        WaitActive = 5,
+        Timeout = 6,
+        Back = 7,
+    };
+
+    // Whether an action runs, tested when the script reaches it.
+    struct Condition {
+        std::string path;
+        bool active = true;
+    };
+
+    struct Action {
+        Kind kind = Kind::Click;
+        int32_t line = 0;
+        // The object paths (one, or several for WaitActive) or the scene names.
+        std::vector<std::string> targets;
+        std::string text;
+        bool on = false;
+        float seconds = 0.0f;
+        std::optional<Condition> condition;
+    };
+
+    struct Error {
+        int32_t line = 0;
+        std::string message;
+        // "line N: message".
+        std::string ToString() const;
+    };
+
+    // The default game-time limit of a wait.
+    static constexpr float kDefaultWaitLimit = 120.0f;
+
+    // Parses a whole script; the first bad line gives an error naming it.
+    static std::optional<PlayerScript> Parse(std::string_view text, Error* error);
+    // Reads and parses a file; an unreadable file is an error of line 0.
+    static std::optional<PlayerScript> Load(const std::filesystem::path& path, Error* error);
+
+    const std::vector<Action>& actions() const { return actions_; }
+
+private:
+    std::vector<Action> actions_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/player_script.h"
+
+// Plays a player script against the running engine, between frames: each call to Advance() carries
+// out the actions that can be done now and stops at the first one that has to wait for coming frames
+// (a tap in progress, a wait). A fault (no such object, a wait past its limit) stops the script with
+// a message naming the script line.
+class PlayerScriptRunner {
+public:
+    enum class State : int32_t { Running = 0, Finished = 1, Failed = 2 };
+
+    explicit PlayerScriptRunner(PlayerScript script);
+
+    // Call once before each engine step.
+    State Advance();
+
+    State state() const { return state_; }
+    // "line N: ..." when failed.
+    const std::string& failure() const { return failure_; }
+
+private:
+    // True when the action is done; false to be asked again next frame.
+    bool Perform(const PlayerScript::Action& action, bool firstCall);
+    void Fail(const PlayerScript::Action& action, const std::string& message);
+
+    PlayerScript script_;
+    size_t next_ = 0;
+    State state_ = State::Running;
+    std::string failure_;
+    float waitLimit_ = PlayerScript::kDefaultWaitLimit;
+    // The action in progress: game time waited (scaled, and unscaled for the limits), frames still to
+    // let pass after a tap or a key.
+    bool started_ = false;
+    float waited_ = 0.0f;
+    float waitedUnscaled_ = 0.0f;
+    int32_t framesLeft_ = 0;
+};

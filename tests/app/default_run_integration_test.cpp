@@ -1,0 +1,174 @@
+// Whole runs of the headless client with the default player script against the local backend on
+// loopback: a new player's road to the tutorial, and the same stored settings again.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/client_run.h"
+#include "engine/core/clock.h"
+#include "tests/support/test_world.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+class DefaultRunTest : public ::testing::Test {
+protected:
+    DefaultRunTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("default_run_test_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~DefaultRunTest() override {
+        backend.Stop();
+        std::filesystem::remove_all(folder);
+    }
+
+    void StartBackend() {
+        std::string error;
+        ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+    }
+
+    ClientRun::Options Options(const std::string& scriptPath) {
+        ClientRun::Options options;
+        options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
+        options.settings = (folder / "settings.sqlite").string();
+        options.backendHost = backend.baseUrl();
+        PlayerScript::Error error;
+        options.script = PlayerScript::Load(scriptPath, &error);
+        EXPECT_TRUE(options.script) << error.ToString();
+        options.clock = &clock;
+        options.log = [](const std::string&) {};
+        return options;
+    }
+
+    ClientRun::Options DefaultOptions() {
+        return Options(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt");
+    }
+
+    // The lines appear in this order (other lines may stand between them).
+    static void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            while (at < log.size() && log[at] != line) ++at;
+            if (at == log.size()) {
+                std::string all;
+                for (const std::string& l : log) all += l + "\n";
+                ADD_FAILURE() << "missing, or out of order: \"" << line << "\"; the log:\n" << all;
+                return;
+            }
+            ++at;
+        }
+    }
+
+    static int32_t Count(const std::vector<std::string>& log, const std::string& line) {
+        int32_t n = 0;
+        for (const std::string& l : log) n += l == line ? 1 : 0;
+        return n;
+    }
+
+    std::filesystem::path folder;
+    local_backend::LocalBackend backend;
+    engine::FakeClock clock{test_support::kDefaultClockStart};
+};
+
+const std::vector<std::string> kChain = {
+    "request: /User/Login_Renewal -> OK", "request: /User/Mail_Load -> OK",
+    "request: /User/Ads_Time_Load -> OK", "request: /Event/SeasonPass_Load_My_New -> OK",
+    "request: /Event/Special_Load -> OK", "scene: Tutorial",
+    "ended in scene: Tutorial",
+};
+
+TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTheStartPanel) {
+    StartBackend();
+    const ClientRun::Result first = ClientRun::Run(DefaultOptions());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.endScene, "Tutorial");
+    std::vector<std::string> road = {
+        "scene: FirstScene",
+        "scene: Login",
+        "request: /User/Server_Version_Check -> OK",
+        "request: /Event/SeasonPass_Load_Info_New -> OK",
+        "request: /User/Login_Check -> NO",
+        "request: /User/Add_User_Renewal -> OK",
+        "request: /User/Login_Check -> OK",
+    };
+    road.insert(road.end(), kChain.begin(), kChain.end());
+    ExpectInOrder(first.log, road);
+    EXPECT_EQ(Count(first.log, "request: /User/Add_User_Renewal -> OK"), 1);
+
+    // The account exists once, under the device's key, with the script's nickname.
+    const auto account = backend.WithStore([](local_backend::BackendStore& store) {
+        return store.FindByDevice("5f2b8c1d9e3a4b6c7d8e9f0a1b2c3d4e");
+    });
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->nickname, "Runner1");
+
+    // The same stored settings: the stored guest login goes through the start panel, no sign-up.
+    const ClientRun::Result second = ClientRun::Run(DefaultOptions());
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.endScene, "Tutorial");
+    road = {
+        "scene: FirstScene",
+        "scene: Login",
+        "request: /User/Server_Version_Check -> OK",
+        "request: /Event/SeasonPass_Load_Info_New -> OK",
+        "request: /User/Login_Check -> OK",
+    };
+    road.insert(road.end(), kChain.begin(), kChain.end());
+    ExpectInOrder(second.log, road);
+    EXPECT_EQ(Count(second.log, "request: /User/Add_User_Renewal -> OK"), 0);
+    EXPECT_EQ(Count(second.log, "request: /User/Login_Check -> NO"), 0);
+}
+
+TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {
+    backend.configuration().serverFlags = 1 << 26;
+    StartBackend();
+    const ClientRun::Result run = ClientRun::Run(DefaultOptions());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.endScene, "Tutorial");
+    ExpectInOrder(run.log, {"request: /User/Login_Renewal -> OK",
+                            "request: /Event/SeasonPass_Load_My_New -> OK", "scene: Tutorial"});
+    EXPECT_EQ(Count(run.log, "request: /Event/Special_Load -> OK"), 0);
+}
+
+TEST_F(DefaultRunTest, AnActionThatCannotBeDoneStopsTheRunNamingItsLine) {
+    StartBackend();
+    const std::filesystem::path script = folder / "broken.txt";
+    {
+        std::FILE* file = std::fopen(script.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("wait_scene Login\nclick login_ui/no_such_button\nwait_scene Lobby\n", file);
+        std::fclose(file);
+    }
+    const ClientRun::Result run = ClientRun::Run(Options(script.string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.endScene, "Login");
+    ExpectInOrder(run.log, {"script: line 2: no active object \"login_ui/no_such_button\" to click",
+                            "ended in scene: Login"});
+}
+
+TEST_F(DefaultRunTest, AWaitPastItsLimitStopsTheRun) {
+    StartBackend();
+    const std::filesystem::path script = folder / "slow.txt";
+    {
+        std::FILE* file = std::fopen(script.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("timeout 2\nwait_scene Lobby\n", file);
+        std::fclose(file);
+    }
+    const ClientRun::Result run = ClientRun::Run(Options(script.string()));
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string failure = "script: line 2: scene \"Lobby\" did not load within 2 s";
+    bool found = false;
+    for (const std::string& line : run.log) found = found || line.rfind(failure, 0) == 0;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
