@@ -117,6 +117,7 @@ void AabbTree::Build(float margin) {
             item.centre[i] = std::isfinite(centre) ? centre : 0.0f;
         }
         item.entry = e;
+        item.order = e->order;
         items_.push_back(item);
     }
     nodes_.reserve(members_.size() * 2 - 1);
@@ -135,13 +136,26 @@ void AabbTree::BuildRange(int32_t index, int32_t begin, int32_t end, int32_t pee
         item.entry->leaf = index;
         return;
     }
+    // One pass over the range: the spread of the centres (for the split axis), the bounds of the boxes
+    // and the largest box (for peeling, below).
     float lo[3] = {INFINITY, INFINITY, INFINITY};
     float hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+    TreeBox all = items_[static_cast<size_t>(begin)].box;
+    int32_t largest = begin;
+    float largestExtent = -1.0f;
     for (int32_t i = begin; i < end; ++i) {
-        const float* c = items_[static_cast<size_t>(i)].centre;
+        const BuildItem& item = items_[static_cast<size_t>(i)];
         for (int32_t a = 0; a < 3; ++a) {
-            lo[a] = std::min(lo[a], c[a]);
-            hi[a] = std::max(hi[a], c[a]);
+            lo[a] = std::min(lo[a], item.centre[a]);
+            hi[a] = std::max(hi[a], item.centre[a]);
+        }
+        const TreeBox& box = item.box;
+        all.Grow(box);
+        const float extent =
+            (box.max[0] - box.min[0]) + (box.max[1] - box.min[1]) + (box.max[2] - box.min[2]);
+        if (extent > largestExtent) {
+            largestExtent = extent;
+            largest = i;
         }
     }
     int32_t axis = 0;
@@ -151,19 +165,6 @@ void AabbTree::BuildRange(int32_t index, int32_t begin, int32_t end, int32_t pee
     int32_t middle = begin + (end - begin) / 2;
     // A member much larger than the rest (a room's outer wall) gets a leaf of its own near the top:
     // split among the others, it would widen every node on its way down and make rays enter them all.
-    TreeBox all = items_[static_cast<size_t>(begin)].box;
-    int32_t largest = begin;
-    float largestExtent = -1.0f;
-    for (int32_t i = begin; i < end; ++i) {
-        const TreeBox& box = items_[static_cast<size_t>(i)].box;
-        all.Grow(box);
-        const float extent =
-            (box.max[0] - box.min[0]) + (box.max[1] - box.min[1]) + (box.max[2] - box.min[2]);
-        if (extent > largestExtent) {
-            largestExtent = extent;
-            largest = i;
-        }
-    }
     const float allExtent = (all.max[0] - all.min[0]) + (all.max[1] - all.min[1]) + (all.max[2] - all.min[2]);
     // (At most a few per path, so that nested boxes cannot make the tree deeper than the walks' stacks.)
     const bool peel = end - begin > 2 && peeled < kMaxPeeled && largestExtent > 0.5f * allExtent;
@@ -175,7 +176,7 @@ void AabbTree::BuildRange(int32_t index, int32_t begin, int32_t end, int32_t pee
         std::nth_element(items_.begin() + begin, items_.begin() + middle, items_.begin() + end,
                          [axis](const BuildItem& x, const BuildItem& y) {
                              if (x.centre[axis] != y.centre[axis]) return x.centre[axis] < y.centre[axis];
-                             return x.entry->order < y.entry->order;
+                             return x.order < y.order;
                          });
     }
     const auto child = static_cast<int32_t>(nodes_.size());

@@ -131,6 +131,7 @@ private:
         TreeBox box;
         float centre[3];
         ColliderEntry* entry;
+        int64_t order;  // the entry's, kept here for the splits' comparisons
     };
     void BuildRange(int32_t node, int32_t begin, int32_t end, int32_t peeled);
 

@@ -14,6 +14,8 @@ void Broadphase::Insert(ColliderEntry& e) {
     const int32_t bucket = BucketOf(e.layer);
     e.bucket = bucket;
     trees_[bucket].Add(e);
+    ++changes_[bucket];
+    ++epoch_;
     stale_ |= 1ULL << bucket;
     occupied_ |= 1ULL << bucket;
 }
@@ -22,6 +24,8 @@ void Broadphase::Remove(ColliderEntry& e) {
     if (e.bucket < 0) return;
     const int32_t bucket = e.bucket;
     trees_[bucket].Remove(e);
+    ++changes_[bucket];
+    ++epoch_;
     e.bucket = -1;
     if (trees_[bucket].empty()) {
         occupied_ &= ~(1ULL << bucket);
@@ -40,6 +44,88 @@ void Broadphase::SetMargin(float margin) {
     if (margin == margin_) return;
     margin_ = margin;
     stale_ = occupied_;
+    for (uint64_t& count : changes_) ++count;
+    ++epoch_;
+}
+
+uint64_t Broadphase::BucketsWithBodies(bool bodies) const {
+    uint64_t out = 0;
+    for (uint64_t left = occupied_ & 0xffffffffULL; left != 0; left &= left - 1) {
+        const int32_t bucket = __builtin_ctzll(left);
+        if (((trees_[bucket].rootFlags() & AabbTree::kBody) != 0) == bodies) out |= 1ULL << bucket;
+    }
+    return out;
+}
+
+RayGrid* Broadphase::SlotGrid(GridSlot& slot, uint64_t wanted, uint64_t allowed, int32_t rebuildAfter,
+                              uint64_t& covered) {
+    covered = 0;
+    // The grid serves while it holds every wanted bucket, holds only allowed ones, and none of them
+    // changed since it was built.
+    bool current = slot.built && (wanted & ~slot.buckets) == 0 && (slot.buckets & ~allowed) == 0;
+    for (uint64_t left = slot.buckets; current && left != 0; left &= left - 1) {
+        const int32_t bucket = __builtin_ctzll(left);
+        current = slot.changes[bucket] == changes_[bucket];
+    }
+    slot.waiting = false;
+    if (!current) {
+        if (++slot.staleRays <= rebuildAfter) {
+            slot.waiting = true;
+            return nullptr;
+        }
+        slot.staleRays = 0;
+        // Buckets wanted before stay in, so that rays with different masks do not take turns to build.
+        const uint64_t held = wanted | (slot.buckets & allowed);
+        slot.grid.Clear();
+        const Vector3 grow(margin_, margin_, margin_);
+        for (uint64_t left = held; left != 0; left &= left - 1) {
+            const int32_t bucket = __builtin_ctzll(left);
+            for (ColliderEntry* e : trees_[bucket].members()) {
+                slot.grid.Add(*e, bucket, TreeBox(e->shape.aabbMin - grow, e->shape.aabbMax + grow));
+            }
+            slot.changes[bucket] = changes_[bucket];
+        }
+        slot.grid.Finish();
+        slot.buckets = held;
+        slot.built = true;
+    }
+    covered = slot.buckets;
+    return &slot.grid;
+}
+
+RayGrid* Broadphase::StaticRayGrid(uint64_t buckets, uint64_t& covered) {
+    Prepare();
+    covered = 0;
+    const uint64_t still = BucketsWithBodies(false);
+    if ((still & buckets) == 0) return nullptr;
+    return SlotGrid(staticGrid_, still, still, 0, covered);
+}
+
+RayGrid* Broadphase::FullRayGrid(uint64_t buckets, uint64_t& covered) {
+    Prepare();
+    covered = 0;
+    const uint64_t moving = BucketsWithBodies(true);
+    const uint64_t still = BucketsWithBodies(false);
+    if ((moving & buckets) == 0) return nullptr;
+    return SlotGrid(fullGrid_, (moving & buckets) | still, moving | still, kFullGridRebuildAfter, covered);
+}
+
+RayGrid* Broadphase::RayGridFor(uint64_t buckets, uint64_t& covered) {
+    Prepare();
+    if (lastAnswer_.epoch == epoch_ && lastAnswer_.buckets == buckets) {
+        covered = lastAnswer_.covered;
+        return lastAnswer_.grid;
+    }
+    fullGrid_.waiting = false;
+    RayGrid* grid = FullRayGrid(buckets, covered);
+    if (!grid) grid = StaticRayGrid(buckets, covered);
+    // An answer given while the full grid waits for its build would skip the count of waiting rays.
+    if (fullGrid_.waiting) {
+        lastAnswer_.epoch = ~0ULL;
+    } else {
+        lastAnswer_ = {epoch_, buckets, grid, covered};
+    }
+    return grid;
 }
 
 void Broadphase::BuildStale() {
@@ -47,12 +133,16 @@ void Broadphase::BuildStale() {
         trees_[__builtin_ctzll(left)].Build(margin_);
     }
     stale_ = 0;
+    ++epoch_;
 }
 
 void Broadphase::Tighten() {
     for (uint64_t left = occupied_; left != 0; left &= left - 1) {
         AabbTree& tree = trees_[__builtin_ctzll(left)];
-        if (tree.stale() || tree.loose()) tree.Build(margin_);
+        if (tree.stale() || tree.loose()) {
+            tree.Build(margin_);
+            ++epoch_;
+        }
     }
     stale_ = 0;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/physics/aabb_tree.h"
 #include "engine/physics/collider_entry.h"
+#include "engine/physics/ray_grid.h"
 
 namespace engine::physics_detail {
 
@@ -31,11 +32,17 @@ public:
     void Remove(ColliderEntry& e);
     // The entry's shape moved or changed.
     void Move(ColliderEntry& e) {
-        if (e.bucket >= 0) trees_[e.bucket].Refit(e, margin_);
+        if (e.bucket < 0) return;
+        trees_[e.bucket].Refit(e, margin_);
+        ++changes_[e.bucket];
+        ++epoch_;
     }
     // The entry's trigger flag or rigidbody changed.
     void RefreshFlags(ColliderEntry& e) {
-        if (e.bucket >= 0) trees_[e.bucket].RefreshFlags(e);
+        if (e.bucket < 0) return;
+        trees_[e.bucket].RefreshFlags(e);
+        ++changes_[e.bucket];
+        ++epoch_;
     }
     void ChangeLayer(ColliderEntry& e, int32_t layer);
     // A new margin rebuilds every tree at its next use.
@@ -51,6 +58,25 @@ public:
     // Buckets holding members, bit n for bucket n.
     uint64_t occupied() const { return occupied_; }
     const AabbTree& tree(int32_t bucket) const { return trees_[bucket]; }
+
+    // Ray grids over the members of buckets 0 to 31 (see RayGrid), answering nearest-hit rays in place
+    // of the trees of the buckets they cover.
+    //
+    // StaticRayGrid covers every bucket without rigidbodies and is built again as soon as any of them
+    // changed. FullRayGrid covers those and the buckets of `buckets` that hold rigidbodies (and those
+    // earlier rays wanted), so that a ray walks one grid for all it wants; since bodies move every step, it
+    // is built again only after several rays found it out of date (until then those rays take the static grid
+    // and the trees), so that a few rays between moves never pay for a build. Each returns null, with nothing
+    // covered, when it has nothing to offer for `buckets`; `covered` receives the buckets whose trees the
+    // caller need not walk.
+    RayGrid* StaticRayGrid(uint64_t buckets, uint64_t& covered);
+    RayGrid* FullRayGrid(uint64_t buckets, uint64_t& covered);
+    // The full grid when it is up to date, else the static grid. While nothing changed since the last
+    // call for the same buckets, the last answer is given again without looking at the buckets.
+    RayGrid* RayGridFor(uint64_t buckets, uint64_t& covered);
+
+    // Out-of-date rays after which the full grid is built again.
+    static constexpr int32_t kFullGridRebuildAfter = 8;
 
     // Every member of the buckets in `buckets` whose leaf box overlaps `box`.
     template <typename Leaf>
@@ -72,7 +98,37 @@ private:
     void CrossPairs(const AabbTree& a, const AabbTree& b,
                     std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
 
+    struct GridSlot {
+        RayGrid grid;
+        uint64_t buckets = 0;
+        uint64_t changes[kOtherBucket] = {};
+        int32_t staleRays = 0;
+        bool built = false;
+        // The last call found the grid out of date and did not build it.
+        bool waiting = false;
+    };
+    struct RayGridAnswer {
+        uint64_t epoch = ~0ULL;
+        uint64_t buckets = 0;
+        RayGrid* grid = nullptr;
+        uint64_t covered = 0;
+    };
+
+    // The buckets 0 to 31 with (or without) rigidbodies, from the trees' flags (after Prepare).
+    uint64_t BucketsWithBodies(bool bodies) const;
+    // The slot's grid over (at least) `wanted` and only `allowed` buckets, built again when out of date
+    // once `rebuildAfter` rays found it so.
+    RayGrid* SlotGrid(GridSlot& slot, uint64_t wanted, uint64_t allowed, int32_t rebuildAfter,
+                      uint64_t& covered);
+
     AabbTree trees_[kBucketCount];
+    // Changes to each bucket's members (added, removed, moved, flags), for the grid to notice.
+    uint64_t changes_[kBucketCount] = {};
+    // Any change to any bucket or tree (flags included), for RayGridFor's last answer.
+    uint64_t epoch_ = 0;
+    RayGridAnswer lastAnswer_;
+    GridSlot staticGrid_;
+    GridSlot fullGrid_;
     uint64_t stale_ = 0;
     uint64_t occupied_ = 0;
     float margin_ = 0.01f;

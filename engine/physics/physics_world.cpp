@@ -120,6 +120,12 @@ struct PhysicsWorld::Impl {
     // every behaviour of an object, and a dynamic_cast per component per message was a large share of
     // a busy step.
     std::unordered_map<const std::type_info*, bool> behaviourTypes;
+    struct RecentType {
+        const std::type_info* type = nullptr;
+        bool behaviour = false;
+    };
+    static constexpr size_t kRecentTypes = 16;
+    RecentType recentTypes[kRecentTypes];
     // Receiver lists for message delivery, reused (delivery may nest when a callback destroys a collider).
     std::vector<std::vector<Behaviour*>> receiverPool;
 
@@ -174,11 +180,17 @@ struct PhysicsWorld::Impl {
 
     Behaviour* AsBehaviour(Component* component) {
         const std::type_info* type = &typeid(*component);
-        auto known = behaviourTypes.find(type);
-        if (known == behaviourTypes.end()) {
-            known = behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(component) != nullptr).first;
+        // A few recent classes in a small table by address first: an object's components are of a
+        // handful of classes, and the map's lookup was most of a message's cost.
+        RecentType& recent = recentTypes[(reinterpret_cast<uintptr_t>(type) >> 4) % kRecentTypes];
+        if (recent.type != type) {
+            auto known = behaviourTypes.find(type);
+            if (known == behaviourTypes.end()) {
+                known = behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(component) != nullptr).first;
+            }
+            recent = {type, known->second};
         }
-        return known->second ? static_cast<Behaviour*>(component) : nullptr;
+        return recent.behaviour ? static_cast<Behaviour*>(component) : nullptr;
     }
 
     // The broadphase buckets whose colliders may touch or block a collider on `layer`.
@@ -425,10 +437,30 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+
+// The last engine asked for its world, and that world: every query of the Physics facade starts here,
+// and the engine's system lookup hashes a type name. The world forgets itself here when destroyed, so
+// a later engine at the same address is looked up afresh.
+Engine* g_lastEngine = nullptr;
+PhysicsWorld* g_lastWorld = nullptr;
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    if (g_lastWorld == this) {
+        g_lastWorld = nullptr;
+        g_lastEngine = nullptr;
+    }
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
-    return Engine::Current().System<PhysicsWorld>();
+    Engine& engine = Engine::Current();
+    if (&engine == g_lastEngine && g_lastWorld) return *g_lastWorld;
+    PhysicsWorld& world = engine.System<PhysicsWorld>();
+    g_lastEngine = &engine;
+    g_lastWorld = &world;
+    return world;
 }
 
 void PhysicsWorld::FixedStep() {
@@ -916,10 +948,11 @@ struct NearestHit {
     Vector3 normal;
 };
 
-// The nearest ray hit: the trees of the wanted layers are walked nearer child first, those of layers
-// without rigidbodies (walls) before the others so that their hits bound the rest, and every box that
-// starts beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond its
-// first hit. Of hits at the same distance the collider registered first wins.
+// The nearest ray hit. A grid of the wanted layers is walked first, cell by cell along the ray: the
+// full grid when it is up to date, else the grid of the layers without rigidbodies (walls), whose hits
+// then bound the walks of the other layers' trees. Trees are walked nearer child first, and every box
+// that starts beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond
+// its first hit. Of hits at the same distance the collider registered first wins.
 bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& d, float length,
                    int32_t layerMask, bool hitTriggers, NearestHit& nearest) {
     const SlabRay ray(origin, d);
@@ -938,7 +971,13 @@ bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& 
         }
     };
     w.broadphase.Prepare();
-    const uint64_t buckets = static_cast<uint32_t>(layerMask) & w.broadphase.occupied();
+    uint64_t buckets = static_cast<uint32_t>(layerMask) & w.broadphase.occupied();
+    // The grid first (its hits bound the trees' walks); the trees only of the layers it does not hold.
+    uint64_t covered = 0;
+    if (physics_detail::RayGrid* grid = w.broadphase.RayGridFor(buckets, covered)) {
+        grid->RayNearest(ray, d, best, static_cast<uint32_t>(layerMask), !hitTriggers, leaf);
+        buckets &= ~covered;
+    }
     uint64_t moving = 0;
     for (uint64_t left = buckets; left != 0; left &= left - 1) {
         const int32_t bucket = __builtin_ctzll(left);
