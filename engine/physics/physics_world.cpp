@@ -902,8 +902,8 @@ void PhysicsWorld::Destroyed(Collider& collider) {
 
 namespace {
 
-RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
-    RaycastHit hit;
+// Fills the caller's hit in place (no temporary hit and no second copy of its reference).
+void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
     hit.collider = e.collider;
     hit.colliderRef = e.collider;
     hit.point = point;
@@ -911,6 +911,11 @@ RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal
     hit.distance = distance;
     hit.rigidbody = e.body;
     hit.transform = e.body ? e.body->transform() : e.collider->transform();
+}
+
+RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
+    RaycastHit hit;
+    FillHit(hit, e, point, normal, distance);
     return hit;
 }
 
@@ -942,10 +947,15 @@ bool ValidDirection(const Vector3& direction, float maxDistance) {
 
 namespace {
 
+// The nearest hit so far; its normal is worked out once the search ends, for the one hit kept.
 struct NearestHit {
     ColliderEntry* entry = nullptr;
     float distance = 0.0f;
-    Vector3 normal;
+    physics_detail::RayCrossing crossing;
+
+    Vector3 Normal(const Vector3& direction) const {
+        return physics_detail::RayCrossingNormal(entry->shape, direction, crossing);
+    }
 };
 
 // The nearest ray hit. A grid of the wanted layers is walked first, cell by cell along the ray: the
@@ -962,11 +972,13 @@ bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& 
     auto leaf = [&](ColliderEntry& e, float& limit) {
         if (!PhysicsWorld::Impl::PassesQuery(e, layerMask, hitTriggers)) return;
         float distance = 0.0f;
-        Vector3 normal;
-        if (!physics_detail::RaycastShape(e.shape, origin, d, limit, distance, normal)) return;
+        physics_detail::RayCrossing crossing;
+        if (!physics_detail::RaycastShapeDistance(e.shape, origin, d, limit, distance, crossing)) return;
         if (!found || distance < limit || (distance == limit && e.order < nearest.entry->order)) {
             limit = distance;
-            nearest = {&e, distance, normal};
+            nearest.entry = &e;
+            nearest.distance = distance;
+            nearest.crossing = crossing;
             found = true;
         }
     };
@@ -1004,7 +1016,7 @@ std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, co
         NearestHit nearest;
         if (NearestRayHit(w, origin, d, length, layerMask, hitTriggers, nearest)) {
             hits.push_back(
-                {MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance),
+                {MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.Normal(d), nearest.distance),
                  nearest.entry->order});
         }
         return hits;
@@ -1042,7 +1054,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
                        impl_->HitTriggers(triggers), nearest)) {
         return false;
     }
-    if (hit) *hit = MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance);
+    if (hit)
+        FillHit(*hit, *nearest.entry, origin + d * nearest.distance, nearest.Normal(d), nearest.distance);
     return true;
 }
 

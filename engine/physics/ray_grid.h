@@ -125,27 +125,19 @@ void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& be
         const int32_t cell = static_cast<int32_t>(slot);
         index += cell * stride[i];
         // An axis the ray moves on by a negligible amount counts as one it does not move on (its
-        // cells are padded far beyond such a drift); this keeps the crossings below finite.
+        // cells are padded far beyond such a drift); this keeps the crossings below finite. The choices
+        // are selects rather than branches: the signs of a ray's axes follow no pattern.
         const bool moves = std::fabs(ray.inverse[i]) < 1e30f;
-        if (moves && d[i] > 0.0f) {
-            left[i] = dims_[i] - 1 - cell;
-            advance[i] = stride[i];
-            next[i] =
-                (origin_[i] + static_cast<float>(cell + 1) * cellSize_ - ray.origin[i]) * ray.inverse[i];
-            delta[i] = cellSize_ * ray.inverse[i];
-        } else if (moves && d[i] < 0.0f) {
-            left[i] = cell;
-            advance[i] = -stride[i];
-            next[i] = (origin_[i] + static_cast<float>(cell) * cellSize_ - ray.origin[i]) * ray.inverse[i];
-            delta[i] = -cellSize_ * ray.inverse[i];
-        } else {
-            left[i] = 0;
-            advance[i] = 0;
-            next[i] = INFINITY;
-            delta[i] = 0.0f;
-        }
+        const bool up = moves && d[i] > 0.0f;
+        const bool down = moves && d[i] < 0.0f;
+        left[i] = up ? dims_[i] - 1 - cell : (down ? cell : 0);
+        advance[i] = up ? stride[i] : (down ? -stride[i] : 0);
+        const float boundary = origin_[i] + static_cast<float>(up ? cell + 1 : cell) * cellSize_;
+        const float crossing = (boundary - ray.origin[i]) * ray.inverse[i];
+        const float step = (up ? cellSize_ : -cellSize_) * ray.inverse[i];
         // An axis with no cell left is never crossed: the ray leaves the grid there.
-        if (left[i] == 0) next[i] = INFINITY;
+        next[i] = left[i] == 0 ? INFINITY : crossing;
+        delta[i] = moves ? step : 0.0f;
     }
     float nextX = next[0];
     float nextY = next[1];
@@ -153,9 +145,9 @@ void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& be
     const Cell* cells = cells_.data();
     for (;;) {
         const Cell& c = cells[index];
-        if (((solidOnly ? c.solid : c.all) & layerMask) != 0) {
-            for (uint32_t k = c.begin; k < c.end; ++k) Visit(refs_[k], ray, best, layerMask, solidOnly, leaf);
-        }
+        // A cell without a wanted layer lists no member to visit.
+        const uint32_t end = ((solidOnly ? c.solid : c.all) & layerMask) != 0 ? c.end : c.begin;
+        for (uint32_t k = c.begin; k < end; ++k) Visit(refs_[k], ray, best, layerMask, solidOnly, leaf);
         // Into the cell whose boundary comes first. Members are listed in every cell their box touches,
         // so a hit at `best` lies in a cell entered no later than best: no cell beyond holds a nearer
         // one. Crossings are added up cell by cell; the cells' padding is far wider than the rounding.

@@ -411,12 +411,12 @@ bool RaySphere(const Vector3& center, float radius, const Vector3& origin, const
 }
 
 bool RaycastLocal(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
-                  float& distance, Vector3& normal);
+                  float& distance, RayCrossing& crossing);
 
 }  // namespace
 
-bool RaycastShape(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
-                  float maxDistance, float& distance, Vector3& normal) {
+bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
+                          float maxDistance, float& distance, RayCrossing& crossing) {
     if (ContainsPoint(shape, rayOrigin)) return false;
     // Single precision loses the shape when the ray starts far away (a radius of 1 at 5,000 units is
     // below the rounding of the squared distances): start the ray at the shape's bounding sphere.
@@ -425,17 +425,37 @@ bool RaycastShape(const WorldShape& shape, const Vector3& rayOrigin, const Vecto
                             : (shape.p1 - shape.p0).magnitude() * 0.5f + shape.radius;
     const float skip = std::max(0.0f, Dot(shape.center - rayOrigin, direction) - reach - 1.0f);
     if (skip > maxDistance) return false;
-    const Vector3 origin = rayOrigin + direction * skip;
+    crossing.origin = rayOrigin + direction * skip;
     maxDistance -= skip;
-    if (!RaycastLocal(shape, origin, direction, maxDistance, distance, normal)) return false;
+    if (!RaycastLocal(shape, crossing.origin, direction, maxDistance, distance, crossing)) return false;
     distance += skip;
+    return true;
+}
+
+Vector3 RayCrossingNormal(const WorldShape& shape, const Vector3& direction, const RayCrossing& crossing) {
+    if (shape.kind == ShapeKind::Box) {
+        Vector3 n;
+        SetComponent(n, crossing.axis, crossing.sign);
+        return LocalDirToWorld(shape, n);
+    }
+    const Vector3 hit = crossing.origin + direction * crossing.along;
+    Vector3 normal = (hit - ClosestOnSegment(shape.p0, shape.p1, hit)).normalized();
+    if (normal.sqrMagnitude() < 0.5f) normal = -direction;
+    return normal;
+}
+
+bool RaycastShape(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
+                  float maxDistance, float& distance, Vector3& normal) {
+    RayCrossing crossing;
+    if (!RaycastShapeDistance(shape, rayOrigin, direction, maxDistance, distance, crossing)) return false;
+    normal = RayCrossingNormal(shape, direction, crossing);
     return true;
 }
 
 namespace {
 
 bool RaycastLocal(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
-                  float& distance, Vector3& normal) {
+                  float& distance, RayCrossing& crossing) {
     if (shape.kind == ShapeKind::Box) {
         const Vector3 lo = ToLocal(shape, origin);
         const Vector3 ld(Dot(direction, shape.axis[0]), Dot(direction, shape.axis[1]),
@@ -462,10 +482,9 @@ bool RaycastLocal(const WorldShape& shape, const Vector3& origin, const Vector3&
             if (tEnter > tExit) return false;
         }
         if (enterAxis < 0) return false;
-        Vector3 n;
-        SetComponent(n, enterAxis, Component(ld, enterAxis) > 0.0f ? -1.0f : 1.0f);
+        crossing.axis = enterAxis;
+        crossing.sign = Component(ld, enterAxis) > 0.0f ? -1.0f : 1.0f;
         distance = tEnter;
-        normal = LocalDirToWorld(shape, n);
         return true;
     }
 
@@ -493,9 +512,7 @@ bool RaycastLocal(const WorldShape& shape, const Vector3& origin, const Vector3&
     if (RaySphere(shape.p0, shape.radius, origin, direction, t)) best = std::min(best, t);
     if (best > maxDistance) return false;
     distance = best;
-    const Vector3 hit = origin + direction * best;
-    normal = (hit - ClosestOnSegment(shape.p0, shape.p1, hit)).normalized();
-    if (normal.sqrMagnitude() < 0.5f) normal = -direction;
+    crossing.along = best;
     return true;
 }
 

@@ -50,6 +50,18 @@ bool ContainsPoint(const WorldShape& shape, const Vector3& point);
 bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   float& distance, Vector3& normal);
 
+// The same in two halves, for searches that test many shapes and keep one: the distance first, then
+// the normal of the crossing kept. RaycastShape gives the same distance and normal.
+struct RayCrossing {
+    Vector3 origin;      // where the test started the ray (it may skip ahead towards the shape)
+    float along = 0.0f;  // round shapes: the crossing's distance from `origin`
+    int32_t axis = 0;    // boxes: the axis of the face crossed, and the sign of its local normal
+    float sign = 0.0f;
+};
+bool RaycastShapeDistance(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                          float maxDistance, float& distance, RayCrossing& crossing);
+Vector3 RayCrossingNormal(const WorldShape& shape, const Vector3& direction, const RayCrossing& crossing);
+
 ShapeContact ShapeDistance(const WorldShape& a, const WorldShape& b);
 
 // Moves `a` along `delta` until it touches `b`. On a hit, `fraction` is the share of delta travelled
