@@ -17,7 +17,7 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "tests/game/account/backend/backend_fixture.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_api_test {
@@ -25,67 +25,31 @@ namespace {
 
 using nlohmann::ordered_json;
 
-class LocalBackendRunTest : public test_support::EngineTest {
+class LocalBackendRunTest : public backend_test::LoopbackBackendTest {
 protected:
     LocalBackendRunTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("local_backend_run_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
         // Level 1 takes 100 experience to leave, and chapter 1 stage 1 drops sword and armor scrolls,
         // on both sides.
         backend.configuration().levelExp = {{1, 100}, {2, 1000}};
         backend.configuration().stageScrollKinds = {{0, {1, 4}}};
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::Http().UseCurl();
-        ServerLoadingManager::CreateDefault();
-        engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
-        engine::PlayerPrefs::SetInt("Language", 2);
-        data = DataManager::Create();
-        backend_test::DesignTables::BuildTables(*data);
-        data->levelInfo.clear();
-        data->levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
-        data->levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
-        for (int32_t item : {101, 405}) {
-            ItemInfo info;
-            info.itemIdx = item;
-            info.itemType = item / 100;
-            data->itemInfo[item] = info;
-        }
-        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        HostInfo::ConfigureHost(backend.baseUrl());
-        server = ServerFunction::CreateDefault();
-        HostInfo::ConfigureHost("");
+        Connect("local_backend_run_test_", [](DataManager& tables) {
+            tables.levelInfo.clear();
+            tables.levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
+            tables.levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
+            for (int32_t item : {101, 405}) {
+                ItemInfo info;
+                info.itemIdx = item;
+                info.itemType = item / 100;
+                tables.itemInfo[item] = info;
+            }
+        });
         game = std::make_unique<ServerFunctionGame>();
     }
-    ~LocalBackendRunTest() override {
-        game.reset();
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
+    ~LocalBackendRunTest() override { game.reset(); }
 
-    // Sends through `send` and steps frames until its code arrives (each frame yields a little to the
-    // server thread; at most about ten seconds).
-    std::string Request(const std::function<void(ServerFunctionGame::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        const bool answered = RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return code.has_value();
-            },
-            10000);
-        return answered ? *code : std::string("<no answer>");
-    }
-
-    // Signs up and logs in; the account's index.
+    // Signs up (with the language the run's records were written for) and logs in; the account's index.
     int32_t SignUpAndLogIn(const std::string& nickname, const std::string& device) {
-        EXPECT_EQ(Request([&](auto cb) { server->Add_User_New(nickname, device, "uid", "Korean", cb); }),
-                  "OK");
-        EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
-        return player->userID;
+        return LoopbackBackendTest::SignUpAndLogIn(nickname, device, "Korean");
     }
 
     ordered_json Stored(int32_t user) {
@@ -123,12 +87,6 @@ protected:
         player->chapter_clear = std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
     }
 
-    local_backend::LocalBackend backend;
-    std::filesystem::path database;
-    bool started = false;
-    DataManager* data = nullptr;
-    PlayerInfo* player = nullptr;
-    ServerFunction* server = nullptr;
     std::unique_ptr<ServerFunctionGame> game;
 };
 

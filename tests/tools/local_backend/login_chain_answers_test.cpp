@@ -14,63 +14,18 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "tests/game/account/backend/backend_fixture.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
 
-class LoginChainAnswersTest : public test_support::EngineTest {
+class LoginChainAnswersTest : public backend_test::LoopbackBackendTest {
 protected:
-    LoginChainAnswersTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("login_chain_answers_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::Http().UseCurl();
-        ServerLoadingManager::CreateDefault();
-        engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
-        engine::PlayerPrefs::SetInt("Language", 2);
-        data = DataManager::Create();
-        backend_test::DesignTables::BuildTables(*data);
-        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        HostInfo::ConfigureHost(backend.baseUrl());
-        server = ServerFunction::CreateDefault();
-        HostInfo::ConfigureHost("");
-    }
-    ~LoginChainAnswersTest() override {
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
+    LoginChainAnswersTest() { Connect("login_chain_answers_"); }
 
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        const bool answered = RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return code.has_value();
-            },
-            10000);
-        return answered ? *code : std::string("<no answer>");
-    }
-
-    // Signs up and logs in an account; its user index.
     int32_t SignedIn(const std::string& nickname, const std::string& device) {
-        EXPECT_EQ(Request([&](auto cb) { server->Add_User_New(nickname, device, "uid", "English", cb); }),
-                  "OK");
-        EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
-        return player->userID;
+        return SignUpAndLogIn(nickname, device);
     }
-
-    local_backend::LocalBackend backend;
-    std::filesystem::path database;
-    bool started = false;
-    DataManager* data = nullptr;
-    PlayerInfo* player = nullptr;
-    ServerFunction* server = nullptr;
 };
 
 TEST_F(LoginChainAnswersTest, MailboxHoldsTheWelcomeMailAndMailsAddedLater) {

@@ -12,59 +12,16 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "tests/game/account/backend/backend_fixture.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tests/game/account/record/record_fixture.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_test {
 namespace {
 
-class LocalBackendTest : public test_support::EngineTest {
+class LocalBackendTest : public LoopbackBackendTest {
 protected:
-    LocalBackendTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("local_backend_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::Http().UseCurl();
-        ServerLoadingManager::CreateDefault();
-        client = engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
-        engine::PlayerPrefs::SetInt("Language", 2);
-        DataManager* data = DataManager::Create();
-        DesignTables::BuildTables(*data);
-        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        HostInfo::ConfigureHost(backend.baseUrl());
-        server = ServerFunction::CreateDefault();
-        HostInfo::ConfigureHost("");
-    }
-    ~LocalBackendTest() override {
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
-
-    // Sends through `send` and steps frames until its code arrives (the wire is real, so each frame
-    // yields a little to the server thread; at most about ten seconds).
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        const bool answered = RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return code.has_value();
-            },
-            10000);
-        return answered ? *code : std::string("<no answer>");
-    }
-
-    local_backend::LocalBackend backend;
-    std::filesystem::path database;
-    bool started = false;
-    HTTPClient* client = nullptr;
-    PlayerInfo* player = nullptr;
-    ServerFunction* server = nullptr;
+    LocalBackendTest() { Connect("local_backend_test_"); }
 };
 
 TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
