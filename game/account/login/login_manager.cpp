@@ -222,17 +222,26 @@ void LoginManager::SignInGuest() {
     if (!server) return;
     tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::GUEST);
     device_num = engine::SystemInfo::deviceUniqueIdentifier();
-    const std::string key = device_num;
     engine::Ref<LoginManager> self(this);
-    server->Login_Check(key, [self, key](const std::string& code) {
+    CheckAccount(device_num, tmp_login_kind, [self] {
+        if (!self) return;
+        self->Set_Login();
+        self->Load_Next_Scene();
+    });
+}
+
+void LoginManager::CheckAccount(const std::string& key, int32_t kind, std::function<void()> finish) {
+    ServerFunction* server = ServerFunction::instance;
+    if (!server) return;
+    engine::Ref<LoginManager> self(this);
+    server->Login_Check(key, [self, key, kind, finish = std::move(finish)](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
-            self->PostLoginChain(key, [self] {
-                if (!self) return;
-                self->Set_Login();
-                self->Load_Next_Scene();
-            });
+            self->PostLoginChain(key, finish);
         } else if (code == "NO") {
+            // The sign-up that follows sends and stores the account this check was made for.
+            self->tmp_login_kind = kind;
+            self->device_num = key;
             self->OpenAgreePanel();
         } else if (code == "BAN") {
             self->BanNotice("Login_Ban_Notice");
@@ -241,24 +250,10 @@ void LoginManager::SignInGuest() {
 }
 
 void LoginManager::Login_Server(int32_t storedKind, const std::string& key) {
-    ServerFunction* server = ServerFunction::instance;
-    if (!server) return;
     engine::Ref<LoginManager> self(this);
-    server->Login_Check(key, [self, key, storedKind](const std::string& code) {
-        if (!self) return;
-        if (code == "OK") {
-            // The kind and key are stored already.
-            self->PostLoginChain(key, [self] {
-                if (self) self->Load_Next_Scene();
-            });
-        } else if (code == "NO") {
-            // The sign-up that follows sends and stores the account this login was made with.
-            self->tmp_login_kind = storedKind;
-            self->device_num = key;
-            self->OpenAgreePanel();
-        } else if (code == "BAN") {
-            self->BanNotice("Login_Ban_Notice");
-        }
+    // The kind and key are stored already.
+    CheckAccount(key, storedKind, [self] {
+        if (self) self->Load_Next_Scene();
     });
 }
 
@@ -275,22 +270,8 @@ void LoginManager::SignInGoogle() {
 }
 
 void LoginManager::Login_Server_Google(const std::string& key) {
-    ServerFunction* server = ServerFunction::instance;
-    if (!server) return;
-    engine::Ref<LoginManager> self(this);
-    server->Login_Check(key, [self, key](const std::string& code) {
-        if (!self) return;
-        if (code == "OK") {
-            self->PostLoginChain(key, [] {
-                if (GoogleManager::instance) GoogleManager::instance->GPGS_Login(0);
-            });
-        } else if (code == "NO") {
-            self->tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::GOOGLE);
-            self->device_num = key;
-            self->OpenAgreePanel();
-        } else if (code == "BAN") {
-            self->BanNotice("Login_Ban_Notice");
-        }
+    CheckAccount(key, static_cast<int32_t>(LOGIN_KIND::GOOGLE), [] {
+        if (GoogleManager::instance) GoogleManager::instance->GPGS_Login(0);
     });
 }
 
@@ -308,30 +289,19 @@ void LoginManager::SignInApple() {
 
 void LoginManager::OnAppleLogin(const engine::SignInResult& result) {
     if (result.credentialState != engine::AppleCredentialState::Authorized || result.userId.empty()) return;
-    ServerFunction* server = ServerFunction::instance;
-    if (!server) return;
+    if (!ServerFunction::instance) return;
     device_num = result.userId;
     tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::APPLE);
-    const std::string key = result.userId;
     const std::string authCode = result.authorizationCode;
     engine::Ref<LoginManager> self(this);
-    server->Login_Check(key, [self, key, authCode](const std::string& code) {
-        if (!self) return;
-        if (code == "OK") {
-            self->PostLoginChain(key, [self, authCode] {
-                ServerFunction* server = ServerFunction::instance;
-                if (!self || !server) return;
-                server->Get_Refresh_Token(authCode, [self](const std::string&) {
-                    if (!self) return;
-                    self->Set_Login();
-                    self->Load_Next_Scene();
-                });
-            });
-        } else if (code == "NO") {
-            self->OpenAgreePanel();
-        } else if (code == "BAN") {
-            self->BanNotice("Login_Ban_Notice");
-        }
+    CheckAccount(result.userId, tmp_login_kind, [self, authCode] {
+        ServerFunction* server = ServerFunction::instance;
+        if (!self || !server) return;
+        server->Get_Refresh_Token(authCode, [self](const std::string&) {
+            if (!self) return;
+            self->Set_Login();
+            self->Load_Next_Scene();
+        });
     });
 }
 

@@ -150,6 +150,9 @@ private:
     void ShowSignInChoice();
     void HideSignInChoice();
     // The account check for a stored key; "NO" sets the pending kind and key from the stored ones.
+    // The account check for `key`: "OK" runs the post-login chain ending in `finish`; "NO" opens the
+    // terms with `kind` and `key` pending for the sign-up; "BAN" shows the ban notice.
+    void CheckAccount(const std::string& key, int32_t kind, std::function<void()> finish);
     void Login_Server(int32_t storedKind, const std::string& key);
     void Login_Server_Google(const std::string& key);
     void OnAppleLogin(const engine::SignInResult& result);
