@@ -71,7 +71,6 @@ bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastH
         return false;
     hit = RaycastHit();
     hit.collider = const_cast<Collider*>(this);
-    hit.colliderRef = hit.collider;
     hit.point = origin + d * distance;
     hit.normal = normal;
     hit.distance = distance;

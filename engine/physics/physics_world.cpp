@@ -905,7 +905,6 @@ namespace {
 // Fills the caller's hit in place (no temporary hit and no second copy of its reference).
 void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
     hit.collider = e.collider;
-    hit.colliderRef = e.collider;
     hit.point = point;
     hit.normal = normal;
     hit.distance = distance;

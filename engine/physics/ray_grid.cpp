@@ -95,6 +95,9 @@ void RayGrid::Finish() {
         inverseCell_ = 1.0f / cellSize_;
         for (int32_t i = 0; i < 3; ++i) {
             dims_[i] = static_cast<int32_t>(CellsAlong(extent[i], size));
+            cellSize4_[i] = cellSize_;
+            inverseCell4_[i] = inverseCell_;
+            lastCell_[i] = static_cast<float>(dims_[i] - 1);
             // The grid is centred on the members' bounds and padded by a share of a cell, so that a ray
             // grazing the outermost face still enters it.
             const float span = static_cast<float>(dims_[i]) * cellSize_;

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/physics/aabb_tree.h"
 #include "engine/physics/collider_entry.h"
 
@@ -79,7 +83,12 @@ private:
     uint32_t everywhereSolid_ = 0;
     std::vector<Cell> cells_;
     TreeBox bounds_;
-    float origin_[3] = {0.0f, 0.0f, 0.0f};
+    // The grid's corner, its cell size and the last cell along each axis (as floats), four lanes each
+    // for the walk's setup.
+    alignas(16) float origin_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    alignas(16) float cellSize4_[4] = {kCellSize, kCellSize, kCellSize, kCellSize};
+    alignas(16) float inverseCell4_[4] = {1.0f / kCellSize, 1.0f / kCellSize, 1.0f / kCellSize, 1.0f / kCellSize};
+    alignas(16) float lastCell_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float cellSize_ = kCellSize;
     float inverseCell_ = 1.0f / kCellSize;
     int32_t dims_[3] = {0, 0, 0};
@@ -110,35 +119,73 @@ void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& be
     // The stretch of the ray inside the grid.
     float t = 0.0f;
     if (!RayEntersBox(bounds_, ray, best, t)) return;
-    const float d[3] = {direction.x, direction.y, direction.z};
     const int32_t stride[3] = {1, dims_[0], dims_[0] * dims_[1]};
-    int32_t left[3];     // cells left to cross along each axis before leaving the grid
-    int32_t advance[3];  // the change of the cell index on crossing into the next cell along each axis
-    float next[3];       // where the ray crosses into the next cell along each axis
-    float delta[3];      // the ray's length across one cell along each axis
-    int32_t index = 0;
-    for (int32_t i = 0; i < 3; ++i) {
-        const float at = ray.origin[i] + d[i] * t;
-        float slot = std::floor((at - origin_[i]) * inverseCell_);
-        if (!(slot >= 0.0f)) slot = 0.0f;  // also a NaN
-        if (slot > static_cast<float>(dims_[i] - 1)) slot = static_cast<float>(dims_[i] - 1);
-        const int32_t cell = static_cast<int32_t>(slot);
-        index += cell * stride[i];
-        // An axis the ray moves on by a negligible amount counts as one it does not move on (its
-        // cells are padded far beyond such a drift); this keeps the crossings below finite. The choices
-        // are selects rather than branches: the signs of a ray's axes follow no pattern.
-        const bool moves = std::fabs(ray.inverse[i]) < 1e30f;
-        const bool up = moves && d[i] > 0.0f;
-        const bool down = moves && d[i] < 0.0f;
-        left[i] = up ? dims_[i] - 1 - cell : (down ? cell : 0);
-        advance[i] = up ? stride[i] : (down ? -stride[i] : 0);
-        const float boundary = origin_[i] + static_cast<float>(up ? cell + 1 : cell) * cellSize_;
-        const float crossing = (boundary - ray.origin[i]) * ray.inverse[i];
-        const float step = (up ? cellSize_ : -cellSize_) * ray.inverse[i];
+    alignas(16) int32_t cell[4];  // the cell the ray enters the grid in
+    alignas(16) int32_t left[4];  // cells left to cross along each axis before leaving the grid
+    alignas(16) float next[4];    // where the ray crosses into the next cell along each axis
+    alignas(16) float delta[4];   // the ray's length across one cell along each axis
+    int32_t upAxes = 0;           // bit i: the ray moves up along axis i; downAxes: down
+    int32_t downAxes = 0;
+#if defined(__SSE2__)
+    {
+        // The three axes side by side. An axis the ray moves on by a negligible amount counts as one it
+        // does not move on (its cells are padded far beyond such a drift); this keeps the crossings
+        // finite. Every choice is a select: the signs of a ray's axes follow no pattern.
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 o = _mm_load_ps(ray.origin);
+        const __m128 inverse = _mm_load_ps(ray.inverse);
+        const __m128 d = _mm_set_ps(0.0f, direction.z, direction.y, direction.x);
+        const __m128 size = _mm_load_ps(cellSize4_);
+        const __m128 last = _mm_load_ps(lastCell_);
+        const __m128 at = _mm_add_ps(o, _mm_mul_ps(d, _mm_set1_ps(t)));
+        // Clamped into the grid before truncation (which then floors); a NaN becomes cell 0.
+        __m128 slot = _mm_mul_ps(_mm_sub_ps(at, _mm_load_ps(origin_)), _mm_load_ps(inverseCell4_));
+        slot = _mm_min_ps(_mm_max_ps(slot, zero), last);
+        const __m128i cells = _mm_cvttps_epi32(slot);
+        const __m128 cellF = _mm_cvtepi32_ps(cells);
+        const __m128 magnitude = _mm_andnot_ps(_mm_set1_ps(-0.0f), inverse);
+        const __m128 moves = _mm_cmplt_ps(magnitude, _mm_set1_ps(1e30f));
+        const __m128 up = _mm_and_ps(moves, _mm_cmpgt_ps(d, zero));
+        const __m128 down = _mm_and_ps(moves, _mm_cmplt_ps(d, zero));
+        const __m128 boundary = _mm_add_ps(
+            _mm_load_ps(origin_), _mm_mul_ps(_mm_add_ps(cellF, _mm_and_ps(up, _mm_set1_ps(1.0f))), size));
+        const __m128 crossing = _mm_mul_ps(_mm_sub_ps(boundary, o), inverse);
+        const __m128 leftF = _mm_or_ps(_mm_and_ps(up, _mm_sub_ps(last, cellF)), _mm_and_ps(down, cellF));
         // An axis with no cell left is never crossed: the ray leaves the grid there.
-        next[i] = left[i] == 0 ? INFINITY : crossing;
-        delta[i] = moves ? step : 0.0f;
+        const __m128 open = _mm_cmpgt_ps(leftF, zero);
+        _mm_store_si128(reinterpret_cast<__m128i*>(cell), cells);
+        _mm_store_si128(reinterpret_cast<__m128i*>(left), _mm_cvttps_epi32(leftF));
+        _mm_store_ps(next, _mm_or_ps(_mm_and_ps(open, crossing), _mm_andnot_ps(open, _mm_set1_ps(INFINITY))));
+        _mm_store_ps(delta, _mm_and_ps(moves, _mm_mul_ps(size, magnitude)));
+        upAxes = _mm_movemask_ps(up);
+        downAxes = _mm_movemask_ps(down);
     }
+#else
+    for (int32_t i = 0; i < 3; ++i) {
+        const float d = i == 0 ? direction.x : (i == 1 ? direction.y : direction.z);
+        const float at = ray.origin[i] + d * t;
+        float slot = (at - origin_[i]) * inverseCell4_[i];
+        slot = std::min(std::max(slot, 0.0f), lastCell_[i]);
+        cell[i] = static_cast<int32_t>(slot);
+        const float cellF = static_cast<float>(cell[i]);
+        const float magnitude = std::fabs(ray.inverse[i]);
+        const bool moves = magnitude < 1e30f;
+        const bool up = moves && d > 0.0f;
+        const bool down = moves && d < 0.0f;
+        upAxes |= up ? 1 << i : 0;
+        downAxes |= down ? 1 << i : 0;
+        const float leftF = up ? lastCell_[i] - cellF : (down ? cellF : 0.0f);
+        left[i] = static_cast<int32_t>(leftF);
+        const float boundary = origin_[i] + (up ? cellF + 1.0f : cellF) * cellSize4_[i];
+        next[i] = leftF > 0.0f ? (boundary - ray.origin[i]) * ray.inverse[i] : INFINITY;
+        delta[i] = moves ? cellSize4_[i] * magnitude : 0.0f;
+    }
+#endif
+    int32_t advance[3];  // the change of the cell index on crossing into the next cell along each axis
+    for (int32_t i = 0; i < 3; ++i) {
+        advance[i] = ((upAxes >> i) & 1) * stride[i] - ((downAxes >> i) & 1) * stride[i];
+    }
+    int32_t index = cell[0] + cell[1] * stride[1] + cell[2] * stride[2];
     float nextX = next[0];
     float nextY = next[1];
     float nextZ = next[2];

@@ -15,11 +15,12 @@ class Transform;
 // true by default), never, or always.
 enum class QueryTriggerInteraction : int32_t { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
-// One hit of a ray or shape cast. The raw pointers are valid for the frame of the query; keep
-// `colliderRef` (or a Ref of your own) to hold on to the collider longer.
+// One hit of a ray or shape cast. The raw pointers are valid for the frame of the query; take
+// `colliderRef()` (or a Ref of your own) in that frame to hold on to the collider longer. The hit holds
+// no reference itself, so that making and dropping hits costs nothing beyond their fields.
 struct RaycastHit {
     Collider* collider = nullptr;
-    Ref<Collider> colliderRef;
+    Ref<Collider> colliderRef() const;
     Vector3 point;
     // Surface normal at the hit, pointing out of the collider that was hit.
     Vector3 normal;

@@ -31,6 +31,8 @@ struct WorldShape {
     float radius = 0.0f;
     Vector3 aabbMin;
     Vector3 aabbMax;
+    // The radius of a sphere about `center` that holds the whole shape (set with the box).
+    float reach = 0.0f;
 
     static WorldShape Sphere(const Vector3& center, float radius);
     static WorldShape Capsule(const Vector3& p0, const Vector3& p1, float radius);
@@ -55,6 +57,7 @@ bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3&
 struct RayCrossing {
     Vector3 origin;      // where the test started the ray (it may skip ahead towards the shape)
     float along = 0.0f;  // round shapes: the crossing's distance from `origin`
+    float core = 0.0f;   // round shapes: the core point nearest the crossing, as a share from p0 to p1
     int32_t axis = 0;    // boxes: the axis of the face crossed, and the sign of its local normal
     float sign = 0.0f;
 };

@@ -81,7 +81,7 @@ TEST_F(NearestRayHitTest, ReusedHitIsOverwrittenWholeAndKeptOnAMiss) {
     EXPECT_EQ(hit.rigidbody, nullptr);
     ASSERT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3(0, 0, 1), hit, 100.0f));
     EXPECT_EQ(hit.collider, second);
-    EXPECT_TRUE(hit.colliderRef == second);
+    EXPECT_TRUE(hit.colliderRef() == second);
     EXPECT_EQ(hit.rigidbody, second->attachedRigidbody());
     EXPECT_EQ(hit.transform, second->transform());
     RaycastHit own;

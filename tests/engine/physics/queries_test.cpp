@@ -65,6 +65,10 @@ TEST_F(QueryTest, RaysReportDistancePointAndNormalOfEachShape) {
          Vector3(h, 0, -h)},
         {"capsule side", Vector3(30, 1, 0), Vector3(0, 0, 1), 4.5f, Vector3(30, 1, 4.5f), Vector3(0, 0, -1)},
         {"capsule cap", Vector3(30, 5, 5), Vector3(0, -1, 0), 3.5f, Vector3(30, 1.5f, 5), Vector3(0, 1, 0)},
+        {"capsule cap off its axis", Vector3(30, 5, 5.3f), Vector3(0, -1, 0), 3.6f, Vector3(30, 1.4f, 5.3f),
+         Vector3(0, 0.8f, 0.6f)},
+        {"capsule cap past the side", Vector3(30, 4, 4), Vector3(0, -2.5f, 1), 2.69258f, Vector3(30, 1.5f, 5),
+         Vector3(0, 1, 0)},
         {"capsule along x", Vector3(45, 0, 0), Vector3(-1, 0, 0), 4.0f, Vector3(41, 0, 0), Vector3(1, 0, 0)},
         {"scaled sphere", Vector3(50, 0, 0), Vector3(0, 0, 1), 3.5f, Vector3(50, 0, 3.5f), Vector3(0, 0, -1)},
     };
@@ -104,6 +108,24 @@ TEST_F(QueryTest, RayIgnoresTheColliderItStartsInside) {
               std::vector<std::string>{"ahead"});
 }
 
+TEST_F(QueryTest, RayStartingInsideACapsuleIgnoresIt) {
+    Capsule("capsule", Vector3::zero, 0.5f, 3.0f, 1);  // core from y -1 to 1
+    const struct {
+        const char* name;
+        Vector3 origin;
+        Vector3 direction;
+    } cases[] = {
+        {"middle, along the core", Vector3::zero, Vector3(0, 1, 0)},
+        {"side, outwards", Vector3(0.3f, -0.2f, 0.3f), Vector3(1, 0, 0)},
+        {"top end, through the core", Vector3(0, 1.3f, 0), Vector3(0, -1, 0)},
+        {"bottom end, beside the core", Vector3(0.2f, -1.3f, 0), Vector3(0, 1, 0)},
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(c.origin, c.direction, hit, 100.0f)) << c.name;
+    }
+}
+
 TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
     Sphere("far", Vector3(0, 0, 9), 0.5f);
     Sphere("near", Vector3(0, 0, 3), 0.5f);
@@ -129,7 +151,7 @@ TEST_F(QueryTest, HitCarriesRigidbodyAndItsTransform) {
     EXPECT_EQ(hit.collider->gameObject(), child);
     EXPECT_EQ(hit.rigidbody, rb);
     EXPECT_EQ(hit.transform, root->transform());
-    EXPECT_EQ(hit.colliderRef.get(), hit.collider);
+    EXPECT_EQ(hit.colliderRef().get(), hit.collider);
 }
 
 // ---- masks and triggers ----
