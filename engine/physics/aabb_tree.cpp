@@ -7,7 +7,6 @@ namespace engine::physics_detail {
 
 namespace {
 
-constexpr float kHugeInverse = 1e30f;
 constexpr int32_t kMaxPeeled = 8;
 
 uint32_t FlagsOf(const ColliderEntry& e) {
@@ -20,16 +19,6 @@ TreeBox BoxOf(const ColliderEntry& e, float margin) {
 }
 
 }  // namespace
-
-SlabRay::SlabRay(const Vector3& from, const Vector3& direction) {
-    const float d[3] = {direction.x, direction.y, direction.z};
-    origin[0] = from.x;
-    origin[1] = from.y;
-    origin[2] = from.z;
-    origin[3] = 0.0f;
-    for (int32_t i = 0; i < 3; ++i) inverse[i] = d[i] == 0.0f ? kHugeInverse : 1.0f / d[i];
-    inverse[3] = 0.0f;
-}
 
 TreeBox::TreeBox(const Vector3& lo, const Vector3& hi) {
     min[0] = lo.x;

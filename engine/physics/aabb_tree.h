@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "engine/math/vector3.h"
@@ -17,10 +17,33 @@ namespace engine::physics_detail {
 // A ray prepared for box tests: per axis the inverse of its direction (a huge number along an axis the
 // ray does not move on).
 struct SlabRay {
+    // What an axis the ray does not move along gets as its inverse.
+    static constexpr float kHugeInverse = 1e30f;
+
     alignas(16) float origin[4];
     alignas(16) float inverse[4];
 
-    SlabRay(const Vector3& from, const Vector3& direction);
+    SlabRay(const Vector3& from, const Vector3& direction) {
+#if defined(__SSE2__)
+        // All three axes in one division (a zero lane divides 1 by 1 and is then replaced).
+        _mm_store_ps(origin, _mm_setr_ps(from.x, from.y, from.z, 0.0f));
+        const __m128 d = _mm_setr_ps(direction.x, direction.y, direction.z, 0.0f);
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 zero = _mm_cmpeq_ps(d, _mm_setzero_ps());
+        const __m128 quotient = _mm_div_ps(one, _mm_or_ps(_mm_and_ps(zero, one), _mm_andnot_ps(zero, d)));
+        const __m128 lanes = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        _mm_store_ps(inverse, _mm_and_ps(lanes, _mm_or_ps(_mm_and_ps(zero, _mm_set1_ps(kHugeInverse)),
+                                                          _mm_andnot_ps(zero, quotient))));
+#else
+        const float d[3] = {direction.x, direction.y, direction.z};
+        origin[0] = from.x;
+        origin[1] = from.y;
+        origin[2] = from.z;
+        origin[3] = 0.0f;
+        for (int32_t i = 0; i < 3; ++i) inverse[i] = d[i] == 0.0f ? kHugeInverse : 1.0f / d[i];
+        inverse[3] = 0.0f;
+#endif
+    }
 };
 
 // A box as four floats per corner (the fourth unused), for the SIMD tests.

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
@@ -1045,9 +1046,19 @@ std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, co
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
                            float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
-    if (!Finite(origin) || !ValidDirection(direction, maxDistance)) return false;
+    // The checks of Finite and ValidDirection without a branch each (the ray query's own hot path); the
+    // direction's length is reused for its normalisation, which then gives what normalized() gives.
+    const float sqrLength = direction.sqrMagnitude();
+    const bool valid = (std::fabs(origin.x) <= FLT_MAX) & (std::fabs(origin.y) <= FLT_MAX) &
+                       (std::fabs(origin.z) <= FLT_MAX) & (std::fabs(direction.x) <= FLT_MAX) &
+                       (std::fabs(direction.y) <= FLT_MAX) & (std::fabs(direction.z) <= FLT_MAX) &
+                       (sqrLength > 1e-12f) & (maxDistance >= 0.0f);
+    if (!valid) return false;
     SyncTransforms();
-    const Vector3 d = direction.normalized();
+    const float length = std::sqrt(sqrLength);
+    const Vector3 d = length > Vector3::kNormalizeEpsilon
+                          ? Vector3(direction.x / length, direction.y / length, direction.z / length)
+                          : Vector3();
     NearestHit nearest;
     if (!NearestRayHit(*impl_, origin, d, std::min(maxDistance, kMaxQueryDistance), layerMask,
                        impl_->HitTriggers(triggers), nearest)) {

@@ -23,7 +23,7 @@ int64_t CellsAlong(double extent, double size) {
 
 void RayGrid::Clear() {
     items_.clear();
-    refs_.clear();
+    groups_.clear();
     everywhere_.clear();
     everywhereAll_ = 0;
     everywhereSolid_ = 0;
@@ -45,8 +45,8 @@ void RayGrid::CellRange(const TreeBox& box, int32_t lo[3], int32_t hi[3]) const 
     // whatever the rounding of the walk.
     const float pad = cellSize_ * 1e-3f;
     for (int32_t i = 0; i < 3; ++i) {
-        const float a = std::floor((box.min[i] - pad - origin_[i]) * inverseCell_);
-        const float b = std::floor((box.max[i] + pad - origin_[i]) * inverseCell_);
+        const float a = std::floor((box.min[i] - pad - origin_[i]) * inverseCell4_[i]);
+        const float b = std::floor((box.max[i] + pad - origin_[i]) * inverseCell4_[i]);
         const float top = static_cast<float>(dims_[i] - 1);
         lo[i] = static_cast<int32_t>(std::clamp(a, 0.0f, top));
         hi[i] = static_cast<int32_t>(std::clamp(b, 0.0f, top));
@@ -57,7 +57,7 @@ void RayGrid::Finish() {
     stamps_.assign(items_.size(), 0u);
     stamp_ = 0;
     cells_.clear();
-    refs_.clear();
+    groups_.clear();
     everywhere_.clear();
     everywhereAll_ = 0;
     everywhereSolid_ = 0;
@@ -95,12 +95,19 @@ void RayGrid::Finish() {
         inverseCell_ = 1.0f / cellSize_;
         for (int32_t i = 0; i < 3; ++i) {
             dims_[i] = static_cast<int32_t>(CellsAlong(extent[i], size));
-            cellSize4_[i] = cellSize_;
-            inverseCell4_[i] = inverseCell_;
+            // An axis the members spread along by a few cells only (a room's height) gets one layer of
+            // cells: a ray rarely crosses it, and each member is listed once along it.
+            float axisSize = cellSize_;
+            if (dims_[i] <= kFlatCells) {
+                dims_[i] = 1;
+                axisSize = std::max(cellSize_, static_cast<float>(extent[i]));
+            }
+            cellSize4_[i] = axisSize;
+            inverseCell4_[i] = 1.0f / axisSize;
             lastCell_[i] = static_cast<float>(dims_[i] - 1);
             // The grid is centred on the members' bounds and padded by a share of a cell, so that a ray
             // grazing the outermost face still enters it.
-            const float span = static_cast<float>(dims_[i]) * cellSize_;
+            const float span = static_cast<float>(dims_[i]) * axisSize;
             const float middle = (bounds.min[i] + bounds.max[i]) * 0.5f;
             origin_[i] = middle - span * 0.5f;
             bounds_.min[i] = std::min(origin_[i], bounds.min[i]) - cellSize_ * 1e-3f;
@@ -149,17 +156,31 @@ void RayGrid::Finish() {
                 if (item.solid) cell.solid |= item.layerBit;
             });
         }
+        // Each cell's members fill its groups lane by lane, in member order.
         uint32_t running = 0;
         for (Cell& cell : cells_) {
             const uint32_t count = cell.end;
             cell.begin = running;
-            cell.end = running;
-            running += count;
+            cell.end = 0;  // members placed so far, while placing
+            running += (count + 3) / 4;
         }
-        refs_.resize(running);
+        groups_.assign(running, Group{});
         for (uint32_t i : listed) {
-            forEachCell(items_[i].box, [this, i](Cell& cell) { refs_[cell.end++] = i; });
+            const Item& item = items_[i];
+            forEachCell(item.box, [this, i, &item](Cell& cell) {
+                Group& group = groups_[cell.begin + cell.end / 4];
+                const uint32_t lane = cell.end % 4;
+                for (int32_t axis = 0; axis < 3; ++axis) {
+                    group.min[axis][lane] = item.box.min[axis];
+                    group.max[axis][lane] = item.box.max[axis];
+                }
+                group.layerBits[lane] = item.layerBit;
+                group.solidBits[lane] = item.solid ? item.layerBit : 0u;
+                group.member[lane] = i;
+                ++cell.end;
+            });
         }
+        for (Cell& cell : cells_) cell.end = cell.begin + (cell.end + 3) / 4;
     }
     for (uint32_t i : everywhere_) {
         everywhereAll_ |= items_[i].layerBit;

@@ -20,7 +20,9 @@ namespace engine::physics_detail {
 // upper node; a cell holds only what lies in it.
 //
 // Each cell keeps two 32-bit layer masks (every member, solid members only) so that a masked ray skips
-// cells without anything it wants, and a list of members. A member spanning several cells is tested
+// cells without anything it wants, and its members in groups of four, whose boxes and layers are laid
+// out lane by lane: the ray tests a whole group at once, without a branch per member, and only the
+// members whose box it enters (on a wanted layer) go on. A member spanning several cells is tested
 // once per ray (a per-ray stamp). Members whose box is not finite, or that span a large share of the
 // cells (a floor), are kept out of the cells and tested by every ray that wants their layer.
 //
@@ -30,7 +32,9 @@ class RayGrid {
 public:
     // Cells per grid at most; the cell size grows from kCellSize until the world fits.
     static constexpr int64_t kMaxCells = 32768;
-    static constexpr float kCellSize = 1.0f;
+    static constexpr float kCellSize = 2.0f;
+    // An axis the members span by this many cells or fewer has a single layer of cells.
+    static constexpr int64_t kFlatCells = 3;
     // A member spanning more cells than this is tested by every ray rather than listed in each cell.
     static constexpr int64_t kMaxSpan = 256;
 
@@ -63,9 +67,21 @@ private:
     struct Cell {
         uint32_t all = 0;    // layers of the members
         uint32_t solid = 0;  // layers of the solid members
-        uint32_t begin = 0;  // the cell's members in refs_
+        uint32_t begin = 0;  // the cell's groups in groups_
         uint32_t end = 0;
     };
+    // Up to four members of one cell. A lane without a member has no layer, so no ray wants it.
+    struct alignas(16) Group {
+        float min[3][4] = {};  // min[axis][lane]
+        float max[3][4] = {};
+        uint32_t layerBits[4] = {0, 0, 0, 0};  // the member's layer bit
+        uint32_t solidBits[4] = {0, 0, 0, 0};  // the same for solid members, 0 for triggers
+        uint32_t member[4] = {0, 0, 0, 0};     // index in items_
+    };
+    // The lanes of `group` on a wanted layer whose box the ray enters no later than best (bit n for
+    // lane n), with the entry distances.
+    static int32_t EnteredLanes(const Group& group, const SlabRay& ray, float best, uint32_t layerMask,
+                                bool solidOnly, float entry[4]);
 
     // The range of cells a box covers along one axis, clamped to the grid.
     void CellRange(const TreeBox& box, int32_t lo[3], int32_t hi[3]) const;
@@ -77,7 +93,7 @@ private:
 
     std::vector<Item> items_;
     std::vector<uint32_t> stamps_;
-    std::vector<uint32_t> refs_;
+    std::vector<Group> groups_;
     std::vector<uint32_t> everywhere_;  // members tested by every ray
     uint32_t everywhereAll_ = 0;
     uint32_t everywhereSolid_ = 0;
@@ -107,6 +123,44 @@ void RayGrid::Visit(uint32_t index, const SlabRay& ray, float& best, uint32_t la
     leaf(*item.entry, best);
 }
 
+inline int32_t RayGrid::EnteredLanes(const Group& group, const SlabRay& ray, float best, uint32_t layerMask,
+                                     bool solidOnly, float entry[4]) {
+#if defined(__SSE2__)
+    __m128 enter = _mm_setzero_ps();
+    __m128 exit = _mm_set1_ps(best);
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        const __m128 origin = _mm_set1_ps(ray.origin[axis]);
+        const __m128 inverse = _mm_set1_ps(ray.inverse[axis]);
+        const __m128 t1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(group.min[axis]), origin), inverse);
+        const __m128 t2 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(group.max[axis]), origin), inverse);
+        enter = _mm_max_ps(enter, _mm_min_ps(t1, t2));
+        exit = _mm_min_ps(exit, _mm_max_ps(t1, t2));
+    }
+    _mm_store_ps(entry, enter);
+    const __m128i bits = _mm_load_si128(
+        reinterpret_cast<const __m128i*>(solidOnly ? group.solidBits : group.layerBits));
+    const __m128i unwanted = _mm_cmpeq_epi32(_mm_and_si128(bits, _mm_set1_epi32(static_cast<int32_t>(layerMask))),
+                                             _mm_setzero_si128());
+    return _mm_movemask_ps(_mm_andnot_ps(_mm_castsi128_ps(unwanted), _mm_cmple_ps(enter, exit)));
+#else
+    int32_t lanes = 0;
+    for (int32_t lane = 0; lane < 4; ++lane) {
+        float tEnter = 0.0f;
+        float tExit = best;
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            const float t1 = (group.min[axis][lane] - ray.origin[axis]) * ray.inverse[axis];
+            const float t2 = (group.max[axis][lane] - ray.origin[axis]) * ray.inverse[axis];
+            tEnter = std::max(tEnter, std::min(t1, t2));
+            tExit = std::min(tExit, std::max(t1, t2));
+        }
+        entry[lane] = tEnter;
+        const uint32_t bits = solidOnly ? group.solidBits[lane] : group.layerBits[lane];
+        if ((bits & layerMask) != 0 && tEnter <= tExit) lanes |= 1 << lane;
+    }
+    return lanes;
+#endif
+}
+
 template <typename Leaf>
 void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& best, uint32_t layerMask,
                          bool solidOnly, Leaf&& leaf) {
@@ -117,8 +171,13 @@ void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& be
     }
     if (cells_.empty()) return;
     // The stretch of the ray inside the grid.
+    // A ray that starts inside (the usual case) enters at its origin, which keeps the slab test and
+    // the division behind the ray's inverse off the way to its first cell.
     float t = 0.0f;
-    if (!RayEntersBox(bounds_, ray, best, t)) return;
+    const bool inside = ray.origin[0] >= bounds_.min[0] && ray.origin[0] <= bounds_.max[0] &&
+                        ray.origin[1] >= bounds_.min[1] && ray.origin[1] <= bounds_.max[1] &&
+                        ray.origin[2] >= bounds_.min[2] && ray.origin[2] <= bounds_.max[2];
+    if (!inside && !RayEntersBox(bounds_, ray, best, t)) return;
     const int32_t stride[3] = {1, dims_[0], dims_[0] * dims_[1]};
     alignas(16) int32_t cell[4];  // the cell the ray enters the grid in
     alignas(16) int32_t left[4];  // cells left to cross along each axis before leaving the grid
@@ -192,9 +251,22 @@ void RayGrid::RayNearest(const SlabRay& ray, const Vector3& direction, float& be
     const Cell* cells = cells_.data();
     for (;;) {
         const Cell& c = cells[index];
-        // A cell without a wanted layer lists no member to visit.
+        // A cell without a wanted layer has no group to test.
         const uint32_t end = ((solidOnly ? c.solid : c.all) & layerMask) != 0 ? c.end : c.begin;
-        for (uint32_t k = c.begin; k < end; ++k) Visit(refs_[k], ray, best, layerMask, solidOnly, leaf);
+        for (uint32_t g = c.begin; g < end; ++g) {
+            const Group& group = groups_[g];
+            alignas(16) float entry[4];
+            for (int32_t lanes = EnteredLanes(group, ray, best, layerMask, solidOnly, entry); lanes != 0;
+                 lanes &= lanes - 1) {
+                const int32_t lane = __builtin_ctz(static_cast<uint32_t>(lanes));
+                // An earlier lane may have brought best below this lane's entry.
+                if (!(entry[lane] <= best)) continue;
+                const uint32_t member = group.member[lane];
+                if (stamps_[member] == stamp_) continue;
+                stamps_[member] = stamp_;
+                leaf(*items_[member].entry, best);
+            }
+        }
         // Into the cell whose boundary comes first. Members are listed in every cell their box touches,
         // so a hit at `best` lies in a cell entered no later than best: no cell beyond holds a nearer
         // one. Crossings are added up cell by cell; the cells' padding is far wider than the rounding.
