@@ -18,6 +18,14 @@ TreeBox BoxOf(const ColliderEntry& e, float margin) {
     return TreeBox(e.shape.aabbMin - grow, e.shape.aabbMax + grow);
 }
 
+// Half the surface of a box: the chance that a random ray or small box meets it grows with it.
+float SurfaceOf(const TreeBox& box) {
+    const float x = box.max[0] - box.min[0];
+    const float y = box.max[1] - box.min[1];
+    const float z = box.max[2] - box.min[2];
+    return x * y + y * z + z * x;
+}
+
 }  // namespace
 
 TreeBox::TreeBox(const Vector3& lo, const Vector3& hi) {
@@ -53,6 +61,7 @@ void AabbTree::Remove(ColliderEntry& e) {
     if (e.leaf >= 0 && static_cast<size_t>(e.leaf) < nodes_.size() && nodes_[e.leaf].entry == &e) {
         nodes_[static_cast<size_t>(e.leaf)].entry = nullptr;
         loose_ = true;
+        emptied_ = true;
     }
     e.slot = -1;
     e.leaf = -1;
@@ -60,6 +69,8 @@ void AabbTree::Remove(ColliderEntry& e) {
         nodes_.clear();
         stale_ = false;
         loose_ = false;
+        emptied_ = false;
+        refits_ = 0;
     }
 }
 
@@ -80,7 +91,7 @@ void AabbTree::Refit(ColliderEntry& e, float margin) {
 void AabbTree::RefreshFlags(ColliderEntry& e) {
     if (e.leaf < 0) return;
     const uint32_t flags = FlagsOf(e);
-    // A leaf's flags are exact; its ancestors' only ever gain bits until the next build.
+    // A leaf's flags are exact; its ancestors' only ever gain bits until the tree is next tightened.
     nodes_[static_cast<size_t>(e.leaf)].flags = flags;
     for (int32_t index = nodes_[static_cast<size_t>(e.leaf)].parent; index >= 0;
          index = nodes_[static_cast<size_t>(index)].parent) {
@@ -92,6 +103,9 @@ void AabbTree::RefreshFlags(ColliderEntry& e) {
 void AabbTree::Build(float margin) {
     stale_ = false;
     loose_ = false;
+    emptied_ = false;
+    refits_ = 0;
+    builtCost_ = 0.0f;
     nodes_.clear();
     if (members_.empty()) return;
     items_.clear();
@@ -112,6 +126,45 @@ void AabbTree::Build(float margin) {
     nodes_.reserve(members_.size() * 2 - 1);
     nodes_.emplace_back();
     BuildRange(0, 0, static_cast<int32_t>(items_.size()), 0);
+    builtCost_ = InnerCost();
+}
+
+bool AabbTree::Tighten(float margin) {
+    if (stale_ || emptied_) {
+        Build(margin);
+        return true;
+    }
+    if (!loose_) return false;
+    loose_ = false;
+    ++refits_;
+    const float cost = RefitInner();
+    // (A non-finite cost, from a member at a non-finite place, builds every time.)
+    if (refits_ > kMaxRefits || !(cost <= builtCost_ * kRefitGrowth)) Build(margin);
+    return true;
+}
+
+float AabbTree::RefitInner() {
+    float cost = 0.0f;
+    // Children are stored after their parent, so one backward pass sees every child before its parent.
+    for (size_t index = nodes_.size(); index-- > 0;) {
+        Node& node = nodes_[index];
+        if (node.child < 0) continue;
+        const Node& left = nodes_[static_cast<size_t>(node.child)];
+        const Node& right = nodes_[static_cast<size_t>(node.child) + 1];
+        node.box = left.box;
+        node.box.Grow(right.box);
+        node.flags = left.flags | right.flags;
+        cost += SurfaceOf(node.box);
+    }
+    return cost;
+}
+
+float AabbTree::InnerCost() const {
+    float cost = 0.0f;
+    for (const Node& node : nodes_) {
+        if (node.child >= 0) cost += SurfaceOf(node.box);
+    }
+    return cost;
 }
 
 void AabbTree::BuildRange(int32_t index, int32_t begin, int32_t end, int32_t peeled) {

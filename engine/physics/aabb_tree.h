@@ -98,9 +98,11 @@ inline bool RayEntersBox(const TreeBox& box, const SlabRay& ray, float maxT, flo
 
 // A flat bounding-volume hierarchy over the colliders of one layer: built from its members' boxes by
 // median splits, with the two children of a node side by side. A member that moves has its leaf box
-// replaced and its ancestors widened at once (so the tree stays a sound cover during a step); the tree
-// is built again, tight, when it is next asked to. Nodes carry flags that let walks skip whole
-// subtrees: one for "holds a solid collider", one for "holds a collider with a rigidbody".
+// replaced and its ancestors widened at once (so the tree stays a sound cover during a step); Tighten
+// then shrinks every inner box back onto its children, and builds the tree again only once those
+// refits have let it grow much looser than a fresh build. Leaf boxes are always exact, so what a walk
+// finds never depends on the tree's shape, only how fast it finds it. Nodes carry flags that let walks
+// skip whole subtrees: one for "holds a solid collider", one for "holds a collider with a rigidbody".
 class AabbTree {
 public:
     static constexpr uint32_t kSolid = 1u;
@@ -124,12 +126,22 @@ public:
 
     // Builds the tree from its members' current boxes, grown by `margin` on every side.
     void Build(float margin);
+    // Makes a tree that gained, lost or moved members since its last build tight again: refitted while
+    // the moves keep it close to a fresh build, built afresh otherwise. False when it had nothing to do.
+    bool Tighten(float margin);
+
+    // A refitted tree whose inner boxes add up to more than this many times a fresh build's is built
+    // again, and so is one refitted this many steps in a row.
+    static constexpr float kRefitGrowth = 4.0f;
+    static constexpr int32_t kMaxRefits = 64;
 
     bool empty() const { return members_.empty(); }
     // Members were added since the last build: the tree must be built before it is walked.
     bool stale() const { return stale_; }
     // Members moved or left since the last build: the tree is sound but looser than it could be.
     bool loose() const { return loose_; }
+    // Refits since the last build.
+    int32_t refits() const { return refits_; }
     // Flags of the whole tree (0 when empty).
     uint32_t rootFlags() const { return nodes_.empty() ? 0u : nodes_[0].flags; }
     const std::vector<Node>& nodes() const { return nodes_; }
@@ -157,12 +169,22 @@ private:
         int64_t order;  // the entry's, kept here for the splits' comparisons
     };
     void BuildRange(int32_t node, int32_t begin, int32_t end, int32_t peeled);
+    // Sets every inner node's box and flags to its children's, and returns the summed surface of the
+    // inner boxes (what a walk's cost grows with).
+    float RefitInner();
+    // The summed surface of the inner boxes as they stand.
+    float InnerCost() const;
 
     std::vector<Node> nodes_;
     std::vector<ColliderEntry*> members_;
     std::vector<BuildItem> items_;
+    // InnerCost() just after the last build.
+    float builtCost_ = 0.0f;
+    int32_t refits_ = 0;
     bool stale_ = false;
     bool loose_ = false;
+    // Members left since the last build: their empty leaves wait for the next build.
+    bool emptied_ = false;
 };
 
 // Longest path from a root to a leaf that the walks' fixed stacks allow: a median-split tree of 2^60

@@ -138,11 +138,7 @@ void Broadphase::BuildStale() {
 
 void Broadphase::Tighten() {
     for (uint64_t left = occupied_; left != 0; left &= left - 1) {
-        AabbTree& tree = trees_[__builtin_ctzll(left)];
-        if (tree.stale() || tree.loose()) {
-            tree.Build(margin_);
-            ++epoch_;
-        }
+        if (trees_[__builtin_ctzll(left)].Tighten(margin_)) ++epoch_;
     }
     stale_ = 0;
 }

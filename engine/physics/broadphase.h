@@ -17,7 +17,7 @@ namespace engine::physics_detail {
 // boxes grown by `margin` (the contact offset).
 //
 // Every walk first builds the trees that gained members; moved members widen their trees at once, and
-// Tighten builds afresh the trees that grew loose, once per step after the moves.
+// Tighten makes the trees that grew loose tight again, once per step after the moves.
 class Broadphase {
 public:
     static constexpr int32_t kOtherBucket = 32;
@@ -52,7 +52,8 @@ public:
     void Prepare() {
         if (stale_ != 0) BuildStale();
     }
-    // Builds afresh every tree whose members moved or left since its last build.
+    // Tightens every tree whose members moved, changed or left since its last build (see
+    // AabbTree::Tighten).
     void Tighten();
 
     // Buckets holding members, bit n for bucket n.

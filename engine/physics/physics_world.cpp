@@ -116,6 +116,11 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> scratch;
     std::vector<ColliderEntry*> solids;
     std::vector<std::pair<ColliderEntry*, ColliderEntry*>> pairs;
+    // The step's own lists, kept between steps so that a step allocates nothing once warmed up.
+    std::vector<Rigidbody*> stepBodies;
+    std::vector<uint8_t> stepMoved;
+    std::vector<std::pair<Rigidbody*, Vector3>> stepPushes;
+    std::vector<ContactRecord> stepCreated;
 
     // Whether a component's class derives from Behaviour, by its dynamic type: contact messages go to
     // every behaviour of an object, and a dynamic_cast per component per message was a large share of
@@ -610,9 +615,12 @@ void PhysicsWorld::Simulate(float seconds) {
     if (w.shutDown || !(seconds > 0.0f)) return;
     SyncTransforms();
 
-    const std::vector<Rigidbody*> bodies = w.bodies;
+    // A copy of the registered bodies, walked while they move.
+    std::vector<Rigidbody*>& bodies = w.stepBodies;
+    bodies.assign(w.bodies.begin(), w.bodies.end());
     // moved[i]: bodies[i] was swept this step.
-    std::vector<uint8_t> moved(bodies.size(), 0);
+    std::vector<uint8_t>& moved = w.stepMoved;
+    moved.assign(bodies.size(), 0);
     for (size_t index = 0; index < bodies.size(); ++index) {
         Rigidbody* body = bodies[index];
         if (body->world_ != this || !body->gameObject()->activeInHierarchy()) continue;
@@ -673,7 +681,7 @@ void PhysicsWorld::Simulate(float seconds) {
     // Free bodies (and kinematic ones that moved) are pushed out of what still overlaps them.
     // Every push of a pass is computed before any is made, so that the order of the bodies does not
     // decide who moves.
-    std::vector<std::pair<Rigidbody*, Vector3>> pushes;
+    std::vector<std::pair<Rigidbody*, Vector3>>& pushes = w.stepPushes;
     for (int32_t iteration = 0; iteration < kPushOutIterations; ++iteration) {
         pushes.clear();
         for (size_t index = 0; index < bodies.size(); ++index) {
@@ -695,7 +703,8 @@ void PhysicsWorld::Simulate(float seconds) {
     // Contacts.
     w.broadphase.FindPairs(w.ignoredLayers, w.pairs);
     for (auto& r : w.records) r.touching = false;
-    std::vector<ContactRecord> created;
+    std::vector<ContactRecord>& created = w.stepCreated;
+    created.clear();
     for (const auto& [first, second] : w.pairs) {
         ColliderEntry* ea = first;
         ColliderEntry* eb = second;
@@ -750,6 +759,7 @@ void PhysicsWorld::Simulate(float seconds) {
         w.recordIndex[r.key] = w.records.size();
         w.records.push_back(std::move(r));
     }
+    created.clear();
 }
 
 namespace {

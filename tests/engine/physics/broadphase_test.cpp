@@ -160,6 +160,26 @@ protected:
         }
     }
 
+    // Every inner node of every tree is exactly the union of its children, box and flags.
+    void CheckTight() {
+        broadphase.Prepare();
+        for (int32_t bucket = 0; bucket < Broadphase::kBucketCount; ++bucket) {
+            const auto& nodes = broadphase.tree(bucket).nodes();
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                if (nodes[i].child < 0) continue;
+                const AabbTree::Node& left = nodes[static_cast<size_t>(nodes[i].child)];
+                const AabbTree::Node& right = nodes[static_cast<size_t>(nodes[i].child) + 1];
+                TreeBox both = left.box;
+                both.Grow(right.box);
+                for (int32_t a = 0; a < 3; ++a) {
+                    EXPECT_EQ(nodes[i].box.min[a], both.min[a]) << "bucket " << bucket << " node " << i;
+                    EXPECT_EQ(nodes[i].box.max[a], both.max[a]) << "bucket " << bucket << " node " << i;
+                }
+                EXPECT_EQ(nodes[i].flags, left.flags | right.flags) << "bucket " << bucket << " node " << i;
+            }
+        }
+    }
+
     engine::RandomGenerator random;
     int32_t fakeBody = 0;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
@@ -209,6 +229,60 @@ TEST_F(BroadphaseTest, QueriesAndPairsMatchBruteForceThroughMovesRemovalsAndLaye
         CheckPairs(ignored);
         if (round % 2 == 0) broadphase.Tighten();
     }
+}
+
+// Steps of moves (with teleports that loosen the trees fast) and flag changes, each followed by Tighten:
+// the trees are refitted or built again, and either way stay tight and find exactly what brute force does.
+TEST_F(BroadphaseTest, TightenedTreesStayExactThroughRefitsAndRebuilds) {
+    uint32_t ignored[32] = {};
+    ignored[8] |= 1u << 8;
+    Populate(300);
+    broadphase.Tighten();
+    const uint64_t all = (1ULL << Broadphase::kBucketCount) - 1;
+    bool refitted = false;
+    bool rebuiltAfterRefits = false;
+    int32_t lastRefits[Broadphase::kBucketCount] = {};
+    for (int32_t step = 0; step < 80; ++step) {
+        SCOPED_TRACE(step);
+        MoveSome();
+        if (step % 7 == 3) {
+            for (int32_t i = 0; i < 5; ++i) {
+                ColliderEntry& e =
+                    *entries[static_cast<size_t>(random.Range(0, static_cast<int32_t>(entries.size())))];
+                e.trigger = !e.trigger;
+                e.body = e.body ? nullptr : reinterpret_cast<engine::Rigidbody*>(&fakeBody);
+                broadphase.RefreshFlags(e);
+            }
+        }
+        broadphase.Tighten();
+        for (int32_t bucket = 0; bucket < Broadphase::kBucketCount; ++bucket) {
+            const int32_t refits = broadphase.tree(bucket).refits();
+            EXPECT_LE(refits, AabbTree::kMaxRefits);
+            refitted = refitted || refits > 0;
+            rebuiltAfterRefits = rebuiltAfterRefits || (lastRefits[bucket] > 0 && refits == 0);
+            lastRefits[bucket] = refits;
+        }
+        CheckTight();
+        CheckPairs(ignored);
+        if (step % 4 == 0) {
+            CheckOverlaps(all, 0u);
+            CheckOverlaps(all, AabbTree::kSolid);
+            CheckRays(~0);
+        }
+    }
+    EXPECT_TRUE(refitted);
+    EXPECT_TRUE(rebuiltAfterRefits);
+
+    // A member leaving empties a leaf: the next Tighten builds the tree again.
+    ColliderEntry& gone = *entries.front();
+    const int32_t bucket = gone.bucket;
+    MoveSome();
+    broadphase.Tighten();
+    broadphase.Remove(gone);
+    broadphase.Tighten();
+    EXPECT_EQ(broadphase.tree(bucket).refits(), 0);
+    CheckTight();
+    CheckPairs(ignored);
 }
 
 TEST_F(BroadphaseTest, EmptiedTreeIsSkippedAndRefilled) {
