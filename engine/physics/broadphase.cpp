@@ -110,12 +110,7 @@ RayGrid* Broadphase::FullRayGrid(uint64_t buckets, uint64_t& covered) {
     return SlotGrid(fullGrid_, (moving & buckets) | still, moving | still, kFullGridRebuildAfter, covered);
 }
 
-RayGrid* Broadphase::RayGridFor(uint64_t buckets, uint64_t& covered) {
-    Prepare();
-    if (lastAnswer_.epoch == epoch_ && lastAnswer_.buckets == buckets) {
-        covered = lastAnswer_.covered;
-        return lastAnswer_.grid;
-    }
+RayGrid* Broadphase::FindRayGrid(uint64_t buckets, uint64_t& covered) {
     fullGrid_.waiting = false;
     RayGrid* grid = FullRayGrid(buckets, covered);
     if (!grid) grid = StaticRayGrid(buckets, covered);

@@ -74,7 +74,15 @@ public:
     RayGrid* FullRayGrid(uint64_t buckets, uint64_t& covered);
     // The full grid when it is up to date, else the static grid. While nothing changed since the last
     // call for the same buckets, the last answer is given again without looking at the buckets.
-    RayGrid* RayGridFor(uint64_t buckets, uint64_t& covered);
+    RayGrid* RayGridFor(uint64_t buckets, uint64_t& covered) {
+        // Rays in a row mostly ask with the same layers and nothing changed between them.
+        Prepare();
+        if (lastAnswer_.epoch == epoch_ && lastAnswer_.buckets == buckets) {
+            covered = lastAnswer_.covered;
+            return lastAnswer_.grid;
+        }
+        return FindRayGrid(buckets, covered);
+    }
 
     // Out-of-date rays after which the full grid is built again.
     static constexpr int32_t kFullGridRebuildAfter = 8;
@@ -117,6 +125,8 @@ private:
 
     // The buckets 0 to 31 with (or without) rigidbodies, from the trees' flags (after Prepare).
     uint64_t BucketsWithBodies(bool bodies) const;
+    // RayGridFor when its last answer does not hold.
+    RayGrid* FindRayGrid(uint64_t buckets, uint64_t& covered);
     // The slot's grid over (at least) `wanted` and only `allowed` buckets, built again when out of date
     // once `rebuildAfter` rays found it so.
     RayGrid* SlotGrid(GridSlot& slot, uint64_t wanted, uint64_t allowed, int32_t rebuildAfter,

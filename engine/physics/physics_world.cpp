@@ -920,7 +920,8 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
     hit.normal = normal;
     hit.distance = distance;
     hit.rigidbody = e.body;
-    hit.transform = e.body ? e.body->transform() : e.collider->transform();
+    // (The entry's object is the collider's, and a registered body has its object.)
+    hit.transform = e.body ? e.body->transform() : e.gameObject->transform();
 }
 
 RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {

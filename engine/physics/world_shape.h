@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -52,8 +55,9 @@ bool ContainsPoint(const WorldShape& shape, const Vector3& point);
 bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   float& distance, Vector3& normal);
 
-// The same in two halves, for searches that test many shapes and keep one: the distance first, then
-// the normal of the crossing kept. RaycastShape gives the same distance and normal.
+// RaycastShape in two halves (RaycastShapeDistance and RayCrossingNormal, below), for searches that
+// test many shapes and keep one: the distance first, then the normal of the crossing kept. RaycastShape
+// gives the same distance and normal. What the first half leaves for the second:
 struct RayCrossing {
     Vector3 origin;      // where the test started the ray (it may skip ahead towards the shape)
     float along = 0.0f;  // round shapes: the crossing's distance from `origin`
@@ -61,9 +65,6 @@ struct RayCrossing {
     int32_t axis = 0;    // boxes: the axis of the face crossed, and the sign of its local normal
     float sign = 0.0f;
 };
-bool RaycastShapeDistance(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
-                          float maxDistance, float& distance, RayCrossing& crossing);
-Vector3 RayCrossingNormal(const WorldShape& shape, const Vector3& direction, const RayCrossing& crossing);
 
 ShapeContact ShapeDistance(const WorldShape& a, const WorldShape& b);
 
@@ -77,5 +78,152 @@ bool SweepShape(const WorldShape& a, const Vector3& delta, const WorldShape& b, 
 // negative when the origin lies inside or the box lies behind).
 bool RayAabb(const Vector3& origin, const Vector3& direction, const Vector3& boxMin, const Vector3& boxMax,
              float& tEnter, float& tExit);
+
+// ---- the ray tests, inline: they are the innermost step of every nearest-hit query ----
+
+namespace shape_ray {
+
+// The nearer crossing of a ray with a sphere; false when it lies behind the origin.
+inline bool RaySphere(const Vector3& center, float radius, const Vector3& origin, const Vector3& direction,
+                      float& t) {
+    const Vector3 oc = origin - center;
+    const float b = Vector3::Dot(oc, direction);
+    const float c = oc.sqrMagnitude() - radius * radius;
+    const float disc = b * b - c;
+    if (disc < 0.0f) return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0.0f;
+}
+
+// A ray against a box in the box's frame. The three slabs are done side by side; an axis the ray
+// barely moves along only checks that the origin lies within its slab. The entry axis is the first
+// axis of the latest entry, and a ray whose latest entry lies behind its origin (it starts inside, or
+// the box lies behind) reports nothing.
+inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                       float maxDistance, float& distance, RayCrossing& crossing) {
+    const Vector3 offset = origin - shape.center;
+    const float o[3] = {Vector3::Dot(offset, shape.axis[0]), Vector3::Dot(offset, shape.axis[1]),
+                        Vector3::Dot(offset, shape.axis[2])};
+    const float d[3] = {Vector3::Dot(direction, shape.axis[0]), Vector3::Dot(direction, shape.axis[1]),
+                        Vector3::Dot(direction, shape.axis[2])};
+    const float h[3] = {shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z};
+    float enter[3];
+    float exit[3];
+    bool outside = false;
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool flat = std::fabs(d[i]) < 1e-12f;
+        // Divisors of the flat axes are replaced so that no lane divides by (nearly) zero.
+        const float di = flat ? 1.0f : d[i];
+        const float t1 = (-h[i] - o[i]) / di;
+        const float t2 = (h[i] - o[i]) / di;
+        enter[i] = flat ? -INFINITY : std::min(t1, t2);
+        exit[i] = flat ? INFINITY : std::max(t1, t2);
+        outside |= flat && (o[i] < -h[i] || o[i] > h[i]);
+    }
+    const float tExit = std::min(std::min(exit[0], exit[1]), std::min(exit[2], maxDistance));
+    // The first axis holding the latest entry, as a strict comparison in axis order finds it.
+    const int32_t axis = enter[1] > enter[0] ? (enter[2] > enter[1] ? 2 : 1) : (enter[2] > enter[0] ? 2 : 0);
+    const float tEnter = enter[axis];
+    if (outside || !(tEnter > 0.0f) || tEnter > tExit) return false;
+    crossing.axis = axis;
+    crossing.sign = d[axis] > 0.0f ? -1.0f : 1.0f;
+    distance = tEnter;
+    return true;
+}
+
+// A ray against a sphere or capsule. A ray that misses the infinite cylinder round the core misses
+// the capsule (it lies inside that cylinder); one that enters the cylinder beside the core hits the
+// side there, first; otherwise the end spheres decide.
+inline bool RaycastRound(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                         float maxDistance, float& distance, RayCrossing& crossing) {
+    const float rr = shape.radius * shape.radius;
+    const Vector3 ba = shape.p1 - shape.p0;
+    const Vector3 oa = origin - shape.p0;
+    const float baba = ba.sqrMagnitude();
+    const float oaoa = oa.sqrMagnitude();
+    float best = std::numeric_limits<float>::max();
+    float core = 0.0f;
+    float t = 0.0f;
+    // Both end spheres, the nearer crossing kept (p1's first, so that p0 wins a tie).
+    auto ends = [&] {
+        if (RaySphere(shape.p1, shape.radius, origin, direction, t)) {
+            best = t;
+            core = 1.0f;
+        }
+        if (RaySphere(shape.p0, shape.radius, origin, direction, t) && t <= best) {
+            best = t;
+            core = 0.0f;
+        }
+    };
+    if (baba > 1e-12f) {
+        const float bard = Vector3::Dot(ba, direction);
+        const float baoa = Vector3::Dot(ba, oa);
+        const float rdoa = Vector3::Dot(direction, oa);
+        const float a = baba - bard * bard;
+        const float b = baba * rdoa - baoa * bard;
+        const float c = baba * oaoa - baoa * baoa - rr * baba;
+        // A ray from inside reports nothing: inside the side (within the cylinder beside the core) or
+        // inside either end sphere.
+        if (baoa <= 0.0f) {
+            if (oaoa <= rr) return false;
+        } else if (baoa >= baba) {
+            if ((origin - shape.p1).sqrMagnitude() <= rr) return false;
+        } else if (c <= 0.0f) {
+            return false;
+        }
+        const float h = b * b - a * c;
+        if (a > 1e-12f) {
+            if (h < 0.0f) return false;
+            t = (-b - std::sqrt(h)) / a;
+            const float y = baoa + t * bard;
+            if (t >= 0.0f && y > 0.0f && y < baba) {
+                best = t;
+                core = y / baba;
+            } else {
+                ends();
+            }
+        } else {
+            ends();
+        }
+    } else {
+        if (oaoa <= rr) return false;
+        if (RaySphere(shape.p0, shape.radius, origin, direction, t)) best = t;
+    }
+    if (best > maxDistance) return false;
+    distance = best;
+    crossing.along = best;
+    crossing.core = core;
+    return true;
+}
+
+}  // namespace shape_ray
+
+inline bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
+                                 float maxDistance, float& distance, RayCrossing& crossing) {
+    // Single precision loses the shape when the ray starts far away (a radius of 1 at 5,000 units is
+    // below the rounding of the squared distances): start the ray at the shape's bounding sphere. A ray
+    // moved up this way starts outside the shape, as its origin does, so the tests below, which report
+    // nothing for a ray from inside, answer for the original origin too.
+    const float skip = std::max(0.0f, Vector3::Dot(shape.center - rayOrigin, direction) - shape.reach - 1.0f);
+    if (skip > maxDistance) return false;
+    crossing.origin = rayOrigin + direction * skip;
+    maxDistance -= skip;
+    const bool hit =
+        shape.kind == ShapeKind::Box
+            ? shape_ray::RaycastBox(shape, crossing.origin, direction, maxDistance, distance, crossing)
+            : shape_ray::RaycastRound(shape, crossing.origin, direction, maxDistance, distance, crossing);
+    if (!hit) return false;
+    distance += skip;
+    return true;
+}
+
+inline Vector3 RayCrossingNormal(const WorldShape& shape, const Vector3& direction,
+                                 const RayCrossing& crossing) {
+    if (shape.kind == ShapeKind::Box) return shape.axis[crossing.axis] * crossing.sign;
+    const Vector3 hit = crossing.origin + direction * crossing.along;
+    Vector3 normal = (hit - (shape.p0 + (shape.p1 - shape.p0) * crossing.core)).normalized();
+    if (normal.sqrMagnitude() < 0.5f) normal = -direction;
+    return normal;
+}
 
 }  // namespace engine::physics_detail
