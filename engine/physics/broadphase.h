@@ -48,6 +48,10 @@ public:
     // A new margin rebuilds every tree at its next use.
     void SetMargin(float margin);
 
+    float margin() const { return margin_; }
+    // Nothing to build before a walk.
+    bool prepared() const { return stale_ == 0; }
+
     // Builds the trees that must be built before they are walked.
     void Prepare() {
         if (stale_ != 0) BuildStale();

@@ -21,6 +21,9 @@ struct ColliderEntry {
     GameObject* gameObject = nullptr;
     WorldShape shape;
     Rigidbody* body = nullptr;
+    // The object whose transform a hit on this collider reports: the rigidbody's when there is one,
+    // else the collider's (kept with `body`, so that a hit is filled without a branch on it).
+    GameObject* hitObject = nullptr;
     int64_t order = 0;
     uint64_t poseStamp = 0;
     uint64_t chainStamp = 0;

@@ -240,6 +240,7 @@ struct PhysicsWorld::Impl {
         const bool wasStatic = e.body == nullptr;
         if (e.body) std::erase(e.body->colliders_, e.collider);
         e.body = body;
+        e.hitObject = body ? body->gameObject() : e.gameObject;
         if (body) body->colliders_.push_back(e.collider);
         if (wasStatic != (body == nullptr)) broadphase.RefreshFlags(e);
     }
@@ -250,6 +251,15 @@ struct PhysicsWorld::Impl {
         ChainStamps(e.collider->transform(), pose, chain);
         if (chain != e.chainStamp) SetBody(e, FindBody(*e.collider, owner));
         if (pose != e.poseStamp || chain != e.chainStamp || e.dirty) Rebuild(e);
+    }
+
+    // Whether Sync (with the owner's settings copied in) would find nothing to do: the check a query
+    // makes first, without a call.
+    bool Synced(const PhysicsWorld& owner) const {
+        return (owner.contactOffset == contactOffset) & (owner.queriesHitTriggers == queriesHitTriggers) &
+               (broadphase.margin() == contactOffset) & (GameObjectLayer::changeCount() == syncedLayerCount) &
+               (Transform::globalChangeCount() == syncedTransformCount) & dirty.empty() &
+               broadphase.prepared();
     }
 
     void Sync(const PhysicsWorld* owner) {
@@ -460,13 +470,23 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
-    Engine& engine = Engine::Current();
-    if (&engine == g_lastEngine && g_lastWorld) return *g_lastWorld;
+namespace {
+
+// Current's lookup, kept out of its short way (which then saves no registers).
+__attribute__((noinline)) PhysicsWorld& LookUpWorld(Engine& engine) {
     PhysicsWorld& world = engine.System<PhysicsWorld>();
     g_lastEngine = &engine;
     g_lastWorld = &world;
     return world;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+    Engine& engine = Engine::Current();
+    if (&engine == g_lastEngine && g_lastWorld) [[likely]]
+        return *g_lastWorld;
+    return LookUpWorld(engine);
 }
 
 void PhysicsWorld::FixedStep() {
@@ -510,6 +530,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.world_ = this;
     collider.entry_ = &e;
     e.body = impl_->FindBody(collider, this);
+    e.hitObject = e.body ? e.body->gameObject() : e.gameObject;
     if (e.body) e.body->colliders_.push_back(&collider);
     e.shape = collider.BuildWorldShape();
     ChainStamps(collider.transform(), e.poseStamp, e.chainStamp);
@@ -921,7 +942,7 @@ void FillHit(RaycastHit& hit, ColliderEntry& e, const Vector3& point, const Vect
     hit.distance = distance;
     hit.rigidbody = e.body;
     // (The entry's object is the collider's, and a registered body has its object.)
-    hit.transform = e.body ? e.body->transform() : e.gameObject->transform();
+    hit.transform = e.hitObject->transform();
 }
 
 RaycastHit MakeHit(ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
@@ -958,15 +979,13 @@ bool ValidDirection(const Vector3& direction, float maxDistance) {
 
 namespace {
 
-// The nearest hit so far; its normal is worked out once the search ends, for the one hit kept.
+// The nearest hit so far, with its normal. The normal is worked out as soon as a hit becomes the
+// nearest, right after its shape test: the branch on the shape's kind then follows the test's own and
+// is foreseen, where one at the end of the search, after many other shapes, is a guess.
 struct NearestHit {
     ColliderEntry* entry = nullptr;
     float distance = 0.0f;
-    physics_detail::RayCrossing crossing;
-
-    Vector3 Normal(const Vector3& direction) const {
-        return physics_detail::RayCrossingNormal(entry->shape, direction, crossing);
-    }
+    Vector3 normal;
 };
 
 // The nearest ray hit. A grid of the wanted layers is walked first, cell by cell along the ray: the
@@ -974,23 +993,34 @@ struct NearestHit {
 // then bound the walks of the other layers' trees. Trees are walked nearer child first, and every box
 // that starts beyond the best hit so far is skipped, so a ray in a crowded room tests little beyond
 // its first hit. Of hits at the same distance the collider registered first wins.
-bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& d, float length,
-                   int32_t layerMask, bool hitTriggers, NearestHit& nearest) {
+// (Inlined into its callers: its own call was a good part of a short ray's fixed cost.)
+__attribute__((always_inline)) inline bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin,
+                                                         const Vector3& d, float length, int32_t layerMask,
+                                                         bool hitTriggers, NearestHit& nearest) {
     const SlabRay ray(origin, d);
     float best = length;
-    bool found = false;
-    const uint32_t needFlags = hitTriggers ? 0u : AabbTree::kSolid;
-    auto leaf = [&](ColliderEntry& e, float& limit) {
-        if (!PhysicsWorld::Impl::PassesQuery(e, layerMask, hitTriggers)) return;
+    // What the shape tests share, behind one reference (the walks copy their test along).
+    struct Search {
+        const Vector3& origin;
+        const Vector3& d;
+        NearestHit& nearest;
+    };
+    Search search{origin, d, nearest};
+    nearest.entry = nullptr;
+    // The shape test of a candidate already known to be on a wanted layer (and solid when triggers are
+    // not wanted), as the grid's members are.
+    auto exact = [&search](ColliderEntry & e, float& limit) __attribute__((always_inline)) {
         float distance = 0.0f;
         physics_detail::RayCrossing crossing;
-        if (!physics_detail::RaycastShapeDistance(e.shape, origin, d, limit, distance, crossing)) return;
-        if (!found || distance < limit || (distance == limit && e.order < nearest.entry->order)) {
+        if (!physics_detail::RaycastShapeDistance(e.shape, search.origin, search.d, limit, distance,
+                                                  crossing))
+            return;
+        NearestHit& n = search.nearest;
+        if (!n.entry || distance < limit || (distance == limit && e.order < n.entry->order)) {
             limit = distance;
-            nearest.entry = &e;
-            nearest.distance = distance;
-            nearest.crossing = crossing;
-            found = true;
+            n.entry = &e;
+            n.distance = distance;
+            n.normal = physics_detail::RayCrossingNormal(e.shape, search.d, crossing);
         }
     };
     w.broadphase.Prepare();
@@ -998,23 +1028,30 @@ bool NearestRayHit(PhysicsWorld::Impl& w, const Vector3& origin, const Vector3& 
     // The grid first (its hits bound the trees' walks); the trees only of the layers it does not hold.
     uint64_t covered = 0;
     if (physics_detail::RayGrid* grid = w.broadphase.RayGridFor(buckets, covered)) {
-        grid->RayNearest(ray, d, best, static_cast<uint32_t>(layerMask), !hitTriggers, leaf);
+        grid->RayNearest(ray, d, best, static_cast<uint32_t>(layerMask), !hitTriggers, exact);
         buckets &= ~covered;
     }
-    uint64_t moving = 0;
-    for (uint64_t left = buckets; left != 0; left &= left - 1) {
-        const int32_t bucket = __builtin_ctzll(left);
-        const AabbTree& tree = w.broadphase.tree(bucket);
-        if (tree.rootFlags() & AabbTree::kBody) {
-            moving |= 1ULL << bucket;
-            continue;
+    if (buckets != 0) {
+        const uint32_t needFlags = hitTriggers ? 0u : AabbTree::kSolid;
+        auto leaf = [&](ColliderEntry& e, float& limit) {
+            if (!PhysicsWorld::Impl::PassesQuery(e, layerMask, hitTriggers)) return;
+            exact(e, limit);
+        };
+        uint64_t moving = 0;
+        for (uint64_t left = buckets; left != 0; left &= left - 1) {
+            const int32_t bucket = __builtin_ctzll(left);
+            const AabbTree& tree = w.broadphase.tree(bucket);
+            if (tree.rootFlags() & AabbTree::kBody) {
+                moving |= 1ULL << bucket;
+                continue;
+            }
+            tree.RayNearest(ray, best, needFlags, leaf);
         }
-        tree.RayNearest(ray, best, needFlags, leaf);
+        for (uint64_t left = moving; left != 0; left &= left - 1) {
+            w.broadphase.tree(__builtin_ctzll(left)).RayNearest(ray, best, needFlags, leaf);
+        }
     }
-    for (uint64_t left = moving; left != 0; left &= left - 1) {
-        w.broadphase.tree(__builtin_ctzll(left)).RayNearest(ray, best, needFlags, leaf);
-    }
-    return found;
+    return nearest.entry != nullptr;
 }
 
 // Ray hits in world order; with `all` false only the nearest.
@@ -1027,7 +1064,7 @@ std::vector<OrderedHit> RayHits(PhysicsWorld::Impl& w, const Vector3& origin, co
         NearestHit nearest;
         if (NearestRayHit(w, origin, d, length, layerMask, hitTriggers, nearest)) {
             hits.push_back(
-                {MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.Normal(d), nearest.distance),
+                {MakeHit(*nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance),
                  nearest.entry->order});
         }
         return hits;
@@ -1060,12 +1097,23 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     // The checks of Finite and ValidDirection without a branch each (the ray query's own hot path); the
     // direction's length is reused for its normalisation, which then gives what normalized() gives.
     const float sqrLength = direction.sqrMagnitude();
+#if defined(__SSE2__)
+    // All six coordinates finite, three lanes at a time.
+    const __m128 noSign = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 largest = _mm_set1_ps(FLT_MAX);
+    const __m128 from = _mm_and_ps(_mm_setr_ps(origin.x, origin.y, origin.z, 0.0f), noSign);
+    const __m128 along = _mm_and_ps(_mm_setr_ps(direction.x, direction.y, direction.z, 0.0f), noSign);
+    const bool finite =
+        _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(from, largest), _mm_cmple_ps(along, largest))) == 0xf;
+    const bool valid = finite & (sqrLength > 1e-12f) & (maxDistance >= 0.0f);
+#else
     const bool valid = (std::fabs(origin.x) <= FLT_MAX) & (std::fabs(origin.y) <= FLT_MAX) &
                        (std::fabs(origin.z) <= FLT_MAX) & (std::fabs(direction.x) <= FLT_MAX) &
                        (std::fabs(direction.y) <= FLT_MAX) & (std::fabs(direction.z) <= FLT_MAX) &
                        (sqrLength > 1e-12f) & (maxDistance >= 0.0f);
+#endif
     if (!valid) return false;
-    SyncTransforms();
+    if (!impl_->Synced(*this)) SyncTransforms();
     const float length = std::sqrt(sqrLength);
     const Vector3 d = length > Vector3::kNormalizeEpsilon
                           ? Vector3(direction.x / length, direction.y / length, direction.z / length)
@@ -1075,8 +1123,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
                        impl_->HitTriggers(triggers), nearest)) {
         return false;
     }
-    if (hit)
-        FillHit(*hit, *nearest.entry, origin + d * nearest.distance, nearest.Normal(d), nearest.distance);
+    if (hit) FillHit(*hit, *nearest.entry, origin + d * nearest.distance, nearest.normal, nearest.distance);
     return true;
 }
 

@@ -19,6 +19,11 @@ int64_t CellsAlong(double extent, double size) {
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(std::min(extent / size, 1e9))));
 }
 
+// The groups of a cell of `members` members, four to a group.
+uint32_t GroupsFor(uint32_t members) {
+    return (members + 3) / 4;
+}
+
 }  // namespace
 
 void RayGrid::Clear() {
@@ -29,6 +34,8 @@ void RayGrid::Clear() {
     everywhereSolid_ = 0;
     cells_.clear();
     dims_[0] = dims_[1] = dims_[2] = 0;
+    stride_[0] = 1;
+    stride_[1] = stride_[2] = stride_[3] = 0;
 }
 
 void RayGrid::Add(ColliderEntry& e, int32_t layer, const TreeBox& box) {
@@ -113,6 +120,10 @@ void RayGrid::Finish() {
             bounds_.min[i] = std::min(origin_[i], bounds.min[i]) - cellSize_ * 1e-3f;
             bounds_.max[i] = std::max(origin_[i] + span, bounds.max[i]) + cellSize_ * 1e-3f;
         }
+        stride_[0] = 1;
+        stride_[1] = dims_[0];
+        stride_[2] = dims_[0] * dims_[1];
+        stride_[3] = 0;
         const size_t cellCount =
             static_cast<size_t>(dims_[0]) * static_cast<size_t>(dims_[1]) * static_cast<size_t>(dims_[2]);
         cells_.assign(cellCount, Cell{});
@@ -162,7 +173,7 @@ void RayGrid::Finish() {
             const uint32_t count = cell.end;
             cell.begin = running;
             cell.end = 0;  // members placed so far, while placing
-            running += (count + 3) / 4;
+            running += GroupsFor(count);
         }
         groups_.assign(running, Group{});
         for (uint32_t i : listed) {
@@ -177,10 +188,11 @@ void RayGrid::Finish() {
                 group.layerBits[lane] = item.layerBit;
                 group.solidBits[lane] = item.solid ? item.layerBit : 0u;
                 group.member[lane] = i;
+                group.entry[lane] = item.entry;
                 ++cell.end;
             });
         }
-        for (Cell& cell : cells_) cell.end = cell.begin + (cell.end + 3) / 4;
+        for (Cell& cell : cells_) cell.end = cell.begin + GroupsFor(cell.end);
     }
     for (uint32_t i : everywhere_) {
         everywhereAll_ |= items_[i].layerBit;
@@ -188,11 +200,9 @@ void RayGrid::Finish() {
     }
 }
 
-void RayGrid::NextStamp() {
-    if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
-        stamp_ = 1;
-    }
+void RayGrid::ClearStamps() {
+    std::fill(stamps_.begin(), stamps_.end(), 0u);
+    stamp_ = 1;
 }
 
 }  // namespace engine::physics_detail

@@ -344,6 +344,9 @@ WorldShape WorldShape::Box(const Vector3& center, const Quaternion& rotation, co
     s.axis[0] = rotation * Vector3::right;
     s.axis[1] = rotation * Vector3::up;
     s.axis[2] = rotation * Vector3::forward;
+    s.aligned = s.axis[0].x == 1.0f && s.axis[0].y == 0.0f && s.axis[0].z == 0.0f && s.axis[1].x == 0.0f &&
+                s.axis[1].y == 1.0f && s.axis[1].z == 0.0f && s.axis[2].x == 0.0f && s.axis[2].y == 0.0f &&
+                s.axis[2].z == 1.0f;
     s.halfExtents = Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     s.ComputeAabb();
     return s;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -36,6 +40,8 @@ struct WorldShape {
     Vector3 aabbMax;
     // The radius of a sphere about `center` that holds the whole shape (set with the box).
     float reach = 0.0f;
+    // A box whose axes are exactly the world's (an unturned box): its frame is the world's, shifted.
+    bool aligned = false;
 
     static WorldShape Sphere(const Vector3& center, float radius);
     static WorldShape Capsule(const Vector3& p0, const Vector3& p1, float radius);
@@ -102,10 +108,23 @@ inline bool RaySphere(const Vector3& center, float radius, const Vector3& origin
 inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
                        float maxDistance, float& distance, RayCrossing& crossing) {
     const Vector3 offset = origin - shape.center;
-    const float o[3] = {Vector3::Dot(offset, shape.axis[0]), Vector3::Dot(offset, shape.axis[1]),
-                        Vector3::Dot(offset, shape.axis[2])};
-    const float d[3] = {Vector3::Dot(direction, shape.axis[0]), Vector3::Dot(direction, shape.axis[1]),
-                        Vector3::Dot(direction, shape.axis[2])};
+    float o[3];
+    float d[3];
+    if (shape.aligned) {
+        // What the products with the unit axes give (for finite values, up to the sign of a zero, which
+        // no test below tells apart), without them.
+        o[0] = offset.x;
+        o[1] = offset.y;
+        o[2] = offset.z;
+        d[0] = direction.x;
+        d[1] = direction.y;
+        d[2] = direction.z;
+    } else {
+        for (int32_t i = 0; i < 3; ++i) {
+            o[i] = Vector3::Dot(offset, shape.axis[i]);
+            d[i] = Vector3::Dot(direction, shape.axis[i]);
+        }
+    }
     const float h[3] = {shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z};
     float enter[3];
     float exit[3];
@@ -204,7 +223,14 @@ inline bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrig
     // below the rounding of the squared distances): start the ray at the shape's bounding sphere. A ray
     // moved up this way starts outside the shape, as its origin does, so the tests below, which report
     // nothing for a ray from inside, answer for the original origin too.
-    const float skip = std::max(0.0f, Vector3::Dot(shape.center - rayOrigin, direction) - shape.reach - 1.0f);
+    // (As std::max(0, ahead) gives it, NaN included, but as a select: whether a shape lies far ahead
+    // follows no pattern.)
+    const float ahead = Vector3::Dot(shape.center - rayOrigin, direction) - shape.reach - 1.0f;
+#if defined(__SSE2__)
+    const float skip = _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(ahead), _mm_setzero_ps()));
+#else
+    const float skip = ahead > 0.0f ? ahead : 0.0f;
+#endif
     if (skip > maxDistance) return false;
     crossing.origin = rayOrigin + direction * skip;
     maxDistance -= skip;
