@@ -15,20 +15,20 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
-
 // Pre-order list of a subtree, so that callbacks that change the hierarchy do not disturb the walk.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform()->children()) CollectSubtree(*child->gameObject(), out);
 }
 
-Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsBehaviour(Component* c) {
+    return dynamic_cast<Behaviour*>(c);
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), coroutines_(time_) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     time_.fixedDeltaTime = config_.fixedDeltaTime > 0.0f ? config_.fixedDeltaTime : 0.02f;
     time_.maximumDeltaTime = config_.maximumDeltaTime > 0.0f ? config_.maximumDeltaTime : 1.0f / 3.0f;
     random_.ResetSeed(static_cast<int32_t>(config_.randomSeed));
@@ -58,18 +58,13 @@ Engine::~Engine() {
     Shutdown();
     systemOrder_.clear();
     systems_.clear();
-    if (g_current == this) g_current = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) {
-        std::fputs("engine: no engine is running\n", stderr);
-        std::abort();
-    }
-    return *g_current;
+void Engine::NoEngineRunning() {
+    std::fputs("engine: no engine is running\n", stderr);
+    std::abort();
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
@@ -97,7 +92,9 @@ void Engine::RunSystemHook(void (EngineSystem::*hook)()) {
 // ---------------------------------------------------------------------------------------------
 // Frame loop
 
-void Engine::Step() { Step(config_.frameTime); }
+void Engine::Step() {
+    Step(config_.frameTime);
+}
 
 void Engine::StepFrames(int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) Step();
@@ -142,7 +139,8 @@ void Engine::AdvanceTime(float frameSeconds) {
     time_.smoothDeltaTime =
         time_.frameCount == 1 ? time_.deltaTime : time_.smoothDeltaTime * 0.8f + time_.deltaTime * 0.2f;
     if (config_.clockFollowingFrames) {
-        config_.clockFollowingFrames->AdvanceMicroseconds(static_cast<int64_t>(std::llround(frameSeconds * 1e6)));
+        config_.clockFollowingFrames->AdvanceMicroseconds(
+            static_cast<int64_t>(std::llround(frameSeconds * 1e6)));
     }
 }
 
@@ -215,7 +213,8 @@ void Engine::RunInvokes() {
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
 
-void Engine::AddInvoke(Behaviour& owner, std::string name, std::function<void()> call, float delay, float rate) {
+void Engine::AddInvoke(Behaviour& owner, std::string name, std::function<void()> call, float delay,
+                       float rate) {
     InvokeEntry entry;
     entry.ownerLife = owner.lifeBlock();
     entry.owner = &owner;
@@ -309,7 +308,8 @@ void Engine::ActivateSubtree(GameObject& root) {
     for (auto& ref : refs) {
         GameObject* go = ref.get();
         if (!go) continue;
-        for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->OnActiveInHierarchyChanged(true);
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            go->components_[i]->OnActiveInHierarchyChanged(true);
     }
     if (buildDepth_ > 0) {
         for (auto& ref : refs) builtObjects_.push_back(ref);
@@ -376,7 +376,9 @@ void Engine::DisableBehaviour(Behaviour& b) {
     b.OnDisable();
 }
 
-Engine::BuildScope::BuildScope() { ++Engine::Current().buildDepth_; }
+Engine::BuildScope::BuildScope() {
+    ++Engine::Current().buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     Engine& engine = Engine::Current();
@@ -502,7 +504,8 @@ void Engine::DestroyObjectTree(GameObject& root) {
     }
     for (GameObject* go : objects) {
         if (go->activeInHierarchy_) {
-            for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->OnActiveInHierarchyChanged(false);
+            for (size_t i = 0; i < go->components_.size(); ++i)
+                go->components_[i]->OnActiveInHierarchyChanged(false);
         }
         go->activeInHierarchy_ = false;
     }
@@ -711,7 +714,9 @@ const Engine::SceneEntry* Engine::FindScene(std::string_view name) const {
     return nullptr;
 }
 
-bool Engine::HasScene(std::string_view name) const { return FindScene(name) != nullptr; }
+bool Engine::HasScene(std::string_view name) const {
+    return FindScene(name) != nullptr;
+}
 
 const std::string* Engine::SceneNameAt(int32_t buildIndex) const {
     for (const auto& entry : sceneOrder_) {

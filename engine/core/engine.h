@@ -76,8 +76,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static Engine* CurrentOrNull();
+    // Inline: every facade call (Time, Physics, Random, ...) starts here.
+    static Engine& Current() {
+        if (!current_) [[unlikely]]
+            NoEngineRunning();
+        return *current_;
+    }
+    static Engine* CurrentOrNull() { return current_; }
 
     // One frame: time, pre-update systems, fixed steps, Start, Update, sequences, LateUpdate,
     // post-update systems, end-of-frame waits, destruction and scene changes.
@@ -173,6 +178,10 @@ public:
     bool HasInvoke(const Behaviour& owner, const std::string& name) const;
 
 private:
+    // Reports that no engine is running and stops the program.
+    [[noreturn]] static void NoEngineRunning();
+    static inline Engine* current_ = nullptr;
+
     struct PendingDestroy {
         std::shared_ptr<LifeBlock> life;
         GameObject* object = nullptr;

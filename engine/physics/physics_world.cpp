@@ -453,40 +453,18 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
-namespace {
-
-// The last engine asked for its world, and that world: every query of the Physics facade starts here,
-// and the engine's system lookup hashes a type name. The world forgets itself here when destroyed, so
-// a later engine at the same address is looked up afresh.
-Engine* g_lastEngine = nullptr;
-PhysicsWorld* g_lastWorld = nullptr;
-
-}  // namespace
-
 PhysicsWorld::~PhysicsWorld() {
-    if (g_lastWorld == this) {
-        g_lastWorld = nullptr;
-        g_lastEngine = nullptr;
+    if (lastWorld_ == this) {
+        lastWorld_ = nullptr;
+        lastEngine_ = nullptr;
     }
 }
 
-namespace {
-
-// Current's lookup, kept out of its short way (which then saves no registers).
-__attribute__((noinline)) PhysicsWorld& LookUpWorld(Engine& engine) {
+PhysicsWorld& PhysicsWorld::LookUp(Engine& engine) {
     PhysicsWorld& world = engine.System<PhysicsWorld>();
-    g_lastEngine = &engine;
-    g_lastWorld = &world;
+    lastEngine_ = &engine;
+    lastWorld_ = &world;
     return world;
-}
-
-}  // namespace
-
-PhysicsWorld& PhysicsWorld::Current() {
-    Engine& engine = Engine::Current();
-    if (&engine == g_lastEngine && g_lastWorld) [[likely]]
-        return *g_lastWorld;
-    return LookUpWorld(engine);
 }
 
 void PhysicsWorld::FixedStep() {

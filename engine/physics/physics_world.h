@@ -41,8 +41,14 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // The current engine's physics world, created on first use.
-    static PhysicsWorld& Current();
+    // The current engine's physics world, created on first use. Inline: every query of the Physics
+    // facade starts here, and the engine's system lookup hashes a type name, so the last answer is kept.
+    static PhysicsWorld& Current() {
+        Engine& engine = Engine::Current();
+        if (&engine == lastEngine_ && lastWorld_) [[likely]]
+            return *lastWorld_;
+        return LookUp(engine);
+    }
 
     // After the other fixed-step systems (navigation moves agents before the bodies are resolved).
     int32_t order() const override { return 100; }
@@ -116,6 +122,12 @@ public:
     struct Impl;
 
 private:
+    static PhysicsWorld& LookUp(Engine& engine);
+    // The last engine asked for its world, and that world. The world forgets itself here when
+    // destroyed, so a later engine at the same address is looked up afresh.
+    static inline Engine* lastEngine_ = nullptr;
+    static inline PhysicsWorld* lastWorld_ = nullptr;
+
     std::unique_ptr<Impl> impl_;
 };
 
