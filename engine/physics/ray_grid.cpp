@@ -99,7 +99,6 @@ void RayGrid::Finish() {
             size *= 1.25;
         }
         cellSize_ = static_cast<float>(size);
-        inverseCell_ = 1.0f / cellSize_;
         for (int32_t i = 0; i < 3; ++i) {
             dims_[i] = static_cast<int32_t>(CellsAlong(extent[i], size));
             // An axis the members spread along by a few cells only (a room's height) gets one layer of

@@ -131,7 +131,6 @@ private:
                                           1.0f / kCellSize};
     alignas(16) float lastCell_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float cellSize_ = kCellSize;
-    float inverseCell_ = 1.0f / kCellSize;
     int32_t dims_[3] = {0, 0, 0};
     // The change of the cell index per cell along each axis (the fourth lane unused).
     alignas(16) int32_t stride_[4] = {1, 0, 0, 0};
