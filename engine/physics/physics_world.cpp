@@ -981,17 +981,18 @@ __attribute__((always_inline)) inline bool NearestRayHit(PhysicsWorld::Impl& w, 
     struct Search {
         const Vector3& origin;
         const Vector3& d;
+        const float* inverse;
         NearestHit& nearest;
     };
-    Search search{origin, d, nearest};
+    Search search{origin, d, ray.inverse, nearest};
     nearest.entry = nullptr;
     // The shape test of a candidate already known to be on a wanted layer (and solid when triggers are
     // not wanted), as the grid's members are.
     auto exact = [&search](ColliderEntry & e, float& limit) __attribute__((always_inline)) {
         float distance = 0.0f;
         physics_detail::RayCrossing crossing;
-        if (!physics_detail::RaycastShapeDistance(e.shape, search.origin, search.d, limit, distance,
-                                                  crossing))
+        if (!physics_detail::RaycastShapeDistance(e.shape, search.origin, search.d, search.inverse, limit,
+                                                  distance, crossing))
             return;
         NearestHit& n = search.nearest;
         if (!n.entry || distance < limit || (distance == limit && e.order < n.entry->order)) {

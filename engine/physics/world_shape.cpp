@@ -405,7 +405,8 @@ bool ContainsPoint(const WorldShape& shape, const Vector3& point) {
 bool RaycastShape(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
                   float maxDistance, float& distance, Vector3& normal) {
     RayCrossing crossing;
-    if (!RaycastShapeDistance(shape, rayOrigin, direction, maxDistance, distance, crossing)) return false;
+    if (!RaycastShapeDistance(shape, rayOrigin, direction, nullptr, maxDistance, distance, crossing))
+        return false;
     normal = RayCrossingNormal(shape, direction, crossing);
     return true;
 }

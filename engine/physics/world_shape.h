@@ -101,12 +101,15 @@ inline bool RaySphere(const Vector3& center, float radius, const Vector3& origin
     return t >= 0.0f;
 }
 
-// A ray against a box in the box's frame. The three slabs are done side by side; an axis the ray
-// barely moves along only checks that the origin lies within its slab. The entry axis is the first
-// axis of the latest entry, and a ray whose latest entry lies behind its origin (it starts inside, or
-// the box lies behind) reports nothing.
+// A ray against a box in the box's frame. The three slabs are done side by side, each as a product
+// with the inverse of the ray's direction along the axis; an axis the ray barely moves along only
+// checks that the origin lies within its slab. The entry axis is the first axis of the latest entry,
+// and a ray whose latest entry lies behind its origin (it starts inside, or the box lies behind)
+// reports nothing. `worldInverse`, when given, holds 1 / direction per world axis (as SlabRay has it):
+// an unturned box takes its inverses from there instead of dividing.
 inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
-                       float maxDistance, float& distance, RayCrossing& crossing) {
+                       const float* worldInverse, float maxDistance, float& distance,
+                       RayCrossing& crossing) {
     const Vector3 offset = origin - shape.center;
     float o[3];
     float d[3];
@@ -126,15 +129,21 @@ inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vec
         }
     }
     const float h[3] = {shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z};
+    // The same inverses either way: an unturned box's d is the world direction, whose inverse along
+    // an axis it moves on is 1 / d (the flat axes do not use theirs).
+    float inverse[3];
+    const bool given = shape.aligned && worldInverse != nullptr;
+    for (int32_t i = 0; i < 3; ++i) {
+        // Divisors of the flat axes are replaced so that no lane divides by (nearly) zero.
+        inverse[i] = given ? worldInverse[i] : 1.0f / (std::fabs(d[i]) < 1e-12f ? 1.0f : d[i]);
+    }
     float enter[3];
     float exit[3];
     bool outside = false;
     for (int32_t i = 0; i < 3; ++i) {
         const bool flat = std::fabs(d[i]) < 1e-12f;
-        // Divisors of the flat axes are replaced so that no lane divides by (nearly) zero.
-        const float di = flat ? 1.0f : d[i];
-        const float t1 = (-h[i] - o[i]) / di;
-        const float t2 = (h[i] - o[i]) / di;
+        const float t1 = (-h[i] - o[i]) * inverse[i];
+        const float t2 = (h[i] - o[i]) * inverse[i];
         enter[i] = flat ? -INFINITY : std::min(t1, t2);
         exit[i] = flat ? INFINITY : std::max(t1, t2);
         outside |= flat && (o[i] < -h[i] || o[i] > h[i]);
@@ -217,8 +226,10 @@ inline bool RaycastRound(const WorldShape& shape, const Vector3& origin, const V
 
 }  // namespace shape_ray
 
+// `worldInverse`: see RaycastBox (may be null).
 inline bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrigin, const Vector3& direction,
-                                 float maxDistance, float& distance, RayCrossing& crossing) {
+                                 const float* worldInverse, float maxDistance, float& distance,
+                                 RayCrossing& crossing) {
     // Single precision loses the shape when the ray starts far away (a radius of 1 at 5,000 units is
     // below the rounding of the squared distances): start the ray at the shape's bounding sphere. A ray
     // moved up this way starts outside the shape, as its origin does, so the tests below, which report
@@ -236,7 +247,8 @@ inline bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrig
     maxDistance -= skip;
     const bool hit =
         shape.kind == ShapeKind::Box
-            ? shape_ray::RaycastBox(shape, crossing.origin, direction, maxDistance, distance, crossing)
+            ? shape_ray::RaycastBox(shape, crossing.origin, direction, worldInverse, maxDistance, distance,
+                                   crossing)
             : shape_ray::RaycastRound(shape, crossing.origin, direction, maxDistance, distance, crossing);
     if (!hit) return false;
     distance += skip;
