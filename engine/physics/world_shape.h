@@ -111,18 +111,11 @@ inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vec
                        const float* worldInverse, float maxDistance, float& distance,
                        RayCrossing& crossing) {
     const Vector3 offset = origin - shape.center;
-    float o[3];
-    float d[3];
-    if (shape.aligned) {
-        // What the products with the unit axes give (for finite values, up to the sign of a zero, which
-        // no test below tells apart), without them.
-        o[0] = offset.x;
-        o[1] = offset.y;
-        o[2] = offset.z;
-        d[0] = direction.x;
-        d[1] = direction.y;
-        d[2] = direction.z;
-    } else {
+    // An unturned box takes these as they are: what the products with its unit axes give (for finite
+    // values, up to the sign of a zero, which no test below tells apart), without them.
+    float o[3] = {offset.x, offset.y, offset.z};
+    float d[3] = {direction.x, direction.y, direction.z};
+    if (!shape.aligned) {
         for (int32_t i = 0; i < 3; ++i) {
             o[i] = Vector3::Dot(offset, shape.axis[i]);
             d[i] = Vector3::Dot(direction, shape.axis[i]);

@@ -87,12 +87,17 @@ TEST_F(HitTransformTest, FollowsTheRigidbodyAsItComesAndGoes) {
         EXPECT_TRUE(Physics::Raycast(Vector3::zero, Vector3(0, 0, 1), hit, 100.0f));
         return hit.transform;
     };
+    // A body that stays where it is, taking effect at the next step.
+    const auto addStillBody = [this](GameObject* on) {
+        Rigidbody* body = on->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        body->isKinematic = true;
+        StepFrames(1);
+        return body;
+    };
     EXPECT_EQ(transformOfHit(), part->transform());
 
-    Rigidbody* body = root->AddComponent<Rigidbody>();
-    body->useGravity = false;
-    body->isKinematic = true;
-    StepFrames(1);
+    Rigidbody* body = addStillBody(root);
     EXPECT_EQ(transformOfHit(), root->transform());
 
     engine::Destroy(body);
@@ -100,10 +105,7 @@ TEST_F(HitTransformTest, FollowsTheRigidbodyAsItComesAndGoes) {
     EXPECT_EQ(transformOfHit(), part->transform());
 
     // A body on the collider's own object.
-    Rigidbody* own = part->AddComponent<Rigidbody>();
-    own->useGravity = false;
-    own->isKinematic = true;
-    StepFrames(1);
+    Rigidbody* own = addStillBody(part);
     EXPECT_EQ(transformOfHit(), part->transform());
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3(0, 0, 1), hit, 100.0f));
