@@ -61,7 +61,9 @@ TEST_F(NearestRayHitTest, HitMatchesTheCollidersOwnRayExactly) {
         // Nothing nearer was passed over.
         for (const Collider* c : shapes) {
             RaycastHit other;
-            if (c->Raycast(origin, direction, other, 30.0f)) EXPECT_GE(other.distance, hit.distance) << i;
+            if (c->Raycast(origin, direction, other, 30.0f)) {
+                EXPECT_GE(other.distance, hit.distance) << i;
+            }
         }
     }
     EXPECT_GT(hits, 200);

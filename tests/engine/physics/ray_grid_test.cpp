@@ -126,7 +126,9 @@ protected:
         const Nearest want = BruteNearest(origin, d, length, mask, solidOnly);
         ASSERT_EQ(got.entry, want.entry) << "from " << origin.x << "," << origin.y << "," << origin.z
                                          << " along " << d.x << "," << d.y << "," << d.z;
-        if (want.entry) EXPECT_EQ(got.distance, want.distance);
+        if (want.entry) {
+            EXPECT_EQ(got.distance, want.distance);
+        }
     }
     Vector3 RandomDirection() {
         // Now and then along an axis or in a plane, where the walk has axes it does not move on.
@@ -178,7 +180,9 @@ TEST_F(RayGridTest, EqualHitsGoToTheFirstRegisteredWhateverTheCells) {
         const Nearest got = GridNearest(origin, Vector3(1, 0, 0), 100.0f, -1, false);
         const Nearest want = BruteNearest(origin, Vector3(1, 0, 0), 100.0f, -1, false);
         EXPECT_EQ(got.entry, want.entry) << "z " << z;
-        if (z < 0.5f) EXPECT_EQ(got.entry, entries[0].get()) << "z " << z;
+        if (z < 0.5f) {
+            EXPECT_EQ(got.entry, entries[0].get()) << "z " << z;
+        }
     }
     // Without the first copy's layer, the second copy wins.
     const Nearest second =
@@ -313,7 +317,9 @@ TEST_F(WorldRayGridTest, FollowsEveryChangeOfItsColliders) {
             const bool found = Physics::Raycast(origin, direction, hit, 100.0f, mask);
             const std::vector<RaycastHit> all = Physics::RaycastAll(origin, direction, 100.0f, mask);
             ASSERT_EQ(found, !all.empty()) << "ray " << i;
-            if (found) EXPECT_EQ(hit.collider, all[0].collider) << "ray " << i;
+            if (found) {
+                EXPECT_EQ(hit.collider, all[0].collider) << "ray " << i;
+            }
         }
         StepFrames(1);
     }
