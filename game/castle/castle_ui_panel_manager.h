@@ -24,4 +24,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The popup close routes 3 to 7 of the castle's panels.
+    void CloseRoute(int32_t closeIdx);
 };

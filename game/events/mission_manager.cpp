@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -10,15 +11,11 @@
 Mission_Manager* Mission_Manager::instance = nullptr;
 
 void Mission_Manager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void Mission_Manager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void Mission_Manager::CanRewardAchieve() {

@@ -1,21 +1,18 @@
 #include "game/hero/player_status.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "game/stage/game_mode_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
 
 void PlayerStatus::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void PlayerStatus::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void PlayerStatus::Resurrection(bool byRuby) {

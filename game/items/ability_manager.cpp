@@ -1,20 +1,17 @@
 #include "game/items/ability_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 
 AbilityManager* AbilityManager::instance = nullptr;
 
 void AbilityManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void AbilityManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AbilityManager::UpdateAbilityRedHighlight() {

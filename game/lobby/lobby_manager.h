@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -48,4 +50,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // The popup close routes of the lobby's screens (PopupFade::closeIdx).
+    void CloseRoute(int32_t closeIdx);
 };

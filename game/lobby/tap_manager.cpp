@@ -3,20 +3,20 @@
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "game/foundation/popups/popup_hooks.h"
 
 TapManager* TapManager::instance = nullptr;
 
 void TapManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
+    PopupHooks::moveTap.Set(this, [this](int32_t page) { MoveTap(page); });
 }
 
 void TapManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
+    PopupHooks::moveTap.Clear(this);
 }
 
 void TapManager::MoveTap(int32_t idx) {

@@ -1,6 +1,7 @@
 #include "game/lobby/upper_ui_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/text/format.h"
 #include "game/account/record/player_info.h"
@@ -14,15 +15,11 @@ std::string CurrencyText(int64_t value) {
 }  // namespace
 
 void UpperUIManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void UpperUIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void UpperUIManager::UpdateGoldUI() {

@@ -2,6 +2,15 @@
 
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/foundation/popups/popup_hooks.h"
+
+void ShopManager::Awake() {
+    PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
+}
+
+void ShopManager::OnDestroy() {
+    PopupHooks::shopCategory.Clear(this);
+}
 
 void ShopManager::Tap_Category(int32_t category) {
     currentCategory = category;

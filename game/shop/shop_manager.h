@@ -14,4 +14,9 @@ public:
     // 4 hero box giving a new hero. Stamps the record's advertisement time of that box.
     void Ads_Ends(int32_t type);
     int32_t lastAdsEndsType = 0;
+
+protected:
+    // Offers its category switch to the popups' page moves while it exists.
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,18 +1,58 @@
 #include "game/stage/game_mode_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/foundation/scenes/scene_music.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
+#include "game/stage/ui_manager.h"
 
 GameModeManager* GameModeManager::instance = nullptr;
 
 void GameModeManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
+    StageModeHooks::gameMode.Set(
+        this, [this]() -> std::optional<int32_t> { return static_cast<int32_t>(gameMode); });
+    StageModeHooks::chapterIdx.Set(this, [this]() -> std::optional<int32_t> {
+        if (!gameManager) return std::nullopt;
+        return gameManager->chapterIdx;
+    });
+    StageModeHooks::modeManager.Set(this, [this]() -> engine::Behaviour* { return gameManager.get(); });
+    SceneFlowHooks::stageArrival.Set(this, [this] { ChapterStageArrival(); });
+    SceneFlowHooks::beginPlay.Set(this, [this] {
+        if (!gameManager) return;
+        gameManager->gameState = GameState::Ready;
+        gameManager->SpawnPlayer();
+    });
 }
 
 void GameModeManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
+    StageModeHooks::gameMode.Clear(this);
+    StageModeHooks::chapterIdx.Clear(this);
+    StageModeHooks::modeManager.Clear(this);
+    SceneFlowHooks::stageArrival.Clear(this);
+    SceneFlowHooks::beginPlay.Clear(this);
+}
+
+void GameModeManager::ChapterStageArrival() {
+    GameManager* game = gameManager.get();
+    const int32_t chapter = game ? game->chapterIdx : 0;
+    SceneMusic::ChangeBGMClip(ScenesManager::kChapterMusic, chapter);
+    PlayerInfo* player = PlayerInfo::instance;
+    ScenesManager* scenes = ScenesManager::instance;
+    const bool fromLobby = scenes && scenes->preSceneIdx == ScenesManager::kLobby;
+    const bool openingStory = game && player && fromLobby && game->currentStage == 0 &&
+                              player->chapter_clear <= chapter * 100 &&
+                              chapter == player->chapter_clear / 100 &&
+                              engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < chapter * 2 + 1;
+    if (openingStory && UIManager::instance) {
+        UIManager::instance->OnStoryPanel(0);
+    } else if (scenes) {
+        scenes->InitInGame();
+    }
 }

@@ -25,4 +25,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The scene flow's arrival in a chapter stage: the chapter's music, then the opening story of a
+    // chapter entered from the lobby for the first time, else the start of play.
+    void ChapterStageArrival();
 };

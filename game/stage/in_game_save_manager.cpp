@@ -1,23 +1,21 @@
 #include "game/stage/in_game_save_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/original_player_info.h"
+#include "game/foundation/scenes/saved_run.h"
 #include "game/stage/game_mode_manager.h"
 
 InGameSaveManager* InGameSaveManager::instance = nullptr;
 
 void InGameSaveManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void InGameSaveManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void InGameSaveManager::SavePlayerHp() {
@@ -38,10 +36,7 @@ void InGameSaveManager::SavePlayerHp() {
 }
 
 const std::vector<std::string>& InGameSaveManager::SaveKeys() {
-    static const std::vector<std::string> keys{"HasInGameData",  "GameMode",     "EventDifficulty",
-                                               "ChapterIdx",     "ChapterStage", "ChapterDifficulty",
-                                               "PlayerCurrentHp"};
-    return keys;
+    return SavedRun::Keys();
 }
 
 void InGameSaveManager::DeleteData() {
@@ -49,6 +44,5 @@ void InGameSaveManager::DeleteData() {
 }
 
 void InGameSaveManager::DeleteSavedRun() {
-    for (const std::string& key : SaveKeys()) engine::PlayerPrefs::DeleteKey(key);
-    engine::PlayerPrefs::Save();
+    SavedRun::Delete();
 }

@@ -1,17 +1,16 @@
 #include "game/story/tutorial_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
 
 TutorialManager* TutorialManager::instance = nullptr;
 
 void TutorialManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
+    SceneFlowHooks::tutorialArrival.Set(this, [this] { StartFade(); });
 }
 
 void TutorialManager::Start() {
@@ -19,7 +18,8 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
+    SceneFlowHooks::tutorialArrival.Clear(this);
 }
 
 void TutorialManager::StartFade() {

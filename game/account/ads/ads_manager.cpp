@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/platform/platform.h"
@@ -83,17 +84,13 @@ Event_Manager* LobbyEvents() {
 }  // namespace
 
 void AdsManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(gameObject());
     if (rewardID.empty()) rewardID = engine::PlayerPrefs::GetString(kRewardIdKey, kDefaultRewardId);
 }
 
 void AdsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void AdsManager::Start() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/platform/platform.h"
@@ -11,6 +12,7 @@
 #include "game/account/backend/login_reply.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/popups/popup_hooks.h"
 
 ServerFunction* ServerFunction::instance = nullptr;
 
@@ -38,17 +40,15 @@ ServerFunction* ServerFunction::CreateDefault() {
 }
 
 void ServerFunction::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::SetTargetFrameRate(60);
+    PopupHooks::requestServiceRunning.Set(this, [] { return true; });
 }
 
 void ServerFunction::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
+    PopupHooks::requestServiceRunning.Clear(this);
 }
 
 // ---- the envelope ----

@@ -1,7 +1,9 @@
 #include "game/account/backend/server_loading_manager.h"
 
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "game/foundation/popups/popup_hooks.h"
 
 ServerLoadingManager* ServerLoadingManager::instance = nullptr;
 
@@ -23,16 +25,14 @@ ServerLoadingManager* ServerLoadingManager::CreateDefault() {
 }
 
 void ServerLoadingManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(gameObject());
+    PopupHooks::networkWaitShown.Set(this, [this] { return loaded; });
 }
 
 void ServerLoadingManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
+    PopupHooks::networkWaitShown.Clear(this);
 }
 
 void ServerLoadingManager::Show(const engine::Ref<engine::GameObject>& panel, bool on) {

@@ -18,8 +18,8 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/scenes/saved_run.h"
 #include "game/foundation/scenes/scenes_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 LoginManager* LoginManager::instance = nullptr;
 
@@ -526,11 +526,7 @@ void LoginManager::LogOut_Btn() {
 
 engine::Routine LoginManager::Wait_Logout() {
     SetActive(login_Panel, false);
-    if (InGameSaveManager::instance) {
-        InGameSaveManager::instance->DeleteData();
-    } else {
-        InGameSaveManager::DeleteSavedRun();
-    }
+    SavedRun::Delete();
     if (GoogleManager::instance) GoogleManager::instance->LogOut();
     for (int32_t waits = 0; engine::Platform::GameService().IsAuthenticated() && waits < kLogoutWaits;
          ++waits) {

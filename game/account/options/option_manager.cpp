@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/core/instance_slot.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/text/number_format.h"
@@ -15,11 +16,11 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/scenes/saved_run.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/sound/sound_switches.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 OptionManager* OptionManager::instance = nullptr;
 
@@ -63,11 +64,7 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
 // ---- creation ----
 
 void OptionManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 
     isOffVibrate = StoredOff("IsOffVibrate");
     isLowFrame = StoredOff("IsLowFrame");
@@ -91,7 +88,7 @@ void OptionManager::Awake() {
 }
 
 void OptionManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void OptionManager::Start() {
@@ -670,11 +667,7 @@ void OptionManager::Link_Server() {
 
 void OptionManager::Logout() {
     if (engine::PlayerPrefs::HasKey("LocalStoryIdx")) engine::PlayerPrefs::DeleteKey("LocalStoryIdx");
-    if (InGameSaveManager::instance) {
-        InGameSaveManager::instance->DeleteData();
-    } else {
-        InGameSaveManager::DeleteSavedRun();
-    }
+    SavedRun::Delete();
     OptionHooks::Call(hooks.LogOut);
     if (PlayerInfo::instance) engine::Destroy(PlayerInfo::instance->gameObject());
     ChangeScene(ScenesManager::kLogin);

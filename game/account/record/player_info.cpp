@@ -1,11 +1,15 @@
 #include "game/account/record/player_info.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "game/account/record/stat_math.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/popups/popup_hooks.h"
+#include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/items/ability_manager.h"
 #include "game/lobby/upper_ui_manager.h"
 
@@ -13,6 +17,8 @@ PlayerInfo* PlayerInfo::instance = nullptr;
 
 namespace {
 constexpr int32_t kLobbyScene = 0;
+// The tutorial step from which the lobby honours the back key.
+constexpr int32_t kLobbyBackKeyTutorial = 6;
 constexpr int32_t kLevelUpRuby = 100;
 constexpr size_t kLevelUpAchievement = 2;
 }  // namespace
@@ -20,12 +26,7 @@ constexpr size_t kLevelUpAchievement = 2;
 // ---- lifecycle ----
 
 void PlayerInfo::Awake() {
-    if (instance != nullptr && instance != this) {
-        // The first record keeps its data; this copy removes its own object.
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     statusInfo.assign(kStatusCount, PlayerStatusInfo{});
     for (int32_t i = 0; i < kStatusCount; ++i) statusInfo[i].statusIndex = i;
     engine::DontDestroyOnLoad(gameObject());
@@ -33,6 +34,20 @@ void PlayerInfo::Awake() {
     // The design data store names the slots again whenever it loads its texts.
     DataManager::SetStatusNameRefresher([](const std::string& csvLang) {
         return instance ? instance->InitPlayerStatusName(csvLang) : std::string();
+    });
+    PopupHooks::tutorialAllowsBackKey.Set(this, [this] { return tutorial_index >= kLobbyBackKeyTutorial; });
+    SoundManager::playerAttackType.Set(this, [this] { return playerAttackType; });
+    SoundManager::selectedGameMode.Set(this, [this]() -> std::optional<int32_t> { return selectedGameMode; });
+    SceneFlowHooks::resumeRun.Set(this, [this](const ResumedRun& run) {
+        if (run.gameMode != 0) {
+            selectedGameMode = run.gameMode;
+            selectedEventDifficulty = run.eventDifficulty;
+        } else {
+            selectedChapterIdx = run.chapterIdx;
+            selectedChapterDifficulty = run.chapterDifficulty;
+        }
+        SetHero17MaxHp();
+        return true;
     });
 }
 
@@ -45,6 +60,10 @@ void PlayerInfo::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     DataManager::SetStatusNameRefresher(nullptr);
+    PopupHooks::tutorialAllowsBackKey.Clear(this);
+    SoundManager::playerAttackType.Clear(this);
+    SoundManager::selectedGameMode.Clear(this);
+    SceneFlowHooks::resumeRun.Clear(this);
 }
 
 bool PlayerInfo::IsInLobby() const {

@@ -2,15 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/stage/ui_manager.h"
+#include "game/foundation/components/stage_interface_hooks.h"
 
 void Rotate::Start() {
     angle = transform()->eulerAngles();
 }
 
 void Rotate::Update() {
-    const UIManager* ui = UIManager::instance;
-    if (!ui || ui->OnUIPanel || ui->isOnPausePanel) return;
+    if (!StageInterfaceHooks::playShown()) return;
     angle.y += 100.0f * engine::Time::deltaTime();
     transform()->SetEulerAngles(angle);
 }

@@ -1,8 +1,8 @@
 #include "game/foundation/components/time_line_test.h"
 
-#include "game/stage/ui_manager.h"
+#include "game/foundation/components/stage_interface_hooks.h"
 
 void TimeLineTest::AAAAAAAAAAAAAAAAAAAAA() {
-    if (UIManager* ui = UIManager::instance) ui->OnStoryPanel(1);
+    StageInterfaceHooks::openStoryPanel(1);
     if (engine::PlayableDirector* director = playableDirector.get()) director->Pause();
 }

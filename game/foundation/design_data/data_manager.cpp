@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
 #include "game/foundation/design_data/design_table.h"
@@ -218,19 +219,14 @@ DataManager* DataManager::Create() {
 // ---- lifecycle ----
 
 void DataManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        // The first store stays; this copy removes its own object.
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     ChooseLanguage();
     engine::DontDestroyOnLoad(gameObject());
     InitAll(true);
 }
 
 void DataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void DataManager::ChooseLanguage() {

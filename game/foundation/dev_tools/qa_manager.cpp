@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/foundation/dev_tools/exp_ball_counter.h"
-#include "game/stage/game_mode_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 
 void QAManager::Update() {
     engine::Text* text = a.get();
-    if (!text || !GameModeManager::instance) return;
-    const auto* counter = dynamic_cast<const ExpBallCounter*>(GameModeManager::instance->gameManager.get());
+    if (!text) return;
+    const auto* counter = dynamic_cast<const ExpBallCounter*>(StageModeHooks::modeManager());
     if (counter) text->text = std::to_string(counter->expBallCount());
 }

@@ -2,13 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "game/castle/castle_manager.h"
-#include "game/castle/castle_ui_panel_manager.h"
+#include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 constexpr int32_t kShopPage = 0;
@@ -126,12 +122,12 @@ void PopupFade::FastClose() {
 void PopupFade::CarryOutPendingMove() {
     PopupManager* manager = PopupManager::instance;
     auto showShop = [manager](int32_t category) {
-        if (TapManager::instance) TapManager::instance->MoveTap(kShopPage);
+        PopupHooks::moveTap(kShopPage);
         if (manager && manager->shopScrollbar) manager->shopScrollbar->SetValue(1.0f);
         return category;
     };
     auto tapCategory = [manager](int32_t category) {
-        if (manager && manager->shop) manager->shop->Tap_Category(category);
+        if (manager && manager->shop) PopupHooks::shopCategory(category);
     };
     if (isMoveShopRuby) {
         showShop(kRubyCategory);
@@ -142,7 +138,7 @@ void PopupFade::CarryOutPendingMove() {
         isMoveShopGold = false;
         tapCategory(kGoldCategory);
     } else if (isMoveInven) {
-        if (TapManager::instance) TapManager::instance->MoveTap(kEquipmentPage);
+        PopupHooks::moveTap(kEquipmentPage);
         isMoveInven = false;
     } else if (isMoveShopDiamond) {
         showShop(kDiamondCategory);
@@ -171,45 +167,27 @@ void PopupFade::MoveToInven() {
 
 void PopupFade::ExitPanel() {
     if (!close) return;
-    LobbyManager* lobby = LobbyManager::instance;
     switch (closeIdx) {
-        case 1:
-            if (lobby && lobby->characterSelectManager) lobby->characterSelectManager->TouchExitButton();
-            break;
-        case 2:
-            if (lobby && lobby->inven) lobby->inven->ExitItemInfo();
-            break;
-        case 3:
-            if (lobby && lobby->inven) lobby->inven->ExitFusionWindow();
-            break;
         case 4:
-            if (lobby && lobby->inven) {
-                if (lobby->inven->fusion) lobby->inven->fusion->Anim_Fusion_Init();
-                lobby->inven->OnSelectedFusionItemButtons();
-            }
+            PopupHooks::lobbyCloseRoute(closeIdx);
             Close();
-            break;
-        case 5:
-            if (lobby && lobby->buyBoxResultPanel) lobby->buyBoxResultPanel->CloseResultPanel();
             break;
         case 6:
             if (PopupManager::instance) PopupManager::instance->OffUpperUIBlockPanel();
             FastClose();
             break;
-        case 7:
-            if (lobby && lobby->masteryManager) lobby->masteryManager->ExitSelectMasteryPanel();
-            break;
         case 8:
             if (ScenesManager::instance) ScenesManager::instance->OffRestartGamePanel();
             break;
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 7:
         case 10:
-            if (lobby && lobby->characterSelectManager) lobby->characterSelectManager->Close_Chroma_Panel();
-            break;
         case 11:
-            if (lobby && lobby->notice_reward_manager) lobby->notice_reward_manager->CloseRewardPanel();
-            break;
         case 99:
-            if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Close_Chapter_Panel();
+            PopupHooks::lobbyCloseRoute(closeIdx);
             break;
         default:  // 9 and any other: nothing
             break;
@@ -218,29 +196,17 @@ void PopupFade::ExitPanel() {
 
 void PopupFade::ExitPanelCastle() {
     if (!close) return;
-    CastleManager* castle = CastleManager::instance;
-    CastleUIPanelManager* panels = CastleUIPanelManager::instance;
     switch (closeIdx) {
         case 1:
-            if (castle && castle->castleMiniMap) castle->castleMiniMap->CloseMap();
-            break;
         case 2:
-            if (castle && castle->heroClickMark) castle->heroClickMark->OffMark(true);
+            PopupHooks::castleCloseRoute(closeIdx);
             break;
         case 3:
-            if (panels && panels->collectionPanel) panels->collectionPanel->CloseMonsterPanel();
-            break;
         case 4:
-            if (panels && panels->collectionPanel) panels->collectionPanel->CloseEquipmentPanel();
-            break;
         case 5:
-            if (panels && panels->collectionPanel) panels->collectionPanel->CloseCollectionPanel();
-            break;
         case 6:
-            if (panels && panels->storyReplayPanel) panels->storyReplayPanel->CloseChapterStoryReplayPanel();
-            break;
         case 7:
-            if (panels && panels->storyReplayPanel) panels->storyReplayPanel->CloseSubStoryReplayPanel();
+            PopupHooks::castlePanelCloseRoute(closeIdx);
             break;
         default:
             break;

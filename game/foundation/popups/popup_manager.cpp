@@ -1,24 +1,15 @@
 #include "game/foundation/popups/popup_manager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
-#include "game/account/backend/server_function.h"
-#include "game/account/record/player_info.h"
-#include "game/castle/castle_manager.h"
-#include "game/castle/castle_ui_panel_manager.h"
-#include "game/events/event_special_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/lobby/lobby_manager.h"
-// The network-wait overlay belongs to the backend client; until it is part of the build, nothing waits.
-#if __has_include("game/account/backend/server_loading_manager.h")
-#include "game/account/backend/server_loading_manager.h"
-#define POPUP_HAS_SERVER_LOADING 1
-#endif
 
 PopupManager* PopupManager::instance = nullptr;
 
@@ -26,7 +17,6 @@ namespace {
 constexpr int32_t kLobbyScene = 0;
 constexpr int32_t kLoginScene = 4;
 constexpr int32_t kCastleScene = 7;
-constexpr int32_t kLobbyBackKeyTutorial = 6;
 
 constexpr int32_t kFrameAtlas = 3;
 constexpr int32_t kScrollAtlas = 5;
@@ -51,15 +41,11 @@ std::string ReplaceFirstPlaceholder(std::string text, std::string_view value) {
 // ---- lifecycle ----
 
 void PopupManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void PopupManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void PopupManager::Update() {
@@ -234,36 +220,27 @@ void PopupManager::EXITGAME() {
 // ---- the back key ----
 
 bool PopupManager::IsNetworkWaitShown() {
-#ifdef POPUP_HAS_SERVER_LOADING
-    return ServerLoadingManager::instance && ServerLoadingManager::instance->loaded;
-#else
-    return false;
-#endif
+    return PopupHooks::networkWaitShown();
 }
 
 void PopupManager::HandleBackKey() {
-    if (!ServerFunction::instance) return;
+    if (!PopupHooks::requestServiceRunning()) return;
     const bool pressed = engine::Input::GetKeyDown(engine::KeyCode::Escape);
     if (!pressed) return;
     const bool loading = ScenesManager::instance && ScenesManager::instance->isLoading;
     const int32_t scene = ScenesManager::CurrentSceneIdx();
     if (scene == kLobbyScene) {
-        PlayerInfo* player = PlayerInfo::instance;
-        if (!player || player->tutorial_index < kLobbyBackKeyTutorial) return;
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->lobbyClickTutorialManager && lobby->lobbyClickTutorialManager->isClickTutorial)
-            return;
-        if (Event_Special_Manager::instance && !Event_Special_Manager::instance->isEndRouletteAni) return;
+        if (!PopupHooks::tutorialAllowsBackKey()) return;
+        if (PopupHooks::lobbyClickTutorialRuns()) return;
+        if (PopupHooks::specialRouletteRuns()) return;
         if (!canEscape) return;
         if (IsNetworkWaitShown() || loading) return;
     } else if (scene == kLoginScene) {
         if (IsNetworkWaitShown() || loading) return;
     } else if (scene == kCastleScene) {
         if (IsNetworkWaitShown() || loading) return;
-        CastleManager* castle = CastleManager::instance;
-        if (castle && castle->castleHeroSpecialManager && !castle->castleHeroSpecialManager->isRelay) return;
-        CastleUIPanelManager* panels = CastleUIPanelManager::instance;
-        if (panels && panels->storyReplayPanel && panels->storyReplayPanel->IsReplay) return;
+        if (PopupHooks::castleHeroSpecialBlocks()) return;
+        if (PopupHooks::castleStoryReplayRuns()) return;
     } else {
         return;  // stage scenes handle their own back key
     }

@@ -3,25 +3,20 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "game/account/record/player_info.h"
-#include "game/castle/castle_ui_panel_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/scenes/saved_run.h"
+#include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
-#include "game/stage/ui_manager.h"
-#include "game/story/tutorial_game_manager.h"
-#include "game/story/tutorial_manager.h"
 
 ScenesManager* ScenesManager::instance = nullptr;
 
@@ -40,7 +35,7 @@ constexpr int32_t kHeroWithoutBackLayer = 20;
 // Music numbers of the arrivals.
 constexpr int32_t kLobbyMusic = 0;
 constexpr int32_t kLoginMusic = 1;
-constexpr int32_t kChapterMusic = 2;
+constexpr int32_t kChapterMusic = ScenesManager::kChapterMusic;
 constexpr int32_t kTowerMusic = 4;
 constexpr int32_t kRaidMusic = 5;
 constexpr int32_t kCastleMusic = 6;
@@ -113,11 +108,7 @@ int32_t ScenesManager::CrashReportCode(int32_t from, int32_t to) {
 // ---- lifecycle ----
 
 void ScenesManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -127,7 +118,7 @@ void ScenesManager::Start() {
 }
 
 void ScenesManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 // ---- the bar ----
@@ -359,22 +350,18 @@ void ScenesManager::ArrivalActions() {
     switch (sceneIdx) {
         case kLobby:
             SceneMusic::ChangeBGMClip(kLobbyMusic);
-            LobbyArrival();
+            SceneFlowHooks::lobbyArrival();
             break;
         case kStage:
             StageArrival();
             break;
         case kTutorial:
-            if (TutorialManager::instance) TutorialManager::instance->StartFade();
+            SceneFlowHooks::tutorialArrival();
             SceneMusic::ChangeBGMClip(kTutorialMusic);
             break;
         case kTutorialStage:
             SceneMusic::ChangeBGMClip(kChapterMusic, 0);
-            if (TutorialGameManager* tutorial = TutorialGameManager::instance) {
-                tutorial->gameState = 0;
-                SetActive(tutorial->tutorialCanvas, true);
-                tutorial->TouchInputPanel();
-            }
+            SceneFlowHooks::tutorialStageArrival();
             break;
         case kLogin:
             SceneMusic::ChangeBGMClip(kLoginMusic);
@@ -400,7 +387,7 @@ void ScenesManager::ArrivalActions() {
             break;
         case kDungeonStage:
             SceneMusic::ChangeBGMClip(kDungeonMusic);
-            if (UIManager::instance) UIManager::instance->OnStoryPanel_Dungeon(0);
+            SceneFlowHooks::dungeonArrival();
             break;
         case kPvpStage:
         case kPvpStageTutorial:
@@ -408,7 +395,7 @@ void ScenesManager::ArrivalActions() {
             break;
         case kSurvivalStage:
             SceneMusic::ChangeBGMClip(kSurvivalMusic);
-            if (UIManager::instance) UIManager::instance->OnStoryPanel_Survival(0);
+            SceneFlowHooks::survivalArrival();
             break;
         default:
             break;
@@ -416,95 +403,27 @@ void ScenesManager::ArrivalActions() {
 }
 
 void ScenesManager::DeleteSavedRun() {
-    if (InGameSaveManager::instance) {
-        InGameSaveManager::instance->DeleteData();
-    } else {
-        InGameSaveManager::DeleteSavedRun();
-    }
-}
-
-bool ScenesManager::OpenLobbyStory(int32_t chapter) {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (!lobby || !lobby->OpenLobbyStoryPanel()) return false;
-    if (lobby->lobbyStoryManager) lobby->lobbyStoryManager->Init(chapter, 3);
-    return true;
-}
-
-void ScenesManager::LobbyArrival() {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return;
-    if (preSceneIdx == kStage) {
-        if (player->isClearChapter && player->tutorial_index > 5) {
-            if (player->chapter_clear <= 799) OpenLobbyStory(player->chapter_clear / 100);
-            player->isClearChapter = false;
-        }
-        LobbyTutorialRule();
-    } else if (preSceneIdx == kTutorialStage && player->userLevel == 2 && player->tutorial_index == 0) {
-        OpenLobbyStory(0);
-        DeleteSavedRun();
-    } else {
-        LobbyTutorialRule();
-    }
-}
-
-void ScenesManager::LobbyTutorialRule() {
-    PlayerInfo* player = PlayerInfo::instance;
-    LobbyManager* lobby = LobbyManager::instance;
-    if (player->tutorial_index < 5) {
-        if (lobby && lobby->lobbyTutorialManager) lobby->lobbyTutorialManager->StartLobbyTutorial();
-        DeleteSavedRun();
-        return;
-    }
-    if (player->tutorial_index == 5 && lobby && lobby->lobbyTutorialManager) {
-        lobby->lobbyTutorialManager->CanStartHeroDrawTutorial();
-    }
-    const bool hasRun = engine::PlayerPrefs::HasKey("HasInGameData") &&
-                        engine::PlayerPrefs::GetInt("HasInGameData") == 1 &&
-                        engine::PlayerPrefs::GetInt("PlayerCurrentHp") >= 1;
-    if (hasRun && RestartPanel) {
-        RestartPanel->FastOpen();
-    } else {
-        DeleteSavedRun();
-    }
-    if (isStageCheckError) {
-        isStageCheckError = false;
-        if (PopupManager::instance) {
-            LocalizationService* texts = LocalizationService::Instance();
-            PopupManager::instance->Open_Notice_Panel(texts ? texts->GetTextByKey("Lobby_ServerError_Detail")
-                                                            : std::string("Lobby_ServerError_Detail"));
-        }
-    }
+    SavedRun::Delete();
 }
 
 void ScenesManager::StageArrival() {
-    GameModeManager* modes = GameModeManager::instance;
-    GameManager* game = modes ? modes->gameManager.get() : nullptr;
-    const int32_t chapter = game ? game->chapterIdx : 0;
-    SceneMusic::ChangeBGMClip(kChapterMusic, chapter);
-    PlayerInfo* player = PlayerInfo::instance;
-    const bool openingStory = game && player && preSceneIdx == kLobby && game->currentStage == 0 &&
-                              player->chapter_clear <= chapter * 100 &&
-                              chapter == player->chapter_clear / 100 &&
-                              engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < chapter * 2 + 1;
-    if (openingStory && UIManager::instance) {
-        UIManager::instance->OnStoryPanel(0);
-    } else {
-        InitInGame();
+    if (SceneFlowHooks::stageArrival.IsSet()) {
+        SceneFlowHooks::stageArrival();
+        return;
     }
+    SceneMusic::ChangeBGMClip(kChapterMusic, 0);
+    InitInGame();
 }
 
 void ScenesManager::CastleArrival() {
     if (moveToSubStoryIdx == -1) return;
-    if (CastleUIPanelManager::instance) CastleUIPanelManager::instance->MoveToSubStory(moveToSubStoryIdx);
+    SceneFlowHooks::castleSubStory(moveToSubStoryIdx);
     moveToSubStoryIdx = -1;
 }
 
 void ScenesManager::InitInGame() {
-    if (UIManager::instance) UIManager::instance->OnPlayerLevelUI();
-    GameModeManager* modes = GameModeManager::instance;
-    if (!modes || !modes->gameManager) return;
-    modes->gameManager->gameState = GameState::Ready;
-    modes->gameManager->SpawnPlayer();
+    SceneFlowHooks::playerLevelUI();
+    SceneFlowHooks::beginPlay();
 }
 
 // ---- the resume popup ----
@@ -512,7 +431,6 @@ void ScenesManager::InitInGame() {
 void ScenesManager::RestartGame() {
     if (RestartPanel) RestartPanel->FastClose();
     gameObject()->SetActive(true);
-    PlayerInfo* player = PlayerInfo::instance;
     const int32_t mode = engine::PlayerPrefs::GetInt("GameMode");
     const int32_t chapter = engine::PlayerPrefs::GetInt("ChapterIdx");
     const int32_t stage = engine::PlayerPrefs::GetInt("ChapterStage");
@@ -520,21 +438,22 @@ void ScenesManager::RestartGame() {
     const bool valid =
         mode >= 0 && mode <= kLastGameMode &&
         (mode != 0 || (chapter >= 0 && chapter <= kLastChapter && stage >= 0 && stage <= kLastChapterStage));
-    if (!player || !valid) {
+    if (!SceneFlowHooks::resumeRun.IsSet() || !valid) {
         std::fprintf(stderr, "scenes: the saved run cannot be resumed and is discarded\n");
         DeleteSavedRun();
         return;
     }
+    ResumedRun run;
+    run.gameMode = mode;
     int32_t target = kStage;
     if (mode != 0) {
-        player->selectedGameMode = mode;
-        player->selectedEventDifficulty = engine::PlayerPrefs::GetInt("EventDifficulty");
+        run.eventDifficulty = engine::PlayerPrefs::GetInt("EventDifficulty");
         target = kEventStage;
     } else {
-        player->selectedChapterIdx = chapter * 100 + stage * 20;
-        player->selectedChapterDifficulty = engine::PlayerPrefs::GetInt("ChapterDifficulty");
+        run.chapterIdx = chapter * 100 + stage * 20;
+        run.chapterDifficulty = engine::PlayerPrefs::GetInt("ChapterDifficulty");
     }
-    player->SetHero17MaxHp();
+    SceneFlowHooks::resumeRun(run);
     LoadScene(target);
 }
 

@@ -49,6 +49,8 @@ public:
     static constexpr int32_t kPvpStage = 12;
     static constexpr int32_t kPvpStageTutorial = 13;
     static constexpr int32_t kSurvivalStage = 14;
+    // The music number of a chapter stage.
+    static constexpr int32_t kChapterMusic = 2;
 
     // The names the engine loads the scenes under, by scene number.
     static const std::array<std::string, kSceneCount>& SceneNames();
@@ -161,12 +163,9 @@ private:
     void SetFill(float width, float height);
     void StartPanelSetUp();
     void ArrivalActions();
-    void LobbyArrival();
-    void LobbyTutorialRule();
     void StageArrival();
     void CastleArrival();
     static void DeleteSavedRun();
-    static bool OpenLobbyStory(int32_t chapter);
 
     std::shared_ptr<engine::AsyncOperation> currentLoad_;
     engine::CoroutineHandle loading_;

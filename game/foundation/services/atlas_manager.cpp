@@ -3,20 +3,17 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 
 AtlasManager* AtlasManager::instance = nullptr;
 
 void AtlasManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
 }
 
 void AtlasManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 std::shared_ptr<engine::Sprite> AtlasManager::GetSpriteFromAtlas(int32_t atlasType, int32_t spriteIdx,

@@ -1,6 +1,7 @@
 #include "game/foundation/services/vibrate_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/vibration_service.h"
@@ -9,16 +10,12 @@
 VibrateManager* VibrateManager::instance = nullptr;
 
 void VibrateManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     vibrator_ = &engine::Platform::Vibration();
 }
 
 void VibrateManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     vibrator_ = nullptr;
 }
 

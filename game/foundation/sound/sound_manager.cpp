@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
-#include "game/account/record/player_info.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 #include "game/foundation/sound/sound_switches.h"
 #include "game/foundation/sound/stage_music.h"
-#include "game/stage/game_mode_manager.h"
 
 SoundManager* SoundManager::instance = nullptr;
 
@@ -40,11 +40,7 @@ void ClearFlags(std::vector<bool>& flags) {
 // ---- lifecycle ----
 
 void SoundManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(transform()->root()->gameObject());
     MakeClipInfos();
     MakeFlagLists();
@@ -160,12 +156,11 @@ void SoundManager::LimitedEffect(const ClipList& clips, std::vector<bool>& flags
 }
 
 StageMusic* SoundManager::CurrentStageMusic() {
-    if (!GameModeManager::instance) return nullptr;
-    return dynamic_cast<StageMusic*>(GameModeManager::instance->gameManager.get());
+    return dynamic_cast<StageMusic*>(StageModeHooks::modeManager());
 }
 
 int32_t SoundManager::PlayerAttackType() {
-    return PlayerInfo::instance ? PlayerInfo::instance->playerAttackType : 0;
+    return playerAttackType();
 }
 
 // ---- effects ----
@@ -511,7 +506,8 @@ void SoundManager::ChangeBGMClip(int32_t musicNumber, int32_t chapterNumber) {
             SetMusic(topBgm, false);
             return;
         case kMusicRaid: {
-            const bool dragon = !PlayerInfo::instance || PlayerInfo::instance->selectedGameMode == 0;
+            const std::optional<int32_t> mode = selectedGameMode();
+            const bool dragon = !mode || *mode == 0;
             SetMusic(dragon ? raidBGM : raidBGM2, false);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -9,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "game/foundation/hooks/hook.h"
 #include "game/foundation/sound/audio_clip_info.h"
 
 class StageMusic;
@@ -28,6 +30,11 @@ public:
     using ClipList = std::vector<Clip>;
 
     static SoundManager* instance;
+
+    // What the sound service reads of the player record, set by the record while it exists: the hero's
+    // attack type (0 without a record) and the chosen game mode (absent without a record).
+    inline static Hook<int32_t()> playerAttackType;
+    inline static Hook<std::optional<int32_t>()> selectedGameMode;
 
     // Music numbers of ChangeBGMClip.
     static constexpr int32_t kMusicLobby = 0;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// A call from a service into a screen or mode above it. The service names what it needs; the screen that
+// provides it sets the hook when it is created and clears it when it is destroyed. Clearing only takes
+// effect for the owner that set it, so a second copy of a screen that is going away cannot clear the
+// first copy's hook. A hook nobody set does nothing and answers a default value (false, 0, empty),
+// the way the game's "if it exists" checks read.
+template <typename Signature>
+class Hook;
+
+template <typename R, typename... Args>
+class Hook<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    void Set(const void* owner, Function function) {
+        owner_ = owner;
+        function_ = std::move(function);
+    }
+    void Clear(const void* owner) {
+        if (owner_ != owner) return;
+        owner_ = nullptr;
+        function_ = nullptr;
+    }
+    void Reset() {
+        owner_ = nullptr;
+        function_ = nullptr;
+    }
+
+    bool IsSet() const { return static_cast<bool>(function_); }
+    const void* owner() const { return owner_; }
+
+    R operator()(Args... args) const {
+        if (!function_) return R();
+        return function_(std::forward<Args>(args)...);
+    }
+
+private:
+    const void* owner_ = nullptr;
+    Function function_;
+};
