@@ -5,9 +5,9 @@
 
 // The screen refreshes that game reply handlers ask for after they changed the player's record. Each
 // hook redraws its screen when that screen is present and does nothing otherwise; an empty hook does
-// nothing. The defaults reach the lobby's screens through their instances where those screens already
-// offer the refresh; a screen that comes later plugs its own refresh in here without touching the
-// requests.
+// nothing. The defaults call the refreshes that the lobby's screens register with the player record
+// (TopBarView, RecordScreenHooks) where those screens already offer one; a screen that comes later
+// plugs its own refresh in here without touching the requests.
 class LobbyRefreshHooks {
 public:
     // The defaults described above.

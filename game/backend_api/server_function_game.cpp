@@ -6,8 +6,8 @@
 
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
-#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 
 ServerFunctionGame::ServerFunctionGame() = default;
 
@@ -29,10 +29,6 @@ bool ServerFunctionGame::GameServerFlag(int32_t index) const {
     const ServerFunction* service = ServerFunction::instance;
     if (!service || index < 0 || index >= static_cast<int32_t>(service->serverFlags.size())) return false;
     return service->serverFlags[static_cast<size_t>(index)];
-}
-
-int32_t ServerFunctionGame::OwnUserIndex() {
-    return PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
 }
 
 void ServerFunctionGame::PostGame(std::string_view path, const Params& params, ReplyHandler handler) {

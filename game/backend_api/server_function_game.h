@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "engine/net/http_client.h"
+#include "game/account/backend/server_function.h"
+#include "game/account/record/callback_pvp_start.h"
+#include "game/account/record/ranking_raid_load_output.h"
+#include "game/account/record/ranking_top_load_output.h"
 #include "game/backend_api/game_request.h"
 #include "game/backend_api/lobby_refresh_hooks.h"
 #include "game/backend_api/records/boxherooutput.h"
@@ -19,7 +23,6 @@
 #include "game/backend_api/records/callback_golden_carriage.h"
 #include "game/backend_api/records/callback_pvp.h"
 #include "game/backend_api/records/callback_pvp_ranking_detail.h"
-#include "game/backend_api/records/callback_pvp_start.h"
 #include "game/backend_api/records/callback_reward.h"
 #include "game/backend_api/records/callback_season_pass.h"
 #include "game/backend_api/records/disassemble_output.h"
@@ -31,8 +34,6 @@
 #include "game/backend_api/records/mystic_cube_output.h"
 #include "game/backend_api/records/mystic_cube_output_10.h"
 #include "game/backend_api/records/ranking_pvp_load_output.h"
-#include "game/backend_api/records/ranking_raid_load_output.h"
-#include "game/backend_api/records/ranking_top_load_output.h"
 #include "game/backend_api/records/server_callback.h"
 #include "game/backend_api/records/user_info_callback.h"
 
@@ -300,7 +301,8 @@ public:
     void Golden_Carriage_Load(int32_t user_index, GoldenCarriageCallback callback);
     // index: the offer slot (0 unique, 1 and 2 rare); item_index, the slot's item, is kept to build the
     // bought item and never sent.
-    void Golden_Carriage_Buy_Item(int32_t user_index, int32_t index, int32_t item_index, CodeCallback callback);
+    void Golden_Carriage_Buy_Item(int32_t user_index, int32_t index, int32_t item_index,
+                                  CodeCallback callback);
     void Golden_Carriage_Daily_Package(int32_t user_index, CodeCallback callback);
     void Golden_Carriage_Daily_Ads(CodeCallback callback);
 
@@ -398,9 +400,9 @@ protected:
     // dropped the request, or never when this service is gone by then. Without a transport nothing is sent.
     void PostGame(std::string_view path, const Params& params, ReplyHandler handler);
     // The signed-in player's account index (0 without a record).
-    static int32_t OwnUserIndex();
+    static int32_t OwnUserIndex() { return ServerFunctionAccount::OwnUserIndex(); }
     static void Answer(const CodeCallback& callback, const std::string& code) {
-        if (callback) callback(code);
+        ServerFunctionAccount::Answer(callback, code);
     }
 
 private:

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/account/backend/reply_reader.h"
-#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function.h"
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
 

@@ -6,16 +6,25 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
+#include "game/backend_api/ads_reward_grant.h"
 #include "game/foundation/design_data/data_manager.h"
 
 Mission_Manager* Mission_Manager::instance = nullptr;
 
 void Mission_Manager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    AdsRewardHooks::missionCheck.Set(this, [this] {
+        CanRewardDailyMission();
+        CanRewardWeeklyMission();
+    });
+    RecordScreenHooks::canRewardAchieve.Set(this, [this] { CanRewardAchieve(); });
 }
 
 void Mission_Manager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    AdsRewardHooks::missionCheck.Clear(this);
+    RecordScreenHooks::canRewardAchieve.Clear(this);
 }
 
 void Mission_Manager::CanRewardAchieve() {

@@ -3,16 +3,26 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "game/account/record/battle_hooks.h"
+#include "game/backend_api/ads_reward_grant.h"
 #include "game/stage/game_mode_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
 
 void PlayerStatus::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    AdsRewardHooks::reviveHero.Set(this, [this] { Resurrection(true); });
+    BattleHooks::heroDamage.Set(this, [this] { return Damage; });
+    BattleHooks::heroHealBlocked.Set(this, [this] { return !living || isOnHero12Passive; });
+    BattleHooks::heroTransform.Set(this, [this] { return transform(); });
 }
 
 void PlayerStatus::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    AdsRewardHooks::reviveHero.Clear(this);
+    BattleHooks::heroDamage.Clear(this);
+    BattleHooks::heroHealBlocked.Clear(this);
+    BattleHooks::heroTransform.Clear(this);
 }
 
 void PlayerStatus::Resurrection(bool byRuby) {

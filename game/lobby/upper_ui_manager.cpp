@@ -16,10 +16,12 @@ std::string CurrencyText(int64_t value) {
 
 void UpperUIManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    TopBarView::current = this;
 }
 
 void UpperUIManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    if (TopBarView::current == this) TopBarView::current = nullptr;
 }
 
 void UpperUIManager::UpdateGoldUI() {

@@ -4,19 +4,13 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "game/account/record/top_bar_view.h"
 
 // The lobby's top bar: gold, ruby, energy, player level and experience, daily mission points. The
 // count-up fields hold the value the bar shows while it counts up to the record's new value.
-class UpperUIManager : public engine::Behaviour {
+class UpperUIManager : public engine::Behaviour, public TopBarView {
 public:
     static UpperUIManager* instance;
-
-    int64_t calcGold = 0;
-    int64_t calcRuby = 0;
-    int32_t calcEnergy = 0;
-    int32_t calcExp = 0;
-    int32_t calcLevel = 0;
-    int32_t calcDailyMissionExp = 0;
 
     // The texts the bar shows.
     std::string goldText;
@@ -24,9 +18,9 @@ public:
     std::string energyText;
 
     // Redraw the value from the player record at once.
-    void UpdateGoldUI();
-    void UpdateRubyUI();
-    void UpdateEnergyUI();
+    void UpdateGoldUI() override;
+    void UpdateRubyUI() override;
+    void UpdateEnergyUI() override;
 
 protected:
     void Awake() override;

@@ -20,7 +20,7 @@ void ShopManager::Ads_Ends(int32_t type) {
     lastAdsEndsType = type;
     PlayerInfo* record = PlayerInfo::instance;
     if (!record) return;
-    const engine::DateTime now = ServerFunction::ServerNow();
+    const engine::DateTime now = ServerFunctionAccount::ServerNow();
     if (type == 1) {
         record->ads_time_gold = now;
     } else if (type == 2) {

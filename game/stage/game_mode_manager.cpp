@@ -4,25 +4,53 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
+#include "game/account/ads/ads_manager.h"
+#include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/ads_reward_grant.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/scenes/stage_mode_hooks.h"
+#include "game/modes/raid_game_manager.h"
 #include "game/stage/ui_manager.h"
 
 GameModeManager* GameModeManager::instance = nullptr;
 
 void GameModeManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
-    StageModeHooks::gameMode.Set(
-        this, [this]() -> std::optional<int32_t> { return static_cast<int32_t>(gameMode); });
+    StageModeHooks::gameMode.Set(this, [this]() -> std::optional<GameMode> { return gameMode; });
     StageModeHooks::chapterIdx.Set(this, [this]() -> std::optional<int32_t> {
         if (!gameManager) return std::nullopt;
         return gameManager->chapterIdx;
     });
     StageModeHooks::modeManager.Set(this, [this]() -> engine::Behaviour* { return gameManager.get(); });
     SceneFlowHooks::stageArrival.Set(this, [this] { ChapterStageArrival(); });
+    BattleHooks::raidHeroes.Set(this, [this]() -> std::optional<RaidHeroChoice> {
+        if (!raidGameManager) return std::nullopt;
+        return RaidHeroChoice{raidGameManager->Hero16, raidGameManager->HeroSkin9};
+    });
+    AdsManager::reviveAdStarts.Set(this, [this] {
+        if (gameManager) gameManager->gameState = GameState::Start;
+    });
+    AdsManager::reviveAdClosed.Set(this, [this] {
+        if (gameManager) gameManager->Ads_End_Game();
+    });
+    AdsRewardHooks::reviveRun.Set(this, [this] {
+        if (!gameManager) return;
+        gameManager->isAdsEnd = false;
+        gameManager->gameState = GameState::Start;
+    });
+    AdsRewardHooks::rubyBoxAnswer.Set(this, [this](bool ok) {
+        RouletteBox* box = gameManager ? gameManager->rubyRoulette.get() : nullptr;
+        if (!box) return;
+        if (ok) {
+            box->StartRubyRoulette();
+        } else {
+            box->TouchCloseButton();
+            box->OnErrorPanel();
+        }
+    });
     SceneFlowHooks::beginPlay.Set(this, [this] {
         if (!gameManager) return;
         gameManager->gameState = GameState::Ready;
@@ -36,7 +64,12 @@ void GameModeManager::OnDestroy() {
     StageModeHooks::chapterIdx.Clear(this);
     StageModeHooks::modeManager.Clear(this);
     SceneFlowHooks::stageArrival.Clear(this);
+    BattleHooks::raidHeroes.Clear(this);
     SceneFlowHooks::beginPlay.Clear(this);
+    AdsManager::reviveAdStarts.Clear(this);
+    AdsManager::reviveAdClosed.Clear(this);
+    AdsRewardHooks::reviveRun.Clear(this);
+    AdsRewardHooks::rubyBoxAnswer.Clear(this);
 }
 
 void GameModeManager::ChapterStageArrival() {

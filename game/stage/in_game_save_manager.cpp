@@ -4,6 +4,7 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
+#include "game/account/record/battle_hooks.h"
 #include "game/account/record/original_player_info.h"
 #include "game/foundation/scenes/saved_run.h"
 #include "game/stage/game_mode_manager.h"
@@ -12,10 +13,12 @@ InGameSaveManager* InGameSaveManager::instance = nullptr;
 
 void InGameSaveManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    BattleHooks::savePlayerHp.Set(this, [this] { SavePlayerHp(); });
 }
 
 void InGameSaveManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    BattleHooks::savePlayerHp.Clear(this);
 }
 
 void InGameSaveManager::SavePlayerHp() {

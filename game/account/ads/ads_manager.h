@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "game/foundation/hooks/hook.h"
 
 // Rewarded video advertisements and their rewards. Keeps one advertisement loaded from the platform's
 // rewarded-video service, shows it when a screen asks for a reward kind, and once the advertisement has
@@ -57,6 +58,15 @@ public:
 
     // The watched-time rule: closed at least 5.0 seconds after it was shown.
     static bool WatchedLongEnough(int64_t shownMicros, int64_t closedMicros);
+
+    // Asks the backend for the reward of a kind and applies its answer (the request service of the game
+    // requests; without it nothing is granted).
+    inline static Hook<void(int32_t kind)> grantReward;
+    // A revive advertisement is asked for: the run's stage state goes back to Start (the stage's mode
+    // holder).
+    inline static Hook<void()> reviveAdStarts;
+    // A revive advertisement closed: the run ends unless the revive came (the stage's mode holder).
+    inline static Hook<void()> reviveAdClosed;
 
 protected:
     void Awake() override;

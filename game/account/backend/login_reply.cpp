@@ -21,18 +21,18 @@ std::vector<int32_t> NumberedInts(ReplyReader& read, const std::string& prefix, 
 
 // Bit list of a 64-bit member.
 std::vector<bool> Bits64(ReplyReader& read, std::string_view key, int32_t width) {
-    return ServerFunction::BitList(static_cast<uint64_t>(read.Int64(key)), 64, width);
+    return ServerFunctionAccount::BitList(static_cast<uint64_t>(read.Int64(key)), 64, width);
 }
 
 // Bit list of the low 32 bits taken as a 32-bit number.
 std::vector<bool> Bits32(ReplyReader& read, std::string_view key, int32_t width) {
-    return ServerFunction::BitList(static_cast<uint32_t>(read.Int32(key)), 32, width);
+    return ServerFunctionAccount::BitList(static_cast<uint32_t>(read.Int32(key)), 32, width);
 }
 
 // Bit list of the low 32 bits taken as a signed 32-bit number widened to 64 bits.
 std::vector<bool> Bits32Widened(ReplyReader& read, std::string_view key, int32_t width) {
     const int64_t widened = read.Int32(key);
-    return ServerFunction::BitList(static_cast<uint64_t>(widened), 64, width);
+    return ServerFunctionAccount::BitList(static_cast<uint64_t>(widened), 64, width);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
     return r;
 }
 
-void LoginReply::Apply(PlayerInfo& player, ServerFunction& server, int32_t heroTableCount) const {
+void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_t heroTableCount) const {
     player.userID = userID;
     player.userNickname = userNickname;
     player.userLevel = userLevel;
@@ -298,7 +298,7 @@ void LoginReply::Apply(PlayerInfo& player, ServerFunction& server, int32_t heroT
     if (flag(server.serverFlags_2, 17) && player.tutorial_index == 5) player.tutorial_index = 6;
 
     // Daily news: the not-again-today tick holds for the calendar day (server zone) of the last login.
-    const int64_t today = ServerFunction::ServerNow().Date().Ticks();
+    const int64_t today = ServerFunctionAccount::ServerNow().Date().Ticks();
     const int64_t lastDay = lastLoginTime.Date().Ticks();
     const int64_t days = (today - lastDay) / engine::TimeSpan::TicksPerDay;
     if (days < 1) {

@@ -12,7 +12,7 @@
 #include "game/account/record/user_hero_info.h"
 
 class PlayerInfo;
-class ServerFunction;
+class ServerFunctionAccount;
 
 // The account as one login reply carries it, read and checked whole before anything is written: a reply
 // that lacks a member, holds a value of the wrong kind, a short parallel array, a repeated key or a date
@@ -25,7 +25,7 @@ public:
     // Writes the account into the record and the request service's login fields, then derives the chosen
     // hero, the server-switch adjustments and the daily news rule. `heroTableCount` is the number of
     // heroes of the design table; the hero map is completed up to it.
-    void Apply(PlayerInfo& player, ServerFunction& server, int32_t heroTableCount) const;
+    void Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_t heroTableCount) const;
 
     // ---- the reply's values, converted to the record's forms ----
     int32_t userID = 0;

@@ -14,69 +14,55 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_hooks.h"
 
-ServerFunction* ServerFunction::instance = nullptr;
+ServerFunctionAccount* ServerFunctionAccount::instance = nullptr;
 
-// The game requests go to this service's own host, never to another service's nor to a HostInfo of
-// their own.
-ServerFunction::ServerFunction() {
-    SetHostInfo(&hostInfo);
-}
-
-bool ServerFunction::GameServerFlag(int32_t index) const {
+bool ServerFunctionAccount::GameServerFlag(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(serverFlags.size())) return false;
     return serverFlags[static_cast<size_t>(index)];
 }
 
-ServerFunction* ServerFunction::CreateDefault() {
-    engine::GameObject* root = engine::GameObject::Create("ServerFunction");
-    engine::GameObject* panel = engine::GameObject::Create("errorCodePanel", root->transform());
-    engine::GameObject* label = engine::GameObject::Create("errorCodeText", panel->transform());
-    auto* text = label->AddComponent<engine::Text>();
-    panel->SetActive(false);
-    auto* server = root->AddComponent<ServerFunction>();
-    server->errorCodePanel = panel;
-    server->errorCodeText = text;
-    return server;
+int32_t ServerFunctionAccount::OwnUserIndex() {
+    return PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
 }
 
-void ServerFunction::Awake() {
+void ServerFunctionAccount::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::SetTargetFrameRate(60);
     PopupHooks::requestServiceRunning.Set(this, [] { return true; });
 }
 
-void ServerFunction::OnDestroy() {
+void ServerFunctionAccount::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     PopupHooks::requestServiceRunning.Clear(this);
 }
 
 // ---- the envelope ----
 
-std::string ServerFunction::BuildBody(const Params& params) {
+std::string ServerFunctionAccount::BuildBody(const Params& params) {
     engine::OrderedJson body = engine::OrderedJson::object();
     for (const auto& [key, value] : params) body[key] = value;
     return engine::Dump(body);
 }
 
-std::string ServerFunction::Url(std::string_view path) const {
+std::string ServerFunctionAccount::Url(std::string_view path) const {
     return hostInfo.GetHost() + std::string(path);
 }
 
-void ServerFunction::Post(std::string_view path, const Params& params,
-                          std::function<void(const engine::HttpResponse&)> onReply) {
+void ServerFunctionAccount::Post(std::string_view path, const Params& params,
+                                 std::function<void(const engine::HttpResponse&)> onReply) {
     if (!HTTPClient::Instance) return;
     HTTPClient::Instance->POST_New(Url(path), BuildBody(params), std::move(onReply));
 }
 
-void ServerFunction::PostBackground(std::string_view path, const Params& params,
-                                    std::function<void(const engine::HttpResponse&)> onReply) {
+void ServerFunctionAccount::PostBackground(std::string_view path, const Params& params,
+                                           std::function<void(const engine::HttpResponse&)> onReply) {
     if (!HTTPClient::Instance) return;
     HTTPClient::Instance->POST_New_BackGround(Url(path), BuildBody(params), std::move(onReply));
 }
 
-std::optional<std::string> ServerFunction::MatchRawCode(const engine::HttpResponse& response,
-                                                        std::initializer_list<std::string_view> codes) {
+std::optional<std::string> ServerFunctionAccount::MatchRawCode(
+    const engine::HttpResponse& response, std::initializer_list<std::string_view> codes) {
     if (!HTTPClient::IsSuccess(response)) return std::nullopt;
     const std::string text = HTTPClient::BodyText(response);
     for (std::string_view code : codes) {
@@ -88,26 +74,26 @@ std::optional<std::string> ServerFunction::MatchRawCode(const engine::HttpRespon
     return std::nullopt;
 }
 
-std::string ServerFunction::RawCode(const engine::HttpResponse& response,
-                                    std::initializer_list<std::string_view> codes) {
+std::string ServerFunctionAccount::RawCode(const engine::HttpResponse& response,
+                                           std::initializer_list<std::string_view> codes) {
     return MatchRawCode(response, codes).value_or("ERROR");
 }
 
-std::optional<engine::Json> ServerFunction::JsonReply(const engine::HttpResponse& response) {
+std::optional<engine::Json> ServerFunctionAccount::JsonReply(const engine::HttpResponse& response) {
     if (!HTTPClient::IsSuccess(response) || !response.body) return std::nullopt;
     std::optional<engine::Json> parsed = engine::ParseJson(*response.body);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     return parsed;
 }
 
-std::optional<std::string> ServerFunction::JsonMsg(const engine::Json& reply) {
+std::optional<std::string> ServerFunctionAccount::JsonMsg(const engine::Json& reply) {
     const auto it = reply.find("msg");
     if (it == reply.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
 
-std::string ServerFunction::JsonCode(const engine::HttpResponse& response,
-                                     std::initializer_list<std::string_view> codes) {
+std::string ServerFunctionAccount::JsonCode(const engine::HttpResponse& response,
+                                            std::initializer_list<std::string_view> codes) {
     const std::optional<engine::Json> reply = JsonReply(response);
     if (!reply) return "ERROR";
     const std::optional<std::string> msg = JsonMsg(*reply);
@@ -120,7 +106,7 @@ std::string ServerFunction::JsonCode(const engine::HttpResponse& response,
 
 // ---- bit lists and time ----
 
-std::vector<bool> ServerFunction::BitList(uint64_t bits, int32_t typeBits, int32_t width) {
+std::vector<bool> ServerFunctionAccount::BitList(uint64_t bits, int32_t typeBits, int32_t width) {
     if (typeBits < 64) bits &= (uint64_t{1} << typeBits) - 1;
     int32_t digits = 1;
     for (int32_t b = typeBits - 1; b > 0; --b) {
@@ -136,11 +122,11 @@ std::vector<bool> ServerFunction::BitList(uint64_t bits, int32_t typeBits, int32
     return list;
 }
 
-std::vector<bool> ServerFunction::ToSwitchList(int32_t value) {
+std::vector<bool> ServerFunctionAccount::ToSwitchList(int32_t value) {
     return BitList(static_cast<uint32_t>(value), 32, 31);
 }
 
-engine::DateTime ServerFunction::ServerNow() {
+engine::DateTime ServerFunctionAccount::ServerNow() {
     engine::Engine* running = engine::Engine::CurrentOrNull();
     const int64_t micros = running ? running->clock().NowUnixMicroseconds() : 0;
     const engine::DateTime utc = engine::DateTime::FromUnixMicroseconds(micros);
@@ -149,7 +135,7 @@ engine::DateTime ServerFunction::ServerNow() {
 
 // ---- the login reply ----
 
-std::optional<std::string> ServerFunction::ApplyLoginReply(const engine::HttpResponse& response) {
+std::optional<std::string> ServerFunctionAccount::ApplyLoginReply(const engine::HttpResponse& response) {
     if (!HTTPClient::IsSuccess(response)) return std::string("ERROR");
     const std::optional<engine::Json> reply = JsonReply(response);
     const std::optional<std::string> msg = reply ? JsonMsg(*reply) : std::nullopt;
@@ -176,7 +162,7 @@ std::optional<std::string> ServerFunction::ApplyLoginReply(const engine::HttpRes
     return std::string("OK");
 }
 
-void ServerFunction::ShowLoginFailure() {
+void ServerFunctionAccount::ShowLoginFailure() {
     if (errorCodeText) errorCodeText->text = kLoginFailureText;
     if (errorCodePanel) errorCodePanel->SetActive(true);
 }

@@ -18,7 +18,6 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
 #include "game/account/backend/host_info.h"
-#include "game/backend_api/server_function_game.h"
 
 class LoginReply;
 
@@ -26,17 +25,17 @@ class LoginReply;
 // values, posts it through HTTPClient to the base address plus the endpoint's path, turns the reply into
 // a result code and hands it to the caller's callback, after applying what a success confirms to the
 // player's record or to the result fields here. Kept across scene changes; requests answer only through
-// their callbacks, never by throwing. The game requests, their reply caches and records come from
-// ServerFunctionGame, which sends through this service's host and reads its server switches.
-class ServerFunction : public engine::Behaviour, public ServerFunctionGame {
+// their callbacks, never by throwing. This is the account side of the service: the envelope, the
+// version check, the login and account requests. The full service, ServerFunctionAccount (of the game
+// requests' layer), adds the game requests on top of it; the account code reaches the service through
+// ServerFunctionAccount::instance, the screens through ServerFunctionAccount::instance: the same object.
+class ServerFunctionAccount : public engine::Behaviour {
 public:
-    static ServerFunction* instance;
+    static ServerFunctionAccount* instance;
 
-    using CodeCallback = ServerFunctionGame::CodeCallback;
+    using CodeCallback = std::function<void(const std::string&)>;
     // Request members in the order they are sent; every value is a JSON string.
-    using Params = ServerFunctionGame::Params;
-
-    ServerFunction();
+    using Params = std::vector<std::pair<std::string, std::string>>;
 
     HostInfo hostInfo;
 
@@ -158,11 +157,29 @@ public:
     std::optional<std::string> ApplyLoginReply(const engine::HttpResponse& response);
     void ShowLoginFailure();
 
-    // Builds a request service with its hidden failure panel under a fresh root object.
-    static ServerFunction* CreateDefault();
+    // ---- what the login flow asks of the game requests ----
+    // The game-data loads the login chains after the version check and the login, and the box
+    // purchase's result cache that the tutorial's starter item sets. The game requests' service
+    // (ServerFunction) overrides them; this side alone sends nothing and never answers.
+    virtual void Load_SeasonPass_Info(int32_t season, CodeCallback callback) {}
+    virtual void Mail_Load(int32_t user_index, CodeCallback callback) {}
+    virtual void Ads_Time_Load(int32_t user_index, CodeCallback callback) {}
+    virtual void SeasonPass_Load(int32_t user_index, CodeCallback callback) {}
+    virtual void Special_Load(int32_t user_index, CodeCallback callback) {}
+    virtual void StoreBuyBoxIdx(int32_t idx) {}
+
+    // The signed-in player's account index (0 without a record).
+    static int32_t OwnUserIndex();
+    // Hands a result code to a callback when there is one.
+    static void Answer(const CodeCallback& callback, const std::string& code) {
+        if (callback) callback(code);
+    }
 
     // Server switch `index` of this service's version check; false when out of range.
-    bool GameServerFlag(int32_t index) const override;
+    bool GameServerFlag(int32_t index) const;
+    // The random option of the last fusion, as the game requests' reply cache holds it (0 without the
+    // game requests).
+    virtual int32_t NewRandomOptionIdx() const { return 0; }
 
 protected:
     void Awake() override;

@@ -9,12 +9,12 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "game/lobby/tap_manager.h"
 
 // ---- version check ----
 
-std::string ServerFunction::ApplyVersionCheck(const engine::HttpResponse& response) {
+std::string ServerFunctionAccount::ApplyVersionCheck(const engine::HttpResponse& response) {
     const std::optional<engine::Json> reply = JsonReply(response);
     if (!reply || JsonMsg(*reply) != std::optional<std::string>("OK")) return "ERROR";
 
@@ -112,8 +112,8 @@ std::string ServerFunction::ApplyVersionCheck(const engine::HttpResponse& respon
     return "OK";
 }
 
-void ServerFunction::Server_Version_Check(CodeCallback callback) {
-    engine::Ref<ServerFunction> self(this);
+void ServerFunctionAccount::Server_Version_Check(CodeCallback callback) {
+    engine::Ref<ServerFunctionAccount> self(this);
     Post("/User/Server_Version_Check", {}, [self, callback](const engine::HttpResponse& response) {
         Answer(callback, self ? self->ApplyVersionCheck(response) : std::string("ERROR"));
     });
@@ -121,9 +121,9 @@ void ServerFunction::Server_Version_Check(CodeCallback callback) {
 
 // ---- sign-up and login ----
 
-void ServerFunction::Add_User_New(const std::string& nickname, const std::string& devicenumber,
-                                  const std::string& accessdevicenumber, const std::string& country,
-                                  CodeCallback callback) {
+void ServerFunctionAccount::Add_User_New(const std::string& nickname, const std::string& devicenumber,
+                                         const std::string& accessdevicenumber, const std::string& country,
+                                         CodeCallback callback) {
     if (isadduser) return;
     isadduser = true;
     const Params params{{"nickname", nickname},
@@ -132,7 +132,7 @@ void ServerFunction::Add_User_New(const std::string& nickname, const std::string
                         {"country", country},
                         {"ostype", "A"}};
     const bool wasConnecting = HTTPClient::Instance && HTTPClient::Instance->connecting;
-    engine::Ref<ServerFunction> self(this);
+    engine::Ref<ServerFunctionAccount> self(this);
     Post("/User/Add_User_Renewal", params, [self, callback](const engine::HttpResponse& response) {
         if (self) self->isadduser = false;
         if (!HTTPClient::IsSuccess(response)) {
@@ -149,16 +149,16 @@ void ServerFunction::Add_User_New(const std::string& nickname, const std::string
     if (wasConnecting || !HTTPClient::Instance) isadduser = false;
 }
 
-void ServerFunction::Login_Check(const std::string& devicenumber, CodeCallback callback) {
+void ServerFunctionAccount::Login_Check(const std::string& devicenumber, CodeCallback callback) {
     Post("/User/Login_Check", {{"devicenumber", devicenumber}},
          [callback](const engine::HttpResponse& response) {
              Answer(callback, RawCode(response, {"OK", "NO", "BAN"}));
          });
 }
 
-void ServerFunction::LoginRequest(std::string_view path, const std::string& devicenumber,
-                                  CodeCallback callback) {
-    engine::Ref<ServerFunction> self(this);
+void ServerFunctionAccount::LoginRequest(std::string_view path, const std::string& devicenumber,
+                                         CodeCallback callback) {
+    engine::Ref<ServerFunctionAccount> self(this);
     Post(path, {{"devicenumber", devicenumber}}, [self, callback](const engine::HttpResponse& response) {
         if (!self) return;
         const std::optional<std::string> code = self->ApplyLoginReply(response);
@@ -166,16 +166,16 @@ void ServerFunction::LoginRequest(std::string_view path, const std::string& devi
     });
 }
 
-void ServerFunction::Login_User_Renewal(const std::string& devicenumber, CodeCallback callback) {
+void ServerFunctionAccount::Login_User_Renewal(const std::string& devicenumber, CodeCallback callback) {
     LoginRequest("/User/Login_Renewal", devicenumber, std::move(callback));
 }
 
-void ServerFunction::Login_User(const std::string& devicenumber, CodeCallback callback) {
+void ServerFunctionAccount::Login_User(const std::string& devicenumber, CodeCallback callback) {
     LoginRequest("/User/Login_New_5", devicenumber, std::move(callback));
 }
 
-void ServerFunction::Login_Link(const std::string& social_id, int32_t guest_index, bool isOverwrite,
-                                CodeCallback callback) {
+void ServerFunctionAccount::Login_Link(const std::string& social_id, int32_t guest_index, bool isOverwrite,
+                                       CodeCallback callback) {
     const Params params{{"social_id", social_id},
                         {"guest_index", std::to_string(guest_index)},
                         {"isOverwrite", BoolText(isOverwrite)}};
@@ -185,8 +185,9 @@ void ServerFunction::Login_Link(const std::string& social_id, int32_t guest_inde
 
 // ---- options screen requests ----
 
-void ServerFunction::Coupon_Use(int32_t user_index, const std::string& coupon_id, CodeCallback callback) {
-    engine::Ref<ServerFunction> self(this);
+void ServerFunctionAccount::Coupon_Use(int32_t user_index, const std::string& coupon_id,
+                                       CodeCallback callback) {
+    engine::Ref<ServerFunctionAccount> self(this);
     const Params params{{"user_index", std::to_string(user_index)}, {"coupon_id", coupon_id}};
     Post("/Manager/Coupon_Use_Ingame", params, [self, callback](const engine::HttpResponse& response) {
         const std::string code = JsonCode(response, {"OK", "NO", "GOT", "INDEX"});
@@ -204,20 +205,21 @@ void ServerFunction::Coupon_Use(int32_t user_index, const std::string& coupon_id
     });
 }
 
-void ServerFunction::Change_Nickname(int32_t user_index, const std::string& nickname, CodeCallback callback) {
+void ServerFunctionAccount::Change_Nickname(int32_t user_index, const std::string& nickname,
+                                            CodeCallback callback) {
     const Params params{{"user_index", std::to_string(user_index)}, {"nickname", nickname}};
     Post("/User/Change_Nickname", params, [callback](const engine::HttpResponse& response) {
         Answer(callback, RawCode(response, {"OK", "EXIST", "RUBY"}));
     });
 }
 
-void ServerFunction::Delete_Account(CodeCallback callback) {
+void ServerFunctionAccount::Delete_Account(CodeCallback callback) {
     Post("/User/Delete_Account", {{"user_index", std::to_string(OwnUserIndex())}},
          [callback](const engine::HttpResponse& response) { Answer(callback, RawCode(response, {"OK"})); });
 }
 
-void ServerFunction::Get_Refresh_Token(const std::string& auth_code, CodeCallback callback) {
-    engine::Ref<ServerFunction> self(this);
+void ServerFunctionAccount::Get_Refresh_Token(const std::string& auth_code, CodeCallback callback) {
+    engine::Ref<ServerFunctionAccount> self(this);
     const Params params{{"user_index", std::to_string(OwnUserIndex())}, {"auth_code", auth_code}};
     Post("/Play/Get_Refresh_Token", params, [self, callback](const engine::HttpResponse& response) {
         if (JsonCode(response, {"OK"}) != "OK") {
@@ -236,20 +238,20 @@ void ServerFunction::Get_Refresh_Token(const std::string& auth_code, CodeCallbac
     });
 }
 
-void ServerFunction::Revoke_Apple_Login(CodeCallback callback) {
+void ServerFunctionAccount::Revoke_Apple_Login(CodeCallback callback) {
     const Params params{{"user_index", std::to_string(OwnUserIndex())}, {"auth_code", apple_refresh_token}};
     Post("/Play/Revoke_Apple_Login", params,
          [callback](const engine::HttpResponse& response) { Answer(callback, RawCode(response, {"OK"})); });
 }
 
-void ServerFunction::Server_Connect(CodeCallback callback) {
+void ServerFunctionAccount::Server_Connect(CodeCallback callback) {
     Post("/Play/Server_Connect", {},
          [callback](const engine::HttpResponse& response) { Answer(callback, JsonCode(response, {"OK"})); });
 }
 
 // ---- tutorial progress ----
 
-void ServerFunction::ApplyTutorialSave(int32_t tutorial_index) {
+void ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
     PlayerInfo* player = PlayerInfo::instance;
     if (tutorial_index != 3 || !player) return;
     InvenItem starter;
@@ -264,13 +266,13 @@ void ServerFunction::ApplyTutorialSave(int32_t tutorial_index) {
     starter.randomOption = {42, 0, 0};
     starter.isNew = true;
     player->invenItems[4] = starter;
-    if (TapManager::instance) TapManager::instance->UpdateNewItemCount(1);
-    buyBoxIdx = 4;
+    RecordScreenHooks::updateNewItemCount(1);
+    StoreBuyBoxIdx(4);
 }
 
-void ServerFunction::Tutorial_Save(int32_t user_index, int32_t tutorial_index, int32_t tutorial_param,
-                                   CodeCallback callback) {
-    engine::Ref<ServerFunction> self(this);
+void ServerFunctionAccount::Tutorial_Save(int32_t user_index, int32_t tutorial_index, int32_t tutorial_param,
+                                          CodeCallback callback) {
+    engine::Ref<ServerFunctionAccount> self(this);
     const Params params{{"user_index", std::to_string(user_index)},
                         {"tutorial_index", std::to_string(tutorial_index)},
                         {"tutorial_param", std::to_string(tutorial_param)}};
@@ -294,7 +296,7 @@ void ServerFunction::Tutorial_Save(int32_t user_index, int32_t tutorial_index, i
          });
 }
 
-void ServerFunction::Tutorial_Reset(int32_t user_index, CodeCallback callback) {
+void ServerFunctionAccount::Tutorial_Reset(int32_t user_index, CodeCallback callback) {
     Post("/User/Tutorial_Reset", {{"user_index", std::to_string(user_index)}},
          [callback](const engine::HttpResponse& response) {
              if (!MatchRawCode(response, {"OK"})) {
@@ -320,7 +322,7 @@ void ServerFunction::Tutorial_Reset(int32_t user_index, CodeCallback callback) {
          });
 }
 
-void ServerFunction::GetNoticeGlobal(int32_t country, CodeCallback callback) {
+void ServerFunctionAccount::GetNoticeGlobal(int32_t country, CodeCallback callback) {
     Post("/User/GetNoticeGlobal", {{"country", std::to_string(country)}},
          [callback](const engine::HttpResponse& response) {
              Answer(callback, HTTPClient::BodyText(response));

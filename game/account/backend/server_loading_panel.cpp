@@ -42,7 +42,7 @@ void ServerLoadingPanel::StartSetTime() {
 }
 
 std::string ServerLoadingPanel::Caption() const {
-    const engine::DateTime now = ServerFunction::ServerNow();
+    const engine::DateTime now = ServerFunctionAccount::ServerNow();
     return "v" + b + " " + c + "(" + d + ") " + e + ", " + now.ToString("yyyy-MM-dd HH:mm:ss") + "Z";
 }
 

@@ -6,7 +6,7 @@
 #include "game/account/backend/server_function.h"
 
 void TestServer::Start() {
-    if (!ServerFunction::instance) return;
+    if (!ServerFunctionAccount::instance) return;
     const std::string key = engine::PlayerPrefs::GetString(kTestAccountKey, kDefaultTestAccount);
-    ServerFunction::instance->Login_User_Renewal(key, [](const std::string&) {});
+    ServerFunctionAccount::instance->Login_User_Renewal(key, [](const std::string&) {});
 }

@@ -173,7 +173,7 @@ void GoogleManager::SignInForLogin(bool gameAccount) {
                 if (!gameAccount) self->LogOut();
                 return;
             }
-            ServerFunction* server = ServerFunction::instance;
+            ServerFunctionAccount* server = ServerFunctionAccount::instance;
             if (!server) return;
             const std::string userId = result.userId;
             server->Login_Check(userId, [self, userId, gameAccount](const std::string& code) {
@@ -260,7 +260,7 @@ void GoogleManager::SignInForLink(bool gameAccount) {
     engine::Ref<GoogleManager> self(this);
     engine::Platform::GameService().SignIn(Options(gameAccount), [self](const engine::SignInResult& result) {
         if (!self || !result.succeeded()) return;
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionAccount* server = ServerFunctionAccount::instance;
         if (!server) return;
         const std::string userId = result.userId;
         server->Login_Check(userId, [self, userId](const std::string& code) {

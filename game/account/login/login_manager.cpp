@@ -87,7 +87,7 @@ void LoginManager::SetLogo() {
 // ---- version check ----
 
 void LoginManager::Version_Check() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
     server->Server_Version_Check([self](const std::string& code) {
@@ -96,7 +96,7 @@ void LoginManager::Version_Check() {
 }
 
 void LoginManager::OnVersionCheck(const std::string& code) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (code == "OK" && server) {
         if (server->serverTrigger == 2) {
             if (quit_Panel) quit_Panel->Open();
@@ -185,8 +185,8 @@ void LoginManager::Login() {
     const bool noKey = key == kNoKey;
     switch (static_cast<LOGIN_KIND>(kind)) {
         case LOGIN_KIND::APPLE: {
-            const bool noToken =
-                !ServerFunction::instance || ServerFunction::instance->apple_refresh_token == "EMPTY";
+            const bool noToken = !ServerFunctionAccount::instance ||
+                                 ServerFunctionAccount::instance->apple_refresh_token == "EMPTY";
             if (noKey && noToken) {
                 SignInApple();
             } else {
@@ -218,7 +218,7 @@ void LoginManager::OpenAgreePanel() {
 }
 
 void LoginManager::SignInGuest() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::GUEST);
     device_num = engine::SystemInfo::deviceUniqueIdentifier();
@@ -231,7 +231,7 @@ void LoginManager::SignInGuest() {
 }
 
 void LoginManager::CheckAccount(const std::string& key, int32_t kind, std::function<void()> finish) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
     server->Login_Check(key, [self, key, kind, finish = std::move(finish)](const std::string& code) {
@@ -258,7 +258,7 @@ void LoginManager::Login_Server(int32_t storedKind, const std::string& key) {
 }
 
 void LoginManager::SignInGoogle() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
     server->Server_Connect([self](const std::string& code) {
@@ -276,7 +276,7 @@ void LoginManager::Login_Server_Google(const std::string& key) {
 }
 
 void LoginManager::SignInApple() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
     server->Server_Connect([self](const std::string& code) {
@@ -289,13 +289,13 @@ void LoginManager::SignInApple() {
 
 void LoginManager::OnAppleLogin(const engine::SignInResult& result) {
     if (result.credentialState != engine::AppleCredentialState::Authorized || result.userId.empty()) return;
-    if (!ServerFunction::instance) return;
+    if (!ServerFunctionAccount::instance) return;
     device_num = result.userId;
     tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::APPLE);
     const std::string authCode = result.authorizationCode;
     engine::Ref<LoginManager> self(this);
     CheckAccount(result.userId, tmp_login_kind, [self, authCode] {
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionAccount* server = ServerFunctionAccount::instance;
         if (!self || !server) return;
         server->Get_Refresh_Token(authCode, [self](const std::string&) {
             if (!self) return;
@@ -308,12 +308,12 @@ void LoginManager::OnAppleLogin(const engine::SignInResult& result) {
 // ---- the post-login chain ----
 
 void LoginManager::PostLoginChain(const std::string& key, std::function<void()> finish) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<LoginManager> self(this);
     auto userIndex = [] { return PlayerInfo::instance ? PlayerInfo::instance->userID : 0; };
     auto special = [self, finish, userIndex]() {
-        ServerFunction* s = ServerFunction::instance;
+        ServerFunctionAccount* s = ServerFunctionAccount::instance;
         if (!self || !s) return;
         if (s->GameServerFlag(kSpecialClosedFlag)) {
             if (finish) finish();
@@ -325,7 +325,7 @@ void LoginManager::PostLoginChain(const std::string& key, std::function<void()> 
         });
     };
     auto seasonPass = [self, special, userIndex]() {
-        ServerFunction* s = ServerFunction::instance;
+        ServerFunctionAccount* s = ServerFunctionAccount::instance;
         if (!self || !s) return;
         s->SeasonPass_Load(userIndex(), [self, special](const std::string& code) {
             if (!self || code == "ERROR") return;
@@ -333,7 +333,7 @@ void LoginManager::PostLoginChain(const std::string& key, std::function<void()> 
         });
     };
     auto adsTime = [self, seasonPass, userIndex]() {
-        ServerFunction* s = ServerFunction::instance;
+        ServerFunctionAccount* s = ServerFunctionAccount::instance;
         if (!self || !s) return;
         s->Ads_Time_Load(userIndex(), [self, seasonPass](const std::string& code) {
             if (!self || code == "ERROR") return;
@@ -341,7 +341,7 @@ void LoginManager::PostLoginChain(const std::string& key, std::function<void()> 
         });
     };
     auto mail = [self, adsTime, userIndex]() {
-        ServerFunction* s = ServerFunction::instance;
+        ServerFunctionAccount* s = ServerFunctionAccount::instance;
         if (!self || !s) return;
         s->Mail_Load(userIndex(), [self, adsTime](const std::string& code) {
             if (!self || code == "ERROR") return;
@@ -454,7 +454,7 @@ void LoginManager::sign_up_button() {
         block_flag = false;
         return;
     }
-    if (ServerFunction* server = ServerFunction::instance) {
+    if (ServerFunctionAccount* server = ServerFunctionAccount::instance) {
         engine::Ref<LoginManager> self(this);
         server->Add_User_New(nickname, device_num, engine::SystemInfo::deviceUniqueIdentifier(),
                              engine::SystemLanguageName(engine::Application::systemLanguage()),

@@ -18,9 +18,9 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/saved_run.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/sound/sound_switches.h"
-#include "game/stage/game_mode_manager.h"
 
 OptionManager* OptionManager::instance = nullptr;
 
@@ -158,7 +158,7 @@ void OptionManager::StartLobby() {
         SetShown(twitter_btn, false);
     }
 
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     auto flag2 = [server](int32_t n) {
         return server && n < static_cast<int32_t>(server->serverFlags_2.size()) &&
                server->serverFlags_2[static_cast<size_t>(n)];
@@ -176,12 +176,10 @@ void OptionManager::StartStage(bool withMusic) {
     SoundManager* sound = SoundManager::instance;
     if (sound) sound->SetStageVolume();
     if (!withMusic || !sound) return;
-    const GameModeManager* modes = GameModeManager::instance;
-    if (modes && modes->gameMode == GameMode::Event_Boss) {
+    if (StageModeHooks::gameMode() == GameMode::Event_Boss) {
         sound->ChangeBGMClip(SoundManager::kMusicEventBoss);
     } else {
-        const int32_t chapter = (modes && modes->gameManager) ? modes->gameManager->chapterIdx : 0;
-        sound->ChangeBGMClip(SoundManager::kMusicStage, chapter);
+        sound->ChangeBGMClip(SoundManager::kMusicStage, StageModeHooks::chapterIdx().value_or(0));
     }
 }
 
@@ -474,7 +472,7 @@ void OptionManager::SetDashSensitivity() {
     if (dashSlider) dashSens = dashSlider->value();
     engine::PlayerPrefs::SetFloat("DashSens", dashSens);
     if (dashSliderHandle) dashSliderHandle->color = dashSens != 0.0f ? engine::Color::white : kGrey;
-    if (GameModeManager::instance && IsOneOf(SceneNumber(), {1, 5, 8, 10, 11, 14})) {
+    if (StageModeHooks::gameMode() && IsOneOf(SceneNumber(), {1, 5, 8, 10, 11, 14})) {
         OptionHooks::Call(hooks.UpdateDashSens);
     }
 }
@@ -577,7 +575,7 @@ void OptionManager::Init_Option_Panel() {
     const bool guest = engine::PlayerPrefs::GetInt("login_value", 0) == 2;
     if (link_google_btn) link_google_btn->interactable = guest;
     if (link_apple_btn) link_apple_btn->interactable = guest;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool flag0 = server && !server->serverFlags_2.empty() && server->serverFlags_2[0];
     if (flag0) {
         if (link_apple_btn) link_apple_btn->gameObject()->SetActive(false);
@@ -602,7 +600,7 @@ void OptionManager::Link_Apple() {
         if (!self) return;
         if (result.credentialState != engine::AppleCredentialState::Authorized || result.userId.empty())
             return;
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionAccount* server = ServerFunctionAccount::instance;
         if (!server) return;
         const std::string id = result.userId;
         server->Login_Check(id, [self, id](const std::string& code) {
@@ -637,7 +635,7 @@ void OptionManager::Open_Link_Overwrite(const std::string& id, int32_t kind) {
 }
 
 void OptionManager::Link_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const int32_t guestIndex = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
     engine::Ref<OptionManager> self(this);
     const std::string id = social_id;
@@ -688,7 +686,7 @@ engine::Routine OptionManager::WaitSignedOut() {
 }
 
 void OptionManager::Delete_Account() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     engine::Ref<OptionManager> self(this);
     server->Delete_Account([self](const std::string& code) {
@@ -710,7 +708,7 @@ void OptionManager::Coupon_Use() {
         Notice("Coupon_Use_NO");
         return;
     }
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
     engine::Ref<OptionManager> self(this);
     if (server) {
@@ -771,7 +769,7 @@ void OptionManager::Check_Nickname_Change() {
 }
 
 void OptionManager::Server_Nickname_Change() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) return;
     const std::string name = nickname_input ? nickname_input->text() : std::string();
     const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;

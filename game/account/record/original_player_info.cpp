@@ -4,14 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "game/hero/player_status.h"
-#include "game/hero/skill_manager.h"
-#include "game/modes/raid_game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 
 namespace {
 
@@ -36,9 +33,12 @@ int32_t LevelOf(const std::vector<int32_t>& levels, int32_t index) {
 }
 
 void ShowInfoSlotSkill(int32_t kind, int32_t id) {
-    if (SkillManager::instance && SkillManager::instance->infoSlotManager) {
-        SkillManager::instance->infoSlotManager->SetSlotSkill(kind, id);
-    }
+    BattleHooks::showInfoSlotSkill(kind, id);
+}
+
+// The running stage mode, Normal outside stage scenes.
+GameMode CurrentMode() {
+    return StageModeHooks::gameMode().value_or(GameMode::Normal);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void OriginalPlayerInfo::Init(int32_t raidRow) {
 
     // Equipment row: the raid keeps one row per hero; every other mode uses row 0.
     currentHeroCount = 0;
-    if (GameModeManager::CurrentMode() == GameMode::Raid && raidRow >= 0 && raidRow < kRaidRows) {
+    if (CurrentMode() == GameMode::Raid && raidRow >= 0 && raidRow < kRaidRows) {
         currentHeroCount = raidRow;
     }
     auto& row = heroEquipItems[currentHeroCount];
@@ -319,14 +319,15 @@ void OriginalPlayerInfo::WeaponModifier() {
 void OriginalPlayerInfo::RaidAndSkinSpecials() {
     const PlayerInfo* record = PlayerInfo::instance;
     const int32_t currentHero = record ? record->currentHeroIdx : tempHeroIdx;
-    if (GameModeManager::CurrentMode() == GameMode::Raid) {
-        const RaidGameManager* raid = GameModeManager::instance->raidGameManager.get();
+    if (CurrentMode() == GameMode::Raid) {
+        const std::optional<RaidHeroChoice> raid = BattleHooks::raidHeroes();
         if (raid && raid->HeroSkin9) {
             SetTempPlayerInfo(0, kPercent, kRunPart, 15);
             ShowInfoSlotSkill(2, 9);
-            if (currentHero != 14 && PlayerStatus::instance) {
+            engine::Transform* heroBody = BattleHooks::heroTransform();
+            if (currentHero != 14 && heroBody) {
                 if (const engine::Prefab* effect = engine::Resources::LoadPrefab("Effects/Skin/Skin_9")) {
-                    engine::Instantiate(*effect, PlayerStatus::instance->transform());
+                    engine::Instantiate(*effect, heroBody);
                 }
             }
         }
@@ -462,15 +463,13 @@ void OriginalPlayerInfo::SetTempMaxHp(bool isLoad) {
     const int32_t after = CalcempMaxHp();
     if (after > before && !isLoad) {
         SetStat(28, stat_math::Add(Stat(28), after - before));
-        if (InGameSaveManager::instance) InGameSaveManager::instance->SavePlayerHp();
+        BattleHooks::savePlayerHp();
     }
     if (Stat(28) > after) SetStat(28, after);
 }
 
 void OriginalPlayerInfo::SetTempCurrentHp(int32_t amount) {
-    if (const PlayerStatus* hero = PlayerStatus::instance) {
-        if (!hero->living || hero->isOnHero12Passive) return;
-    }
+    if (BattleHooks::heroHealBlocked()) return;
     SetStat(28, std::min(stat_math::Add(Stat(28), amount), Stat(27)));
 }
 

@@ -3,15 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/events/mission_manager.h"
+#include "game/account/record/top_bar_view.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/items/ability_manager.h"
-#include "game/lobby/upper_ui_manager.h"
 
 PlayerInfo* PlayerInfo::instance = nullptr;
 
@@ -73,7 +72,7 @@ bool PlayerInfo::IsInLobby() const {
 // ---- top-bar values ----
 
 void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
-    UpperUIManager* bar = UpperUIManager::instance;
+    TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
         userGold += _value;
         if (bar) bar->UpdateGoldUI();
@@ -81,11 +80,11 @@ void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
         if (bar) bar->calcGold = userGold;
         userGold += _value;
     }
-    if (AbilityManager::instance) AbilityManager::instance->UpdateAbilityRedHighlight();
+    RecordScreenHooks::goldChanged();
 }
 
 void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
-    UpperUIManager* bar = UpperUIManager::instance;
+    TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
         userRuby += _value;
         if (bar) bar->UpdateRubyUI();
@@ -96,7 +95,7 @@ void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
 }
 
 void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
-    UpperUIManager* bar = UpperUIManager::instance;
+    TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
         userEnergy = _value;
         if (bar) bar->UpdateEnergyUI();
@@ -107,12 +106,12 @@ void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
 }
 
 void PlayerInfo::UpdateUserDailyMissionExp(int32_t _value) {
-    if (UpperUIManager::instance) UpperUIManager::instance->calcDailyMissionExp = userDailyMissionExp;
+    if (TopBarView* bar = TopBarView::current) bar->calcDailyMissionExp = userDailyMissionExp;
     userDailyMissionExp = stat_math::Add(userDailyMissionExp, _value);
 }
 
 void PlayerInfo::UpdateUserExp(int32_t _value) {
-    if (UpperUIManager* bar = UpperUIManager::instance) {
+    if (TopBarView* bar = TopBarView::current) {
         bar->calcExp = userExp;
         bar->calcLevel = userLevel;
     }
@@ -136,7 +135,7 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
         } else {
             userRuby += kLevelUpRuby;
         }
-        if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+        RecordScreenHooks::canRewardAchieve();
     }
 }
 

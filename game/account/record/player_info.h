@@ -13,10 +13,10 @@
 #include "game/account/record/inven_item.h"
 #include "game/account/record/mail.h"
 #include "game/account/record/player_status_info.h"
+#include "game/account/record/pvp_vs_info.h"
+#include "game/account/record/ranking_info.h"
+#include "game/account/record/square_hero_info.h"
 #include "game/account/record/user_hero_info.h"
-#include "game/pvp/pvp_vs_info.h"
-#include "game/social/ranking_info.h"
-#include "game/social/square_hero_info.h"
 
 // The client's copy of the player's account, one record for the whole run. The login reply fills it whole;
 // after that screens read its fields directly and change them piece by piece once the backend has
@@ -222,6 +222,9 @@ public:
     int32_t CalcTempAttack(int32_t attack_type);
     int32_t GetCalcTempAttackStage();
     void SetHero17MaxHp();
+    // Maximum HP of a hero with its own equipment and weapon class, computed on a scratch copy of the
+    // stat slots; the slots, current hero, equipment list and weapon class are put back afterwards.
+    int32_t GetHeroMaxHp(int32_t hero_index);
     void InitSquareHeroInfo();
 
     // Applies one inventory item to the stat slots by the equipment contract (main stat, fixed options,

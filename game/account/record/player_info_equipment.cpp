@@ -1,11 +1,10 @@
 // Equipment slots and combat power of the player record.
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 
 #include "game/account/backend/server_function.h"
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
 
 namespace {
 
@@ -236,17 +235,16 @@ void PlayerInfo::Change_Skin_Combat(int32_t hero_index, int32_t skin_index) {
     if (!hero) return;
     AddHeroCombat(hero_index,
                   static_cast<int64_t>(SkinCombatValue(skin_index)) - SkinCombatValue(hero->heroSkin));
-    if (LobbyManager::instance && LobbyManager::instance->inven) {
-        LobbyManager::instance->inven->SetEquipmentPanelTexts(0);
-    }
+    RecordScreenHooks::setEquipmentPanelTexts(0);
 }
 
 void PlayerInfo::Fusion_Item_Combat(int32_t hero_index, int32_t user_item_index) {
     const InvenItem* item = Item(user_item_index);
     if (!item) return;
     const int64_t level = item->itemLv;
-    const int64_t bonus =
-        ServerFunction::instance ? OptionBonus(ServerFunction::instance->newRandomOptionIdx) : 0;
+    const int64_t bonus = ServerFunctionAccount::instance
+                              ? OptionBonus(ServerFunctionAccount::instance->NewRandomOptionIdx())
+                              : 0;
     int64_t amount = 0;
     switch (item->itemGrade) {
         case 1:

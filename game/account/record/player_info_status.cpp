@@ -1,15 +1,16 @@
 // The 50 stat slots of the hero in use: arithmetic, the rebuild and the incremental updates.
 #include <algorithm>
 #include <iostream>
+#include <utility>
+#include <vector>
 
+#include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/events/event_mode_manager.h"
 #include "game/foundation/design_data/csv_reader.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "game/hero/player_status.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/stage/game_mode_manager.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 
 namespace {
 
@@ -163,10 +164,8 @@ int32_t PlayerInfo::CalcTempAttack(int32_t attack_type) {
 }
 
 int32_t PlayerInfo::GetCalcTempAttackStage() {
-    const GameMode mode = GameModeManager::CurrentMode();
-    if (mode == GameMode::Dungeon || mode == GameMode::Survival) {
-        return PlayerStatus::instance ? PlayerStatus::instance->Damage : 0;
-    }
+    const GameMode mode = StageModeHooks::gameMode().value_or(GameMode::Normal);
+    if (mode == GameMode::Dungeon || mode == GameMode::Survival) return BattleHooks::heroDamage();
     const int32_t extra = playerAttackType >= 1 ? StagePanelWeaponAmount(playerWeaponType) : 0;
     return ClassValue(kAttackSlot, playerAttackType, extra);
 }
@@ -225,10 +224,9 @@ void PlayerInfo::RestStatusRandom() {
 
 void PlayerInfo::SetHeroStatusBasic() {
     // The hero page computes the values; where no lobby exists the record's own identical formula stands in.
-    const CharacterSelectManager* page =
-        LobbyManager::instance ? LobbyManager::instance->characterSelectManager.get() : nullptr;
-    const int32_t attack = page ? page->Calc_Hero_Atk(currentHeroIdx) : CalcHeroAtk(currentHeroIdx);
-    const int32_t hp = page ? page->Calc_Hero_Hp(currentHeroIdx) : CalcHeroHp(currentHeroIdx);
+    const std::optional<HeroPageStats> page = RecordScreenHooks::heroPageStats(currentHeroIdx);
+    const int32_t attack = page ? page->attack : CalcHeroAtk(currentHeroIdx);
+    const int32_t hp = page ? page->hp : CalcHeroHp(currentHeroIdx);
     if (PlayerStatusInfo* s = Status(kAttackSlot)) s->statusBasic = attack;
     if (PlayerStatusInfo* s = Status(kMaxHpSlot)) s->statusBasic = hp;
 }
@@ -465,7 +463,44 @@ void PlayerInfo::SetHero17MaxHp() {
         hero17PassiveValue = 0;
         return;
     }
-    const int64_t passive = static_cast<int64_t>(Event_Mode_Manager::GetHeroMaxHp(kHero17)) * 20 / 100;
+    // The passive follows the serving record's hero 17, as the event start panel computes it.
+    const int32_t heroMaxHp = instance ? instance->GetHeroMaxHp(kHero17) : 0;
+    const int64_t passive = static_cast<int64_t>(heroMaxHp) * 20 / 100;
     hero17PassiveValue =
         static_cast<int32_t>(std::clamp<int64_t>(passive, kHero17PassiveMin, kHero17PassiveMax));
+}
+
+int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
+    PlayerInfo* record = this;
+
+    // Borrow a scratch slot array: same numbering and names, nothing else.
+    std::vector<PlayerStatusInfo> scratch(record->statusInfo.size());
+    for (size_t i = 0; i < scratch.size(); ++i) {
+        scratch[i].statusIndex = record->statusInfo[i].statusIndex;
+        scratch[i].statusName = record->statusInfo[i].statusName;
+    }
+    std::swap(record->statusInfo, scratch);
+    const std::vector<int32_t> savedEquipment = record->equippedItemInvenIdx;
+    const int32_t savedCalcVal = record->calcVal, savedCalcPer = record->calcPer;
+    const int32_t savedAttackType = record->playerAttackType, savedWeaponType = record->playerWeaponType;
+
+    record->currentHeroIdx = hero_index;
+    record->SetEquipItems();
+    record->ResetStatusInfoItem();
+    for (const int32_t user_item_index : record->equippedItemInvenIdx) {
+        if (user_item_index > 0) record->ApplyItemStatus(user_item_index, false);
+    }
+    record->InitPlayerStatusInfo();
+    record->SetHeroStatusBasic_Raid();
+    const int32_t maxHp = record->MultCalc1(20);
+
+    // Put back the selected hero, its equipment list, the weapon class and the real slots.
+    record->currentHeroIdx = record->selected_hero_index;
+    record->equippedItemInvenIdx = savedEquipment;
+    record->calcVal = savedCalcVal;
+    record->calcPer = savedCalcPer;
+    record->playerAttackType = savedAttackType;
+    record->playerWeaponType = savedWeaponType;
+    std::swap(record->statusInfo, scratch);
+    return maxHp;
 }

@@ -129,7 +129,7 @@ void AppendFact(std::string& body, char mark, const CategoryTexts& texts, std::s
     const PlayerInfo* record = PlayerInfo::instance;
     switch (mark) {
         case 'T':
-            body += ServerFunction::ServerNow().ToString();
+            body += ServerFunctionAccount::ServerNow().ToString();
             break;
         case 'M':
             body += "\nDevice Model : " + engine::SystemInfo::deviceModel();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/social/ranking_info.h"
+#include "game/account/record/ranking_info.h"
 #include "tests/game/backend_api/backend_api_fixture.h"
 
 namespace backend_api_test {

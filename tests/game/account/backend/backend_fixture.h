@@ -8,8 +8,8 @@
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
 #include "game/account/backend/http_client.h"
-#include "game/account/backend/server_function.h"
 #include "game/account/backend/server_loading_manager.h"
+#include "game/backend_api/server_function.h"
 #include "tests/game/account/record/record_fixture.h"
 #include "tests/support/engine_test.h"
 

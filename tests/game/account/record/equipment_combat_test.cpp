@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
 #include "tests/game/account/record/record_fixture.h"

@@ -302,8 +302,10 @@ TEST_F(PopupTest, CastleBackKeyUsesTheCastleRoutes) {
     EXPECT_TRUE(map->close);  // a first-time bond story is showing
     castle->castleHeroSpecialManager->isRelay = true;
     Back();
-    EXPECT_EQ(castle->castleMiniMap->closeCount, 1);
+    EXPECT_FALSE(map->close);
     EXPECT_EQ(PopupManager::instance->stackCount(), 0);
+    StepFrames(12);
+    EXPECT_FALSE(Shown(map));
 }
 
 }  // namespace

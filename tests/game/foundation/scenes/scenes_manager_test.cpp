@@ -191,7 +191,7 @@ TEST_P(LobbyArrival, FollowsTheRules) {
         EXPECT_EQ(lobby->lobbyStoryManager->chapterIndex, c.storyChapter);
         EXPECT_EQ(lobby->lobbyStoryManager->part, 3);
     } else {
-        EXPECT_FALSE(lobby->lobbyStoryManager && lobby->lobbyStoryManager->initCount > 0);
+        EXPECT_FALSE(lobby->lobbyStoryManager && lobby->lobbyStoryManager->chapterIndex.has_value());
     }
     EXPECT_EQ(player().isClearChapter, c.clearChapterAfter);
     if (c.resumeOpen) {

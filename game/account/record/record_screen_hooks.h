@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/foundation/hooks/hook.h"
+
+// A hero's attack and maximum HP as the lobby's hero page computes them.
+struct HeroPageStats {
+    int32_t attack = 0;
+    int32_t hp = 0;
+};
+
+// The lobby screens that redraw from the player record after the record or a reply changed it, other
+// than the top bar (TopBarView). Each screen sets its hook when it is created and clears it when
+// destroyed; without the screen nothing is redrawn.
+struct RecordScreenHooks {
+    // The talent screen re-prices its next upgrade from the gold owned.
+    inline static Hook<void()> goldChanged;
+    // The mission screen re-evaluates whether an achievement reward is due.
+    inline static Hook<void()> canRewardAchieve;
+    // The tab bar raises its new-item count.
+    inline static Hook<void(int32_t count)> updateNewItemCount;
+    // The equipment screen rewrites the current hero's summary texts.
+    inline static Hook<void(int32_t isChangeHero)> setEquipmentPanelTexts;
+    // The hero page's attack and maximum HP of a hero (the lobby root, absent without its hero page).
+    inline static Hook<std::optional<HeroPageStats>(int32_t hero_index)> heroPageStats;
+};
