@@ -147,3 +147,28 @@ TEST_F(LevelUpTest, TheEffectBlocksInputForThreeQuartersOfASecond) {
 
 }  // namespace
 }  // namespace items_test
+
+namespace items_test {
+namespace {
+
+TEST_F(LevelUpTest, TheTutorialLevelUpSetsItsCountersAndTakesNoPrice) {
+    for (int32_t i = 0; i < 3; ++i) AddItem(9, 0, 1);
+    const int32_t armor = AddItem(7, 1, 1);  // inventory index 4
+    ASSERT_EQ(armor, 4);
+    player->userScrollInfo[4] = 0;
+    player->userAchieveInfo[3] = 7;
+    Open();
+    TouchBag(armor);
+    page->LevelUpTutorial();
+    EXPECT_EQ(Sent(kUpgrade), 0);
+    EXPECT_EQ(player->invenItems[armor].itemLv, 2);
+    EXPECT_EQ(player->userGold, 100000);
+    EXPECT_EQ(player->userDailyMissionInfo[3], 1);
+    EXPECT_EQ(player->userAchieveInfo[3], 2);  // set, not added
+    EXPECT_EQ(page->itemInfoItemLevelText->text, "Lv : 2 / 25");
+    EXPECT_EQ(page->levelUpGoldText->text, "400");
+    EXPECT_EQ(page->invenSlots[static_cast<size_t>(CellOf(armor))]->levelText->text, "Lv. 2");
+}
+
+}  // namespace
+}  // namespace items_test
