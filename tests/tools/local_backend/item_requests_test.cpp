@@ -94,6 +94,33 @@ TEST_F(ItemRequestsTest, LevelUpIsPaidFromTheServersBalancesAndStopsAtTheCap) {
     EXPECT_EQ(Record()["item_level"][1], 20);
 }
 
+// The top grade (the server counts grades from 1, so 7) levels past 60 up to 80 at the prices of the
+// level table's rows 60 to 79.
+TEST_F(ItemRequestsTest, TopGradeItemLevelsPastSixtyToEighty) {
+    ASSERT_TRUE(started);
+    struct Case {
+        int32_t level;
+        int64_t gold, scrolls;  // the price of the row for `level`
+    };
+    const Case steps[] = {{60, 18700, 25}, {61, 19000, 25}, {79, 24400, 31}};
+    for (const Case& c : steps) {
+        SCOPED_TRACE(c.level);
+        Change([&](ordered_json& r) {
+            r["item_grade"][1] = 7;
+            r["item_level"][1] = c.level;
+            r["gold"] = 100000;
+            r["scroll_bow"] = 100;
+        });
+        EXPECT_EQ(Upgrade(2, 2), "OK");
+        const ordered_json record = Record();
+        EXPECT_EQ(record["item_level"][1], c.level + 1);
+        EXPECT_EQ(record["gold"], 100000 - c.gold);
+        EXPECT_EQ(record["scroll_bow"], 100 - c.scrolls);
+    }
+    EXPECT_EQ(Upgrade(2, 2), "MAX");  // 80 is the last level of every grade
+    EXPECT_EQ(Record()["item_level"][1], 80);
+}
+
 TEST_F(ItemRequestsTest, BookmarkFlipsOnlyAnOwnedItem) {
     ASSERT_TRUE(started);
     const auto bookmark = [&](int32_t item) {
