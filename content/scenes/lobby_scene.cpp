@@ -1,3 +1,4 @@
+#include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/resources.h"
@@ -5,8 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "game/events/event_special_manager.h"
-#include "game/items/fusion_control.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/items/fusion_control.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
@@ -26,6 +27,7 @@ void RegisterLobbyScene() {
     // The lobby story panel, created by the lobby on first use.
     engine::RegisterTemplate(LobbyManager::kStoryPanelPath,
                              [](engine::GameObject& root) { root.AddComponent<StoryManager>(); });
+    RegisterInventoryTemplates();
 
     engine::RegisterScene("Lobby", [] {
         engine::GameObject* canvas = MakeCanvas("Canvas");
@@ -36,8 +38,7 @@ void RegisterLobbyScene() {
         lobby->characterSelectManager = Screen<CharacterSelectManager>("Character Select", ui);
         lobby->characterSelectManager->heroPanel = MakePopup("Hero Panel", ui, 1);
         lobby->characterSelectManager->chromaPanel = MakePopup("Chroma Panel", ui, 10);
-        lobby->inven = Screen<Inventory>("Inventory", ui);
-        lobby->inven->itemInfoPanel = MakePopup("Item Info Panel", ui, 2);
+        lobby->inven = BuildInventoryPanel(ui);
         lobby->inven->fusionWindow = MakePopup("Fusion Window", ui, 3);
         lobby->inven->fusion = Screen<FusionControl>("Fusion", ui);
         lobby->lobbyTutorialManager = Screen<LobbyTutorialManager>("Lobby Tutorial", ui);

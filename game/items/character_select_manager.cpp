@@ -10,6 +10,10 @@ int32_t CharacterSelectManager::Calc_Hero_Hp(int32_t hero_index) const {
     return PlayerInfo::instance ? PlayerInfo::instance->CalcHeroHp(hero_index) : 0;
 }
 
+void CharacterSelectManager::CanLevelUpCurrentHero() {
+    ++currentHeroCheckCount;
+}
+
 void CharacterSelectManager::TouchExitButton() {
     if (heroPanel) heroPanel->Close();
 }

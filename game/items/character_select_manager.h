@@ -17,5 +17,10 @@ public:
     engine::Ref<PopupFade> heroPanel;
     engine::Ref<PopupFade> chromaPanel;
     void TouchExitButton();
+
+    // Re-checks the current hero's level-up mark after a scroll or token count changed. The hero
+    // level-up screen fills it in; until then it only counts the calls.
+    void CanLevelUpCurrentHero();
+    int32_t currentHeroCheckCount = 0;
     void Close_Chroma_Panel();
 };

@@ -27,6 +27,10 @@ void TapManager::MoveTap(int32_t idx) {
     currentTap = idx < 0 ? -idx : idx;
 }
 
+void TapManager::UpdateLevelUpEquipItemCount(int32_t value, bool reset) {
+    levelUpEquipItemCount = reset ? value : levelUpEquipItemCount + value;
+}
+
 void TapManager::UpdateNewItemCount(int32_t count) {
     newItemCount += count;
 }

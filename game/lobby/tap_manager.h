@@ -18,6 +18,11 @@ public:
     void MoveTap(int32_t idx);
     void UpdateNewItemCount(int32_t count);
 
+    // The equipment tab's count of worn items that can gain a level: set to `value` with `reset`,
+    // otherwise moved by it.
+    int32_t levelUpEquipItemCount = 0;
+    void UpdateLevelUpEquipItemCount(int32_t value, bool reset);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -259,7 +259,7 @@ def item_tables():
         gold_total += gold
 
     tables = [item, option, ability, mastery, scroll, level, ability_cost]
-    for name, levels, gold_step, scroll_step in [("Upgrade_Item_Info", 60, 300, 2),
+    for name, levels, gold_step, scroll_step in [("Upgrade_Item_Info", 80, 300, 2),
                                                  ("Upgrade_Hero_Info", 100, 400, 3)]:
         cost = Table(name)
         gold_total = scroll_total = 0

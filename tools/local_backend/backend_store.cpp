@@ -187,7 +187,7 @@ nlohmann::ordered_json BackendStore::NewRecord() {
     r["hell_reward_bit"] = 0;
     r["chapter_special_bit"] = 0;
     r["hell_special_bit"] = 0;
-    // The starting inventory: a sword, a magic weapon and another, grade 1 as the backend counts.
+    // The starting inventory: a sword, a bow and a magic weapon, grade 1 as the backend counts.
     r["user_item_index"] = {1, 2, 3};
     r["item_index"] = {1, 3, 5};
     r["item_grade"] = {1, 1, 1};
@@ -196,14 +196,14 @@ nlohmann::ordered_json BackendStore::NewRecord() {
     r["item_option_2"] = {0, 0, 0};
     r["item_option_3"] = {0, 0, 0};
     r["item_bookmark"] = {false, false, false};
-    // The starting hero (the backend numbers heroes from 1) wearing the sword.
+    // The starting hero (the backend numbers heroes from 1; hero 1 fights at range) wearing the bow.
     r["hero_index"] = {1};
     r["hero_level"] = {1};
     r["hero_upgrade"] = {0};
     r["hero_skin"] = {0};
     r["hero_chroma"] = {0};
     r["hero_special"] = {0};
-    r["hero_weapon"] = {1};
+    r["hero_weapon"] = {2};
     r["hero_armor"] = {0};
     r["hero_ring"] = {0};
     r["hero_bracelet"] = {0};

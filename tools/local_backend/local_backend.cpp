@@ -73,12 +73,17 @@ void Add32(ordered_json& record, const char* key, int64_t amount) {
     record[key] = ClampTo32(Stored(record, key) + amount);
 }
 
-// The item indexes of "1,3,5" (empty: none); nullopt when an element is not a positive number.
+// The most items one list sent as text may name.
+constexpr size_t kMaxListedItems = 100;
+
+// The item indexes of "1,3,5" (empty: none); nullopt when an element is not a positive number or the list
+// names more than kMaxListedItems.
 std::optional<std::vector<int64_t>> ItemList(const std::string& text) {
     std::vector<int64_t> items;
     if (text.empty()) return items;
     size_t start = 0;
     while (start <= text.size()) {
+        if (items.size() >= kMaxListedItems) return std::nullopt;
         const size_t comma = std::min(text.find(',', start), text.size());
         const std::string_view part(text.data() + start, comma - start);
         int64_t value = 0;
@@ -195,6 +200,9 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/Event/SeasonPass_Load_Info_New") return SeasonPassInfo(request);
     if (path == "/Event/SeasonPass_Load_My_New") return SeasonPassLoad(request);
     if (path == "/Event/Special_Load") return SpecialLoad(request);
+    if (path == "/User/Equip_Item_New_2") return EquipItem(request);
+    if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
+    if (path == "/User/Item_Bookmark") return ItemBookmark(request);
     return GenericFailure();
 }
 

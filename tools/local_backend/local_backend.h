@@ -28,7 +28,8 @@ struct Reply {
 // A stand-in for the game's web backend on loopback: plain HTTP bound to 127.0.0.1, one SQLite file.
 // It answers the version check, the account and configuration requests, the login, the loads that
 // follow a login (mailbox, advertisement times, season pass table and state, special event) and the
-// chapter run (start, pre-start check, result, paid revive, skill reroll) in the forms the client reads,
+// chapter run (start, pre-start check, result, paid revive, skill reroll) and the item requests (equip
+// and take off, level-up, bookmark) in the forms the client reads,
 // and stores accounts with their records; every other endpoint gets the generic failure.
 class LocalBackend {
 public:
@@ -60,7 +61,17 @@ public:
         int32_t specialSeason = 1;
         // A new account finds a welcome mail with this much gold (0: none), open for a week.
         int32_t welcomeMailGold = 1000;
+        // The design rows the item rules read: the type (1 to 8) of each item number, the weapon kind (0
+        // any, 1 to 3) of each hero number, and the gold and scrolls that take an item from a level to the
+        // next. An item, hero or level missing here is refused.
+        std::map<int32_t, int32_t> itemTypes;
+        std::map<int32_t, int32_t> heroWeapons;
+        std::map<int32_t, std::pair<int32_t, int32_t>> itemLevelPrices;
     };
+
+    // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
+    // "Upgrade_Item_Info" (".csv" files in `folder`); false with `error` set when one cannot be read.
+    bool LoadDesignTables(const std::string& folder, std::string* error = nullptr);
 
     // The reward rows of a season pass season: 90 entries, level index + 30 * grade (normal, special,
     // premium), each a reward kind and amount.
@@ -115,6 +126,9 @@ private:
     Reply SeasonPassInfo(const nlohmann::json& request);
     Reply SeasonPassLoad(const nlohmann::json& request);
     Reply SpecialLoad(const nlohmann::json& request);
+    Reply EquipItem(const nlohmann::json& request);
+    Reply UpgradeItem(const nlohmann::json& request);
+    Reply ItemBookmark(const nlohmann::json& request);
 
     // What the server remembers of an account's current run (not stored: a restart forgets it). The
     // seeds make a resent request (its reply was lost) answer as the first one did without charging or

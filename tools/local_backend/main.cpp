@@ -10,9 +10,10 @@
 namespace {
 void PrintUsage() {
     std::fputs(
-        "usage: local_backend_server --port N --db FILE\n"
-        "  --port  loopback port to listen on; 0 picks a free one (printed)\n"
-        "  --db    SQLite database file (created when absent)\n",
+        "usage: local_backend_server --port N --db FILE [--tables DIR]\n"
+        "  --port    loopback port to listen on; 0 picks a free one (printed)\n"
+        "  --db      SQLite database file (created when absent)\n"
+        "  --tables  folder of the design tables the item rules read (default: the repository's)\n",
         stderr);
 }
 }  // namespace
@@ -20,6 +21,7 @@ void PrintUsage() {
 int main(int argc, char** argv) {
     int32_t port = -1;
     std::string database;
+    std::string tables = LOCAL_BACKEND_TABLES_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--db") {
             database = std::string(value);
+        } else if (arg == "--tables") {
+            tables = std::string(value);
         } else {
             PrintUsage();
             return 2;
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
 
     local_backend::LocalBackend backend;
     std::string error;
+    if (!backend.LoadDesignTables(tables, &error)) {
+        std::fprintf(stderr, "local_backend_server: %s\n", error.c_str());
+        return 1;
+    }
     if (!backend.Start(port, database, &error)) {
         std::fprintf(stderr, "local_backend_server: %s\n", error.c_str());
         return 1;

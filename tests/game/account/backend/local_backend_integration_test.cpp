@@ -47,7 +47,8 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     EXPECT_EQ(player->userLevel, 1);
     EXPECT_TRUE(player->userHeroInfo.at(0).hasHero);
     EXPECT_EQ(player->invenItems.size(), 3u);
-    EXPECT_EQ(player->equippedItemInvenIdx[0], 1);
+    // The starting hero fights at range and wears the starting bow (user item 2).
+    EXPECT_EQ(player->equippedItemInvenIdx[0], 2);
 
     EXPECT_EQ(Request([&](auto cb) { server->Tutorial_Save(userId, 3, 0, cb); }), "OK");
     EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(userId, "Hero1", cb); }), "EXIST");

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The keys the foundation and account code looks up; every language table must hold them.
+// The keys the foundation, account and items code looks up; every language table must hold them.
 const char* const kRequiredKeys[] = {
     "Account_Link_Error",
     "Account_Link_Question",
@@ -31,8 +31,25 @@ const char* const kRequiredKeys[] = {
     "Coupon_Use_OK",
     "Hero_Token",
     "Hero_Token_Detail",
+    "Item_Explain_Pre_0",
+    "Item_Explain_Pre_1",
+    "Item_Explain_Pre_2",
+    "Item_Explain_Pre_3",
+    "Item_Explain_Pre_4",
+    "Item_Explain_Pre_5",
+    "Item_Grade_0",
+    "Item_Grade_1",
+    "Item_Grade_2",
+    "Item_Grade_3",
+    "Item_Grade_4",
+    "Item_Grade_5",
+    "Item_Grade_6",
+    "Item_Option_Lock",
+    "Lobby_CannotEquip_Detail",
     "Lobby_Chapter_Maintainance",
     "Lobby_Hero_WeaponError_Detail",
+    "Lobby_Ingredient_Lack_Detail",
+    "Lobby_ItemLevelUp_MaxLevel",
     "Lobby_Mail_Refresh_Warning",
     "Lobby_Ruby_Lack_Detail",
     "Lobby_ServerError_Detail",
@@ -48,6 +65,7 @@ const char* const kRequiredKeys[] = {
     "Nickname_OK",
     "Reward_Energy",
     "Shop_Package_Detail_2",
+    "Upgrade_Lots_Notice",
 };
 
 std::set<std::string> Placeholders(const std::string& text) {

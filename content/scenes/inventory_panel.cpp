@@ -1,0 +1,184 @@
+#include "content/scenes/inventory_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "game/items/hero_token_slot.h"
+#include "game/items/inventory.h"
+#include "game/items/item_slot.h"
+#include "game/items/level_up_item_eff.h"
+#include "game/items/scroll_slot.h"
+
+namespace content::scenes {
+
+namespace {
+
+engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::Create<engine::RectTransform>(name, parent);
+}
+
+template <typename T>
+T* Part(const std::string& name, engine::Transform* parent) {
+    return Node(name, parent)->AddComponent<T>();
+}
+
+engine::GameObject* Hidden(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* node = Node(name, parent);
+    node->SetActive(false);
+    return node;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
+                           std::function<void()> onClick) {
+    auto* button = Part<engine::Button>(name, parent);
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+// One item cell: background, icon, emblem, level text and its marks.
+ItemSlot* MakeItemCell(const std::string& name, engine::Transform* parent, Inventory* page) {
+    engine::GameObject* root = Node(name, parent);
+    engine::Transform* t = root->transform();
+    auto* cell = root->AddComponent<ItemSlot>();
+    cell->inventory = page;
+    cell->background = Part<engine::Image>("Background", t);
+    cell->itemImage = Part<engine::Image>("Icon", t);
+    cell->emblemImage = Part<engine::Image>("Emblem", t);
+    cell->levelText = Part<engine::Text>("Level", t);
+    cell->newItemImage = Hidden("New", t);
+    cell->equipImage = Hidden("Equipped", t);
+    cell->checkImage = Hidden("Check", t);
+    cell->levelUpImage = Hidden("Level Up", t);
+    cell->bookmark_image = Hidden("Bookmark", t);
+    return cell;
+}
+
+}  // namespace
+
+void RegisterInventoryTemplates() {
+    engine::RegisterTemplate(kHeroTokenSlotPath, [](engine::GameObject& root) {
+        auto* cell = root.AddComponent<HeroTokenSlot>();
+        cell->background = Part<engine::Image>("Background", root.transform());
+        cell->tokenImage = Part<engine::Image>("Token", root.transform());
+        cell->countText = Part<engine::Text>("Count", root.transform());
+    });
+}
+
+Inventory* BuildInventoryPanel(engine::Transform* parent) {
+    engine::GameObject* root = Node("Inventory", parent);
+    engine::Transform* ui = root->transform();
+    auto* page = root->AddComponent<Inventory>();
+
+    page->empty_Sprite = engine::Sprite::Create("item_empty", 96.0f, 96.0f);
+    for (int32_t g = 0; g < 7; ++g) {
+        page->gradeBackgroundSprite.push_back(
+            engine::Sprite::Create("grade_bg_" + std::to_string(g), 96.0f, 96.0f));
+    }
+    page->gradeColor = {engine::Color(0.76f, 0.76f, 0.76f), engine::Color(0.36f, 0.76f, 0.36f),
+                        engine::Color(0.31f, 0.55f, 0.83f), engine::Color(0.68f, 0.43f, 1.0f),
+                        engine::Color(0.96f, 0.38f, 0.8f),  engine::Color(1.0f, 0.95f, 0.0f),
+                        engine::Color(0.97f, 0.21f, 0.22f)};
+    for (int32_t k = 1; k <= 5; ++k)
+        page->gemSprites.push_back(engine::Sprite::Create("gem_" + std::to_string(k), 32.0f, 32.0f));
+
+    // The current hero: summary and the six equip cells.
+    engine::Transform* summary = Node("Hero Summary", ui)->transform();
+    page->heroGradeImage = Part<engine::Image>("Grade", summary);
+    page->heroLevelText = Part<engine::Text>("Level", summary);
+    page->heroNameText = Part<engine::Text>("Name", summary);
+    page->heroFirstNameText = Part<engine::Text>("First Name", summary);
+    page->maxHpText = Part<engine::Text>("Max HP", summary);
+    page->damageText = Part<engine::Text>("Attack", summary);
+    page->combatText = Part<engine::Text>("Combat", summary);
+    engine::Transform* equip = Node("Equip Slots", ui)->transform();
+    for (int32_t s = 0; s < 6; ++s) {
+        ItemSlot* cell = MakeItemCell("Equip Slot " + std::to_string(s), equip, page);
+        MakeButton("Touch", cell->transform(), [cell, s] { cell->TouchEquipSlot(s); });
+        page->equipSlots.push_back(cell);
+    }
+
+    // The bag: 100 cells, the arrows and the sort button.
+    page->contentSizeFitter = Node("Content", ui)->GetComponent<engine::RectTransform>();
+    engine::GameObject* bag = Node("Bag", ui);
+    page->invenSizeFitter = bag->GetComponent<engine::RectTransform>();
+    for (int32_t i = 0; i < 100; ++i) {
+        ItemSlot* cell = MakeItemCell("Item Slot " + std::to_string(i), bag->transform(), page);
+        MakeButton("Touch", cell->transform(), [cell, i] { cell->TouchInvenSlot(i); });
+        cell->gameObject()->SetActive(false);
+        page->invenSlots.push_back(cell);
+    }
+    page->leftButton = MakeButton("Page Left", ui, [page] { page->PageDown(); })->gameObject();
+    page->rightButton = MakeButton("Page Right", ui, [page] { page->PageUP(); })->gameObject();
+    MakeButton("Sort", ui, [page] { page->TouchSortButton(); });
+
+    // The scroll list and the token list.
+    engine::GameObject* scrolls = Node("Scrolls", ui);
+    page->scrollSizeFitter = scrolls->GetComponent<engine::RectTransform>();
+    for (int32_t k = 0; k < 16; ++k) {
+        engine::GameObject* cell = Hidden("Scroll Slot " + std::to_string(k), scrolls->transform());
+        auto* slot = cell->AddComponent<ScrollSlot>();
+        slot->countText = Part<engine::Text>("Count", cell->transform());
+        page->scrollSlots.push_back(slot);
+    }
+    engine::GameObject* tokens = Node("Hero Tokens", ui);
+    page->tokenSizeFitter = tokens->GetComponent<engine::RectTransform>();
+    page->heroTokenList = tokens->transform();
+    page->obj_heroTokenSlot = engine::Resources::LoadPrefab(kHeroTokenSlotPath);
+
+    // The item-info popup.
+    PopupFade* popup = MakePopup("Item Info Panel", ui, 2);
+    page->itemInfoPanel = popup;
+    engine::Transform* p = popup->transform();
+    page->itemInfoItemImage = Part<engine::Image>("Icon", p);
+    page->itemInfoItemBackgroundImage = Part<engine::Image>("Background", p);
+    page->itemInfoItemEmblem = Part<engine::Image>("Emblem", p);
+    page->itemInfoNameText = Part<engine::Text>("Name", p);
+    page->itemInfoGradeText = Part<engine::Text>("Grade", p);
+    page->itemInfoItemLevelText = Part<engine::Text>("Level", p);
+    page->itemInfoItemDetailText = Part<engine::Text>("Detail", p);
+    page->itemBasicExplainText = Part<engine::Text>("Base", p);
+    engine::GameObject* options = Node("Options", p);
+    page->itemInfoOptionSizeFitter = options->GetComponent<engine::RectTransform>();
+    page->itemInfoOptionSizeFitter_2 = Node("Options 2", p)->GetComponent<engine::RectTransform>();
+    for (int32_t k = 0; k < 2; ++k)
+        page->itemFixOptionText.push_back(
+            Part<engine::Text>("Fixed " + std::to_string(k), options->transform()));
+    for (int32_t k = 0; k < 3; ++k) {
+        engine::Transform* row = Node("Random " + std::to_string(k), options->transform())->transform();
+        page->itemRandomOptionText.push_back(Part<engine::Text>("Text", row));
+        auto* gem = Part<engine::Image>("Gem", row);
+        gem->gameObject()->SetActive(false);
+        page->gemImages.push_back(gem);
+        page->lockImgae.push_back(Hidden("Lock", row));
+    }
+    page->ingredientText = Part<engine::Text>("Scrolls", p);
+    page->ingredientImage = Part<engine::Image>("Scroll Icon", p);
+    page->levelUpGoldText = Part<engine::Text>("Gold", p);
+    page->optionChangeButton = Hidden("Option Change", p);
+    page->bookmark_on = engine::Sprite::Create("bookmark_on", 48.0f, 48.0f);
+    page->bookmark_off = engine::Sprite::Create("bookmark_off", 48.0f, 48.0f);
+    auto* bookmark = MakeButton("Bookmark", p, [page] { page->Item_Bookmark(); });
+    page->item_detail_bookmark = bookmark->gameObject()->AddComponent<engine::Image>();
+    page->equipButton = MakeButton("Equip", p, [page] { page->EquipItem(); })->gameObject();
+    page->unequipButton = MakeButton("Unequip", p, [page] { page->UnequipItem(false); })->gameObject();
+    engine::Button* levelUp = MakeButton("Level Up", p, [page] { page->LevelUpItem(); });
+    page->levelUpButton = levelUp;
+
+    // The level-up effect blocks the popup while it plays.
+    engine::GameObject* effect = Hidden("Eff_Level_Up_Item", p);
+    auto* block = effect->AddComponent<Level_Up_Item_Eff>();
+    block->Levelup_Btn = levelUp;
+    block->blockPanel = Hidden("Block Panel", p);
+    page->Eff_Level_Up_Item = effect;
+    return page;
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,155 @@
+// The local backend's item requests, sent by the client's own request functions over loopback: the
+// server owns the inventory, checks ownership, the weapon kind and the price, and changes its record only
+// when it answers "OK".
+#include <functional>
+#include <string>
+
+#include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+class ItemRequestsTest : public backend_test::LoopbackBackendTest {
+protected:
+    ItemRequestsTest() {
+        std::string error;
+        EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+            << error;
+        Connect("item_requests_");
+        user = SignUpAndLogIn("Smith", "device-S");
+    }
+
+    ordered_json Record() {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(user)->record; });
+    }
+    void Change(const std::function<void(ordered_json&)>& change) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            change(record);
+            return store.SetRecord(user, record);
+        });
+    }
+    std::string Equip(int32_t hero, int32_t item, int32_t type) {
+        return Request([&](auto cb) { server->Equip_Item_New(user, hero, item, type, cb); });
+    }
+    std::string Upgrade(int32_t item, int32_t type) {
+        return Request([&](auto cb) { server->Upgrade_Item(user, item, type, true, cb); });
+    }
+
+    int32_t user = 0;
+};
+
+// A new account owns a sword (1), a bow (2) and a magic weapon (3), and its hero 1 (ranged) wears the bow.
+TEST_F(ItemRequestsTest, EquipRefusesWhatTheAccountDoesNotOwnOrTheHeroCannotWear) {
+    ASSERT_TRUE(started);
+    ASSERT_GT(user, 0);
+    EXPECT_EQ(player->userHeroInfo[0].hero_weapon, 2);
+    const ordered_json before = Record();
+    struct Case {
+        const char* name;
+        int32_t hero, item, type;
+    };
+    const Case refused[] = {
+        {"an item the account does not own", 1, 99, 1},
+        {"a sword on a ranged hero", 1, 1, 1},
+        {"a type that is not the item's", 1, 2, 4},
+        {"a hero the account does not own", 5, 2, 2},
+        {"no item type", 1, 2, 0},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Equip(c.hero, c.item, c.type), "ERROR");
+    }
+    EXPECT_EQ(Record(), before);
+
+    EXPECT_EQ(Equip(1, 0, 2), "OK");  // take the bow off
+    EXPECT_EQ(Record()["hero_weapon"][0], 0);
+    EXPECT_EQ(Equip(1, 2, 2), "OK");
+    EXPECT_EQ(Record()["hero_weapon"][0], 2);
+}
+
+TEST_F(ItemRequestsTest, LevelUpIsPaidFromTheServersBalancesAndStopsAtTheCap) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Upgrade(2, 2), "SCROLL");  // a new account holds no bow scrolls
+    Change([](ordered_json& r) {
+        r["scroll_bow"] = 3;
+        r["gold"] = 1500;
+    });
+    EXPECT_EQ(Upgrade(2, 2), "OK");  // level 1 costs 1000 gold and 1 scroll
+    ordered_json record = Record();
+    EXPECT_EQ(record["item_level"][1], 2);
+    EXPECT_EQ(record["gold"], 500);
+    EXPECT_EQ(record["scroll_bow"], 2);
+    EXPECT_EQ(Upgrade(2, 2), "GOLD");
+    EXPECT_EQ(Upgrade(99, 2), "ERROR");
+    EXPECT_EQ(Upgrade(2, 1), "ERROR");
+    Change([](ordered_json& r) {
+        r["gold"] = 1000000;
+        r["item_level"][1] = 20;  // the cap of the first grade
+    });
+    EXPECT_EQ(Upgrade(2, 2), "MAX");
+    EXPECT_EQ(Record()["item_level"][1], 20);
+}
+
+// The top grade (the server counts grades from 1, so 7) levels past 60 up to 80 at the prices of the
+// level table's rows 60 to 79.
+TEST_F(ItemRequestsTest, TopGradeItemLevelsPastSixtyToEighty) {
+    ASSERT_TRUE(started);
+    struct Case {
+        int32_t level;
+        int64_t gold, scrolls;  // the price of the row for `level`
+    };
+    const Case steps[] = {{60, 18700, 25}, {61, 19000, 25}, {79, 24400, 31}};
+    for (const Case& c : steps) {
+        SCOPED_TRACE(c.level);
+        Change([&](ordered_json& r) {
+            r["item_grade"][1] = 7;
+            r["item_level"][1] = c.level;
+            r["gold"] = 100000;
+            r["scroll_bow"] = 100;
+        });
+        EXPECT_EQ(Upgrade(2, 2), "OK");
+        const ordered_json record = Record();
+        EXPECT_EQ(record["item_level"][1], c.level + 1);
+        EXPECT_EQ(record["gold"], 100000 - c.gold);
+        EXPECT_EQ(record["scroll_bow"], 100 - c.scrolls);
+    }
+    EXPECT_EQ(Upgrade(2, 2), "MAX");  // 80 is the last level of every grade
+    EXPECT_EQ(Record()["item_level"][1], 80);
+}
+
+TEST_F(ItemRequestsTest, BookmarkFlipsOnlyAnOwnedItem) {
+    ASSERT_TRUE(started);
+    const auto bookmark = [&](int32_t item) {
+        return Request([&](auto cb) { server->Item_Bookmark(user, item, cb); });
+    };
+    EXPECT_EQ(bookmark(3), "OK");
+    EXPECT_EQ(Record()["item_bookmark"][2], true);
+    EXPECT_EQ(bookmark(3), "NO");
+    EXPECT_EQ(Record()["item_bookmark"][2], false);
+    EXPECT_EQ(bookmark(42), "ERROR");
+}
+
+TEST_F(ItemRequestsTest, AnItemListSentAsTextIsBounded) {
+    ASSERT_TRUE(started);
+    const auto result = [&](int32_t count) {
+        std::string items;
+        for (int32_t i = 0; i < count; ++i) items += (i ? "," : "") + std::to_string(1 + i % 16);
+        const std::string body =
+            R"({"user_index":")" + std::to_string(user) +
+            R"(","game_type":"False","chapter":"1","stage":"1","clear_stage":"1","monster_kill":"1",)"
+            R"("result_gold":"0","result_exp":"0","result_scroll_hero":"0","result_scroll_1":"0",)"
+            R"("result_scroll_2":"0","weapon_type":"1","random_seed":"s","result_item":")" +
+            items + "\"}";
+        return nlohmann::json::parse(backend.Handle("/User/Game_Result_Renewal", body).body)["msg"];
+    };
+    EXPECT_EQ(result(101), "ERROR");
+    EXPECT_EQ(Record()["user_item_index"].size(), 3u);
+    EXPECT_EQ(result(100), "OK");
+    EXPECT_EQ(Record()["user_item_index"].size(), 103u);
+}
+
+}  // namespace

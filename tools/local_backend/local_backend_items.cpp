@@ -1,0 +1,258 @@
+// The item requests of the local backend: equip and take off, one level-up, the bookmark toggle. The
+// server owns the inventory: it checks that the item belongs to the player, that a weapon fits the
+// hero and that the price is paid from its own balances, and never takes a sum from the client.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/local_backend/local_backend.h"
+
+namespace local_backend {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+Reply Raw(const char* code) {
+    return Reply{200, std::string("\"") + code + "\""};
+}
+
+std::optional<int64_t> Number(std::string_view text) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> IntField(const json& request, const char* key) {
+    const auto it = request.find(key);
+    if (it == request.end() || !it->is_string()) return std::nullopt;
+    return Number(it->get_ref<const std::string&>());
+}
+
+// Level caps of the grades as the server counts them (1 to 7).
+constexpr std::array<int64_t, 7> kLevelCaps = {20, 25, 30, 40, 50, 65, 80};
+constexpr int64_t kMaxItemLevel = 80;
+
+constexpr const char* kSlotKeys[] = {"hero_weapon",   "hero_armor",   "hero_ring",
+                                     "hero_bracelet", "hero_earring", "hero_necklace"};
+constexpr const char* kItemScrollKeys[] = {"scroll_sword",   "scroll_bow",     "scroll_magic",
+                                           "scroll_armor",   "scroll_ring",    "scroll_bracelet",
+                                           "scroll_earring", "scroll_necklace"};
+
+std::optional<size_t> SlotOfType(int64_t type) {
+    if (type >= 1 && type <= 3) return 0;
+    if (type >= 4 && type <= 8) return static_cast<size_t>(type - 3);
+    return std::nullopt;
+}
+
+// Position of `value` in the record's array `key`; absent when the array lacks it.
+std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array()) return std::nullopt;
+    for (size_t k = 0; k < it->size(); ++k) {
+        const ordered_json& element = (*it)[k];
+        if (element.is_number_integer() && element.get<int64_t>() == value) return k;
+    }
+    return std::nullopt;
+}
+
+// Element k of the record's array `key` as a whole number; absent when missing or not a number.
+std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array() || k >= it->size() || !(*it)[k].is_number_integer()) {
+        return std::nullopt;
+    }
+    return (*it)[k].get<int64_t>();
+}
+
+int64_t Stored(const ordered_json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+// One line of a comma-separated table: fields split on commas outside double quotes.
+std::vector<std::string> SplitLine(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Reads the integer columns `columns` of every row of a table; false with `error` set when the file or
+// a column is missing or a value is not a whole number.
+bool ReadColumns(const std::string& path, const std::vector<std::string>& columns,
+                 std::vector<std::vector<int64_t>>* rows, std::string* error) {
+    std::ifstream file(path);
+    std::string line;
+    if (!file || !std::getline(file, line)) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    const std::vector<std::string> header = SplitLine(line);
+    std::vector<size_t> at;
+    for (const std::string& column : columns) {
+        const auto found = std::find(header.begin(), header.end(), column);
+        if (found == header.end()) {
+            if (error) *error = path + ": no column " + column;
+            return false;
+        }
+        at.push_back(static_cast<size_t>(found - header.begin()));
+    }
+    while (std::getline(file, line)) {
+        if (line.empty() || line == "\r") continue;
+        const std::vector<std::string> fields = SplitLine(line);
+        std::vector<int64_t> row;
+        for (size_t i = 0; i < at.size(); ++i) {
+            const std::optional<int64_t> value = at[i] < fields.size() ? Number(fields[at[i]]) : std::nullopt;
+            if (!value) {
+                if (error) *error = path + ": column " + columns[i] + " holds no whole number";
+                return false;
+            }
+            row.push_back(*value);
+        }
+        rows->push_back(std::move(row));
+    }
+    return true;
+}
+
+int32_t To32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* error) {
+    std::vector<std::vector<int64_t>> items, heroes, levels;
+    if (!ReadColumns(folder + "/Item_Info.csv", {"Item_Index", "Item_Type"}, &items, error) ||
+        !ReadColumns(folder + "/Character_Info.csv", {"Character_Index", "Character_Weapon"}, &heroes,
+                     error) ||
+        !ReadColumns(folder + "/Upgrade_Item_Info.csv", {"Now_Level", "Need_Gold", "Need_Scroll"}, &levels,
+                     error)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    configuration_.itemTypes.clear();
+    configuration_.heroWeapons.clear();
+    configuration_.itemLevelPrices.clear();
+    for (const auto& row : items) configuration_.itemTypes[To32(row[0])] = To32(row[1]);
+    for (const auto& row : heroes) configuration_.heroWeapons[To32(row[0])] = To32(row[1]);
+    for (const auto& row : levels)
+        configuration_.itemLevelPrices[To32(row[0])] = {To32(row[1]), To32(row[2])};
+    return true;
+}
+
+// Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must
+// belong to the account, be of the type sent, fit the hero's weapon kind and not be worn by another hero.
+Reply LocalBackend::EquipItem(const json& request) {
+    const auto user = IntField(request, "user_index");
+    const auto hero = IntField(request, "hero_index");
+    const auto item = IntField(request, "user_item_index");
+    const auto type = IntField(request, "item_type");
+    if (!user || !hero || !item || !type) return Raw("ERROR");
+    const std::optional<size_t> slot = SlotOfType(*type);
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!slot || !account) return Raw("ERROR");
+    ordered_json& record = account->record;
+    const std::optional<size_t> heroAt = PositionOf(record, "hero_index", *hero);
+    const char* slotKey = kSlotKeys[*slot];
+    if (!heroAt || !At(record, slotKey, *heroAt)) return Raw("ERROR");
+
+    if (*item != 0) {
+        const std::optional<size_t> itemAt = PositionOf(record, "user_item_index", *item);
+        const std::optional<int64_t> number = itemAt ? At(record, "item_index", *itemAt) : std::nullopt;
+        if (!number) return Raw("ERROR");
+        const auto design = configuration_.itemTypes.find(To32(*number));
+        if (design == configuration_.itemTypes.end() || design->second != *type) return Raw("ERROR");
+        if (*slot == 0) {
+            const auto kind = configuration_.heroWeapons.find(To32(*hero));
+            if (kind == configuration_.heroWeapons.end() || (kind->second != 0 && kind->second != *type)) {
+                return Raw("ERROR");
+            }
+        }
+        const ordered_json& worn = record[slotKey];
+        for (size_t k = 0; k < worn.size(); ++k) {
+            if (k != *heroAt && worn[k].is_number_integer() && worn[k].get<int64_t>() == *item)
+                return Raw("ERROR");
+        }
+    }
+    record[slotKey][*heroAt] = *item;
+    return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
+}
+
+// One level for an owned item: "MAX" at its grade's cap, "GOLD" or "SCROLL" when the account's own
+// balances cannot pay the price of its current level.
+Reply LocalBackend::UpgradeItem(const json& request) {
+    const auto user = IntField(request, "user_index");
+    const auto item = IntField(request, "user_item_index");
+    const auto type = IntField(request, "item_type");
+    const auto it = request.find("ishighest");
+    const bool flagOk = it != request.end() && it->is_string() && (*it == "True" || *it == "False");
+    // Heroes (item type 0) level up on another rule this stand-in does not serve.
+    if (!user || !item || !type || !flagOk || *type < 1 || *type > 8) return Raw("ERROR");
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return Raw("ERROR");
+    ordered_json& record = account->record;
+    const std::optional<size_t> itemAt = PositionOf(record, "user_item_index", *item);
+    if (!itemAt) return Raw("ERROR");
+    const std::optional<int64_t> number = At(record, "item_index", *itemAt);
+    const std::optional<int64_t> grade = At(record, "item_grade", *itemAt);
+    const std::optional<int64_t> level = At(record, "item_level", *itemAt);
+    if (!number || !grade || !level || *grade < 1 || *grade > static_cast<int64_t>(kLevelCaps.size())) {
+        return Raw("ERROR");
+    }
+    const auto design = configuration_.itemTypes.find(To32(*number));
+    if (design == configuration_.itemTypes.end() || design->second != *type) return Raw("ERROR");
+    if (*level >= kMaxItemLevel || *level >= kLevelCaps[static_cast<size_t>(*grade - 1)]) return Raw("MAX");
+    const auto price = configuration_.itemLevelPrices.find(To32(*level));
+    if (price == configuration_.itemLevelPrices.end()) return Raw("MAX");
+    const int64_t gold = Stored(record, "gold");
+    const char* scrollKey = kItemScrollKeys[*type - 1];
+    const int64_t scrolls = Stored(record, scrollKey);
+    if (gold < price->second.first) return Raw("GOLD");
+    if (scrolls < price->second.second) return Raw("SCROLL");
+    record["gold"] = gold - price->second.first;
+    record[scrollKey] = scrolls - price->second.second;
+    record["item_level"][*itemAt] = *level + 1;
+    return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
+}
+
+// Flips the bookmark of an owned item: "OK" when it is now set, "NO" when it is now cleared.
+Reply LocalBackend::ItemBookmark(const json& request) {
+    const auto user = IntField(request, "user_index");
+    const auto item = IntField(request, "int_index");
+    if (!user || !item) return Raw("ERROR");
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return Raw("ERROR");
+    ordered_json& record = account->record;
+    const std::optional<size_t> itemAt = PositionOf(record, "user_item_index", *item);
+    if (!itemAt) return Raw("ERROR");
+    if (!record.contains("item_bookmark") || !record["item_bookmark"].is_array()) {
+        record["item_bookmark"] = ordered_json::array();
+    }
+    ordered_json& marks = record["item_bookmark"];
+    while (marks.size() <= *itemAt) marks.push_back(false);
+    const bool now = !(marks[*itemAt].is_boolean() && marks[*itemAt].get<bool>());
+    marks[*itemAt] = now;
+    if (!store_.SetRecord(*user, record)) return Raw("ERROR");
+    return now ? Raw("OK") : Raw("NO");
+}
+
+}  // namespace local_backend
