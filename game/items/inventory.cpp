@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/layout_rebuilder.h"
-#include "game/account/backend/server_function.h"
+#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"

@@ -2,7 +2,7 @@
 // and the hero summary.
 #include <string>
 
-#include "game/account/backend/server_function.h"
+#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/ui/layout_rebuilder.h"
-#include "game/account/backend/server_function.h"
+#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"

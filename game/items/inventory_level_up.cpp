@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/layout_rebuilder.h"
-#include "game/account/backend/server_function.h"
+#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/events/mission_manager.h"

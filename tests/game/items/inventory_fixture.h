@@ -10,7 +10,7 @@
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
 #include "game/account/backend/http_client.h"
-#include "game/account/backend/server_function.h"
+#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
