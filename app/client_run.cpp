@@ -59,13 +59,15 @@ struct HostConfiguration {
 
 const char* ClientRun::Usage() {
     return "usage: game [--content DIR] [--frames N] [--scene NAME] [--settings FILE|memory] [--seed N]\n"
-           "            [--backend URL] [--script FILE] [--settle SECONDS]\n"
+           "            [--backend URL] [--script FILE] [--settle SECONDS] [--device-id ID]\n"
            "  --content   folder of text assets (default: $CONTENT_ROOT, else ./content/data)\n"
            "  --frames    run N frames, then stop (default: until the game quits or the script ends)\n"
            "  --settings  stored settings file (default: $XDG_DATA_HOME/rpg-client/settings.sqlite)\n"
            "  --backend   the backend's base address (default: the stored \"Backend_Host\" setting)\n"
            "  --script    a script of player actions; the run stops when it has finished\n"
-           "  --settle    game seconds run after the script has finished (default 2)\n";
+           "  --settle    game seconds run after the script has finished (default 2)\n"
+           "  --device-id the device's unique identifier (default: this installation's own, made at the\n"
+           "              first start and kept in the stored settings)\n";
 }
 
 std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char* const* argv,
@@ -98,6 +100,9 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
             if (!ParseNumber(value, options.seed)) return fail("--seed needs a whole number");
         } else if (arg == "--backend") {
             options.backendHost = std::string(value);
+        } else if (arg == "--device-id") {
+            if (value.empty()) return fail("--device-id needs a text");
+            options.deviceId = std::string(value);
         } else if (arg == "--settle") {
             float seconds = 0.0f;
             if (!ParseNumber(value, seconds) || !(seconds >= 0.0f) || seconds > 3600.0f) {
@@ -184,8 +189,12 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         config.clockFollowingFrames = options.clock;
     }
     engine::Engine engine(config);
-    engine::Device::Apply(engine::DeviceConfig{});
-    engine::Platform::Configure(engine::PlatformConfig{});
+    // The platform's configuration carries the device facts; a guest's account key is the device's
+    // identifier, so each installation has its own.
+    engine::PlatformConfig platform;
+    platform.device.deviceUniqueIdentifier =
+        options.deviceId.empty() ? engine::Device::InstallationIdentifier() : options.deviceId;
+    engine::Platform::Configure(platform);
     content::RegisterContent();
 
     engine::Http().SetTransport(std::make_unique<ObservedHttpTransport>(

@@ -29,6 +29,9 @@ public:
         uint32_t seed = 1;
         // The backend's base address; empty keeps the stored "Backend_Host" setting (or its default).
         std::string backendHost;
+        // The device's unique identifier (a guest's account key); empty uses this installation's own,
+        // made at random at the first start and kept in the stored settings.
+        std::string deviceId;
         std::optional<PlayerScript> script;
         // Game time run after the script has finished, so that what its last action set off shows.
         float settleSeconds = 2.0f;

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/application.h"
 
 namespace engine {
 
 // The facts of the device the game believes it runs on. The app fills it from its options, tests
-// from their fixture; the defaults describe a plain phone: a stable made-up unique identifier,
-// "Android OS 13 / API-33", English, reachable over a local network.
+// from their fixture; the defaults describe a plain phone: a stable made-up unique identifier (the
+// app gives each installation its own, see Device::InstallationIdentifier), "Android OS 13 / API-33",
+// English, reachable over a local network.
 struct DeviceConfig : ApplicationFacts {
     std::string deviceUniqueIdentifier = "5f2b8c1d9e3a4b6c7d8e9f0a1b2c3d4e";
     std::string deviceModel = "Generic Android Phone";
@@ -29,6 +31,16 @@ public:
     static DeviceConfig current();
     // The reachability changes while the game runs (a lost connection).
     static void SetInternetReachability(NetworkReachability reachability);
+
+    // The unique identifier of this installation, kept in the stored settings under
+    // kInstallationIdentifierKey: made at the first call from the system's random source (32 lower-case
+    // hex digits) and saved at once, then read back on every later start. A stored value that is not such
+    // an identifier (an edited setting) is replaced by a new one.
+    static std::string InstallationIdentifier();
+    static constexpr const char* kInstallationIdentifierKey = "Device_Unique_Identifier";
+    // A new random identifier of that form.
+    static std::string NewIdentifier();
+    static bool IsIdentifier(std::string_view text);
 };
 
 }  // namespace engine

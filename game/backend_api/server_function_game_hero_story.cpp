@@ -61,8 +61,9 @@ std::string ServerFunctionGame::ApplyTutorialDraw(const engine::HttpResponse& re
         result.hero_index = read.Int32At(heroes, i, "hero_index");
         result.hero_token = read.Int32At(tokens, i, "hero_token");
         if (!read.ok()) return "ERROR";
+        if (result.hero_index < 1) return "ERROR";
         const auto design = data->heroInfo.find(result.hero_index - 1);
-        if (result.hero_index < 1 || design == data->heroInfo.end()) return "ERROR";
+        if (design == data->heroInfo.end()) return "ERROR";
         result.hero_grade = design->second.heroGrade;
         results[static_cast<int32_t>(i)] = result;
     }

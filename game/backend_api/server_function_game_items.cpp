@@ -172,7 +172,7 @@ std::string ServerFunctionGame::ApplyItemLoad(const engine::HttpResponse& respon
         item.invenIdx = read.Int32At(keys, i, "user_item_index");
         item.itemIdx = read.Int32At(itemIndexes, i, "item_index");
         // The server counts grades from 1.
-        item.itemGrade = static_cast<int32_t>(read.Int64At(grades, i, "item_grade") - 1);
+        item.itemGrade = read.RangedInt32At(grades, i, "item_grade", 1, InvenItem::kTopGrade + 1) - 1;
         item.itemLv = read.Int32At(levels, i, "item_level");
         item.randomOption = {read.Int32At(options1, i, "item_option_1"),
                              read.Int32At(options2, i, "item_option_2"),

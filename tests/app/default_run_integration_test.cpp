@@ -4,13 +4,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/client_run.h"
 #include "engine/core/clock.h"
+#include "engine/platform/device.h"
+#include "engine/storage/sqlite_settings_store.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -73,6 +78,26 @@ protected:
         return n;
     }
 
+    // This installation's device identifier, as the client keeps it in its stored settings.
+    static std::string StoredDeviceId(const std::filesystem::path& settingsFile) {
+        engine::SqliteSettingsStore store([](std::string_view) {});
+        EXPECT_TRUE(store.Open(settingsFile));
+        return store.GetString(engine::Device::kInstallationIdentifierKey, "");
+    }
+
+    // The default script with another nickname for the sign-up.
+    std::string DefaultScriptSigningUpAs(const std::string& nickname) {
+        std::ifstream in(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = text.find("Runner1"); at != std::string::npos;
+             at = text.find("Runner1", at + nickname.size())) {
+            text.replace(at, 7, nickname);
+        }
+        const std::filesystem::path script = folder / ("default_as_" + nickname + ".txt");
+        std::ofstream(script) << text;
+        return script.string();
+    }
+
     std::filesystem::path folder;
     local_backend::LocalBackend backend;
     engine::FakeClock clock{test_support::kDefaultClockStart};
@@ -103,10 +128,10 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTh
     ExpectInOrder(first.log, road);
     EXPECT_EQ(Count(first.log, "request: /User/Add_User_Renewal -> OK"), 1);
 
-    // The account exists once, under the device's key, with the script's nickname.
-    const auto account = backend.WithStore([](local_backend::BackendStore& store) {
-        return store.FindByDevice("5f2b8c1d9e3a4b6c7d8e9f0a1b2c3d4e");
-    });
+    // The account exists once, under this installation's device key, with the script's nickname.
+    const std::string device = StoredDeviceId(folder / "settings.sqlite");
+    const auto account =
+        backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
     ASSERT_TRUE(account);
     EXPECT_EQ(account->nickname, "Runner1");
 
@@ -125,6 +150,58 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTh
     ExpectInOrder(second.log, road);
     EXPECT_EQ(Count(second.log, "request: /User/Add_User_Renewal -> OK"), 0);
     EXPECT_EQ(Count(second.log, "request: /User/Login_Check -> NO"), 0);
+}
+
+// Each installation has a device identifier of its own, so two fresh ones are two guests, not one
+// shared account; the app's option sets the identifier instead.
+TEST_F(DefaultRunTest, TwoFreshInstallationsSignUpAsTwoPlayers) {
+    StartBackend();
+    struct Installation {
+        std::string nickname;
+        std::string deviceId;  // empty: the installation's own
+    };
+    const std::vector<Installation> installations = {
+        {"Runner1", ""}, {"Runner2", ""}, {"Runner3", "test-device-7"}};
+    std::vector<std::string> devices;
+    std::vector<int64_t> players;
+    for (const Installation& installation : installations) {
+        SCOPED_TRACE(installation.nickname);
+        ClientRun::Options options = Options(DefaultScriptSigningUpAs(installation.nickname));
+        const std::filesystem::path settings = folder / installation.nickname / "settings.sqlite";
+        options.settings = settings.string();
+        options.deviceId = installation.deviceId;
+        const ClientRun::Result run = ClientRun::Run(options);
+        EXPECT_EQ(run.exitCode, 0);
+        ExpectInOrder(run.log, {"request: /User/Login_Check -> NO", "request: /User/Add_User_Renewal -> OK",
+                                "request: /User/Login_Check -> OK", "request: /User/Login_Renewal -> OK"});
+
+        const std::string device =
+            installation.deviceId.empty() ? StoredDeviceId(settings) : installation.deviceId;
+        EXPECT_TRUE(installation.deviceId.empty() ? engine::Device::IsIdentifier(device)
+                                                  : StoredDeviceId(settings).empty())
+            << "the option stands in for the stored identifier";
+        const auto account =
+            backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
+        ASSERT_TRUE(account);
+        EXPECT_EQ(account->nickname, installation.nickname);
+        devices.push_back(device);
+        players.push_back(account->userIndex);
+    }
+    EXPECT_NE(devices[0], devices[1]);
+    EXPECT_NE(players[0], players[1]);
+    EXPECT_NE(players[1], players[2]);
+}
+
+TEST(ClientRunArguments, DeviceIdOptionStandsInForTheInstallationsOwn) {
+    std::string error;
+    const char* given[] = {"game", "--settings", "memory", "--device-id", "test-device-7"};
+    const auto options = ClientRun::ParseArguments(5, given, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->deviceId, "test-device-7");
+    const char* none[] = {"game", "--settings", "memory"};
+    EXPECT_EQ(ClientRun::ParseArguments(3, none, &error)->deviceId, "");
+    const char* empty[] = {"game", "--device-id", ""};
+    EXPECT_FALSE(ClientRun::ParseArguments(3, empty, &error));
 }
 
 TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {

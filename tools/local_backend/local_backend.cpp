@@ -57,6 +57,25 @@ std::optional<int64_t> CountField(const json& request, const char* key) {
     return value;
 }
 
+// A value the client holds in a 32-bit field.
+std::optional<int64_t> Int32Field(const json& request, const char* key) {
+    const std::optional<int64_t> value = IntField(request, key);
+    if (!value || *value < std::numeric_limits<int32_t>::min() ||
+        *value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The tutorial steps: 0 for a new account up to 9 when the last tutorial is done.
+constexpr int64_t kLastTutorialStep = 9;
+
+// Threads that answer requests. A keep-alive connection holds its thread while it waits for the next
+// request, so the pool has room for every client of a busy test (50 at once) without one of them waiting
+// for a thread to come free; an idle connection gives its thread back after a second.
+constexpr size_t kRequestThreads = 64;
+constexpr time_t kKeepAliveSeconds = 1;
+
 // A stored number, 0 when the member is missing or not a whole number.
 int64_t Stored(const ordered_json& record, const char* key) {
     const auto it = record.find(key);
@@ -136,6 +155,11 @@ bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::str
     }
     if (!store_.Open(databasePath, error)) return false;
     server_ = std::make_unique<httplib::Server>();
+    // Without it a keep-alive client waits for the delayed acknowledgement (about 40 ms) on every reply.
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_timeout(kKeepAliveSeconds);
+    // The server owns the queue it is given and deletes it when it stops.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
     server_->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const Reply reply = Handle(request.path, request.body);
         response.status = reply.status;
@@ -358,7 +382,9 @@ Reply LocalBackend::RefreshToken(const json& request) {
 Reply LocalBackend::TutorialSave(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto step = IntField(request, "tutorial_index");
-    if (!user || !step || !IntField(request, "tutorial_param")) return Raw("ERROR");
+    if (!user || !step || *step < 0 || *step > kLastTutorialStep || !Int32Field(request, "tutorial_param")) {
+        return Raw("ERROR");
+    }
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Raw("ERROR");
     account->record["tutorial_index"] = *step;

@@ -1,5 +1,6 @@
 #include "game/account/backend/login_reply.h"
 
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "game/account/record/player_info.h"
 
 namespace {
+
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 std::vector<int32_t> NumberedInts(ReplyReader& read, const std::string& prefix, const std::string& suffix,
                                   int32_t count) {
@@ -130,7 +133,8 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
         InvenItem item;
         item.invenIdx = read.Int32At(itemKeys, k, "user_item_index");
         item.itemIdx = read.Int32At(itemIndex, k, "item_index");
-        item.itemGrade = read.Int32At(itemGrade, k, "item_grade") - 1;
+        // The backend counts grades from 1.
+        item.itemGrade = read.RangedInt32At(itemGrade, k, "item_grade", 1, InvenItem::kTopGrade + 1) - 1;
         item.itemLv = read.Int32At(itemLevel, k, "item_level");
         item.randomOption = {read.Int32At(option1, k, "item_option_1"),
                              read.Int32At(option2, k, "item_option_2"),
@@ -151,12 +155,13 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
     for (const char* key : heroArrays) hero.push_back(&read.Array(key));
     for (size_t k = 0; read.ok() && k < hero[0]->size(); ++k) {
         ::userHeroInfo info;
-        const int32_t backendIndex = read.Int32At(*hero[0], k, "hero_index");
+        // Hero numbers start at 1; skin and chroma 0 stand for none (-1 in the record).
+        const int32_t backendIndex = read.RangedInt32At(*hero[0], k, "hero_index", 1, kInt32Max);
         info.heroIdx = backendIndex - 1;
         info.heroLevel = read.Int32At(*hero[1], k, "hero_level");
         info.heroStar = read.Int32At(*hero[2], k, "hero_upgrade");
-        info.heroSkin = read.Int32At(*hero[3], k, "hero_skin") - 1;
-        info.hero_chroma = read.Int32At(*hero[4], k, "hero_chroma") - 1;
+        info.heroSkin = read.RangedInt32At(*hero[3], k, "hero_skin", 0, kInt32Max) - 1;
+        info.hero_chroma = read.RangedInt32At(*hero[4], k, "hero_chroma", 0, kInt32Max) - 1;
         info.heroSpecial = read.Int32At(*hero[5], k, "hero_special");
         info.hasHero = true;
         for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s) {
@@ -164,9 +169,7 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
         }
         info.hero_combat = read.Int32At(*hero[12], k, "hero_combat");
         if (!read.ok()) break;
-        if (backendIndex < 1) {
-            read.Fail("hero index " + std::to_string(backendIndex) + " is below 1");
-        } else if (!r.heroes.emplace(info.heroIdx, info).second) {
+        if (!r.heroes.emplace(info.heroIdx, info).second) {
             read.Fail("hero index " + std::to_string(backendIndex) + " occurs twice");
         }
     }

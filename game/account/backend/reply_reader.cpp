@@ -119,6 +119,19 @@ int32_t ReplyReader::Int32At(const engine::Json& array, size_t index, std::strin
     return Low32(Int64At(array, index, name));
 }
 
+int32_t ReplyReader::RangedInt32At(const engine::Json& array, size_t index, std::string_view name,
+                                   int32_t lowest, int32_t highest) {
+    const int32_t value = Int32At(array, index, name);
+    if (!ok()) return 0;
+    if (value < lowest || value > highest) {
+        Fail("element " + std::to_string(index) + " of \"" + std::string(name) + "\" is " +
+             std::to_string(value) + ", outside " + std::to_string(lowest) + " to " +
+             std::to_string(highest));
+        return 0;
+    }
+    return value;
+}
+
 bool ReplyReader::BoolAt(const engine::Json& array, size_t index, std::string_view name) {
     if (!ok()) return false;
     if (!array.is_array() || index >= array.size()) {

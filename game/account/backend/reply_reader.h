@@ -28,6 +28,10 @@ public:
     // Element reads of an array, with the array's member name for the error.
     int64_t Int64At(const engine::Json& array, size_t index, std::string_view name);
     int32_t Int32At(const engine::Json& array, size_t index, std::string_view name);
+    // The element's low 32 bits, which must lie from lowest to highest: a value outside is a reply that
+    // does not fit, so a caller can derive from it (an index minus one) without overflowing.
+    int32_t RangedInt32At(const engine::Json& array, size_t index, std::string_view name, int32_t lowest,
+                          int32_t highest);
     bool BoolAt(const engine::Json& array, size_t index, std::string_view name);
 
     bool ok() const { return error_.empty(); }

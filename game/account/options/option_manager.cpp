@@ -14,6 +14,7 @@
 #include "game/account/login/google_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/saved_run.h"
@@ -570,7 +571,8 @@ void OptionManager::TouchOptionButton(int32_t tab) {
 
 void OptionManager::Init_Option_Panel() {
     const PlayerInfo* record = PlayerInfo::instance;
-    if (nick_text) nick_text->text = record ? record->userNickname : std::string();
+    // The nickname comes from the backend: escaped, so that no tag in it changes the label.
+    if (nick_text) nick_text->text = record ? EscapeRichText(record->userNickname) : std::string();
     if (user_index_text) user_index_text->text = engine::ToString(record ? record->userID : 0, "D9");
     const bool guest = engine::PlayerPrefs::GetInt("login_value", 0) == 2;
     if (link_google_btn) link_google_btn->interactable = guest;
@@ -764,7 +766,7 @@ void OptionManager::Check_Nickname_Change() {
         Notice(refusal, true);
         return;
     }
-    if (nickname_new) nickname_new->text = name;
+    if (nickname_new) nickname_new->text = EscapeRichText(name);
     if (nickname_change_check_panel) nickname_change_check_panel->Open();
 }
 
@@ -781,7 +783,7 @@ void OptionManager::Server_Nickname_Change() {
                 record->userNickname = name;
                 record->UpdateRuby(-kNicknameCost, true);
             }
-            if (self->nick_text) self->nick_text->text = name;
+            if (self->nick_text) self->nick_text->text = EscapeRichText(name);
             OptionHooks::Call(self->hooks.CheckMyRankings);
             OptionHooks::Call(self->hooks.ReconnectChat);
             if (self->nickname_change_check_panel) self->nickname_change_check_panel->FastClose();

@@ -5,6 +5,8 @@
 
 // One owned item of the inventory, keyed by its user item index (the backend's id of the owned item).
 struct InvenItem {
+    static constexpr int32_t kTopGrade = 6;
+
     int32_t invenIdx = 0;
     int32_t itemType =
         0;  // 1 sword, 2 bow, 3 magic weapon, 4 armor, 5 ring, 6 bracelet, 7 earring, 8 necklace

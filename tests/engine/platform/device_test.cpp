@@ -1,8 +1,11 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/system_info.h"
+#include "engine/storage/player_prefs.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -26,6 +29,32 @@ TEST_F(DeviceTest, DefaultsDescribeAnEnglishAndroidPhoneOnALocalNetwork) {
     engine::Device::Apply(engine::DeviceConfig());
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
     EXPECT_EQ(Application::installerName(), engine::DeviceConfig().installerName);
+}
+
+TEST_F(DeviceTest, InstallationIdentifierIsMadeAtRandomOnceAndKeptInTheStoredSettings) {
+    const char* key = engine::Device::kInstallationIdentifierKey;
+    ASSERT_FALSE(engine::PlayerPrefs::HasKey(key));
+    const std::string first = engine::Device::InstallationIdentifier();
+    EXPECT_TRUE(engine::Device::IsIdentifier(first)) << first;
+    EXPECT_EQ(engine::PlayerPrefs::GetString(key), first);
+    EXPECT_EQ(engine::Device::InstallationIdentifier(), first) << "a later start reads the same one back";
+    EXPECT_NE(first, engine::DeviceConfig().deviceUniqueIdentifier);
+
+    // Another installation (settings of its own) gets another identifier.
+    engine::PlayerPrefs::DeleteAll();
+    const std::string second = engine::Device::InstallationIdentifier();
+    EXPECT_TRUE(engine::Device::IsIdentifier(second));
+    EXPECT_NE(second, first);
+
+    // A stored value that is no identifier is replaced.
+    for (const char* edited :
+         {"", "not an id", "5F2B8C1D9E3A4B6C7D8E9F0A1B2C3D4E", "5f2b8c1d9e3a4b6c7d8e9f0a1b2c3d4"}) {
+        SCOPED_TRACE(edited);
+        engine::PlayerPrefs::SetString(key, edited);
+        const std::string id = engine::Device::InstallationIdentifier();
+        EXPECT_TRUE(engine::Device::IsIdentifier(id));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(key), id);
+    }
 }
 
 TEST_F(DeviceTest, AppliedConfigurationIsWhatApplicationAndSystemInfoReport) {

@@ -34,6 +34,11 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
         R"("mail_reward_type_2":[0],"mail_reward_2":[0])";
     const std::string itemArrays =
         R"("item_grade":[1],"item_level":[1],"item_option_1":[0],"item_option_2":[0],"item_option_3":[0])";
+    // An item list of one known item whose grade is the given number text.
+    const auto ItemListOfGrade = [](const std::string& grade) {
+        return R"({"msg":"OK","user_item_index":[1],"item_index":[101],"item_grade":[)" + grade +
+               R"(],"item_level":[1],"item_option_1":[0],"item_option_2":[0],"item_option_3":[0]})";
+    };
     const std::vector<Case> cases = {
         {"mailbox date that does not parse", "/User/Mail_Load",
          R"({"msg":"OK","user_mail_index":[1],)" + mailArrays + R"(,"mail_end_date":["someday"]})", mailLoad},
@@ -75,6 +80,13 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
          R"({"msg":"OK","user_item_index":[1,1],"item_index":[101,101],"item_grade":[1,1],"item_level":[1,1],)"
          R"("item_option_1":[0,0],"item_option_2":[0,0],"item_option_3":[0,0]})",
          itemLoad},
+        {"item list grade lowest 64-bit", "/User/Item_Load", ItemListOfGrade("-9223372036854775808"),
+         itemLoad},
+        {"item list grade lowest 32-bit", "/User/Item_Load", ItemListOfGrade("-2147483648"), itemLoad},
+        {"item list grade whose low bits are the lowest 32-bit", "/User/Item_Load",
+         ItemListOfGrade("2147483648"), itemLoad},
+        {"item list grade 0", "/User/Item_Load", ItemListOfGrade("0"), itemLoad},
+        {"item list grade above the top", "/User/Item_Load", ItemListOfGrade("8"), itemLoad},
         {"item list without levels", "/User/Item_Load",
          R"({"msg":"OK","user_item_index":[1],"item_index":[101],"item_grade":[1],"item_option_1":[0],)"
          R"("item_option_2":[0],"item_option_3":[0]})",

@@ -262,6 +262,9 @@ TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
         }
         return body.dump();
     };
+    const auto tutorial = [&id](const std::string& step, const std::string& param) {
+        return ordered_json{{"user_index", id}, {"tutorial_index", step}, {"tutorial_param", param}}.dump();
+    };
     struct Case {
         const char* path;
         std::string body;
@@ -286,6 +289,12 @@ TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
         {"/User/Buy_Resurrection_2", "{\"user_index\":\"" + id + "\"}", raw.c_str()},
         {"/User/Use_Skill_Reset", "{\"user_index\":\"\"}", raw.c_str()},
         {"/User/Use_Skill_Reset", "[1,2]", json.c_str()},
+        // Values outside their ranges are refused, not stored and read back cut to 32 bits.
+        {"/User/Tutorial_Save", tutorial("10", "0"), raw.c_str()},
+        {"/User/Tutorial_Save", tutorial("-1", "0"), raw.c_str()},
+        {"/User/Tutorial_Save", tutorial("4294967297", "0"), raw.c_str()},
+        {"/User/Tutorial_Save", tutorial("-9223372036854775808", "0"), raw.c_str()},
+        {"/User/Tutorial_Save", tutorial("3", "2147483648"), raw.c_str()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(backend.Handle(c.path, c.body).body, c.answer) << c.path << " " << c.body;
@@ -293,6 +302,7 @@ TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
     EXPECT_EQ(backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByIndex(user); })
                   ->record,
               before);
+    EXPECT_EQ(backend.Handle("/User/Tutorial_Save", tutorial("9", "0")).body, "\"OK\"");
     // The well-formed result goes through, once.
     EXPECT_EQ(backend.Handle("/User/Game_Result_Renewal", result("weapon_type", "1")).body,
               "{\"msg\":\"OK\",\"item_index_first\":4}");

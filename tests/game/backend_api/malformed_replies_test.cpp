@@ -114,6 +114,8 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
          R"({"msg":"OK","hero_index":[1,7],"hero_token":[0,0]})"},
         {{"tutorial draw hero number 0", "/User/Tutorial_Buy_Hero", nullptr, draw},
          R"({"msg":"OK","hero_index":[0],"hero_token":[0]})"},
+        {{"tutorial draw hero number lowest 32-bit", "/User/Tutorial_Buy_Hero", nullptr, draw},
+         R"({"msg":"OK","hero_index":[-2147483648],"hero_token":[0]})"},
         {{"tutorial draw without tokens", "/User/Tutorial_Buy_Hero", nullptr, draw},
          R"({"msg":"HERO","hero_index":[1]})"},
     };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -330,6 +331,55 @@ TEST_F(LoginReplyTest, RepliesThatDoNotFitShowTheFailurePanelAndLeaveTheRecordUn
         {"hero index 0",
          [](OrderedJson& r) {
              r["hero_index"] = {0, 3};
+         }},
+        // Values the fill derives from (index minus one) must lie in their ranges, so nothing overflows.
+        {"item grade lowest 32-bit",
+         [](OrderedJson& r) {
+             r["item_grade"] = {1, INT32_MIN};
+         }},
+        {"item grade whose low bits are the lowest 32-bit",
+         [](OrderedJson& r) {
+             r["item_grade"] = {2147483648LL, 1};
+         }},
+        {"item grade 0",
+         [](OrderedJson& r) {
+             r["item_grade"] = {0, 1};
+         }},
+        {"item grade above the top",
+         [](OrderedJson& r) {
+             r["item_grade"] = {1, 8};
+         }},
+        {"hero index lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_index"] = {1, INT32_MIN};
+         }},
+        {"hero index whose low bits are the lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_index"] = {1, 2147483648LL};
+         }},
+        {"hero skin lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_skin"] = {INT32_MIN, 0};
+         }},
+        {"hero skin whose low bits are the lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_skin"] = {0, 2147483648LL};
+         }},
+        {"hero skin below none",
+         [](OrderedJson& r) {
+             r["hero_skin"] = {-1, 0};
+         }},
+        {"hero chroma lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_chroma"] = {INT32_MIN, 0};
+         }},
+        {"hero chroma whose low bits are the lowest 32-bit",
+         [](OrderedJson& r) {
+             r["hero_chroma"] = {0, 2147483648LL};
+         }},
+        {"hero chroma below none",
+         [](OrderedJson& r) {
+             r["hero_chroma"] = {0, -1};
          }},
         {"hero tokens not an array", [](OrderedJson& r) { r["hero_token"] = 5; }},
         {"number beyond 64 bits", [](OrderedJson& r) { r["mychroma"] = 18446744073709551615ULL; }},

@@ -18,6 +18,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "engine/ui/text_metrics.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -240,6 +241,36 @@ TEST_F(OptionsTest, NicknameChecksAndConfirmedChangeCostsRuby) {
     EXPECT_EQ(options->nick_text->text, "NewName");
     EXPECT_EQ(record->userRuby, 500);
     EXPECT_EQ(NoticeText(), TextOf("Nickname_OK"));
+}
+
+// A nickname comes from the backend (or from another player): its tags must not change the label, neither
+// when the screen opens nor after a rename.
+TEST_F(OptionsTest, HostileNicknamesShowAsWrittenInTheLabel) {
+    const auto withoutZeroWidthSpaces = [](std::string text) {
+        for (size_t at; (at = text.find("\u200B")) != std::string::npos;) text.erase(at, 3);
+        return text;
+    };
+    const auto expectShownAsWritten = [&](const engine::Text& label, const std::string& nickname) {
+        EXPECT_EQ(label.visibleText(), label.text) << "a tag of the nickname took effect";
+        EXPECT_EQ(withoutZeroWidthSpaces(label.text), nickname);
+        EXPECT_EQ(label.preferredWidth(),
+                  engine::TextMetrics::Measure(nickname, label.fontSize, label.lineSpacing, false).width);
+    };
+    scripted->SetReply("/User/Change_Nickname", engine::ScriptedReply::Ok("\"OK\""));
+    for (const std::string nickname : {"<size=400>BIG</size>", "<color=red>R</color>", "</b>x", "<b><i>x"}) {
+        SCOPED_TRACE(nickname);
+        record->userNickname = nickname;
+        options->Init_Option_Panel();
+        expectShownAsWritten(*options->nick_text, nickname);
+
+        record->userNickname = "Tester";
+        record->userRuby = 1000;
+        options->nickname_input->SetText(nickname);
+        options->Server_Nickname_Change();
+        Answer();
+        ASSERT_EQ(record->userNickname, nickname);
+        expectShownAsWritten(*options->nick_text, nickname);
+    }
 }
 
 // Options written in one run are read by the holder of the next run from the reopened settings file.
