@@ -27,6 +27,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
@@ -166,6 +167,11 @@ void GameManager::Awake() {
     }
     gameState = GameState::Loading;
     InitChapterMap();
+    // The level bar's portrait: the hero's, or its skin's.
+    if (levelHeroImage && heroInfo) {
+        levelHeroImage->sprite =
+            skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+    }
     itemDropPercent = 1.0f;
     healingBallDropRate = 1;
     randomSeed_Server.clear();
@@ -600,7 +606,24 @@ void GameManager::MoveToBossStage() {
     if (UIManager::instance) UIManager::instance->OffPlayerLevelUI();
     if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get(), slot);
     if (playerController) playerController->canMove = true;
+    // The boss-appear story of the chapter's last stage, once, for a player at the chapter's frontier.
+    const int32_t c = chapterIdx;
+    if (room->stageIdx == 5 && BossStoryProgress() &&
+        engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < c * 2 + 2) {
+        if (PlayerStatus* status = PlayerStatus::instance; status && status->state != 0)
+            status->SetPlayerIdle();
+        if (UIManager::instance) UIManager::instance->OnStoryPanel(1);
+        // In chapters 6 and 7 the room stays hidden until the story closes.
+        if (c == 5 || c == 6) return;
+    }
     room->gameObject()->SetActive(true);
+}
+
+bool GameManager::BossStoryProgress() const {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t progress = player ? player->chapter_clear : 0;
+    const int32_t c = chapterIdx;
+    return progress / 100 == c && progress % 100 >= 80 && progress < c * 100 + 100;
 }
 
 // ---- scaling and elites ----
@@ -806,10 +829,7 @@ void GameManager::IsClearStage() {
             }
         } else if (k == 20) {
             if (UIManager::instance) UIManager::instance->OffBossHpBar();
-            const int32_t progress = player ? player->chapter_clear : 0;
-            const int32_t c = chapterIdx;
-            const bool story = progress / 100 == c && progress % 100 >= 80 && progress < c * 100 + 100 &&
-                               room && room->stageIdx == 5;
+            const bool story = BossStoryProgress() && room && room->stageIdx == 5;
             if (story && UIManager::instance) {
                 UIManager::instance->OnStoryPanel(2);
             } else {

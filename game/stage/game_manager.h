@@ -292,6 +292,9 @@ protected:
     void SendStartRequest();
     void MakeElite(EnemyStatus* enemy);
     bool CanBecomeElite(const EnemyStatus* enemy) const;
+    // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
+    // stories of the chapter's last stage).
+    bool BossStoryProgress() const;
 
 private:
     engine::Routine AdsEndSequence();

@@ -591,6 +591,43 @@ TEST_F(StageTest, EnemyListQueries) {
     EXPECT_EQ((*list)[2]->enemyListIdx, 2);
 }
 
+// ---- the boss room ----
+
+struct BossStoryCase {
+    int32_t chapter;
+    int32_t stage;
+    int32_t chapterClear;
+    bool story;
+};
+
+TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
+    const BossStoryCase cases[] = {
+        {1, 4, 180, true}, {1, 4, 160, false}, {1, 3, 180, false}, {1, 4, 200, false}};
+    for (const BossStoryCase& c : cases) {
+        GameManager& run = LoadStage(c.chapter, c.stage);
+        player->chapter_clear = c.chapterClear;
+        engine::PlayerPrefs::DeleteKey("LocalStoryIdx");
+        BeginPlay();
+        run.currentStage = 19;
+        ASSERT_TRUE(PassGate());
+        UIManager& ui = *UIManager::instance;
+        const EnemyStatus& boss = *run.currentStageInfo->enemyList[0];
+        EXPECT_TRUE(ui.isBossHpBarShown);
+        EXPECT_EQ(ui.bossHpBarMax, boss.maxHp);
+        EXPECT_FALSE(ui.isPlayerLevelUIShown);
+        EXPECT_EQ(ui.storyPanelIdx.has_value(), c.story) << c.chapterClear;
+        if (c.story) ui.CloseStoryPanel();
+        KillRoom();
+        EXPECT_FALSE(ui.isBossHpBarShown);
+        if (c.story) {
+            EXPECT_EQ(ui.storyPanelIdx, 2);
+            EXPECT_NE(run.gameState, GameState::End);
+        } else {
+            EXPECT_EQ(run.gameState, GameState::End) << c.chapter << "/" << c.stage << "/" << c.chapterClear;
+        }
+    }
+}
+
 // ---- resume ----
 
 TEST_F(StageTest, SavedRunIsResumedAtItsClearedRoomWithItsGoods) {
