@@ -536,8 +536,9 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
         status->ResetAttackCount18();
     }
     if (k > 10 && k % 10 == 1 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);
-    // A room without enemies (the angel's) or one whose enemies all died during the fade is clear now.
-    if (currentStageInfo && k % 5 != 0) {
+    // A generated room that holds no living enemy (a stage whose enemy kinds have no template) would
+    // otherwise never see the death that runs the clear test: it is clear on arrival.
+    if (currentStageInfo && !isAngelStage) {
         StageInfo* room = currentStageInfo.get();
         if (room->livingEnemyCount <= 0 && !room->HasLivingEnemy() && expBallCount <= 0) IsClearStage();
     }

@@ -109,7 +109,7 @@ void EnemySpawnManager::SetEnemyMap_21(int32_t _listIdx, int32_t _y, int32_t _x)
         Split* split = enemy->GetComponent<Split>();
         tempSplit = split;
         if (split && split->parent) {
-            EnemySpawnManager::tempEnemyStatus = split->parent.get();
+            tempEnemyStatus = split->parent.get();
             tempStageInfo->AddEnemy(split->parent.get());
             const engine::Vector3 own = split->parent->transform()->position();
             split->parent->transform()->SetPosition(engine::Vector3(spawn.x, own.y, spawn.z));

@@ -628,6 +628,23 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
     }
 }
 
+TEST_F(StageTest, RoomWithoutEnemiesIsClearOnArrival) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    StageMonsterInfo none;
+    none.monster_index = {-1, -1, -1, -1, -1};
+    run.enemySpawnManager->LoadEnemyPrefabs(none);
+    // Rooms 1 to 6 were built ahead with enemies; a run far ahead enters one built without.
+    for (int32_t i = 0; i < 6; ++i) run.LoadStage();
+    run.stageInfosIdx = 6;
+    run.currentStage = 6;
+    ASSERT_TRUE(PassGate());
+    EXPECT_TRUE(run.currentStageInfo->enemyList.empty());
+    StepFrames(1);
+    EXPECT_EQ(run.gameState, GameState::Clear);
+    EXPECT_TRUE(run.isActGateAni);
+}
+
 // ---- resume ----
 
 TEST_F(StageTest, SavedRunIsResumedAtItsClearedRoomWithItsGoods) {

@@ -67,7 +67,11 @@ protected:
             game->chapterMapGate[1]->transform()->position() + engine::Vector3(0, 0, 1);
         hero->transform()->SetPosition(zone);
         const bool moved = RunUntil(
-            [&] { return game->currentStage == before + 1 && game->gameState == GameState::Start; }, 600);
+            [&] {
+                return game->currentStage == before + 1 && !game->fadePanel->activeSelf() &&
+                       (game->gameState == GameState::Start || game->gameState == GameState::Clear);
+            },
+            600);
         return moved;
     }
 
