@@ -20,6 +20,7 @@
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/player_prefs.h"
@@ -168,13 +169,17 @@ void BM_BusyRoomFrame(benchmark::State& state) {
     room->livingEnemyCount = 60;
     game.currentStageInfo = room;
     game.gameState = GameState::Start;
+    std::vector<StandInBullet*> bullets;
     for (int32_t i = 0; i < 300; ++i) {
         auto* b = engine::GameObject::Create("Bullet");
         b->layer = 10;
         auto* sphere = b->AddComponent<engine::SphereCollider>();
         sphere->radius = 0.15f;
         sphere->isTrigger = true;
+        // Bullets are kinematic bodies, so the physics world reports their contacts with the enemies.
+        b->AddComponent<engine::Rigidbody>()->isKinematic = true;
         auto* bullet = b->AddComponent<StandInBullet>();
+        bullets.push_back(bullet);
         bullet->muzzle = Vector3(-6.0f + 0.04f * static_cast<float>(i), 0.8f, (i % 2 == 0) ? -10.0f : 10.0f);
         bullet->velocity = Vector3(0.0f, 0.0f, (i % 2 == 0) ? 8.0f : -8.0f);
         bullet->life = static_cast<float>(i % 30) * 0.1f;
@@ -182,6 +187,10 @@ void BM_BusyRoomFrame(benchmark::State& state) {
     }
     world.engine->StepFrames(30);
     for (auto _ : state) world.engine->StepFrames(1);
+    int64_t hits = 0;
+    for (const StandInBullet* bullet : bullets) hits += bullet->hits;
+    state.counters["hits_per_frame"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() + 30);
     // Simulated seconds per second of wall-clock time: frames x frame time, as a rate.
     state.counters["sim_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
