@@ -9,6 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -52,6 +55,12 @@ T* MakeUi(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::Create<engine::RectTransform>(name, parent)->AddComponent<T>();
 }
 
+std::shared_ptr<engine::Material> Named(const std::string& name) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    return material;
+}
+
 std::shared_ptr<engine::Sprite> Sprite(const char* name) {
     return engine::Sprite::Create(name, 64.0f, 64.0f, "StageUI");
 }
@@ -77,12 +86,34 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
         }
     }
 
+    // Each chapter's looks: two floor materials, the gate's normal and boss looks, the gate stands', the
+    // temple's, and the two decorations of its arena halves.
+    for (int32_t chapter = 0; chapter < 8; ++chapter) {
+        const std::string ch = "Ch" + std::to_string(chapter + 1);
+        game.chapterMapMaterialArr.push_back(Named(ch + "_Floor0"));
+        game.chapterMapMaterialArr.push_back(Named(ch + "_Floor1"));
+        game.ChapterGateMaterialsArr.push_back({{Named(ch + "_Gate")}});
+        game.ChapterGateBossMaterialsArr.push_back({{Named(ch + "_BossGate")}});
+        game.chapterMapGateStandMaterialArr.push_back(Named(ch + "_GateStand"));
+        game.templeMaterialArr.push_back(Named(ch + "_Temple"));
+        for (int32_t s = 0; s < 2; ++s) {
+            game.chapterDecoArr.push_back(
+                engine::Resources::LoadPrefab("Stage/Decoration/" + ch + "_" + std::to_string(s)));
+        }
+    }
+    game.templeMeshRenderer = engine::GameObject::Create("Temple")->AddComponent<engine::MeshRenderer>();
+
     for (int32_t s = 0; s < 2; ++s) {
         const Vector3 origin = kSlotOrigin[s];
         engine::GameObject* half = engine::GameObject::Create("ChapterMap" + std::to_string(s));
         half->transform()->SetPosition(origin);
         BuildRoomGeometry(room, *half);
         game.chapterMapArr[static_cast<size_t>(s)] = half;
+        for (int32_t f = 0; f < 2; ++f) {
+            engine::GameObject* floor =
+                engine::GameObject::Create("FloorMesh" + std::to_string(f), half->transform());
+            game.chapterMapReandererArr.emplace_back(floor->AddComponent<engine::MeshRenderer>());
+        }
         game.mapPos[static_cast<size_t>(s)] = origin;
         game.startPos[static_cast<size_t>(s)] = origin + Vector3(0.0f, 0.0f, -room.floorSize.y / 2.0f + 2.0f);
 
@@ -95,8 +126,13 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
                     Vector3(room.gate.size.x, 2.0f, 1.0f), true, true);
         zone->gameObject()->AddComponent<MoveStage>();
         for (int32_t h = 0; h < 2; ++h) {
-            game.gateAnimators[static_cast<size_t>(2 * s + h)] =
-                MakeAnimator("GateLeaf" + std::to_string(h), gate->transform());
+            engine::Animator* leaf = MakeAnimator("GateLeaf" + std::to_string(h), gate->transform());
+            game.gateAnimators[static_cast<size_t>(2 * s + h)] = leaf;
+            game.gateMeshes[static_cast<size_t>(2 * s + h)] =
+                leaf->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+            engine::GameObject* stand =
+                engine::GameObject::Create("GateStand" + std::to_string(h), gate->transform());
+            game.chapterMapGateStandMeshArr.emplace_back(stand->AddComponent<engine::MeshRenderer>());
             game.gateWalls[static_cast<size_t>(2 * s + h)] =
                 MakeBox("GateWall" + std::to_string(h), gate->transform(),
                         origin + Vector3(h == 0 ? -2.0f : 2.0f, 1.0f, gateZ + 1.5f),

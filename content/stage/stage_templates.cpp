@@ -19,6 +19,7 @@
 #include "game/stage/objects/obstacle_info.h"
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
+#include "game/stage/run/map_decoration.h"
 #include "game/stage/run/stage_info.h"
 
 namespace content::stage {
@@ -182,6 +183,22 @@ void RegisterPickups() {
     engine::RegisterTemplate("Stage/BlankStage",
                              [](engine::GameObject& root) { root.AddComponent<StageInfo>(); });
     engine::RegisterTemplate("Stage/EliteEffect", [](engine::GameObject& root) {});
+    // The chapter decorations of the two arena halves; each carries the gate effects of its half, which
+    // only chapter 7 shows.
+    for (int32_t c = 0; c < 8; ++c) {
+        for (int32_t s = 0; s < 2; ++s) {
+            const std::string path = "Stage/Decoration/Ch" + std::to_string(c + 1) + "_" + std::to_string(s);
+            engine::RegisterTemplate(path, [](engine::GameObject& root) {
+                auto* decoration = root.AddComponent<MapDecoration>();
+                for (size_t e = 0; e < 2; ++e) {
+                    engine::GameObject* effect =
+                        engine::GameObject::Create("GateEffect" + std::to_string(e), root.transform());
+                    effect->SetActive(false);
+                    decoration->gateEffects[e] = effect;
+                }
+            });
+        }
+    }
     engine::RegisterTemplate("Stage/Ch4SnowTrap", [](engine::GameObject& root) {});
 }
 

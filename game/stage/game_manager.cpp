@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
@@ -510,6 +511,8 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     } else {
         MoveToAngelStage();
     }
+    // The navigation mesh of the arena with the entered room's obstacles, made while the screen is black.
+    if (!isAngelStage) engine::NavMesh::BuildFromScene();
     if (stageUIPanel && k > 0) stageUIPanel->SetActive(true);
     SetStageUI();
     expBallCount = 0;

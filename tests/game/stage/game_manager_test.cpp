@@ -8,6 +8,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_hit.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -111,6 +115,47 @@ TEST_F(StageTest, OnlyRoomNineteensExitGateShowsTheBossLook) {
         KillRoom();
         StepFrames(5);
     }
+}
+
+TEST_F(StageTest, ArenaTakesTheChaptersLooksAndTheBossGateItsOwn) {
+    GameManager& run = LoadStage(2, 0);
+    EXPECT_EQ(run.chapterMapReandererArr[0]->sharedMaterial()->name, "Ch3_Floor0");
+    EXPECT_EQ(run.chapterMapReandererArr[3]->sharedMaterial()->name, "Ch3_Floor1");
+    EXPECT_EQ(run.chapterMapGateStandMeshArr[1]->sharedMaterial()->name, "Ch3_GateStand");
+    EXPECT_EQ(run.templeMeshRenderer->sharedMaterial()->name, "Ch3_Temple");
+    EXPECT_EQ(run.gateMeshes[2]->sharedMaterial()->name, "Ch3_Gate");
+    BeginPlay();
+    run.currentStage = 18;
+    ASSERT_TRUE(PassGate());
+    EXPECT_EQ(run.gateMeshes[2]->sharedMaterial()->name, "Ch3_BossGate");
+    EXPECT_EQ(run.gateMeshes[3]->sharedMaterial()->name, "Ch3_BossGate");
+}
+
+TEST_F(StageTest, ChapterSevenGatesShowTheirEffectsInsteadOfLeaves) {
+    GameManager& run = LoadStage(6, 0);
+    ASSERT_TRUE(run.gateEffects[2]);
+    EXPECT_FALSE(run.gateAnimators[2]->gameObject()->activeSelf());
+    // The start room's gate is open: slot 1's effects are shown.
+    EXPECT_TRUE(run.gateEffects[2]->activeSelf());
+    EXPECT_TRUE(run.gateEffects[3]->activeSelf());
+    EXPECT_FALSE(run.gateEffects[0]->activeSelf());
+    BeginPlay();
+    ASSERT_TRUE(PassGate());
+    EXPECT_FALSE(run.gateEffects[2]->activeSelf());
+    KillRoom();
+    EXPECT_TRUE(run.gateEffects[2]->activeSelf());
+}
+
+TEST_F(StageTest, EnteredRoomHasANavigationMeshAroundItsObstacles) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    ASSERT_TRUE(PassGate());
+    engine::NavMeshHit hit;
+    const engine::Vector3 spawn = run.enemySpawnManager->mapPos[12];
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(spawn, hit, 1.0f, engine::NavMesh::AllAreas));
+    // A wall of the room is carved out.
+    EXPECT_FALSE(engine::NavMesh::SamplePosition(engine::Vector3(-6.5f, 0.0f, 0.0f), hit, 0.2f,
+                                                 engine::NavMesh::AllAreas));
 }
 
 // ---- scaling, boss multipliers, hell factors ----
