@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/scene_parts.h"
+#include "content/stage/stage_templates.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/sound/sound_manager.h"
 
@@ -22,6 +23,7 @@ void RegisterContent() {
     scenes::RegisterLoginScene();
     scenes::RegisterLobbyScene();
     scenes::RegisterStageScenes();
+    stage::RegisterStageTemplates();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "content/stage/chapter_arena.h"
 #include "engine/core/scene_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/stage/game_manager.h"
@@ -23,6 +24,8 @@ void BuildStage(GameMode mode) {
     if (PlayerInfo::instance && mode == GameMode::Normal) {
         game->chapterIdx = PlayerInfo::instance->selectedChapterIdx / 100;
     }
+    if (mode == GameMode::Normal)
+        content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);
     modes->gameManager = game;
     engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();

@@ -1,5 +1,7 @@
 #include "game/hero/player_status.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
@@ -31,4 +33,10 @@ void PlayerStatus::Resurrection(bool byRuby) {
     if (GameModeManager::instance && GameModeManager::instance->gameManager) {
         GameModeManager::instance->gameManager->gameState = GameState::Start;
     }
+}
+
+void PlayerStatus::IncreasePlayerCurrentHp(int32_t value) {
+    if (!living || isOnHero12Passive || value <= 0) return;
+    const int64_t healed = static_cast<int64_t>(myCurrentHp) + value;
+    myCurrentHp = static_cast<int32_t>(std::min<int64_t>(healed, myMaxHp));
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
-// The hero's stat component in a stage: its battle stats come from the battle stat snapshot.
+class PlayerHpBar;
+
+// The hero's stat component in a stage: its battle stats come from the battle stat snapshot. The stage
+// reads its in-run level and experience, its health and its lives, and heals it through
+// IncreasePlayerCurrentHp; the damage intake belongs to the hero's own battle code.
 class PlayerStatus : public engine::Behaviour {
 public:
     static PlayerStatus* instance;
@@ -13,9 +20,40 @@ public:
     bool isOnHero12Passive = false;  // hero 12's passive is running
     int32_t Damage = 0;              // the hero's damage in the run
     int32_t resurrectionCount = 0;   // revives in the run
+
+    int32_t state = 0;         // character state, 0 idle
+    int32_t level = 1;         // in-run level
+    int32_t currentExp = 0;    // in-run experience towards the next level
+    int32_t requireExp = 300;  // in-run experience the current level needs
+    int32_t myCurrentHp = 1000;
+    int32_t myMaxHp = 1000;
+    int32_t lifeCount = 1;
+    int32_t HealingIncrease = 0;       // heal of an in-run level-up
+    int32_t HealingHeartIncrease = 0;  // extra heal of a heart
+    std::array<int32_t, 80> playerSkills{};
+    engine::Ref<PlayerHpBar> myHpBar;
+    engine::Ref<engine::GameObject> levelUpEffect;
+
+    int32_t CurrentHp() const { return myCurrentHp; }
+    int32_t MaxHp() const { return myMaxHp; }
+
     // Revives the hero: alive again and the run's stage state back to Start; `byRuby` marks a revive
     // paid for (by ruby or advertisement).
     void Resurrection(bool byRuby);
+    // Heals by value up to the maximum; nothing while dead or during hero 12's passive.
+    void IncreasePlayerCurrentHp(int32_t value);
+    // Recomputes the maximum health (the stage's stand-in keeps the value it has).
+    void SetPlayerMaxHp(bool fromSave) {}
+    void SetPlayerIdle() { state = 0; }
+    // Hero passives the stage calls at room changes and clears (the hero's battle code fills them in).
+    void ResetHarpyPassive() {}
+    void ResetDarkElfPassive() {}
+    void BowPassive() {}
+    void HeroSkin22() {}
+    void ResetAttackCount18() {}
+    void HeroPassive5() {}
+    void OnHeroPassiveEffect() {}
+    void OffHeroPassiveEffect() {}
 
 protected:
     void Awake() override;

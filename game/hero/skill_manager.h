@@ -10,6 +10,10 @@ public:
     static SkillManager* instance;
 
     engine::Ref<InfoSlotManager> infoSlotManager;
+    bool elementalTrailOn = true;
+
+    void OnElementalTrail() { elementalTrailOn = true; }
+    void OffElementalTrail() { elementalTrailOn = false; }
 
 protected:
     void Awake() override;

@@ -1,21 +1,1128 @@
 #include "game/stage/game_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/rendering/renderer.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/backend_api/server_function.h"
+#include "game/account/record/original_player_info.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/reward_grant.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/services/atlas_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/hero/player_controller.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/in_game_save_manager.h"
+#include "game/stage/offers/offer_colliders.h"
+#include "game/stage/pickups/exp_ball.h"
+#include "game/stage/run/enemy_spawn_manager.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui/acquired_item_slot.h"
+#include "game/stage/ui/hp_canvas_manager.h"
+#include "game/stage/ui_manager.h"
+
+namespace {
+
+// A single-precision product rounded to the nearest integer, halves to even, clamped to 32 bits.
+int32_t RoundProduct(float product) {
+    const float r = engine::Mathf::Round(product);
+    if (r >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (r <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(r);
+}
+
+int32_t ClampToInt(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void Trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+void SetColliderEnabled(const engine::Ref<engine::BoxCollider>& collider, bool enabled) {
+    if (collider) collider->SetEnabled(enabled);
+}
+
+int32_t FactorIndex(int32_t room) {
+    return std::clamp(room / 5, 0, 4);
+}
+
+}  // namespace
+
+// ---- static rules ----
+
+int32_t GameManager::SlotOf(const StageInfo* stage) {
+    return (stage && stage->size == 0) ? 0 : 1;
+}
+
+void GameManager::ApplyHellFactors(StageMonsterInfo& info) {
+    info.monster_atk = ClampToInt(static_cast<int64_t>(info.monster_atk) + 400);
+    info.monster_hp = ClampToInt(static_cast<int64_t>(info.monster_hp) * 5);
+    info.monster_gold = ClampToInt(static_cast<int64_t>(info.monster_gold) * 2);
+    info.monster_exp = ClampToInt(static_cast<int64_t>(info.monster_exp) * 2);
+    info.boss_gold = ClampToInt(static_cast<int64_t>(info.boss_gold) * 2);
+    info.boss_exp = ClampToInt(static_cast<int64_t>(info.boss_exp) * 2);
+    info.scroll_amount = ClampToInt(static_cast<int64_t>(info.scroll_amount) * 2);
+}
+
+int32_t GameManager::BossHpMultiplier(int32_t n) {
+    if (n < 9) return 20;
+    if (n <= 13) return 22;
+    if (n <= 18) return 24;
+    if (n <= 23) return 26;
+    if (n <= 28) return 28;
+    if (n == 34) return 32;
+    return 30;
+}
+
+int32_t GameManager::DropKindOfRoll(float r, float dropPercent, const StageMonsterInfo& info,
+                                    const std::string& acquired) {
+    const float itemChance = dropPercent * static_cast<float>(info.item_drop) * 0.1f;
+    const float scrollChance = dropPercent * static_cast<float>(info.scroll_drop);
+    if (r < itemChance) return acquired.size() > 9 ? 0 : 1;
+    if (r < scrollChance) return 2;
+    return 0;
+}
+
+int32_t GameManager::ExpValueLow(int32_t k) {
+    if (k < 5) return 40;
+    if (k < 10) return 60;
+    return 80;
+}
+
+// ---- creation and first update ----
 
 void GameManager::Awake() {
-    if (GameModeManager::instance && !GameModeManager::instance->gameManager) {
-        GameModeManager::instance->gameManager = this;
+    GameModeManager* modes = GameModeManager::instance;
+    if (modes && !modes->gameManager) modes->gameManager = this;
+    if (!HasArena()) return;
+
+    engine::Application::SetTargetFrameRate(60);
+    if (modes) modes->gameMode = GameMode::Normal;
+    PlayerInfo* player = PlayerInfo::instance;
+    DataManager* data = DataManager::instance;
+    const int32_t selected = player ? player->selectedChapterIdx : 0;
+    const int32_t key = (selected / 100) * 5 + (selected % 100) / 20;
+    if (data) {
+        auto found = data->stageInfo.find(key);
+        if (found != data->stageInfo.end()) chapterInfo = found->second;
     }
+    if (const engine::Prefab* spawner = engine::Resources::LoadPrefab("Stage/EnemySpawnManager")) {
+        engine::GameObject* made =
+            engine::Instantiate(*spawner, engine::Vector3::zero, engine::Quaternion::identity);
+        enemySpawnManager = made->GetComponent<EnemySpawnManager>();
+    }
+    if (modes && modes->originalPlayerInfo) modes->originalPlayerInfo->Init(0);
+    tempAcquiredGoods.fill(0);
+    tempCurrentStage = 0;
+
+    if (engine::PlayerPrefs::HasKey("HasInGameData") && engine::PlayerPrefs::GetInt("HasInGameData") == 1) {
+        hasSaveData = true;
+        InGameSaveManager::LoadInGameDataGameManager(*this);
+    } else {
+        hasSaveData = false;
+        killEnemyCount = 0;
+        chapterIdx = selected / 100;
+        chapterStage = (selected % 100) / 20;
+        chapterDifficulty = player ? player->selectedChapterDifficulty : 0;
+        InGameSaveManager::SaveStartInfo(*this);
+    }
+    if (chapterDifficulty == 1) ApplyHellFactors(chapterInfo);
+
+    // The hero.
+    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const bool skin = heroInfo && heroInfo->heroSkin >= 0;
+    LoadHeroPrefab(skin);
+    if (heroPrefab) {
+        hero =
+            engine::Instantiate(*heroPrefab, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
+        playerController = hero->GetComponent<PlayerController>();
+        if (!skin && heroInfo && heroInfo->hero_chroma >= 0 && playerController && data) {
+            auto chroma = data->chromaInfo.find(heroInfo->hero_chroma);
+            if (chroma != data->chromaInfo.end()) playerController->Set_Chroma(chroma->second.chroma_order);
+        }
+    }
+    gameState = GameState::Loading;
+    InitChapterMap();
+    // The level bar's portrait: the hero's, or its skin's.
+    if (levelHeroImage && heroInfo) {
+        levelHeroImage->sprite =
+            skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
+    }
+    itemDropPercent = 1.0f;
+    healingBallDropRate = 1;
+    randomSeed_Server.clear();
+    isFirstResult = true;
+    if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
+}
+
+void GameManager::LoadHeroPrefab(bool _isSkin) {
+    PlayerInfo* player = PlayerInfo::instance;
+    const int32_t heroIdx = player ? player->currentHeroIdx : 0;
+    std::string path = "Stage/HeroPrefab/" + std::to_string(heroIdx);
+    if (_isSkin && player && DataManager::instance) {
+        const userHeroInfo* info = player->Hero(heroIdx);
+        auto skin = DataManager::instance->heroSkinInfo.find(info ? info->heroSkin : -1);
+        if (skin != DataManager::instance->heroSkinInfo.end())
+            path += "_" + std::to_string(skin->second.skinOrder);
+    }
+    heroPrefab = engine::Resources::LoadPrefab(path);
+    if (!heroPrefab && _isSkin)
+        heroPrefab = engine::Resources::LoadPrefab("Stage/HeroPrefab/" + std::to_string(heroIdx));
+}
+
+void GameManager::InitChapterMap() {
+    const size_t c = static_cast<size_t>(std::clamp(chapterIdx, 0, 7));
+    for (size_t s = 0; s < 2; ++s) {
+        for (size_t h = 0; h < 2; ++h) {
+            const size_t i = 2 * s + h;
+            if (i < chapterMapReandererArr.size() && chapterMapReandererArr[i] &&
+                2 * c + h < chapterMapMaterialArr.size())
+                chapterMapReandererArr[i]->SetSharedMaterial(chapterMapMaterialArr[2 * c + h]);
+            if (gateMeshes[i] && c < ChapterGateMaterialsArr.size() &&
+                !ChapterGateMaterialsArr[c].materials.empty())
+                gateMeshes[i]->SetSharedMaterial(ChapterGateMaterialsArr[c].materials[0]);
+            if (i < chapterMapGateStandMeshArr.size() && chapterMapGateStandMeshArr[i] &&
+                c < chapterMapGateStandMaterialArr.size())
+                chapterMapGateStandMeshArr[i]->SetSharedMaterial(chapterMapGateStandMaterialArr[c]);
+        }
+        if (chapterMapGate[s] && 2 * c + s < chapterGatePos.size())
+            chapterMapGate[s]->transform()->SetPosition(chapterGatePos[2 * c + s]);
+    }
+    for (size_t s = 0; s < 2; ++s) {
+        if (2 * c + s >= chapterDecoArr.size() || !chapterDecoArr[2 * c + s] || !chapterMapArr[s]) continue;
+        engine::GameObject* deco =
+            engine::Instantiate(*chapterDecoArr[2 * c + s], chapterMapArr[s]->transform());
+        if (GameModeManager::CurrentMode() == GameMode::Normal && c == 6) {
+            if (MapDecoration* d = deco->GetComponent<MapDecoration>()) {
+                gateEffects[2 * s] = d->gateEffects[0].get();
+                gateEffects[2 * s + 1] = d->gateEffects[1].get();
+            }
+        }
+    }
+    if (GameModeManager::CurrentMode() == GameMode::Normal && c == 6) {
+        for (const auto& animator : gateAnimators) {
+            if (animator) animator->gameObject()->SetActive(false);
+        }
+    }
+    if (templeMeshRenderer && c < templeMaterialArr.size())
+        templeMeshRenderer->SetSharedMaterial(templeMaterialArr[c]);
 }
 
 void GameManager::Start() {
-    if (reportReadyOnStart && ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+    if (!HasArena()) {
+        if (reportReadyOnStart && ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+        return;
+    }
+    for (size_t i = 0; i < acquiredItemSlotRTs.size(); ++i) {
+        if (acquiredItemSlotRTs[i]) acquiredItemSlotRTs[i]->SetAnchoredPosition(acquiredItemSlotPos[i]);
+    }
+    stageInfosIdx = (hasSaveData && currentStage > 0) ? 1 : 0;
+    if (enemySpawnManager) enemySpawnManager->LoadEnemyPrefabs(chapterInfo);
+    InitStage();
+    bossStageInfos.assign(1, engine::Ref<StageInfo>());
+    SetGateLook(1, (currentStage + 1) % 10 == 0);
+    OpenSlotGate(1);
+    if (stageUIPanel && currentStage > 0) stageUIPanel->SetActive(true);
+    SetStageUI();
+    SendStartRequest();
+    if (PlayerInfo* player = PlayerInfo::instance) {
+        itemDropPercent = std::min(2.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    }
+    isOption_focus = true;
+    if (chapterIdx == 3 && ch4SnowTrap) engine::Instantiate(*ch4SnowTrap, transform());
 }
+
+void GameManager::FinishLoading() {
+    if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+}
+
+void GameManager::SendStartRequest() {
+    ServerFunction* server = ServerFunction::instance;
+    const bool lobbySent = server && server->serverFlags.size() > 13 && server->serverFlags[13];
+    PlayerInfo* player = PlayerInfo::instance;
+    if (hasSaveData || lobbySent || !server || !player) {
+        FinishLoading();
+        return;
+    }
+    engine::Ref<GameManager> self(this);
+    if (player->tutorial_index >= 6) {
+        server->Game_Start(player->userID, 0, [self](const std::string& code) {
+            if (!self) return;
+            PlayerInfo* p = PlayerInfo::instance;
+            if (code == "OK") {
+                if (p && p->userEnergy >= 15 && p->userEnergy <= 19)
+                    p->countStartTime = RewardGrant::ServerNow();
+                self->FinishLoading();
+            } else {
+                engine::Time::SetTimeScale(1.0f);
+                InGameSaveManager::DeleteSavedRun();
+                if (ScenesManager::instance) ScenesManager::instance->StartEndLoadingError();
+            }
+        });
+    } else if (player->tutorial_index == 1) {
+        server->Tutorial_Save(player->userID, 2, 0, [self](const std::string&) {
+            if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = 2;
+            if (self) self->FinishLoading();
+        });
+    } else {
+        // Tutorial progress a chapter run does not expect: the run starts without a request.
+        FinishLoading();
+    }
+}
+
+void GameManager::InitStage() {
+    for (int32_t i = 0; i < 5; ++i) LoadStage();
+    if (hasSaveData && currentStage > 0 && !stageInfos.empty()) currentStageInfo = stageInfos[0];
+}
+
+void GameManager::LoadStage() {
+    if (!blankStagePrefab) return;
+    engine::GameObject* made =
+        engine::Instantiate(*blankStagePrefab, engine::Vector3::zero, engine::Quaternion::identity);
+    StageInfo* stage = made->GetComponent<StageInfo>();
+    if (!stage) stage = made->AddComponent<StageInfo>();
+    stage->size = 1;
+    made->transform()->SetPosition(mapPos[1]);
+    stage->stageIdx = loadIdx++;
+    stageInfos.emplace_back(stage);
+    tempStageInfo = stage;
+    if (enemySpawnManager) enemySpawnManager->InitEnemy(*stage);
+    made->transform()->SetPosition(mapSpawnPos);
+    made->SetActive(false);
+}
+
+void GameManager::LoadBossStage() {
+    const int32_t c = std::clamp(chapterIdx, 0, 7);
+    const std::string path = mapPathArr[static_cast<size_t>(c)] + "Boss" + std::to_string(chapterStage + 1);
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+    if (!prefab) return;
+    engine::GameObject* made = engine::Instantiate(*prefab, mapSpawnPos, engine::Quaternion::identity);
+    StageInfo* stage = made->GetComponent<StageInfo>();
+    if (!stage) return;
+    // The boss template lists its own enemies; make sure each points at the room.
+    for (EnemyStatus* enemy : made->GetComponentsInChildren<EnemyStatus>(true)) stage->AddEnemy(enemy);
+    stage->livingEnemyCount = static_cast<int32_t>(stage->enemyList.size());
+    if (bossStageInfos.empty()) bossStageInfos.emplace_back();
+    bossStageInfos[0] = stage;
+    // Boss scaling by the stage's place in the game.
+    PlayerInfo* player = PlayerInfo::instance;
+    const int32_t selected = player ? player->selectedChapterIdx : chapterIdx * 100 + chapterStage * 20;
+    const int32_t n = (selected / 100) * 5 + (selected % 100) / 20;
+    const bool firstStage = chapterIdx == 0 && chapterStage == 0;
+    for (const auto& enemy : stage->enemyList) {
+        if (!enemy) continue;
+        if (!firstStage) {
+            enemy->damage = RoundProduct(stageDamageFactor[4] * static_cast<float>(chapterInfo.monster_atk));
+            enemy->maxHp = ClampToInt(static_cast<int64_t>(BossHpMultiplier(n)) * chapterInfo.monster_hp);
+            enemy->currentHp = enemy->maxHp;
+        } else if (chapterDifficulty == 1) {
+            enemy->damage = RoundProduct(1.5f * static_cast<float>(chapterInfo.monster_atk));
+            enemy->maxHp = RoundProduct(static_cast<float>(enemy->maxHp) * 5.0f);
+            enemy->currentHp = enemy->maxHp;
+        }
+    }
+}
+
+// ---- gates ----
+
+void GameManager::SetGateLook(int32_t slot, bool boss) {
+    const size_t c = static_cast<size_t>(std::clamp(chapterIdx, 0, 7));
+    const auto& looks = boss ? ChapterGateBossMaterialsArr : ChapterGateMaterialsArr;
+    for (int32_t h = 0; h < 2; ++h) {
+        const auto& mesh = gateMeshes[static_cast<size_t>(2 * slot + h)];
+        if (mesh && c < looks.size() && !looks[c].materials.empty())
+            mesh->SetSharedMaterial(looks[c].materials[0]);
+    }
+    const size_t sprite = boss ? 1 : 0;
+    if (arrowImages[static_cast<size_t>(slot)]) {
+        if (sprite < arrowSprites.size())
+            arrowImages[static_cast<size_t>(slot)]->sprite = arrowSprites[sprite];
+        arrowImages[static_cast<size_t>(slot)]->color = colors[boss ? 7 : 6];
+    }
+}
+
+void GameManager::ShowGateEffects(int32_t slot, bool shown) {
+    if (GameModeManager::CurrentMode() != GameMode::Normal || chapterIdx != 6) return;
+    for (int32_t h = 0; h < 2; ++h) {
+        if (const auto& effect = gateEffects[static_cast<size_t>(2 * slot + h)]) effect->SetActive(shown);
+    }
+}
+
+void GameManager::OpenSlotGate(int32_t slot) {
+    Trigger(gateAnimators[static_cast<size_t>(2 * slot)], "Clear");
+    Trigger(gateAnimators[static_cast<size_t>(2 * slot + 1)], "Clear");
+    Trigger(arrowAnimators[static_cast<size_t>(slot)], "Clear");
+    ShowGateEffects(slot, true);
+}
+
+void GameManager::CloseSlotGate(int32_t slot) {
+    Trigger(gateAnimators[static_cast<size_t>(2 * slot)], "Reset");
+    Trigger(gateAnimators[static_cast<size_t>(2 * slot + 1)], "Reset");
+    Trigger(arrowAnimators[static_cast<size_t>(slot)], "Reset");
+    SetSlotWalls(slot, false);
+    ShowGateEffects(slot, false);
+}
+
+void GameManager::SetSlotWalls(int32_t slot, bool gateOpen) {
+    SetColliderEnabled(stageUpWalls[static_cast<size_t>(slot)], !gateOpen);
+    SetColliderEnabled(gateWalls[static_cast<size_t>(2 * slot)], gateOpen);
+    SetColliderEnabled(gateWalls[static_cast<size_t>(2 * slot + 1)], gateOpen);
+}
+
+void GameManager::OpenGate() {
+    const int32_t slot = SlotOf(currentStageInfo.get());
+    if (!isActGateAni && gameState == GameState::Clear) {
+        isActGateAni = true;
+        OpenSlotGate(slot);
+        if (InGameSaveManager::instance) InGameSaveManager::instance->SaveClearStage();
+    }
+    SetSlotWalls(slot, true);
+}
+
+void GameManager::BUGOPENGATE() {
+    if (GameModeManager::CurrentMode() == GameMode::Dungeon) return;
+    const int32_t slot = SlotOf(currentStageInfo.get());
+    SetSlotWalls(slot, true);
+    if (!isActGateAni) OpenSlotGate(slot);
+}
+
+// ---- room strip ----
+
+void GameManager::SetStageUI() {
+    auto sprite = [](const std::vector<std::shared_ptr<engine::Sprite>>& list, size_t i) {
+        return i < list.size() ? list[i] : nullptr;
+    };
+    for (int32_t i = 0; i < 5; ++i) {
+        const int32_t n = currentStage - 2 + i;
+        engine::Image* marker = stageImages[static_cast<size_t>(i)].get();
+        engine::Image* background = stageBackgroundImages[static_cast<size_t>(i)].get();
+        engine::Text* text = stageTexts[static_cast<size_t>(i)].get();
+        if (n < 1 || n > 20) {
+            if (text) text->text.clear();
+            if (marker) marker->sprite = sprite(stageSprites, 0);
+            if (background) background->sprite = sprite(stageSprites, 0);
+        } else if (n == 20 || n == 5 || n == 15) {
+            if (text) text->text.clear();
+            if (marker) marker->sprite = sprite(stageSprites, n == 20 ? 2 : 1);
+            if (background && i >= 2) background->sprite = sprite(stageBackgroundSprites, n == 20 ? 3 : 2);
+        } else {
+            if (text) text->text = std::to_string(n);
+            if (marker) marker->sprite = sprite(stageSprites, 0);
+            if (background) background->sprite = sprite(stageBackgroundSprites, i == 2 ? 0 : (i > 2 ? 1 : 4));
+        }
+    }
+}
+
+// ---- moving between rooms ----
+
+void GameManager::MoveToNextStage() {
+    ++currentStage;
+    ++tempCurrentStage;
+    playerHitCount = 0;
+    isActGateAni = false;
+    PlayerInfo* player = PlayerInfo::instance;
+    PlayerStatus* status = PlayerStatus::instance;
+    if (player && status) {
+        if (player->currentHeroIdx == 7) status->ResetHarpyPassive();
+        if (player->currentHeroIdx == 4) status->ResetDarkElfPassive();
+    }
+    StopCoroutine(transition_);
+    transition_ = StartCoroutine(MoveToNextStageCoroutine());
+}
+
+engine::Routine GameManager::MoveToNextStageCoroutine() {
+    const int32_t k = currentStage;
+    gameState = GameState::MoveNextStage;
+    if (playerController) {
+        playerController->canMove = false;
+        if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
+            playerController->EndJumpAttack();
+    }
+    if (PlayerStatus::instance) PlayerStatus::instance->state = 0;
+    LoadStage();
+    if (fadePanel) fadePanel->SetActive(true);
+    float alpha = 0.0f;
+    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, alpha);
+    while (alpha <= 1.0f) {
+        alpha += 2.0f * engine::Time::deltaTime();
+        if (fadePanelImage)
+            fadePanelImage->color =
+                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::min(alpha, 1.0f));
+        co_await engine::NextFrame{};
+    }
+    // Full black.
+    if (enemySpawnManager) enemySpawnManager->OffFixedObstacle();
+    isAngelStage = false;
+    if (angel) angel->gameObject()->SetActive(false);
+    if (devil) devil->gameObject()->SetActive(false);
+    if (rouletteBox) rouletteBox->gameObject()->SetActive(false);
+    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
+    if (k == 1) {
+        CloseSlotGate(1);
+    } else {
+        StageInfo* left = currentStageInfo.get();
+        CloseSlotGate(SlotOf(left));
+        if (left && left != angelStageInfo.get()) {
+            left->transform()->SetPosition(mapSpawnPos);
+            left->gameObject()->SetActive(false);
+        }
+    }
+    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
+    for (const auto& background : acquiredItemSlotBackground) {
+        if (background) background->SetActive(false);
+    }
+    StopCoroutine(moveContainer);
+    isMoveAcquiredItemSlot = false;
+    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
+    if (expBallCount > 0) ResetExpBall();
+    stageStartTime = engine::Time::time();
+
+    if (k == 10 || (k != 20 && k % 5 != 0)) {
+        if (enemySpawnManager) enemySpawnManager->OnFixedObstacle();
+        MoveToNormalStage();
+    } else if (k == 20) {
+        LoadBossStage();
+        MoveToBossStage();
+    } else {
+        MoveToAngelStage();
+    }
+    // The navigation mesh of the arena with the entered room's obstacles, made while the screen is black.
+    if (!isAngelStage) engine::NavMesh::BuildFromScene();
+    if (stageUIPanel && k > 0) stageUIPanel->SetActive(true);
+    SetStageUI();
+    expBallCount = 0;
+    if (StageInfo* room = currentStageInfo.get()) {
+        for (const auto& enemy : room->enemyList) {
+            if (enemy && !enemy->isSummoned && (!enemy->isSplit || enemy->canDropSplit))
+                expBallCount += expBallDropCount;
+        }
+    }
+    co_await engine::WaitForSeconds(0.1f);
+    if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
+    while (alpha > 0.0f) {
+        alpha -= 3.0f * engine::Time::deltaTime();
+        if (fadePanelImage)
+            fadePanelImage->color =
+                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::max(alpha, 0.0f));
+        co_await engine::NextFrame{};
+    }
+    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, 0.0f);
+    if (fadePanel) fadePanel->SetActive(false);
+    gameState = GameState::Start;
+    if (PlayerStatus* status = PlayerStatus::instance) {
+        if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
+        status->ResetAttackCount18();
+    }
+    if (k > 10 && k % 10 == 1 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);
+    // A generated room that holds no living enemy (a stage whose enemy kinds have no template) would
+    // otherwise never see the death that runs the clear test: it is clear on arrival.
+    if (currentStageInfo && !isAngelStage) {
+        StageInfo* room = currentStageInfo.get();
+        if (room->livingEnemyCount <= 0 && !room->HasLivingEnemy() && expBallCount <= 0) IsClearStage();
+    }
+}
+
+void GameManager::MoveToNormalStage() {
+    const int32_t k = currentStage;
+    if (stageInfosIdx < 0 || stageInfosIdx >= static_cast<int32_t>(stageInfos.size())) return;
+    currentStageInfo = stageInfos[static_cast<size_t>(stageInfosIdx)];
+    ++stageInfosIdx;
+    StageInfo* room = currentStageInfo.get();
+    if (!room) return;
+    const int32_t slot = SlotOf(room);
+    SetGateLook(slot, k == 19);
+    SetEnemyStatusFactor();
+    if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*room);
+    if (playerController) {
+        const engine::Vector3 at = startPos[static_cast<size_t>(slot)];
+        playerController->MovePlayerNextStage(at.x, at.y, at.z);
+    }
+    room->transform()->SetPosition(mapPos[static_cast<size_t>(slot)]);
+    if (playerController) playerController->FindTarget();
+    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get(), slot);
+    if (playerController) playerController->canMove = true;
+    room->gameObject()->SetActive(true);
+}
+
+void GameManager::MoveToAngelStage() {
+    isAngelStage = true;
+    SetGateLook(SlotOf(currentStageInfo.get()), false);
+    OpenSlotGate(0);
+    currentStageInfo = angelStageInfo;
+    if (playerController)
+        playerController->MovePlayerNextStage(angelStagePos.x, angelStagePos.y, angelStagePos.z);
+    if (angel) {
+        angel->transform()->SetPosition(mapPos[0]);
+        angel->gameObject()->SetActive(true);
+    }
+    if (mainCam) mainCam->SetCamArea(camAreas[0].get(), 0);
+    SetSlotWalls(0, true);
+    if (playerController) playerController->canMove = true;
+}
+
+void GameManager::MoveToBossStage() {
+    if (bossStageInfos.empty() || !bossStageInfos[0]) return;
+    currentStageInfo = bossStageInfos[0];
+    StageInfo* room = currentStageInfo.get();
+    const int32_t slot = SlotOf(room);
+    SetGateLook(slot, false);
+    if (playerController) {
+        const engine::Vector3 at = startPos[static_cast<size_t>(slot)];
+        playerController->MovePlayerNextStage(at.x, at.y, at.z);
+    }
+    room->transform()->SetPosition(mapPos[static_cast<size_t>(slot)]);
+    if (playerController) playerController->FindTarget();
+    if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*room);
+    if (UIManager* ui = UIManager::instance; ui && !room->enemyList.empty() && room->enemyList[0]) {
+        if (room->enemyList[0]->enemyType == 1) {
+            ui->OnBossHpBar(room->enemyList[0]->maxHp);
+        } else if (room->enemyList[0]->enemyType == 2) {
+            int64_t sum = 0;
+            for (const auto& e : room->enemyList) sum += e ? e->maxHp : 0;
+            ui->OnBossHpBar(ClampToInt(sum));
+        }
+    }
+    if (UIManager::instance) UIManager::instance->OffPlayerLevelUI();
+    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get(), slot);
+    if (playerController) playerController->canMove = true;
+    // The boss-appear story of the chapter's last stage, once, for a player at the chapter's frontier.
+    const int32_t c = chapterIdx;
+    if (room->stageIdx == 5 && BossStoryProgress() &&
+        engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < c * 2 + 2) {
+        if (PlayerStatus* status = PlayerStatus::instance; status && status->state != 0)
+            status->SetPlayerIdle();
+        if (UIManager::instance) UIManager::instance->OnStoryPanel(1);
+        // In chapters 6 and 7 the room stays hidden until the story closes.
+        if (c == 5 || c == 6) return;
+    }
+    room->gameObject()->SetActive(true);
+}
+
+bool GameManager::BossStoryProgress() const {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t progress = player ? player->chapter_clear : 0;
+    const int32_t c = chapterIdx;
+    return progress / 100 == c && progress % 100 >= 80 && progress < c * 100 + 100;
+}
+
+// ---- scaling and elites ----
+
+void GameManager::SetEnemyStatusFactor() {
+    StageInfo* room = currentStageInfo.get();
+    if (!room) return;
+    const size_t f = static_cast<size_t>(FactorIndex(currentStage));
+    const float hp = chapterDifficulty == 1 ? stageHellHpFactor[f] : stageHpFactor[f];
+    for (const auto& enemy : room->enemyList) {
+        if (!enemy) continue;
+        float damage = stageDamageFactor[f] * static_cast<float>(chapterInfo.monster_atk);
+        float health = hp * static_cast<float>(chapterInfo.monster_hp);
+        if (enemy->isSplit) {
+            damage *= 0.5f;
+            health *= 0.5f;
+        }
+        enemy->damage = RoundProduct(damage);
+        enemy->maxHp = RoundProduct(health);
+        enemy->currentHp = enemy->maxHp;
+    }
+    SetEliteEnemy();
+}
+
+bool GameManager::CanBecomeElite(const EnemyStatus* enemy) const {
+    if (!enemy) return false;
+    const EnemyStatus* target = (enemy->isSplit && enemy->splitParent) ? enemy->splitParent.get() : enemy;
+    return !target->isElite;
+}
+
+void GameManager::MakeElite(EnemyStatus* enemy) {
+    if (!enemy) return;
+    EnemyStatus* target = (enemy->isSplit && enemy->splitParent) ? enemy->splitParent.get() : enemy;
+    if (target->isElite) return;
+    tempEnemy = target;
+    target->SetElite();
+}
+
+void GameManager::SetEliteEnemy() {
+    StageInfo* room = currentStageInfo.get();
+    if (!room) return;
+    const int32_t k = currentStage;
+    const int32_t listed = static_cast<int32_t>(room->enemyList.size());
+    int32_t count = 0;
+    bool all = false;
+    if (chapterDifficulty == 1) {
+        if (k == 10)
+            all = true;
+        else
+            count = std::min(listed, k <= 9 ? 2 : 3);
+    } else if (chapterDifficulty == 0) {
+        if (chapterIdx >= 1) {
+            if (k == 10)
+                all = true;
+            else
+                count = 1;
+        } else if (k == 10) {
+            count = 3;
+        }
+    }
+    if (all) {
+        for (const auto& enemy : room->enemyList) MakeElite(enemy.get());
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        // Draw from the enemies that can still become elite, so the draw always ends.
+        std::vector<EnemyStatus*> candidates;
+        for (const auto& enemy : room->enemyList) {
+            if (enemy && CanBecomeElite(enemy.get())) candidates.push_back(enemy.get());
+        }
+        if (candidates.empty()) return;
+        MakeElite(candidates[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int32_t>(candidates.size())))]);
+    }
+}
+
+int32_t GameManager::GetSummonEnemyDamage() {
+    const size_t f = static_cast<size_t>(FactorIndex(currentStage));
+    return RoundProduct(stageDamageFactor[f] * static_cast<float>(chapterInfo.monster_atk) * 0.5f);
+}
+
+int32_t GameManager::GetSummonEnemyHp() {
+    const size_t f = static_cast<size_t>(FactorIndex(currentStage));
+    const float hp = chapterDifficulty == 1 ? stageHellHpFactor[f] : stageHpFactor[f];
+    return RoundProduct(hp * static_cast<float>(chapterInfo.monster_hp) * 0.5f);
+}
+
+// ---- the room's enemies ----
+
+void GameManager::AddMonster(EnemyStatus* _enemy) {
+    StageInfo* room = currentStageInfo.get();
+    if (!room || !_enemy) return;
+    if (!room->AddEnemy(_enemy)) return;
+    if (_enemy->living) ++room->livingEnemyCount;
+    if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*_enemy);
+}
+
+std::vector<engine::Ref<EnemyStatus>>* GameManager::GetCurrentStageEnemyList() {
+    StageInfo* room = currentStageInfo.get();
+    if (!room) return nullptr;
+    for (size_t i = 0; i < room->enemyList.size(); ++i) {
+        if (room->enemyList[i]) room->enemyList[i]->enemyListIdx = static_cast<int32_t>(i);
+    }
+    return &room->enemyList;
+}
+
+int32_t GameManager::GetEnemyListIdx(const EnemyStatus* _target) const {
+    const StageInfo* room = currentStageInfo.get();
+    if (!room || !_target) return -1;
+    for (size_t i = 0; i < room->enemyList.size(); ++i) {
+        if (room->enemyList[i].get() == _target) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t GameManager::GetMinDistanceEnemy(const EnemyStatus* _target) const {
+    const StageInfo* room = currentStageInfo.get();
+    if (!room || !_target) return -1;
+    const engine::Vector3 from = _target->transform()->position();
+    auto candidate = [&](const engine::Ref<EnemyStatus>& e) {
+        return e && e.get() != _target && e->living && e->gameObject()->activeInHierarchy();
+    };
+    int32_t best = -1;
+    float bestDistance = 100000000.0f;
+    for (size_t i = 0; i < room->enemyList.size(); ++i) {
+        const auto& e = room->enemyList[i];
+        if (!candidate(e)) continue;
+        const engine::Vector3 offset = e->transform()->position() - from;
+        const float distance = offset.sqrMagnitude();
+        engine::RaycastHit hit;
+        const engine::Vector3 direction = engine::Vector3(offset.x, 0.5f, offset.z).normalized();
+        if (engine::Physics::Raycast(from, direction, hit, 100.0f, 0x80300) && hit.collider &&
+            hit.collider->CompareTag("Enemy") && distance <= reflectDis && distance < bestDistance) {
+            best = static_cast<int32_t>(i);
+            bestDistance = distance;
+        }
+    }
+    if (best != -1) return best;
+    bestDistance = 1000000.0f;
+    for (size_t i = 0; i < room->enemyList.size(); ++i) {
+        const auto& e = room->enemyList[i];
+        if (!candidate(e)) continue;
+        const float distance = (e->transform()->position() - from).sqrMagnitude();
+        if (distance <= reflectDis && distance < bestDistance) {
+            best = static_cast<int32_t>(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void GameManager::UpdateSplitBossHpBar() {
+    StageInfo* room = currentStageInfo.get();
+    if (!room || !UIManager::instance) return;
+    int64_t sum = 0;
+    for (const auto& e : room->enemyList) sum += e ? e->currentHp : 0;
+    UIManager::instance->UpdateBossHpBar(ClampToInt(sum));
+}
+
+// ---- room clear ----
+
+void GameManager::IsClearStage() {
+    clearStage = true;
+    StageInfo* room = currentStageInfo.get();
+    const bool enemiesLeft = room && (room->livingEnemyCount > 0 || room->HasLivingEnemy());
+    if (enemiesLeft || expBallCount > 0) {
+        clearStage = false;
+        dropItemBoxes.clear();
+        return;
+    }
+    if (gameState != GameState::Clear) {
+        gameState = GameState::Clear;
+        PlayerInfo* player = PlayerInfo::instance;
+        PlayerStatus* status = PlayerStatus::instance;
+        if (player && status) {
+            if (player->currentHeroIdx == 5) status->HeroPassive5();
+            if (player->currentHeroIdx == 2) {
+                status->OffHeroPassiveEffect();
+                status->OnHeroPassiveEffect();
+            }
+        }
+        for (const auto& ball : expBalls) {
+            if (ball && ball->isUsed) {
+                ball->canMove = true;
+                if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
+            }
+        }
+        for (const auto& box : dropItemBoxes) {
+            if (!box) continue;
+            box->canMove = true;
+            if (box->enterCollider) box->enterCollider->SetEnabled(true);
+        }
+        const int32_t k = currentStage;
+        if (k == 10) {
+            if (devil) {
+                devil->transform()->SetPosition(SlotOf(room) == 1 ? engine::Vector3(0, 0, 6)
+                                                                  : engine::Vector3(0, 0, 74));
+                devil->gameObject()->SetActive(true);
+            }
+            if (UIManager::instance) {
+                UIManager::instance->OffBossHpBar();
+                UIManager::instance->OnPlayerLevelUI();
+            }
+        } else if (k == 20) {
+            if (UIManager::instance) UIManager::instance->OffBossHpBar();
+            const bool story = BossStoryProgress() && room && room->stageIdx == 5;
+            if (story && UIManager::instance) {
+                UIManager::instance->OnStoryPanel(2);
+            } else {
+                EndGame(true);
+            }
+        } else if (k % 10 != 0) {
+            OpenGate();
+        }
+    }
+    dropItemBoxes.clear();
+}
+
+// ---- drops ----
+
+void GameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
+    if (SoundManager::instance) SoundManager::instance->PlayDropGold();
+    if (_canValue) expBallCount = std::max(0, expBallCount - expBallDropCount);
+    const int32_t low = ExpValueLow(currentStage);
+    bool first = true;
+    size_t poolIdx = 0;
+    for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
+        ExpBall* ball = nullptr;
+        for (; poolIdx < expBalls.size(); ++poolIdx) {
+            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
+                ball = expBalls[poolIdx].get();
+                ++poolIdx;
+                break;
+            }
+        }
+        if (ball) {
+            ball->gameObject()->SetActive(true);
+            ball->isUsed = true;
+            ball->transform()->SetPosition(_pos);
+            ball->transform()->SetEulerAngles(
+                engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
+        } else if (expBall) {
+            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
+                                                              engine::Random::Range(-1.0f, 1.0f));
+            engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
+            ball = made->GetComponent<ExpBall>();
+            if (!ball) continue;
+            ball->isUsed = true;
+            expBalls.emplace_back(ball);
+            poolIdx = expBalls.size();
+        } else {
+            continue;
+        }
+        int32_t gold = 0;
+        int32_t exp = 0;
+        if (first && _canValue) {
+            gold =
+                (_isBoss ? chapterInfo.boss_gold : chapterInfo.monster_gold) + engine::Random::Range(-1, 2);
+            exp = _isBoss ? chapterInfo.boss_exp : chapterInfo.monster_exp;
+        }
+        first = false;
+        ball->canMove = false;
+        ball->InitExpBall(gold, exp, engine::Random::Range(low, low + 10));
+        ball->PlayDropItemAnim();
+    }
+}
+
+void GameManager::DropItem(const engine::Vector3& _pos) {
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player || player->tutorial_index < 7) return;
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    const int32_t kind = DropKindOfRoll(r, itemDropPercent, chapterInfo, acquiredItem);
+    int32_t type = 0;
+    int32_t idx = 0;
+    int32_t value = 0;
+    if (kind == 1) {
+        type = 0;
+        idx = AcquireItem(0, 1);
+        value = 1;
+    } else if (kind == 2) {
+        type = 1;
+        idx = AcquireItem(1, chapterInfo.scroll_amount);
+        value = chapterInfo.scroll_amount;
+    } else {
+        return;
+    }
+    if (!dropItemBoxPrefab) return;
+    const engine::Vector3 at =
+        _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f, engine::Random::Range(-1.0f, 1.0f));
+    engine::GameObject* made = engine::Instantiate(*dropItemBoxPrefab, at, engine::Quaternion::identity);
+    DropItemBox* box = made->GetComponent<DropItemBox>();
+    if (!box) return;
+    box->isUsed = true;
+    box->InitDropItemBox(type, idx, value);
+    box->PlayDropItemAnim();
+    dropItemBoxes.emplace_back(box);
+}
+
+int32_t GameManager::AcquireItem(int32_t _type, int32_t _value) {
+    if (_type != 0) {
+        const int32_t roll = engine::Random::Range(0, 3);
+        const int32_t kind =
+            roll == 0 ? chapterInfo.scroll_type_1 : (roll == 1 ? chapterInfo.scroll_type_2 : 0);
+        if (kind >= 0 && kind < 9) {
+            tempAcquiredGoods[static_cast<size_t>(kind)] =
+                ClampToInt(static_cast<int64_t>(tempAcquiredGoods[static_cast<size_t>(kind)]) + _value);
+        }
+        return kind;
+    }
+    const int32_t idx =
+        engine::Random::Range(0, 100) < 30 ? engine::Random::Range(1, 7) : engine::Random::Range(7, 33);
+    acquiredItemIdx.push_back(idx);
+    if (!acquiredItem.empty()) acquiredItem += ",";
+    acquiredItem += std::to_string(idx);
+    return idx;
+}
+
+void GameManager::DropHeart(const engine::Vector3& _pos) {
+    const engine::Vector3 base = _pos + engine::Vector3(0.0f, 0.3f, 0.0f);
+    const engine::Vector3 at =
+        base + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+    for (const auto& heart : healingBalls) {
+        if (heart && !heart->isUsed) {
+            heart->gameObject()->SetActive(true);
+            heart->isUsed = true;
+            heart->canMove = true;
+            heart->transform()->SetPosition(at);
+            heart->PlayDropItemAnim();
+            return;
+        }
+    }
+    if (!healingBall) return;
+    engine::GameObject* made = engine::Instantiate(*healingBall, at, engine::Quaternion::identity);
+    HealingBall* heart = made->GetComponent<HealingBall>();
+    if (!heart) return;
+    heart->isUsed = true;
+    heart->canMove = true;
+    heart->PlayDropItemAnim();
+    healingBalls.emplace_back(heart);
+}
+
+void GameManager::AcquireUserGoldAndExp(int32_t _gold, int32_t _exp) {
+    if (!canAcquire) return;
+    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+    if (mode >= 0 && mode <= 3) {
+        tempAcquiredGoods[9] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[9]) + _gold);
+        tempAcquiredGoods[10] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[10]) + _exp);
+    }
+    // Mode 5 credits the gold to the tower's run points, which the tower manager keeps.
+}
+
+void GameManager::StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value) {
+    for (size_t i = 0; i < acquiredItemSlots.size(); ++i) {
+        AcquiredItemSlot* slot = acquiredItemSlots[i].get();
+        if (!slot || slot->isUsed) continue;
+        slot->isUsed = true;
+        if (acquiredItemSlotBackground[i]) acquiredItemSlotBackground[i]->SetActive(true);
+        if (acquiredItemSlotRTs[i]) acquiredItemSlotRTs[i]->SetAnchoredPosition(acquiredItemSlotPos[i]);
+        switch (_type) {
+            case 0:
+                slot->InitSlotItem(_idx);
+                break;
+            case -99:
+                slot->InitSlotEventGoods();
+                break;
+            case -98:
+                slot->InitSlotDungeonGoods(_value);
+                break;
+            case -97:
+                slot->InitSlotDungeonBonus(_idx, _value);
+                break;
+            case -96:
+                slot->InitSlotSurvivalGoods(_value);
+                break;
+            default:
+                slot->InitSlotScroll(_idx, _value);
+                break;
+        }
+        return;
+    }
+}
+
+void GameManager::MoveAcquiredItemSlotParent() {
+    isMoveAcquiredItemSlot = true;
+    StopCoroutine(moveContainer);
+    moveContainer = StartCoroutine(MoveAcquiredItemSlotSequence());
+}
+
+engine::Routine GameManager::MoveAcquiredItemSlotSequence() {
+    for (int32_t frame = 0; frame < 300; ++frame) {
+        if (acquiredItemSlotParent) {
+            const engine::Vector2 p = acquiredItemSlotParent->anchoredPosition();
+            acquiredItemSlotParent->SetAnchoredPosition(
+                engine::Vector2(p.x, p.y + acquiredSlotParentSpeed * engine::Time::deltaTime()));
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameManager::ResetExpBall() {
+    for (const auto& ball : expBalls) {
+        if (!ball || !ball->isUsed) continue;
+        if (ball->enterCollider) ball->enterCollider->SetEnabled(false);
+        ball->isUsed = false;
+        ball->canMove = false;
+        ball->gameObject()->SetActive(false);
+    }
+    expBallCount = 0;
+}
+
+// ---- in-run levels ----
+
+void GameManager::PlayerLevelUp() {
+    PlayerStatus* status = PlayerStatus::instance;
+    if (!status) return;
+    ++status->level;
+    if (status->level > 11) return;
+    if (isLevelUpCoroutine) {
+        if (UIManager::instance) UIManager::instance->OnSkillSelectPanel(false);
+    } else {
+        levelUp_ = StartCoroutine(LevelUpEffect());
+    }
+    status->requireExp = requiredExp[static_cast<size_t>(status->level)];
+    if (UIManager::instance) UIManager::instance->UpdateExpBar(status->currentExp, status->requireExp);
+    status->IncreasePlayerCurrentHp(status->HealingIncrease);
+}
+
+engine::Routine GameManager::LevelUpEffect() {
+    isLevelUpCoroutine = true;
+    if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
+    PlayerStatus* status = PlayerStatus::instance;
+    if (status && status->levelUpEffect) status->levelUpEffect->SetActive(true);
+    co_await engine::WaitForSeconds(levelUpDelayTime);
+    status = PlayerStatus::instance;
+    if (status && status->levelUpEffect) status->levelUpEffect->SetActive(false);
+    if (UIManager::instance) UIManager::instance->OnSkillSelectPanel(false);
+    isLevelUpCoroutine = false;
+}
+
+int32_t GameManager::GetTempAcquiredGoods(int32_t _idx) const {
+    if (_idx < 0 || _idx >= static_cast<int32_t>(tempAcquiredGoods.size())) return 0;
+    return tempAcquiredGoods[static_cast<size_t>(_idx)];
+}
+
+void GameManager::SetTempAcquiredGoods(int32_t _idx, int32_t _value) {
+    if (_idx < 0 || _idx >= static_cast<int32_t>(tempAcquiredGoods.size())) return;
+    tempAcquiredGoods[static_cast<size_t>(_idx)] = _value;
+}
+
+void GameManager::AddTempGold(int32_t _value) {
+    tempAcquiredGoods[9] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[9]) + _value);
+}
+
+// ---- the hero's entry ----
 
 void GameManager::SpawnPlayer() {
     ++spawnCount;
+    if (!HasArena()) return;
+    StopCoroutine(spawn_);
+    spawn_ = StartCoroutine(PlayerSpawnCoroutine());
 }
+
+engine::Routine GameManager::PlayerSpawnCoroutine() {
+    const GameMode mode = GameModeManager::CurrentMode();
+    if (playerSummonsEffet && hero && (mode == GameMode::Normal || mode == GameMode::Dungeon)) {
+        const engine::Vector3 at = hero->transform()->position();
+        playerSummonsEffet->transform()->SetPosition(engine::Vector3(at.x, 0.04f, at.z));
+    }
+    if (playerController) playerController->canMove = false;
+    if (SoundManager::instance) SoundManager::instance->PlayResurrection();
+    if (playerSummonsEffet) playerSummonsEffet->SetActive(true);
+    if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
+    if (hasSaveData && PlayerStatus::instance) PlayerStatus::instance->SetPlayerMaxHp(true);
+    if (hero) hero->SetActive(true);
+    if (playerController) playerController->UpdatePlayerAttackSpeed();
+    co_await engine::WaitForSeconds(1.2f);
+    if (playerSummonsEffet) playerSummonsEffet->SetActive(false);
+    if (UIManager* ui = UIManager::instance) {
+        ui->OnJoyStickPanel();
+        if (!hasSaveData) {
+            ui->OnSkillSelectPanel(false);
+        } else {
+            const int32_t shown = engine::PlayerPrefs::GetInt("IsOnStartSkillPanle", 0);
+            const bool panel =
+                InGameSaveManager::instance && InGameSaveManager::instance->LoadInGameDataSelectPanelOnOff(0);
+            if (shown == 1 && panel)
+                ui->OnSkillSelectPanel(true);
+            else if (shown == 0 && !panel)
+                ui->OnSkillSelectPanel(false);
+        }
+    }
+    if (playerController) playerController->canMove = true;
+}
+
+// ---- the run's end ----
 
 void GameManager::Ads_End_Game() {
     adsEnd_ = StartCoroutine(AdsEndSequence());
@@ -23,10 +1130,10 @@ void GameManager::Ads_End_Game() {
 
 engine::Routine GameManager::AdsEndSequence() {
     co_await engine::WaitForSeconds(3.0f);
-    if (isAdsEnd) EndGame(1);
+    if (isAdsEnd) EndGame(true);
 }
 
-void GameManager::EndGame(int32_t result) {
-    endResult = result;
+void GameManager::EndGame(bool _isRuby) {
+    endResult = _isRuby ? 1 : 0;
     gameState = GameState::End;
 }

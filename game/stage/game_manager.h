@@ -1,11 +1,51 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/resources.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/roulette_box.h"
+#include "game/stage/run/map_decoration.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class Button;
+class Image;
+class RectTransform;
+class Renderer;
+class Sprite;
+class Text;
+}  // namespace engine
+
+class AcquiredItemSlot;
+class AngelCollider;
+class DevilCollider;
+class DropItemBox;
+class EnemySpawnManager;
+class EnemyStatus;
+class ExpBall;
+class FinalStageManager;
+class FollowCam;
+class HealingBall;
+class HeroConditionMsgManager;
+class HpCanvasManager;
+class JoyStick;
+class PlayerController;
+class RouletteBoxCollider;
+class StageInfo;
+class TopCatMerchantCollider;
 
 // The stage state of a run.
 enum class GameState : int32_t {
@@ -17,36 +57,251 @@ enum class GameState : int32_t {
     End = 5,
 };
 
-// The base of every stage mode manager: the run's state, chapter and room. It makes itself the mode
-// holder's current manager when created and reports the scene ready to the scene flow when it starts
-// (a resumed run at once; a run that waits for its start request sets `reportReadyOnStart` false and
-// reports when the reply arrives).
+// The stage-mode manager of a chapter run and the base of every other mode's manager: the run's state,
+// its rooms in the two arena halves, the room strip, the gates, the drops and the in-run levels. The
+// scene wires the arena's objects into it; a scene without the chapter arena (no `blankStagePrefab`)
+// leaves the building of the run to its mode's own manager and only reports ready when it starts.
 class GameManager : public engine::Behaviour {
 public:
-    GameState gameState = GameState::Loading;
+    const engine::Prefab* blankStagePrefab = nullptr;
+    engine::Ref<StageInfo> tempStageInfo;
+    bool hasSaveData = false;
+    engine::Ref<JoyStick> joystick;
     int32_t chapterIdx = 0;
-    // The room of the run, 0 at its first room.
+    int32_t chapterDifficulty = 0;
+    int32_t chapterStage = 0;
+    std::array<engine::Ref<engine::GameObject>, 2> chapterMapArr;
+    std::vector<const engine::Prefab*> chapterDecoArr;
+    std::vector<engine::Ref<engine::Renderer>> chapterMapReandererArr;
+    std::vector<std::shared_ptr<engine::Material>> chapterMapMaterialArr;
+    std::array<engine::Ref<engine::GameObject>, 2> chapterMapGate;
+    std::vector<engine::Vector3> chapterGatePos;
+    std::vector<ChapterGateMaterialsClass> ChapterGateMaterialsArr;
+    std::vector<ChapterGateMaterialsClass> ChapterGateBossMaterialsArr;
+    std::vector<engine::Ref<engine::Renderer>> chapterMapGateStandMeshArr;
+    std::vector<std::shared_ptr<engine::Material>> chapterMapGateStandMaterialArr;
+    engine::Ref<engine::Renderer> templeMeshRenderer;
+    std::vector<std::shared_ptr<engine::Material>> templeMaterialArr;
+    // The room number: 0 the empty start room, 1 to 20 in a chapter run.
     int32_t currentStage = 0;
-    bool isAdsEnd = false;
-    bool reportReadyOnStart = true;
-    int32_t spawnCount = 0;
-
-    // The room's roulette box.
+    engine::Ref<StageInfo> currentStageInfo;
+    engine::Ref<StageInfo> angelStageInfo;
+    engine::Ref<FinalStageManager> finalStageManager;
+    std::vector<engine::Ref<StageInfo>> stageInfos;
+    std::vector<engine::Ref<StageInfo>> bossStageInfos;
+    int32_t stageInfosIdx = 0;
+    std::vector<int32_t> usedStageIdx;
+    int32_t loadIdx = 0;
+    std::array<engine::Vector3, 2> startPos;
+    std::array<engine::Vector3, 2> mapPos;
+    engine::Ref<engine::GameObject> stageUIPanel;
+    std::array<engine::Ref<engine::Image>, 5> stageImages;
+    std::array<engine::Ref<engine::Image>, 5> stageBackgroundImages;
+    std::array<engine::Ref<engine::Text>, 5> stageTexts;
+    std::vector<std::shared_ptr<engine::Sprite>> stageSprites;
+    std::vector<std::shared_ptr<engine::Sprite>> stageBackgroundSprites;
+    std::array<engine::Ref<engine::BoxCollider>, 2> camAreas;
+    std::array<engine::Ref<engine::BoxCollider>, 2> stageUpWalls;
+    std::array<engine::Ref<engine::BoxCollider>, 4> gateWalls;
+    std::array<engine::Ref<engine::Animator>, 4> gateAnimators;
+    std::array<engine::Ref<engine::GameObject>, 4> gateEffects;
+    std::array<engine::Ref<engine::Renderer>, 4> gateMeshes;
+    std::array<engine::Ref<engine::Animator>, 2> arrowAnimators;
+    std::array<engine::Ref<engine::Image>, 2> arrowImages;
+    std::vector<std::shared_ptr<engine::Sprite>> arrowSprites;
+    engine::Ref<FollowCam> mainCam;
+    const float reflectDis = 49.0f;
+    engine::Ref<PlayerController> playerController;
+    std::vector<engine::Color> colors = std::vector<engine::Color>(8, engine::Color(1, 1, 1, 1));
+    const engine::Prefab* expBall = nullptr;
+    int32_t expBallDropCount = 5;
+    const engine::Prefab* healingBall = nullptr;
+    int32_t healingBallDropRate = 1;
+    std::vector<engine::Ref<ExpBall>> expBalls;
+    int32_t expBallCount = 0;
+    int32_t originCount = 0;
+    std::vector<engine::Ref<HealingBall>> healingBalls;
+    std::vector<engine::Ref<DropItemBox>> dropItemBoxes;
+    const engine::Prefab* dropItemBoxPrefab = nullptr;
+    engine::Ref<engine::RectTransform> acquiredItemSlotParent;
+    std::array<engine::Ref<engine::GameObject>, 5> acquiredItemSlotBackground;
+    std::array<engine::Ref<AcquiredItemSlot>, 5> acquiredItemSlots;
+    std::array<engine::Ref<engine::RectTransform>, 5> acquiredItemSlotRTs;
+    std::array<engine::Vector2, 5> acquiredItemSlotPos;
+    bool isMoveAcquiredItemSlot = false;
+    float levelUpDelayTime = 0.3f;
+    engine::Ref<engine::Image> levelHeroImage;
+    engine::Ref<engine::GameObject> fadePanel;
+    engine::Ref<engine::Image> fadePanelImage;
+    engine::Color fadeColor{0.0f, 0.0f, 0.0f, 1.0f};
+    std::array<std::string, 8> mapPathArr{"Stage/Ch1/", "Stage/Ch2/", "Stage/Ch3/", "Stage/Ch4/",
+                                          "Stage/Ch5/", "Stage/Ch6/", "Stage/Ch7/", "Stage/Ch8/"};
+    engine::Vector3 mapSpawnPos{100.0f, 0.0f, 100.0f};
+    int32_t playerHitCount = 0;
+    std::array<float, 5> stageDamageFactor{1.0f, 1.0f, 1.3f, 1.5f, 1.5f};
+    std::array<float, 5> stageHpFactor{1.0f, 1.3f, 1.6f, 2.0f, 2.0f};
+    std::array<float, 5> stageHellHpFactor{0.6f, 1.0f, 1.5f, 2.0f, 2.0f};
+    float stageStartTime = 0.0f;
+    engine::Ref<engine::Button> exitButton;
+    engine::Vector3 angelStagePos{0.0f, 0.3f, 72.5f};
+    float xSpeed = 1.0f;
+    engine::Ref<EnemySpawnManager> enemySpawnManager;
+    bool clearStage = false;
+    GameState gameState = GameState::Loading;
+    engine::Ref<AngelCollider> angel;
+    bool isAngelStage = false;
+    engine::Ref<DevilCollider> devil;
+    engine::Ref<TopCatMerchantCollider> catMerchant;
+    engine::Ref<RouletteBoxCollider> rouletteBox;
     engine::Ref<RouletteBox> rubyRoulette;
-    // Starts the hero's spawn sequence.
-    void SpawnPlayer();
-    // After a revive advertisement closed: waits 3 seconds, then ends the run (EndGame 1) unless the
-    // revive cleared `isAdsEnd` meanwhile.
-    void Ads_End_Game();
-    // Ends the run with a result (1: the hero fell).
-    void EndGame(int32_t result);
+    const engine::Prefab* heroPrefab = nullptr;
+    std::vector<std::shared_ptr<engine::Sprite>> ultimateImages;
+    engine::Ref<engine::GameObject> playerSummonsEffet;
+    engine::Ref<HpCanvasManager> hpCanvasManager;
+    float currentTimeScale = 1.0f;
+    std::array<int32_t, 11> tempAcquiredGoods{};
+    std::vector<int32_t> acquiredItemIdx;
+    std::string acquiredItem;
+    float itemDropPercent = 1.0f;
+    std::array<int32_t, 13> requiredExp{0,    300,  1000, 2000, 2500,      2500,      2500,
+                                        2500, 2500, 2500, 3000, 111111111, 1111111111};
+    int32_t killEnemyCount = 0;
+    float oneSec = 1.0f;
+    engine::CoroutineHandle container;
+    std::vector<std::shared_ptr<engine::Sprite>> resurrectionCountImages;
+    bool isActGateAni = true;
+    engine::Ref<engine::Button> pauseButton;
+    const engine::Prefab* ch4SnowTrap = nullptr;
+    std::string randomSeedString = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
+    std::string randomSeed_Server;
+    bool isLevelUpCoroutine = false;
+    bool canAcquire = true;
+    engine::Ref<HeroConditionMsgManager> heroConditionMsgManager;
+    engine::Ref<EnemyStatus> tempEnemy;
+    const engine::Prefab* eliteEffect = nullptr;
+    int32_t tempCurrentStage = 0;
+    bool canResetSkill = false;
+    engine::Ref<engine::GameObject> recheckConnectPanel_ResetSkill;
+    engine::Ref<engine::Button> recheckConnectButton_ResetSkill;
+    StageMonsterInfo chapterInfo;
+    int32_t stageCount = 0;
+    bool isFirstResult = true;
+    engine::Ref<engine::GameObject> Overlap_Panel;
+    engine::Ref<engine::GameObject> resurrection_Btn_Ads;
+    engine::Ref<engine::GameObject> resurrectionBtn_Free;
+    bool isOption_focus = false;
+    engine::Ref<engine::Button> rubyResurrectionButton;
+    engine::Ref<engine::GameObject> ruby_need;
+    bool isRevive = false;
+    int32_t reviveType = 0;
+    engine::Ref<engine::GameObject> connectingPanel;
+    engine::Ref<engine::Button> resendButton;
+    engine::Ref<engine::GameObject> recheckConnectPanel;
+    engine::Ref<engine::Button> recheckConnectButton;
+    engine::CoroutineHandle moveContainer;
+    float acquiredSlotParentSpeed = 150.0f;
+    bool isAdsEnd = false;
+
+    // A scene without the chapter arena reports ready when its manager starts unless this is cleared (a
+    // mode that waits for its start request reports when the reply arrives).
+    bool reportReadyOnStart = true;
+    // Hero entries started in the scene.
+    int32_t spawnCount = 0;
     int32_t endResult = 0;
+    // The hero's object, created by the manager.
+    engine::Ref<engine::GameObject> hero;
+
+    // ---- overridable operations (slots 3 to 16; the creation and first-update steps are Awake and Start)
+    virtual void IsClearStage();
+    virtual void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue);
+    virtual void DropItem(const engine::Vector3& _pos);
+    virtual void SetStageUI();
+    virtual engine::Routine MoveToNextStageCoroutine();
+    virtual void MoveToBossStage();
+    virtual void OpenGate();
+    virtual void SetEnemyStatusFactor();
+    virtual int32_t GetSummonEnemyDamage();
+    virtual int32_t GetSummonEnemyHp();
+    virtual void ExitChapter_Ready() {}
+    virtual void ExitChapter_Server() {}
+    virtual engine::Routine PlayerSpawnCoroutine();
+    virtual void OnRubyResurrectionPanel() {}
+
+    // ---- shared operations ----
+    void LoadHeroPrefab(bool _isSkin);
+    void InitChapterMap();
+    void InitStage();
+    void LoadStage();
+    void LoadBossStage();
+    void MoveToNextStage();
+    void MoveToNormalStage();
+    void MoveToAngelStage();
+    void SetEliteEnemy();
+    void BUGOPENGATE();
+    void SpawnPlayer();
+    void AddMonster(EnemyStatus* _enemy);
+    std::vector<engine::Ref<EnemyStatus>>* GetCurrentStageEnemyList();
+    int32_t GetEnemyListIdx(const EnemyStatus* _target) const;
+    int32_t GetMinDistanceEnemy(const EnemyStatus* _target) const;
+    void UpdateSplitBossHpBar();
+    void DropHeart(const engine::Vector3& _pos);
+    int32_t AcquireItem(int32_t _type, int32_t _value);
+    void AcquireUserGoldAndExp(int32_t _gold, int32_t _exp);
+    void StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value);
+    void MoveAcquiredItemSlotParent();
+    void ResetExpBall();
+    void PlayerLevelUp();
+    int32_t GetTempAcquiredGoods(int32_t _idx) const;
+    void SetTempAcquiredGoods(int32_t _idx, int32_t _value);
+    void AddTempGold(int32_t _value);
+    int32_t GetTempCurrentStage() const { return tempCurrentStage; }
+    void SetTempCurrentStage() { tempCurrentStage = currentStage; }
+
+    // After a revive advertisement closed: waits 3 seconds, then ends the run unless the revive cleared
+    // `isAdsEnd` meanwhile.
+    void Ads_End_Game();
+    // Ends the run (the result and its panel build on this).
+    void EndGame(bool _isRuby);
+
+    // The slot a room stands in: 0 the angel room, 1 every other room.
+    static int32_t SlotOf(const StageInfo* stage);
+    // Applies the hell factors to a stage record (attack + 400, health x 5, rewards and scrolls x 2).
+    static void ApplyHellFactors(StageMonsterInfo& info);
+    // The boss health multiplier of stage number n = chapter x 5 + stage.
+    static int32_t BossHpMultiplier(int32_t n);
+    // What a kill's roll r (0 to 100) drops: 0 nothing, 1 an item, 2 a scroll. Items stop once the run's
+    // item list reads longer than 9 characters.
+    static int32_t DropKindOfRoll(float r, float dropPercent, const StageMonsterInfo& info,
+                                  const std::string& acquired);
+    // The in-run value range of an experience ball in room k: [low, low + 9].
+    static int32_t ExpValueLow(int32_t k);
 
 protected:
     void Awake() override;
     void Start() override;
 
+    // Whether the scene wired the chapter arena (a chapter run); otherwise the mode's own manager builds
+    // the run.
+    bool HasArena() const { return blankStagePrefab != nullptr; }
+    void SetGateLook(int32_t slot, bool boss);
+    void OpenSlotGate(int32_t slot);
+    void CloseSlotGate(int32_t slot);
+    void SetSlotWalls(int32_t slot, bool gateOpen);
+    void ShowGateEffects(int32_t slot, bool shown);
+    void FinishLoading();
+    void SendStartRequest();
+    void MakeElite(EnemyStatus* enemy);
+    bool CanBecomeElite(const EnemyStatus* enemy) const;
+    // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
+    // stories of the chapter's last stage).
+    bool BossStoryProgress() const;
+
 private:
     engine::Routine AdsEndSequence();
+    engine::Routine LevelUpEffect();
+    engine::Routine MoveAcquiredItemSlotSequence();
     engine::CoroutineHandle adsEnd_;
+    engine::CoroutineHandle levelUp_;
+    engine::CoroutineHandle spawn_;
+    engine::CoroutineHandle transition_;
 };

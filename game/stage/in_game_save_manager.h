@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+
+class GameManager;
 
 // The mid-run save of a stage scene.
 class InGameSaveManager : public engine::Behaviour {
@@ -20,6 +23,15 @@ public:
     static void DeleteSavedRun();
     // The stored keys of the mid-run save.
     static const std::vector<std::string>& SaveKeys();
+
+    // A new chapter run: the run frame (mode, hero, chapter, stage, difficulty, room 0).
+    static void SaveStartInfo(const GameManager& game);
+    // Restores the run frame and the run goods of a saved chapter run into the manager.
+    static void LoadInGameDataGameManager(GameManager& game);
+    // The room-clear snapshot: room number, run goods, items and kills.
+    void SaveClearStage();
+    // Whether the offer panel idx (0 skill, 1 angel, 2 devil) was open when the run was saved.
+    bool LoadInGameDataSelectPanelOnOff(int32_t idx);
 
 protected:
     void Awake() override;

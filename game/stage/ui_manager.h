@@ -30,6 +30,33 @@ public:
     // Closes the story panel; closing the opening story begins play.
     void CloseStoryPanel();
 
+    // The run's panels and bars as the stage drives them (the interface hub builds on these).
+    int32_t skillSelectPanelOpenCount = 0;
+    bool lastSkillSelectPanelFromSave = false;
+    bool isBossHpBarShown = false;
+    int32_t bossHpBarMax = 0;
+    int32_t bossHpBarValue = 0;
+    bool isJoyStickPanelShown = false;
+    int32_t expBarCurrent = 0;
+    int32_t expBarRequired = 0;
+    void OnSkillSelectPanel(bool isLoad) {
+        ++skillSelectPanelOpenCount;
+        lastSkillSelectPanelFromSave = isLoad;
+    }
+    void OnBossHpBar(int32_t maxHp) {
+        isBossHpBarShown = true;
+        bossHpBarMax = maxHp;
+        bossHpBarValue = maxHp;
+    }
+    void UpdateBossHpBar(int32_t hp) { bossHpBarValue = hp; }
+    void OffBossHpBar() { isBossHpBarShown = false; }
+    void OffPlayerLevelUI() { isPlayerLevelUIShown = false; }
+    void OnJoyStickPanel() { isJoyStickPanelShown = true; }
+    void UpdateExpBar(int32_t current, int32_t required) {
+        expBarCurrent = current;
+        expBarRequired = required;
+    }
+
 protected:
     void Awake() override;
     void OnDestroy() override;

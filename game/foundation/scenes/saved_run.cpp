@@ -3,9 +3,12 @@
 #include "engine/storage/player_prefs.h"
 
 const std::vector<std::string>& SavedRun::Keys() {
-    static const std::vector<std::string> keys{"HasInGameData",  "GameMode",     "EventDifficulty",
-                                               "ChapterIdx",     "ChapterStage", "ChapterDifficulty",
-                                               "PlayerCurrentHp"};
+    static const std::vector<std::string> keys{
+        "HasInGameData",     "GameMode",        "EventDifficulty",     "ChapterIdx",     "ChapterStage",
+        "ChapterDifficulty", "PlayerCurrentHp", "IsOnStartSkillPanle", "HeroIdx",        "StageIdx",
+        "PlayerWeaponType",  "RandomStageIdx",  "PlayerLevel",         "CurrentExp",     "Gold",
+        "UserExp",           "AcquiredScrolls", "AcquiredItems",       "KillEnemyCount", "OnSkillPanel",
+        "OnAngelPanel",      "OnDevilPanel"};
     return keys;
 }
 

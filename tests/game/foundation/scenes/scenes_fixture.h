@@ -27,7 +27,10 @@ protected:
         content::RegisterContent();
         // The login scene's version check goes to a scripted backend that refuses it, never to the
         // network; the scene then shows its retry panel and the transport's overlay is down.
-        engine::Http().UseScripted().SetDefaultReply(engine::ScriptedReply::Ok("{}"));
+        engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
+        scripted.SetDefaultReply(engine::ScriptedReply::Ok("{}"));
+        // A chapter stage sends its start request when it opens; the backend lets the run start.
+        scripted.SetReply("/User/Game_Start", engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
     }

@@ -14,6 +14,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_manager.h"
@@ -164,6 +165,8 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     if (c.from != ScenesManager::kLogin) {
         ASSERT_TRUE(Change(c.from));
     }
+    // A chapter stage saves its run when it starts; the run's end deletes that save before the lobby.
+    if (c.from == ScenesManager::kStage) InGameSaveManager::DeleteSavedRun();
     player().tutorial_index = c.tutorial;
     player().userLevel = c.userLevel;
     player().isClearChapter = c.clearChapter;

@@ -1,0 +1,214 @@
+#include "content/stage/chapter_arena.h"
+
+#include <memory>
+#include <string>
+
+#include "content/stage/room_description.h"
+#include "content/stage/stage_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "game/stage/camera/follow_cam.h"
+#include "game/stage/offers/offer_colliders.h"
+#include "game/stage/run/move_stage.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui/acquired_item_slot.h"
+#include "game/stage/ui/hp_canvas_manager.h"
+
+namespace content::stage {
+
+namespace {
+
+using engine::Vector3;
+
+// Where the arena halves stand: slot 0 (the angel room) far along z, slot 1 at the origin.
+const Vector3 kSlotOrigin[2] = {Vector3(0.0f, 0.0f, 68.0f), Vector3(0.0f, 0.0f, 0.0f)};
+
+engine::BoxCollider* MakeBox(const std::string& name, engine::Transform* parent, const Vector3& at,
+                             const Vector3& size, bool trigger, bool enabled) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetPosition(at);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    box->SetEnabled(enabled);
+    return box;
+}
+
+engine::Animator* MakeAnimator(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(GateController());
+    return animator;
+}
+
+template <typename T>
+T* MakeUi(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::Create<engine::RectTransform>(name, parent)->AddComponent<T>();
+}
+
+std::shared_ptr<engine::Material> Named(const std::string& name) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    return material;
+}
+
+std::shared_ptr<engine::Sprite> Sprite(const char* name) {
+    return engine::Sprite::Create(name, 64.0f, 64.0f, "StageUI");
+}
+
+}  // namespace
+
+void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t chapterIdx) {
+    const int32_t c = chapterIdx < 0 ? 0 : (chapterIdx > 7 ? 7 : chapterIdx);
+    const RoomDescription& room = ChapterRoom(c);
+    const float gateZ = room.gate.center.z;
+
+    game.blankStagePrefab = engine::Resources::LoadPrefab("Stage/BlankStage");
+    game.expBall = engine::Resources::LoadPrefab("Stage/ExpBall");
+    game.healingBall = engine::Resources::LoadPrefab("Stage/HealingBall");
+    game.dropItemBoxPrefab = engine::Resources::LoadPrefab("Stage/DropItemBox");
+    game.eliteEffect = engine::Resources::LoadPrefab("Stage/EliteEffect");
+    game.ch4SnowTrap = engine::Resources::LoadPrefab("Stage/Ch4SnowTrap");
+    game.chapterGatePos.clear();
+    for (int32_t chapter = 0; chapter < 8; ++chapter) {
+        for (int32_t s = 0; s < 2; ++s) {
+            game.chapterGatePos.push_back(kSlotOrigin[s] +
+                                          Vector3(0.0f, 0.0f, ChapterRoom(chapter).gate.center.z));
+        }
+    }
+
+    // Each chapter's looks: two floor materials, the gate's normal and boss looks, the gate stands', the
+    // temple's, and the two decorations of its arena halves.
+    for (int32_t chapter = 0; chapter < 8; ++chapter) {
+        const std::string ch = "Ch" + std::to_string(chapter + 1);
+        game.chapterMapMaterialArr.push_back(Named(ch + "_Floor0"));
+        game.chapterMapMaterialArr.push_back(Named(ch + "_Floor1"));
+        game.ChapterGateMaterialsArr.push_back({{Named(ch + "_Gate")}});
+        game.ChapterGateBossMaterialsArr.push_back({{Named(ch + "_BossGate")}});
+        game.chapterMapGateStandMaterialArr.push_back(Named(ch + "_GateStand"));
+        game.templeMaterialArr.push_back(Named(ch + "_Temple"));
+        for (int32_t s = 0; s < 2; ++s) {
+            game.chapterDecoArr.push_back(
+                engine::Resources::LoadPrefab("Stage/Decoration/" + ch + "_" + std::to_string(s)));
+        }
+    }
+    game.templeMeshRenderer = engine::GameObject::Create("Temple")->AddComponent<engine::MeshRenderer>();
+
+    for (int32_t s = 0; s < 2; ++s) {
+        const Vector3 origin = kSlotOrigin[s];
+        engine::GameObject* half = engine::GameObject::Create("ChapterMap" + std::to_string(s));
+        half->transform()->SetPosition(origin);
+        BuildRoomGeometry(room, *half);
+        game.chapterMapArr[static_cast<size_t>(s)] = half;
+        for (int32_t f = 0; f < 2; ++f) {
+            engine::GameObject* floor =
+                engine::GameObject::Create("FloorMesh" + std::to_string(f), half->transform());
+            game.chapterMapReandererArr.emplace_back(floor->AddComponent<engine::MeshRenderer>());
+        }
+        game.mapPos[static_cast<size_t>(s)] = origin;
+        game.startPos[static_cast<size_t>(s)] = origin + Vector3(0.0f, 0.0f, -room.floorSize.y / 2.0f + 2.0f);
+
+        // The gate: its trigger zone beyond the opening, two leaves and the direction arrow.
+        engine::GameObject* gate = engine::GameObject::Create("Gate" + std::to_string(s), half->transform());
+        gate->transform()->SetPosition(origin + Vector3(0.0f, 0.0f, gateZ));
+        game.chapterMapGate[static_cast<size_t>(s)] = gate;
+        engine::BoxCollider* zone =
+            MakeBox("GateZone", gate->transform(), origin + Vector3(0.0f, 1.0f, gateZ + 1.0f),
+                    Vector3(room.gate.size.x, 2.0f, 1.0f), true, true);
+        zone->gameObject()->AddComponent<MoveStage>();
+        for (int32_t h = 0; h < 2; ++h) {
+            engine::Animator* leaf = MakeAnimator("GateLeaf" + std::to_string(h), gate->transform());
+            game.gateAnimators[static_cast<size_t>(2 * s + h)] = leaf;
+            game.gateMeshes[static_cast<size_t>(2 * s + h)] =
+                leaf->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+            engine::GameObject* stand =
+                engine::GameObject::Create("GateStand" + std::to_string(h), gate->transform());
+            game.chapterMapGateStandMeshArr.emplace_back(stand->AddComponent<engine::MeshRenderer>());
+            game.gateWalls[static_cast<size_t>(2 * s + h)] =
+                MakeBox("GateWall" + std::to_string(h), gate->transform(),
+                        origin + Vector3(h == 0 ? -2.0f : 2.0f, 1.0f, gateZ + 1.5f),
+                        Vector3(1.0f, 2.0f, 3.0f), false, false);
+        }
+        game.arrowAnimators[static_cast<size_t>(s)] = MakeAnimator("Arrow", gate->transform());
+        game.stageUpWalls[static_cast<size_t>(s)] =
+            MakeBox("StageUpWall", half->transform(), origin + room.gate.center, room.gate.size, false, true);
+        game.camAreas[static_cast<size_t>(s)] =
+            MakeBox("CamArea", half->transform(), origin + Vector3(0.0f, 5.0f, 0.0f),
+                    Vector3(room.floorSize.x, 10.0f, room.floorSize.y), true, false);
+    }
+
+    // The angel room: no enemies, in slot 0.
+    engine::GameObject* angelRoom =
+        engine::GameObject::Create("AngelStage", game.chapterMapArr[0]->transform());
+    auto* angelStage = angelRoom->AddComponent<StageInfo>();
+    angelStage->size = 0;
+    game.angelStageInfo = angelStage;
+
+    engine::GameObject* angel = engine::GameObject::Create("Angel");
+    game.angel = angel->AddComponent<AngelCollider>();
+    angel->SetActive(false);
+    engine::GameObject* devil = engine::GameObject::Create("Devil");
+    game.devil = devil->AddComponent<DevilCollider>();
+    devil->SetActive(false);
+    engine::GameObject* roulette = engine::GameObject::Create("RouletteBox");
+    game.rouletteBox = roulette->AddComponent<RouletteBoxCollider>();
+    roulette->SetActive(false);
+    engine::GameObject* summon = engine::GameObject::Create("PlayerSummonsEffect");
+    summon->SetActive(false);
+    game.playerSummonsEffet = summon;
+    game.mainCam = engine::GameObject::Create("Main Camera")->AddComponent<FollowCam>();
+
+    game.colors[6] = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    game.colors[7] = engine::Color(1.0f, 0.2f, 0.2f, 1.0f);
+    game.arrowSprites = {Sprite("Arrow"), Sprite("BossArrow")};
+    game.stageSprites = {Sprite("StageMarker"), Sprite("AngelMarker"), Sprite("BossMarker")};
+    game.stageBackgroundSprites = {Sprite("CurrentBackground"), Sprite("AheadBackground"),
+                                   Sprite("AngelBackground"), Sprite("BossBackground"),
+                                   Sprite("BehindBackground")};
+
+    if (!canvas) return;
+    for (int32_t s = 0; s < 2; ++s)
+        game.arrowImages[static_cast<size_t>(s)] = MakeUi<engine::Image>("ArrowImage", canvas);
+    engine::GameObject* strip = engine::GameObject::Create<engine::RectTransform>("StageUIPanel", canvas);
+    strip->SetActive(false);
+    game.stageUIPanel = strip;
+    for (size_t i = 0; i < 5; ++i) {
+        game.stageBackgroundImages[i] =
+            MakeUi<engine::Image>("StageBackground" + std::to_string(i), strip->transform());
+        game.stageImages[i] = MakeUi<engine::Image>("StageImage" + std::to_string(i), strip->transform());
+        game.stageTexts[i] = MakeUi<engine::Text>("StageText" + std::to_string(i), strip->transform());
+    }
+    engine::GameObject* fade = engine::GameObject::Create<engine::RectTransform>("FadePanel", canvas);
+    game.fadePanelImage = fade->AddComponent<engine::Image>();
+    game.fadePanelImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    fade->SetActive(false);
+    game.fadePanel = fade;
+    game.hpCanvasManager = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
+                               ->AddComponent<HpCanvasManager>();
+
+    engine::GameObject* slots =
+        engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);
+    game.acquiredItemSlotParent = static_cast<engine::RectTransform*>(slots->transform());
+    for (size_t i = 0; i < 5; ++i) {
+        engine::GameObject* background =
+            engine::GameObject::Create<engine::RectTransform>("SlotBackground", slots->transform());
+        background->SetActive(false);
+        game.acquiredItemSlotBackground[i] = background;
+        engine::GameObject* slot =
+            engine::GameObject::Create<engine::RectTransform>("Slot" + std::to_string(i), slots->transform());
+        game.acquiredItemSlots[i] = slot->AddComponent<AcquiredItemSlot>();
+        game.acquiredItemSlotRTs[i] = static_cast<engine::RectTransform*>(slot->transform());
+        game.acquiredItemSlotPos[i] = engine::Vector2(-540.0f, 590.0f - 100.0f * static_cast<float>(i));
+    }
+}
+
+}  // namespace content::stage

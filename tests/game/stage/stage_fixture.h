@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/content.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/record/player_info.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/in_game_save_manager.h"
+#include "game/stage/run/enemy_spawn_manager.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace stage_test {
+
+// A chapter stage scene built from the content, with the design tables and a player record: no backend
+// (the run starts without a start request) and no scene flow.
+class StageTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::SetInt("Language", 2);
+        content::RegisterContent();
+        data = DataManager::Create();
+        ASSERT_TRUE(data && data->isLoaded) << (data ? data->loadError : std::string("no store"));
+        auto* record = engine::GameObject::Create("PlayerInfo");
+        engine::DontDestroyOnLoad(record);
+        player = record->AddComponent<PlayerInfo>();
+        player->tutorial_index = 7;
+    }
+
+    // Loads the chapter stage of chapter c, stage s (both from 0) at the difficulty.
+    GameManager& LoadStage(int32_t c = 0, int32_t s = 0, int32_t difficulty = 0) {
+        player->selectedChapterIdx = c * 100 + s * 20;
+        player->selectedChapterDifficulty = difficulty;
+        InGameSaveManager::DeleteSavedRun();  // a fresh run
+        engine::SceneManager::LoadScene("Stage");
+        StepFrames(2);
+        game = GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+        EXPECT_NE(game, nullptr);
+        return *game;
+    }
+
+    // What the scene flow does once the scene has loaded: play begins and the hero enters.
+    void BeginPlay() {
+        game->gameState = GameState::Ready;
+        game->SpawnPlayer();
+        StepSeconds(2.0f);
+    }
+
+    // The hero walks through the gate of the room it stands in; true once the next room is in play.
+    bool PassGate() {
+        const int32_t before = game->currentStage;
+        PlayerStatus* hero = PlayerStatus::instance;
+        if (!hero) return false;
+        const engine::Vector3 zone =
+            game->chapterMapGate[1]->transform()->position() + engine::Vector3(0, 0, 1);
+        hero->transform()->SetPosition(zone);
+        const bool moved = RunUntil(
+            [&] {
+                return game->currentStage == before + 1 && !game->fadePanel->activeSelf() &&
+                       (game->gameState == GameState::Start || game->gameState == GameState::Clear);
+            },
+            600);
+        return moved;
+    }
+
+    // Kills every living enemy of the room in play (each stand-in dies on a hit as strong as its health).
+    void KillRoom() {
+        for (int32_t guard = 0; guard < 100; ++guard) {
+            EnemyStatus* target = nullptr;
+            for (const auto& e : game->currentStageInfo->enemyList) {
+                if (e && e->living && e->gameObject()->activeInHierarchy()) {
+                    target = e.get();
+                    break;
+                }
+            }
+            if (!target) return;
+            target->Damaged(engine::Vector3::zero, 0.0f, target->currentHp, 0, 0, false, 0.0f);
+            StepFrames(1);
+        }
+    }
+
+    DataManager* data = nullptr;
+    PlayerInfo* player = nullptr;
+    GameManager* game = nullptr;
+};
+
+}  // namespace stage_test
