@@ -1,6 +1,7 @@
 #include "tools/local_backend/local_backend.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <charconv>
@@ -158,6 +159,15 @@ bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::str
     // Without it a keep-alive client waits for the delayed acknowledgement (about 40 ms) on every reply.
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
+    // The server library listens with an accept queue of 5, compiled into it: a burst of clients connecting
+    // at once overflows it, and each dropped handshake costs its client a second or more. The listening
+    // socket is kept here so that its queue can be widened once it is bound (listen again on Linux resizes
+    // the queue of a listening socket).
+    socket_t listening = INVALID_SOCKET;
+    server_->set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     // The server owns the queue it is given and deletes it when it stops.
     server_->new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
     server_->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -176,6 +186,8 @@ bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::str
         server_.reset();
         return false;
     }
+    server_->set_socket_options(httplib::default_socket_options);
+    if (listening != INVALID_SOCKET) ::listen(listening, SOMAXCONN);
     port_ = bound;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server whose loop has begun, so return once it has.
