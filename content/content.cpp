@@ -1,7 +1,10 @@
 #include "content/content.h"
 
+#include "content/animation/animation_events.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/stage_templates.h"
+#include "content/templates/templates.h"
+#include "game/foundation/dev_tools/developer_scene.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/sound/sound_manager.h"
 
@@ -16,6 +19,8 @@ void RegisterContent() {
         [] {
             if (SoundManager::instance) SoundManager::instance->PauseBGM();
         });
+    animation::RegisterAnimationEvents();
+    templates::RegisterTemplates();
     scenes::RegisterSceneAssets();
     // The first scene starts the game: it loads the login scene.
     scenes::RegisterFirstScene();
@@ -27,6 +32,11 @@ void RegisterContent() {
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();
+}
+
+void RegisterDeveloperContent() {
+    templates::RegisterDeveloperTemplates();
+    DeveloperScene::Register();
 }
 
 }  // namespace content

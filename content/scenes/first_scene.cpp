@@ -4,19 +4,12 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/core/scene_manager.h"
 #include "game/foundation/scenes/first_scene_check.h"
-#include "game/foundation/scenes/loading_scene_manager.h"
 
 namespace content::scenes {
 
 void RegisterFirstScene() {
     engine::RegisterScene(std::string(kFirstScene), [] {
         engine::GameObject::Create("FirstSceneCheck")->AddComponent<FirstSceneCheck>();
-    });
-}
-
-void RegisterLoadingScene() {
-    engine::RegisterScene("LoadingScene", [] {
-        engine::GameObject::Create("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
     });
 }
 

@@ -1,7 +1,6 @@
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
-#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
@@ -12,7 +11,6 @@
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
-#include "game/story/story_manager.h"
 
 namespace content::scenes {
 
@@ -24,11 +22,6 @@ T* Screen(const char* name, engine::Transform* parent) {
 }  // namespace
 
 void RegisterLobbyScene() {
-    // The lobby story panel, created by the lobby on first use.
-    engine::RegisterTemplate(LobbyManager::kStoryPanelPath,
-                             [](engine::GameObject& root) { root.AddComponent<StoryManager>(); });
-    RegisterInventoryTemplates();
-
     engine::RegisterScene("Lobby", [] {
         engine::GameObject* canvas = MakeCanvas("Canvas");
         engine::Transform* ui = canvas->transform();

@@ -16,10 +16,14 @@ namespace engine {
 
 class GameObject;
 
-// The handlers that animation events, legacy clips and cut-scene signals call by name. A component
-// class registers its handlers once (in its content set-up or a static registration):
+// The handlers that animation events, legacy clips and cut-scene signals call by name. Content registers
+// the handlers of each component class at start-up, from the registration function it calls with the
+// rest of its set-up:
 //
 //     AnimationEvents::Register<MyEnemy>("AttackHit", &MyEnemy::AttackHit);
+//
+// Never from a static initialiser: an object file of a static library that nothing else refers to is
+// left out of the link, and its initialisers with it, so its handlers would silently be missing.
 //
 // A handler takes nothing, an int, a float, a text or the whole event. An event sent to an object
 // calls the handler of that name on each of its behaviours (enabled or not, like the game's engine)

@@ -26,6 +26,11 @@ class GameObject;
 class SettingsStore;
 class Transform;
 
+namespace detail {
+GameObject* CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+std::vector<GameObject*> AllGameObjects();
+}  // namespace detail
+
 struct EngineConfig {
     // Seconds each Step() advances when no frame time is given: headless runs use a fixed frame.
     float frameTime = 1.0f / 60.0f;
@@ -136,7 +141,39 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // ---- bookkeeping used by the object model ----
+    // Scenes.
+    void RegisterScene(std::string name, SceneBuilder builder, int32_t buildIndex);
+    bool HasScene(std::string_view name) const;
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    const std::string* SceneNameAt(int32_t buildIndex) const;
+    int32_t sceneCount() const { return static_cast<int32_t>(sceneOrder_.size()); }
+    int32_t AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> listener);
+    void RemoveSceneLoaded(int32_t id);
+
+    // Resources.
+    void RegisterTemplate(std::string path, Prefab::Builder builder);
+    const Prefab* FindTemplate(std::string_view path) const;
+    std::shared_ptr<const TextAsset> LoadText(std::string_view name);
+    std::shared_ptr<void> FindAsset(std::type_index type, std::string_view path) const;
+    void RegisterAsset(std::type_index type, std::string path, std::shared_ptr<void> asset);
+
+private:
+    // The object model (objects, components, behaviours, Destroy, the searches and the scene facade)
+    // keeps its books here; game code and tests reach objects through that model, never through these.
+    friend class Behaviour;
+    friend class GameObject;
+    friend class SceneManager;
+    friend void Destroy(GameObject* target, float delay);
+    friend void Destroy(Component* target, float delay);
+    friend void DestroyImmediate(GameObject* target);
+    friend void DestroyImmediate(Component* target);
+    friend void DontDestroyOnLoad(GameObject* target);
+    friend GameObject* detail::CreateGameObject(std::string name, Transform* parent,
+                                                std::unique_ptr<Transform> transform);
+    friend std::vector<GameObject*> detail::AllGameObjects();
+
+    // ---- bookkeeping of the object model ----
     GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void OnComponentAdded(Component& component);
     void ActivateSubtree(GameObject& root);
@@ -155,29 +192,11 @@ public:
     SceneData* activeScene() const { return activeScene_; }
     SceneData* keptScene() { return &keptScene_; }
 
-    // Scenes.
-    void RegisterScene(std::string name, SceneBuilder builder, int32_t buildIndex);
-    bool HasScene(std::string_view name) const;
-    bool LoadScene(std::string_view name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    const std::string* SceneNameAt(int32_t buildIndex) const;
-    int32_t sceneCount() const { return static_cast<int32_t>(sceneOrder_.size()); }
-    int32_t AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> listener);
-    void RemoveSceneLoaded(int32_t id);
-
-    // Resources.
-    void RegisterTemplate(std::string path, Prefab::Builder builder);
-    const Prefab* FindTemplate(std::string_view path) const;
-    std::shared_ptr<const TextAsset> LoadText(std::string_view name);
-    std::shared_ptr<void> FindAsset(std::type_index type, std::string_view path) const;
-    void RegisterAsset(std::type_index type, std::string path, std::shared_ptr<void> asset);
-
     // Invoke and InvokeRepeating.
     void AddInvoke(Behaviour& owner, std::string name, std::function<void()> call, float delay, float rate);
     void CancelInvokes(const Behaviour& owner, const std::string* name);
     bool HasInvoke(const Behaviour& owner, const std::string& name) const;
 
-private:
     // Reports that no engine is running and stops the program.
     [[noreturn]] static void NoEngineRunning();
     static inline Engine* current_ = nullptr;

@@ -31,7 +31,8 @@ bool GameObject::ComputeActiveInHierarchy() const {
 void GameObject::OnReparented() {
     Engine& engine = Engine::Current();
     Transform* parent = transform_->parent();
-    if (parent && parent->gameObject()->scene_ != scene_) engine.MoveToScene(*this, parent->gameObject()->scene_);
+    if (parent && parent->gameObject()->scene_ != scene_)
+        engine.MoveToScene(*this, parent->gameObject()->scene_);
     const bool nowActive = ComputeActiveInHierarchy();
     if (nowActive == activeInHierarchy_) return;
     if (nowActive) {
@@ -41,7 +42,9 @@ void GameObject::OnReparented() {
     }
 }
 
-Scene GameObject::scene() const { return Scene(scene_); }
+Scene GameObject::scene() const {
+    return Scene(scene_);
+}
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -116,6 +119,45 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 namespace detail {
+
+void* FindComponent(const GameObject& owner, ComponentCast cast) {
+    for (const auto& c : owner.components()) {
+        if (!c->IsAlive()) continue;
+        if (void* found = cast(*c)) return found;
+    }
+    return nullptr;
+}
+
+void CollectComponents(const GameObject& owner, ComponentSink sink, void* into) {
+    for (const auto& c : owner.components()) {
+        if (c->IsAlive()) sink(*c, into);
+    }
+}
+
+void* FindComponentInChildren(const GameObject& owner, ComponentCast cast, bool includeInactive) {
+    if (!includeInactive && !owner.activeInHierarchy()) return nullptr;
+    if (void* own = FindComponent(owner, cast)) return own;
+    for (Transform* child : owner.transform()->children()) {
+        if (void* found = FindComponentInChildren(*child->gameObject(), cast, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+void CollectComponentsInChildren(const GameObject& owner, ComponentSink sink, void* into,
+                                 bool includeInactive) {
+    if (!includeInactive && !owner.activeInHierarchy()) return;
+    CollectComponents(owner, sink, into);
+    for (Transform* child : owner.transform()->children()) {
+        CollectComponentsInChildren(*child->gameObject(), sink, into, includeInactive);
+    }
+}
+
+void* FindComponentInParent(const GameObject& owner, ComponentCast cast) {
+    for (const Transform* t = owner.transform(); t; t = t->parent()) {
+        if (void* found = FindComponent(*t->gameObject(), cast)) return found;
+    }
+    return nullptr;
+}
 
 GameObject* CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     return Engine::Current().CreateObject(std::move(name), parent, std::move(transform));

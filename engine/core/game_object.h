@@ -144,67 +144,32 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (!c->IsAlive()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
-    }
-    return nullptr;
+    return static_cast<T*>(detail::FindComponent(*this, &detail::CastComponent<T>));
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-        if (!c->IsAlive()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    }
+    detail::CollectComponents(*this, &detail::AppendComponent<T>, &found);
     return found;
 }
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
-    for (Transform* child : transform_->children()) {
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
-    }
-    return nullptr;
+    return static_cast<T*>(
+        detail::FindComponentInChildren(*this, &detail::CastComponent<T>, includeInactive));
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy_) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
-    for (Transform* child : transform_->children()) {
-        for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
-    }
+    detail::CollectComponentsInChildren(*this, &detail::AppendComponent<T>, &found, includeInactive);
     return found;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (T* found = t->gameObject()->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <typename T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
+    return static_cast<T*>(detail::FindComponentInParent(*this, &detail::CastComponent<T>));
 }
 
 template <typename T>

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 
 namespace engine {
+
+namespace detail {
+// Reports a dereferenced Ref<T> whose target is gone (`wasSet`) or was never set, and stops the program.
+[[noreturn]] void DereferencedDeadRef(const std::type_info& type, bool wasSet);
+}  // namespace detail
 
 // A weak reference to an engine object (game object or component). It reads as null once its target
 // is destroyed, the way "if it exists" checks in game code expect.
@@ -31,8 +37,11 @@ public:
     }
 
     T* get() const { return (life_ && life_->alive) ? target_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing needs a live target: a reference whose target was destroyed, or one never set,
+    // stops the program with a message naming the type, instead of going on through a null pointer.
+    // Code that may meet a missing target tests the reference (or get()) first.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
 
     template <typename U>
@@ -48,6 +57,12 @@ public:
 private:
     template <typename U>
     friend class Ref;
+
+    T* Live() const {
+        if (life_ && life_->alive) [[likely]]
+            return target_;
+        detail::DereferencedDeadRef(typeid(T), life_ != nullptr);
+    }
 
     void Reset(T* target) {
         target_ = target;

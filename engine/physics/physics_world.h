@@ -50,7 +50,10 @@ public:
         return LookUp(engine);
     }
 
-    // After the other fixed-step systems (navigation moves agents before the bodies are resolved).
+    // Last in the fixed step's system hook (after FixedUpdate; no other system uses that hook today).
+    // Navigation is not part of the fixed step: it moves its agents once per frame, after Update and
+    // the sequences (BeforeLateUpdate), so the bodies of agents moved in a frame are resolved at the
+    // fixed steps of the next frame.
     int32_t order() const override { return 100; }
     void FixedStep() override;
     void Shutdown() override;

@@ -13,6 +13,7 @@ protected:
 
     TestWorld& world() { return world_; }
     engine::Engine& engine() { return world_.engine(); }
+    std::vector<engine::GameObject*> AllObjects() const { return world_.AllObjects(); }
     void StepFrames(int32_t frames) { world_.StepFrames(frames); }
     void StepSeconds(float seconds) { world_.StepSeconds(seconds); }
     bool RunUntil(const std::function<bool()>& condition, int32_t maxFrames = 10000) {

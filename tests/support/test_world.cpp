@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 
 namespace test_support {
 
@@ -25,7 +26,18 @@ TestWorld::~TestWorld() {
     engine::Application::ResetForTests();
 }
 
-void TestWorld::StepFrames(int32_t frames) { engine_->StepFrames(frames); }
+std::vector<engine::GameObject*> TestWorld::AllObjects() const {
+    // Every object has exactly one live transform, so the transforms stand for the objects.
+    std::vector<engine::GameObject*> all;
+    for (engine::Transform* transform : engine::FindObjectsOfType<engine::Transform>(true)) {
+        all.push_back(transform->gameObject());
+    }
+    return all;
+}
+
+void TestWorld::StepFrames(int32_t frames) {
+    engine_->StepFrames(frames);
+}
 
 void TestWorld::StepSeconds(float seconds) {
     const auto frames = static_cast<int32_t>(std::ceil(seconds / options_.frameTime - 1e-4f));

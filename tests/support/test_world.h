@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -42,6 +43,10 @@ public:
     void StepSeconds(float seconds);
     // Steps until the condition holds, at most maxFrames frames; true if it held.
     bool RunUntil(const std::function<bool()>& condition, int32_t maxFrames = 10000);
+
+    // Every live object of the loaded scenes and of the objects kept across loads, active or not, in
+    // creation order (scene by scene, the kept ones last).
+    std::vector<engine::GameObject*> AllObjects() const;
 
     static std::filesystem::path DefaultContentRoot();
 

@@ -1,6 +1,5 @@
 #include "game/foundation/dev_tools/developer_scene.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,16 +9,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
-#include "engine/rendering/line_renderer.h"
-#include "engine/rendering/material.h"
-#include "engine/rendering/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/dev_tools/asdasd.h"
 #include "game/foundation/dev_tools/check_monster.h"
 #include "game/foundation/dev_tools/code_test.h"
 #include "game/foundation/dev_tools/material_test.h"
-#include "game/foundation/dev_tools/material_test_2.h"
 #include "game/foundation/dev_tools/qa_manager.h"
 #include "game/foundation/dev_tools/sprite_atlas_test.h"
 #include "game/foundation/dev_tools/test.h"
@@ -28,19 +23,6 @@
 #include "game/foundation/dev_tools/test_move_body.h"
 
 namespace {
-
-void RegisterTemplates() {
-    engine::RegisterTemplate(std::string(DeveloperScene::kRimCubePath), [](engine::GameObject& root) {
-        auto* mesh = root.AddComponent<engine::MeshRenderer>();
-        mesh->SetSharedMaterial(std::make_shared<engine::Material>());
-        root.AddComponent<Material_Test_2>()->mesh_test = mesh;
-    });
-    engine::RegisterTemplate(std::string(DeveloperScene::kBeamStartPath), [](engine::GameObject&) {});
-    engine::RegisterTemplate(std::string(DeveloperScene::kBeamEndPath), [](engine::GameObject&) {});
-    engine::RegisterTemplate(std::string(DeveloperScene::kBeamLinePath), [](engine::GameObject& root) {
-        root.AddComponent<engine::LineRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
-    });
-}
 
 void BuildMovementTest() {
     auto* camera = engine::GameObject::Create("Test Camera");
@@ -84,7 +66,6 @@ void BuildEffectTests() {
 }  // namespace
 
 void DeveloperScene::Register() {
-    RegisterTemplates();
     engine::RegisterScene(std::string(kSceneName), [] {
         engine::GameObject* tools = engine::GameObject::Create<engine::RectTransform>("Developer Tools");
         tools->AddComponent<Test_Lang>();

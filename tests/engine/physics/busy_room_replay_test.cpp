@@ -65,9 +65,12 @@ class BusyRoomReplayTest : public PhysicsTest {
 protected:
     BusyRoomReplayTest() { random.ResetSeed(20240611); }
 
+    // Each draw is taken into a local of its own so that the order of the draws is fixed whatever the
+    // compiler's order of evaluating arguments; the recorded figures below were made drawing z first.
     Vector3 FloorPoint(float margin, float y) {
-        return Vector3(random.Range(-kHalfWidth + margin, kHalfWidth - margin), y,
-                       random.Range(margin, kLength - margin));
+        const float z = random.Range(margin, kLength - margin);
+        const float x = random.Range(-kHalfWidth + margin, kHalfWidth - margin);
+        return Vector3(x, y, z);
     }
     Vector3 Heading(float speed) {
         return Quaternion::Euler(0, random.Range(0.0f, 360.0f), 0) * Vector3(0, 0, speed);
@@ -180,10 +183,15 @@ protected:
         const int32_t masks[4] = {Physics::DefaultRaycastLayers, (1 << kEnemyLayer) | (1 << kWallLayer),
                                   1 << kBulletLayer, (1 << kBallLayer) | (1 << kZoneLayer)};
         for (int32_t i = 0; i < 240; ++i) {
-            const Vector3 origin(rays.Range(-kHalfWidth, kHalfWidth), rays.Range(0.2f, 1.8f),
-                                 rays.Range(0.0f, kLength));
-            const Vector3 direction(rays.Range(-1.0f, 1.0f), rays.Range(-0.1f, 0.1f),
-                                    rays.Range(-1.0f, 1.0f));
+            // Drawn z, y, x, one local each (see FloorPoint).
+            const float originZ = rays.Range(0.0f, kLength);
+            const float originY = rays.Range(0.2f, 1.8f);
+            const float originX = rays.Range(-kHalfWidth, kHalfWidth);
+            const Vector3 origin(originX, originY, originZ);
+            const float directionZ = rays.Range(-1.0f, 1.0f);
+            const float directionY = rays.Range(-0.1f, 0.1f);
+            const float directionX = rays.Range(-1.0f, 1.0f);
+            const Vector3 direction(directionX, directionY, directionZ);
             const int32_t mask = masks[i % 4];
             const auto triggers = i % 3 == 0 ? engine::QueryTriggerInteraction::Ignore
                                              : engine::QueryTriggerInteraction::UseGlobal;

@@ -153,7 +153,9 @@ TEST_F(EventRobustnessTest, RepliesThatDoNotFitFailAndChangeNothing) {
             if (std::string(name) == "roulette scrolls without a scroll list") player->userScrollInfo.clear();
             const RecordSnapshot now = RecordSnapshot::Of(*player);
             const auto reply = failedStatus ? Failed(body) : Json(body);
-            EXPECT_EQ(CodeOf(path, reply, [&](auto cb) { send(*game, cb); }), "ERROR");
+            // A named reference: clang before 16 cannot capture a structured binding in a lambda.
+            const auto& sendRequest = send;
+            EXPECT_EQ(CodeOf(path, reply, [&](auto cb) { sendRequest(*game, cb); }), "ERROR");
             EXPECT_EQ(RecordSnapshot::Of(*player), now);
             EXPECT_TRUE(EventState::Of(*player, *game, *data) == state);
             EXPECT_TRUE(calls.empty());

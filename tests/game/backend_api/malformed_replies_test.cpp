@@ -126,7 +126,9 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
         calls.clear();
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const size_t items = player->invenItems.size();
-        EXPECT_EQ(CodeOf(c.path, Json(body), [&](auto cb) { c.send(*game, cb); }), "ERROR");
+        // A named reference: clang before 16 cannot capture a structured binding in a lambda.
+        const auto& request = c;
+        EXPECT_EQ(CodeOf(c.path, Json(body), [&](auto cb) { request.send(*game, cb); }), "ERROR");
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
         EXPECT_EQ(player->invenItems.size(), items);
         EXPECT_TRUE(calls.empty());

@@ -219,7 +219,7 @@ TEST_F(MaterialTestTest, LaysOutTwentyFiveHundredCopiesWithTheirRimValues) {
     int32_t copies = 0;
     engine::GameObject* copy37 = nullptr;
     engine::GameObject* copyLast = nullptr;
-    for (engine::GameObject* object : engine().AllObjects()) {
+    for (engine::GameObject* object : AllObjects()) {
         if (object->name != "RimCube(Clone)") continue;
         ++copies;
         const Vector3 p = object->transform()->position();
@@ -256,10 +256,10 @@ TEST_F(MaterialTestTest, SettttValuesAndNoCloneDoesNothing) {
     EXPECT_NEAR(mesh->GetEffectiveColor("_RimColor").r, 1.0f, 1e-6f);
     EXPECT_NEAR(rim->materialPropertyBlock.GetFloat("_RimPower"), 25.0f, 1e-5f);
 
-    const size_t before = engine().AllObjects().size();
+    const size_t before = AllObjects().size();
     engine::GameObject::Create("Empty Grid")->AddComponent<Material_Test>();
     StepFrames(2);
-    EXPECT_EQ(engine().AllObjects().size(), before + 1);
+    EXPECT_EQ(AllObjects().size(), before + 1);
 }
 
 class BeamTest : public test_support::EngineTest {

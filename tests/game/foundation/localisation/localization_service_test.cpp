@@ -291,7 +291,7 @@ TEST_F(LocalizationServiceTest, InstanceIsMadeOnceAndSurvivesSceneLoads) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     int32_t objects = 0;
-    for (engine::GameObject* object : engine().AllObjects()) objects += object->name == "LocalizationService";
+    for (engine::GameObject* object : AllObjects()) objects += object->name == "LocalizationService";
     EXPECT_EQ(objects, 1);
 
     const engine::Ref<LocalizationService> kept(first);
@@ -309,7 +309,7 @@ TEST_F(LocalizationServiceTest, AfterDestructionInstanceStaysNone) {
     EXPECT_TRUE(LocalizationService::IsDestroyed());
     EXPECT_EQ(LocalizationService::Instance(), nullptr);
     int32_t objects = 0;
-    for (engine::GameObject* object : engine().AllObjects()) objects += object->name == "LocalizationService";
+    for (engine::GameObject* object : AllObjects()) objects += object->name == "LocalizationService";
     EXPECT_EQ(objects, 0);
 }
 

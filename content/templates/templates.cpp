@@ -1,0 +1,9 @@
+#include "content/templates/templates.h"
+
+namespace content::templates {
+
+void RegisterTemplates() {
+    RegisterLobbyTemplates();
+}
+
+}  // namespace content::templates

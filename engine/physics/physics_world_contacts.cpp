@@ -1,0 +1,155 @@
+// PhysicsWorld's contact messages: trigger and collision enter, stay and exit, sent pair by pair after
+// each step and at once when a collider is destroyed.
+
+#include "engine/physics/physics_world_impl.h"
+
+namespace engine {
+
+namespace {
+
+// Sends one message to every behaviour of the active objects that stand for `self`: its collider's
+// object and, when different, its rigidbody's object.
+// The behaviours are listed before the first call, so that components added by a callback wait for
+// the next message, and each is checked again before its call, so that one destroyed by an earlier
+// callback receives nothing. (A destroyed component's memory stays until the end of the frame, so the
+// list may hold plain pointers for the length of one delivery.)
+template <typename Call>
+void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, Call call) {
+    GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+    std::vector<Behaviour*> receivers;
+    if (!w.receiverPool.empty()) {
+        receivers = std::move(w.receiverPool.back());
+        w.receiverPool.pop_back();
+    }
+    for (GameObject* object : objects) {
+        if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
+        receivers.clear();
+        for (const auto& component : object->components()) {
+            if (Behaviour* b = w.AsBehaviour(component.get())) receivers.emplace_back(b);
+        }
+        for (Behaviour* b : receivers) {
+            if (!b->IsAlive() || !object->IsAlive() || !object->activeInHierarchy()) continue;
+            call(*b);
+        }
+    }
+    receivers.clear();
+    w.receiverPool.push_back(std::move(receivers));
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+Collision MakeCollision(const ContactRecord& r, bool forA, Phase phase) {
+    Collider* self = forA ? r.a : r.b;
+    Collider* other = forA ? r.b : r.a;
+    const Ref<Collider>& otherRef = forA ? r.refB : r.refA;
+    Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
+    Rigidbody* otherBody = (forA ? r.bodyB : r.bodyA).get();
+    Collision collision;
+    collision.collider = otherRef;
+    collision.rigidbody = otherBody;
+    if (otherRef) {
+        GameObject* go = otherBody ? otherBody->gameObject() : other->gameObject();
+        collision.gameObject = go;
+        collision.transform = go->transform();
+    }
+    const Vector3 selfVelocity = selfBody ? selfBody->stepVelocity() : Vector3::zero;
+    const Vector3 otherVelocity = otherBody ? otherBody->stepVelocity() : Vector3::zero;
+    collision.relativeVelocity = otherVelocity - selfVelocity;
+    if (phase != Phase::Exit) {
+        ContactPoint point;
+        point.point = (r.contact.pointOnA + r.contact.pointOnB) * 0.5f;
+        point.normal = forA ? r.contact.normal : -r.contact.normal;
+        point.separation = r.contact.distance;
+        point.thisCollider = self;
+        point.otherCollider = other;
+        collision.contacts.push_back(point);
+        collision.impulse = r.impulse;
+    }
+    return collision;
+}
+
+void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, bool toB) {
+    for (int32_t side = 0; side < 2; ++side) {
+        const bool forA = side == 0;
+        if (forA ? !toA : !toB) continue;
+        Collider* self = forA ? r.a : r.b;
+        Collider* other = forA ? r.b : r.a;
+        if (!(forA ? r.refA : r.refB)) continue;  // this side is gone
+        if (!(forA ? r.refB : r.refA) && phase != Phase::Exit) continue;
+        Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
+        if (r.trigger) {
+            if (!(forA ? r.refB : r.refA)) continue;  // a trigger message needs the other collider
+            Deliver(w, self, selfBody, [&](Behaviour& b) {
+                if (phase == Phase::Enter) {
+                    b.OnTriggerEnter(*other);
+                } else if (phase == Phase::Stay) {
+                    b.OnTriggerStay(*other);
+                } else {
+                    b.OnTriggerExit(*other);
+                }
+            });
+        } else {
+            const Collision collision = MakeCollision(r, forA, phase);
+            Deliver(w, self, selfBody, [&](Behaviour& b) {
+                if (phase == Phase::Enter) {
+                    b.OnCollisionEnter(collision);
+                } else if (phase == Phase::Stay) {
+                    b.OnCollisionStay(collision);
+                } else {
+                    b.OnCollisionExit(collision);
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::DispatchContacts() {
+    Impl& w = *impl_;
+    if (w.shutDown) return;
+    ++w.dispatchDepth;
+    const size_t count = w.records.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Index each time: a callback may not add records, but keep no reference across calls.
+        if (w.records[i].gone) continue;
+        const bool aLive = w.records[i].refA && w.records[i].a->entry_ && w.records[i].a->world_ == this;
+        const bool bLive = w.records[i].refB && w.records[i].b->entry_ && w.records[i].b->world_ == this;
+        if (!w.records[i].touching || !aLive || !bLive) {
+            w.records[i].gone = true;
+            if (w.records[i].entered) {
+                const ContactRecord copy = w.records[i];
+                Send(w, copy, Phase::Exit, true, true);
+            }
+            continue;
+        }
+        const Phase phase = w.records[i].entered ? Phase::Stay : Phase::Enter;
+        w.records[i].entered = true;
+        const ContactRecord copy = w.records[i];
+        Send(w, copy, phase, true, true);
+    }
+    if (--w.dispatchDepth == 0) w.DropGoneRecords();
+}
+
+void PhysicsWorld::Destroyed(Collider& collider) {
+    Impl& w = *impl_;
+    Unregister(collider);
+    // The destroyed collider's contacts end now, while it can still be handed to the other side.
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < w.records.size(); ++i) {
+        const ContactRecord& r = w.records[i];
+        if (!r.gone && (r.a == &collider || r.b == &collider)) ending.push_back(i);
+    }
+    for (size_t i : ending) {
+        if (w.records[i].gone) continue;
+        w.records[i].gone = true;
+        if (!w.records[i].entered || w.shutDown) continue;
+        const ContactRecord copy = w.records[i];
+        const bool selfIsA = copy.a == &collider;
+        Send(w, copy, Phase::Exit, !selfIsA, selfIsA);
+    }
+    if (w.dispatchDepth == 0) w.DropGoneRecords();
+}
+
+}  // namespace engine
