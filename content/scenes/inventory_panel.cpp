@@ -21,15 +21,6 @@ namespace content::scenes {
 
 namespace {
 
-engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create<engine::RectTransform>(name, parent);
-}
-
-template <typename T>
-T* Part(const std::string& name, engine::Transform* parent) {
-    return Node(name, parent)->AddComponent<T>();
-}
-
 engine::GameObject* Hidden(const std::string& name, engine::Transform* parent) {
     engine::GameObject* node = Node(name, parent);
     node->SetActive(false);

@@ -19,15 +19,6 @@ namespace content::scenes {
 
 namespace {
 
-engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create<engine::RectTransform>(name, parent);
-}
-
-template <typename T>
-T* Part(const std::string& name, engine::Transform* parent) {
-    return Node(name, parent)->AddComponent<T>();
-}
-
 engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent) {
     auto* slider = Part<engine::Slider>(name, parent);
     slider->SetMinValue(0.0f);

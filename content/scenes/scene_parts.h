@@ -3,11 +3,22 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 
 // Pieces the scene builders share: a UI root, popup panels and the per-scene services.
 namespace content::scenes {
+
+// A UI node (an object with a rectangle) under `parent`.
+inline engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::Create<engine::RectTransform>(name, parent);
+}
+// A UI node under `parent` holding one widget of type T.
+template <typename T>
+T* Part(const std::string& name, engine::Transform* parent) {
+    return Node(name, parent)->AddComponent<T>();
+}
 
 // A root object with a UI rectangle, the parent of a scene's panels.
 engine::GameObject* MakeCanvas(const std::string& name);

@@ -20,10 +20,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-Reply Raw(const char* code) {
-    return Reply{200, std::string("\"") + code + "\""};
-}
-
 Reply Msg(const char* code) {
     ordered_json body = ordered_json::object();
     body["msg"] = code;

@@ -25,6 +25,11 @@ struct Reply {
     std::string body;
 };
 
+// A reply that is only a result code, quoted as the backend sends it ("OK" becomes "\"OK\"").
+inline Reply Raw(const char* code) {
+    return Reply{200, std::string("\"") + code + "\""};
+}
+
 // A stand-in for the game's web backend on loopback: plain HTTP bound to 127.0.0.1, one SQLite file.
 // It answers the version check, the account and configuration requests, the login, the loads that
 // follow a login (mailbox, advertisement times, season pass table and state, special event) and the

@@ -21,10 +21,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-Reply Raw(const char* code) {
-    return Reply{200, std::string("\"") + code + "\""};
-}
-
 std::optional<int64_t> Number(std::string_view text) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
