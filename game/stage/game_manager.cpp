@@ -187,8 +187,11 @@ void GameManager::LoadHeroPrefab(bool _isSkin) {
     if (_isSkin && player && DataManager::instance) {
         const userHeroInfo* info = player->Hero(heroIdx);
         auto skin = DataManager::instance->heroSkinInfo.find(info ? info->heroSkin : -1);
-        if (skin != DataManager::instance->heroSkinInfo.end())
-            path += "_" + std::to_string(skin->second.skinOrder);
+        if (skin != DataManager::instance->heroSkinInfo.end()) {
+            // Appended in two steps: g++ 12 warns falsely (-Wrestrict) on "_" + to_string here.
+            path += '_';
+            path += std::to_string(skin->second.skinOrder);
+        }
     }
     heroPrefab = engine::Resources::LoadPrefab(path);
     if (!heroPrefab && _isSkin)
