@@ -35,6 +35,18 @@ void PlayerStatus::Resurrection(bool byRuby) {
     }
 }
 
+void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple,
+                           bool isSlow, bool isPercent) {
+    (void)enemyType;
+    (void)enemyAttackType;
+    (void)isSimple;
+    (void)isSlow;
+    (void)isPercent;
+    if (!living || dmg <= 0) return;
+    const int64_t left = static_cast<int64_t>(myCurrentHp) - dmg;
+    myCurrentHp = static_cast<int32_t>(std::max<int64_t>(left, 0));
+}
+
 void PlayerStatus::IncreasePlayerCurrentHp(int32_t value) {
     if (!living || isOnHero12Passive || value <= 0) return;
     const int64_t healed = static_cast<int64_t>(myCurrentHp) + value;

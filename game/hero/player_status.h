@@ -31,6 +31,20 @@ public:
     int32_t HealingIncrease = 0;       // heal of an in-run level-up
     int32_t HealingHeartIncrease = 0;  // extra heal of a heart
     std::array<int32_t, 80> playerSkills{};
+    // Battle stats an enemy's damage intake reads.
+    int32_t HeadShotRate = 0;      // percent
+    float CriticalRate = 0.0f;     // percent points
+    int32_t CriticalDamage = 200;  // percent of the damage a critical hit deals
+    float BossAddtionalDamage = 0.0f;
+    float NomalTypeAddtionalDamage = 0.0f;
+    float RanageTypeAddtionalDamage = 0.0f;
+    float MeleeTypeAddtionalDamage = 0.0f;
+    float FireAddtionalDamage = 1.0f;  // damage factors of elemental hits
+    float IceAddtionalDamage = 1.0f;
+    float PoisonAddtionalDamage = 1.0f;
+    float ElecAddtionalDamage = 1.0f;
+    float jumpAttackDamageFactor = 1.0f;
+    float magicAttackDamageFactor = 1.0f;
     engine::Ref<PlayerHpBar> myHpBar;
     engine::Ref<engine::GameObject> levelUpEffect;
 
@@ -40,6 +54,10 @@ public:
     // Revives the hero: alive again and the run's stage state back to Start; `byRuby` marks a revive
     // paid for (by ruby or advertisement).
     void Resurrection(bool byRuby);
+    // Damage intake from an enemy (contact or attack). The stand-in lowers the health by dmg, not below 0;
+    // the hero's own intake rules (dodge, defence, death) replace it.
+    void Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple, bool isSlow,
+                 bool isPercent);
     // Heals by value up to the maximum; nothing while dead or during hero 12's passive.
     void IncreasePlayerCurrentHp(int32_t value);
     // Recomputes the maximum health (the stage's stand-in keeps the value it has).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -75,7 +76,7 @@ protected:
         return moved;
     }
 
-    // Kills every living enemy of the room in play (each stand-in dies on a hit as strong as its health).
+    // Kills every living enemy of the room in play (a hit of the greatest damage breaks a shield or kills).
     void KillRoom() {
         for (int32_t guard = 0; guard < 100; ++guard) {
             EnemyStatus* target = nullptr;
@@ -86,7 +87,7 @@ protected:
                 }
             }
             if (!target) return;
-            target->Damaged(engine::Vector3::zero, 0.0f, target->currentHp, 0, 0, false, 0.0f);
+            target->Damaged(engine::Vector3::zero, 1.0f, INT32_MAX, 4, 0, false, 0.0f);
             StepFrames(1);
         }
     }

@@ -1,0 +1,263 @@
+#include "game/enemies/framework/enemy_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/account/record/player_info.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/ui_manager.h"
+
+namespace {
+GameManager* StageManager() {
+    GameModeManager* modes = GameModeManager::instance;
+    return modes ? modes->gameManager.get() : nullptr;
+}
+
+// Wall and obstacle layers, where a push stops.
+constexpr int32_t kPushStopLayers = (1 << 9) | (1 << 19);
+// A push never runs more steps than this, whatever distance is left.
+constexpr int32_t kMaxPushSteps = 31;
+}  // namespace
+
+engine::Transform* EnemyController::Root() {
+    return enemyStatus ? enemyStatus->transform() : transform();
+}
+
+void EnemyController::Awake() {
+    if (!enemyStatus) enemyStatus = GetComponent<EnemyStatus>();
+    if (!enemyStatus) enemyStatus = GetComponentInParent<EnemyStatus>();
+    GameManager* game = StageManager();
+    const float xSpeed = game ? game->xSpeed : 1.0f;
+    if (enemyStatus) {
+        if (game) {
+            enemyStatus->moveSpeed *= xSpeed;
+            SetAttackSpeed(xSpeed * enemyStatus->aniAttackSpeed);
+        }
+        const float base = 3.0f - enemyStatus->attackSpeed;
+        if (enemyStatus->isElite)
+            attackDelay = base * 0.7f;
+        else
+            attackDelay = game ? base * (2.0f - xSpeed) : base;
+        enemyStatus->currentMoveSpeed = enemyStatus->moveSpeed;
+    }
+    startDelayTime = startDelayValue;
+    if (navMeshAgent) {
+        navRandomMoveTime = 2.0f;
+        if (enemyStatus) navMeshAgent->speed = enemyStatus->currentMoveSpeed;
+        navMeshAgent->updateRotation = false;
+    }
+    startDelayValue = 1.0f;
+}
+
+void EnemyController::Start() {
+    GameManager* game = StageManager();
+    if (!game || !enemyStatus) return;
+    if (engine::Time::time() - game->stageStartTime < 2.0f || enemyStatus->isSummoned)
+        StartCoroutine(StartDealyCoroutine());
+}
+
+engine::Routine EnemyController::StartDealyCoroutine() {
+    if (enemyStatus) enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{startDelayTime};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+bool EnemyController::TryAttack() {
+    if (!enemyStatus) return false;
+    const engine::Vector3 at = Root()->position();
+    calcDirVec3 = engine::Vector3(at.x, 0.0f, at.z);
+    const PlayerStatus* hero = PlayerStatus::instance;
+    if (!hero) return false;
+    const engine::Vector3 heroAt = hero->transform()->position();
+    const float d = engine::Vector3::Distance(at, heroAt);
+    if (enemyStatus->enemyType != 0) return d <= enemyStatus->attackRange;
+    if (enemyStatus->enemyAttackType == 1) return true;
+    hitInfo = engine::RaycastHit{};
+    if (!engine::Physics::Raycast(engine::Vector3(at.x, 1.0f, at.z), heroAt - calcDirVec3, hitInfo, 100.0f,
+                                  targetLayer))
+        return false;
+    if (!hitInfo.collider || !hitInfo.collider->gameObject()->CompareTag("Player")) return false;
+    return d <= enemyStatus->attackRange;
+}
+
+engine::Routine EnemyController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    if (PlayerStatus* hero = PlayerStatus::instance)
+        SetRotation(hero->transform()->position() - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    Attack();
+    if (enemyStatus && !enemyStatus->isDash && enemyStatus->state != CharacterState::RandomMove) {
+        co_await engine::NextFrame{};
+        if (enemyStatus) enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+    }
+    co_await engine::WaitForSeconds{attackDelay};
+    isAttackCoroutine = false;
+}
+
+void EnemyController::MoveToPlayer() {
+    if (!navMeshAgent || !navMeshAgent->enabled() || !navMeshAgent->updatePosition || !enemyStatus) return;
+    if (UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) {
+        StopMoveToPlayer();
+        return;
+    }
+    PlayerStatus* hero = PlayerStatus::instance;
+    if (!hero) return;
+    navMeshAgent->avoidancePriority = 51;
+    isMoveToPlayer = true;
+    enemyStatus->state = CharacterState::Move;
+    EnemyAnimatorControl();
+    navMeshAgent->isStopped = false;
+    const engine::Vector3 at = Root()->position();
+    const engine::Vector3 heroAt = hero->transform()->position();
+    const engine::Vector3 toHero = heroAt - at;
+    calcDirVec3 = toHero.magnitude() < 0.00001f ? engine::Vector3::zero : toHero.normalized();
+    engine::RaycastHit hit;
+    const bool clear = engine::Physics::Raycast(at + Root()->up(), calcDirVec3, hit, 10.0f) && hit.collider &&
+                       hit.collider->gameObject()->CompareTag("Player");
+    if (clear) {
+        navMeshAgent->SetVelocity(calcDirVec3 * enemyStatus->currentMoveSpeed);
+        navMeshAgent->updateRotation = false;
+        SetRotation(calcDirVec3);
+    } else {
+        navMeshAgent->updateRotation = true;
+        navMeshAgent->SetDestination(heroAt);
+    }
+}
+
+void EnemyController::StopMoveToPlayer() {
+    if (navMeshAgent) navMeshAgent->avoidancePriority = 50;
+    if (enemyStatus) enemyStatus->state = CharacterState::Idle;
+    EnemyAnimatorControl();
+    isMoveToPlayer = false;
+    if (navMeshAgent) {
+        navMeshAgent->isStopped = true;
+        navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+}
+
+void EnemyController::EnemyAnimatorControl() {
+    if (!animator || !enemyStatus) return;
+    switch (enemyStatus->state) {
+        case CharacterState::Idle:
+            animator->SetBool("Idle", true);
+            animator->SetBool("Move", false);
+            animator->SetBool("Attack", false);
+            break;
+        case CharacterState::Attack:
+            animator->SetBool("Attack", true);
+            animator->SetBool("Move", false);
+            animator->SetBool("Idle", false);
+            break;
+        case CharacterState::Move:
+        case CharacterState::RandomMove:
+            animator->SetBool("Move", true);
+            animator->SetBool("Idle", false);
+            animator->SetBool("Attack", false);
+            break;
+        case CharacterState::Jump:
+            animator->SetBool("Jump", true);
+            animator->SetBool("Idle", false);
+            break;
+        case CharacterState::Dash:
+        case CharacterState::Dead:
+            break;
+    }
+}
+
+engine::Routine EnemyController::WaitCoroutine() {
+    if (!enemyStatus || enemyStatus->isWait) co_return;
+    enemyStatus->isWait = true;
+    const int32_t pick = engine::Random::Range(0, 3);
+    co_await engine::WaitForSeconds{pick == 0 ? waitTime : pick == 1 ? waitTime1 : waitTime2};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+void EnemyController::ResetDashAttack() {
+    if (navMeshAgent) navMeshAgent->SetEnabled(true);
+    if (enemyStatus) {
+        enemyStatus->isDash = false;
+        enemyStatus->state = CharacterState::Idle;
+    }
+    EnemyAnimatorControl();
+}
+
+void EnemyController::Knockback(const engine::Vector3& dir, int32_t playerAttackType) {
+    if (!enemyStatus || enemyStatus->enemyType != 0) return;
+    const int32_t id = enemyStatus->enemyId;
+    const bool keepsDashing = id == 59 || id == 60 || id == 102;
+    if (enemyStatus->isElite && enemyStatus->hasShield) {
+        if (playerAttackType == 1 && enemyStatus->isDash && !keepsDashing) ResetDashAttack();
+        return;
+    }
+    if (enemyStatus->isDash) {
+        if (playerAttackType != 1 || keepsDashing) return;
+        ResetDashAttack();
+        StartCoroutine(KnockbackCoroutine(dir, true));
+        return;
+    }
+    StartCoroutine(KnockbackCoroutine(dir, false));
+}
+
+engine::Routine EnemyController::KnockbackCoroutine(engine::Vector3 dir, bool isJumpAttack) {
+    if (!enemyStatus || enemyStatus->knockbackDis == 0.0f) co_return;
+    float distance = enemyStatus->knockbackDis;
+    if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1) distance *= 2.0f;
+    if (isJumpAttack) distance += 0.3f;
+    enemyStatus->isWait = true;
+    engine::Transform* root = Root();
+    const engine::Vector3 start = root->position();
+    for (int32_t step = 1; engine::Vector3::Distance(start, root->position()) <= distance; ++step) {
+        root->SetPosition(root->position() + dir * (10.0f * engine::Time::deltaTime()));
+        if (dir == engine::Vector3::zero) break;
+        if (engine::Physics::Raycast(root->position() + engine::Vector3::up, dir, 0.8f, kPushStopLayers))
+            break;
+        if (step >= kMaxPushSteps) break;
+        co_await engine::NextFrame{};
+        if (!enemyStatus) co_return;
+    }
+    enemyStatus->isWait = false;
+}
+
+void EnemyController::WaitAfterKnockback() {
+    StartCoroutine(WaitCoroutine());
+}
+
+void EnemyController::SetRotation(const engine::Vector3& dir) {
+    calcDirVec3 = engine::Vector3(dir.x, 0.0f, dir.z + 0.001f);
+    Root()->SetRotation(engine::Quaternion::LookRotation(calcDirVec3));
+}
+
+void EnemyController::SetAttackSpeed(float value) {
+    if (animator) animator->SetFloat("AttackSpeed", value);
+}
+
+void EnemyController::SetMoveSpeed(float value) {
+    if (enemyStatus) enemyStatus->currentMoveSpeed = enemyStatus->moveSpeed;
+    if (animator) animator->SetFloat("MoveSpeed", value);
+}
+
+void EnemyController::PlayDieAnimation() {
+    if (animator) animator->SetTrigger("Die");
+}
+
+void EnemyController::ContactDamage(engine::Collider& other) {
+    if (!enemyStatus || !other.gameObject()->CompareTag("Player")) return;
+    if (PlayerStatus* hero = PlayerStatus::instance)
+        hero->Damaged(enemyStatus->enemyType, enemyStatus->damage, 0, enemyStatus->isSimple, false, false);
+}
+
+void EnemyController::OnTriggerEnter(engine::Collider& other) {
+    ContactDamage(other);
+}
+
+void EnemyController::OnTriggerStay(engine::Collider& other) {
+    ContactDamage(other);
+}
