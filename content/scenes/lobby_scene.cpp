@@ -1,13 +1,27 @@
+#include <string>
+
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/events/event_mode_manager.h"
 #include "game/events/event_special_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/scenes/spine_figure_layer.h"
 #include "game/items/fusion_control.h"
+#include "game/lobby/chapter_select_manager.h"
+#include "game/lobby/energy_timer.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/scroll_rect_manager.h"
+#include "game/lobby/scroll_rect_nested.h"
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
@@ -18,6 +32,168 @@ namespace {
 template <typename T>
 T* Screen(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create<engine::RectTransform>(name, parent)->AddComponent<T>();
+}
+
+engine::RectTransform* Rect(engine::GameObject* object) {
+    return object->GetComponent<engine::RectTransform>();
+}
+
+// A label under `parent`.
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    return Part<engine::Text>(name, parent);
+}
+
+// The top bar: level and experience, energy with its regeneration countdown, gold, ruby, daily points.
+void BuildTopBar(engine::Transform* ui, LobbyManager& lobby) {
+    engine::GameObject* barObject = Node("Upper UI", ui);
+    auto* bar = barObject->AddComponent<UpperUIManager>();
+    engine::Transform* top = barObject->transform();
+    bar->horizontalLayout = barObject->AddComponent<engine::HorizontalLayoutGroup>();
+    bar->levelLabel = Label("Level", top);
+    bar->expImage = Part<engine::Image>("Exp", top);
+    bar->expImage->type = engine::Image::Type::Filled;
+    bar->level_Max_Text = Node("Level Max", top);
+    bar->level_Max_Text->SetActive(false);
+    bar->energyLabel = Label("Energy", top);
+    bar->goldLabel = Label("Gold", top);
+    bar->rubyLabel = Label("Ruby", top);
+    bar->dailyMissionSlider = Part<engine::Slider>("Daily Mission", top);
+    bar->dailyMissionExpLabel = Label("Daily Mission Points", top);
+    auto* timer = Part<EnergyTimer>("Energy Timer", top);
+    timer->timeText = timer->gameObject()->AddComponent<engine::Text>();
+    lobby.energyTimer = timer;
+}
+
+// The five pages in one horizontal scroll view with its scrollbar, each page with a vertical inner view
+// that hands sideways swipes to the strip, and the tab bar below.
+void BuildPager(engine::Transform* ui) {
+    engine::GameObject* strip = Node("Pages", ui);
+    Rect(strip)->SetSizeDelta(engine::Vector2(1500.0f, 2400.0f));
+    auto* outer = strip->AddComponent<engine::ScrollRect>();
+    outer->vertical = false;
+    outer->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    outer->inertia = false;
+    engine::GameObject* content = Node("Content", strip->transform());
+    Rect(content)->SetSizeDelta(engine::Vector2(1500.0f * 5.0f, 2400.0f));
+    Rect(content)->SetPivot(engine::Vector2(0.0f, 0.5f));
+    outer->content = Rect(content);
+    auto* scrollbar = Part<engine::Scrollbar>("Pages Scrollbar", strip->transform());
+    outer->SetHorizontalScrollbar(scrollbar);
+    auto* pager = strip->AddComponent<ScrollRectManager>();
+    pager->myRect = outer;
+    static const char* const kPages[] = {"Shop Page", "Equipment Page", "Home Page", "Talent Page",
+                                         "Modes Page"};
+    for (int32_t p = 0; p < 5; ++p) {
+        engine::GameObject* page = Node(kPages[p], content->transform());
+        Rect(page)->SetSizeDelta(engine::Vector2(1500.0f, 2400.0f));
+        Rect(page)->SetAnchoredPosition(engine::Vector2(1500.0f * static_cast<float>(p), 0.0f));
+        auto* inner = page->AddComponent<ScrollRectNested>();
+        inner->horizontal = false;
+        inner->parentScrollRect = outer;
+        inner->rectManager = pager;
+        inner->parentScrollbar = scrollbar;
+        engine::GameObject* innerContent = Node("Content", page->transform());
+        Rect(innerContent)->SetSizeDelta(engine::Vector2(1500.0f, 3600.0f));
+        inner->content = Rect(innerContent);
+        pager->childRects.emplace_back(inner);
+    }
+
+    engine::GameObject* barObject = Node("Tap Bar", ui);
+    Rect(barObject)->SetSizeDelta(engine::Vector2(1500.0f, 120.0f));
+    auto* tabs = barObject->AddComponent<TapManager>();
+    tabs->horizontalLayout = barObject->AddComponent<engine::HorizontalLayoutGroup>();
+    tabs->rectManager = pager;
+    static const char* const kTabs[] = {"Shop Tab", "Equipment Tab", "Home Tab", "Talent Tab", "Modes Tab"};
+    for (int32_t t = 0; t < 5; ++t) {
+        engine::GameObject* tab = Node(kTabs[t], barObject->transform());
+        tabs->taps.emplace_back(Rect(tab));
+        engine::GameObject* label = Node("Label", tab->transform());
+        label->AddComponent<engine::Text>()->text = kTabs[t];
+        label->SetActive(false);
+        tabs->texts.emplace_back(label);
+        tabs->icons.emplace_back(Part<engine::Image>("Icon", tab->transform()));
+        engine::GameObject* dot = Node("Red Dot", tab->transform());
+        dot->AddComponent<engine::Image>();
+        dot->SetActive(false);
+        tabs->redHighlights.emplace_back(Rect(dot));
+        auto* button = tab->AddComponent<engine::Button>();
+        button->onClick.AddListener([t] {
+            if (TapManager::instance) {
+                TapManager::instance->Click_Sound();
+                TapManager::instance->MoveTap(t);
+            }
+        });
+    }
+    engine::GameObject* sliderObject = Node("Tap Slider", barObject->transform());
+    tabs->tapSlider = sliderObject->AddComponent<engine::Slider>();
+    tabs->tapSlider->handleRect = Rect(Node("Handle", sliderObject->transform()));
+}
+
+// The chapter select panel: title, five stage buttons with their records and marks, the stage's monsters
+// and drops, the difficulty switches and the play button.
+void BuildChapterSelect(engine::Transform* ui, LobbyManager& lobby, PopupManager& popups) {
+    auto* chapters = Screen<Chapter_Select_Manager>("Chapter Select", ui);
+    lobby.chapterSelectManager = chapters;
+    chapters->chapterPanel = MakePopup("Chapter Panel", ui, 99);
+    popups.chapterSelectPanel = chapters->chapterPanel;
+    engine::Transform* panel = chapters->chapterPanel->transform();
+    chapters->chapterTitleText = Label("Title", panel);
+    chapters->chapterDetailText = Label("Detail", panel);
+    chapters->chapter_title_image = Part<engine::Image>("Title Image", panel);
+    chapters->mapBackgroundImage = Part<engine::Image>("Map", panel);
+    chapters->hardFireEffect = Node("Hell Fire", panel);
+    chapters->difficultyButton = {Node("Hell Switch", panel), Node("Normal Switch", panel)};
+    chapters->next_chapter_btn = Node("Next Chapter", panel);
+    chapters->previous_chapter_btn = Node("Previous Chapter", panel);
+    for (int32_t s = 0; s < Chapter_Select_Manager::kStages; ++s) {
+        engine::GameObject* stage = Node("Stage " + std::to_string(s + 1), panel);
+        chapters->stage_images.emplace_back(stage->AddComponent<engine::Image>());
+        chapters->stage_texts.emplace_back(Label("Label", stage->transform()));
+        chapters->stage_records.emplace_back(Label("Record", stage->transform()));
+        chapters->stage_select_effs.emplace_back(Node("Selected", stage->transform()));
+        chapters->stage_monsters.emplace_back(Part<engine::Image>("Monster " + std::to_string(s + 1), panel));
+    }
+    chapters->stage_monster_boss = Part<engine::Image>("Boss", panel);
+    chapters->stage_scroll_1 = Part<engine::Image>("Scroll 1", panel);
+    chapters->stage_scroll_2 = Part<engine::Image>("Scroll 2", panel);
+    chapters->gameStartButtonImage = Part<engine::Image>("Play", panel);
+    chapters->boss_name_anim = Node("Boss Name", panel);
+    chapters->boss_name = chapters->boss_name_anim->AddComponent<engine::Text>();
+    chapters->hero_image = Part<engine::Image>("Hero", panel);
+    chapters->hero_grade = Part<engine::Image>("Hero Grade", panel);
+    chapters->clear_ticket_btn = Node("Clear Ticket", panel);
+    chapters->character_select_parent = MakePopup("Character Select Parent", ui);
+}
+
+// The home page's captain, feature buttons and badges, and the energy-advert countdown text.
+void BuildHomeButtons(engine::Transform* ui, LobbyManager& lobby) {
+    engine::Transform* home = Node("Home", ui)->transform();
+    lobby.lobby_canvas = home->gameObject();
+    lobby.lobby_spine = Part<SpineFigureLayer>("Captain Figure", home);
+    lobby.captain_hero = Part<engine::Image>("Captain Portrait", home);
+    lobby.castleButton = Node("Castle Button", home);
+    lobby.castleRedDot = Node("Red Dot", lobby.castleButton->transform());
+    lobby.squareButton = Node("Square Button", home);
+    lobby.Chat = Node("Chat", home);
+    lobby.mystic_cube_button = Node("Mystic Cube Button", home);
+    lobby.mystic_highlight = Node("Highlight", lobby.mystic_cube_button->transform());
+    lobby.event_highlight = Node("Event Red Dot", home);
+    lobby.package_shop_btn = Node("Package Shop Button", home);
+    lobby.package_shop_highlight = Node("Highlight", lobby.package_shop_btn->transform());
+    lobby.package_alarm = Node("Alarm", lobby.package_shop_btn->transform());
+    lobby.crownpass_button = Node("Season Pass Button", home);
+    lobby.crownpass_alarm = Node("Alarm", lobby.crownpass_button->transform());
+    lobby.crownpass_alarm_ment = Label("Ment", lobby.crownpass_alarm->transform());
+    lobby.crownpass_redlight = Node("Red Dot", lobby.crownpass_button->transform());
+    lobby.golden_carriage_button = Node("Golden Carriage Button", home);
+    lobby.golden_carriage_redlight = Node("Red Dot", lobby.golden_carriage_button->transform());
+    lobby.golden_carriage_alarm = Node("Alarm", lobby.golden_carriage_button->transform());
+    lobby.package_shop_parent = MakePopup("Package Shop Parent", ui);
+    lobby.crownpass_parent = MakePopup("Season Pass Parent", ui);
+    lobby.gold_carriage_parent = MakePopup("Golden Carriage Parent", ui);
+    lobby.noWeaponPanelParent = Node("Panel Parent", ui)->transform();
+    lobby.topWeaponErrorPanel = MakePopup("Tower Weapon Error Panel", ui);
+    lobby.topWeaponErrorText = Label("Ment", lobby.topWeaponErrorPanel->transform());
 }
 }  // namespace
 
@@ -36,15 +212,14 @@ void RegisterLobbyScene() {
         lobby->inven->fusion = Screen<FusionControl>("Fusion", ui);
         lobby->lobbyTutorialManager = Screen<LobbyTutorialManager>("Lobby Tutorial", ui);
         lobby->lobbyClickTutorialManager = Screen<LobbyClickTutorialManager>("Lobby Click Tutorial", ui);
-        lobby->chapterSelectManager = Screen<Chapter_Select_Manager>("Chapter Select", ui);
-        lobby->chapterSelectManager->chapterPanel = MakePopup("Chapter Panel", ui, 99);
-        popups->chapterSelectPanel = lobby->chapterSelectManager->chapterPanel;
+        BuildChapterSelect(ui, *lobby, *popups);
         lobby->buyBoxResultPanel = Screen<BuyBoxResultPanel>("Buy Box Result", ui);
         lobby->buyBoxResultPanel->resultPanel = MakePopup("Box Result Panel", ui, 5);
         lobby->masteryManager = Screen<MasteryManager>("Mastery", ui);
         lobby->masteryManager->selectMasteryPanel = MakePopup("Select Mastery Panel", ui, 7);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
         lobby->notice_reward_manager->rewardPanel = MakePopup("Reward Panel", ui, 11);
+        lobby->event_mode_manager = Screen<Event_Mode_Manager>("Event Mode", ui);
 
         popups->characterSelectPanel = lobby->characterSelectManager->heroPanel;
         popups->energyBuyPanel = MakePopup("Energy Buy Panel", ui);
@@ -53,10 +228,17 @@ void RegisterLobbyScene() {
         popups->diamondLackPanel = MakePopup("Diamond Lack Panel", ui);
         popups->reviewPanel = MakePopup("Review Panel", ui);
         popups->shop = Screen<ShopManager>("Shop", ui);
+        lobby->shopManager = popups->shop;
         popups->shopScrollbar = Screen<engine::Scrollbar>("Shop Scrollbar", ui);
 
-        Screen<UpperUIManager>("Upper UI", ui);
-        Screen<TapManager>("Tap Bar", ui);
+        BuildHomeButtons(ui, *lobby);
+        lobby->timeText = Label("Energy Ads Time", popups->energyBuyPanel->transform());
+        lobby->energy_ads_btn =
+            Part<engine::Button>("Energy Ads Button", popups->energyBuyPanel->transform());
+        lobby->energy_ads_ok = Node("Ads Ready", lobby->energy_ads_btn->transform());
+        lobby->energy_ads_no = Node("Ads Not Ready", lobby->energy_ads_btn->transform());
+        BuildTopBar(ui, *lobby);
+        BuildPager(ui);
         Screen<Event_Special_Manager>("Event Special", ui);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
     });

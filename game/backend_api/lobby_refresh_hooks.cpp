@@ -9,8 +9,11 @@ LobbyRefreshHooks LobbyRefreshHooks::Defaults() {
         if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     };
     hooks.UpdateNewItemCount = [](int32_t value) { RecordScreenHooks::updateNewItemCount(value); };
+    hooks.UpdateNewHeroCount = [](int32_t value) { RecordScreenHooks::updateNewHeroCount(value); };
     hooks.CanRewardAchieve = [] { RecordScreenHooks::canRewardAchieve(); };
-    // The energy timer, the inventory's bag and scroll redraws, the new-hero count, the lobby chat and
-    // the weekly mission check have no screen yet: their hooks stay empty until those screens plug in.
+    hooks.StartEnergyTimer = [] { RecordScreenHooks::startEnergyTimer(); };
+    hooks.StartAdTimer = [] { RecordScreenHooks::startAdTimer(); };
+    // The inventory's bag and scroll redraws, the lobby chat and the weekly mission check have no screen
+    // yet: their hooks stay empty until those screens plug in.
     return hooks;
 }

@@ -119,6 +119,8 @@ void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInf
 }
 
 engine::DateTime RewardGrant::ServerNow() {
+    // The server's clock as the record keeps it (the server time of the login plus the time since).
+    if (PlayerInfo::instance) return PlayerInfo::instance->ServerNow();
     engine::Engine* running = engine::Engine::CurrentOrNull();
     const int64_t micros = running ? running->clock().NowUnixMicroseconds() : 0;
     const engine::DateTime utc = engine::DateTime::FromUnixMicroseconds(micros);

@@ -50,6 +50,6 @@ public:
     static void RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player,
                                         const LobbyRefreshHooks& hooks);
 
-    // The current time of the server's zone: UTC plus 9 hours.
+    // The current time of the server's zone (UTC plus 9 hours): the player record's server clock.
     static engine::DateTime ServerNow();
 };

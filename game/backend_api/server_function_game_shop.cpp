@@ -62,7 +62,7 @@ std::string ServerFunctionGame::ApplyBuyEnergy(const engine::HttpResponse& respo
     if (!read.ok() || !player) return "ERROR";
     buyEnergy = energy;
     player->lastAdsTime = adsDate;
-    player->serverTime = nowDate;
+    player->SetServerTime(nowDate);
     if (type == kEnergyByAdvert) LobbyRefreshHooks::Call(lobbyHooks.StartAdTimer);
     return "OK";
 }

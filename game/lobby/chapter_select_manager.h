@@ -1,17 +1,116 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 
-// The lobby's chapter selection.
+class Chapter_Character_Manager;
+
+// The chapter select panel: eight chapters of five stages in the normal and the hell difficulty. It opens
+// on the furthest stage reached of the stored difficulty, shows a stage's monsters, boss and scroll drops,
+// and hands the chosen stage to the hub's chapter launch.
 class Chapter_Select_Manager : public engine::Behaviour {
 public:
-    engine::Ref<PopupFade> chapterPanel;
-    int32_t closeCount = 0;
+    static constexpr int32_t MAX_CHAPTER_IDX = 7;
+    static constexpr int32_t kStages = 5;
+    // Progress of a player who cleared every stage.
+    static constexpr int32_t kAllCleared = 800;
+    static constexpr const char* kHeroPickerPath = "Lobby/Change_Character_Panel";
 
-    // Closes the panel with its fade.
+    // ---- selection ----
+    int32_t selectedChapterIdx = -1;
+    int32_t selectedStageIdx = -1;
+    int32_t selectedChapterDifficulty = -1;
+    int32_t highscore_ChapterIdx = -1;
+    int32_t highscore_StageIdx = -1;
+
+    // ---- what the panel shows ----
+    // Per stage button: reached (the reached picture), selection mark, the record (rooms of 20).
+    std::array<bool, kStages> stageReached{};
+    std::array<bool, kStages> stageSelected{};
+    std::array<int32_t, kStages> stageRecords{};
+    std::array<std::string, kStages> stageLabels;
+    std::string chapterTitleKey;
+    std::string chapterDetailKey;
+    bool playable = false;
+    bool hellShown = false;
+    bool nextArrowShown = false;
+    bool previousArrowShown = false;
+    std::string bossName;
+    // The stage row's five monster sprites and the boss sprite.
+    std::array<std::shared_ptr<engine::Sprite>, kStages> monsterSprites;
+    std::shared_ptr<engine::Sprite> bossSprite;
+
+    // ---- set in the scene ----
+    engine::Ref<PopupFade> chapterPanel;
+    engine::Ref<engine::Text> chapterTitleText;
+    engine::Ref<engine::Text> chapterDetailText;
+    engine::Ref<engine::Image> chapter_title_image;
+    engine::Ref<engine::Image> mapBackgroundImage;
+    engine::Color hellMapColor{1.0f, 0.45f, 0.45f, 1.0f};
+    engine::Ref<engine::GameObject> hardFireEffect;
+    std::array<engine::Ref<engine::GameObject>, 2> difficultyButton;
+    engine::Ref<engine::GameObject> next_chapter_btn;
+    engine::Ref<engine::GameObject> previous_chapter_btn;
+    std::vector<engine::Ref<engine::Text>> stage_texts;
+    std::vector<engine::Ref<engine::Text>> stage_records;
+    std::vector<engine::Ref<engine::GameObject>> stage_select_effs;
+    std::vector<engine::Ref<engine::Image>> stage_images;
+    std::vector<engine::Ref<engine::Image>> stage_monsters;
+    engine::Ref<engine::Image> stage_monster_boss;
+    std::shared_ptr<engine::SpriteAtlas> atlas_monster;
+    std::shared_ptr<engine::SpriteAtlas> atlas_monster_boss;
+    engine::Ref<engine::Image> stage_scroll_1;
+    engine::Ref<engine::Image> stage_scroll_2;
+    engine::Ref<engine::Image> gameStartButtonImage;
+    engine::Ref<engine::Text> boss_name;
+    engine::Ref<engine::GameObject> boss_name_anim;
+    engine::Ref<engine::Image> hero_image;
+    engine::Ref<engine::Image> hero_grade;
+    engine::Ref<PopupFade> character_select_parent;
+    engine::Ref<Chapter_Character_Manager> character_manager;
+    engine::Ref<engine::GameObject> clear_ticket_btn;
+    // The explain buttons' kind and number (scroll kind 0 with the stage's two scroll types).
+    std::array<int32_t, 2> scrollExplainIndex{};
+
+    void Open_Chapter_Panel();
+    // Closes the panel with its fade (also the back key's route).
     void Close_Chapter_Panel();
+    void Init_Chapter_Panel();
+    void SetChapterDifficulty(int32_t difficulty);
+    void Click_Stage(int32_t stage);
+    void Click_Next();
+    void Click_Prev();
+    void LoadSelectedChapter();
+    void StartFirstGame();
+    void Show_Boss_Name();
+    void Init_Hero();
+    void Open_Character_Select();
+
+    // The stored difficulty's key: "LastPlayDiff_Renewal" + the account number.
+    static std::string DifficultyKey();
+
+private:
+    void Set_Stages();
+    void Set_Stage_Info();
+    void Set_Next_Buttons();
+    void ShowDifficulty(int32_t difficulty);
+    // The progress of the shown difficulty.
+    int32_t Progress() const;
+    // True when stage `s` of chapter `c` lies within the furthest stage reached.
+    bool Reached(int32_t c, int32_t s) const;
+    void Notice(const char* key) const;
+    // Both refusals of the play button; `chapterOnly` checks only the chapter of the furthest stage.
+    bool Refused(bool checkMaintenance, bool chapterOnly);
 };

@@ -3,18 +3,54 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/text/format.h"
+#include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/options/option_manager.h"
+#include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/backend_api/ads_reward_grant.h"
 #include "game/events/event_manager.h"
 #include "game/events/tax_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/lobby_arrival.h"
 #include "game/shop/shop_manager.h"
 
 LobbyManager* LobbyManager::instance = nullptr;
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// A panel created from its resource under `parent` (the hub itself without one); null when the resource
+// is missing.
+engine::GameObject* CreateFromResource(const char* path, engine::Transform* parent) {
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+    return prefab ? engine::Instantiate(*prefab, parent) : nullptr;
+}
+
+bool Entry(const std::vector<bool>& list, size_t i) {
+    return i < list.size() && list[i];
+}
+}  // namespace
+
+bool LobbyManager::Flag(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && Entry(server->serverFlags, static_cast<size_t>(index));
+}
+
+bool LobbyManager::Flag2(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && Entry(server->serverFlags_2, static_cast<size_t>(index));
+}
 
 void LobbyManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
@@ -47,11 +83,47 @@ void LobbyManager::Awake() {
         return HeroPageStats{characterSelectManager->Calc_Hero_Atk(hero),
                              characterSelectManager->Calc_Hero_Hp(hero)};
     });
+    RecordScreenHooks::startAdTimer.Set(this, [this] { StartAdTimer(); });
+
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    player->InitPlayerStatus();
+    calcTime = player->ServerNow() - player->lastAdsTime;
+    if (AdvertCountdownDue(calcTime)) StartAdTimer();
+    SetEventHighlight();
+    const ::userHeroInfo* captain = player->Hero(player->captain_hero_index - 1);
+    const int32_t skin = captain && captain->heroSkin >= 0 ? captain->heroSkin : -1;
+    Set_Captain_Hero(player->captain_hero_index, skin);
+    if (Flag2(7)) Show(castleButton, false);
+    if (Flag2(26)) Show(mystic_cube_button, false);
+    Show(castleRedDot, CastleRedDotOn());
 }
 
 void LobbyManager::Start() {
+    if (instance != this) return;
+    if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
     if (OptionManager::instance) OptionManager::instance->Init_Option_Panel();
-    if (instance == this && ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (Flag(16)) {
+        Show(crownpass_button, false);
+    } else {
+        CrownPass_Ment_Check();
+        CrownPass_Highlight();
+    }
+    if (Flag(10)) {
+        Show(package_shop_btn, false);
+    } else if (player) {
+        Show(package_shop_highlight, !player->isDailyFreePack);
+        Show(package_alarm, player->lobby_alarm_package);
+    }
+    if (Flag2(1)) Show(Chat, false);
+    if (Flag2(30)) {
+        Show(golden_carriage_button, false);
+    } else if (player) {
+        Show(golden_carriage_redlight, player->lobby_highlight_golden);
+        Show(golden_carriage_alarm, player->lobby_alarm_golden);
+    }
+    if (player) Show(mystic_highlight, player->lobby_highlight_mystic);
 }
 
 void LobbyManager::OnDestroy() {
@@ -66,6 +138,7 @@ void LobbyManager::OnDestroy() {
     PopupHooks::lobbyCloseRoute.Clear(this);
     RecordScreenHooks::setEquipmentPanelTexts.Clear(this);
     RecordScreenHooks::heroPageStats.Clear(this);
+    RecordScreenHooks::startAdTimer.Clear(this);
 }
 
 void LobbyManager::CloseRoute(int32_t closeIdx) {
@@ -105,15 +178,233 @@ void LobbyManager::CloseRoute(int32_t closeIdx) {
     }
 }
 
+// ---- captain ----
+
+void LobbyManager::Set_Captain_Hero(int32_t hero, int32_t skin) {
+    const DataManager* store = DataManager::instance;
+    const bool withSkin = skin >= 0;
+    const int32_t placement = withSkin ? skin : hero - 1;
+    if (captain_hero) captain_hero->sprite = AtlasManager::Find(withSkin ? 13 : 6, placement);
+    captainPlacementIdx = placement;
+    captainPlacementIsSkin = withSkin;
+    if (!store || placement < 0) return;
+    const std::vector<HeroSpinePosInfo>& list =
+        withSkin ? store->heroSkinSpinePosInfos : store->heroSpinePosInfos;
+    if (placement >= static_cast<int32_t>(list.size())) return;
+    const HeroSpinePosInfo& info = list[static_cast<size_t>(placement)];
+    if (lobby_spine) {
+        lobby_spine->skeletonDataAsset = info.spinData;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(lobby_spine->transform())) {
+            rect->SetLocalPosition(engine::Vector3(info.localPos.x, info.localPos.y, 0.0f));
+            rect->SetSizeDelta(info.sizeDelta);
+        }
+        lobby_spine->transform()->SetLocalScale(info.localScale);
+        lobby_spine->Initialize(true);
+    }
+    captainAnimation = "normal";
+}
+
+bool LobbyManager::CastleRedDotOn() const {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return false;
+    const int32_t count = static_cast<int32_t>(player->userHeroInfo.size());
+    for (int32_t key = 0; key < count; ++key) {
+        const ::userHeroInfo* hero = player->Hero(key);
+        if (!hero || !hero->hasHero) continue;
+        const int32_t s = hero->heroSpecial;
+        const int32_t level = hero->heroLevel;
+        if (s == 0 || (s == 1 && level >= 5) || (s == 2 && level >= 10) || (s == 3 && level >= 20) ||
+            (s == 4 && level >= 30)) {
+            return true;
+        }
+    }
+    const auto owned = [player](int32_t key) {
+        const ::userHeroInfo* hero = player->Hero(key);
+        return hero && hero->hasHero;
+    };
+    const auto hasSkin = [player](size_t skin) { return Entry(player->my_skin, skin); };
+    return (owned(8) && !hasSkin(12)) || (owned(13) && !hasSkin(22));
+}
+
+// ---- badges ----
+
+void LobbyManager::SetEventHighlight() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    const bool towerOpen = !Flag(22);
+    bool on = false;
+    for (size_t i = 0; i < 3; ++i) {
+        const bool eventFree = i < player->eventModeCounts.size() && player->eventModeCounts[i] == 0;
+        const bool towerFree = towerOpen && i < player->topModeCounts.size() && player->topModeCounts[i] == 0;
+        on = on || eventFree || towerFree;
+    }
+    Show(event_highlight, on);
+}
+
+void LobbyManager::CrownPass_Highlight() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    bool on = !player->seasonPass_daily_special || !player->seasonPass_daily_premium;
+    for (int32_t level = 0; !on && level < player->seasonPass_Level; ++level) {
+        const size_t i = static_cast<size_t>(level);
+        on = !Entry(player->seasonPass_Normal, i) || !Entry(player->seasonPass_Special, i) ||
+             !Entry(player->seasonPass_Premium, i);
+    }
+    Show(crownpass_redlight, on);
+}
+
+void LobbyManager::CrownPass_Ment_Check() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player || !player->lobby_alarm_seasonpass) {
+        Show(crownpass_alarm, false);
+        return;
+    }
+    const bool special = player->seasonPass_daily_special;
+    const bool premium = player->seasonPass_daily_premium;
+    const char* key = nullptr;
+    if (special && !premium) key = "SeasonPass_Description_Reward_11";
+    if (!special && premium) key = "SeasonPass_Description_Reward_9";
+    if (!special && !premium) key = "SeasonPass_Description_Reward_12";
+    Show(crownpass_alarm, key != nullptr);
+    if (key && crownpass_alarm_ment) {
+        LocalizationService* texts = LocalizationService::Instance();
+        crownpass_alarm_ment->text = texts ? texts->GetTextByKey(key) : std::string(key);
+    }
+}
+
+void LobbyManager::Mystic_Cube_Highlight(bool on) {
+    Show(mystic_highlight, on);
+}
+
+void LobbyManager::Lobby_Canvas_Active(bool active) {
+    if (Flag2(25)) return;
+    Show(lobby_canvas, active);
+}
+
+// ---- energy advert ----
+
+bool LobbyManager::AdvertCountdownDue(engine::TimeSpan sinceLastAdvert) {
+    return sinceLastAdvert >= engine::TimeSpan() && sinceLastAdvert < engine::TimeSpan::FromMinutes(5);
+}
+
+void LobbyManager::StartAdTimer() {
+    StopCoroutine(adTimer);
+    adTimer = StartCoroutine(AdTimer());
+}
+
+// Each second the time left of the five minutes since the last advert is shown; the countdown ends when
+// nothing is left (a span below zero counts as nothing, one above five minutes as five minutes).
+engine::Routine LobbyManager::AdTimer() {
+    isAdTimer = true;
+    for (;;) {
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player) break;
+        calcTime = adTime - (player->ServerNow() - player->lastAdsTime);
+        UpdateAdTimerText();
+        if (calcTime <= engine::TimeSpan()) break;
+        co_await engine::WaitForSeconds(1.0f);
+    }
+    isAdTimer = false;
+    adTimerText.clear();
+    if (timeText) timeText->text.clear();
+    OffAdTimerText();
+    const bool available = AdsManager::instance && AdsManager::instance->Check_Ads_Available();
+    Show(energy_ads_ok, available);
+    Show(energy_ads_no, !available);
+    if (energy_ads_btn) energy_ads_btn->interactable = available;
+    Show(adUIButton, available);
+}
+
+void LobbyManager::UpdateAdTimerText() {
+    adTimerText = EnergyTimer::SpanText(calcTime, adTime);
+    if (timeText && timeText->gameObject()->activeSelf()) timeText->text = adTimerText;
+}
+
+void LobbyManager::OnAdTimerText() {
+    if (timeText) timeText->gameObject()->SetActive(true);
+}
+
+void LobbyManager::OffAdTimerText() {
+    if (timeText) timeText->gameObject()->SetActive(false);
+}
+
+void LobbyManager::Ads_Watching() {
+    if (AdsManager::instance) AdsManager::instance->Show_Ads_Reward(0);
+}
+
+// ---- panels created on first use ----
+
 bool LobbyManager::OpenLobbyStoryPanel() {
     if (!storyPanel) {
-        const engine::Prefab* prefab = engine::Resources::LoadPrefab(kStoryPanelPath);
-        if (!prefab) return false;
-        engine::GameObject* panel = engine::Instantiate(*prefab, transform());
+        engine::Transform* parent = noWeaponPanelParent ? noWeaponPanelParent.get() : transform();
+        engine::GameObject* panel = CreateFromResource(kStoryPanelPath, parent);
         if (!panel) return false;
         storyPanel = panel;
         if (auto* story = panel->GetComponentInChildren<StoryManager>(true)) lobbyStoryManager = story;
     }
     storyPanel->SetActive(true);
     return true;
+}
+
+void LobbyManager::TouchPackageShopButton() {
+    if (!package_shop_manager) {
+        engine::Transform* parent = package_shop_parent ? package_shop_parent->transform() : transform();
+        package_shop_manager = CreateFromResource(kPackageShopPath, parent);
+        if (!package_shop_manager) return;
+        Show(package_alarm, false);
+    }
+    ++packageShopOpenings;
+    if (package_shop_parent) package_shop_parent->FastOpen();
+}
+
+void LobbyManager::TouchCrownPassButton() {
+    if (!crownpass_manager) {
+        engine::Transform* parent = crownpass_parent ? crownpass_parent->transform() : transform();
+        crownpass_manager = CreateFromResource(kCrownPassPath, parent);
+        if (!crownpass_manager) return;
+    }
+    ++crownPassOpenings;
+    PlayerInfo* player = PlayerInfo::instance;
+    if (player && player->lobby_alarm_seasonpass) {
+        Show(crownpass_alarm, false);
+        player->lobby_alarm_seasonpass = false;
+    }
+    if (crownpass_parent) crownpass_parent->FastOpen();
+}
+
+void LobbyManager::Open_Golden_Carriage() {
+    if (!gold_carriage_manager) {
+        engine::Transform* parent = gold_carriage_parent ? gold_carriage_parent->transform() : transform();
+        gold_carriage_manager = CreateFromResource(kGoldenCarriagePath, parent);
+        if (!gold_carriage_manager) return;
+    }
+    ++goldenCarriageLoads;
+    PlayerInfo* player = PlayerInfo::instance;
+    if (player && player->lobby_alarm_golden) {
+        Show(golden_carriage_alarm, false);
+        player->lobby_alarm_golden = false;
+    }
+}
+
+// ---- plaza, replay, review ----
+
+void LobbyManager::TouchSquareButton() {
+    // The plaza's connection manager connects and loads the plaza; until the plaza exists nothing is
+    // shown, so no loading panel waits for a scene that never comes.
+    ++squareTouches;
+}
+
+void LobbyManager::OffSquareButton() {
+    Show(squareButton, false);
+}
+
+void LobbyManager::TouchTutorialReplayButton() {
+    ChangeScene(ScenesManager::kTutorialStage);
+}
+
+void LobbyManager::Request_Review_Test() {
+    if (Flag(29)) return;
+    ++reviewRequests;
+    // The platform's review service launches its flow itself once the request completes.
+    engine::Platform::Services().review().RequestReview([](bool) {});
 }

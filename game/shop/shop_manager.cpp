@@ -3,6 +3,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/popups/popup_hooks.h"
+#include "game/foundation/popups/popup_manager.h"
 
 void ShopManager::Awake() {
     PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
@@ -14,6 +15,12 @@ void ShopManager::OnDestroy() {
 
 void ShopManager::Tap_Category(int32_t category) {
     currentCategory = category;
+}
+
+void ShopManager::TouchEnergyBar() {
+    ++energyBarTouches;
+    PopupManager* popups = PopupManager::instance;
+    if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Open();
 }
 
 void ShopManager::Ads_Ends(int32_t type) {

@@ -223,7 +223,13 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Tutorial_Reset") return TutorialReset(request);
     if (path == "/User/GetNoticeGlobal") return Reply{200, "\"\""};
     if (path == "/User/Game_Start") return GameStart(request, true);
+    if (path == "/User/Game_Start_Check" && IsOtherModeCheck(request)) return OtherModeCheck(request);
     if (path == "/User/Game_Start_Check") return GameStart(request, false);
+    if (path == "/User/Game_Start_Event") return EventStart(request);
+    if (path == "/Event/Ranking_Top_Start") return TowerStart(request);
+    if (path == "/Event/Ranking_Raid_Start_New") return RaidStart(request);
+    if (path == "/Event/Anniversary_Start") return SideStoryStart(request, "dungeon");
+    if (path == "/Event/SubStory2_Start") return SideStoryStart(request, "survival");
     if (path == "/User/Game_Result_Renewal") return GameResult(request);
     if (path == "/User/Buy_Resurrection_2") return BuyResurrection(request);
     if (path == "/User/Use_Skill_Reset") return UseSkillReset(request);

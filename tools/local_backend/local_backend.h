@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -72,6 +73,11 @@ public:
         std::map<int32_t, int32_t> itemTypes;
         std::map<int32_t, int32_t> heroWeapons;
         std::map<int32_t, std::pair<int32_t, int32_t>> itemLevelPrices;
+        // Launches of the other modes: energy of an adventure (event) stage and of a side story, and the
+        // rubies of a paid adventure or raid entry.
+        int32_t eventEnergyCost = 10;
+        int32_t sideStoryEnergyCost = 5;
+        int32_t paidEntryRuby = 100;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -107,6 +113,10 @@ public:
     // Answers one request by path and body, as the server does (also usable without a socket).
     Reply Handle(const std::string& path, const std::string& body);
 
+    // The mode the account launched last outside the chapter run ("event_1" to "event_3", "top_1" to
+    // "top_3", "raid_1", "raid_2", "dungeon", "survival"), kept for that mode's result; absent when none.
+    std::optional<std::string> LastLaunch(int64_t userIndex);
+
     // The server zone's time ("yyyy-MM-dd HH:mm:ss", UTC plus 9 hours).
     static std::string ServerZoneNow(int64_t offsetSeconds = 0);
 
@@ -134,6 +144,14 @@ private:
     Reply EquipItem(const nlohmann::json& request);
     Reply UpgradeItem(const nlohmann::json& request);
     Reply ItemBookmark(const nlohmann::json& request);
+    // The launches of the modes other than the chapter run (local_backend_launch.cpp): the start check of
+    // the event, tower and raid types, their starts, and the side-story starts.
+    static bool IsOtherModeCheck(const nlohmann::json& request);
+    Reply OtherModeCheck(const nlohmann::json& request);
+    Reply EventStart(const nlohmann::json& request);
+    Reply TowerStart(const nlohmann::json& request);
+    Reply RaidStart(const nlohmann::json& request);
+    Reply SideStoryStart(const nlohmann::json& request, const char* mode);
 
     // What the server remembers of an account's current run (not stored: a restart forgets it). The
     // seeds make a resent request (its reply was lost) answer as the first one did without charging or
@@ -151,6 +169,7 @@ private:
     BackendStore store_;
     Configuration configuration_;
     std::map<int64_t, RunState> runs_;
+    std::map<int64_t, std::string> launches_;
     int32_t port_ = 0;
 };
 

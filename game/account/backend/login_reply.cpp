@@ -230,7 +230,7 @@ void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_
     player.lastLoginTime = lastLoginTime;
     player.countStartTime = countStartTime;
     player.lastAdsTime = lastAdsTime;
-    player.serverTime = serverTime;
+    player.SetServerTime(serverTime);
     player.attend_condition = attend_condition;
     player.attend_clear = attend_clear;
     player.package = package;

@@ -1,5 +1,6 @@
 #include "game/account/record/player_info.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
@@ -67,6 +68,32 @@ void PlayerInfo::OnDestroy() {
 
 bool PlayerInfo::IsInLobby() const {
     return ScenesManager::CurrentSceneIdx() == kLobbyScene;
+}
+
+// ---- the server's clock ----
+
+namespace {
+// The engine's running time in seconds; 0 without an engine.
+double RunningSeconds() {
+    const engine::Engine* running = engine::Engine::CurrentOrNull();
+    return running ? running->time().realtimeSinceStartup : 0.0;
+}
+}  // namespace
+
+void PlayerInfo::SetServerTime(const engine::DateTime& now) {
+    serverTime = now;
+    serverTimeReceivedAt = RunningSeconds();
+}
+
+engine::DateTime PlayerInfo::ServerNow() const {
+    if (serverTimeReceivedAt >= 0.0) {
+        const double since = RunningSeconds() - serverTimeReceivedAt;
+        return serverTime.AddSeconds(since > 0.0 ? since : 0.0);
+    }
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    const int64_t micros = running ? running->clock().NowUnixMicroseconds() : 0;
+    const engine::DateTime utc = engine::DateTime::FromUnixMicroseconds(micros);
+    return engine::DateTime::SpecifyKind(utc.AddHours(9), engine::DateTimeKind::Unspecified);
 }
 
 // ---- top-bar values ----

@@ -108,6 +108,8 @@ public:
     engine::DateTime lastAdsTime;
     engine::DateTime countStartTime;
     engine::DateTime serverTime;
+    // The engine's running time (realtimeSinceStartup) when `serverTime` arrived; below 0 before any has.
+    double serverTimeReceivedAt = -1.0;
     engine::DateTime lastLoginTime;
     int32_t attend_condition = 0;
     int32_t attend_clear = 0;
@@ -157,6 +159,14 @@ public:
     std::optional<PvpVsInfo> pvp_vs_info;
     int32_t hero17PassiveValue = 0;
     int32_t selected_hero_index = 0;
+
+    // ---- the server's clock ----
+    // Stores a server time that has just arrived with a reply, and the moment it arrived.
+    void SetServerTime(const engine::DateTime& now);
+    // The server's time now: the last server time received plus the engine's running time since, so that
+    // a device clock set forward or back changes nothing. Until a server time has arrived, the device's
+    // clock in the server's zone (UTC + 9 h).
+    engine::DateTime ServerNow() const;
 
     // ---- top-bar values (gold, ruby, energy, experience, daily mission points) ----
     void UpdateUserGold(int32_t _value, bool _isImmediately);

@@ -21,6 +21,12 @@ struct RecordScreenHooks {
     inline static Hook<void()> canRewardAchieve;
     // The tab bar raises its new-item count.
     inline static Hook<void(int32_t count)> updateNewItemCount;
+    // The tab bar raises its new-hero count (a value below 1 clears it).
+    inline static Hook<void(int32_t count)> updateNewHeroCount;
+    // The lobby's energy timer starts its regeneration countdown; the lobby starts its energy-advert
+    // countdown.
+    inline static Hook<void()> startEnergyTimer;
+    inline static Hook<void()> startAdTimer;
     // The equipment screen rewrites the current hero's summary texts.
     inline static Hook<void(int32_t isChangeHero)> setEquipmentPanelTexts;
     // The hero page's attack and maximum HP of a hero (the lobby root, absent without its hero page).

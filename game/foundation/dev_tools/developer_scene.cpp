@@ -1,4 +1,5 @@
 #include "game/foundation/dev_tools/developer_scene.h"
+#include "game/foundation/dev_tools/developer_scene_buttons.h"
 
 #include <string>
 
@@ -71,6 +72,7 @@ void DeveloperScene::Register() {
         tools->AddComponent<Test_Lang>();
         tools->AddComponent<Check_Monster>();
         tools->AddComponent<Code_Test>();
+        tools->AddComponent<Developer_Scene_Buttons>();
         auto* counter = engine::GameObject::Create<engine::RectTransform>("QA Counter", tools->transform());
         auto* qa = counter->AddComponent<QAManager>();
         qa->a = counter->AddComponent<engine::Text>();

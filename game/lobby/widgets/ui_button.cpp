@@ -1,0 +1,33 @@
+#include "game/lobby/widgets/ui_button.h"
+
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/lobby/lobby_manager.h"
+
+namespace {
+constexpr int32_t kSpecialTokenScroll = 20;
+}  // namespace
+
+void UIButton::OnPointerDown(engine::PointerEventData&) {
+    if (isAct && myAnimator) myAnimator->SetTrigger("Down");
+}
+
+void UIButton::OnPointerUp(engine::PointerEventData&) {
+    if (isAct && myAnimator) myAnimator->SetTrigger("Up");
+}
+
+void UIButton::OnPointerClick(engine::PointerEventData&) {
+    if (SoundManager::instance) SoundManager::instance->PlayClick();
+}
+
+void UIButton::ShowExplain_SpecialToken() {
+    if (explainAnimator) explainAnimator->SetTrigger("ExpOn_Button");
+    const DataManager* store = DataManager::instance;
+    if (!explainText || !store) return;
+    const auto row = store->scrollInfo.find(kSpecialTokenScroll);
+    if (row != store->scrollInfo.end()) explainText->text = row->second.scrollDetail;
+}
+
+void UIButton::ClickStartNoWeaponButton() {
+    if (LobbyManager::instance) LobbyManager::instance->StartGameNoWeapon();
+}

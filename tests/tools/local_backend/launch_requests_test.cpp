@@ -1,0 +1,148 @@
+// The local backend's launches of the modes other than the chapter run, sent by the client's own start
+// requests over loopback: the server takes the energy, today's entries and the rubies of paid entries,
+// refuses what the account cannot pay for, and remembers the launch for the mode's result.
+#include <functional>
+#include <string>
+
+#include "game/backend_api/server_function.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+class LaunchRequestsTest : public backend_test::LoopbackBackendTest {
+protected:
+    LaunchRequestsTest() {
+        Connect("launch_requests_");
+        user = SignUpAndLogIn("Climber", "device-L");
+    }
+
+    ordered_json Record() {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(user)->record; });
+    }
+    void Change(const std::function<void(ordered_json&)>& change) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            change(record);
+            return store.SetRecord(user, record);
+        });
+    }
+    auto* Game() { return static_cast<ServerFunctionGame*>(server); }
+
+    int32_t user = 0;
+};
+
+// One day of the gold event: the free entry, the pass's extra entry, two paid entries, then none; each
+// accepted start takes 10 energy.
+TEST_F(LaunchRequestsTest, EventEntriesOfOneDay) {
+    ASSERT_TRUE(started);
+    Change([](ordered_json& r) {
+        r["energy"] = 100;
+        r["ruby"] = 250;
+    });
+    struct Step {
+        const char* code;
+        int64_t count;
+        int64_t ruby;
+        int64_t energy;
+    };
+    const Step steps[] = {
+        {"OK", 1, 250, 90}, {"OK", 1, 250, 80}, {"OK", 2, 150, 70}, {"OK", 3, 50, 60}, {"END", 3, 50, 60},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.count);
+        EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Event(user, 11, cb); }), s.code);
+        const ordered_json record = Record();
+        EXPECT_EQ(record["event_1"], s.count);
+        EXPECT_EQ(record["ruby"], s.ruby);
+        EXPECT_EQ(record["energy"], s.energy);
+    }
+    EXPECT_EQ(player->userEnergy, 60);
+    EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("event_1"));
+}
+
+TEST_F(LaunchRequestsTest, EventRefusalsChangeNothing) {
+    ASSERT_TRUE(started);
+    struct Case {
+        const char* name;
+        int64_t energy;
+        int64_t count;
+        int64_t ruby;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"nine energy", 9, 0, 500, "NEED"},
+        {"paid entry without rubies", 50, 1, 99, "RUBY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Change([&](ordered_json& r) {
+            r["energy"] = c.energy;
+            r["event_2"] = c.count;
+            r["ruby"] = c.ruby;
+        });
+        // The pass's extra entry taken, so a second entry is a paid one.
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            local_backend::SeasonPassState pass = *store.SeasonPassOf(user, 1);
+            pass.dailyFlags |= 1 << 2;
+            return store.SetSeasonPass(user, 1, pass);
+        });
+        const ordered_json before = Record();
+        EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Event(user, 12, cb); }), c.code);
+        EXPECT_EQ(Record(), before);
+        // The check answers alike, and takes nothing either.
+        EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Check(user, 12, cb); }), c.code);
+    }
+    EXPECT_FALSE(backend.LastLaunch(user));
+}
+
+TEST_F(LaunchRequestsTest, TowerTakesTheDailyEntryThenThePassEntry) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Check(user, 22, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(user, 2, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(user, 2, cb); }), "OK");
+    EXPECT_EQ(Record()["top_2"], 2);
+    EXPECT_EQ(Record()["energy"], 20);
+    EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Check(user, 22, cb); }), "END");
+    EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(user, 2, cb); }), "END");
+    EXPECT_EQ(Record()["top_2"], 2);
+    EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("top_2"));
+}
+
+TEST_F(LaunchRequestsTest, RaidKindIsSentOneHigherAndPaidEntriesTakeRubies) {
+    ASSERT_TRUE(started);
+    Change([](ordered_json& r) {
+        r["raid_cnt_2"] = 1;
+        r["ruby"] = 100;
+    });
+    backend.WithStore([&](local_backend::BackendStore& store) {
+        local_backend::SeasonPassState pass = *store.SeasonPassOf(user, 1);
+        pass.dailyFlags |= 1 << 4;
+        return store.SetSeasonPass(user, 1, pass);
+    });
+    EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Check(user, 32, cb); }), "OK2");
+    EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Start(user, 1, cb); }), "OK");
+    EXPECT_EQ(Record()["raid_cnt_2"], 2);
+    EXPECT_EQ(Record()["ruby"], 0);
+    EXPECT_EQ(Record()["raid_cnt"], 0);
+    EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Start(user, 1, cb); }), "RUBY");
+    EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("raid_2"));
+}
+
+TEST_F(LaunchRequestsTest, SideStoryStartsSpendFiveEnergyAndReportWhatIsHeld) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
+    EXPECT_EQ(player->userEnergy, 15);
+    EXPECT_EQ(Record()["energy"], 15);
+    EXPECT_NE(Record()["energy_date"], "2000-01-01 00:00:00") << "the count restarts below full";
+    Change([](ordered_json& r) { r["energy"] = 3; });
+    EXPECT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "NEED");
+    EXPECT_EQ(player->userEnergy, 3);
+    EXPECT_EQ(Record()["energy"], 3);
+    EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("dungeon"));
+}
+
+}  // namespace
