@@ -1,6 +1,9 @@
 // Navigation in a room of the game's size: building the mesh of a 12 x 20 room with 10 obstacles, and
-// one crowd step of 60 agents walking across it.
+// one crowd step of 60 agents walking across it, beside one step of a plain DetourCrowd with its
+// default settings walking the same agents to the same targets on the same mesh.
 #include <benchmark/benchmark.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <memory>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_builder.h"
+#include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/storage/memory_settings_store.h"
 
@@ -34,6 +38,18 @@ engine::NavMeshBuildInput RoomWithObstacles() {
     return input;
 }
 
+// Two groups at the ends of the room, each walking to the other end through the cover.
+Vector3 StartOf(int32_t i) {
+    const float x = -5.0f + static_cast<float>(i % 10) * 1.1f;
+    const float z = (i % 2 == 0 ? -9.0f : 9.0f) - (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(i / 20);
+    return Vector3(x, 0.0f, z);
+}
+Vector3 TargetOf(int32_t i, bool towardsFar) {
+    const float x = -5.0f + static_cast<float>(i % 10) * 1.1f;
+    const float z = ((i % 2 == 0) == towardsFar) ? -9.0f : 9.0f;
+    return Vector3(x, 0.0f, z);
+}
+
 struct Room {
     engine::MemorySettingsStore settings;
     std::unique_ptr<engine::Engine> engine;
@@ -46,13 +62,9 @@ struct Room {
         config.frameTime = 1.0f / 60.0f;
         engine = std::make_unique<engine::Engine>(config);
         if (!engine::NavMesh::Build(RoomWithObstacles())) return;
-        // Two groups at the ends of the room, each walking to the other end through the cover.
         for (int32_t i = 0; i < agentCount; ++i) {
             auto* go = engine::GameObject::Create("agent");
-            const float x = -5.0f + static_cast<float>(i % 10) * 1.1f;
-            const float z =
-                (i % 2 == 0 ? -9.0f : 9.0f) - (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(i / 20);
-            go->transform()->SetPosition(Vector3(x, 0.0f, z));
+            go->transform()->SetPosition(StartOf(i));
             agents.push_back(go->AddComponent<engine::NavMeshAgent>());
         }
         Turn();
@@ -61,10 +73,67 @@ struct Room {
 
     void Turn() {
         towardsFar = !towardsFar;
-        for (size_t i = 0; i < agents.size(); ++i) {
-            const float x = -5.0f + static_cast<float>(i % 10) * 1.1f;
-            const float z = ((i % 2 == 0) == towardsFar) ? -9.0f : 9.0f;
-            agents[i]->SetDestination(Vector3(x, 0.0f, z));
+        for (size_t i = 0; i < agents.size(); ++i)
+            agents[i]->SetDestination(TargetOf(static_cast<int32_t>(i), towardsFar));
+    }
+};
+
+// The same walk by a DetourCrowd as the library sets it up: its own avoidance settings after init
+// (7 directions, 2 rings, depth 5: 75 samples) and the agent settings of the library's demo (query
+// range 12 radii, every steering option on, separation weight 2), with the size, speed and
+// acceleration of the engine's agents. Paths are asked of the crowd, which plans them over steps.
+struct PlainCrowd {
+    struct Deleter {
+        void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+    };
+    std::unique_ptr<dtCrowd, Deleter> crowd;
+    std::vector<int> indices;
+    bool towardsFar = true;
+
+    PlainCrowd(dtNavMesh* mesh, int32_t agentCount) : crowd(dtAllocCrowd()) {
+        const engine::NavMeshAgent defaults;
+        if (!crowd || !crowd->init(agentCount, defaults.radius, mesh)) {
+            crowd.reset();
+            return;
+        }
+        dtCrowdAgentParams params{};
+        params.radius = defaults.radius;
+        params.height = defaults.height;
+        params.maxAcceleration = defaults.acceleration;
+        params.maxSpeed = defaults.speed;
+        params.collisionQueryRange = params.radius * 12.0f;
+        params.pathOptimizationRange = params.radius * 30.0f;
+        params.separationWeight = 2.0f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                             DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.obstacleAvoidanceType = 3;
+        params.queryFilterType = 0;
+        for (int32_t i = 0; i < agentCount; ++i) {
+            float at[3];
+            if (!Nearest(StartOf(i), at)) continue;
+            const int index = crowd->addAgent(at, &params);
+            if (index >= 0) indices.push_back(index);
+        }
+        Turn();
+        for (int32_t step = 0; step < 30; ++step) crowd->update(1.0f / 60.0f, nullptr);
+    }
+
+    bool Nearest(const Vector3& point, float* out, dtPolyRef* ref = nullptr) const {
+        const float center[3] = {point.x, point.y, point.z};
+        dtPolyRef found = 0;
+        const dtStatus status = crowd->getNavMeshQuery()->findNearestPoly(
+            center, crowd->getQueryHalfExtents(), crowd->getFilter(0), &found, out);
+        if (ref) *ref = found;
+        return dtStatusSucceed(status) && found != 0;
+    }
+
+    void Turn() {
+        towardsFar = !towardsFar;
+        for (size_t i = 0; i < indices.size(); ++i) {
+            float at[3];
+            dtPolyRef ref = 0;
+            if (Nearest(TargetOf(static_cast<int32_t>(i), towardsFar), at, &ref))
+                crowd->requestMoveTarget(indices[i], ref, at);
         }
     }
 };
@@ -121,7 +190,33 @@ void BM_CrowdUpdate60Agents(benchmark::State& state) {
     }
     state.counters["agents"] = static_cast<double>(crowd.placedAgentCount());
 }
-// Arguments: agents, avoidance quality (0 none, 2 medium, 4 high: the agents' default).
-BENCHMARK(BM_CrowdUpdate60Agents)->ArgsProduct({{60}, {4, 2, 0}})->Unit(benchmark::kMicrosecond);
+// Arguments: agents, avoidance quality (0 none, 2 medium, 3 good, 4 high: the agents' default).
+BENCHMARK(BM_CrowdUpdate60Agents)->ArgsProduct({{60}, {4, 3, 2, 0}})->Unit(benchmark::kMicrosecond);
+
+// The plain DetourCrowd on the engine's mesh of the same room, with the same agents and targets.
+void BM_PlainDetourCrowdUpdate60Agents(benchmark::State& state) {
+    Room room(0);
+    const engine::NavMeshData* data = room.engine->System<engine::NavigationSystem>().data();
+    if (!data) {
+        state.SkipWithError("the room did not build");
+        return;
+    }
+    PlainCrowd plain(data->mesh(), static_cast<int32_t>(state.range(0)));
+    if (!plain.crowd || static_cast<int64_t>(plain.indices.size()) != state.range(0)) {
+        state.SkipWithError("not every agent is on the mesh");
+        return;
+    }
+    int32_t steps = 0;
+    for (auto _ : state) {
+        plain.crowd->update(1.0f / 60.0f, nullptr);
+        if (++steps % 300 == 0) {
+            state.PauseTiming();
+            plain.Turn();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["agents"] = static_cast<double>(plain.crowd->getAgentCount());
+}
+BENCHMARK(BM_PlainDetourCrowdUpdate60Agents)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,13 +41,6 @@ constexpr float kTurnSpeedSquared = 1e-4f;
 constexpr int32_t kAssertivePriority = 50;
 // Separation weight of the least important agent (priority 99); the most important has none.
 constexpr float kMaxSeparationWeight = 2.0f;
-// From this many agents walking paths, those far from their ends are steered one step in
-// kSteerInterval and coast on in between.
-constexpr int32_t kCoastingCrowdSize = 16;
-constexpr uint32_t kSteerInterval = 3;
-// The crowd shortcuts an agent's path to what it can see on one steered step in this many: a path
-// straightens over a few steps as well as every step, for a quarter of the ray casts.
-constexpr uint32_t kVisibilityInterval = 4;
 
 void ToFloats(const Vector3& v, float* out) {
     out[0] = v.x;
@@ -135,11 +128,8 @@ void SetVelocities(dtCrowdAgent& ag, const Vector3& velocity) {
 // The crowd samples velocities adaptively: a centre and `rings` rings of `divs` directions round
 // the wanted velocity, then `depth` times again round the best at half the spread. Each sample is
 // tested against every neighbour and wall segment, so the count is what avoidance costs:
-// (1 + divs * rings) * depth, that is 11, 22, 26 and 22. Two rings are the least that finds a
-// way into a gap beside standing agents; depth past two and a third ring refine what two already
-// found, at twice the cost. High, the agents' default, samples like medium: two
-// more directions cost a third more per step in a crowd of sixty without changing how the crowd
-// crosses, gives way or stops; the assertive set still tells the important agents apart.
+// (1 + divs * rings) * depth, that is 11, 22, 45 and 66: each level looks for its way round the
+// others among two to three times the velocities of the one below.
 dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     dtObstacleAvoidanceParams params{};
     params.velBias = 0.4f;
@@ -149,9 +139,9 @@ dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     params.weightToi = assertive ? 1.0f : 2.5f;
     params.horizTime = 2.5f;
     params.gridSize = 33;
-    static constexpr unsigned char kDivs[4] = {5, 5, 6, 5};
-    static constexpr unsigned char kRings[4] = {2, 2, 2, 2};
-    static constexpr unsigned char kDepth[4] = {1, 2, 2, 2};
+    static constexpr unsigned char kDivs[4] = {5, 5, 7, 7};
+    static constexpr unsigned char kRings[4] = {2, 2, 2, 3};
+    static constexpr unsigned char kDepth[4] = {1, 2, 3, 3};
     params.adaptiveDivs = kDivs[quality];
     params.adaptiveRings = kRings[quality];
     params.adaptiveDepth = kDepth[quality];
@@ -430,45 +420,18 @@ bool CrowdSimulation::HasSomeoneToAvoid(const AgentSlot& slot, const Vector3& po
     return false;
 }
 
-bool CrowdSimulation::CanCoast(const AgentSlot& slot, const dtCrowdAgent& ag, float dt) const {
-    const NavMeshAgent& agent = *slot.agent;
-    if (slot.mode != Mode::Follow || agent.isStopped || slot.velocityOverride ||
-        slot.coastedSteps + 1 >= kSteerInterval)
-        return false;
-    if (ag.state != DT_CROWDAGENT_STATE_WALKING || ag.targetState != DT_CROWDAGENT_TARGET_VALID ||
-        ag.ncorners == 0)
-        return false;
-    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return true;
-    // The end is in view: coast only while neither braking nor approaching can start before the
-    // next steered step and the one after.
-    float distance = 0.0f;
-    Vector3 previous = FromFloats(ag.npos);
-    for (int i = 0; i < ag.ncorners; ++i) {
-        const Vector3 corner = FromFloats(&ag.cornerVerts[i * 3]);
-        distance += Vector3::Distance(previous, corner);
-        previous = corner;
-    }
-    const float speed = Speed(agent);
-    const float acceleration = Acceleration(agent);
-    const float braking = acceleration > 0.0f ? speed * speed / (2.0f * acceleration) : Mathf::Infinity;
-    const float margin =
-        ApproachRadius(agent) + kApproachSlack + static_cast<float>(kSteerInterval + 2) * speed * dt;
-    return distance - StoppingDistance(agent) > braking + margin;
-}
-
-void CrowdSimulation::PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers, float accelerationScale) {
+void CrowdSimulation::PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers) const {
     const NavMeshAgent& agent = *slot.agent;
     dtCrowdAgentParams params{};
     params.radius = AgentRadius(agent);
     params.height = AgentHeight(agent);
-    params.maxAcceleration = Acceleration(agent) * accelerationScale;
+    params.maxAcceleration = Acceleration(agent);
     params.maxSpeed = maxSpeed;
     params.collisionQueryRange = CollisionQueryRange(agent);
     params.pathOptimizationRange = params.radius * 30.0f;
     const int32_t priority = Priority(agent);
     params.separationWeight = kMaxSeparationWeight * static_cast<float>(priority) / 99.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-    if (slot.steeredSteps % kVisibilityInterval == 0) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoidOthers && params.separationWeight > 0.0f) params.updateFlags |= DT_CROWD_SEPARATION;
     const auto type = static_cast<int32_t>(agent.obstacleAvoidanceType);
     if (avoidOthers && type >= 1 && type <= 4) {
@@ -1063,46 +1026,32 @@ void CrowdSimulation::Update(float dt) {
 }
 
 void CrowdSimulation::Step(float dt) {
-    ++stepCount_;
     GatherMembers();
-    int32_t following = 0;
-    for (const AgentSlot& slot : agents_) following += (slot.agent && slot.mode == Mode::Follow) ? 1 : 0;
-    const bool bigCrowd = following >= kCoastingCrowdSize;
 
     // Before the step: settings, braking, the approach velocity, and which agents sit this step out.
-    for (size_t i = 0; i < agents_.size(); ++i) {
-        AgentSlot& slot = agents_[i];
+    for (AgentSlot& slot : agents_) {
         dtCrowdAgent* ag = slot.agent ? CrowdAgent(slot) : nullptr;
         if (!ag) continue;
         const NavMeshAgent& agent = *slot.agent;
-        const Vector3 position = FromFloats(ag->npos);
-        slot.stepStart = position;
-        // Staggered, so that every step steers about as many of the big crowd.
-        slot.coasting = bigCrowd && (stepCount_ + i) % kSteerInterval != 0 && CanCoast(slot, *ag, dt);
-        if (slot.coasting) {
-            // Out of the crowd's integration; the others see it moving at its velocity.
-            ag->state = DT_CROWDAGENT_STATE_OFFMESH;
-            continue;
-        }
         const float speed = Speed(agent);
         const float stopping = StoppingDistance(agent);
+        const Vector3 position = FromFloats(ag->npos);
+        slot.stepStart = position;
         float maxSpeed = speed;
         if (slot.mode == Mode::Follow && agent.autoBraking && ag->ncorners > 0 &&
             (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
             // Brake with the agent's own deceleration so as to stop at the stopping distance.
             float distance = 0.0f;
             Vector3 previous = position;
-            for (int c = 0; c < ag->ncorners; ++c) {
-                const Vector3 corner = FromFloats(&ag->cornerVerts[c * 3]);
+            for (int i = 0; i < ag->ncorners; ++i) {
+                const Vector3 corner = FromFloats(&ag->cornerVerts[i * 3]);
                 distance += Vector3::Distance(previous, corner);
                 previous = corner;
             }
             const float left = std::max(0.0f, distance - stopping);
             maxSpeed = std::min(speed, std::sqrt(2.0f * Acceleration(agent) * left));
         }
-        // After coasted steps this one makes up the velocity change they missed.
-        PushParams(slot, maxSpeed, HasSomeoneToAvoid(slot, position),
-                   static_cast<float>(slot.coastedSteps + 1));
+        PushParams(slot, maxSpeed, HasSomeoneToAvoid(slot, position));
         if (slot.mode == Mode::Approach) {
             const Vector3 to = Flat(slot.pathEnd - position);
             const float left = to.magnitude() - stopping;
@@ -1120,8 +1069,6 @@ void CrowdSimulation::Step(float dt) {
             const Vector3 velocity =
                 (!agent.isStopped && slot.velocityOverride) ? *slot.velocityOverride : Vector3::zero;
             SetVelocities(*ag, velocity);
-        } else {
-            ++slot.steeredSteps;
         }
     }
 
@@ -1131,18 +1078,6 @@ void CrowdSimulation::Step(float dt) {
         dtCrowdAgent* ag = slot.agent ? CrowdAgent(slot) : nullptr;
         if (!ag) continue;
         NavMeshAgent& agent = *slot.agent;
-        if (slot.coasting) {
-            ag->state = DT_CROWDAGENT_STATE_WALKING;
-            MoveAlongSurface(slot, FromFloats(ag->npos) + Flat(FromFloats(ag->vel)) * dt);
-            // Its corners are the last steered step's: still this path's, and the end stays out of
-            // reach for this step.
-            Evaluate(slot, true);
-            WriteTransform(slot, dt, true);
-            slot.coasting = false;
-            ++slot.coastedSteps;
-            continue;
-        }
-        slot.coastedSteps = 0;
         if (slot.held) {
             ag->state = DT_CROWDAGENT_STATE_WALKING;
             if (!agent.isStopped && slot.velocityOverride) {

@@ -30,10 +30,8 @@ class NavMeshObstacle;
 // arrived and velocity-driven agents are held out of the crowd's own integration for that step (the
 // others still see and avoid them).
 //
-// In a big crowd an agent that is walking a path far from its end is steered every other step: in
-// between it coasts on at its velocity along the mesh (the others still see and avoid it), and its
-// next steered step makes up the acceleration it missed. Small groups, and every agent near its end,
-// are steered every step.
+// Every agent on the mesh is steered every step, with the avoidance its obstacleAvoidanceType names,
+// however big the crowd.
 class CrowdSimulation {
 public:
     CrowdSimulation();
@@ -94,11 +92,6 @@ private:
         // Per step: held out of the crowd's integration, and where an approaching agent started.
         bool held = false;
         Vector3 stepStart;
-        // Coasting this step, and the steps coasted since it was last steered.
-        bool coasting = false;
-        uint32_t coastedSteps = 0;
-        // Steps the crowd has steered this agent (paces its path-visibility optimisation).
-        uint32_t steeredSteps = 0;
     };
     struct ObstacleSlot {
         NavMeshObstacle* obstacle = nullptr;
@@ -128,16 +121,13 @@ private:
     void Grow();
     bool Place(AgentSlot& slot, const Vector3& position);
     void Unplace(AgentSlot& slot);
-    // avoidOthers false: the agent steers as if alone (it still keeps off walls). accelerationScale
-    // makes up for coasted steps.
-    void PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers = true, float accelerationScale = 1.0f);
+    // avoidOthers false: the agent steers as if alone (it still keeps off walls).
+    void PushParams(AgentSlot& slot, float maxSpeed, bool avoidOthers = true) const;
     // Whether anything the agent has to give way to is within its avoidance range: an obstacle, or an
     // agent at least as important. Less important agents are left to get out of its way. Reads
     // members_, gathered at the start of the step.
     bool HasSomeoneToAvoid(const AgentSlot& slot, const Vector3& position) const;
     void GatherMembers();
-    // Whether the agent may coast this step: walking its path, neither braking nor near its end.
-    bool CanCoast(const AgentSlot& slot, const dtCrowdAgent& ag, float dt) const;
     bool PlanPath(AgentSlot& slot, const Vector3& target);
     void Evaluate(AgentSlot& slot, bool useCrowdCorners);
     void Arrive(AgentSlot& slot, float distance, const Vector3& toward);
@@ -171,7 +161,6 @@ private:
     // Reused each step, so that a frame allocates nothing.
     std::vector<Circle> circles_;
     std::vector<Member> members_;
-    uint32_t stepCount_ = 0;
 };
 
 }  // namespace engine

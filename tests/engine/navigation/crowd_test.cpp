@@ -1,7 +1,7 @@
-// A crowd big enough that agents far from their ends are steered every few steps and coast on in
-// between: it must still keep off the block and off each other, stay within its speed, and stop
-// every agent at its own goal.
+// Crowds of sixteen and sixty: every agent is steered every step, keeps off the block and off the
+// others, stays within its speed and stops at its own goal.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/engine/navigation/navigation_fixture.h"
@@ -72,6 +72,86 @@ TEST_F(CrowdTest, BigCrowdCrossesWithoutCollidingAndStopsEveryAgentAtItsGoal) {
             << "agent " << i;
     }
 }
+
+// ---- two groups walking through each other ----
+
+struct CrossingCase {
+    const char* name;
+    engine::ObstacleAvoidanceType quality;
+};
+
+class CrossingTest : public NavigationTest, public ::testing::WithParamInterface<CrossingCase> {
+protected:
+    static constexpr int32_t kPerGroup = 30;
+    static constexpr int32_t kAbreast = 10;
+    static constexpr int32_t kRows = kPerGroup / kAbreast;
+
+    // An open 30 x 30 floor. Two groups of 30 (three rows of ten, 1.6 apart, so that every agent has
+    // one of the other group straight ahead) face each other across the middle, their front rows 6
+    // from it. Each agent walks to its place in a looser formation (2.5 apart) on the other side, the
+    // front row to the far row, so that nobody has to pass between agents already standing.
+    std::vector<Walker> SpawnTwoGroups(engine::ObstacleAvoidanceType quality) {
+        NavMeshBuildInput input;
+        input.AddFloor(Vector3(0.0f, 0.0f, 0.0f), Vector2(30.0f, 30.0f));
+        EXPECT_TRUE(NavMesh::Build(input)) << NavMesh::lastError();
+        constexpr float kGap = 1.6f, kGoalGap = 2.5f, kFront = 6.0f;
+        std::vector<Walker> walkers;
+        for (const float forward : {-1.0f, 1.0f}) {
+            for (int32_t i = 0; i < kPerGroup; ++i) {
+                const float column = static_cast<float>(i % kAbreast) - 0.5f * (kAbreast - 1);
+                const auto row = static_cast<float>(i / kAbreast);
+                NavMeshAgent* agent =
+                    SpawnAgent(Vector3(kGap * column, 0.0f, -forward * (kFront + kGap * row)));
+                agent->obstacleAvoidanceType = quality;
+                const float goalDepth = kFront + kGoalGap * (static_cast<float>(kRows - 1) - row);
+                walkers.push_back({agent, Vector3(kGoalGap * column, 0.0f, forward * goalDepth)});
+            }
+        }
+        return walkers;
+    }
+};
+
+TEST_P(CrossingTest, TwoGroupsWalkThroughEachOtherWithoutPressingTogether) {
+    std::vector<Walker> walkers = SpawnTwoGroups(GetParam().quality);
+    for (const Walker& w : walkers) {
+        ASSERT_TRUE(w.agent->isOnNavMesh());
+        ASSERT_TRUE(w.agent->SetDestination(w.goal));
+    }
+    ASSERT_EQ(navigation().crowd().placedAgentCount(), 2 * kPerGroup);
+
+    // The closest any two agents come, as a share of the sum of their radii, and when.
+    float closest = 1e9f;
+    std::string when;
+    bool allThere = false;
+    int32_t frame = 0;
+    for (; frame < 3600 && !allThere; ++frame) {
+        StepFrames(1);
+        allThere = true;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const NavMeshAgent& a = *walkers[i].agent;
+            const Vector3 p = a.transform()->position();
+            allThere = allThere && FlatDistance(p, walkers[i].goal) < 0.05f;
+            for (size_t j = i + 1; j < walkers.size(); ++j) {
+                const NavMeshAgent& b = *walkers[j].agent;
+                const float share = FlatDistance(p, b.transform()->position()) / (a.radius + b.radius);
+                if (share < closest) {
+                    closest = share;
+                    when = "agents " + std::to_string(i) + " and " + std::to_string(j) + ", frame " +
+                           std::to_string(frame);
+                }
+            }
+        }
+    }
+    EXPECT_GE(closest, 0.75f) << when;
+    // Every agent gets through: keeping apart by standing still is not avoidance.
+    EXPECT_TRUE(allThere) << "after " << frame << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qualities, CrossingTest,
+    ::testing::Values(CrossingCase{"Good", engine::ObstacleAvoidanceType::GoodQualityObstacleAvoidance},
+                      CrossingCase{"High", engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance}),
+    [](const ::testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nav_test
