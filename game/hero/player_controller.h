@@ -23,4 +23,8 @@ public:
     void UpdatePlayerAttackSpeed() {}
     void Set_Chroma(int32_t order) { chromaOrder = order; }
     void OnHeroActive20Debuff() {}
+
+    // ---- What the enemy framework reads of the hero's controller (the hero's battle code sets it)
+    // The jump-attack sequence runs.
+    bool isJumpAttackCoroutine = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/resources.h"
+#include "engine/math/vector3.h"
 
 class PlayerHpBar;
 
@@ -72,6 +74,43 @@ public:
     void HeroPassive5() {}
     void OnHeroPassiveEffect() {}
     void OffHeroPassiveEffect() {}
+
+    // ---- What the enemy framework reads and calls of the hero (least behaviour; the hero's battle code
+    // ---- gives them their rules)
+    // Basic attacks that start an element's effect on the enemy hit; a jump attack chains once.
+    bool basicAttackFire = false;
+    bool basicAttackIce = false;
+    bool basicAttackPoison = false;
+    bool basicAttackElec = false;
+    bool canJumpAttackElec = false;
+    float elementalDamageFactor = 0.0f;  // added to 1 in the damage of element ticks
+    int32_t succubusPassive = 0;         // hero 8's stacks
+    int32_t attackCount17 = 0;           // basic attacks counted by random skill 17
+    int32_t attackCount18 = 0;           // basic attacks counted by random skill 18
+    float VampireRate = 0.0f;            // life steal per kill, percent
+    int32_t vampireHealCount = 0;
+    int32_t executionCount = 0;  // hero 13's executions
+    // Templates of the hero's passive and skin effects placed on enemies (locks, stuns, marks).
+    const engine::Prefab* heroPassiveEffect = nullptr;
+    const engine::Prefab* heroSkinEffect = nullptr;
+    // Heals by life steal after a kill.
+    void VampireHp() { ++vampireHealCount; }
+    // Hero 9's skin-3 damage against the last enemy of a room.
+    int32_t HeroSkin3(int32_t dmg) { return dmg; }
+    // Hero 13's execution of an enemy at position, a boss or not.
+    void HeroPassvie13(const engine::Vector3& position, bool isBoss) {
+        (void)position;
+        (void)isBoss;
+        ++executionCount;
+    }
+    // Kill passives of heroes 2, 8 and 12.
+    void HeroPassive2() {}
+    void HeroPassive8() {}
+    void Hero12PassiveResurrection() {}
+    bool HeroPassvie12() { return true; }
+    void UpdateHeroPassive12() {}
+    // Hero 12's skin-25 aura on an enemy.
+    void SetHeroSkin25Passive(bool on) { (void)on; }
 
 protected:
     void Awake() override;

@@ -52,6 +52,9 @@ public:
     void OffBossHpBar() { isBossHpBarShown = false; }
     void OffPlayerLevelUI() { isPlayerLevelUIShown = false; }
     void OnJoyStickPanel() { isJoyStickPanelShown = true; }
+    // The boss-appear sound, lines and banner (counted here; the interface hub shows them).
+    int32_t bossAppearEffectCount = 0;
+    void PlayBossAppearEffect() { ++bossAppearEffectCount; }
     void UpdateExpBar(int32_t current, int32_t required) {
         expBarCurrent = current;
         expBarRequired = required;

@@ -7,10 +7,17 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/user_hero_info.h"
+#include "game/enemies/framework/enemy_animation_event.h"
+#include "game/hero/hero_passive_areas.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui/hp_bar.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -32,6 +39,9 @@ engine::Transform* EnemyController::Root() {
 void EnemyController::Awake() {
     if (!enemyStatus) enemyStatus = GetComponent<EnemyStatus>();
     if (!enemyStatus) enemyStatus = GetComponentInParent<EnemyStatus>();
+    if (enemyStatus && !enemyStatus->enemyController) enemyStatus->enemyController = this;
+    if (animationEvent) animationEvent->EndAttackFunc.Subscribe(this, [this] { OnEndAttackEvent(); });
+    if (enemyModelTF) originAngle = enemyModelTF->localEulerAngles();
     GameManager* game = StageManager();
     const float xSpeed = game ? game->xSpeed : 1.0f;
     if (enemyStatus) {
@@ -53,6 +63,10 @@ void EnemyController::Awake() {
         navMeshAgent->updateRotation = false;
     }
     startDelayValue = 1.0f;
+}
+
+void EnemyController::OnDestroy() {
+    if (animationEvent) animationEvent->EndAttackFunc.Unsubscribe(this);
 }
 
 void EnemyController::Start() {
@@ -256,8 +270,246 @@ void EnemyController::ContactDamage(engine::Collider& other) {
 
 void EnemyController::OnTriggerEnter(engine::Collider& other) {
     ContactDamage(other);
+    if (other.gameObject()->CompareTag("HeroPassive")) EnterPassiveArea();
 }
 
 void EnemyController::OnTriggerStay(engine::Collider& other) {
     ContactDamage(other);
+}
+
+void EnemyController::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject()->CompareTag("HeroPassive")) ExitPassiveArea();
+}
+
+namespace {
+struct HeroLook {
+    int32_t idx = -1;
+    int32_t skin = -1;
+};
+HeroLook CurrentHeroLook() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return {};
+    const userHeroInfo* owned = player->Hero(player->currentHeroIdx);
+    return {player->currentHeroIdx, owned ? owned->heroSkin : -1};
+}
+}  // namespace
+
+void EnemyController::EnterPassiveArea() {
+    if (isInPassiveArea) return;
+    const HeroLook hero = CurrentHeroLook();
+    HpBar* bar = enemyStatus ? enemyStatus->myHpBar.get() : nullptr;
+    switch (hero.idx) {
+        case 4:
+            isInPassiveArea = true;
+            if (DarkElfPassive::instance) DarkElfPassive::instance->EnterArea();
+            break;
+        case 7:
+            isInPassiveArea = true;
+            if (HarpyPassive::instance) HarpyPassive::instance->EnterArea();
+            break;
+        case 12:
+            if (hero.skin != 25) break;
+            isInPassiveArea = true;
+            if (PlayerStatus::instance) PlayerStatus::instance->SetHeroSkin25Passive(true);
+            if (bar) bar->OnDebuffImage(16);
+            break;
+        case 16:
+            isInPassiveArea = true;
+            if (Hero16Passive::instance) Hero16Passive::instance->EnterArea();
+            if (bar) bar->OnDebuffImage(16);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyController::ExitPassiveArea() {
+    if (!isInPassiveArea) return;
+    const HeroLook hero = CurrentHeroLook();
+    HpBar* bar = enemyStatus ? enemyStatus->myHpBar.get() : nullptr;
+    switch (hero.idx) {
+        case 4:
+            isInPassiveArea = false;
+            if (DarkElfPassive::instance) DarkElfPassive::instance->ExitArea();
+            break;
+        case 7:
+            isInPassiveArea = false;
+            if (HarpyPassive::instance) HarpyPassive::instance->ExitArea();
+            break;
+        case 12:
+            if (hero.skin != 25) break;
+            isInPassiveArea = false;
+            if (PlayerStatus::instance) PlayerStatus::instance->SetHeroSkin25Passive(false);
+            if (bar) bar->OffDebuffImage();
+            break;
+        case 16:
+            isInPassiveArea = false;
+            if (Hero16Passive::instance) Hero16Passive::instance->ExitArea();
+            if (bar) bar->OffDebuffImage();
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyController::DeadEnemy() {
+    ExitPassiveArea();
+    if (enemyStatus && enemyStatus->enemyType != 0) {
+        const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+        const bool keepRunning = server && server->serverFlags.size() > 13 && server->serverFlags[13];
+        if (!keepRunning) StopAllCoroutines();
+    }
+}
+
+void EnemyController::ArenaClamp() {
+    if (!enemyStatus || !enemyStatus->living || !gameObject()->activeInHierarchy()) return;
+    GameManager* game = StageManager();
+    const StageInfo* room = game ? game->currentStageInfo.get() : nullptr;
+    if (!room) return;
+    engine::Transform* root = Root();
+    const engine::Vector3 at = root->position();
+    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+    bool out = false;
+    if (mode >= 0 && mode <= 3) {
+        out = at.x < -8.0f || at.x > 8.0f;
+        if (room->size != 0)
+            out = out || at.z < -2.0f || at.z > 24.0f;
+        else
+            out = out || at.z < 70.0f || at.z > 92.0f;
+    } else if (mode == 4 || mode == 5) {
+        mapSize = room->size;
+        const float base = static_cast<float>(mapSize) * 40.0f;
+        out = at.x < -8.0f || at.x > 8.0f || at.z < base - 2.0f || at.z > base + 21.0f;
+    }
+    if (!out) return;
+    if (navMeshAgent) navMeshAgent->SetEnabled(false);
+    root->SetLocalPosition(engine::Vector3(0.0f, root->localPosition().y, 0.0f));
+    if (navMeshAgent) navMeshAgent->SetEnabled(true);
+}
+
+void EnemyController::Update() {
+    if (rigidbody) rigidbody->velocity = engine::Vector3::zero;
+    if (!enemyStatus) return;
+    ArenaClamp();
+
+    // Held while a panel is open and while the stage moves on or ends.
+    GameManager* game = StageManager();
+    const UIManager* ui = UIManager::instance;
+    if ((ui && (ui->OnUIPanel || ui->isOnPausePanel)) ||
+        (game && (game->gameState == GameState::MoveNextStage || game->gameState == GameState::End))) {
+        if (isMoveToPlayer) StopMoveToPlayer();
+        return;
+    }
+    if (!enemyStatus->living) {
+        if (navMeshAgent) {
+            navMeshAgent->SetVelocity(engine::Vector3::zero);
+            navMeshAgent->updatePosition = false;
+            SetEnabled(false);
+        }
+        return;
+    }
+    if (enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned) return;
+    if (enemyStatus->state == CharacterState::Move) {
+        MoveState();
+        return;
+    }
+    if (enemyStatus->state != CharacterState::Idle) return;
+
+    const PlayerStatus* hero = PlayerStatus::instance;
+    if (!hero) return;
+    const float d = engine::Vector3::Distance(Root()->position(), hero->transform()->position());
+    if (d > enemyStatus->findTargetRange) {
+        enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+        StartCoroutine(WaitCoroutine());
+        return;
+    }
+    if (enemyStatus->enemyType != 0 || enemyStatus->enemyPatternType <= 1) {
+        // Direct pattern: attack whenever the test allows it.
+        if (d > enemyStatus->attackRange) {
+            OutAttackRange();
+            return;
+        }
+        canAttack = TryAttack();
+        if (canAttack) {
+            if (!isAttackCoroutine) StartCoroutine(AttackCoroutine());
+        } else {
+            InAttackRangeCanNotAttack();
+        }
+        return;
+    }
+    // Random pattern: attack, wait or move by the odds; a refused attack becomes a wait or a move.
+    patternValue = engine::Random::Range(0.0f, 1.0f);
+    if (patternValue < attackPercentage) {
+        canAttack = TryAttack();
+        if (canAttack && !isAttackCoroutine) {
+            StartCoroutine(AttackCoroutine());
+            return;
+        }
+        if (!canAttack) patternValue = engine::Random::Range(attackPercentage + 0.0001f, 1.0f);
+    }
+    if (patternValue < attackPercentage + idlePercentage)
+        waitCoroutineContainer = StartCoroutine(WaitCoroutine());
+    else
+        MoveState();
+}
+
+void EnemyController::NavRandomMove() {
+    if (!navMeshAgent || !navMeshAgent->updatePosition || !enemyStatus) return;
+    enemyStatus->state = CharacterState::Move;
+    EnemyAnimatorControl();
+    navMeshAgent->isStopped = false;
+    const engine::Vector3 from = Root()->position() + Root()->up();
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        const engine::Vector3 pick(engine::Random::Range(-1.0f, 1.0f), 0.0f,
+                                   engine::Random::Range(-1.0f, 1.0f));
+        calcNaviRandomMoveVec3 = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
+        if (!engine::Physics::Raycast(from, calcNaviRandomMoveVec3, 2.0f)) break;
+    }
+    navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    navMeshAgent->updateRotation = false;
+    SetRotation(calcNaviRandomMoveVec3);
+    StartCoroutine(NavRandomMoveTimer());
+}
+
+engine::Routine EnemyController::NavRandomMoveTimer() {
+    co_await engine::WaitForSeconds{navRandomMoveTime};
+    while (enemyStatus && enemyStatus->living &&
+           (enemyStatus->iced || enemyStatus->locked || enemyStatus->stunned))
+        co_await engine::NextFrame{};
+    if (enemyStatus) enemyStatus->state = CharacterState::Idle;
+    EnemyAnimatorControl();
+    if (navMeshAgent) {
+        navMeshAgent->isStopped = true;
+        navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+    StartCoroutine(WaitCoroutine());
+}
+
+void EnemyController::BossStartDelay() {
+    StartCoroutine(BossStartDelayCoroutine());
+}
+
+engine::Routine EnemyController::BossStartDelayCoroutine() {
+    if (enemyStatus) enemyStatus->isWait = true;
+    while (UIManager::instance && (UIManager::instance->isStoryBossStop || UIManager::instance->OnUIPanel))
+        co_await engine::NextFrame{};
+    if (UIManager* ui = UIManager::instance) ui->PlayBossAppearEffect();
+    co_await engine::WaitForSeconds{1.0f};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+void EnemyController::PlayHitAni() {
+    if (!enemyModelTF || hitAniCoroutine.running()) return;
+    hitAniCoroutine = StartCoroutine(HitAniCoroutine());
+}
+
+engine::Routine EnemyController::HitAniCoroutine() {
+    const engine::Vector3 rest = enemyModelTF->localEulerAngles();
+    enemyModelTF->SetLocalEulerAngles(engine::Vector3(rest.x - 5.0f, 0.0f, rest.z));
+    co_await engine::WaitForSeconds{hitTime};
+    if (enemyModelTF) enemyModelTF->SetLocalEulerAngles(engine::Vector3(rest.x + 5.0f, 0.0f, rest.z));
+    co_await engine::WaitForSeconds{hitTime};
+    if (enemyModelTF) enemyModelTF->SetLocalEulerAngles(originAngle);
+    hitAniCoroutine = engine::CoroutineHandle();
 }

@@ -86,11 +86,13 @@ public:
     // The push-back of a hit.
     virtual engine::Routine KnockbackCoroutine(engine::Vector3 dir, bool isJumpAttack);
     // Contact damage to the hero when a collider tagged "Player" begins to touch, and every physics step
-    // while it touches.
+    // while it touches; entering the hero's aura area.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
-    // The controller's part of the enemy's death.
-    virtual void DeadEnemy() {}
+    // Leaving the hero's aura area.
+    void OnTriggerExit(engine::Collider& other) override;
+    // The controller's part of the enemy's death: out of the hero's aura; a boss stops its sequences.
+    virtual void DeadEnemy();
     // Called when the death animation time is over.
     virtual void DeadEnemyAfterAni() {}
 
@@ -103,12 +105,36 @@ public:
     void WaitAfterKnockback();
     void PlayDieAnimation();
     engine::Routine StartDealyCoroutine();
+    // One random walk of navRandomMoveTime seconds along a direction free of walls.
+    void NavRandomMove();
+    engine::Routine NavRandomMoveTimer();
+    // The boss entry: held while a story stop or a panel is up, then the boss banner and 1 s more.
+    void BossStartDelay();
+    engine::Routine BossStartDelayCoroutine();
+    // The hit wobble of the model, unless one runs.
+    void PlayHitAni();
+
+    // Waits for the model's end-of-attack event (EndAttackFunc of the relay) at most `limit` seconds, so an
+    // attack whose clip lacks its end event still ends; co_await yields whether the event came.
+    bool isAttackEnd = false;
+    float attackEndLimit = 3.0f;
+    void OnEndAttackEvent() { isAttackEnd = true; }
 
 protected:
     // Creation: speeds and delays.
     void Awake() override;
     // First frame: the start delay.
     void Start() override;
+    // Every frame: the decision machine.
+    void Update() override;
+    void OnDestroy() override;
+
+    // Moves an enemy that left the arena back to its room's centre.
+    void ArenaClamp();
+    // Enters and leaves the current hero's aura area (only the heroes whose aura acts on enemies).
+    void EnterPassiveArea();
+    void ExitPassiveArea();
+    engine::Routine HitAniCoroutine();
 
     // Contact damage: only the hero's collider ("Player" tag) is hurt.
     void ContactDamage(engine::Collider& other);

@@ -4,25 +4,72 @@
 #include <climits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/split.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
+#include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/hp_bar.h"
+#include "game/stage/ui/text_manager.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
+
 GameManager* Game() {
     GameModeManager* modes = GameModeManager::instance;
     return modes ? modes->gameManager.get() : nullptr;
 }
-}  // namespace
 
-namespace {
+SoundManager* Sound() {
+    return SoundManager::instance;
+}
+
+// The hero in play as the player record names it: its index, its worn skin and its stars.
+struct HeroInPlay {
+    int32_t idx = -1;
+    int32_t skin = -1;
+    int32_t star = 0;
+};
+
+HeroInPlay CurrentHero() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return {};
+    HeroInPlay hero;
+    hero.idx = player->currentHeroIdx;
+    if (const userHeroInfo* owned = player->Hero(player->currentHeroIdx)) {
+        hero.skin = owned->heroSkin;
+        hero.star = owned->heroStar;
+    }
+    return hero;
+}
+
+int32_t SkillLevel(const PlayerStatus* hero, size_t id) {
+    return hero && id < hero->playerSkills.size() ? hero->playerSkills[id] : 0;
+}
+
+bool ServerFlag13() {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && server->serverFlags.size() > 13 && server->serverFlags[13];
+}
+
+bool IsTowerMode() {
+    const GameMode mode = GameModeManager::CurrentMode();
+    return mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
+}
+
 // A damage figure kept in 64 bits while it is computed, then saturated into the int range.
 int32_t Saturate(double value) {
     if (!(value == value)) return 0;
@@ -33,7 +80,30 @@ int32_t Saturate(double value) {
 int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const engine::Color kTargetRed(1.0f, 0.0f, 0.0f, 1.0f);
+const engine::Color kWarningYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+
 }  // namespace
+
+void EnemyStatus::Awake() {
+    // The outline defaults come from the first renderer's material; without an outline width the enemy
+    // shows no outlines at all.
+    hasOutLine = false;
+    if (!myMeshes.empty() && myMeshes[0]) {
+        if (std::shared_ptr<engine::Material> material = myMeshes[0]->sharedMaterial();
+            material && material->HasProperty("_OutlineWidth")) {
+            defaultOutLineWidth = material->GetFloat("_OutlineWidth");
+            defaultOutLineColor = material->GetColor("_OutlineColor");
+            hasOutLine = true;
+        }
+    }
+}
 
 float EnemyStatus::CalcAddtionalDamage(int32_t attackType) const {
     if (attackType == 2 || attackType == 3) return 0.0f;
@@ -51,32 +121,74 @@ float EnemyStatus::CalcAddtionalDamage(int32_t attackType) const {
 bool EnemyStatus::isCritical(int32_t attackType, float criFactor) {
     if (attackType == 2 || attackType == 3 || attackType == 6) return false;
     const PlayerStatus* hero = PlayerStatus::instance;
+    const HeroInPlay who = CurrentHero();
+    if (who.idx == 6 && who.skin == 11 && iced) criFactor += 10.0f;
     randomNum = engine::Random::Range(0.0f, 100.0f);
     return randomNum <= criFactor + (hero ? hero->CriticalRate : 0.0f);
+}
+
+void EnemyStatus::StartMagicBallRemainCoroutine() {
+    if (canDamagedBallRemain) StartCoroutine(MagicBallRemainCoroutine());
+}
+
+engine::Routine EnemyStatus::MagicBallRemainCoroutine() {
+    canDamagedBallRemain = false;
+    co_await engine::WaitForSeconds{magicBallRemainDelay};
+    canDamagedBallRemain = true;
 }
 
 void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
                           int32_t _elemental, bool _isCri, float _criFactor) {
     const int32_t code = _playerAttackType;
-    // Refusals: nothing at all happens to a jumping or dead enemy, under a panel or after the hero's death.
+    // 1. Refusals: nothing at all happens to a jumping or dead enemy, under a panel or after the hero's
+    // death.
     if (state == CharacterState::Jump || !living) return;
     if (UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
     PlayerStatus* hero = PlayerStatus::instance;
     if (hero && !hero->living) return;
+    GameManager* game = Game();
+    const HeroInPlay who = CurrentHero();
+    const engine::Vector3 at = transform()->position();
 
-    // Head shot: a normal enemy without a standing shield, by a basic or jump attack, on its first hit.
+    // 2. Lingering areas hurt at most once per gate period.
+    if (code == 6) {
+        if (!canDamagedBallRemain) return;
+        StartCoroutine(MagicBallRemainCoroutine());
+    }
+
+    // 3. Sound.
+    if (SoundManager* sound = Sound()) {
+        if (_elemental == 0)
+            sound->PlayEnemyDamaged();
+        else if (_elemental == 2 || _elemental == 4)
+            sound->PlayElemental(_elemental - 1);
+    }
+
+    // 4. Head shot: a normal enemy without a standing shield, by a basic or jump attack, on its first hit.
     if (enemyType == 0 && !hasShield && (code == 0 || code == 1) && canHeadShot && hero &&
         hero->HeadShotRate >= 1) {
         randomNum = engine::Random::Range(0.0f, 100.0f);
         if (randomNum < static_cast<float>(hero->HeadShotRate)) {
+            if (game && game->mainCam) game->mainCam->shake_head_shot();
             currentHp = 0;
-            Die();
+            DeadEnemy();
+            if (TextManager* text = TextManager::instance) text->SetHeadShotText(at);
             return;
         }
     }
+    // 5. Every hit that passes the refusals ends the head-shot chance.
     canHeadShot = false;
 
+    int32_t dmg = _dmg;
     float a = _a;
+    // 6. Hero 9 in skin 3 against the room's last living enemy.
+    if (hero && who.idx == 9 && who.skin == 3 && (code == 0 || code == 1)) {
+        const StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
+        if (room && room->livingEnemyCount == 1) dmg = hero->HeroSkin3(dmg);
+    }
+    // 7. Hero 13 in skin 22 on a marked enemy.
+    if (who.idx == 13 && who.skin == 22 && isOnSkin22) a += 0.3f;
+    // 8. Elemental hits take the hero's bonus of their element.
     if (code == 2 && hero) {
         switch (_elemental) {
             case 1:
@@ -95,6 +207,14 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
                 break;
         }
     }
+    // 9. Explosions grow with skill 53.
+    if (code == 5 && SkillLevel(hero, 53) > 0) a += 0.25f * static_cast<float>(SkillLevel(hero, 53));
+    // 10. Hero factors.
+    const bool inAura = enemyController && enemyController->isInPassiveArea;
+    if (who.idx == 6 && iced) a *= 1.2f;
+    if (who.idx == 8 && hero) a *= 1.0f + 0.02f * static_cast<float>(hero->succubusPassive);
+    if (((who.idx == 12 && who.skin == 25) || who.idx == 16) && inAura) a *= 1.1f;
+    // 11. Jump attacks and magic heroes.
     if (code == 1) {
         if (hero) a *= hero->jumpAttackDamageFactor;
     } else if (code != 2 && code != 3 && hero && PlayerInfo::instance &&
@@ -102,23 +222,34 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         a *= hero->magicAttackDamageFactor;
     }
 
-    int64_t num = static_cast<int64_t>(Saturate(static_cast<double>(a) * static_cast<double>(_dmg))) +
+    // 12. Base damage and the flat bonus, each truncated.
+    int64_t num = static_cast<int64_t>(Saturate(static_cast<double>(a) * static_cast<double>(dmg))) +
                   Saturate(static_cast<double>(CalcAddtionalDamage(code)));
 
-    // Critical: the product with the critical percentage is taken in integers first.
-    if (isCritical(code, _criFactor) || _isCri) {
+    // 13. Critical: the product with the critical percentage is taken in integers first.
+    bool critical = isCritical(code, _criFactor) || _isCri;
+    if (!critical && hero && (code == 0 || code == 1) && PlayerInfo::instance &&
+        PlayerInfo::instance->playerAttackType == 1) {
+        if (SkillLevel(hero, 17) > 0 && hero->attackCount17 % 5 == 0) critical = true;
+        if (SkillLevel(hero, 18) > 0 && hero->attackCount18 < 4) critical = true;
+    }
+    if (critical) {
+        if (game && game->mainCam) game->mainCam->shake_cri();
         const int64_t criticalDamage = hero ? hero->CriticalDamage : 100;
         num = Saturate(num) * criticalDamage / 100;
     }
 
-    // Spread of -5 to +5 percent; every hit deals at least 1.
+    // 14. Spread of -5 to +5 percent; every hit deals at least 1.
     const int32_t r = engine::Random::Range(-5, 6);
     calcNum = Saturate((1.0 + 0.01 * r) * static_cast<double>(Saturate(num)));
     if (calcNum < 1) calcNum = 1;
+    const int32_t dealt = calcNum;
 
-    // An elite's standing shield takes the whole hit; the excess of a breaking hit is lost.
+    // 15. An elite's standing shield takes the whole hit; the excess of a breaking hit is lost.
     if (isElite && hasShield) {
-        const int64_t left = static_cast<int64_t>(currentShield) - calcNum;
+        int64_t taken = dealt;
+        if (code == 7 && who.idx == 15 && who.star >= 5) taken *= 2;
+        const int64_t left = static_cast<int64_t>(currentShield) - taken;
         if (left <= 0) {
             currentShield = 0;
             hasShield = false;
@@ -126,15 +257,54 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
             currentShield = static_cast<int32_t>(left);
         }
     } else {
-        const int64_t left = static_cast<int64_t>(currentHp) - calcNum;
+        const int64_t left = static_cast<int64_t>(currentHp) - dealt;
         currentHp = left < 0 ? 0 : static_cast<int32_t>(left);
     }
 
-    // Hit-point display: bosses move the stage's bars, a normal enemy its own.
+    // 16. Combo.
+    if (code == 0 || code == 1 || code == 7) {
+        if (ComboManager* combo = ComboManager::instance) combo->AddCombo();
+    }
+
+    // 17. The floating number.
+    if (TextManager* text = TextManager::instance) {
+        const int32_t colour = (code == 2 || code == 3) ? _elemental + 1 : 0;
+        if (who.idx == 16 && inAura)
+            text->SetDamageText2(at, dealt, colour, critical);
+        else
+            text->SetDamageText(at, dealt, colour, critical);
+    }
+
+    // 18. Status effects; an elite never gets the effect of the element it resists.
+    const bool basic = code == 0 || code == 1;
+    if (!isFire && elementalDef != 1 &&
+        ((code == 2 && _elemental == 1) || (basic && hero && hero->basicAttackFire)))
+        StartFire(dmg);
+    if (enemyType == 0 && !isIce && elementalDef != 2 &&
+        ((code == 2 && _elemental == 2) || (basic && hero && hero->basicAttackIce)))
+        StartIce();
+    if (!isPoison && elementalDef != 3 &&
+        ((code == 2 && _elemental == 3) || (basic && hero && hero->basicAttackPoison)))
+        StartPoison(dmg);
+    if (elementalDef != 4) {
+        const bool shock = ((code == 2 || code == 3) && _elemental == 4) ||
+                           (code == 0 && hero && hero->basicAttackElec) ||
+                           (code == 1 && hero && hero->basicAttackElec && hero->canJumpAttackElec);
+        if (shock) {
+            if (!isElec) StartShock();
+            // Chain ticks never chain again.
+            if (code != 3) {
+                if (code == 1 && hero) hero->canJumpAttackElec = false;
+                ElectricityDamage(dmg);
+            }
+        }
+    }
+
+    // 19. Hit-point display: bosses move the stage's bars, a normal enemy its own.
     if (enemyType == 1) {
         if (UIManager* ui = UIManager::instance) ui->UpdateBossHpBar(currentHp);
     } else if (enemyType == 2) {
-        if (GameManager* game = Game()) game->UpdateSplitBossHpBar();
+        if (game) game->UpdateSplitBossHpBar();
     } else if (myHpBar) {
         if (isElite && hasShield)
             myHpBar->UpdateHpBar(
@@ -145,9 +315,62 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
                                  false);
     }
 
-    if (enemyController) enemyController->Knockback(_dir, code);
+    // 20. Spark and rim flash; 21. push.
+    HitEffect(code, _elemental);
+    if (enemyController && living) enemyController->Knockback(_dir, code);
 
-    if (currentHp < 1) Die();
+    // 22. Hero 13 executes a weakened enemy with a basic or jump attack.
+    if (who.idx == 13 && basic && living && currentHp > 0 && maxHp > 0) {
+        const bool twoStars = who.star >= 2;
+        const double threshold = enemyType == 0 ? (twoStars ? 0.2 : 0.15) : (twoStars ? 0.1 : 0.08);
+        if (static_cast<double>(currentHp) / static_cast<double>(maxHp) <= threshold) {
+            if (hero) hero->HeroPassvie13(at, enemyType != 0);
+            if (TextManager* text = TextManager::instance) text->SetDamageText(at, 9999999, 6, false);
+            DeadEnemy();
+            return;
+        }
+    }
+
+    // 23. Basic-attack extras of some skins.
+    if (code == 0 && living) {
+        if (who.idx == 11 && who.skin == 6) EnemyElementalDamaged(engine::Random::Range(1, 5), dmg);
+        if (who.idx == 4 && who.skin == 7 && engine::Random::Range(0, 100) <= 14) LockDebuff();
+        if (who.idx == 3 && who.skin == 18 && engine::Random::Range(0, 100) <= 14) StunDebuff();
+    }
+
+    // 24. Death.
+    if (currentHp < 1) DeadEnemy();
+}
+
+void EnemyStatus::SkillDamaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
+                               int32_t _elemental, bool _isCri) {
+    if (_elemental == 2) {
+        // Ends the running freeze without restoring it, so that this hit can freeze anew.
+        StopCoroutine(iceCoroutine);
+        isIce = false;
+        iced = false;
+    }
+    Damaged(_dir, _a, _dmg, _playerAttackType, _elemental, _isCri, 0.0f);
+}
+
+void EnemyStatus::EnemyElementalDamaged(int32_t _elemental, int32_t _dmg) {
+    if (!living || (elementalDef != 0 && _elemental == elementalDef)) return;
+    switch (_elemental) {
+        case 1:
+            if (!isFire) StartFire(_dmg);
+            break;
+        case 2:
+            if (!isIce && enemyType == 0) StartIce();
+            break;
+        case 3:
+            if (!isPoison) StartPoison(_dmg);
+            break;
+        case 4:
+            if (!isElec) ElectricityDamage(_dmg);
+            break;
+        default:
+            break;
+    }
 }
 
 void EnemyStatus::SetElite() {
@@ -158,7 +381,8 @@ void EnemyStatus::SetElite() {
     width += 0.1f;
     elementalDef = engine::Random::Range(0, 100) < 50 ? 0 : engine::Random::Range(1, 5);
     GameManager* game = Game();
-    if (game && game->eliteEffect) engine::Instantiate(*game->eliteEffect, transform());
+    if (game && game->eliteEffect)
+        engine::Instantiate(*game->eliteEffect, hitEffectPos ? hitEffectPos.get() : transform());
 }
 
 void EnemyStatus::SetHpBar(HpBar* bar, int32_t idx) {
@@ -171,36 +395,549 @@ void EnemyStatus::SetHpBar(HpBar* bar, int32_t idx) {
     }
 }
 
+// ---- death ----
+
+void EnemyStatus::DeadEnemy() {
+    if (!living) return;
+    living = false;
+    PlayerStatus* hero = PlayerStatus::instance;
+    if (hero && hero->VampireRate > 0.0f) hero->VampireHp();
+    Show(deadEffect, true);
+    if (hitEffectPos) hitEffectPos->gameObject()->SetActive(false);
+    Show(targetMark, false);
+    if (myCollider) myCollider->SetEnabled(false);
+    Show(slowEffect, false);
+    if (enemyController) enemyController->DeadEnemy();
+
+    // The death sound is looked up by the enemy's id; an id without a record, or 999, is silent.
+    if (const DataManager* data = DataManager::instance) {
+        const auto& table = enemyType != 0 ? data->enemyBossInfo : data->enemyInfo;
+        if (auto row = table.find(enemyId); row != table.end() && row->second.deathSoundType != 999) {
+            if (SoundManager* sound = Sound()) sound->PlayEnemyDeath(row->second.deathSoundType);
+        }
+    }
+    for (const auto& effect : elementalEffects) Show(effect, false);
+    if (enemyController && enemyController->navMeshAgent) {
+        enemyController->navMeshAgent->updatePosition = false;
+        enemyController->navMeshAgent->updateRotation = false;
+    }
+    if (enemyType == 1) {
+        if (UIManager* ui = UIManager::instance) {
+            ui->OffBossHpBar();
+            ui->OnPlayerLevelUI();
+        }
+    } else if (enemyType == 0 && myHpBar) {
+        myHpBar->ResetHpBar();
+        myHpBar = nullptr;
+    }
+    // Burns, freezes, slows and flashes end where they are.
+    StopAllCoroutines();
+    DeadEnemyRimEffect();
+    if (gameObject()->activeInHierarchy()) {
+        StartCoroutine(DeadCoroutine());
+    } else {
+        // A sequence cannot run on an inactive object: the death completes at once, so the room still
+        // counts it and can clear.
+        DeathStart();
+        DeathEnd();
+    }
+    if (!isEncountEnemy && hero) {
+        if (hero->isOnHero12Passive)
+            hero->Hero12PassiveResurrection();
+        else if (!hero->HeroPassvie12())
+            hero->UpdateHeroPassive12();
+    }
+}
+
+engine::Routine EnemyStatus::DeadCoroutine() {
+    DeathStart();
+    const float wait = ServerFlag13() ? deadAnimTime : (enemyType != 0 ? 1.0f : deadAnimTime);
+    co_await engine::WaitForSeconds{wait};
+    DeathEnd();
+}
+
+void EnemyStatus::DeathStart() {
+    GameManager* game = Game();
+    StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
+    if (room) room->OnEnemyDeath(*this);
+    if (enemyController) enemyController->PlayDieAnimation();
+    // A split enemy lets its children in where it fell.
+    if (Split* split = GetComponentInParent<Split>(); split && split->parent.get() == this)
+        split->SplitChildren();
+}
+
+void EnemyStatus::DeathEnd() {
+    if (enemyController) enemyController->DeadEnemyAfterAni();
+    GameManager* game = Game();
+    const engine::Vector3 at = transform()->position();
+    if (game && !isSummoned) {
+        game->DropExp(at, enemyType != 0, isSplit ? canDropSplit : true);
+        if (!isSplit || canDropSplit) {
+            game->DropItem(at);
+            DropHeart();
+            if (PlayerStatus* hero = PlayerStatus::instance) {
+                if (!IsTowerMode()) hero->HeroPassive2();
+                hero->HeroPassive8();
+            }
+        }
+        ++game->killEnemyCount;
+    }
+    if (game) game->IsClearStage();
+    if (deathSmokeEffect) {
+        engine::GameObject* smoke = engine::Instantiate(*deathSmokeEffect, engine::Vector3(at.x, 0.3f, at.z),
+                                                        engine::Quaternion::identity);
+        if (smoke && enemyType != 0) smoke->transform()->SetLocalScale(engine::Vector3(3.0f, 3.0f, 3.0f));
+    }
+    gameObject()->SetActive(false);
+}
+
 void EnemyStatus::DropHeart() {
     GameManager* game = Game();
     if (!game) return;
     const engine::Vector3 at = transform()->position();
+    if (IsTowerMode()) {
+        if (enemyId == 10000) {
+            game->DropHeart(at);
+            game->DropHeart(at);
+        }
+        return;
+    }
     if (enemyType != 0) {
         game->DropHeart(at);
         game->DropHeart(at);
+        const PlayerInfo* player = PlayerInfo::instance;
+        const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+        const bool hideGoods = server && server->serverFlags.size() > 26 && server->serverFlags[26];
+        const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+        if (player && player->tutorial_index >= 6 && !hideGoods && mode >= 0 && mode <= 3)
+            game->StartItemAcquireEffect(-99, 0, 0);
         return;
     }
-    if (engine::Random::Range(0, 100) < game->healingBallDropRate) game->DropHeart(at);
+    randomNum = engine::Random::Range(0.0f, 100.0f);
+    if (randomNum < static_cast<float>(game->healingBallDropRate)) game->DropHeart(at);
 }
 
-void EnemyStatus::Die() {
-    if (!living) return;
-    living = false;
-    currentHp = 0;
-    if (stageInfo) stageInfo->OnEnemyDeath(*this);
-    GameManager* game = Game();
-    const engine::Vector3 at = transform()->position();
-    if (Split* split = GetComponentInParent<Split>(); split && split->parent.get() == this)
-        split->SplitChildren();
-    if (game) {
-        if (!isSummoned) game->DropExp(at, enemyType != 0, CarriesDrops());
-        if (CarriesDrops()) {
-            game->DropItem(at);
-            DropHeart();
-            ++game->killEnemyCount;
+void EnemyStatus::DeadEnemyRimEffect() {
+    ApplyRim(kWhite, 3.0f);
+    if (!isHitEffectCor) StartCoroutine(HitEffectCoroutine());
+    if (hitEffectPos && hitEffectPrefab) {
+        engine::GameObject* spark = engine::Instantiate(*hitEffectPrefab, transform());
+        if (spark) {
+            const engine::Vector3 scale = hitEffectPos->localScale();
+            if (scale.x != 0.0f) spark->transform()->SetLocalScale(scale * (1.0f / scale.x));
+            spark->transform()->SetPosition(hitEffectPos->position());
+            engine::Destroy(spark, 0.5f);
         }
     }
-    OnDeath();
-    gameObject()->SetActive(false);
-    if (game) game->IsClearStage();
+}
+
+void EnemyStatus::OffDeadEffect() {
+    Show(deadEffect, false);
+}
+
+// ---- status effects ----
+
+void EnemyStatus::StartFire(int32_t dmg) {
+    StartCoroutine(FireDamageCoroutine(dmg));
+}
+
+void EnemyStatus::StartIce() {
+    iceCoroutine = StartCoroutine(IceDamageCoroutine());
+}
+
+void EnemyStatus::StartPoison(int32_t dmg) {
+    StartCoroutine(PoisonDamageCoroutine(dmg));
+}
+
+void EnemyStatus::StartShock() {
+    StartCoroutine(elecEffectTimerCoroutine());
+}
+
+void EnemyStatus::FireAttack(int32_t damage) {
+    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (!isFire) StartFire(damage);
+}
+
+void EnemyStatus::IceAttack() {
+    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (enemyType == 0 && !isIce) StartIce();
+    SetRimEffect();
+}
+
+void EnemyStatus::PoisonAttack(int32_t damage) {
+    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (!isPoison) StartPoison(damage);
+}
+
+void EnemyStatus::Slow() {
+    if (enemyType == 0 && living && !isSlow) StartCoroutine(SlowCoroutine());
+}
+
+void EnemyStatus::LockDebuff() {
+    if (enemyType == 0 && living && !isLock) StartCoroutine(LockCoroutine());
+}
+
+void EnemyStatus::StunDebuff() {
+    if (enemyType == 0 && living && !isStun) StartCoroutine(StunCoroutine());
+}
+
+engine::Routine EnemyStatus::FireDamageCoroutine(int32_t dmg) {
+    isFire = true;
+    Show(elementalEffects[0], true);
+    if (SoundManager* sound = Sound()) sound->PlayElemental(0);
+    for (int32_t tick = 0; tick < 7; ++tick) {
+        co_await engine::WaitForSeconds{fireDotTime};
+        const PlayerStatus* hero = PlayerStatus::instance;
+        const float factor =
+            hero ? hero->FireAddtionalDamage * 0.15f * (1.0f + hero->elementalDamageFactor) : 0.15f;
+        Damaged(engine::Vector3::zero, factor, dmg, 3, 1, false, 0.0f);
+    }
+    co_await engine::WaitForSeconds{fireDotTime};
+    Show(elementalEffects[0], false);
+    isFire = false;
+    ResetRimEffect();
+}
+
+engine::Routine EnemyStatus::IceDamageCoroutine() {
+    isIce = true;
+    iced = true;
+    Show(elementalEffects[1], true);
+    SetEnemyMoveSpeed(0.0f);
+    SetEnemyAttackSpeed(0.0f);
+    engine::NavMeshAgent* agent = enemyController ? enemyController->navMeshAgent.get() : nullptr;
+    if (agent) {
+        if (agent->enabled()) agent->isStopped = true;
+        agent->SetVelocity(engine::Vector3::zero);
+    }
+    const HeroInPlay who = CurrentHero();
+    const float length = who.idx == 6 && who.star >= 2 ? iceTime2 : iceTime;
+    co_await engine::WaitForSeconds{length};
+    agent = enemyController ? enemyController->navMeshAgent.get() : nullptr;
+    if (agent && agent->enabled()) agent->isStopped = false;
+    Show(elementalEffects[1], false);
+    iced = false;
+    SetEnemyMoveSpeed(1.0f);
+    SetEnemyAttackSpeed(aniAttackSpeed);
+    ResetRimEffect();
+    co_await engine::WaitForSeconds{iceDelayTime};
+    isIce = false;
+}
+
+engine::Routine EnemyStatus::PoisonDamageCoroutine(int32_t dmg) {
+    isPoison = true;
+    if (SoundManager* sound = Sound()) sound->PlayElemental(2);
+    const HeroInPlay who = CurrentHero();
+    const float f = who.idx == 1 ? (who.star >= 2 ? 1.2f : 1.1f) : 1.0f;
+    // One tick at once, then one a second while the enemy lives; the death stops this sequence.
+    while (living) {
+        Show(elementalEffects[2], false);
+        Show(elementalEffects[2], true);
+        const PlayerStatus* hero = PlayerStatus::instance;
+        const float factor =
+            hero ? f * hero->PoisonAddtionalDamage * 0.3f * (1.0f + hero->elementalDamageFactor) : f * 0.3f;
+        Damaged(engine::Vector3::zero, factor, dmg, 3, 3, false, 0.0f);
+        co_await engine::WaitForSeconds{poisonTime};
+    }
+}
+
+engine::Routine EnemyStatus::elecEffectTimerCoroutine() {
+    isElec = true;
+    Show(elementalEffects[3], true);
+    co_await engine::WaitForSeconds{elecTime};
+    Show(elementalEffects[3], false);
+    isElec = false;
+    ResetRimEffect();
+}
+
+void EnemyStatus::ElectricityDamage(int32_t dmg) {
+    const PlayerStatus* hero = PlayerStatus::instance;
+    const float bonus = hero ? hero->ElecAddtionalDamage * (1.0f + hero->elementalDamageFactor) : 1.0f;
+    GameManager* game = Game();
+    StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
+    if (!room) {
+        // An enemy outside any room is alone in its chain.
+        Damaged(engine::Vector3::zero, bonus * 0.5f, dmg, 3, 4, false, 0.0f);
+        return;
+    }
+    const engine::Vector3 at = transform()->position();
+    auto near = [&](const EnemyStatus* e) {
+        return e && e->living && e->gameObject()->activeInHierarchy() &&
+               engine::Vector3::Distance(e->transform()->position(), at) < elecDis;
+    };
+    int32_t count = 0;
+    for (const auto& e : room->enemyList) {
+        if (near(e.get()) && ++count >= 2) break;
+    }
+    // The struck ones are taken first: the nested hits may end lives and change who is near.
+    std::vector<engine::Ref<EnemyStatus>> struck;
+    for (const auto& e : room->enemyList)
+        if (near(e.get())) struck.push_back(e);
+    for (const auto& e : struck) {
+        if (!e) continue;
+        if (count == 1 && e.get() == this) {
+            Damaged(engine::Vector3::zero, bonus * 0.5f, dmg, 3, 4, false, 0.0f);
+            return;
+        }
+        e->Damaged(engine::Vector3::zero, bonus * 0.2f, dmg, 3, 4, false, 0.0f);
+    }
+}
+
+engine::Routine EnemyStatus::SlowCoroutine() {
+    isSlow = true;
+    currentMoveSpeed *= 0.5f;
+    Show(slowEffect, true);
+    if (enemyController && enemyController->navMeshAgent) {
+        enemyController->navMeshAgent->speed = currentMoveSpeed;
+        enemyController->navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+    const PlayerStatus* hero = PlayerStatus::instance;
+    const float length = slowTime + (SkillLevel(hero, 38) >= 2 ? 1.0f : 0.0f);
+    co_await engine::WaitForSeconds{length};
+    currentMoveSpeed = moveSpeed;
+    if (enemyController && enemyController->navMeshAgent) {
+        enemyController->navMeshAgent->speed = currentMoveSpeed;
+        enemyController->navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+    isSlow = false;
+    Show(slowEffect, false);
+}
+
+engine::Routine EnemyStatus::LockCoroutine() {
+    isLock = true;
+    locked = true;
+    currentMoveSpeed = 0.0f;
+    if (!lockEffect) {
+        const PlayerStatus* hero = PlayerStatus::instance;
+        if (hero && hero->heroPassiveEffect) lockEffect = MakeEffect(hero->heroPassiveEffect, false);
+    }
+    Show(lockEffect, true);
+    if (enemyController && enemyController->navMeshAgent) {
+        enemyController->navMeshAgent->speed = 0.0f;
+        enemyController->navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+    co_await engine::WaitForSeconds{lockTime};
+    currentMoveSpeed = moveSpeed;
+    if (enemyController && enemyController->navMeshAgent) {
+        enemyController->navMeshAgent->speed = currentMoveSpeed;
+        enemyController->navMeshAgent->SetVelocity(engine::Vector3::zero);
+    }
+    Show(lockEffect, false);
+    locked = false;
+    co_await engine::WaitForSeconds{lockDelayTime};
+    isLock = false;
+}
+
+engine::Routine EnemyStatus::StunCoroutine() {
+    isStun = true;
+    stunned = true;
+    SetEnemyMoveSpeed(0.0f);
+    SetEnemyAttackSpeed(0.0f);
+    engine::NavMeshAgent* agent = enemyController ? enemyController->navMeshAgent.get() : nullptr;
+    if (agent) {
+        if (agent->enabled()) agent->isStopped = true;
+        agent->SetVelocity(engine::Vector3::zero);
+    }
+    if (!stunEffect) {
+        const PlayerStatus* hero = PlayerStatus::instance;
+        if (hero && hero->heroPassiveEffect) stunEffect = MakeEffect(hero->heroPassiveEffect, true);
+    }
+    Show(stunEffect, true);
+    if (SoundManager* sound = Sound()) sound->PlayHeroSkin18Passive();
+    co_await engine::WaitForSeconds{iceTime};
+    agent = enemyController ? enemyController->navMeshAgent.get() : nullptr;
+    if (agent && agent->enabled()) agent->isStopped = false;
+    stunned = false;
+    SetEnemyMoveSpeed(1.0f);
+    SetEnemyAttackSpeed(aniAttackSpeed);
+    Show(stunEffect, false);
+    co_await engine::WaitForSeconds{iceDelayTime};
+    isStun = false;
+}
+
+void EnemyStatus::SetEnemyMoveSpeed(float value) {
+    if (value != 0.0f && (iced || stunned)) return;
+    if (enemyController) enemyController->SetMoveSpeed(value);
+}
+
+void EnemyStatus::SetEnemyAttackSpeed(float value) {
+    if (value != 0.0f && (iced || stunned)) return;
+    if (enemyController) enemyController->SetAttackSpeed(value);
+}
+
+void EnemyStatus::HitEffect(int32_t code, int32_t elemental) {
+    (void)elemental;
+    if (code != 3 && hitEffectPrefab) {
+        engine::GameObject* spark =
+            engine::Instantiate(*hitEffectPrefab, hitEffectPos ? hitEffectPos.get() : transform());
+        if (spark) engine::Destroy(spark, 0.5f);
+    }
+    SetRimEffect();
+}
+
+void EnemyStatus::SetRimEffect() {
+    if (!living) return;
+    const GameManager* game = Game();
+    auto colour = [game](size_t entry) {
+        return game && entry < game->colors.size() ? game->colors[entry] : kWhite;
+    };
+    if (isElec) {
+        ApplyRim(colour(5), 3.0f);
+    } else if (iced) {
+        ApplyRim(colour(3), 3.0f);
+    } else if (isFire) {
+        ApplyRim(colour(2), 3.0f);
+    } else if (isPoison) {
+        ApplyRim(colour(4), 3.0f);
+    } else {
+        ApplyRim(kWhite, 3.0f);
+        if (!isHitEffectCor) StartCoroutine(HitEffectCoroutine());
+    }
+}
+
+void EnemyStatus::ResetRimEffect() {
+    if (living) {
+        if (isElec || iced || isFire || isPoison)
+            SetRimEffect();
+        else
+            ApplyRim(kWhite, 1.0f);
+        return;
+    }
+    // A dead enemy's renderers go back to their materials.
+    materialPropertyBlock.SetColor("_RimColor", kWhite);
+    materialPropertyBlock.SetFloat("_RimPower", 1.0f);
+    for (const auto& mesh : myMeshes)
+        if (mesh) mesh->SetPropertyBlock(nullptr);
+}
+
+engine::Routine EnemyStatus::HitEffectCoroutine() {
+    isHitEffectCor = true;
+    co_await engine::WaitForSeconds{basicHitTime};
+    ResetRimEffect();
+    isHitEffectCor = false;
+}
+
+void EnemyStatus::ApplyRim(const engine::Color& color, float power) {
+    materialPropertyBlock.SetColor("_RimColor", color);
+    materialPropertyBlock.SetFloat("_RimPower", power);
+    ApplyBlock();
+}
+
+void EnemyStatus::ApplyBlock() {
+    for (const auto& mesh : myMeshes)
+        if (mesh) mesh->SetPropertyBlock(materialPropertyBlock);
+}
+
+engine::GameObject* EnemyStatus::MakeEffect(const engine::Prefab* prefab, bool atEffectPos) {
+    if (!prefab) return nullptr;
+    engine::Transform* parent = atEffectPos && hitEffectPos ? hitEffectPos.get() : transform();
+    return engine::Instantiate(*prefab, parent);
+}
+
+// ---- markers ----
+
+void EnemyStatus::SetTargetMark() {
+    if (isTarget) return;
+    isTarget = true;
+    Show(targetMark, true);
+    SetOutLineEffect(0);
+}
+
+void EnemyStatus::UnsetTargetMark() {
+    if (!isTarget) return;
+    isTarget = false;
+    Show(targetMark, false);
+    ResetOutLineEffect();
+}
+
+void EnemyStatus::SetJumpTarget() {
+    Show(jumpAttackTargetMark, true);
+}
+
+void EnemyStatus::UnsetJumpTarget() {
+    Show(jumpAttackTargetMark, false);
+}
+
+void EnemyStatus::SetOutLineEffect(int32_t idx) {
+    if (!hasOutLine) return;
+    if (idx == 0) {
+        if (isInvincibility) return;
+        materialPropertyBlock.SetColor("_OutlineColor", kTargetRed);
+    } else if (idx == 1) {
+        materialPropertyBlock.SetColor("_OutlineColor", kWarningYellow);
+    }
+    materialPropertyBlock.SetFloat("_OutlineWidth", 2.0f * defaultOutLineWidth);
+    ApplyBlock();
+}
+
+void EnemyStatus::ResetOutLineEffect() {
+    if (!hasOutLine || isInvincibility) return;
+    if (isTarget) {
+        SetOutLineEffect(0);
+        return;
+    }
+    materialPropertyBlock.SetColor("_OutlineColor", defaultOutLineColor);
+    materialPropertyBlock.SetFloat("_OutlineWidth", defaultOutLineWidth);
+    ApplyBlock();
+}
+
+void EnemyStatus::PlayBuffEffect(int32_t type) {
+    if (type < 0 || static_cast<size_t>(type) >= buffEffects.size() || !buffEffects[type]) return;
+    StartCoroutine(BuffEffectCoroutine(type));
+}
+
+engine::Routine EnemyStatus::BuffEffectCoroutine(int32_t type) {
+    Show(buffEffects[static_cast<size_t>(type)], true);
+    co_await engine::WaitForSeconds{2.0f};
+    Show(buffEffects[static_cast<size_t>(type)], false);
+}
+
+void EnemyStatus::OnHeroSkin22() {
+    if (!skin22Effect) {
+        const PlayerStatus* hero = PlayerStatus::instance;
+        if (hero && hero->heroSkinEffect) skin22Effect = MakeEffect(hero->heroSkinEffect, true);
+    }
+    if (skin22Effect) {
+        const engine::Vector3 at = transform()->position();
+        skin22Effect->transform()->SetPosition(engine::Vector3(at.x, 0.03f, at.z));
+    }
+    StartCoroutine(Skin22Coroutine());
+}
+
+engine::Routine EnemyStatus::Skin22Coroutine() {
+    Show(skin22Effect, true);
+    isOnSkin22 = true;
+    co_await engine::WaitForSeconds{5.0f};
+    isOnSkin22 = false;
+    Show(skin22Effect, false);
+}
+
+void EnemyStatus::OffHeroSkin22() {
+    isOnSkin22 = false;
+    Show(skin22Effect, false);
+}
+
+void EnemyStatus::OnHero20ActiveEffect() {
+    if (!living || orignDamage != -1) return;
+    orignDamage = damage;
+    damage = Saturate(static_cast<double>(damage) * 0.7);
+    if (!hero20ActiveEffect) {
+        const PlayerStatus* hero = PlayerStatus::instance;
+        if (hero && hero->heroPassiveEffect) {
+            hero20ActiveEffect = MakeEffect(hero->heroPassiveEffect, true);
+            if (hero20ActiveEffect) {
+                const engine::Vector3 at = transform()->position();
+                hero20ActiveEffect->transform()->SetPosition(engine::Vector3(at.x, 0.03f, at.z));
+            }
+        }
+    }
+    Show(hero20ActiveEffect, true);
+    if (myHpBar) myHpBar->OnDebuffImage(20);
+}
+
+void EnemyStatus::OffHero20ActiveEffect() {
+    if (orignDamage == -1) return;
+    Show(hero20ActiveEffect, false);
+    damage = orignDamage;
+    orignDamage = -1;
+    if (myHpBar) myHpBar->OffDebuffImage();
 }

@@ -14,4 +14,10 @@ public:
         camArea = area;
         camAreaSlot = slot;
     }
+
+    // Shakes of the hero's hits on enemies (counted; the camera motion belongs to the camera's own code).
+    int32_t criticalShakeCount = 0;
+    int32_t headShotShakeCount = 0;
+    void shake_cri() { ++criticalShakeCount; }
+    void shake_head_shot() { ++headShotShakeCount; }
 };

@@ -20,4 +20,16 @@ public:
         showsShield = true;
         shieldElement = elementalDef;
     }
+    // The debuff icon over the bar (16 hero auras, 20 hero 20's weakening); -1 when none is shown.
+    int32_t debuffImage = -1;
+    void OnDebuffImage(int32_t idx) { debuffImage = idx; }
+    void OffDebuffImage() { debuffImage = -1; }
+    // Hands the bar back to its pool with every mark hidden.
+    void ResetHpBar() {
+        isUsed = false;
+        fill = 1.0f;
+        showsShield = false;
+        shieldElement = 0;
+        debuffImage = -1;
+    }
 };

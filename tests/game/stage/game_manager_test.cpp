@@ -571,7 +571,8 @@ TEST_F(StageTest, LivingCountNeverFallsBelowZeroAndADeathCountsOnce) {
     run.IsClearStage();
     EXPECT_NE(run.gameState, GameState::Clear);
     stage.enemyList[1]->Die();
-    StepFrames(1);
+    // The death sequence counts the kill and tests the clear after the death animation's time.
+    StepSeconds(0.4f);
     EXPECT_EQ(run.gameState, GameState::Clear);
 }
 
@@ -587,9 +588,11 @@ TEST_F(StageTest, SummonedEnemyMidRoomKeepsTheRoomOpenUntilItDies) {
     EXPECT_EQ(stage.enemyList.size(), 2u);
     EXPECT_EQ(run.GetEnemyListIdx(summoned), 1);
     stage.enemyList[0]->Die();
+    StepSeconds(0.4f);
     EXPECT_NE(run.gameState, GameState::Clear);
     const size_t balls = run.expBalls.size();
     summoned->Die();
+    StepSeconds(0.4f);
     EXPECT_EQ(run.expBalls.size(), balls);  // a summoned enemy drops nothing
     EXPECT_EQ(run.killEnemyCount, 1);
     EXPECT_EQ(stage.livingEnemyCount, 0);

@@ -76,7 +76,8 @@ protected:
         return moved;
     }
 
-    // Kills every living enemy of the room in play (a hit of the greatest damage breaks a shield or kills).
+    // Kills every living enemy of the room in play (a hit of the greatest damage breaks a shield or kills),
+    // then lets the death sequences run out (the drops and the clear test follow the death animation).
     void KillRoom() {
         for (int32_t guard = 0; guard < 100; ++guard) {
             EnemyStatus* target = nullptr;
@@ -86,7 +87,16 @@ protected:
                     break;
                 }
             }
-            if (!target) return;
+            if (!target) {
+                RunUntil(
+                    [this] {
+                        for (const auto& e : game->currentStageInfo->enemyList)
+                            if (e && e->gameObject()->activeInHierarchy()) return false;
+                        return true;
+                    },
+                    120);
+                return;
+            }
             target->Damaged(engine::Vector3::zero, 1.0f, INT32_MAX, 4, 0, false, 0.0f);
             StepFrames(1);
         }

@@ -1,0 +1,121 @@
+// The enemy framework in a busy room: 60 melee enemies of the framework's template in an arena,
+// deciding, chasing the hero on the navigation mesh and attacking with their clips' events, one frame at a
+// time, reported also as simulated time per wall-clock second. A second benchmark times the damage
+// pipeline of one hit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_build_input.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/storage/memory_settings_store.h"
+#include "game/account/record/player_info.h"
+#include "game/enemies/framework/basic_melee_controller.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/hero/player_status.h"
+#include "game/stage/run/stage_info.h"
+
+namespace {
+
+using engine::Vector3;
+
+std::filesystem::path ContentRoot() {
+    if (const char* root = std::getenv("CONTENT_ROOT"); root && *root) return root;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "data";
+}
+
+// A closed arena floor of 16 by 24 units with its navigation mesh, the hero standing in its middle (a body
+// on the hero's layer that cannot die here) and a room of 60 framework enemies around it.
+struct BusyRoom {
+    engine::MemorySettingsStore settings;
+    std::unique_ptr<engine::Engine> engine;
+    StageInfo* room = nullptr;
+    PlayerStatus* hero = nullptr;
+
+    BusyRoom() {
+        engine::EngineConfig config;
+        config.settings = &settings;
+        config.contentRoot = ContentRoot();
+        config.frameTime = 1.0f / 60.0f;
+        engine = std::make_unique<engine::Engine>(config);
+        content::RegisterContent();
+        engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>()->playerAttackType = 2;
+        engine::NavMeshBuildInput floor;
+        floor.AddFloor(Vector3(0.0f, 0.0f, 11.0f), engine::Vector2(16.0f, 24.0f));
+        if (!engine::NavMesh::Build(floor)) return;
+        auto* heroObject = engine::GameObject::Create("Hero");
+        heroObject->tag = "Player";
+        heroObject->layer = 11;
+        heroObject->transform()->SetPosition(Vector3(0.0f, 0.0f, 11.0f));
+        heroObject->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* body = heroObject->AddComponent<engine::CapsuleCollider>();
+        body->radius = 0.4f;
+        body->height = 1.6f;
+        body->center = Vector3(0.0f, 0.8f, 0.0f);
+        hero = heroObject->AddComponent<PlayerStatus>();
+        hero->myMaxHp = hero->myCurrentHp = 2000000000;
+        const engine::Prefab* enemy = engine::Resources::LoadPrefab("Enemies/FrameworkMelee");
+        if (!enemy) return;
+        auto* roomObject = engine::GameObject::Create("BusyRoom");
+        room = roomObject->AddComponent<StageInfo>();
+        for (int32_t i = 0; i < 60; ++i) {
+            const int32_t row = i / 10;
+            const Vector3 at(-6.0f + 1.3f * static_cast<float>(i % 10), 0.0f,
+                             1.0f + 1.5f * static_cast<float>(row) + (row >= 3 ? 7.0f : 0.0f));
+            engine::GameObject* e =
+                engine::Instantiate(*enemy, at, engine::Quaternion::identity, roomObject->transform());
+            auto* status = e->GetComponent<EnemyStatus>();
+            status->maxHp = status->currentHp = 2000000000;
+            room->AddEnemy(status);
+        }
+        room->livingEnemyCount = 60;
+        engine->StepFrames(30);
+    }
+};
+
+void BM_BusyRoomOfFrameworkEnemies(benchmark::State& state) {
+    BusyRoom world;
+    if (!world.room) {
+        state.SkipWithError("the stage or the enemy template did not load");
+        return;
+    }
+    for (auto _ : state) world.engine->StepFrames(1);
+    int32_t moving = 0;
+    for (const auto& e : world.room->enemyList)
+        if (e && e->state == CharacterStatus::CharacterState::Move) ++moving;
+    state.counters["moving_at_end"] = moving;
+    // Swings that reached the hero (the hero's stand-in loses each hit's damage).
+    state.counters["hero_damage_taken"] =
+        static_cast<double>(world.hero->myMaxHp) - static_cast<double>(world.hero->myCurrentHp);
+    state.counters["sim_seconds_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BusyRoomOfFrameworkEnemies)->Unit(benchmark::kMicrosecond);
+
+void BM_DamagePipelineHit(benchmark::State& state) {
+    BusyRoom world;
+    if (!world.room) {
+        state.SkipWithError("the stage or the enemy template did not load");
+        return;
+    }
+    EnemyStatus* target = world.room->enemyList[0].get();
+    target->knockbackDis = 0.0f;  // no push sequence per hit: the frames do not advance here
+    for (auto _ : state) {
+        target->Damaged(Vector3(0.0f, 0.0f, 1.0f), 1.0f, 100, 4, 0, false, 0.0f);
+        if (target->currentHp < 1000000000) target->currentHp = 2000000000;
+    }
+}
+BENCHMARK(BM_DamagePipelineHit)->Unit(benchmark::kNanosecond);
+
+}  // namespace
