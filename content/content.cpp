@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/animation/animation_events.h"
+#include "content/enemies/projectile_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     scenes::RegisterLobbyScene();
     scenes::RegisterStageScenes();
     stage::RegisterStageTemplates();
+    enemies::RegisterProjectileTemplates();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();
