@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "engine/math/mathf.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/cerberos_boss_fire_remain_bullet.h"
@@ -8,6 +12,7 @@
 #include "game/enemies/projectiles/eruption_bullet.h"
 #include "game/enemies/projectiles/ice_explosion_bullet.h"
 #include "game/enemies/projectiles/ice_spear_bullet.h"
+#include "game/enemies/projectiles/ipris_boss_fire_trap.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {
@@ -184,6 +189,51 @@ TEST_F(GroundStrikeTest, SkyAxeWithoutItsLandingEventStillLandsAtTheExplosion) {
     EXPECT_EQ(Lost(), 80);
     engine::Ref<engine::GameObject> kept = go;
     StepSeconds(1.05f);
+    EXPECT_FALSE(Alive(kept));
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Vector3;
+
+TEST_F(GroundStrikeTest, FireRingStandsTwelvePillarsAroundItsPivotForEightSeconds) {
+    engine::Prefab pillar("Pillar", [](engine::GameObject&) {});
+    auto* go = engine::GameObject::Create("Ring");
+    go->transform()->SetPosition(Vector3(0, 0.1f, 9));
+    auto* pivot = engine::GameObject::Create("Pivot", go->transform());
+    auto* ring = go->AddComponent<IprisBossFireTrap>();
+    ring->pivotTransform = pivot->transform();
+    ring->firePillar = &pillar;
+    ring->Init(30, 1, 0);
+    engine::Ref<engine::GameObject> kept = go;
+    StepSeconds(0.6f);
+    std::vector<Vector3> placed;
+    for (engine::Transform* child : go->transform()->children())
+        if (child->gameObject()->name == "Pillar(Clone)") placed.push_back(child->position());
+    ASSERT_EQ(placed.size(), 12u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(Vector3::Distance(placed[i], Vector3(0, 0.1f, 9)), 5.0f, 1e-3f);
+        const Vector3 next = placed[(i + 1) % placed.size()];
+        EXPECT_NEAR(Vector3::Distance(placed[i], next),
+                    2.0f * 5.0f * std::sin(15.0f * engine::Mathf::Deg2Rad),
+                    1e-3f);  // 30 degrees apart
+    }
+    StepSeconds(7.6f);
+    EXPECT_TRUE(Alive(kept));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Alive(kept));
+}
+
+TEST_F(GroundStrikeTest, FireRingGoesWhenTheStageMovesOn) {
+    MakeStage();
+    auto* ring = engine::GameObject::Create("Ring")->AddComponent<IprisBossFireTrap>();
+    ring->Init(30, 1, 0);
+    engine::Ref<engine::GameObject> kept = ring->gameObject();
+    StepSeconds(1.0f);
+    stage->gameState = GameState::MoveNextStage;
+    StepFrames(2);
     EXPECT_FALSE(Alive(kept));
 }
 
