@@ -6,7 +6,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "game/enemies/projectiles/bezier.h"
 #include "game/enemies/projectiles/curve_bullet2.h"
 
@@ -59,11 +58,9 @@ void DemonBossSpawnBullet::Update() {
         }
     }
     if (spawnCnt > 0) {
-        const engine::Vector3 step = transform()->forward() * dt * moveSpeed;
-        if (engine::Rigidbody* body = myRigidbody.get())
-            body->MovePosition(body->position() + step);
-        else
-            transform()->SetPosition(transform()->position() + step);
+        // The orb moves every frame, and frames and physics steps do not pair up: a body's move target set
+        // twice before one physics step would drop a frame's move, so the object itself is moved.
+        transform()->SetPosition(transform()->position() + transform()->forward() * dt * moveSpeed);
     }
 }
 
