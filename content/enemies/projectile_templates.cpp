@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -309,6 +310,10 @@ void RegisterStrikesAndLobs() {
 }  // namespace
 
 void RegisterProjectileTemplates() {
+    // Enemy projectiles fly through enemy bodies (a shot leaves its own enemy's body at the muzzle) and
+    // through each other; walls, cover and the hero are what they meet.
+    engine::Physics::IgnoreLayerCollision(kEnemyBulletLayer, kEnemyLayer);
+    engine::Physics::IgnoreLayerCollision(kEnemyBulletLayer, kEnemyBulletLayer);
     RegisterEffects();
     RegisterStraightBullets();
     RegisterBombsAndCurves();

@@ -6,11 +6,14 @@
 
 #include "content/content.h"
 #include "engine/core/resources.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/bomb.h"
 #include "game/enemies/projectiles/curve_bullet.h"
 #include "game/enemies/projectiles/curve_bullet2.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
+#include "game/hero/player_status.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {
@@ -69,6 +72,41 @@ TEST(ProjectileTemplatesTest, EveryProjectileEndsWithNothingToHit) {
     }
     world.StepSeconds(enemy_projectile::ProjectileLimits::kMaxLifetime + 5.0f);
     for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i].get(), nullptr) << cases[i].path;
+}
+
+// A shot from a template leaves through its own enemy's body and another shot, and stops at the hero.
+TEST(ProjectileTemplatesTest, ShotPassesEnemiesAndShotsAndHitsTheHero) {
+    test_support::TestWorld world;
+    content::RegisterContent();
+    auto* enemy = engine::GameObject::Create("Enemy");
+    enemy->tag = "Enemy";
+    enemy->layer = 8;
+    enemy->AddComponent<engine::CapsuleCollider>()->radius = 0.5f;
+    auto* hero = engine::GameObject::Create("Player");
+    hero->tag = "Player";
+    hero->layer = 11;
+    hero->transform()->SetPosition(Vector3(5, 0, 0));
+    hero->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* capsule = hero->AddComponent<engine::CapsuleCollider>();
+    capsule->height = 2.0f;
+    capsule->center = Vector3(0, 1, 0);
+    auto* status = hero->AddComponent<PlayerStatus>();
+    status->myMaxHp = status->myCurrentHp = 1000;
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
+    ASSERT_NE(prefab, nullptr);
+    std::vector<TempBullet*> shots;
+    for (float z : {0.0f, 0.1f}) {
+        TempBullet* b = engine::Instantiate(*prefab, Vector3(0, 1, z), engine::Quaternion::identity)
+                            ->GetComponent<TempBullet>();
+        b->UpdateDir(1, 0, 0);
+        b->SetSpeed(0.5f);
+        b->damage = 100;
+        b->type = 1;
+        shots.push_back(b);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return status->myCurrentHp < 1000; }, 120));
+    world.StepFrames(2);
+    EXPECT_EQ(status->myCurrentHp, 800);
 }
 
 }  // namespace
