@@ -2,6 +2,7 @@
 
 #include "content/animation/animation_events.h"
 #include "content/enemies/framework_templates.h"
+#include "content/enemies/projectile_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
     scenes::RegisterStageScenes();
     stage::RegisterStageTemplates();
     enemies::RegisterFrameworkTemplates();
+    enemies::RegisterProjectileTemplates();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();

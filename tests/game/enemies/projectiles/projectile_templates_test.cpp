@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/content.h"
+#include "engine/core/resources.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/projectiles/bomb.h"
+#include "game/enemies/projectiles/curve_bullet.h"
+#include "game/enemies/projectiles/curve_bullet2.h"
+#include "game/enemies/projectiles/parabola_bullet.h"
+#include "game/hero/player_status.h"
+#include "tests/game/enemies/projectiles/projectile_fixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+// Every projectile template, set up as its creator does, in a room that never changes and has nothing to
+// hit: each one still ends.
+TEST(ProjectileTemplatesTest, EveryProjectileEndsWithNothingToHit) {
+    test_support::TestWorld world;
+    content::RegisterContent();
+    struct Case {
+        std::string path;
+        std::function<void(engine::GameObject&)> fire;
+    };
+    auto straight = [](engine::GameObject& go) {
+        TempBullet* b = go.GetComponent<TempBullet>();
+        b->UpdateDir(1, 0, 0.3f);
+        b->SetSpeed(0.5f);
+    };
+    const std::vector<Case> cases = {
+        {"Enemy/Bullet/TempBullet", straight},
+        {"Enemy/Bullet/BearBossReflectBullet", straight},
+        {"Enemy/Bullet/BuckshotBullet", straight},
+        {"Enemy/Bullet/CircleBullet", straight},
+        {"Enemy/Bullet/DirChangeBullet", straight},
+        {"Enemy/Bullet/FireMonBullet", straight},
+        {"Enemy/Bullet/GuidedBullet", straight},
+        {"Enemy/Bullet/Bomb",
+         [](engine::GameObject& go) {
+             go.GetComponent<Bomb>()->InitBomb(Vector3(0, 1, 0), Vector3(6, 0, 8), 1, 1, 1.5f);
+         }},
+        {"Enemy/Bullet/CurveBullet",
+         [](engine::GameObject& go) { go.GetComponent<CurveBullet>()->Init(Vector3(0, 0, 10), 0); }},
+        {"Enemy/Bullet/CurveBullet2",
+         [](engine::GameObject& go) {
+             go.GetComponent<CurveBullet2>()->Init(Vector3(0, 0, 6), 0, 10, 0, 1, 60);
+         }},
+        {"Enemy/Bullet/DemonBossSpawnBullet", [](engine::GameObject&) {}},
+        {"Enemy/Bullet/ParabolaBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<ParabolaBullet>()->InitBullet(Vector3(0, 1, 0), Vector3(4, 0, 0), 2);
+         }},
+        {"Enemy/Bullet/SpreadParabolaBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<SpreadParabolaBullet>()->InitBullet(Vector3(0, 1, 0), Vector3(4, 0, 0), 2);
+         }},
+    };
+    std::vector<engine::Ref<engine::GameObject>> made;
+    for (const Case& c : cases) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(c.path);
+        ASSERT_NE(prefab, nullptr) << c.path;
+        engine::GameObject* go = engine::Instantiate(*prefab, Vector3(0, 1, 0), engine::Quaternion::identity);
+        c.fire(*go);
+        made.push_back(go);
+    }
+    world.StepSeconds(enemy_projectile::ProjectileLimits::kMaxLifetime + 5.0f);
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i].get(), nullptr) << cases[i].path;
+}
+
+// A shot from a template leaves through its own enemy's body and another shot, and stops at the hero.
+TEST(ProjectileTemplatesTest, ShotPassesEnemiesAndShotsAndHitsTheHero) {
+    test_support::TestWorld world;
+    content::RegisterContent();
+    auto* enemy = engine::GameObject::Create("Enemy");
+    enemy->tag = "Enemy";
+    enemy->layer = 8;
+    enemy->AddComponent<engine::CapsuleCollider>()->radius = 0.5f;
+    auto* hero = engine::GameObject::Create("Player");
+    hero->tag = "Player";
+    hero->layer = 11;
+    hero->transform()->SetPosition(Vector3(5, 0, 0));
+    hero->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* capsule = hero->AddComponent<engine::CapsuleCollider>();
+    capsule->height = 2.0f;
+    capsule->center = Vector3(0, 1, 0);
+    auto* status = hero->AddComponent<PlayerStatus>();
+    status->myMaxHp = status->myCurrentHp = 1000;
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
+    ASSERT_NE(prefab, nullptr);
+    std::vector<TempBullet*> shots;
+    for (float z : {0.0f, 0.1f}) {
+        TempBullet* b = engine::Instantiate(*prefab, Vector3(0, 1, z), engine::Quaternion::identity)
+                            ->GetComponent<TempBullet>();
+        b->UpdateDir(1, 0, 0);
+        b->SetSpeed(0.5f);
+        b->damage = 100;
+        b->type = 1;
+        shots.push_back(b);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return status->myCurrentHp < 1000; }, 120));
+    world.StepFrames(2);
+    EXPECT_EQ(status->myCurrentHp, 800);
+}
+
+}  // namespace
