@@ -2,6 +2,7 @@
 
 #include "content/animation/animation_events.h"
 #include "content/scenes/scene_parts.h"
+#include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
 #include "game/foundation/dev_tools/developer_scene.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     scenes::RegisterLobbyScene();
     scenes::RegisterStageScenes();
     stage::RegisterStageTemplates();
+    stage::RegisterStageInterfaceTemplates();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();
