@@ -1441,8 +1441,8 @@ void GameManager::ExitChapter_Server() {
     if (!player) return;
     // The same numbers every time: they were fixed when the run ended and are kept until confirmed.
     PrepareResult();
-    std::optional<PendingRunResult> pending = PendingRunResult::Load();
-    if (!pending || pending->random_seed != randomSeed_Server) {
+    std::optional<PendingRunResult> pending = PendingRunResult::Find(randomSeed_Server);
+    if (!pending) {
         // Not stored (no sign-in): nothing the backend could credit.
         ApplyResult("ERROR", player->tutorial_index == 2);
         return;
@@ -1458,7 +1458,7 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
     PlayerInfo* player = PlayerInfo::instance;
     const bool accepted = tutorial ? code == "OK" : (code == "OK" || code == "LV" || code == "CLEAR");
     if (accepted && player && !isResultCredited) {
-        PendingRunResult::Clear();
+        PendingRunResult::Clear(randomSeed_Server);
         isResultCredited = true;
         if (exitButton) exitButton->interactable = true;
         const int32_t gold = tempAcquiredGoods[9];
@@ -1525,7 +1525,7 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
     if (accepted) return;
     if (code == "BAN") {
         // Nothing is credited; the result is not sent again.
-        PendingRunResult::Clear();
+        PendingRunResult::Clear(randomSeed_Server);
         const engine::Prefab* ban = engine::Resources::LoadPrefab("Ban/Ban Exit Panel");
         UIManager* ui = UIManager::instance;
         if (ban) {
@@ -1562,10 +1562,15 @@ void GameManager::ResendPendingResult(std::function<void()> next) {
         return;
     }
     // Credited by the backend only: the record the client holds comes from the login after the run, and
-    // whether it already counted the run cannot be told here; the next login brings the credit.
+    // whether it already counted the run cannot be told here; the next login brings the credit. Kept
+    // results go oldest first, one request at a time, until one is not confirmed (at most kMaxKept).
     const PendingRunResult sent = *pending;
-    sent.Send([sent, next = std::move(next)](const std::string& code) {
-        if (sent.Accepted(code) || code == "BAN") PendingRunResult::Clear();
+    sent.Send([sent, next = std::move(next)](const std::string& code) mutable {
+        if (sent.Accepted(code) || code == "BAN") {
+            PendingRunResult::Clear(sent.random_seed);
+            ResendPendingResult(std::move(next));
+            return;
+        }
         next();
     });
 }

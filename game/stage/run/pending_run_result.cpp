@@ -37,30 +37,29 @@ bool ReadBool(const json& j, const char* key, bool& out) {
 
 }  // namespace
 
-void PendingRunResult::Store() const {
+namespace {
+
+json ToJson(const PendingRunResult& r) {
     json j = json::object();
-    j["tutorial"] = tutorial;
-    j["user_index"] = user_index;
-    j["game_type"] = game_type;
-    j["chapter"] = chapter;
-    j["stage"] = stage;
-    j["clear_stage"] = clear_stage;
-    j["monster_kill"] = monster_kill;
-    j["result_gold"] = result_gold;
-    j["result_exp"] = result_exp;
-    j["result_scroll_hero"] = result_scroll_hero;
-    j["result_scroll_1"] = result_scroll_1;
-    j["result_scroll_2"] = result_scroll_2;
-    j["result_item"] = result_item;
-    j["weapon_type"] = weapon_type;
-    j["random_seed"] = random_seed;
-    engine::PlayerPrefs::SetString(kKey, j.dump());
-    engine::PlayerPrefs::Save();
+    j["tutorial"] = r.tutorial;
+    j["user_index"] = r.user_index;
+    j["game_type"] = r.game_type;
+    j["chapter"] = r.chapter;
+    j["stage"] = r.stage;
+    j["clear_stage"] = r.clear_stage;
+    j["monster_kill"] = r.monster_kill;
+    j["result_gold"] = r.result_gold;
+    j["result_exp"] = r.result_exp;
+    j["result_scroll_hero"] = r.result_scroll_hero;
+    j["result_scroll_1"] = r.result_scroll_1;
+    j["result_scroll_2"] = r.result_scroll_2;
+    j["result_item"] = r.result_item;
+    j["weapon_type"] = r.weapon_type;
+    j["random_seed"] = r.random_seed;
+    return j;
 }
 
-std::optional<PendingRunResult> PendingRunResult::Load() {
-    if (!engine::PlayerPrefs::HasKey(kKey)) return std::nullopt;
-    const json j = json::parse(engine::PlayerPrefs::GetString(kKey), nullptr, false);
+std::optional<PendingRunResult> FromJson(const json& j) {
     PendingRunResult r;
     const bool ok =
         j.is_object() && ReadBool(j, "tutorial", r.tutorial) && ReadInt(j, "user_index", r.user_index, 1) &&
@@ -72,17 +71,77 @@ std::optional<PendingRunResult> PendingRunResult::Load() {
         ReadInt(j, "result_scroll_2", r.result_scroll_2) && ReadText(j, "result_item", r.result_item, 4096) &&
         ReadInt(j, "weapon_type", r.weapon_type, std::numeric_limits<int32_t>::min()) &&
         ReadText(j, "random_seed", r.random_seed, 64) && !r.random_seed.empty();
-    if (!ok) {
-        Clear();
-        return std::nullopt;
-    }
+    if (!ok) return std::nullopt;
     return r;
 }
 
-void PendingRunResult::Clear() {
-    if (!engine::PlayerPrefs::HasKey(kKey)) return;
-    engine::PlayerPrefs::DeleteKey(kKey);
+void WriteAll(const std::vector<PendingRunResult>& results) {
+    if (results.empty()) {
+        engine::PlayerPrefs::DeleteKey(PendingRunResult::kKey);
+    } else {
+        json list = json::array();
+        for (const PendingRunResult& r : results) list.push_back(ToJson(r));
+        engine::PlayerPrefs::SetString(PendingRunResult::kKey, list.dump());
+    }
     engine::PlayerPrefs::Save();
+}
+
+}  // namespace
+
+std::vector<PendingRunResult> PendingRunResult::LoadAll() {
+    std::vector<PendingRunResult> results;
+    if (!engine::PlayerPrefs::HasKey(kKey)) return results;
+    const json stored = json::parse(engine::PlayerPrefs::GetString(kKey), nullptr, false);
+    bool damaged = !stored.is_array();
+    if (stored.is_array()) {
+        for (const json& entry : stored) {
+            if (results.size() >= kMaxKept) {
+                damaged = true;
+                break;
+            }
+            if (std::optional<PendingRunResult> r = FromJson(entry)) {
+                results.push_back(std::move(*r));
+            } else {
+                damaged = true;
+            }
+        }
+    }
+    if (damaged) WriteAll(results);
+    return results;
+}
+
+std::optional<PendingRunResult> PendingRunResult::Load() {
+    std::vector<PendingRunResult> results = LoadAll();
+    if (results.empty()) return std::nullopt;
+    return results.front();
+}
+
+std::optional<PendingRunResult> PendingRunResult::Find(const std::string& seed) {
+    for (PendingRunResult& r : LoadAll()) {
+        if (r.random_seed == seed) return r;
+    }
+    return std::nullopt;
+}
+
+void PendingRunResult::Store() const {
+    std::vector<PendingRunResult> results = LoadAll();
+    bool replaced = false;
+    for (PendingRunResult& r : results) {
+        if (r.random_seed == random_seed) {
+            r = *this;
+            replaced = true;
+        }
+    }
+    if (!replaced) results.push_back(*this);
+    while (results.size() > kMaxKept) results.erase(results.begin());
+    WriteAll(results);
+}
+
+void PendingRunResult::Clear(const std::string& seed) {
+    std::vector<PendingRunResult> results = LoadAll();
+    const size_t before = results.size();
+    std::erase_if(results, [&seed](const PendingRunResult& r) { return r.random_seed == seed; });
+    if (results.size() != before) WriteAll(results);
 }
 
 bool PendingRunResult::Accepted(const std::string& code) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A run's result as it was sent to the backend, kept in the stored settings from the moment it is first
 // sent until the backend accepts it, so that the rewards of a run whose reply was lost, or whose process
@@ -27,15 +28,21 @@ struct PendingRunResult {
     int32_t weapon_type = 0;
     std::string random_seed;
 
-    // The stored setting that holds it.
+    // The stored setting that holds the results waiting for their confirmation, oldest first.
     static constexpr const char* kKey = "PendingGameResult";
+    // The most results kept; beyond it the oldest is dropped.
+    static constexpr size_t kMaxKept = 16;
 
-    // Writes it and saves the stored settings at once.
+    // Writes it (in place of a kept result with the same seed, else after the others) and saves the
+    // stored settings at once.
     void Store() const;
-    // The stored result; absent when none is stored or the stored text is damaged or out of range (a
-    // damaged one is deleted).
+    // The results kept, oldest first; a damaged or out-of-range entry is dropped (and deleted).
+    static std::vector<PendingRunResult> LoadAll();
+    // The oldest kept result, or the one with `seed`.
     static std::optional<PendingRunResult> Load();
-    static void Clear();
+    static std::optional<PendingRunResult> Find(const std::string& seed);
+    // Forgets the result with `seed` (confirmed, or refused for good).
+    static void Clear(const std::string& seed);
 
     // Sends the request; the callback gets the result code.
     void Send(std::function<void(const std::string&)> callback) const;

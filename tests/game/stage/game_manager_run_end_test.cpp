@@ -208,6 +208,56 @@ TEST_F(ScriptedStageTest, FailedResultIsResentWithTheSameNumbersAndKeptUntilConf
     EXPECT_FALSE(PendingRunResult::Load().has_value());
 }
 
+TEST_F(ScriptedStageTest, UnconfirmedResultOfAnEarlierRunIsKeptBesideTheNextOneAndSentFirst) {
+    PendingRunResult earlier;
+    earlier.user_index = 77;
+    earlier.clear_stage = 3;
+    earlier.result_gold = 40;
+    earlier.random_seed = "earlierA";
+    earlier.Store();
+    scripted = &engine::Http().UseScripted();
+    scripted->SetReply("/User/Game_Result_Renewal", ScriptedReply::Status(500, ""));
+    GameManager& run = LoadStage();  // its start cannot send the earlier result
+    BeginPlay();
+    Connect();
+    scripted->SetReply("/User/Game_Result_Renewal", ScriptedReply::Status(500, ""));
+    run.currentStage = 2;
+    run.EndGame(true);
+    StepSeconds(1.0f);
+    std::vector<PendingRunResult> kept = PendingRunResult::LoadAll();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].random_seed, "earlierA");
+    EXPECT_EQ(kept[1].random_seed, run.randomSeed_Server);
+
+    // At the next start both go, oldest first, before the run's own start request.
+    scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"OK","item_index_first":1})"));
+    scripted->ClearLog();
+    bool started = false;
+    GameManager::ResendPendingResult([&started] { started = true; });
+    ASSERT_TRUE(RunUntil([&] { return started; }, 60));
+    const auto sent = scripted->RequestsTo("/User/Game_Result_Renewal");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].body)["random_seed"], "earlierA");
+    EXPECT_TRUE(PendingRunResult::LoadAll().empty());
+}
+
+TEST_F(ScriptedStageTest, DamagedPendingResultsAreDroppedWithoutTouchingTheGoodOnes) {
+    PendingRunResult good;
+    good.user_index = 5;
+    good.random_seed = "goodSeed";
+    good.Store();
+    nlohmann::json list = nlohmann::json::parse(engine::PlayerPrefs::GetString(PendingRunResult::kKey));
+    list.push_back({{"user_index", -4}, {"random_seed", "bad"}});
+    list.push_back("text");
+    engine::PlayerPrefs::SetString(PendingRunResult::kKey, list.dump());
+    const std::vector<PendingRunResult> kept = PendingRunResult::LoadAll();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].random_seed, "goodSeed");
+    engine::PlayerPrefs::SetString(PendingRunResult::kKey, "{not json");
+    EXPECT_TRUE(PendingRunResult::LoadAll().empty());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PendingRunResult::kKey));
+}
+
 TEST_F(ScriptedStageTest, ResultPanelShowsTheRoomsTheGoodsAndTheLeaveControl) {
     GameManager& run = LoadStage();
     BeginPlay();
