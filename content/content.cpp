@@ -4,6 +4,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/scenes/scene_parts.h"
+#include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
 #include "game/foundation/dev_tools/developer_scene.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     stage::RegisterStageTemplates();
     enemies::RegisterFrameworkTemplates();
     enemies::RegisterProjectileTemplates();
+    stage::RegisterStageInterfaceTemplates();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();

@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "content/stage/chapter_arena.h"
+#include "content/stage/stage_interface.h"
 #include "engine/core/scene_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/stage/game_manager.h"
@@ -27,7 +28,8 @@ void BuildStage(GameMode mode) {
     if (mode == GameMode::Normal)
         content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);
     modes->gameManager = game;
-    engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
+    auto* ui = engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
+    content::stage::BuildStageInterface(*ui, game, canvas->transform());
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
 }
 }  // namespace

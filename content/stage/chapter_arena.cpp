@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/camera.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
@@ -165,7 +166,8 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     engine::GameObject* summon = engine::GameObject::Create("PlayerSummonsEffect");
     summon->SetActive(false);
     game.playerSummonsEffet = summon;
-    game.mainCam = engine::GameObject::Create("Main Camera")->AddComponent<FollowCam>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    game.mainCam = camera->AddComponent<FollowCam>();
 
     game.colors[6] = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     game.colors[7] = engine::Color(1.0f, 0.2f, 0.2f, 1.0f);
@@ -194,6 +196,8 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.fadePanel = fade;
     game.hpCanvasManager = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
                                ->AddComponent<HpCanvasManager>();
+    // The bars float over their owners as this camera sees them.
+    game.hpCanvasManager->cam = camera->AddComponent<engine::Camera>();
 
     engine::GameObject* slots =
         engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);

@@ -112,6 +112,16 @@ public:
     // Hero 12's skin-25 aura on an enemy.
     void SetHeroSkin25Passive(bool on) { (void)on; }
 
+    // ---- Values the stage's run end and run save read before the hero's battle code sets them (least
+    // behaviour; the hero's code owns and fills them) ----
+    int32_t goldIncrease = 100;      // percent of the run's gold the result reports (100 unchanged)
+    int32_t userExpIncrease = 100;   // percent of the run's account experience the result reports
+    bool isRubyResurrection = true;  // the run's single revive offer is still available
+    int32_t ultimateCount = 0;       // ultimate charges
+    bool isEquipResItem = false;     // the armour's one extra life is still available
+    bool isEquipItem33 = false;      // the ring's survive-at-1-HP is still available
+    int32_t devilCount = 0;          // devil bargains taken
+
 protected:
     void Awake() override;
     void OnDestroy() override;

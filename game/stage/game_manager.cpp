@@ -18,13 +18,15 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/rendering/renderer.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/backend_api/server_function.h"
+#include "game/account/ads/ads_manager.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
+#include "game/backend_api/server_function.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -39,6 +41,7 @@
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
+#include "game/stage/run/pending_run_result.h"
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
@@ -252,7 +255,11 @@ void GameManager::Start() {
     OpenSlotGate(1);
     if (stageUIPanel && currentStage > 0) stageUIPanel->SetActive(true);
     SetStageUI();
-    SendStartRequest();
+    // A result a previous session left unconfirmed goes first (one request at a time).
+    engine::Ref<GameManager> self(this);
+    ResendPendingResult([self] {
+        if (self) self->SendStartRequest();
+    });
     if (PlayerInfo* player = PlayerInfo::instance) {
         itemDropPercent = std::min(2.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
     }
@@ -1105,6 +1112,11 @@ engine::Routine GameManager::PlayerSpawnCoroutine() {
     if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
     if (hasSaveData && PlayerStatus::instance) PlayerStatus::instance->SetPlayerMaxHp(true);
     if (hero) hero->SetActive(true);
+    if (hasSaveData && PlayerStatus::instance) {
+        // The hero's own start reads these once its battle code is built; until then its entry does.
+        InGameSaveManager::LoadInGameDataDevilCount(*PlayerStatus::instance);
+        InGameSaveManager::LoadInGameDataPlayerStatus(*PlayerStatus::instance, *this);
+    }
     if (playerController) playerController->UpdatePlayerAttackSpeed();
     co_await engine::WaitForSeconds(1.2f);
     if (playerSummonsEffet) playerSummonsEffet->SetActive(false);
@@ -1116,9 +1128,12 @@ engine::Routine GameManager::PlayerSpawnCoroutine() {
             const int32_t shown = engine::PlayerPrefs::GetInt("IsOnStartSkillPanle", 0);
             const bool panel =
                 InGameSaveManager::instance && InGameSaveManager::instance->LoadInGameDataSelectPanelOnOff(0);
+            // A choice that was open but whose saved offers do not check gets fresh offers instead of
+            // being lost.
+            const bool damaged = !panel && engine::PlayerPrefs::GetInt("OnSkillPanel", 0) == 1;
             if (shown == 1 && panel)
                 ui->OnSkillSelectPanel(true);
-            else if (shown == 0 && !panel)
+            else if ((shown == 0 && !panel) || damaged)
                 ui->OnSkillSelectPanel(false);
         }
     }
@@ -1137,6 +1152,442 @@ engine::Routine GameManager::AdsEndSequence() {
 }
 
 void GameManager::EndGame(bool _isRuby) {
+    if (isEnded_) return;
+    isEnded_ = true;
+    endedCleared = gameState == GameState::Clear;
     endResult = _isRuby ? 1 : 0;
+    isRevive = false;
+    UIManager* ui = UIManager::instance;
+    if (ui) ui->canOpenPause = false;
+    if (pauseButton) pauseButton->interactable = false;
+    // The countdown ends the run itself; it is not stopped from inside.
+    if (!inCountdown_) StopCoroutine(container);
+    if (SoundManager::instance) SoundManager::instance->StopFBX();
+    if (ui) ui->OnGameResultPanel(_isRuby);
     gameState = GameState::End;
+    InGameSaveManager::DeleteSavedRun();
+    // The result is fixed and kept in the stored settings at once, in the same moment the run save goes:
+    // from here until the backend confirms it, the run's rewards live in the pending result.
+    PrepareResult();
+    endGame_ = StartCoroutine(EndGameSequence());
+}
+
+engine::Routine GameManager::EndGameSequence() {
+    co_await engine::WaitForSeconds(0.75f);
+    canAcquire = false;
+    CheckConnect_Server();
+}
+
+std::string GameManager::DrawSeed() const {
+    std::string seed;
+    const int32_t n = static_cast<int32_t>(randomSeedString.size());
+    for (int32_t i = 0; i < 8 && n > 0; ++i)
+        seed += randomSeedString[static_cast<size_t>(engine::Random::Range(0, n))];
+    return seed;
+}
+
+// ---- death and revive ----
+
+void GameManager::OnRubyResurrectionPanel() {
+    isRevive = true;
+    randomSeed_Server = DrawSeed();
+    const PlayerInfo* player = PlayerInfo::instance;
+    bool offerAd = AdsManager::instance && AdsManager::instance->Check_Ads_Available() &&
+                   currentStage >= 21 && currentStage <= 39;
+    if (offerAd && player && player->userLevel >= 10) offerAd = engine::Random::Range(0, 100) <= 49;
+    const ServerFunction* server = ServerFunction::instance;
+    const bool adButton = server && server->serverFlags_2.size() > 12 && server->serverFlags_2[12];
+    if (resurrectionBtn_Free) resurrectionBtn_Free->SetActive(offerAd && !adButton);
+    if (resurrection_Btn_Ads) resurrection_Btn_Ads->SetActive(offerAd && adButton);
+    UIManager* ui = UIManager::instance;
+    if (ui) {
+        if (ui->rubyResurrectionPanel) ui->rubyResurrectionPanel->SetActive(true);
+        ui->canOpenPause = false;
+    }
+    StopCoroutine(container);
+    container = StartCoroutine(ResurrectionCountdown());
+}
+
+engine::Routine GameManager::ResurrectionCountdown() {
+    UIManager* ui = UIManager::instance;
+    if (ui && ui->rubyResurrectionAnimator) ui->rubyResurrectionAnimator->SetTrigger("On");
+    for (int32_t c = 4; c >= 1; --c) {
+        ui = UIManager::instance;
+        if (ui && ui->rubyResurrectionTimeImgae && static_cast<size_t>(c) <= resurrectionCountImages.size())
+            ui->rubyResurrectionTimeImgae->sprite = resurrectionCountImages[static_cast<size_t>(c - 1)];
+        if (ui && ui->rubyResurrectionAnimator) ui->rubyResurrectionAnimator->SetTrigger("On");
+        co_await engine::WaitForSeconds(oneSec);
+    }
+    ui = UIManager::instance;
+    if (ui) {
+        if (ui->rubyResurrectionPanel) ui->rubyResurrectionPanel->SetActive(false);
+        ui->canOpenPause = true;
+    }
+    inCountdown_ = true;
+    EndGame(true);
+    inCountdown_ = false;
+}
+
+void GameManager::TouchResurrectionButton(int32_t _type) {
+    reviveType = std::clamp(_type, 0, 2);
+    if (UIManager* ui = UIManager::instance) {
+        if (ui->rubyResurrectionPanel) ui->rubyResurrectionPanel->SetActive(false);
+        ui->canOpenPause = true;
+    }
+    StopCoroutine(container);
+    engine::Ref<GameManager> self(this);
+    ServerFunction* server = ServerFunction::instance;
+    const auto answer = [self](const std::string& code) {
+        if (!self) return;
+        if (code != "OK") {
+            if (self->recheckConnectButton) self->recheckConnectButton->interactable = true;
+            if (self->recheckConnectPanel) self->recheckConnectPanel->SetActive(true);
+            return;
+        }
+        self->CarryOutRevive();
+    };
+    if (!server) {
+        answer("ERROR");
+        return;
+    }
+    server->Server_Connect(answer);
+}
+
+void GameManager::CarryOutRevive() {
+    StopCoroutine(container);
+    switch (reviveType) {
+        case 2:
+            isAdsEnd = true;
+            if (AdsManager::instance) {
+                AdsManager::instance->GetAdReward_premiumPass(AdsManager::kRevive);
+            } else {
+                isAdsEnd = false;
+                gameState = GameState::Start;
+                if (PlayerStatus::instance) PlayerStatus::instance->Resurrection(true);
+            }
+            break;
+        case 1:
+            isAdsEnd = true;
+            if (AdsManager::instance) {
+                AdsManager::instance->Show_Ads_Reward(AdsManager::kRevive);
+            } else {
+                EndGame(true);
+            }
+            break;
+        default: {
+            const PlayerInfo* player = PlayerInfo::instance;
+            if (!player || player->userRuby < kRevivePrice) {
+                if (ruby_need) ruby_need->SetActive(true);
+                Endgogo();
+            } else {
+                RubyResurrection_Server();
+            }
+            break;
+        }
+    }
+}
+
+void GameManager::Endgogo() {
+    StopCoroutine(container);
+    container = StartCoroutine(EndgogoSequence());
+}
+
+engine::Routine GameManager::EndgogoSequence() {
+    for (int32_t i = 0; i < 3; ++i) co_await engine::WaitForSeconds(1.0f);
+    if (ruby_need) ruby_need->SetActive(false);
+    inCountdown_ = true;
+    EndGame(true);
+    inCountdown_ = false;
+}
+
+void GameManager::RubyResurrection_Server() {
+    ServerFunction* server = ServerFunction::instance;
+    PlayerInfo* player = PlayerInfo::instance;
+    engine::Ref<GameManager> self(this);
+    const auto answer = [self](const std::string& code) {
+        if (!self) return;
+        if (code == "OK") {
+            if (PlayerInfo* p = PlayerInfo::instance) p->userRuby -= kRevivePrice;
+            self->gameState = GameState::Start;
+            if (PlayerStatus::instance) PlayerStatus::instance->Resurrection(true);
+            return;
+        }
+        if (code == "OVER") {
+            // The backend holds no revive for this run any more: the run ends as a death with the revive
+            // used, instead of leaving the hero lying with the offer closed.
+            self->EndGame(false);
+            return;
+        }
+        if (self->rubyResurrectionButton) {
+            self->rubyResurrectionButton->gameObject()->SetActive(true);
+            self->rubyResurrectionButton->interactable = true;
+        }
+        if (self->resendButton) {
+            self->resendButton->gameObject()->SetActive(false);
+            self->resendButton->interactable = false;
+        }
+        if (self->connectingPanel) self->connectingPanel->SetActive(true);
+    };
+    if (!server || !player) {
+        answer("ERROR");
+        return;
+    }
+    server->Buy_Resurrection_2(player->userID, randomSeed_Server, answer);
+}
+
+void GameManager::TouchRubyButton() {
+    if (rubyResurrectionButton) {
+        rubyResurrectionButton->interactable = false;
+        rubyResurrectionButton->gameObject()->SetActive(false);
+    }
+    if (connectingPanel) connectingPanel->SetActive(false);
+    RubyResurrection_Server();
+}
+
+void GameManager::PlayResurrectionEffect() {
+    if (SoundManager::instance) SoundManager::instance->PlayResurrection();
+    if (playerSummonsEffet && PlayerStatus::instance) {
+        const engine::Vector3 at = PlayerStatus::instance->transform()->position();
+        playerSummonsEffet->transform()->SetPosition(engine::Vector3(at.x, 0.04f, at.z));
+        playerSummonsEffet->SetActive(true);
+    }
+    StopCoroutine(resurrectionEffect_);
+    resurrectionEffect_ = StartCoroutine(ResurrectionEffectSequence());
+}
+
+engine::Routine GameManager::ResurrectionEffectSequence() {
+    co_await engine::WaitForSeconds(2.0f);
+    if (playerSummonsEffet) playerSummonsEffet->SetActive(false);
+}
+
+// ---- connection and result ----
+
+void GameManager::CheckConnect_Server() {
+    ServerFunction* server = ServerFunction::instance;
+    engine::Ref<GameManager> self(this);
+    const auto answer = [self](const std::string& code) {
+        if (!self) return;
+        if (code != "OK") {
+            if (self->recheckConnectButton) self->recheckConnectButton->interactable = true;
+            if (self->recheckConnectPanel) self->recheckConnectPanel->SetActive(true);
+            return;
+        }
+        if (self->isRevive)
+            self->CarryOutRevive();
+        else
+            self->ExitChapter_Ready();
+    };
+    if (!server) {
+        answer("ERROR");
+        return;
+    }
+    server->Server_Connect(answer);
+}
+
+void GameManager::TouchRecheckConnectButton() {
+    if (recheckConnectButton) recheckConnectButton->interactable = false;
+    isFirstResult = false;
+    CheckConnect_Server();
+    if (recheckConnectPanel) recheckConnectPanel->SetActive(false);
+}
+
+void GameManager::ExitChapter_Ready() {
+    PrepareResult();
+    ExitChapter_Server();
+}
+
+void GameManager::PrepareResult() {
+    // Prepared once: a repeated connection check or a resend sends the same numbers.
+    if (resultPrepared_) return;
+    resultPrepared_ = true;
+    randomSeed_Server = DrawSeed();
+    stageCount = currentStage;
+    if (!endedCleared) {
+        stageCount -= 1;
+        currentStage = std::max(currentStage - 1, 0);
+    }
+    stageCount = std::max(stageCount, 0);
+    const PlayerStatus* status = PlayerStatus::instance;
+    const ServerFunction* server = ServerFunction::instance;
+    const bool noPass = server && server->serverFlags.size() > 16 && server->serverFlags[16];
+    const int64_t g = (status ? status->goldIncrease : 100) + (noPass ? 0 : 20);
+    tempAcquiredGoods[9] = ClampToInt(std::max<int64_t>(0, g * tempAcquiredGoods[9] / 100));
+    const int64_t e = status ? status->userExpIncrease : 100;
+    tempAcquiredGoods[10] = ClampToInt(std::max<int64_t>(0, e * tempAcquiredGoods[10] / 100));
+    if (PlayerInfo* player = PlayerInfo::instance) {
+        PendingRunResult r;
+        r.tutorial = player->tutorial_index == 2;
+        r.user_index = player->userID;
+        r.game_type = chapterDifficulty != 0;
+        r.chapter = chapterIdx + 1;
+        r.stage = chapterStage + 1;
+        r.clear_stage = stageCount;
+        r.monster_kill = killEnemyCount;
+        r.result_gold = tempAcquiredGoods[9];
+        r.result_exp = tempAcquiredGoods[10];
+        r.result_scroll_hero = tempAcquiredGoods[0];
+        r.result_scroll_1 = GetTempAcquiredGoods(chapterInfo.scroll_type_1);
+        r.result_scroll_2 = GetTempAcquiredGoods(chapterInfo.scroll_type_2);
+        r.result_item = acquiredItem;
+        r.weapon_type = player->playerAttackType;
+        r.random_seed = randomSeed_Server;
+        // An account the backend never gave an index (no sign-in) has nothing to send.
+        if (r.user_index > 0) r.Store();
+    }
+}
+
+void GameManager::ExitChapter_Server() {
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    // The same numbers every time: they were fixed when the run ended and are kept until confirmed.
+    PrepareResult();
+    std::optional<PendingRunResult> pending = PendingRunResult::Find(randomSeed_Server);
+    if (!pending) {
+        // Not stored (no sign-in): nothing the backend could credit.
+        ApplyResult("ERROR", player->tutorial_index == 2);
+        return;
+    }
+    engine::Ref<GameManager> self(this);
+    const bool tutorial = pending->tutorial;
+    pending->Send([self, tutorial](const std::string& code) {
+        if (self) self->ApplyResult(code, tutorial);
+    });
+}
+
+void GameManager::ApplyResult(const std::string& code, bool tutorial) {
+    PlayerInfo* player = PlayerInfo::instance;
+    const bool accepted = tutorial ? code == "OK" : (code == "OK" || code == "LV" || code == "CLEAR");
+    if (accepted && player && !isResultCredited) {
+        PendingRunResult::Clear(randomSeed_Server);
+        isResultCredited = true;
+        if (exitButton) exitButton->interactable = true;
+        const int32_t gold = tempAcquiredGoods[9];
+        player->userGold += gold;
+        const auto addMission = [](std::vector<int32_t>& list, int32_t idx) {
+            if (idx >= 0 && static_cast<size_t>(idx) < list.size()) list[static_cast<size_t>(idx)] += 1;
+        };
+        if (tutorial) {
+            const DataManager* data = DataManager::instance;
+            const auto two =
+                data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
+            if (data && two != data->levelInfo.end()) player->userExp += two->second.levelExp;
+            player->userEnergy = 60;
+            player->UpdateUserExp(0);
+        } else {
+            player->userExp = ClampToInt(static_cast<int64_t>(player->userExp) + tempAcquiredGoods[10]);
+            if (player->userScrollInfo.size() < 9) player->userScrollInfo.resize(13, 0);
+            for (size_t k = 0; k < 9; ++k)
+                player->userScrollInfo[k] =
+                    ClampToInt(static_cast<int64_t>(player->userScrollInfo[k]) + tempAcquiredGoods[k]);
+            const ServerFunction* server = ServerFunction::instance;
+            const int32_t first = server ? server->result_first_index : 0;
+            const DataManager* data = DataManager::instance;
+            for (size_t i = 0; i < acquiredItemIdx.size(); ++i) {
+                InvenItem item;
+                item.invenIdx = first + static_cast<int32_t>(i);
+                item.itemIdx = acquiredItemIdx[i];
+                if (data) {
+                    const auto info = data->itemInfo.find(item.itemIdx);
+                    if (info != data->itemInfo.end()) item.itemType = info->second.itemType;
+                }
+                item.itemGrade = 0;
+                item.randomOption = {0, 0, 0};
+                item.itemLv = 1;
+                item.isNew = true;
+                player->invenItems[item.invenIdx] = item;
+            }
+            if (code == "LV") player->UpdateUserExp(0);
+        }
+        addMission(player->userDailyMissionInfo, 1);
+        addMission(player->userDailyMissionInfo, 11 + player->playerAttackType);
+        addMission(player->userWeeklyMissionInfo, 1);
+        const int32_t value = chapterIdx * 100 + chapterStage * 20 + stageCount;
+        if (chapterDifficulty == 1 && !tutorial) {
+            player->hell_clear = std::max(player->hell_clear, value);
+        } else if (chapterDifficulty == 0) {
+            player->chapter_clear = std::max(player->chapter_clear, value);
+        }
+        if (tutorial) player->tutorial_index = 2;
+        if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
+        const ServerFunction* server = ServerFunction::instance;
+        const bool noSpecial = server && server->serverFlags.size() > 26 && server->serverFlags[26];
+        if (!tutorial && !noSpecial) {
+            if (player->special_token_daily + 10 <= 100) {
+                player->special_token += 10;
+                player->special_token_daily += 10;
+            } else {
+                player->special_token += std::max(0, 100 - player->special_token_daily);
+                player->special_token_daily = 100;
+            }
+        }
+        return;
+    }
+    if (accepted) return;
+    if (code == "BAN") {
+        // Nothing is credited; the result is not sent again.
+        PendingRunResult::Clear(randomSeed_Server);
+        const engine::Prefab* ban = engine::Resources::LoadPrefab("Ban/Ban Exit Panel");
+        UIManager* ui = UIManager::instance;
+        if (ban) {
+            engine::Transform* parent = ui && ui->banPanelParent ? ui->banPanelParent.get() : transform();
+            engine::Instantiate(*ban, parent)->SetActive(true);
+        }
+        return;
+    }
+    if (resendButton) {
+        resendButton->gameObject()->SetActive(true);
+        resendButton->interactable = true;
+    }
+    if (rubyResurrectionButton) {
+        rubyResurrectionButton->gameObject()->SetActive(false);
+        rubyResurrectionButton->interactable = false;
+    }
+    if (connectingPanel) connectingPanel->SetActive(true);
+}
+
+void GameManager::TouchResendButton() {
+    if (resendButton) {
+        resendButton->interactable = false;
+        resendButton->gameObject()->SetActive(false);
+    }
+    isFirstResult = false;
+    ExitChapter_Server();
+    if (connectingPanel) connectingPanel->SetActive(false);
+}
+
+void GameManager::ResendPendingResult(std::function<void()> next) {
+    const std::optional<PendingRunResult> pending = PendingRunResult::Load();
+    if (!pending || !ServerFunction::instance) {
+        next();
+        return;
+    }
+    // Credited by the backend only: the record the client holds comes from the login after the run, and
+    // whether it already counted the run cannot be told here; the next login brings the credit. Kept
+    // results go oldest first, one request at a time, until one is not confirmed (at most kMaxKept).
+    const PendingRunResult sent = *pending;
+    sent.Send([sent, next = std::move(next)](const std::string& code) mutable {
+        if (sent.Accepted(code) || code == "BAN") {
+            PendingRunResult::Clear(sent.random_seed);
+            ResendPendingResult(std::move(next));
+            return;
+        }
+        next();
+    });
+}
+
+void GameManager::ExitChapter() {
+    engine::Time::SetTimeScale(1.0f);
+    InGameSaveManager::DeleteSavedRun();
+    if (ScenesManager* scenes = ScenesManager::instance) {
+        scenes->gameObject()->SetActive(true);
+        scenes->LoadScene(0);
+    }
+}
+
+void GameManager::TouchPauseButton() {
+    UIManager* ui = UIManager::instance;
+    if (!ui || !ui->canOpenPause || ui->isOnPausePanel) return;
+    ui->OnPausePanel();
+    currentTimeScale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
 }

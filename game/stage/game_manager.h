@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,10 +223,10 @@ public:
     virtual void SetEnemyStatusFactor();
     virtual int32_t GetSummonEnemyDamage();
     virtual int32_t GetSummonEnemyHp();
-    virtual void ExitChapter_Ready() {}
-    virtual void ExitChapter_Server() {}
+    virtual void ExitChapter_Ready();
+    virtual void ExitChapter_Server();
     virtual engine::Routine PlayerSpawnCoroutine();
-    virtual void OnRubyResurrectionPanel() {}
+    virtual void OnRubyResurrectionPanel();
 
     // ---- shared operations ----
     void LoadHeroPrefab(bool _isSkin);
@@ -260,8 +261,35 @@ public:
     // After a revive advertisement closed: waits 3 seconds, then ends the run unless the revive cleared
     // `isAdsEnd` meanwhile.
     void Ads_End_Game();
-    // Ends the run (the result and its panel build on this).
+    // Ends the run: the result panel opens, the run save is deleted, and after the connection check the
+    // result is prepared and sent. A run ends once.
     void EndGame(bool _isRuby);
+    // The revive offer's buttons: 0 ruby, 1 advertisement, 2 free.
+    void TouchResurrectionButton(int32_t _type);
+    // The ruby button shown again after a failed ruby request.
+    void TouchRubyButton();
+    void RubyResurrection_Server();
+    // Not enough rubies: the notice for three seconds, then the run ends.
+    void Endgogo();
+    void PlayResurrectionEffect();
+    void CheckConnect_Server();
+    void TouchRecheckConnectButton();
+    void TouchResendButton();
+    // Leaves the run for the lobby (the result panel's leave control).
+    void ExitChapter();
+    // Opens the pause panel while the pause may open: the time scale is kept and set to 0.
+    void TouchPauseButton();
+    // A run seed: eight characters drawn from `randomSeedString`.
+    std::string DrawSeed() const;
+    // Sends a result a previous session left unconfirmed; then `next` runs, whatever the answer.
+    static void ResendPendingResult(std::function<void()> next);
+
+    // The run ended with its room cleared (the stage state as `EndGame` found it).
+    bool endedCleared = false;
+    // The result was confirmed and credited.
+    bool isResultCredited = false;
+    // The offer's countdown of the revive panel.
+    static constexpr int32_t kRevivePrice = 30;
 
     // The slot a room stands in: 0 the angel room, 1 every other room.
     static int32_t SlotOf(const StageInfo* stage);
@@ -297,6 +325,19 @@ protected:
     bool BossStoryProgress() const;
 
 private:
+    void CarryOutRevive();
+    // Fixes the result's numbers (seed, rooms, bonuses) once and keeps them as the pending result.
+    void PrepareResult();
+    void ApplyResult(const std::string& code, bool tutorial);
+    engine::Routine ResurrectionCountdown();
+    engine::Routine EndgogoSequence();
+    engine::Routine EndGameSequence();
+    engine::Routine ResurrectionEffectSequence();
+    bool isEnded_ = false;
+    bool inCountdown_ = false;
+    bool resultPrepared_ = false;
+    engine::CoroutineHandle endGame_;
+    engine::CoroutineHandle resurrectionEffect_;
     engine::Routine AdsEndSequence();
     engine::Routine LevelUpEffect();
     engine::Routine MoveAcquiredItemSlotSequence();

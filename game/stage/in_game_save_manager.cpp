@@ -2,19 +2,96 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/battle_hooks.h"
-#include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/scenes/saved_run.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/ui_manager.h"
 
 InGameSaveManager* InGameSaveManager::instance = nullptr;
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// The most elements a stored list may have: a run takes at most a few dozen skills, items and bosses.
+constexpr size_t kMaxListLength = 256;
+// The most a run's counters can reach: each counter of a run stays far below it.
+constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+// One stored integer within [low, high]; a value outside is clamped.
+int32_t ReadInt(const char* key, int32_t fallback, int32_t low, int32_t high) {
+    if (!PlayerPrefs::HasKey(key)) return fallback;
+    return std::clamp(PlayerPrefs::GetInt(key, fallback), low, high);
+}
+
+// A stored flag: 0 or 1; anything else reads as absent.
+std::optional<bool> ReadFlag(const char* key) {
+    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+    const int32_t v = PlayerPrefs::GetInt(key, -1);
+    if (v != 0 && v != 1) return std::nullopt;
+    return v == 1;
+}
+
+// The elements of a stored list, each absent when it is not a whole number in 32 bits; nullopt when the
+// list is longer than any run writes. A terminated list ("1,2,") ends with the separator, a joined one
+// ("1,2") does not; a terminated list without its separator is read as joined.
+std::optional<std::vector<std::optional<int32_t>>> ParseList(const std::string& text, bool terminated) {
+    std::vector<std::optional<int32_t>> values;
+    if (text.empty()) return values;
+    std::string body = text;
+    if (terminated && body.back() == ',') body.pop_back();
+    size_t start = 0;
+    while (start <= body.size()) {
+        if (values.size() >= kMaxListLength) return std::nullopt;
+        const size_t end = std::min(body.find(',', start), body.size());
+        int32_t v = 0;
+        const char* first = body.data() + start;
+        const char* last = body.data() + end;
+        const auto [ptr, error] = std::from_chars(first, last, v);
+        if (first == last || error != std::errc() || ptr != last)
+            values.emplace_back(std::nullopt);
+        else
+            values.emplace_back(v);
+        start = end + 1;
+    }
+    return values;
+}
+
+std::optional<std::vector<std::optional<int32_t>>> ReadList(const char* key, bool terminated) {
+    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+    return ParseList(PlayerPrefs::GetString(key), terminated);
+}
+
+bool ValidSkill(int32_t id) {
+    return id >= 0 && id < UIManager::kSkillCount;
+}
+
+GameManager* Game() {
+    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+}
+
+// A skill choice opened mid-room saves the previous room, so the resumed run replays the room.
+void SaveInterruptedRoom(const GameManager& game) {
+    if (game.gameState != GameState::Clear)
+        PlayerPrefs::SetInt("StageIdx", std::max(game.currentStage - 1, 0));
+}
+
+void SaveHeroSwitch(int32_t hero) {
+    if (hero == 8) PlayerPrefs::SetInt("Passive8", 0);
+    if (hero == 9) PlayerPrefs::SetInt("Passive9", 1);
+    if (hero == 14) PlayerPrefs::SetInt("Passive14", 1);
+}
+
+}  // namespace
 
 void InGameSaveManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
@@ -26,21 +103,9 @@ void InGameSaveManager::OnDestroy() {
     BattleHooks::savePlayerHp.Clear(this);
 }
 
-void InGameSaveManager::SavePlayerHp() {
-    switch (GameModeManager::CurrentMode()) {
-        case GameMode::Event_Top:
-        case GameMode::Event_Top_Path:
-        case GameMode::Raid:
-        case GameMode::Dungeon:
-        case GameMode::Survival:
-            return;
-        default:
-            break;
-    }
-    if (!GameModeManager::instance || !GameModeManager::instance->originalPlayerInfo) return;
-    const int32_t hp = GameModeManager::instance->originalPlayerInfo->GetPlayerStatusOriginValue(28);
-    engine::PlayerPrefs::SetInt("PlayerCurrentHp", hp);
-    engine::PlayerPrefs::Save();
+bool InGameSaveManager::ModeSaves() {
+    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+    return mode < 0 || mode > 15 || ((0x570 >> mode) & 1) == 0;
 }
 
 const std::vector<std::string>& InGameSaveManager::SaveKeys() {
@@ -55,100 +120,287 @@ void InGameSaveManager::DeleteSavedRun() {
     SavedRun::Delete();
 }
 
-namespace {
-// Whether the running mode saves its runs (the tower, raid, dungeon and survival runs are never resumed).
-bool ModeSaves() {
-    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
-    return ((0x570 >> mode) & 1) == 0;
-}
-
-// The integers of a stored list; elements that are not numbers read as 0.
-std::vector<int32_t> ParseList(const std::string& text) {
-    std::vector<int32_t> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find(',', start);
-        const std::string part =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos && part.empty()) break;
-        int32_t v = 0;
-        std::from_chars(part.data(), part.data() + part.size(), v);
-        values.push_back(v);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return values;
-}
-}  // namespace
+// ---- run start ----
 
 void InGameSaveManager::SaveStartInfo(const GameManager& game) {
     if (!ModeSaves()) return;
-    if (engine::PlayerPrefs::HasKey("KillEnemyCount") || engine::PlayerPrefs::HasKey("HasInGameData")) {
-        DeleteSavedRun();
-    }
+    if (PlayerPrefs::HasKey("KillEnemyCount") || PlayerPrefs::HasKey("HasInGameData")) DeleteSavedRun();
     PlayerInfo* player = PlayerInfo::instance;
-    engine::PlayerPrefs::SetInt("HasInGameData", 1);
-    engine::PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
-    engine::PlayerPrefs::SetInt("GameMode", 0);
-    engine::PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
-    engine::PlayerPrefs::SetInt("PlayerCurrentHp", player ? player->CalcInGamePlayerMaxHp() : 1);
-    engine::PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
-    engine::PlayerPrefs::SetInt("StageIdx", 0);
-    engine::PlayerPrefs::SetInt("ChapterDifficulty", game.chapterDifficulty);
-    engine::PlayerPrefs::SetInt("ChapterStage", game.chapterStage);
-    engine::PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
-    engine::PlayerPrefs::SetString("RandomStageIdx", "");
-    engine::PlayerPrefs::Save();
+    PlayerPrefs::SetInt("HasInGameData", 1);
+    PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
+    PlayerPrefs::SetInt("GameMode", 0);
+    PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
+    PlayerPrefs::SetInt("PlayerCurrentHp", player ? player->CalcInGamePlayerMaxHp() : 1);
+    PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
+    PlayerPrefs::SetInt("StageIdx", 0);
+    PlayerPrefs::SetInt("ChapterDifficulty", game.chapterDifficulty);
+    PlayerPrefs::SetInt("ChapterStage", game.chapterStage);
+    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
+    PlayerPrefs::SetString("RandomStageIdx", "");
+    SaveHeroSwitch(player ? player->currentHeroIdx : -1);
+    PlayerPrefs::Save();
 }
+
+void InGameSaveManager::SaveStartInfo_Event(const GameManager& game, const std::vector<int32_t>& bossIdx) {
+    if (!ModeSaves()) return;
+    if (PlayerPrefs::HasKey("KillEnemyCount") || PlayerPrefs::HasKey("HasInGameData")) DeleteSavedRun();
+    PlayerInfo* player = PlayerInfo::instance;
+    PlayerPrefs::SetInt("HasInGameData", 1);
+    PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
+    PlayerPrefs::SetInt("GameMode", player ? player->selectedGameMode : 1);
+    PlayerPrefs::SetInt("EventDifficulty", player ? player->selectedEventDifficulty : 0);
+    PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
+    PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
+    PlayerPrefs::SetInt("PlayerCurrentHp", player ? player->CalcInGamePlayerMaxHp() : 1);
+    PlayerPrefs::SetInt("StageIdx", 0);
+    PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
+    std::string list;
+    for (const int32_t b : bossIdx) list += std::to_string(b) + splitS;
+    PlayerPrefs::SetString("BossStageIdx", list);
+    SaveHeroSwitch(player ? player->currentHeroIdx : -1);
+    PlayerPrefs::Save();
+}
+
+// ---- save points ----
+
+void InGameSaveManager::SaveClearStage() {
+    if (!ModeSaves()) return;
+    GameManager* game = Game();
+    if (!game) return;
+    if (PlayerStatus* hero = PlayerStatus::instance) {
+        PlayerPrefs::SetInt("PlayerLevel", hero->level);
+        PlayerPrefs::SetInt("CurrentExp", hero->currentExp);
+        PlayerPrefs::SetInt("PlayerCurrentHp", hero->myCurrentHp);
+    }
+    if (game->currentStage != 0) PlayerPrefs::SetInt("StageIdx", game->currentStage);
+    PlayerPrefs::SetInt("Gold", game->tempAcquiredGoods[9]);
+    PlayerPrefs::SetInt("UserExp", game->tempAcquiredGoods[10]);
+    tempString.clear();
+    for (size_t i = 0; i < 9; ++i) tempString += std::to_string(game->tempAcquiredGoods[i]) + splitS;
+    PlayerPrefs::SetString("AcquiredScrolls", tempString);
+    PlayerPrefs::SetString("AcquiredItems", game->acquiredItem);
+    PlayerPrefs::SetInt("KillEnemyCount", game->killEnemyCount);
+    PlayerPrefs::Save();
+}
+
+void InGameSaveManager::SaveSelectPanelOnOff(int32_t idx, bool isOn, int32_t skillIdx0, int32_t skillIdx1,
+                                             int32_t skillIdx2) {
+    if (!ModeSaves()) return;
+    switch (idx) {
+        case 2:
+            PlayerPrefs::SetInt("OnDevilPanel", isOn ? 1 : 0);
+            PlayerPrefs::SetInt("OnDevilPanel0", skillIdx0);
+            break;
+        case 1:
+            PlayerPrefs::SetInt("OnAngelPanel", isOn ? 1 : 0);
+            PlayerPrefs::SetInt("OnAngelPanel0", skillIdx0);
+            PlayerPrefs::SetInt("OnAngelPanel1", skillIdx1);
+            break;
+        case 0:
+            PlayerPrefs::SetInt("OnSkillPanel", isOn ? 1 : 0);
+            PlayerPrefs::SetInt("OnSkillPanel0", skillIdx0);
+            PlayerPrefs::SetInt("OnSkillPanel1", skillIdx1);
+            PlayerPrefs::SetInt("OnSkillPanel2", skillIdx2);
+            if (isOn) {
+                PlayerPrefs::SetInt("IsOnStartSkillPanle", 1);
+                // The snapshot and the room are written together, in one save.
+                if (GameManager* game = Game()) {
+                    SaveClearStage();
+                    SaveInterruptedRoom(*game);
+                }
+            }
+            break;
+        default:
+            return;
+    }
+    PlayerPrefs::Save();
+}
+
+void InGameSaveManager::SaveSkill(int32_t skillIdx) {
+    if (!ModeSaves()) return;
+    std::string skills = PlayerPrefs::GetString("AcquiredSkills", "");
+    skills += std::to_string(skillIdx) + splitS;
+    PlayerPrefs::SetString("AcquiredSkills", skills);
+    SaveClearStage();
+    if (GameManager* game = Game()) SaveInterruptedRoom(*game);
+    PlayerPrefs::Save();
+}
+
+void InGameSaveManager::SaveUltimateCount() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("UltimateCount", PlayerStatus::instance->ultimateCount);
+}
+
+void InGameSaveManager::SaveLifeCount() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("LifeCount", PlayerStatus::instance->lifeCount);
+    PlayerPrefs::Save();
+}
+
+void InGameSaveManager::SaveRubyResurrection() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("RubyResurrection", PlayerStatus::instance->isRubyResurrection ? 1 : 0);
+}
+
+void InGameSaveManager::SaveEquipResItem() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("EquipResItem", PlayerStatus::instance->isEquipResItem ? 1 : 0);
+}
+
+void InGameSaveManager::SaveEquipItem33() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("EquipItem33", PlayerStatus::instance->isEquipItem33 ? 1 : 0);
+}
+
+void InGameSaveManager::SaveDailCount() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("DevilCount", PlayerStatus::instance->devilCount);
+}
+
+void InGameSaveManager::SavePlayerHp() {
+    if (!ModeSaves() || !PlayerStatus::instance) return;
+    PlayerPrefs::SetInt("PlayerCurrentHp", PlayerStatus::instance->myCurrentHp);
+    PlayerPrefs::Save();
+}
+
+void InGameSaveManager::SaveHasInGameData(int32_t flag) {
+    if (!ModeSaves()) return;
+    PlayerPrefs::SetInt("HasInGameData", flag);
+    PlayerPrefs::Save();
+}
+
+// ---- resume ----
+
+namespace {
+void LoadGoodsScrollsItemsKills(GameManager& game) {
+    if (PlayerPrefs::HasKey("KillEnemyCount"))
+        game.killEnemyCount = ReadInt("KillEnemyCount", 0, 0, kMaxCount);
+    if (const auto scrolls = ReadList("AcquiredScrolls", true)) {
+        // A count that does not read is 0; a count is never negative.
+        for (size_t i = 0; i < scrolls->size() && i < 9; ++i)
+            game.tempAcquiredGoods[i] = std::max((*scrolls)[i].value_or(0), 0);
+    }
+    if (PlayerPrefs::HasKey("AcquiredItems")) {
+        // Item ids are positive: an element that is not one is dropped (the result would otherwise name an
+        // item that does not exist, and the backend refuses such a result whole).
+        game.acquiredItem.clear();
+        game.acquiredItemIdx.clear();
+        if (const auto items = ReadList("AcquiredItems", false)) {
+            for (const std::optional<int32_t>& item : *items) {
+                if (!item || *item <= 0) continue;
+                if (!game.acquiredItem.empty()) game.acquiredItem += InGameSaveManager::splitS;
+                game.acquiredItem += std::to_string(*item);
+                game.acquiredItemIdx.push_back(*item);
+            }
+        }
+    }
+}
+}  // namespace
 
 void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
     if (!ModeSaves()) return;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->currentHeroIdx = engine::PlayerPrefs::GetInt("HeroIdx", player->currentHeroIdx);
-        player->playerWeaponType = engine::PlayerPrefs::GetInt("PlayerWeaponType", player->playerWeaponType);
+        player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
+        player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
     }
-    game.chapterIdx = std::clamp(engine::PlayerPrefs::GetInt("ChapterIdx", 0), 0, 7);
-    game.chapterDifficulty = engine::PlayerPrefs::GetInt("ChapterDifficulty", 0) == 1 ? 1 : 0;
-    game.chapterStage = std::clamp(engine::PlayerPrefs::GetInt("ChapterStage", 0), 0, 4);
-    game.currentStage = std::clamp(engine::PlayerPrefs::GetInt("StageIdx", 0), 0, 20);
+    game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
+    // 1 hell, else normal: a value that is neither reads as absent.
+    game.chapterDifficulty = ReadFlag("ChapterDifficulty").value_or(false) ? 1 : 0;
+    game.chapterStage = ReadInt("ChapterStage", 0, 0, 4);
+    game.currentStage = ReadInt("StageIdx", 0, 0, 20);
     game.tempCurrentStage = game.currentStage;
-    game.tempAcquiredGoods[9] = engine::PlayerPrefs::GetInt("Gold", 0);
-    game.tempAcquiredGoods[10] = engine::PlayerPrefs::GetInt("UserExp", 0);
-    if (engine::PlayerPrefs::HasKey("KillEnemyCount"))
-        game.killEnemyCount = engine::PlayerPrefs::GetInt("KillEnemyCount");
-    if (engine::PlayerPrefs::HasKey("AcquiredScrolls")) {
-        const std::vector<int32_t> scrolls = ParseList(engine::PlayerPrefs::GetString("AcquiredScrolls"));
-        for (size_t i = 0; i < scrolls.size() && i < 9; ++i) game.tempAcquiredGoods[i] = scrolls[i];
-    }
-    if (engine::PlayerPrefs::HasKey("AcquiredItems")) {
-        game.acquiredItem = engine::PlayerPrefs::GetString("AcquiredItems");
-        if (!game.acquiredItem.empty()) game.acquiredItemIdx = ParseList(game.acquiredItem);
-    }
+    game.tempAcquiredGoods[9] = ReadInt("Gold", 0, 0, kMaxCount);
+    game.tempAcquiredGoods[10] = ReadInt("UserExp", 0, 0, kMaxCount);
+    LoadGoodsScrollsItemsKills(game);
 }
 
-void InGameSaveManager::SaveClearStage() {
+void InGameSaveManager::LoadInGameDataGameManager_Event(GameManager& game, std::vector<int32_t>& bossIdx) {
     if (!ModeSaves()) return;
-    GameModeManager* modes = GameModeManager::instance;
-    GameManager* game = modes ? modes->gameManager.get() : nullptr;
-    if (!game) return;
-    if (PlayerStatus* hero = PlayerStatus::instance) {
-        engine::PlayerPrefs::SetInt("PlayerLevel", hero->level);
-        engine::PlayerPrefs::SetInt("CurrentExp", hero->currentExp);
-        engine::PlayerPrefs::SetInt("PlayerCurrentHp", hero->myCurrentHp);
+    if (PlayerInfo* player = PlayerInfo::instance) {
+        player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
+        player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
     }
-    if (game->currentStage != 0) engine::PlayerPrefs::SetInt("StageIdx", game->currentStage);
-    engine::PlayerPrefs::SetInt("Gold", game->tempAcquiredGoods[9]);
-    engine::PlayerPrefs::SetInt("UserExp", game->tempAcquiredGoods[10]);
-    std::string scrolls;
-    for (size_t i = 0; i < 9; ++i) scrolls += std::to_string(game->tempAcquiredGoods[i]) + ",";
-    engine::PlayerPrefs::SetString("AcquiredScrolls", scrolls);
-    engine::PlayerPrefs::SetString("AcquiredItems", game->acquiredItem);
-    engine::PlayerPrefs::SetInt("KillEnemyCount", game->killEnemyCount);
-    engine::PlayerPrefs::Save();
+    game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
+    game.tempAcquiredGoods[9] = ReadInt("Gold", 0, 0, kMaxCount);
+    game.tempAcquiredGoods[10] = ReadInt("UserExp", 0, 0, kMaxCount);
+    if (const auto bosses = ReadList("BossStageIdx", true)) {
+        for (size_t i = 0; i < bosses->size() && i < bossIdx.size(); ++i) {
+            if ((*bosses)[i]) bossIdx[i] = *(*bosses)[i];
+        }
+        game.currentStage = ReadInt("StageIdx", 0, 0, 29);
+    }
+    const int32_t k = game.currentStage;
+    if (k == 0)
+        game.loadIdx = 0;
+    else if (GameModeManager::CurrentMode() == GameMode::Event_Boss)
+        game.loadIdx = k - 1;
+    else
+        game.loadIdx = k - 1 - k / 5;
+    LoadGoodsScrollsItemsKills(game);
+}
+
+void InGameSaveManager::LoadInGameDataDevilCount(PlayerStatus& status) {
+    if (!ModeSaves()) return;
+    status.devilCount = ReadInt("DevilCount", 0, 0, 99);
+}
+
+void InGameSaveManager::LoadInGameDataPlayerStatus(PlayerStatus& status, const GameManager& game) {
+    if (!ModeSaves()) return;
+    const int32_t top = static_cast<int32_t>(game.requiredExp.size()) - 1;
+    status.level = ReadInt("PlayerLevel", 1, 1, top);
+    status.currentExp = ReadInt("CurrentExp", 0, 0, kMaxCount);
+    status.requireExp = status.level == 1 ? 300 : game.requiredExp[static_cast<size_t>(status.level)];
+    if (UIManager::instance) UIManager::instance->UpdateExpBar(status.currentExp, status.requireExp);
+    status.myCurrentHp = ReadInt("PlayerCurrentHp", status.myMaxHp, 1, std::max(status.myMaxHp, 1));
+    if (const std::optional<bool> f = ReadFlag("RubyResurrection")) status.isRubyResurrection = *f;
+    if (PlayerPrefs::HasKey("UltimateCount")) status.ultimateCount = ReadInt("UltimateCount", 0, 0, 99);
+    if (PlayerPrefs::HasKey("LifeCount")) status.lifeCount = ReadInt("LifeCount", 1, 0, 99);
+    if (const std::optional<bool> f = ReadFlag("EquipResItem")) status.isEquipResItem = *f;
+    if (const std::optional<bool> f = ReadFlag("EquipItem33")) status.isEquipItem33 = *f;
+}
+
+std::vector<int32_t> InGameSaveManager::LoadAcquiredSkills() {
+    std::vector<int32_t> skills;
+    if (!ModeSaves()) return skills;
+    const auto stored = ReadList("AcquiredSkills", true);
+    if (!stored) return skills;
+    for (const std::optional<int32_t>& id : *stored) {
+        if (id && ValidSkill(*id)) skills.push_back(*id);
+    }
+    return skills;
 }
 
 bool InGameSaveManager::LoadInGameDataSelectPanelOnOff(int32_t idx) {
-    static const char* const kKeys[] = {"OnSkillPanel", "OnAngelPanel", "OnDevilPanel"};
-    if (idx < 0 || idx > 2) return false;
-    return engine::PlayerPrefs::GetInt(kKeys[idx], 0) == 1;
+    switch (idx) {
+        case 2: {
+            if (ReadFlag("OnDevilPanel") != true) return false;
+            const int32_t skill = PlayerPrefs::GetInt("OnDevilPanel0", -1);
+            if (!ValidSkill(skill)) return false;
+            loadedOffer = {skill, -1};
+            return true;
+        }
+        case 1: {
+            if (ReadFlag("OnAngelPanel") != true) return false;
+            const int32_t skill = PlayerPrefs::GetInt("OnAngelPanel0", -1);
+            const int32_t recovery = PlayerPrefs::GetInt("OnAngelPanel1", -1);
+            if (!ValidSkill(skill) || (recovery != 0 && recovery != 1)) return false;
+            loadedOffer = {skill, recovery};
+            return true;
+        }
+        case 0: {
+            if (ReadFlag("OnSkillPanel") != true) return false;
+            const std::array<int32_t, 3> offers{PlayerPrefs::GetInt("OnSkillPanel0", -1),
+                                                PlayerPrefs::GetInt("OnSkillPanel1", -1),
+                                                PlayerPrefs::GetInt("OnSkillPanel2", -1)};
+            // Three different skills, as a choice offers them.
+            const std::set<int32_t> distinct(offers.begin(), offers.end());
+            if (!std::all_of(offers.begin(), offers.end(), ValidSkill) || distinct.size() != offers.size())
+                return false;
+            if (UIManager::instance)
+                UIManager::instance->LoadSelectedSkillIdx(offers[0], offers[1], offers[2]);
+            return true;
+        }
+        default:
+            return false;
+    }
 }

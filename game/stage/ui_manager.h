@@ -1,66 +1,223 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
-// The in-stage interface of the running stage scene.
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace engine
+
+class AcquireGoodsSlot;
+class BossHpBar;
+class PlayerController;
+class PopupFade;
+class StageExplainPanel;
+class StagePausePanel;
+
+// The in-stage interface of every stage scene but PvP: the head-up display (level bar, the run's currency
+// counter, boss bar, controls), the in-stage panels and the flags by which the rest of the stage knows
+// that the world must stand still. Also the device's back key.
 class UIManager : public engine::Behaviour {
 public:
     static UIManager* instance;
 
-    // A panel is open over the stage; the pause panel is open.
+    engine::Ref<engine::RectTransform> canvasRT;
+    engine::Ref<engine::RectTransform> hudCanvesRT;
+
+    // ---- level bar ----
+    engine::Ref<engine::GameObject> playerLevelUI;
+    engine::Ref<engine::Text> playerLevelText;
+    engine::Ref<engine::RectTransform> expRect;
+    engine::Vector2 expSize{800.0f, 64.0f};
+
+    // ---- offers and the boss bar ----
+    engine::Ref<engine::GameObject> SkillSelectPanel;
+    engine::Ref<engine::GameObject> angelPanel;
+    engine::Ref<engine::GameObject> devilPanel;
+    engine::Ref<engine::GameObject> catMerchantPanel;
+    engine::Ref<engine::GameObject> rouletteBoxPanel;
+    engine::Ref<engine::GameObject> bossHpBar;
+    engine::Ref<BossHpBar> bossHp;
+    engine::Ref<engine::GameObject> joystickPanel;
+    engine::Ref<PlayerController> playerCtrl;
+
+    // ---- freeze and panel flags ----
+    // A modal in-stage panel is up: enemies, traps, spawning and the hero stand still.
     bool OnUIPanel = false;
     bool isOnPausePanel = false;
+    bool isOnExitGamePanel = false;
+    engine::Ref<engine::GameObject> exitGamePanel;
+    bool isOnRubyPanel = false;
+    bool canEscapeInput = true;
+    engine::Ref<engine::GameObject> ultimateWarningText;
+    engine::Ref<engine::Text> acquiredUserGoldText;
+    bool canOpenPause = true;
     bool isStoryBossStop = false;
-    bool isPlayerLevelUIShown = false;
-    // The story panel open now: the chapter story part, the dungeon or the survival side-story step.
+    bool isOnExpalinPanel = false;
+
+    // ---- result panel ----
+    engine::Ref<engine::GameObject> exitButton;
+    engine::Ref<engine::GameObject> gameResulDelayBlockPanel;
+    engine::Ref<engine::GameObject> gameResultPanel;
+    engine::Ref<engine::RectTransform> gameResultStageRectTransfom;
+    engine::Ref<engine::Text> gameResultStageText;
+    engine::Ref<engine::Text> gameResultChapterText;
+    engine::Ref<engine::RectTransform> gameResultLevelRectTransfom;
+    engine::Ref<engine::Text> gameResultLevelText;
+    engine::Ref<engine::Image> gameResultLevelSlider;
+    std::vector<engine::Ref<AcquireGoodsSlot>> acquireGoodsSlots;
+    engine::Ref<engine::GameObject> eventGoodsSlot;
+    engine::Ref<engine::Text> eventGoodsSlotText;
+    engine::Ref<engine::Image> eventGoodsSlotImage;
+    engine::Vector3 scaleDelta{0.045f, 0.045f, 0.0f};
+    float uiDelay = 0.2f;
+    engine::Ref<engine::GameObject> rubyResurrectionPanel;
+    engine::Ref<engine::Image> rubyResurrectionTimeImgae;
+    engine::Ref<engine::Animator> rubyResurrectionAnimator;
+    std::shared_ptr<engine::Sprite> goldSprite;
+    std::shared_ptr<engine::Sprite> expSprite;
+    engine::Ref<PopupFade> userLevelUpPanel;
+    engine::Ref<engine::GameObject> goldUpGO;
+    engine::Ref<engine::GameObject> userLevelMax;
+    std::shared_ptr<engine::Sprite> EventTokenSprite;
+    int32_t tempSnowCount = 0;
+    engine::Ref<engine::Button> dashButton;
+    engine::Ref<engine::Transform> banPanelParent;
+    engine::Ref<StagePausePanel> stagePausePanel;
+    engine::Ref<StageExplainPanel> stageExplainPanel;
+    int32_t calcUserLevel = 0;
+    int32_t calcUserExp = 0;
+    int32_t caclUserGold = 0;
+    // The rooms the result panel reported when it opened.
+    int32_t resultRooms = 0;
+    // The result sequence has shown its last step (the exit button).
+    bool isResultShown = false;
+
+    // ---- chapter story panels (the story player is a stand-in) ----
     std::optional<int32_t> storyPanelIdx;
     std::optional<int32_t> dungeonStoryIdx;
     std::optional<int32_t> survivalStoryIdx;
-
-    // Shows the in-run level and experience bar.
-    void OnPlayerLevelUI();
-    // Opens the chapter story panel for part idx (0 run start, 1 boss, 2 chapter clear); parts 0 and 1
-    // store "LocalStoryIdx".
     void OnStoryPanel(int32_t idx);
     void OnStoryPanel_Dungeon(int32_t idx);
     void OnStoryPanel_Survival(int32_t idx);
-    // Closes the story panel; closing the opening story begins play.
+    // Closes the story panel; closing the opening story begins play, closing the chapter's closing story
+    // ends the run.
     void CloseStoryPanel();
 
-    // The run's panels and bars as the stage drives them (the interface hub builds on these).
+    // ---- level-up skill choice (a stand-in of the choice panel: it records the offers it shows and the
+    // run save keeps them; it does not freeze the world) ----
     int32_t skillSelectPanelOpenCount = 0;
     bool lastSkillSelectPanelFromSave = false;
+    bool isSkillSelectPanelShown = false;
+    std::array<int32_t, 3> skillOffers{-1, -1, -1};
+    // Opens the choice: with `isLoad` the offers handed over by the run save, else three fresh ones.
+    void OnSkillSelectPanel(bool isLoad);
+    // The run save hands over the offers of a choice that was open.
+    void LoadSelectedSkillIdx(int32_t skill0, int32_t skill1, int32_t skill2);
+    // The player took offer `pick` (0 to 2): the choice closes.
+    void OffSkillSelectPanel(int32_t pick);
+    // The number of random skills; ids run from 0 below it.
+    static constexpr int32_t kSkillCount = 80;
+
+    // ---- HUD ----
+    // The shared step of every modal panel opening: the world freezes and the hero stands idle.
+    void SetPlayerCannotMove();
+    // Opens a modal panel through the opening rule: while another modal panel is up (and `panel` is not
+    // the one showing) the request waits frame by frame and is made again once the screen is free.
+    void RequestModalPanel(const engine::Ref<engine::GameObject>& panel, std::function<void()> open);
+    void UpdatePlayerExeBar(float _value);
+    void UpdatePlayerExpBarSurvival(float _value);
+    // The in-run experience bar from the hero's experience and its level's need.
+    void UpdateExpBar(int32_t current, int32_t required);
+    void OnPlayerLevelUI();
+    void OffPlayerLevelUI();
+    bool isPlayerLevelUIShown = false;
+    void UpdateAcquiredUserGoldText();
+    void OnJoystickPanel();
+    void OffJoystickPanel();
+    void OnJoyStickPanel() { OnJoystickPanel(); }
+    bool isJoyStickPanelShown = false;
+    void OnDashButton();
+    void OffDashButton();
+    void SetUltimateWarningText();
+    void InitNewHero();
+    engine::Ref<engine::Image> ultimateBackgroundImgae;
+    engine::Ref<engine::Animator> concentrationLineAnimator;
+    engine::Ref<engine::GameObject> bossAppearEffect;
+    engine::Ref<engine::RectTransform> bossAppearImage;
+    engine::Ref<engine::Text> bossAppearName;
+    engine::Ref<engine::Animator> playerDamagedEffectAnimator;
+    engine::Ref<engine::Image> playerDamagedOutLineImage;
+    std::vector<std::shared_ptr<engine::Sprite>> outLineSprites;
+    // The ultimate's cut-in (nothing while cut-scenes are switched off).
+    void PlayUltimateUIAni();
+    void PlayConcentrationline();
+    // The boss-appearance banner of a boss's start delay.
+    void PlayBossAppearEffect();
+    void OffBossAppearEffect();
+    void OnRaidBossAppear();
+    // The screen-edge flash of a hit: 0 an ordinary hit, 1 a slowing one.
+    void PlayPlayerDamagedEffect(int32_t _idx);
+
+    // ---- boss bar ----
+    void OnBossHpBar(int32_t maxHp);
+    void UpdateBossHpBar(int32_t hp);
+    void OffBossHpBar();
     bool isBossHpBarShown = false;
     int32_t bossHpBarMax = 0;
     int32_t bossHpBarValue = 0;
-    bool isJoyStickPanelShown = false;
-    int32_t expBarCurrent = 0;
-    int32_t expBarRequired = 0;
-    void OnSkillSelectPanel(bool isLoad) {
-        ++skillSelectPanelOpenCount;
-        lastSkillSelectPanelFromSave = isLoad;
-    }
-    void OnBossHpBar(int32_t maxHp) {
-        isBossHpBarShown = true;
-        bossHpBarMax = maxHp;
-        bossHpBarValue = maxHp;
-    }
-    void UpdateBossHpBar(int32_t hp) { bossHpBarValue = hp; }
-    void OffBossHpBar() { isBossHpBarShown = false; }
-    void OffPlayerLevelUI() { isPlayerLevelUIShown = false; }
-    void OnJoyStickPanel() { isJoyStickPanelShown = true; }
-    // The boss-appear sound, lines and banner (counted here; the interface hub shows them).
-    int32_t bossAppearEffectCount = 0;
-    void PlayBossAppearEffect() { ++bossAppearEffectCount; }
-    void UpdateExpBar(int32_t current, int32_t required) {
-        expBarCurrent = current;
-        expBarRequired = required;
-    }
+
+    // ---- pause, exit confirmation, explanation ----
+    void OnPausePanel();
+    void OffPausePanel();
+    void OnExitGamePanel();
+    void OffExitGamePanel();
+    void OnExpalinPanel(int32_t _type, int32_t _idx);
+    void OffExpalinPanel();
+
+    // ---- result ----
+    // Starts the result sequence after 1 s (`_isRuby`) or 3 s.
+    void OnGameResultPanel(bool _isRuby);
+    // The rooms the result panel reports: the room in play counts only when it was cleared; never below 0.
+    static int32_t RoomsReached(int32_t currentStage, bool cleared);
+    // The event tokens of a result for the rooms label value R, before the day's cap.
+    static int32_t ResultEventTokens(int32_t mode, int32_t rooms);
+    // The level bar's width and label for the bar fraction and hero level ("" keeps the label).
+    static float ExpBarWidth(float value, int32_t level, int32_t maxLevel);
+    static std::optional<std::string> ExpBarLabel(int32_t level, int32_t maxLevel);
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    void SetExpBar(float value, int32_t maxLevel);
+    void BackKey();
+    engine::Routine WaitForFreeScreen(engine::Ref<engine::GameObject> panel, std::function<void()> open);
+    engine::Routine UltimateWarningSequence();
+    engine::Routine GameResultSequence(bool isRuby);
+    engine::Routine LevelAnimation();
+    engine::Routine GoodsList(bool isLevelUp);
+    void ShowGoodsSlot(size_t& next, const std::function<void(AcquireGoodsSlot&)>& init);
+    static engine::Routine GrowAndShrink(engine::Ref<engine::RectTransform> rect, engine::Vector3 delta);
+    engine::CoroutineHandle ultimateWarning_;
+    engine::CoroutineHandle result_;
+    bool resultOpened_ = false;
 };

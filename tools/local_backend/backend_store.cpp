@@ -54,6 +54,11 @@ bool BackendStore::Exec(const char* sql, std::string* error) {
 }
 
 bool BackendStore::Open(const std::string& path, std::string* error) {
+    // A server started again opens its file again: the connection of the last start is closed first.
+    if (db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
     if (sqlite3_open_v2(path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -117,7 +122,18 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
         " login_clear INTEGER NOT NULL,"
         " shop_flag INTEGER NOT NULL,"
         " last_day TEXT NOT NULL,"
-        " PRIMARY KEY (user_index, season));",
+        " PRIMARY KEY (user_index, season));"
+        "CREATE TABLE IF NOT EXISTS run_starts ("
+        " start_index INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " game_type INTEGER NOT NULL,"
+        " started TEXT NOT NULL,"
+        " finished INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS run_results ("
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " random_seed TEXT NOT NULL,"
+        " reply TEXT NOT NULL,"
+        " PRIMARY KEY (user_index, random_seed));",
         error);
 }
 
@@ -487,6 +503,58 @@ std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userInd
         if (upsert.Step() != SQLITE_DONE) return std::nullopt;
     }
     return state;
+}
+
+bool BackendStore::AddRunStart(int64_t userIndex, int32_t gameType, const std::string& when) {
+    Statement s(db_, "INSERT INTO run_starts (user_index, game_type, started) VALUES (?, ?, ?)");
+    s.Bind(1, userIndex);
+    s.Bind(2, static_cast<int64_t>(gameType));
+    s.Bind(3, when);
+    return s.Step() == SQLITE_DONE;
+}
+
+std::optional<int64_t> BackendStore::OpenRunStart(int64_t userIndex, int32_t gameType) {
+    Statement s(db_,
+                "SELECT start_index FROM run_starts WHERE user_index = ? AND game_type = ? AND finished = 0"
+                " ORDER BY start_index LIMIT 1");
+    s.Bind(1, userIndex);
+    s.Bind(2, static_cast<int64_t>(gameType));
+    if (s.Step() != SQLITE_ROW) return std::nullopt;
+    return s.Int(0);
+}
+
+std::optional<std::string> BackendStore::RunResultReply(int64_t userIndex, const std::string& randomSeed) {
+    Statement s(db_, "SELECT reply FROM run_results WHERE user_index = ? AND random_seed = ?");
+    s.Bind(1, userIndex);
+    s.Bind(2, randomSeed);
+    if (s.Step() != SQLITE_ROW) return std::nullopt;
+    return s.Text(0);
+}
+
+bool BackendStore::FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
+                             const std::string& reply, const nlohmann::ordered_json& record) {
+    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
+    bool ok = SetRecord(userIndex, record);
+    if (ok) {
+        Statement s(
+            db_,
+            "UPDATE run_starts SET finished = 1 WHERE start_index = ? AND user_index = ? AND finished = 0");
+        s.Bind(1, startIndex);
+        s.Bind(2, userIndex);
+        ok = s.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    }
+    if (ok) {
+        Statement s(db_, "INSERT INTO run_results (user_index, random_seed, reply) VALUES (?, ?, ?)");
+        s.Bind(1, userIndex);
+        s.Bind(2, randomSeed);
+        s.Bind(3, reply);
+        ok = s.Step() == SQLITE_DONE;
+    }
+    if (!ok) {
+        Exec("ROLLBACK", nullptr);
+        return false;
+    }
+    return Exec("COMMIT", nullptr);
 }
 
 }  // namespace local_backend

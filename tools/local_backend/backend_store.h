@@ -114,6 +114,16 @@ public:
     std::optional<SpecialEventState> SpecialEventVisit(int64_t userIndex, int32_t season,
                                                        const std::string& today);
 
+    // Runs: a start is recorded when its energy is taken; a result finishes the oldest open start of the
+    // account in one transaction with the record it credits and the reply it got, keyed by the run's seed,
+    // so that a result sent again (its reply was lost, or the client resends it after a restart) gets the
+    // first reply and credits nothing more.
+    bool AddRunStart(int64_t userIndex, int32_t gameType, const std::string& when);
+    std::optional<int64_t> OpenRunStart(int64_t userIndex, int32_t gameType);
+    std::optional<std::string> RunResultReply(int64_t userIndex, const std::string& randomSeed);
+    bool FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
+                   const std::string& reply, const nlohmann::ordered_json& record);
+
     // The record a new account starts with.
     static nlohmann::ordered_json NewRecord();
 

@@ -445,6 +445,11 @@ Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
             record["energy_date"] = ServerZoneNow();
         }
         if (!store_.SetRecord(*user, record)) return GenericFailure();
+        // The start a result must match (one result finishes one start).
+        if (!store_.AddRunStart(*user, static_cast<int32_t>(ClampTo32(*IntField(request, "byte_index"))),
+                                ServerZoneNow())) {
+            return GenericFailure();
+        }
         RunState& run = runs_[*user];
         run.revives = 0;
         run.reviveSeed.clear();
@@ -454,16 +459,22 @@ Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
     return Reply{200, body.dump()};
 }
 
+// The longest run seed a result may carry (the client draws eight characters).
+constexpr size_t kMaxSeedLength = 64;
+
 // A run's result: gold, experience, hero scrolls, the stage's two scroll kinds and the found items are
 // added to the record and the chapter progress is raised; "LV" when the experience raised the level.
-// The reply names the user item index of the first new item. The same result sent again (same seed)
-// gets the first reply and credits nothing more.
+// The reply names the user item index of the first new item. A result must finish an open start of the
+// account and ask no more than the run could have earned; it is refused ("NO", which the client reads as
+// a failure) otherwise. The same result sent again (same seed), even after a restart of the backend, gets
+// the first reply and credits nothing more.
 Reply LocalBackend::GameResult(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto hard = Field(request, "game_type");
     const auto chapter = CountField(request, "chapter");
     const auto stage = CountField(request, "stage");
     const auto cleared = CountField(request, "clear_stage");
+    const auto kills = CountField(request, "monster_kill");
     const auto gold = CountField(request, "result_gold");
     const auto exp = CountField(request, "result_exp");
     const auto scrollHero = CountField(request, "result_scroll_hero");
@@ -471,9 +482,10 @@ Reply LocalBackend::GameResult(const json& request) {
     const auto scroll2 = CountField(request, "result_scroll_2");
     const auto itemText = Field(request, "result_item");
     const auto seed = Field(request, "random_seed");
-    if (!user || !hard || (*hard != "True" && *hard != "False") || !chapter || !stage || !cleared ||
-        !CountField(request, "monster_kill") || !gold || !exp || !scrollHero || !scroll1 || !scroll2 ||
-        !itemText || !IntField(request, "weapon_type") || !seed || *chapter < 1 || *stage < 1) {
+    if (!user || !hard || (*hard != "True" && *hard != "False") || !chapter || !stage || !cleared || !kills ||
+        !gold || !exp || !scrollHero || !scroll1 || !scroll2 || !itemText ||
+        !IntField(request, "weapon_type") || !seed || seed->empty() || seed->size() > kMaxSeedLength ||
+        *chapter < 1 || *stage < 1) {
         return GenericFailure();
     }
     const std::optional<std::vector<int64_t>> items = ItemList(*itemText);
@@ -481,13 +493,28 @@ Reply LocalBackend::GameResult(const json& request) {
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return GenericFailure();
     if (account->banned) return Msg("BAN");
-    RunState& run = runs_[*user];
-    if (!seed->empty() && *seed == run.resultSeed) return Reply{200, run.resultReply};
+    if (const std::optional<std::string> first = store_.RunResultReply(*user, *seed))
+        return Reply{200, *first};
+    const std::optional<int64_t> start = store_.OpenRunStart(*user, 0);
+    if (!start) return Msg("NO");
+
+    // What the run could have earned: a chapter run has 20 rooms, each of at most maxKillsPerRoom enemies,
+    // and a boss every tenth room.
+    if (*cleared > 20 || *kills > (*cleared + 1) * configuration_.maxKillsPerRoom) return Msg("NO");
+    const int32_t stageKey = static_cast<int32_t>(std::min<int64_t>(*chapter * 5 + *stage - 6, INT32_MAX));
+    const auto earnings = configuration_.stageEarnings.find(stageKey);
+    const Configuration::StageEarnings& per =
+        earnings != configuration_.stageEarnings.end() ? earnings->second : configuration_.anyStageEarnings;
+    const int64_t bosses = std::min<int64_t>(*cleared / 10, *kills);
+    const int64_t factor = 5 * 3 * (*hard == "True" ? 2 : 1);
+    const int64_t goldCap = factor * ((per.monsterGold + 1LL) * *kills + (per.bossGold + 1LL) * bosses);
+    const int64_t expCap = factor * ((per.monsterExp + 1LL) * *kills + (per.bossExp + 1LL) * bosses);
+    if (*gold > goldCap || *exp > expCap) return Msg("NO");
 
     ordered_json& record = account->record;
     record["gold"] = Stored(record, "gold") + *gold;  // 64-bit; both parts fit in 32 bits
     Add32(record, "scroll_hero", *scrollHero);
-    const auto kinds = configuration_.stageScrollKinds.find(static_cast<int32_t>(*chapter * 5 + *stage - 6));
+    const auto kinds = configuration_.stageScrollKinds.find(stageKey);
     if (kinds != configuration_.stageScrollKinds.end()) {
         const auto credit = [&record](int32_t kind, int64_t amount) {
             if (kind >= 0 && kind < kScrollKinds) Add32(record, kScrollKeys[kind], amount);
@@ -538,15 +565,14 @@ Reply LocalBackend::GameResult(const json& request) {
         record["item_option_3"].push_back(0);
         record["item_bookmark"].push_back(false);
     }
-    if (!store_.SetRecord(*user, record)) return GenericFailure();
 
     ordered_json body = ordered_json::object();
     body["msg"] = levelUp ? "LV" : "OK";
     body["item_index_first"] = first;
     if (levelUp) body["energy"] = ClampTo32(Stored(record, "energy"));
-    run.resultSeed = *seed;
-    run.resultReply = body.dump();
-    return Reply{200, run.resultReply};
+    const std::string reply = body.dump();
+    if (!store_.FinishRun(*user, *start, *seed, reply, record)) return GenericFailure();
+    return Reply{200, reply};
 }
 
 // A revive paid with rubies: "OVER" once the run's revives are used, "NEED" without the rubies. The

@@ -60,6 +60,21 @@ public:
         // ordered), by stage key (chapter * 5 + stage - 6, both counted from 1). A stage missing here
         // credits none of its two scroll counts.
         std::map<int32_t, std::pair<int32_t, int32_t>> stageScrollKinds;
+        // What one kill can bring a run of a stage: the gold and experience of a normal enemy and of a
+        // boss, as a drop's value (each kill drops up to five balls of that value plus one). A result
+        // asking more than five times that per kill, times three for the run's bonuses (and twice in
+        // hell), is refused. A stage missing here is bounded by `anyStageEarnings`, the greatest values of
+        // the stage table.
+        struct StageEarnings {
+            int32_t monsterGold = 0;
+            int32_t monsterExp = 0;
+            int32_t bossGold = 0;
+            int32_t bossExp = 0;
+        };
+        std::map<int32_t, StageEarnings> stageEarnings;
+        StageEarnings anyStageEarnings{86, 43, 5080, 2100};
+        // The most enemies a room of a chapter run can hold, summoned and split ones included.
+        int32_t maxKillsPerRoom = 100;
         // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
         // table the backend holds; the running special event season.
         int32_t seasonPassNow = 1;
@@ -153,14 +168,12 @@ private:
     Reply RaidStart(const nlohmann::json& request);
     Reply SideStoryStart(const nlohmann::json& request, const char* mode);
 
-    // What the server remembers of an account's current run (not stored: a restart forgets it). The
-    // seeds make a resent request (its reply was lost) answer as the first one did without charging or
-    // crediting twice.
+    // What the server remembers of an account's paid revives in its current run (not stored: a restart
+    // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did
+    // without charging twice. Starts and results are stored (BackendStore).
     struct RunState {
         int32_t revives = 0;
         std::string reviveSeed;
-        std::string resultSeed;
-        std::string resultReply;
     };
 
     std::unique_ptr<httplib::Server> server_;

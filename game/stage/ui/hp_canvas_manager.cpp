@@ -1,44 +1,99 @@
 #include "game/stage/ui/hp_canvas_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 
+namespace {
+// Bars float this far above their owner's feet.
+constexpr float kRaise = 4.0f;
+}  // namespace
+
+HpBar* HpCanvasManager::NewBar() {
+    engine::GameObject* go = nullptr;
+    if (hpBarPrefab) {
+        go = engine::Instantiate(*hpBarPrefab, transform());
+    } else {
+        go = engine::GameObject::Create<engine::RectTransform>("HpBar", transform());
+    }
+    HpBar* bar = go->GetComponent<HpBar>();
+    if (!bar) bar = go->AddComponent<HpBar>();
+    hpBars.emplace_back(bar);
+    return bar;
+}
+
+void HpCanvasManager::Give(HpBar& bar, EnemyStatus& enemy, int32_t idx) {
+    bar.gameObject()->SetActive(true);
+    bar.isUsing = true;
+    enemy.SetHpBar(&bar, idx);
+}
+
 void HpCanvasManager::SetEnemyHpBar(StageInfo& stage) {
+    size_t pos = 0;
     for (const auto& enemy : stage.enemyList) {
-        if (enemy) SetEnemyHpBar(*enemy);
+        if (!enemy) continue;
+        while (pos < hpBars.size() && (!hpBars[pos] || hpBars[pos]->isUsing)) ++pos;
+        if (pos < hpBars.size()) {
+            Give(*hpBars[pos], *enemy, static_cast<int32_t>(pos));
+            ++pos;
+            continue;
+        }
+        HpBar* bar = NewBar();
+        pos = hpBars.size();
+        Give(*bar, *enemy, static_cast<int32_t>(hpBars.size() - 1));
     }
 }
 
 void HpCanvasManager::SetEnemyHpBar(EnemyStatus& enemy) {
     for (size_t i = 0; i < hpBars.size(); ++i) {
-        HpBar* bar = hpBars[i].get();
-        if (bar && !bar->isUsed) {
-            bar->isUsed = true;
-            bar->gameObject()->SetActive(true);
-            enemy.SetHpBar(bar, static_cast<int32_t>(i));
+        if (hpBars[i] && !hpBars[i]->isUsing) {
+            Give(*hpBars[i], enemy, static_cast<int32_t>(i));
             return;
         }
     }
-    auto* go = engine::GameObject::Create("HpBar", transform());
-    HpBar* bar = go->AddComponent<HpBar>();
-    bar->isUsed = true;
-    hpBars.emplace_back(bar);
-    enemy.SetHpBar(bar, static_cast<int32_t>(hpBars.size() - 1));
+    HpBar* bar = NewBar();
+    Give(*bar, enemy, static_cast<int32_t>(hpBars.size() - 1));
 }
 
-void HpCanvasManager::ResetAllHpBar() {
+void HpCanvasManager::OffEnemyHpBar() {
     for (const auto& bar : hpBars) {
-        if (!bar) continue;
-        bar->isUsed = false;
-        bar->fill = 1.0f;
-        bar->showsShield = false;
-        bar->gameObject()->SetActive(false);
+        if (bar && bar->isUsing) bar->ResetHpBar();
     }
 }
 
 int32_t HpCanvasManager::UsedCount() const {
     int32_t n = 0;
-    for (const auto& bar : hpBars) n += (bar && bar->isUsed) ? 1 : 0;
+    for (const auto& bar : hpBars) n += (bar && bar->isUsing) ? 1 : 0;
     return n;
+}
+
+void HpCanvasManager::Place(engine::Transform& bar, const engine::Vector3& over) const {
+    const engine::Vector3 screen = cam->WorldToScreenPoint(over + engine::Vector3(0.0f, kRaise, 0.0f));
+    bar.SetPosition(engine::Vector3(screen.x, screen.y, 0.0f));
+}
+
+void HpCanvasManager::LateUpdate() {
+    if (!cam) return;
+    if (GameModeManager::CurrentMode() != GameMode::Survival) {
+        GameModeManager* modes = GameModeManager::instance;
+        GameManager* game = modes ? modes->gameManager.get() : nullptr;
+        StageInfo* room = game ? game->currentStageInfo.get() : nullptr;
+        if (room) {
+            for (const auto& enemy : room->enemyList) {
+                if (!enemy || !enemy->living || !enemy->myHpBar) continue;
+                HpBar* bar = enemy->myHpBar.get();
+                if (!bar->gameObject()->activeInHierarchy()) continue;
+                Place(*bar->transform(), enemy->transform()->position());
+            }
+        }
+    }
+    if (playerHpBar && PlayerStatus::instance)
+        Place(*playerHpBar, PlayerStatus::instance->transform()->position());
 }

@@ -303,7 +303,9 @@ TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
                   ->record,
               before);
     EXPECT_EQ(backend.Handle("/User/Tutorial_Save", tutorial("9", "0")).body, "\"OK\"");
-    // The well-formed result goes through, once.
+    // The well-formed result goes through, once, after the start it finishes.
+    EXPECT_EQ(backend.Handle("/User/Game_Start", "{\"user_index\":\"" + id + "\",\"byte_index\":\"0\"}").body,
+              "{\"msg\":\"OK\",\"energy\":15}");
     EXPECT_EQ(backend.Handle("/User/Game_Result_Renewal", result("weapon_type", "1")).body,
               "{\"msg\":\"OK\",\"item_index_first\":4}");
     backend.Stop();

@@ -148,6 +148,13 @@ TEST_F(ItemRequestsTest, AnItemListSentAsTextIsBounded) {
     };
     EXPECT_EQ(result(101), "ERROR");
     EXPECT_EQ(Record()["user_item_index"].size(), 3u);
+    // A result finishes a run's start.
+    EXPECT_EQ(
+        nlohmann::json::parse(backend
+                                  .Handle("/User/Game_Start", R"({"user_index":")" + std::to_string(user) +
+                                                                  R"(","byte_index":"0"})")
+                                  .body)["msg"],
+        "OK");
     EXPECT_EQ(result(100), "OK");
     EXPECT_EQ(Record()["user_item_index"].size(), 103u);
 }

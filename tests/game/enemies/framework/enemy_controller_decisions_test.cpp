@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/image.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/stage/ui/hp_bar.h"
@@ -171,6 +172,9 @@ TEST_F(EnemyDecisionTest, StartDelayHoldsEnemiesOfAFreshRoomAndSummonedOnes) {
 
 TEST_F(EnemyDecisionTest, BossEntryWaitsForTheStoryThenOneSecond) {
     auto* ui = engine::GameObject::Create("UI")->AddComponent<UIManager>();
+    auto* banner = engine::GameObject::Create("BossAppear");
+    banner->SetActive(false);
+    ui->bossAppearEffect = banner;
     ui->isStoryBossStop = true;
     MakeThinker(engine::Vector3(2.0f, 0.0f, 0.0f), 1, 0);
     auto* boss = status->GetComponent<CountingController>();
@@ -178,10 +182,10 @@ TEST_F(EnemyDecisionTest, BossEntryWaitsForTheStoryThenOneSecond) {
     boss->BossStartDelay();
     StepSeconds(3.0f);
     EXPECT_TRUE(status->isWait);
-    EXPECT_EQ(ui->bossAppearEffectCount, 0);
+    EXPECT_FALSE(banner->activeSelf());
     ui->isStoryBossStop = false;
     StepFrames(2);
-    EXPECT_EQ(ui->bossAppearEffectCount, 1);
+    EXPECT_TRUE(banner->activeSelf());
     StepSeconds(0.9f);
     EXPECT_TRUE(status->isWait);
     StepSeconds(0.2f);
@@ -196,17 +200,20 @@ TEST_F(EnemyDecisionTest, AuraEntryAndExitCountOnceAndShowTheDebuff) {
     auto* volume = aura->AddComponent<engine::BoxCollider>();
     CountingController* c = MakeThinker(engine::Vector3(20.0f, 0.0f, 0.0f), 1, 0);
     auto* bar = engine::GameObject::Create("Bar")->AddComponent<HpBar>();
+    auto* icon = engine::GameObject::Create("Debuff")->AddComponent<engine::Image>();
+    icon->gameObject()->SetActive(false);
+    bar->debuffImage = icon;
     status->myHpBar = bar;
     c->OnTriggerEnter(*volume);
     c->OnTriggerEnter(*volume);
     EXPECT_TRUE(c->isInPassiveArea);
     EXPECT_EQ(area->enemiesInArea, 1);
-    EXPECT_EQ(bar->debuffImage, 16);
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
     c->OnTriggerExit(*volume);
     c->OnTriggerExit(*volume);
     EXPECT_FALSE(c->isInPassiveArea);
     EXPECT_EQ(area->enemiesInArea, 0);
-    EXPECT_EQ(bar->debuffImage, -1);
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
     // Dying inside the aura leaves it.
     c->OnTriggerEnter(*volume);
     status->DeadEnemy();

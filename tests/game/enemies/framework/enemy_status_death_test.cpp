@@ -97,7 +97,7 @@ TEST_F(EnemyWorld, BossWaitsASecondUnlessTheServerShortensIt) {
 TEST_F(EnemyWorld, DeathHandsTheBarBackAndHidesTheMarks) {
     EnemyStatus* e = MakeEnemy(10);
     auto* bar = engine::GameObject::Create("Bar")->AddComponent<HpBar>();
-    bar->isUsed = true;
+    bar->isUsing = true;
     e->myHpBar = bar;
     auto* mark = engine::GameObject::Create("Mark");
     e->targetMark = mark;
@@ -105,7 +105,7 @@ TEST_F(EnemyWorld, DeathHandsTheBarBackAndHidesTheMarks) {
     EXPECT_TRUE(mark->activeSelf());
     hero->VampireRate = 5.0f;
     e->DeadEnemy();
-    EXPECT_FALSE(bar->isUsed);
+    EXPECT_FALSE(bar->isUsing);
     EXPECT_FALSE(e->myHpBar);
     EXPECT_FALSE(mark->activeSelf());
     EXPECT_EQ(hero->vampireHealCount, 1);

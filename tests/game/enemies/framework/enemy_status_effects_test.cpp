@@ -6,6 +6,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/shader.h"
+#include "engine/ui/image.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/stage/ui/hp_bar.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
@@ -216,18 +217,21 @@ TEST_F(EnemyWorld, EliteKeepsOutOnlyTheElementItResists) {
 TEST_F(EnemyWorld, WeakeningOnceAndRestoringTheDamageExactly) {
     EnemyStatus* e = MakeEnemy(1000);
     auto* bar = engine::GameObject::Create("Bar")->AddComponent<HpBar>();
+    auto* icon = engine::GameObject::Create("Debuff")->AddComponent<engine::Image>();
+    icon->gameObject()->SetActive(false);
+    bar->debuffImage = icon;
     e->myHpBar = bar;
     e->damage = 101;
     e->OnHero20ActiveEffect();
     EXPECT_EQ(e->damage, 70);
     EXPECT_EQ(e->GetOriginDamage(), 101);
-    EXPECT_EQ(bar->debuffImage, 20);
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
     e->OnHero20ActiveEffect();
     EXPECT_EQ(e->damage, 70);
     e->OffHero20ActiveEffect();
     EXPECT_EQ(e->damage, 101);
     EXPECT_EQ(e->GetOriginDamage(), -1);
-    EXPECT_EQ(bar->debuffImage, -1);
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
 }
 
 TEST_F(EnemyWorld, DeathStopsEveryEffectWhereItIs) {

@@ -435,7 +435,7 @@ TEST_F(EnemyWorld, ShieldBarShowsUntilTheShieldBreaks) {
     EXPECT_EQ(e->currentHp, 100);  // the excess of the breaking hit is lost
     e->Damaged(engine::Vector3::zero, 1.0f, 50, 4, 0, false, 0.0f);
     EXPECT_FALSE(bar->showsShield);
-    EXPECT_NEAR(bar->fill, 0.5f, 0.03f);
+    EXPECT_NEAR(bar->HpFill(), 0.5f, 0.03f);
 }
 
 TEST_F(EnemyWorld, BossHitsMoveTheStageBarNotAFloatingOne) {
@@ -446,7 +446,7 @@ TEST_F(EnemyWorld, BossHitsMoveTheStageBarNotAFloatingOne) {
     e->myHpBar = bar;
     e->Damaged(engine::Vector3::zero, 1.0f, 100, 4, 0, false, 0.0f);
     EXPECT_EQ(ui->bossHpBarValue, e->currentHp);
-    EXPECT_FLOAT_EQ(bar->fill, 1.0f);
+    EXPECT_FLOAT_EQ(bar->HpFill(), 1.0f);
 }
 
 TEST_F(EnemyWorld, CriticalHitsShakeTheCamera) {

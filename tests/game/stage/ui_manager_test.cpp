@@ -1,0 +1,139 @@
+#include "game/stage/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/input/input_injector.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/stage/ui/stage_explain_panel.h"
+#include "tests/game/stage/stage_fixture.h"
+
+namespace stage_test {
+namespace {
+
+struct ExpBarCase {
+    float value;
+    int32_t level;
+    float width;
+    const char* label;  // nullptr: unchanged
+};
+
+TEST_F(StageTest, LevelBarWidthAndLabelFollowTheHeroLevel) {
+    const ExpBarCase cases[] = {
+        {0.01f, 1, 25.0f, "Lv. 1"},      {0.04f, 3, 32.0f, "Lv. 3"}, {0.5f, 10, 400.0f, "Lv. 10"},
+        {0.2f, 11, 800.0f, "Max Level"}, {0.5f, 0, 400.0f, nullptr},
+    };
+    LoadStage();
+    BeginPlay();
+    UIManager& ui = *UIManager::instance;
+    for (const ExpBarCase& c : cases) {
+        ui.playerLevelText->text = "unchanged";
+        PlayerStatus::instance->level = c.level;
+        ui.UpdatePlayerExeBar(c.value);
+        EXPECT_FLOAT_EQ(ui.expRect->sizeDelta().x, c.width) << c.value << " level " << c.level;
+        EXPECT_FLOAT_EQ(ui.expRect->sizeDelta().y, 64.0f);
+        EXPECT_EQ(ui.playerLevelText->text, c.label ? c.label : "unchanged") << c.level;
+    }
+    PlayerStatus::instance->level = 20;
+    ui.UpdatePlayerExpBarSurvival(0.5f);
+    EXPECT_EQ(ui.playerLevelText->text, "Lv. 20");
+}
+
+TEST_F(StageTest, CurrencyCounterShowsTheRunsGoldByMode) {
+    GameManager& run = LoadStage();
+    UIManager& ui = *UIManager::instance;
+    run.AddTempGold(57);
+    ui.UpdateAcquiredUserGoldText();
+    EXPECT_EQ(ui.acquiredUserGoldText->text, "57");
+    GameModeManager::instance->gameMode = GameMode::Dungeon;
+    ui.UpdateAcquiredUserGoldText();
+    EXPECT_EQ(ui.acquiredUserGoldText->text, "0");
+    GameModeManager::instance->gameMode = GameMode::Raid;
+    ui.acquiredUserGoldText->text = "kept";
+    ui.UpdateAcquiredUserGoldText();
+    EXPECT_EQ(ui.acquiredUserGoldText->text, "kept");
+}
+
+TEST_F(StageTest, ModalRequestWaitsUntilTheScreenIsFreeThenOpensInOrder) {
+    LoadStage();
+    UIManager& ui = *UIManager::instance;
+    engine::GameObject* devil = engine::GameObject::Create("DevilPanel");
+    devil->SetActive(false);
+    engine::GameObject* roulette = engine::GameObject::Create("RoulettePanel");
+    roulette->SetActive(false);
+    std::vector<std::string> opened;
+    const auto opener = [&](engine::GameObject* panel, const char* name) {
+        return [&ui, &opened, panel, name] {
+            ui.SetPlayerCannotMove();
+            panel->SetActive(true);
+            opened.push_back(name);
+        };
+    };
+    ui.OnUIPanel = true;  // another panel is up
+    ui.RequestModalPanel(devil, opener(devil, "devil"));
+    ui.RequestModalPanel(roulette, opener(roulette, "roulette"));
+    StepFrames(5);
+    EXPECT_TRUE(opened.empty());
+    ui.OnUIPanel = false;
+    StepFrames(1);
+    // The first waiting request took the screen; the second waits for it.
+    ASSERT_EQ(opened, (std::vector<std::string>{"devil"}));
+    EXPECT_TRUE(ui.OnUIPanel);
+    StepFrames(3);
+    EXPECT_EQ(opened.size(), 1u);
+    devil->SetActive(false);
+    ui.OnUIPanel = false;
+    StepFrames(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{"devil", "roulette"}));
+    // The panel showing opens again at once.
+    ui.RequestModalPanel(roulette, opener(roulette, "roulette"));
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(StageTest, BackKeyClosesTheExplanationThenThePauseAndIsIgnoredWhileBlocked) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    UIManager& ui = *UIManager::instance;
+    engine::InputInjector::PressBack();
+    StepFrames(1);
+    ASSERT_TRUE(ui.isOnPausePanel);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    ui.OnExpalinPanel(0, 1);
+    ASSERT_TRUE(ui.isOnExpalinPanel);
+    EXPECT_TRUE(ui.stageExplainPanel->gameObject()->activeSelf());
+    engine::InputInjector::PressBack();
+    StepFrames(1);
+    EXPECT_FALSE(ui.isOnExpalinPanel);
+    EXPECT_TRUE(ui.isOnPausePanel);
+    engine::InputInjector::PressBack();
+    StepFrames(1);
+    EXPECT_FALSE(ui.isOnPausePanel);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // While the hero status panel holds the back key, or the pause may not open, nothing happens.
+    ui.canEscapeInput = false;
+    engine::InputInjector::PressBack();
+    StepFrames(1);
+    EXPECT_FALSE(ui.isOnPausePanel);
+    ui.canEscapeInput = true;
+    ui.canOpenPause = false;
+    run.TouchPauseButton();
+    EXPECT_FALSE(ui.isOnPausePanel);
+}
+
+TEST_F(StageTest, ExplanationPanelOpensOnlyForItsFourKinds) {
+    LoadStage();
+    UIManager& ui = *UIManager::instance;
+    ui.OnExpalinPanel(7, 1);
+    EXPECT_FALSE(ui.isOnExpalinPanel);
+    EXPECT_FALSE(ui.stageExplainPanel->gameObject()->activeSelf());
+    ui.OnExpalinPanel(1, 0);
+    EXPECT_TRUE(ui.isOnExpalinPanel);
+    EXPECT_EQ(ui.stageExplainPanel->nameText->text, data->heroInfo.at(0).heroPassive);
+    ui.OffExpalinPanel();
+    EXPECT_FALSE(ui.stageExplainPanel->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace stage_test
