@@ -175,7 +175,9 @@ void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
             const float fill = std::clamp(*share, 0.0f, 1.0f);
             const float width = std::max(r * 2.4f, 60.0f);
             const float height = 12.0f;
-            const Vector2 min(top->x - width * 0.5f, top->y);
+            // Above the head, and never over the disc and its nose (seen from high above, the head's
+            // top projects close to its middle).
+            const Vector2 min(top->x - width * 0.5f, std::max(top->y, c.y + r * 1.8f + 4.0f));
             target.FillRect(min - Vector2(2.0f, 2.0f), min + Vector2(width + 2.0f, height + 2.0f),
                             Color(0.05f, 0.05f, 0.05f, 0.85f));
             target.FillRect(min, min + Vector2(width * fill, height), WorldLegend::HealthColor(item.kind));

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // The overview stands this far above and behind its target.
 constexpr float kOverviewHeight = 15.0f;
-constexpr float kOverviewBack = 8.5f;
+constexpr float kOverviewBack = 6.0f;
 constexpr float kOverviewFieldOfView = 50.0f;
 }  // namespace
 

@@ -136,14 +136,23 @@ TEST_F(WorldPainterTest, CharactersShowTheirFacingAndHealth) {
     EXPECT_TRUE(SameColor(At(*camera, centre + Vector3(0.35f, 0.0f, 0.0f)), Color::white, 0.06f));
     EXPECT_FALSE(SameColor(At(*camera, centre - Vector3(0.35f, 0.0f, 0.0f)), Color::white, 0.3f));
     // The bar above: a quarter filled with the enemy's health colour, the rest dark.
-    const Vector3 top = camera->WorldToScreenPoint(centre + Vector3(0.0f, 0.8f + 0.35f, 0.0f));
-    const float r = std::abs(camera->WorldToScreenPoint(centre + camera->transform()->right() * 0.4f).x -
-                             camera->WorldToScreenPoint(centre).x);
+    const Vector3 middle = camera->WorldToScreenPoint(centre);
+    const float r =
+        std::abs(camera->WorldToScreenPoint(centre + camera->transform()->right() * 0.4f).x - middle.x);
     const float width = std::max(r * 2.4f, 60.0f);
-    const Vector2 left(top.x - width * 0.5f, top.y + 6.0f);
-    EXPECT_TRUE(SameColor(target->ColorAtScreen(left + Vector2(width * 0.1f, 0.0f)),
+    const float left = middle.x - width * 0.5f;
+    std::optional<float> barY;
+    for (float y = middle.y; y < middle.y + 200.0f && !barY; y += 1.0f) {
+        if (SameColor(target->ColorAtScreen(Vector2(left + width * 0.1f, y)),
+                      WorldLegend::HealthColor(WorldKind::Enemy))) {
+            barY = y;
+        }
+    }
+    ASSERT_TRUE(barY) << "no health bar above the enemy";
+    EXPECT_GT(*barY, middle.y + r);  // above the disc, not over it
+    EXPECT_TRUE(SameColor(target->ColorAtScreen(Vector2(left + width * 0.2f, *barY + 3.0f)),
                           WorldLegend::HealthColor(WorldKind::Enemy)));
-    EXPECT_LT(target->ColorAtScreen(left + Vector2(width * 0.7f, 0.0f)).grayscale(), 0.15f);
+    EXPECT_LT(target->ColorAtScreen(Vector2(left + width * 0.7f, *barY + 3.0f)).grayscale(), 0.15f);
 }
 
 TEST_F(WorldPainterTest, TheCullingMaskLeavesOutLayersTheCameraDoesNotSee) {
