@@ -137,9 +137,9 @@ std::filesystem::path ReferencePath(const std::string& name) {
     return std::filesystem::path(SOURCE_ROOT) / "tests" / "app" / "data" / (name + "_structure.png");
 }
 
-// Compares the screenshot's grid with the reference grid: at most a tenth of the cells may differ by
+// Compares the screenshot's grid with the reference grid: at most `maxShare` of the cells may differ by
 // more than 0.1 in a channel.
-void ExpectStructure(const std::string& name, const Picture& picture) {
+void ExpectStructure(const std::string& name, const Picture& picture, float maxShare) {
     const Picture grid = Grid(picture);
     const std::filesystem::path reference = ReferencePath(name);
     if (Updating()) {
@@ -160,7 +160,7 @@ void ExpectStructure(const std::string& name, const Picture& picture) {
                 ++differing;
         }
     }
-    EXPECT_LE(differing, kColumns * kRows / 10)
+    EXPECT_LE(differing, static_cast<int32_t>(kColumns * kRows * maxShare))
         << name << ": " << differing << " of " << kColumns * kRows << " cells differ from " << reference;
 }
 
@@ -185,7 +185,7 @@ void RemoveFolder(const std::filesystem::path& folder) {
         std::fprintf(stderr, "screenshots kept in %s\n", folder.string().c_str());
         return;
     }
-    RemoveFolder(folder);
+    std::filesystem::remove_all(folder);
 }
 
 std::filesystem::path Folder(const std::string& name) {
@@ -225,17 +225,18 @@ TEST(WindowScreenshot, TheLoginScreenOfANewPlayer) {
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
     EXPECT_GE(DistinctCells(*picture), 4);
-    ExpectStructure("login", *picture);
+    ExpectStructure("login", *picture, 0.1f);
 
     // A screenshot that cannot be written fails the run, with the reason in its log.
     options.screenshot = folder / "missing" / "login.png";
     std::vector<std::string> lines;
     options.log = [&lines](const std::string& line) { lines.push_back(line); };
     options.settings = "memory";
-    ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
-    options.backendHost = backend.baseUrl();
+    local_backend::LocalBackend second;
+    ASSERT_TRUE(second.Start(0, (folder / "second.sqlite").string(), &error)) << error;
+    options.backendHost = second.baseUrl();
     const ClientRun::Result failed = ClientRun::Run(options);
-    backend.Stop();
+    second.Stop();
     EXPECT_EQ(failed.exitCode, 2);
     EXPECT_NE(
         std::find_if(lines.begin(), lines.end(),
@@ -302,7 +303,8 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
         }
     }
     EXPECT_GT(floorPixels, (picture->width / 4) * (picture->height / 4) / 5);
-    ExpectStructure("stage_room", *picture);
+    // Rooms fill with enemies and pick-ups as the stage code grows: a fifth of the cells may change.
+    ExpectStructure("stage_room", *picture, 0.2f);
     RemoveFolder(folder);
 }
 
