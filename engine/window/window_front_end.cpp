@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/input/screen.h"
 #include "engine/window/paint_target.h"
@@ -33,6 +34,15 @@ bool WindowFrontEnd::Open(std::string* error) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing; a window nobody can see is an
+    // error, unless that driver was asked for by name (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string chosen = driver ? driver : "";
+    if ((chosen == "offscreen" || chosen == "dummy") && !(asked && *asked)) {
+        if (error) *error = "no display to open a window on (--screenshot writes pictures without one)";
+        return false;
+    }
     const int32_t screenWidth = std::max(Screen::width(), 1);
     const int32_t screenHeight = std::max(Screen::height(), 1);
     int32_t height = options_.windowHeight;
