@@ -24,6 +24,11 @@
 #include "engine/storage/sqlite_settings_store.h"
 #include "game/account/backend/host_info.h"
 
+#if GAME_HAS_WINDOW
+#include "app/window_hookup.h"
+#include "engine/window/window_front_end.h"
+#endif
+
 namespace {
 
 template <typename T>
@@ -60,6 +65,7 @@ struct HostConfiguration {
 const char* ClientRun::Usage() {
     return "usage: game [--content DIR] [--frames N] [--scene NAME] [--settings FILE|memory] [--seed N]\n"
            "            [--backend URL] [--script FILE] [--settle SECONDS] [--device-id ID]\n"
+           "            [--window] [--window-height PIXELS] [--screenshot FILE]\n"
            "  --content   folder of text assets (default: $CONTENT_ROOT, else ./content/data)\n"
            "  --frames    run N frames, then stop (default: until the game quits or the script ends)\n"
            "  --settings  stored settings file (default: $XDG_DATA_HOME/rpg-client/settings.sqlite)\n"
@@ -67,7 +73,19 @@ const char* ClientRun::Usage() {
            "  --script    a script of player actions; the run stops when it has finished\n"
            "  --settle    game seconds run after the script has finished (default 2)\n"
            "  --device-id the device's unique identifier (default: this installation's own, made at the\n"
-           "              first start and kept in the stored settings)\n";
+           "              first start and kept in the stored settings)\n"
+           "  --window    play in a window: mouse and touch tap and drag, Escape is the back key; the\n"
+           "              game runs at the wall clock's pace (default: headless, as fast as it can)\n"
+           "  --window-height  the window's height in pixels (default: fits the display)\n"
+           "  --screenshot  write the run's last frame to FILE as a PNG (no display needed)\n";
+}
+
+bool ClientRun::HasWindowFrontEnd() {
+#if GAME_HAS_WINDOW
+    return true;
+#else
+    return false;
+#endif
 }
 
 std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char* const* argv,
@@ -82,6 +100,10 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return fail("");
+        if (arg == "--window") {
+            options.window = true;
+            continue;
+        }
         if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
         if (arg == "--content") {
@@ -109,6 +131,14 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
                 return fail("--settle needs seconds from 0 to 3600");
             }
             options.settleSeconds = seconds;
+        } else if (arg == "--window-height") {
+            if (!ParseNumber(value, options.windowHeight) || options.windowHeight < 100 ||
+                options.windowHeight > 10000) {
+                return fail("--window-height needs a whole number of pixels from 100 to 10000");
+            }
+        } else if (arg == "--screenshot") {
+            if (value.empty()) return fail("--screenshot needs a file");
+            options.screenshot = std::filesystem::path(std::string(value));
         } else if (arg == "--script") {
             PlayerScript::Error scriptError;
             options.script = PlayerScript::Load(std::filesystem::path(std::string(value)), &scriptError);
@@ -116,6 +146,9 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
         } else {
             return fail("unknown option " + std::string(arg));
         }
+    }
+    if ((options.window || !options.screenshot.empty()) && !HasWindowFrontEnd()) {
+        return fail("this build has no window front end (scripts/setup installs SDL2 and SDL2_ttf)");
     }
     if (options.settings.empty()) options.settings = DefaultSettingsPath().string();
     return options;
@@ -217,10 +250,34 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     }
     engine::SceneManager::LoadScene(first);
 
+#if GAME_HAS_WINDOW
+    std::unique_ptr<engine::WindowFrontEnd> frontEnd;
+    if (options.window || !options.screenshot.empty()) {
+        engine::WindowFrontEnd::Options frontOptions;
+        frontOptions.window = options.window;
+        frontOptions.windowHeight = options.windowHeight;
+        frontOptions.frameSeconds = config.frameTime;
+        frontOptions.maximumFrameSeconds = config.maximumDeltaTime;
+        frontEnd = std::make_unique<engine::WindowFrontEnd>(frontOptions);
+        frontEnd->painter().SetHealthReader(HealthShareOf);
+        std::string frontError;
+        if (!frontEnd->Open(&frontError)) {
+            log("game: " + frontError);
+            engine.Shutdown();
+            result.exitCode = 2;
+            return result;
+        }
+    }
+#endif
+
     std::optional<PlayerScriptRunner> runner;
     if (options.script) runner.emplace(*options.script);
     float settled = 0.0f;
     while (!engine.quitRequested() && (!options.frames || result.frames < *options.frames)) {
+#if GAME_HAS_WINDOW
+        // Closing the window ends the run as the game quitting would.
+        if (frontEnd && !frontEnd->PollEvents()) break;
+#endif
         if (runner) {
             const PlayerScriptRunner::State state = runner->Advance();
             if (state == PlayerScriptRunner::State::Failed) {
@@ -228,11 +285,20 @@ ClientRun::Result ClientRun::Run(const Options& options) {
                 result.exitCode = 1;
                 break;
             }
-            if (state == PlayerScriptRunner::State::Finished) {
+            // A window stays open after its script until the player closes it.
+            if (state == PlayerScriptRunner::State::Finished && !options.window) {
                 if (settled >= options.settleSeconds) break;
                 settled += result.frames > 0 ? engine::Time::unscaledDeltaTime() : 0.0f;
             }
         }
+#if GAME_HAS_WINDOW
+        if (frontEnd && options.window) {
+            engine.Step(frontEnd->NextFrameSeconds());
+            ++result.frames;
+            frontEnd->Present();
+            continue;
+        }
+#endif
         engine.Step();
         ++result.frames;
     }
@@ -242,6 +308,18 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     }
     result.endScene = engine::SceneManager::GetActiveScene().name();
     log("ended in scene: " + result.endScene);
+#if GAME_HAS_WINDOW
+    if (frontEnd && !options.screenshot.empty()) {
+        std::string screenshotError;
+        if (frontEnd->SaveScreenshot(options.screenshot, &screenshotError)) {
+            log("screenshot: " + options.screenshot.string());
+        } else {
+            log("game: screenshot: " + screenshotError);
+            if (result.exitCode == 0) result.exitCode = 2;
+        }
+    }
+    frontEnd.reset();
+#endif
     engine.Shutdown();
     return result;
 }

@@ -39,12 +39,20 @@ public:
         int32_t replyWaitMs = 15000;
         // A clock for date rules instead of the system clock (tests); moved on by each frame.
         engine::FakeClock* clock = nullptr;
+        // Play in a window (mouse, touch and keys go to the game; frames follow the wall clock) instead
+        // of headless.
+        bool window = false;
+        // The window's height in pixels; 0 fits the display.
+        int32_t windowHeight = 0;
+        // A PNG file to write the last frame of the run to; empty for none.
+        std::filesystem::path screenshot;
         // Where log lines go; stderr when empty.
         std::function<void(const std::string&)> log;
     };
 
     struct Result {
-        // 0 normal end; 1 the script failed; 2 the run could not start.
+        // 0 normal end; 1 the script failed; 2 the run could not start (or its screenshot could not be
+        // written).
         int32_t exitCode = 0;
         std::string endScene;
         std::vector<std::string> log;
@@ -57,6 +65,8 @@ public:
     // --help, which prints the usage).
     static std::optional<Options> ParseArguments(int argc, const char* const* argv, std::string* error);
     static const char* Usage();
+    // Whether this build can open a window and take screenshots.
+    static bool HasWindowFrontEnd();
     // The result code a backend reply carries: its "msg" member, its quoted text, or a description of
     // the failure.
     static std::string ResultCode(long status, const std::optional<std::string>& body, bool hasReply,

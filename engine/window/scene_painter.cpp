@@ -1,0 +1,73 @@
+#include "engine/window/scene_painter.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/rendering_system.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/paint_target.h"
+#include "engine/window/ui_painter.h"
+#include "engine/window/world_legend.h"
+
+namespace engine {
+
+namespace {
+
+// Where the overview looks: the hero, else the middle of the floors, else the origin.
+Vector3 OverviewTarget() {
+    if (const GameObject* hero = GameObject::FindWithTag("Player"); hero && hero->activeInHierarchy()) {
+        return hero->transform()->position();
+    }
+    Vector3 sum;
+    int32_t floors = 0;
+    for (const BoxCollider* box : FindObjectsOfType<BoxCollider>(false)) {
+        if (WorldLegend::Classify(*box) != WorldKind::Floor) continue;
+        sum = sum + box->transform()->TransformPoint(box->center.get());
+        ++floors;
+    }
+    return floors > 0 ? sum * (1.0f / static_cast<float>(floors)) : Vector3::zero;
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter() = default;
+
+std::vector<WorldView> ScenePainter::Views() {
+    std::vector<Camera*> cameras;
+    if (Engine::CurrentOrNull()) {
+        for (Camera* camera : RenderingSystem::Get().cameras()) {
+            if (camera && camera->isActiveAndEnabled() && camera->targetTexture.empty())
+                cameras.push_back(camera);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<WorldView> views;
+    for (const Camera* camera : cameras) views.push_back(WorldView::FromCamera(*camera));
+    if (views.empty()) {
+        const DisplayMetrics display = UISystem::Find() ? UISystem::Find()->display() : DisplayMetrics{};
+        views.push_back(WorldView::Overview(OverviewTarget(), display.width, display.height));
+    }
+    return views;
+}
+
+void ScenePainter::Paint(PaintTarget& target) {
+    if (!target.ok()) return;
+    target.Clear(Color(0.08f, 0.09f, 0.11f, 1.0f));
+    if (!Engine::CurrentOrNull()) return;
+    const std::vector<WorldView> views = Views();
+    for (const WorldView& view : views) {
+        const Rect& r = view.pixelRect;
+        target.SetClip(std::make_pair(r.min(), r.max()));
+        if (view.clears) target.FillRect(r.min(), r.max(), view.background);
+        WorldPainter::Paint(target, text_, view, health_);
+    }
+    target.SetClip(std::nullopt);
+    // World-space canvases are seen through the front-most view.
+    UiPainter::Paint(target, text_, views.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/window/text_painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "engine/window/paint_target.h"
+
+#ifndef WINDOW_FONT_DIR
+#define WINDOW_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kMaxCachedTextures = 2048;
+
+struct NamedColor {
+    std::string_view name;
+    uint32_t rgb;
+};
+
+// The colour names rich text knows.
+constexpr NamedColor kNamedColors[] = {
+    {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
+    {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+    {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
+    {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
+};
+
+uint8_t Channel(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+uint32_t Pack(const Color& c) {
+    return (uint32_t{Channel(c.r)} << 24) | (uint32_t{Channel(c.g)} << 16) | (uint32_t{Channel(c.b)} << 8) |
+           uint32_t{Channel(c.a)};
+}
+
+std::string FontFile(bool bold, bool italic) {
+    const char* name = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
+                            : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
+    return std::string(WINDOW_FONT_DIR) + "/" + name;
+}
+
+// The tag at text[at] ('<' there): its name, its value after '=', whether it closes, and its length.
+struct Tag {
+    std::string_view name;
+    std::string_view value;
+    bool closing = false;
+    size_t length = 0;
+};
+
+bool ReadTag(std::string_view text, size_t at, Tag& tag) {
+    const size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return false;
+    std::string_view body = text.substr(at + 1, end - at - 1);
+    tag = Tag{};
+    tag.length = end - at + 1;
+    if (!body.empty() && body.front() == '/') {
+        tag.closing = true;
+        body.remove_prefix(1);
+    }
+    const size_t equals = body.find('=');
+    tag.name = body.substr(0, equals);
+    if (equals != std::string_view::npos) {
+        tag.value = body.substr(equals + 1);
+        if (tag.value.size() >= 2 && (tag.value.front() == '"' || tag.value.front() == '\'') &&
+            tag.value.back() == tag.value.front()) {
+            tag.value = tag.value.substr(1, tag.value.size() - 2);
+        }
+    }
+    static constexpr std::string_view known[] = {"b", "i", "size", "color", "material", "quad"};
+    return std::find(std::begin(known), std::end(known), tag.name) != std::end(known) &&
+           (tag.closing ? tag.value.empty() : true);
+}
+
+}  // namespace
+
+TextPainter::TextPainter() {
+    ok_ = TTF_WasInit() != 0 || TTF_Init() == 0;
+    if (ok_) ok_ = Font(14, false, false) != nullptr;
+}
+
+TextPainter::~TextPainter() {
+    // Textures belong to their renderer, which frees them when it goes.
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+bool TextPainter::ParseColor(std::string_view value, Color& out) {
+    if (!value.empty() && value.front() == '#') {
+        const std::string_view hex = value.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return false;
+        uint32_t packed = 0;
+        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), packed, 16);
+        if (error != std::errc() || end != hex.data() + hex.size()) return false;
+        if (hex.size() == 6) packed = (packed << 8) | 0xffu;
+        out = Color(((packed >> 24) & 0xff) / 255.0f, ((packed >> 16) & 0xff) / 255.0f,
+                    ((packed >> 8) & 0xff) / 255.0f, (packed & 0xff) / 255.0f);
+        return true;
+    }
+    for (const NamedColor& named : kNamedColors) {
+        if (named.name == value) {
+            out = Color(((named.rgb >> 16) & 0xff) / 255.0f, ((named.rgb >> 8) & 0xff) / 255.0f,
+                        (named.rgb & 0xff) / 255.0f, 1.0f);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<TextRun> TextPainter::ParseRichText(std::string_view text, const Color& baseColor,
+                                                bool richText) {
+    std::vector<TextRun> runs;
+    std::vector<Color> colors{baseColor};
+    std::vector<float> sizes{1.0f};
+    int32_t bold = 0;
+    int32_t italic = 0;
+    TextRun current{"", baseColor, false, false, 1.0f};
+    auto flush = [&] {
+        if (!current.text.empty()) runs.push_back(current);
+        current.text.clear();
+        current.color = colors.back();
+        current.bold = bold > 0;
+        current.italic = italic > 0;
+        current.sizeFactor = sizes.back();
+    };
+    for (size_t at = 0; at < text.size();) {
+        Tag tag;
+        if (richText && text[at] == '<' && ReadTag(text, at, tag)) {
+            flush();
+            if (tag.name == "b") {
+                bold = std::max(0, bold + (tag.closing ? -1 : 1));
+            } else if (tag.name == "i") {
+                italic = std::max(0, italic + (tag.closing ? -1 : 1));
+            } else if (tag.name == "color") {
+                Color parsed;
+                if (tag.closing) {
+                    if (colors.size() > 1) colors.pop_back();
+                } else if (ParseColor(tag.value, parsed)) {
+                    colors.push_back(Color(parsed.r, parsed.g, parsed.b, parsed.a * baseColor.a));
+                } else {
+                    colors.push_back(colors.back());
+                }
+            } else if (tag.name == "size") {
+                if (tag.closing) {
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else {
+                    float size = 0.0f;
+                    const auto [end, error] =
+                        std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), size);
+                    (void)end;
+                    sizes.push_back(error == std::errc() && size > 0.0f ? -size : sizes.back());
+                }
+            }
+            flush();
+            at += tag.length;
+            continue;
+        }
+        current.text += text[at];
+        ++at;
+    }
+    flush();
+    return runs;
+}
+
+TTF_Font* TextPainter::Font(int32_t pixels, bool bold, bool italic) {
+    pixels = std::clamp(pixels, 4, 400);
+    const auto key = std::make_tuple(pixels, bold, italic);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(FontFile(bold, italic).c_str(), pixels);
+    if (!font) font = TTF_OpenFont(FontFile(false, false).c_str(), pixels);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+float TextPainter::Width(const std::string& text, int32_t pixels, bool bold, bool italic) {
+    TTF_Font* font = Font(pixels, bold, italic);
+    int w = 0;
+    int h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w);
+}
+
+SDL_Texture* TextPainter::Rendered(PaintTarget& target, const std::string& text, int32_t pixels, bool bold,
+                                   bool italic, const Color& color) {
+    if (texturesRenderer_ != target.renderer()) {
+        // Textures of another renderer are that renderer's to free.
+        textures_.clear();
+        texturesRenderer_ = target.renderer();
+    }
+    const auto key = std::make_tuple(text, pixels, (bold ? 1 : 0) | (italic ? 2 : 0), Pack(color));
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    if (textures_.size() >= kMaxCachedTextures) {
+        for (auto& [k, texture] : textures_) SDL_DestroyTexture(texture);
+        textures_.clear();
+    }
+    TTF_Font* font = Font(pixels, bold, italic);
+    if (!font) return nullptr;
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer(), surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    textures_.emplace(key, texture);
+    return texture;
+}
+
+void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max) {
+    if (!ok_ || !target.ok() || block.text.empty() || block.color.a <= 0.0f) return;
+    const float basePixels = std::max(block.fontPixels, 1.0f);
+    if (basePixels < 3.0f) return;  // too small to read at this scale
+    const std::vector<TextRun> runs = ParseRichText(block.text, block.color, block.richText);
+    auto pixelsOf = [basePixels, &block](const TextRun& run) {
+        // A negative factor is an absolute size from a size tag, in the label's own units.
+        const float pixels =
+            run.sizeFactor < 0.0f ? -run.sizeFactor * block.pixelsPerUnit : basePixels * run.sizeFactor;
+        return static_cast<int32_t>(std::lround(pixels));
+    };
+
+    // Words and blanks, placed line by line.
+    const float wrapWidth = block.wrap ? max.x - min.x : 0.0f;
+    std::vector<Placed> placed;
+    std::vector<float> lineHeights{0.0f};
+    int32_t line = 0;
+    float x = 0.0f;
+    for (const TextRun& run : runs) {
+        const int32_t pixels = pixelsOf(run);
+        const bool bold = run.bold || block.bold;
+        const bool italic = run.italic || block.italic;
+        lineHeights[static_cast<size_t>(line)] =
+            std::max(lineHeights[static_cast<size_t>(line)], static_cast<float>(pixels));
+        size_t at = 0;
+        while (at < run.text.size()) {
+            const char c = run.text[at];
+            if (c == '\n') {
+                ++line;
+                lineHeights.push_back(static_cast<float>(pixels));
+                x = 0.0f;
+                ++at;
+                continue;
+            }
+            if (c == '\r') {
+                ++at;
+                continue;
+            }
+            const bool space = c == ' ' || c == '\t';
+            size_t end = at;
+            while (end < run.text.size() && run.text[end] != '\n' && run.text[end] != '\r' &&
+                   ((run.text[end] == ' ' || run.text[end] == '\t') == space)) {
+                ++end;
+            }
+            std::string piece = run.text.substr(at, end - at);
+            at = end;
+            const float width = Width(piece, pixels, bold, italic);
+            if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
+                ++line;
+                lineHeights.push_back(static_cast<float>(pixels));
+                x = 0.0f;
+            }
+            if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f) continue;  // no blank at a wrapped start
+            placed.push_back(Placed{&run, std::move(piece), x, width, line, space});
+            x += width;
+        }
+    }
+
+    // Line widths without the blanks at their ends, and the block's height.
+    const size_t lineCount = lineHeights.size();
+    std::vector<float> lineWidths(lineCount, 0.0f);
+    for (const Placed& p : placed) {
+        if (!p.space)
+            lineWidths[static_cast<size_t>(p.line)] =
+                std::max(lineWidths[static_cast<size_t>(p.line)], p.x + p.width);
+    }
+    std::vector<float> lineTops(lineCount, 0.0f);
+    float height = 0.0f;
+    for (size_t i = 0; i < lineCount; ++i) {
+        lineTops[i] = height;
+        height += std::max(lineHeights[i], basePixels) * 1.15f * block.lineSpacing;
+    }
+    const int32_t anchor = static_cast<int32_t>(block.alignment);
+    const int32_t row = anchor / 3;
+    const int32_t column = anchor % 3;
+    const float boxHeight = max.y - min.y;
+    const float top = row == 0 ? min.y : row == 1 ? min.y + (boxHeight - height) * 0.5f : max.y - height;
+
+    for (const Placed& p : placed) {
+        if (p.space) continue;
+        const size_t l = static_cast<size_t>(p.line);
+        const float lineHeight = std::max(lineHeights[l], basePixels) * 1.15f * block.lineSpacing;
+        const float lineTop = top + lineTops[l];
+        if (block.truncate && lineTop + lineHeight > max.y + 1.0f && l > 0) continue;
+        const float boxWidth = max.x - min.x;
+        const float left = column == 0   ? min.x
+                           : column == 1 ? min.x + (boxWidth - lineWidths[l]) * 0.5f
+                                         : max.x - lineWidths[l];
+        const bool bold = p.run->bold || block.bold;
+        const bool italic = p.run->italic || block.italic;
+        const int32_t pixels = pixelsOf(*p.run);
+        SDL_Texture* texture = Rendered(target, p.text, pixels, bold, italic, p.run->color);
+        if (!texture) continue;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        // Runs of a smaller size sit on the line's baseline, roughly: at its bottom.
+        const float y = lineTop + (lineHeight - static_cast<float>(h)) * 0.5f;
+        const SDL_FRect dest{left + p.x, y, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(target.renderer(), texture, nullptr, &dest);
+    }
+}
+
+}  // namespace engine

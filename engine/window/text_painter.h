@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/text_anchor.h"
+
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class PaintTarget;
+
+// One run of text with one look, from a label's rich text.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool bold = false;
+    bool italic = false;
+    // The run's size relative to the label's font size.
+    float sizeFactor = 1.0f;
+};
+
+// How a label is laid out in its rectangle.
+struct TextBlock {
+    std::string text;
+    bool richText = true;
+    // Pixels on the surface.
+    float fontPixels = 14.0f;
+    // Surface pixels per unit of the label's own sizes (for absolute size tags).
+    float pixelsPerUnit = 1.0f;
+    float lineSpacing = 1.0f;
+    Color color = Color::white;
+    bool bold = false;
+    bool italic = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool truncate = true;
+};
+
+// Draws labels with the DejaVu fonts through SDL_ttf: rich-text colour, bold, italic and size tags,
+// word wrapping at the rectangle's width, the nine alignments, truncation below the rectangle. Fonts and
+// rendered runs are cached between frames.
+class TextPainter {
+public:
+    TextPainter();
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    // False when SDL_ttf or the font files are not there (labels are then left out).
+    bool ok() const { return ok_; }
+
+    // Splits rich text into runs; tags that are not closed run to the end, unknown ones stay visible text.
+    static std::vector<TextRun> ParseRichText(std::string_view text, const Color& baseColor, bool richText);
+    // A colour of a rich-text tag value ("#rrggbb", "#rrggbbaa" or a name), or false.
+    static bool ParseColor(std::string_view value, Color& out);
+
+    // Draws the block inside the surface rectangle [min, max] (surface pixels, y down).
+    void Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max);
+
+private:
+    struct Placed {
+        const TextRun* run = nullptr;
+        std::string text;
+        float x = 0.0f;
+        float width = 0.0f;
+        int32_t line = 0;
+        bool space = false;
+    };
+
+    TTF_Font* Font(int32_t pixels, bool bold, bool italic);
+    float Width(const std::string& text, int32_t pixels, bool bold, bool italic);
+    SDL_Texture* Rendered(PaintTarget& target, const std::string& text, int32_t pixels, bool bold,
+                          bool italic, const Color& color);
+
+    bool ok_ = false;
+    std::map<std::tuple<int32_t, bool, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int32_t, int32_t, uint32_t>, SDL_Texture*> textures_;
+    const void* texturesRenderer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/window/ui_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/paint_target.h"
+#include "engine/window/text_painter.h"
+#include "engine/window/world_view.h"
+
+namespace engine {
+
+namespace {
+
+using Box = std::pair<Vector2, Vector2>;  // min, max in screen pixels
+
+struct Walk {
+    int32_t sortingLayer = 0;
+    int32_t sortingOrder = 0;
+    int32_t rootIndex = 0;
+    float alpha = 1.0f;
+    bool worldSpace = false;
+    std::optional<Box> clip;
+};
+
+struct DrawItem {
+    const Graphic* graphic = nullptr;
+    Walk walk;
+    int32_t depth = 0;
+    // The rectangle's corners on the screen: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector2, 4> corners{};
+    // Screen pixels per unit of the rectangle's own space (for font sizes).
+    float unitPixels = 1.0f;
+    // A control without a label of its own shows this name instead (no art says what it is).
+    std::string nameLabel;
+};
+
+// Whether any active text under the object (itself included) shows something.
+bool HasOwnLabel(const GameObject& go) {
+    for (const Text* text : go.GetComponentsInChildren<Text>(false)) {
+        if (text->enabled() && !text->text.empty()) return true;
+    }
+    return false;
+}
+
+std::string NameLabel(const GameObject& go) {
+    for (const Selectable* selectable : go.GetComponents<Selectable>()) {
+        if (!selectable->enabled()) continue;
+        if (HasOwnLabel(go)) return "";
+        if (const auto* toggle = dynamic_cast<const Toggle*>(selectable)) {
+            return go.name + (toggle->isOn() ? " [on]" : " [off]");
+        }
+        return go.name;
+    }
+    return "";
+}
+
+std::optional<std::array<Vector2, 4>> ScreenCorners(const RectTransform& rt, bool worldSpace,
+                                                    const WorldView& view) {
+    const std::array<Vector3, 4> world = rt.GetWorldCorners();
+    std::array<Vector2, 4> corners{};
+    for (size_t i = 0; i < 4; ++i) {
+        if (!worldSpace) {
+            corners[i] = Vector2(world[i].x, world[i].y);
+            continue;
+        }
+        const std::optional<Vector3> p = view.Project(world[i]);
+        if (!p) return std::nullopt;
+        corners[i] = Vector2(p->x, p->y);
+    }
+    return corners;
+}
+
+Box Bounds(const std::array<Vector2, 4>& corners) {
+    Vector2 min = corners[0];
+    Vector2 max = corners[0];
+    for (const Vector2& c : corners) {
+        min = Vector2(std::min(min.x, c.x), std::min(min.y, c.y));
+        max = Vector2(std::max(max.x, c.x), std::max(max.y, c.y));
+    }
+    return {min, max};
+}
+
+std::optional<Box> Intersect(const std::optional<Box>& a, const Box& b) {
+    if (!a) return b;
+    return Box{Vector2(std::max(a->first.x, b.first.x), std::max(a->first.y, b.first.y)),
+               Vector2(std::min(a->second.x, b.second.x), std::min(a->second.y, b.second.y))};
+}
+
+void Collect(const Transform* t, Walk walk, const WorldView& view, int32_t& depth,
+             std::vector<DrawItem>& items) {
+    const GameObject* go = t->gameObject();
+    if (!go || !go->activeInHierarchy()) return;
+    const std::vector<Canvas*> canvases = go->GetComponents<Canvas>();
+    for (const Canvas* c : canvases) {
+        if (!c->enabled()) return;  // a disabled canvas hides its subtree
+    }
+    if (!canvases.empty()) {
+        const Canvas* sorting = canvases.front()->sortingCanvas();
+        walk.sortingLayer = sorting->sortingLayerValue();
+        walk.sortingOrder = sorting->sortingOrder;
+    }
+    for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+        if (g->enabled()) walk.alpha = g->ignoreParentGroups ? g->alpha() : walk.alpha * g->alpha();
+    }
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const int32_t myDepth = depth++;
+    std::optional<std::array<Vector2, 4>> corners;
+    if (rt) corners = ScreenCorners(*rt, walk.worldSpace, view);
+    bool hideOwnGraphic = false;
+    bool clips = false;
+    for (const Mask* m : go->GetComponents<Mask>()) {
+        if (!m->enabled()) continue;
+        clips = true;
+        hideOwnGraphic = hideOwnGraphic || !m->showMaskGraphic;
+    }
+    for (const RectMask2D* m : go->GetComponents<RectMask2D>()) clips = clips || m->enabled();
+    if (rt && corners && walk.alpha > 0.0f) {
+        const Rect local = rt->rect();
+        const Box box = Bounds(*corners);
+        const float unitPixels = local.height > 1e-4f ? (box.second.y - box.first.y) / local.height : 1.0f;
+        const Graphic* first = nullptr;
+        for (const Graphic* g : go->GetComponents<Graphic>()) {
+            if (!g->enabled() || hideOwnGraphic) continue;
+            items.push_back(DrawItem{g, walk, myDepth, *corners, unitPixels, ""});
+            if (!first) first = g;
+        }
+        if (first) {
+            std::string label = NameLabel(*go);
+            if (!label.empty())
+                items.push_back(DrawItem{first, walk, myDepth, *corners, unitPixels, std::move(label)});
+        }
+    }
+    if (rt && corners && clips) walk.clip = Intersect(walk.clip, Bounds(*corners));
+    for (const Transform* child : t->children()) {
+        Walk childWalk = walk;
+        // A scroll view shows its content only inside its viewport, with or without a mask.
+        if (const ScrollRect* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+            const RectTransform* viewport = scroll->viewRect();
+            if (viewport && (viewport == child || viewport == rt)) {
+                if (const auto vc = ScreenCorners(*viewport, walk.worldSpace, view)) {
+                    childWalk.clip = Intersect(walk.clip, Bounds(*vc));
+                }
+            }
+        }
+        Collect(child, childWalk, view, depth, items);
+    }
+}
+
+Color Tinted(const DrawItem& item, const Color& base) {
+    const Color c = base * item.graphic->canvasRendererColor();
+    return c.WithAlpha(c.a * item.walk.alpha);
+}
+
+std::vector<Vector2> FilledShape(const Image& image, const std::array<Vector2, 4>& c) {
+    const float fill = image.fillAmount();
+    const auto lerp = [](Vector2 a, Vector2 b, float t) { return a + (b - a) * t; };
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal:
+            if (image.fillOrigin == static_cast<int32_t>(Image::OriginHorizontal::Right)) {
+                return {lerp(c[3], c[0], fill), lerp(c[2], c[1], fill), c[2], c[3]};
+            }
+            return {c[0], c[1], lerp(c[1], c[2], fill), lerp(c[0], c[3], fill)};
+        case Image::FillMethod::Vertical:
+            if (image.fillOrigin == static_cast<int32_t>(Image::OriginVertical::Top)) {
+                return {lerp(c[1], c[0], fill), c[1], c[2], lerp(c[2], c[3], fill)};
+            }
+            return {c[0], lerp(c[0], c[1], fill), lerp(c[3], c[2], fill), c[3]};
+        default:
+            break;
+    }
+    // Radial fills: a pie from the centre, starting at the bottom and going clockwise (or not).
+    if (fill >= 0.999f) return {c[0], c[1], c[2], c[3]};
+    const Vector2 centre = (c[0] + c[2]) * 0.5f;
+    const Vector2 half = (c[2] - c[0]) * 0.5f;
+    std::vector<Vector2> pie{centre};
+    const int32_t steps = std::max(2, static_cast<int32_t>(fill * 48.0f));
+    for (int32_t i = 0; i <= steps; ++i) {
+        const float angle = -1.5707963f + (image.fillClockwise ? -1.0f : 1.0f) * 6.2831853f * fill *
+                                              static_cast<float>(i) / static_cast<float>(steps);
+        const Vector2 d(std::cos(angle), std::sin(angle));
+        // Out to the rectangle's edge along that direction.
+        const float reach = 1.0f / std::max(std::abs(d.x), std::abs(d.y));
+        pie.push_back(centre + Vector2(d.x * reach * half.x, d.y * reach * half.y));
+    }
+    return pie;
+}
+
+void PaintImage(PaintTarget& target, const DrawItem& item, const Image& image) {
+    const std::shared_ptr<Sprite> sprite = image.activeSprite();
+    Color base = image.color;
+    if (sprite) base = base * UiPainter::SpriteTint(sprite->name);
+    const Color color = Tinted(item, base);
+    if (color.a <= 0.0f) return;
+    const std::array<Vector2, 4>& c = item.corners;
+    if (image.type == Image::Type::Filled) {
+        if (image.fillAmount() <= 0.0f) return;
+        target.FillPolygon(FilledShape(image, c), color);
+        return;
+    }
+    const std::vector<Vector2> quad{c[0], c[1], c[2], c[3]};
+    target.FillPolygon(quad, color);
+    if (sprite) {
+        target.OutlinePolygon(quad, Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a), 1.0f);
+    }
+}
+
+void PaintText(PaintTarget& target, TextPainter& painter, const DrawItem& item, const Text& label) {
+    TextBlock block;
+    block.text = label.text;
+    block.richText = label.supportRichText;
+    const float pixelsPerUnit = item.unitPixels * target.scale();
+    block.fontPixels = static_cast<float>(label.resolvedFontSize()) * pixelsPerUnit;
+    block.pixelsPerUnit = pixelsPerUnit;
+    block.lineSpacing = label.lineSpacing;
+    block.color = Tinted(item, label.color);
+    block.bold = label.fontStyle == FontStyle::Bold || label.fontStyle == FontStyle::BoldAndItalic;
+    block.italic = label.fontStyle == FontStyle::Italic || label.fontStyle == FontStyle::BoldAndItalic;
+    block.alignment = label.alignment;
+    block.wrap = label.horizontalOverflow == HorizontalWrapMode::Wrap;
+    block.truncate = label.verticalOverflow == VerticalWrapMode::Truncate;
+    const Box box = Bounds(item.corners);
+    const Vector2 a = target.ToSurface(Vector2(box.first.x, box.second.y));
+    const Vector2 b = target.ToSurface(Vector2(box.second.x, box.first.y));
+    painter.Draw(target, block, a, b);
+}
+
+// A control's name in small type, dark on a light control and light on a dark one.
+void PaintNameLabel(PaintTarget& target, TextPainter& painter, const DrawItem& item) {
+    const Color under = Tinted(item, item.graphic->color);
+    TextBlock block;
+    block.text = item.nameLabel;
+    block.richText = false;
+    block.fontPixels = 24.0f * item.unitPixels * target.scale();
+    block.pixelsPerUnit = item.unitPixels * target.scale();
+    block.color =
+        (under.grayscale() > 0.5f ? Color(0.1f, 0.1f, 0.12f, 1.0f) : Color(0.95f, 0.95f, 0.95f, 1.0f))
+            .WithAlpha(std::max(under.a, 0.6f) * item.walk.alpha);
+    block.alignment = TextAnchor::MiddleCenter;
+    const Box box = Bounds(item.corners);
+    const Vector2 a = target.ToSurface(Vector2(box.first.x, box.second.y));
+    const Vector2 b = target.ToSurface(Vector2(box.second.x, box.first.y));
+    painter.Draw(target, block, a, b);
+}
+
+}  // namespace
+
+Color UiPainter::SpriteTint(std::string_view spriteName) {
+    // FNV-1a of the name picks a hue; saturation and lightness stay soft so texts read on top.
+    uint32_t hash = 2166136261u;
+    for (const char ch : spriteName) hash = (hash ^ static_cast<uint8_t>(ch)) * 16777619u;
+    const float hue = static_cast<float>(hash % 360u);
+    const float lightness = 0.55f + static_cast<float>((hash >> 9) % 16u) / 100.0f;
+    const float saturation = 0.35f;
+    const float chroma = (1.0f - std::abs(2.0f * lightness - 1.0f)) * saturation;
+    const float h = hue / 60.0f;
+    const float x = chroma * (1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f));
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    if (h < 1.0f) {
+        r = chroma, g = x;
+    } else if (h < 2.0f) {
+        r = x, g = chroma;
+    } else if (h < 3.0f) {
+        g = chroma, b = x;
+    } else if (h < 4.0f) {
+        g = x, b = chroma;
+    } else if (h < 5.0f) {
+        r = x, b = chroma;
+    } else {
+        r = chroma, b = x;
+    }
+    const float m = lightness - chroma * 0.5f;
+    return Color(r + m, g + m, b + m, 1.0f);
+}
+
+void UiPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& worldView) {
+    const UISystem* ui = UISystem::Find();
+    if (!ui) return;
+    std::vector<DrawItem> items;
+    int32_t rootIndex = 0;
+    for (Canvas* canvas : ui->canvases()) {
+        if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled()) continue;
+        Walk walk;
+        walk.rootIndex = rootIndex++;
+        walk.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+        int32_t depth = 0;
+        Collect(canvas->transform(), walk, worldView, depth, items);
+    }
+    // Back to front: the reverse of the order in which pointers find what is on top.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.walk.sortingLayer != b.walk.sortingLayer) return a.walk.sortingLayer < b.walk.sortingLayer;
+        if (a.walk.sortingOrder != b.walk.sortingOrder) return a.walk.sortingOrder < b.walk.sortingOrder;
+        if (a.walk.rootIndex != b.walk.rootIndex) return a.walk.rootIndex > b.walk.rootIndex;
+        return a.depth < b.depth;
+    });
+    for (const DrawItem& item : items) {
+        target.SetClip(item.walk.clip);
+        if (!item.nameLabel.empty()) {
+            PaintNameLabel(target, text, item);
+        } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            PaintImage(target, item, *image);
+        } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
+            PaintText(target, text, item, *label);
+        } else {
+            const Color color = Tinted(item, item.graphic->color);
+            target.FillPolygon({item.corners[0], item.corners[1], item.corners[2], item.corners[3]}, color);
+        }
+    }
+    target.SetClip(std::nullopt);
+}
+
+}  // namespace engine

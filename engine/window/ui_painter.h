@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+class PaintTarget;
+class TextPainter;
+class WorldView;
+
+// Paints the canvases in the order the pointer input sees them (sorting layer, sorting order, then the
+// hierarchy, later on top), so what is drawn on top is what a tap hits. Images show their colour; an
+// image with a sprite shows its colour times a tint made from the sprite's name, with a darker edge, so
+// that different sprites look different without any art. Filled images show their fill amount. Texts
+// use their font size, style, alignment, wrapping and rich-text colours. Masks, rect masks and scroll
+// views clip what lies under them. A control (button, toggle, input field...) with no text of its own shows
+// its object name, and a toggle its state, since no art says what it is. Canvases in world space are
+// drawn through `worldView`.
+class UiPainter {
+public:
+    static void Paint(PaintTarget& target, TextPainter& text, const WorldView& worldView);
+
+    // The tint of a sprite name: a soft colour, the same for the same name on every run.
+    static Color SpriteTint(std::string_view spriteName);
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/window/world_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_obstacle_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_metrics.h"
+#include "engine/window/paint_target.h"
+#include "engine/window/text_painter.h"
+#include "engine/window/world_legend.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    WorldKind kind = WorldKind::Floor;
+    float depth = 0.0f;
+    const GameObject* object = nullptr;
+    // Boxes: the eight corners in the world. Round shapes: centre, radius, half height.
+    std::array<Vector3, 8> corners{};
+    Vector3 centre;
+    float radius = 0.0f;
+    float halfHeight = 0.0f;
+    bool box = false;
+};
+
+Color Shade(const Color& c, float factor) {
+    return Color(c.r * factor, c.g * factor, c.b * factor, c.a);
+}
+
+bool InMask(const WorldView& view, const GameObject& go) {
+    const int32_t layer = go.layer;
+    return layer < 0 || layer > 31 || (view.cullingMask & (1 << layer)) != 0;
+}
+
+std::array<Vector3, 8> BoxCorners(const Transform& t, const Vector3& centre, const Vector3& size) {
+    std::array<Vector3, 8> corners{};
+    for (int32_t i = 0; i < 8; ++i) {
+        const Vector3 local(centre.x + size.x * ((i & 1) ? 0.5f : -0.5f),
+                            centre.y + size.y * ((i & 2) ? 0.5f : -0.5f),
+                            centre.z + size.z * ((i & 4) ? 0.5f : -0.5f));
+        corners[static_cast<size_t>(i)] = t.TransformPoint(local);
+    }
+    return corners;
+}
+
+Item BoxItem(WorldKind kind, const GameObject& go, const Vector3& centre, const Vector3& size,
+             const WorldView& view) {
+    Item item;
+    item.kind = kind;
+    item.object = &go;
+    item.box = true;
+    item.corners = BoxCorners(*go.transform(), centre, size);
+    item.centre = go.transform()->TransformPoint(centre);
+    item.depth = view.Depth(item.centre);
+    return item;
+}
+
+void PaintBox(PaintTarget& target, const WorldView& view, const Item& item) {
+    // Faces by corner index (bit 0: +x, bit 1: +y, bit 2: +z), each wound the same way.
+    static constexpr std::array<std::array<int32_t, 4>, 6> kFaces = {{
+        {0, 1, 3, 2},  // -z
+        {4, 6, 7, 5},  // +z
+        {0, 4, 5, 1},  // -y
+        {2, 3, 7, 6},  // +y
+        {0, 2, 6, 4},  // -x
+        {1, 5, 7, 3},  // +x
+    }};
+    const Color base = WorldLegend::ColorOf(item.kind);
+    const Vector3 centre = item.centre;
+    struct Face {
+        std::vector<Vector2> points;
+        float light = 1.0f;
+        bool top = false;
+    };
+    std::vector<Face> faces;
+    for (const auto& face : kFaces) {
+        Vector3 faceCentre;
+        for (int32_t index : face) faceCentre = faceCentre + item.corners[static_cast<size_t>(index)] * 0.25f;
+        const Vector3 normal = (faceCentre - centre).normalized();
+        if (normal.magnitude() < 0.5f || !view.Faces(faceCentre, normal)) continue;
+        Face drawn;
+        bool visible = true;
+        for (int32_t index : face) {
+            const std::optional<Vector3> p = view.Project(item.corners[static_cast<size_t>(index)]);
+            if (!p) {
+                visible = false;
+                break;
+            }
+            drawn.points.emplace_back(p->x, p->y);
+        }
+        if (!visible) continue;
+        // Light from above and a little from the front: tops full, sides darker.
+        drawn.light = 0.55f + 0.45f * std::max(0.0f, normal.y) + 0.1f * std::max(0.0f, -normal.z);
+        drawn.top = normal.y > 0.7f;
+        faces.push_back(std::move(drawn));
+    }
+    for (const Face& face : faces) {
+        target.FillPolygon(face.points, Shade(base, std::min(face.light, 1.0f)));
+    }
+    // Edges of the tops keep neighbouring boxes apart.
+    for (const Face& face : faces) {
+        if (face.top) target.OutlinePolygon(face.points, Shade(base, 0.6f).WithAlpha(1.0f), 1.0f);
+    }
+}
+
+void PaintZone(PaintTarget& target, const WorldView& view, const Item& item) {
+    // The footprint of the zone on its floor: the lower four corners.
+    std::vector<Vector2> points;
+    for (int32_t index : {0, 1, 5, 4}) {
+        const std::optional<Vector3> p = view.Project(item.corners[static_cast<size_t>(index)]);
+        if (!p) return;
+        points.emplace_back(p->x, p->y);
+    }
+    const Color c = WorldLegend::ColorOf(WorldKind::Zone);
+    target.FillPolygon(points, c.WithAlpha(0.18f));
+    target.OutlinePolygon(points, c, 2.0f);
+}
+
+// The projected size of a length at a point, in screen pixels.
+float ScreenLength(const WorldView& view, const Vector3& at, float length) {
+    const std::optional<Vector3> a = view.Project(at);
+    const std::optional<Vector3> b = view.Project(at + view.right * length);
+    if (!a || !b) return 0.0f;
+    return std::abs(b->x - a->x);
+}
+
+void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
+                const WorldPainter::HealthReader& health) {
+    const std::optional<Vector3> centre = view.Project(item.centre);
+    if (!centre) return;
+    const Vector2 c(centre->x, centre->y);
+    const float r = std::max(ScreenLength(view, item.centre, item.radius), 2.0f);
+    const Color color = WorldLegend::ColorOf(item.kind);
+    const bool character =
+        item.kind == WorldKind::Hero || item.kind == WorldKind::Enemy || item.kind == WorldKind::Character;
+    target.FillCircle(c, r + std::max(1.5f, r * 0.12f), Shade(color, 0.45f));
+    target.FillCircle(c, r, color);
+    if (character) {
+        // A nose along the facing, flat on the ground plane.
+        Vector3 forward = item.object->transform()->forward();
+        forward.y = 0.0f;
+        if (forward.magnitude() > 1e-4f) {
+            forward = forward.normalized();
+            const Vector3 side = Vector3::Cross(Vector3::up, forward);
+            const Vector3 tip = item.centre + forward * (item.radius * 1.7f);
+            const Vector3 left = item.centre + forward * (item.radius * 0.55f) - side * (item.radius * 0.6f);
+            const Vector3 right = item.centre + forward * (item.radius * 0.55f) + side * (item.radius * 0.6f);
+            const std::optional<Vector3> pt = view.Project(tip);
+            const std::optional<Vector3> pl = view.Project(left);
+            const std::optional<Vector3> pr = view.Project(right);
+            if (pt && pl && pr) {
+                const std::vector<Vector2> nose = {Vector2(pt->x, pt->y), Vector2(pl->x, pl->y),
+                                                   Vector2(pr->x, pr->y)};
+                target.FillPolygon(nose, Color(1.0f, 1.0f, 1.0f, 0.95f));
+                target.OutlinePolygon(nose, Shade(color, 0.45f), 1.0f);
+            }
+        }
+    }
+    if (character && health) {
+        const std::optional<float> share = health(*item.object);
+        const std::optional<Vector3> top =
+            view.Project(item.centre + Vector3(0.0f, item.halfHeight + 0.35f, 0.0f));
+        if (share && top) {
+            const float fill = std::clamp(*share, 0.0f, 1.0f);
+            const float width = std::max(r * 2.4f, 60.0f);
+            const float height = 12.0f;
+            // Above the head, and never over the disc and its nose (seen from high above, the head's
+            // top projects close to its middle).
+            const Vector2 min(top->x - width * 0.5f, std::max(top->y, c.y + r * 1.8f + 4.0f));
+            target.FillRect(min - Vector2(2.0f, 2.0f), min + Vector2(width + 2.0f, height + 2.0f),
+                            Color(0.05f, 0.05f, 0.05f, 0.85f));
+            target.FillRect(min, min + Vector2(width * fill, height), WorldLegend::HealthColor(item.kind));
+        }
+    }
+}
+
+void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view, const TextMesh& mesh) {
+    const std::optional<Vector3> at = view.Project(mesh.transform()->position());
+    if (!at || mesh.text.empty()) return;
+    TextBlock block;
+    block.text = mesh.text;
+    block.richText = mesh.richText;
+    const float units =
+        static_cast<float>(mesh.fontSize > 0 ? mesh.fontSize : 32) * std::max(mesh.characterSize, 0.1f);
+    block.fontPixels = std::clamp(units, 14.0f, 96.0f) * target.scale();
+    block.pixelsPerUnit = target.scale();
+    block.color = mesh.color;
+    block.bold = true;
+    block.alignment = TextAnchor::MiddleCenter;
+    block.wrap = false;
+    block.truncate = false;
+    const Vector2 centre = target.ToSurface(Vector2(at->x, at->y));
+    const float halfWidth = 600.0f * target.scale();
+    const float halfHeight = block.fontPixels;
+    // A dark copy just below keeps light numbers readable on a light floor.
+    TextBlock shadow = block;
+    shadow.color = Color(0.0f, 0.0f, 0.0f, block.color.a * 0.8f);
+    shadow.richText = false;
+    shadow.text = TextMetrics::VisibleText(block.text, block.richText);
+    const Vector2 offset(1.5f, 1.5f);
+    text.Draw(target, shadow, centre - Vector2(halfWidth, halfHeight) + offset,
+              centre + Vector2(halfWidth, halfHeight) + offset);
+    text.Draw(target, block, centre - Vector2(halfWidth, halfHeight),
+              centre + Vector2(halfWidth, halfHeight));
+}
+
+}  // namespace
+
+void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
+                         const HealthReader& health) {
+    std::vector<Item> floors;
+    std::vector<Item> zones;
+    std::vector<Item> items;
+    for (const Collider* collider : FindObjectsOfType<Collider>(false)) {
+        const std::optional<WorldKind> kind = WorldLegend::Classify(*collider);
+        if (!kind) continue;
+        const GameObject& go = *collider->gameObject();
+        if (!InMask(view, go)) continue;
+        const Transform& t = *go.transform();
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            Item item = BoxItem(*kind, go, box->center.get(), box->size.get(), view);
+            (*kind == WorldKind::Floor ? floors : *kind == WorldKind::Zone ? zones : items).push_back(item);
+            continue;
+        }
+        Item item;
+        item.kind = *kind;
+        item.object = &go;
+        const Vector3 scale = t.lossyScale();
+        const float across = std::max(std::abs(scale.x), std::abs(scale.z));
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
+            item.centre = t.TransformPoint(sphere->center.get());
+            item.radius = sphere->radius.get() * std::max(across, std::abs(scale.y));
+            item.halfHeight = item.radius;
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
+            item.centre = t.TransformPoint(capsule->center.get());
+            item.radius = capsule->radius.get() * across;
+            item.halfHeight = std::max(capsule->height.get() * std::abs(scale.y) * 0.5f, item.radius);
+        }
+        item.depth = view.Depth(item.centre);
+        items.push_back(item);
+    }
+    for (const NavMeshObstacleSource* source : FindObjectsOfType<NavMeshObstacleSource>(false)) {
+        const GameObject& go = *source->gameObject();
+        if (go.GetComponent<Collider>() || !InMask(view, go)) continue;
+        items.push_back(BoxItem(WorldKind::Water, go, source->center, source->size, view));
+    }
+    auto farFirst = [](const Item& a, const Item& b) { return a.depth > b.depth; };
+    std::stable_sort(floors.begin(), floors.end(), farFirst);
+    std::stable_sort(items.begin(), items.end(), farFirst);
+    for (const Item& item : floors) PaintBox(target, view, item);
+    for (const Item& item : zones) PaintZone(target, view, item);
+    for (const Item& item : items) {
+        if (item.box) {
+            PaintBox(target, view, item);
+        } else {
+            PaintRound(target, view, item, health);
+        }
+    }
+    for (const TextMesh* mesh : FindObjectsOfType<TextMesh>(false)) {
+        if (InMask(view, *mesh->gameObject())) PaintTextMesh(target, text, view, *mesh);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/window/world_view.h"
+
+namespace engine {
+
+class GameObject;
+class PaintTarget;
+class TextPainter;
+
+// Paints the world as one view sees it, with the shapes and colours of WorldLegend: floors first, then
+// boxes, water, zones, characters, projectiles and pick-ups from back to front, each box with its
+// visible faces (tops lighter than sides), characters as discs with a nose along their facing and a
+// health bar above when the health reader gives one, and floating world texts on top.
+class WorldPainter {
+public:
+    // The share of health left (0 to 1) of a character's object, or nullopt for none to show.
+    using HealthReader = std::function<std::optional<float>(const GameObject&)>;
+
+    static void Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
+                      const HealthReader& health);
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+// The world painted through a camera (or the overview without one): each kind of shape in its legend
+// colour where the camera projects it, faced characters, health bars and the camera's culling mask.
+#include "engine/window/world_painter.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/rendering/camera.h"
+#include "engine/window/paint_target.h"
+#include "engine/window/scene_painter.h"
+#include "engine/window/world_legend.h"
+#include "tests/engine/window/window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using engine::WorldKind;
+using engine::WorldLegend;
+
+class WorldPainterTest : public WindowTest {
+protected:
+    engine::Camera* MakeCamera() {
+        engine::GameObject* go = engine::GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform()->SetPosition(Vector3(0.0f, 12.0f, -8.0f));
+        go->transform()->LookAt(Vector3::zero);
+        auto* camera = go->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color::black;
+        return camera;
+    }
+
+    engine::BoxCollider* MakeBox(const std::string& name, const Vector3& at, const Vector3& size,
+                                 const std::string& tag = "Untagged", bool trigger = false) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->tag = tag;
+        go->transform()->SetPosition(at);
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->size = size;
+        box->isTrigger = trigger;
+        return box;
+    }
+
+    engine::GameObject* MakeCharacter(const std::string& name, const std::string& tag, const Vector3& at,
+                                      const Vector3& facing = Vector3::forward) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->tag = tag;
+        go->transform()->SetPosition(at);
+        go->transform()->SetForward(facing);
+        auto* capsule = go->AddComponent<engine::CapsuleCollider>();
+        capsule->radius = 0.4f;
+        capsule->height = 1.6f;
+        capsule->center = Vector3(0.0f, 0.8f, 0.0f);
+        return go;
+    }
+
+    engine::GameObject* MakeBall(const std::string& name, const Vector3& at, bool moving) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        if (moving) go->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* sphere = go->AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.3f;
+        sphere->isTrigger = true;
+        return go;
+    }
+
+    void Paint() {
+        target = std::make_unique<engine::PaintTarget>(kWidth, kHeight, 1.0f);
+        ASSERT_TRUE(target->ok());
+        painter.Paint(*target);
+    }
+
+    Color At(const engine::Camera& camera, const Vector3& world) {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        return target->ColorAtScreen(Vector2(screen.x, screen.y));
+    }
+
+    engine::ScenePainter painter;
+    std::unique_ptr<engine::PaintTarget> target;
+};
+
+TEST_F(WorldPainterTest, EachKindOfShapeShowsInItsLegendColourWhereTheCameraSeesIt) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    MakeBox("Wall", Vector3(-4.0f, 0.5f, 0.0f), Vector3(1.0f, 1.0f, 8.0f), "Wall");
+    MakeBox("Stone", Vector3(4.0f, 0.5f, 2.0f), Vector3(1.0f, 1.0f, 1.0f));
+    MakeBox("OpenGate", Vector3(0.0f, 0.5f, 4.0f), Vector3(2.0f, 1.0f, 0.5f))->SetEnabled(false);
+    MakeBox("Trap", Vector3(2.0f, 0.1f, -3.0f), Vector3(1.6f, 0.2f, 1.6f), "Untagged", true);
+    MakeCharacter("Hero", "Player", Vector3(0.0f, 0.0f, 0.0f));
+    MakeCharacter("Enemy", "Enemy", Vector3(2.0f, 0.0f, 2.0f));
+    MakeBall("Exp", Vector3(-2.0f, 0.3f, -2.0f), false);
+    MakeBall("Shot", Vector3(-2.0f, 0.3f, 2.0f), true);
+    StepFrames(1);
+    Paint();
+
+    const struct {
+        const char* what;
+        Vector3 at;
+        Color expected;
+    } probes[] = {
+        {"floor", Vector3(1.0f, 0.0f, -1.5f), WorldLegend::ColorOf(WorldKind::Floor)},
+        {"wall top", Vector3(-4.0f, 1.0f, 1.0f), WorldLegend::ColorOf(WorldKind::Wall)},
+        {"obstacle top", Vector3(4.0f, 1.0f, 2.0f), WorldLegend::ColorOf(WorldKind::Obstacle)},
+        {"disabled box is not there", Vector3(0.0f, 1.0f, 4.0f), WorldLegend::ColorOf(WorldKind::Floor)},
+        {"hero", Vector3(0.0f, 0.8f, 0.0f), WorldLegend::ColorOf(WorldKind::Hero)},
+        {"enemy", Vector3(2.0f, 0.8f, 2.0f), WorldLegend::ColorOf(WorldKind::Enemy)},
+        {"pick-up", Vector3(-2.0f, 0.3f, -2.0f), WorldLegend::ColorOf(WorldKind::Pickup)},
+        {"projectile", Vector3(-2.0f, 0.3f, 2.0f), WorldLegend::ColorOf(WorldKind::Projectile)},
+        {"zone edge", Vector3(2.8f, 0.0f, -3.0f), WorldLegend::ColorOf(WorldKind::Zone)},
+        {"beyond the floor", Vector3(0.0f, 0.0f, 30.0f), Color::black},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
+}
+
+TEST_F(WorldPainterTest, CharactersShowTheirFacingAndHealth) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    engine::GameObject* enemy = MakeCharacter("Enemy", "Enemy", Vector3(0.0f, 0.0f, 0.0f), Vector3::right);
+    painter.SetHealthReader([enemy](const engine::GameObject& go) -> std::optional<float> {
+        if (&go == enemy) return 0.25f;
+        return std::nullopt;
+    });
+    StepFrames(1);
+    Paint();
+
+    const Vector3 centre(0.0f, 0.8f, 0.0f);
+    // The nose points along the facing (+x) and nowhere else.
+    EXPECT_TRUE(SameColor(At(*camera, centre + Vector3(0.35f, 0.0f, 0.0f)), Color::white, 0.06f));
+    EXPECT_FALSE(SameColor(At(*camera, centre - Vector3(0.35f, 0.0f, 0.0f)), Color::white, 0.3f));
+    // The bar above: a quarter filled with the enemy's health colour, the rest dark.
+    const Vector3 middle = camera->WorldToScreenPoint(centre);
+    const float r =
+        std::abs(camera->WorldToScreenPoint(centre + camera->transform()->right() * 0.4f).x - middle.x);
+    const float width = std::max(r * 2.4f, 60.0f);
+    const float left = middle.x - width * 0.5f;
+    std::optional<float> barY;
+    for (float y = middle.y; y < middle.y + 200.0f && !barY; y += 1.0f) {
+        if (SameColor(target->ColorAtScreen(Vector2(left + width * 0.1f, y)),
+                      WorldLegend::HealthColor(WorldKind::Enemy))) {
+            barY = y;
+        }
+    }
+    ASSERT_TRUE(barY) << "no health bar above the enemy";
+    EXPECT_GT(*barY, middle.y + r);  // above the disc, not over it
+    EXPECT_TRUE(SameColor(target->ColorAtScreen(Vector2(left + width * 0.2f, *barY + 3.0f)),
+                          WorldLegend::HealthColor(WorldKind::Enemy)));
+    EXPECT_LT(target->ColorAtScreen(Vector2(left + width * 0.7f, *barY + 3.0f)).grayscale(), 0.15f);
+}
+
+TEST_F(WorldPainterTest, TheCullingMaskLeavesOutLayersTheCameraDoesNotSee) {
+    engine::Camera* camera = MakeCamera();
+    camera->cullingMask = ~(1 << 5);
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    MakeCharacter("Hidden", "Enemy", Vector3(0.0f, 0.0f, 0.0f))->layer = 5;
+    StepFrames(1);
+    Paint();
+    EXPECT_TRUE(SameColor(At(*camera, Vector3(0.0f, 0.8f, 0.0f)), WorldLegend::ColorOf(WorldKind::Floor)));
+}
+
+TEST_F(WorldPainterTest, WithoutACameraTheOverviewFollowsTheHero) {
+    MakeBox("Floor", Vector3(20.0f, -0.05f, 20.0f), Vector3(12.0f, 0.1f, 12.0f));
+    MakeCharacter("Hero", "Player", Vector3(20.0f, 0.0f, 20.0f));
+    StepFrames(1);
+    Paint();
+    const std::vector<engine::WorldView> views = engine::ScenePainter::Views();
+    ASSERT_EQ(views.size(), 1u);
+    const std::optional<Vector3> hero = views[0].Project(Vector3(20.0f, 0.8f, 20.0f));
+    ASSERT_TRUE(hero);
+    // The hero stands about the middle of the screen, and is drawn there.
+    EXPECT_NEAR(hero->x, kWidth * 0.5f, 2.0f);
+    EXPECT_NEAR(hero->y, kHeight * 0.5f, kHeight * 0.1f);
+    EXPECT_TRUE(
+        SameColor(target->ColorAtScreen(Vector2(hero->x, hero->y)), WorldLegend::ColorOf(WorldKind::Hero)));
+}
+
+}  // namespace
+}  // namespace window_test
