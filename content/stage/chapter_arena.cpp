@@ -198,6 +198,9 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
                                ->AddComponent<HpCanvasManager>();
     // The bars float over their owners as this camera sees them.
     game.hpCanvasManager->cam = camera->AddComponent<engine::Camera>();
+    // The camera does not follow the hero yet: it only projects the bars, and views draw the room from the
+    // hero's side instead of through this camera.
+    game.hpCanvasManager->cam->SetEnabled(false);
 
     engine::GameObject* slots =
         engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);
