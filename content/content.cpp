@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/animation/animation_events.h"
+#include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
@@ -29,6 +30,8 @@ void RegisterContent() {
     scenes::RegisterLobbyScene();
     scenes::RegisterStageScenes();
     stage::RegisterStageTemplates();
+    hero::RegisterHeroTemplates();
+    hero::RegisterHeroAnimationEvents();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();

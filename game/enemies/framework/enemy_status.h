@@ -62,6 +62,15 @@ public:
     // drops).
     bool CarriesDrops() const { return !isSummoned && (!isSplit || canDropSplit); }
 
+    // ---- the hero's marks on its target (shown by the enemy's markers) ----
+    bool isInvincibility = false;  // the hero's targeting skips an invincible enemy
+    bool isTarget = false;         // the hero's current target
+    bool isJumpTarget = false;     // the target of an armed jump attack
+    void SetTargetMark() { isTarget = true; }
+    void UnsetTargetMark() { isTarget = false; }
+    void SetJumpTarget() { isJumpTarget = true; }
+    void UnsetJumpTarget() { isJumpTarget = false; }
+
     // The death sequence: counted once, the room's living count lowered, experience, item and heart drops,
     // then the room-clear test.
     void Die();
