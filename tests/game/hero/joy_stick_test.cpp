@@ -4,6 +4,7 @@
 
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/enemies/framework/enemy_status.h"
 #include "game/hero/ultimate_joystick.h"
 #include "tests/game/hero/hero_fixture.h"
 
@@ -229,6 +230,31 @@ TEST_F(StickTest, HoldingTheStickWalksTheHeroAndAFlickDashesIt) {
     EXPECT_FALSE(controller->isDash);
     EXPECT_TRUE(controller->isEndDashAni);
     EXPECT_EQ(h.state, State::Idle);
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(StickTest, InTheReadyStateAFlickStillDashesButNoTargetIsSought) {
+    MakeStage();
+    JoyStick& s = MakeStick();
+    SpawnHero();
+    auto* foe = engine::GameObject::Create("Foe");
+    foe->tag = "Enemy";
+    foe->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 12.0f));
+    room->AddEnemy(foe->AddComponent<EnemyStatus>());
+    stage->gameState = GameState::Ready;
+    Flick(Vector2(90.0f, 0.0f), 1);
+    StepFrames(2);
+    EXPECT_TRUE(controller->isDash);
+    EXPECT_EQ(controller->target.get(), nullptr);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(controller->isDash);
+    EXPECT_EQ(controller->target.get(), nullptr);
+    EXPECT_EQ(hero->state, State::Idle);
 }
 
 }  // namespace
