@@ -1,9 +1,11 @@
 #include <string>
 
+#include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/chapter_arena.h"
 #include "engine/core/scene_manager.h"
 #include "game/account/record/player_info.h"
+#include "game/hero/joy_stick.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -28,6 +30,7 @@ void BuildStage(GameMode mode) {
         content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);
     modes->gameManager = game;
     engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
+    game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
 }
 }  // namespace

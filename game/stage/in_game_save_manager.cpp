@@ -37,8 +37,14 @@ void InGameSaveManager::SavePlayerHp() {
         default:
             break;
     }
-    if (!GameModeManager::instance || !GameModeManager::instance->originalPlayerInfo) return;
-    const int32_t hp = GameModeManager::instance->originalPlayerInfo->GetPlayerStatusOriginValue(28);
+    // The hero's own HP once it is in the scene; before that the battle stat snapshot's.
+    int32_t hp = 0;
+    if (PlayerStatus::instance) {
+        hp = PlayerStatus::instance->myCurrentHp;
+    } else {
+        if (!GameModeManager::instance || !GameModeManager::instance->originalPlayerInfo) return;
+        hp = GameModeManager::instance->originalPlayerInfo->GetPlayerStatusOriginValue(28);
+    }
     engine::PlayerPrefs::SetInt("PlayerCurrentHp", hp);
     engine::PlayerPrefs::Save();
 }

@@ -60,6 +60,14 @@ public:
         expBarRequired = required;
     }
 
+    // The hero's calls: the two-hand dash button made usable or not, the warning that an ultimate has
+    // no target.
+    bool isDashButtonInteractable = true;
+    int32_t ultimateWarningCount = 0;
+    void OnDashButton() { isDashButtonInteractable = true; }
+    void OffDashButton() { isDashButtonInteractable = false; }
+    void SetUltimateWarningText() { ++ultimateWarningCount; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
