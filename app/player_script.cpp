@@ -86,6 +86,12 @@ std::string Usage(PlayerScript::Kind kind) {
             return "timeout SECONDS";
         case PlayerScript::Kind::Back:
             return "back";
+        case PlayerScript::Kind::StickHold:
+            return "stick_hold ANGLE SECONDS";
+        case PlayerScript::Kind::StickRelease:
+            return "stick_release";
+        case PlayerScript::Kind::WaitUntil:
+            return "wait_until room_cleared|panel_open [SECONDS]";
     }
     return "";
 }
@@ -101,6 +107,9 @@ std::optional<PlayerScript::Kind> KindOf(const std::string& word) {
         {"wait_active", Kind::WaitActive},
         {"timeout", Kind::Timeout},
         {"back", Kind::Back},
+        {"stick_hold", Kind::StickHold},
+        {"stick_release", Kind::StickRelease},
+        {"wait_until", Kind::WaitUntil},
     };
     for (const auto& [name, kind] : kWords) {
         if (word == name) return kind;
@@ -143,7 +152,14 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
     size_t wanted = 0;
     switch (*kind) {
         case Kind::Back:
+        case Kind::StickRelease:
             wanted = 0;
+            break;
+        case Kind::StickHold:
+            wanted = 2;
+            break;
+        case Kind::WaitUntil:
+            wanted = args.size() == 2 ? 2 : 1;
             break;
         case Kind::Click:
         case Kind::Wait:
@@ -165,7 +181,42 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
     }
     switch (*kind) {
         case Kind::Back:
+        case Kind::StickRelease:
             break;
+        case Kind::StickHold: {
+            float angle = 0.0f;
+            const auto [end, fault] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), angle);
+            if (fault != std::errc() || end != args[0].data() + args[0].size() || !std::isfinite(angle) ||
+                angle < -360.0f || angle > 360.0f) {
+                error = "\"" + args[0] + "\" is not an angle of degrees from -360 to 360";
+                return std::nullopt;
+            }
+            const std::optional<float> seconds = Seconds(args[1]);
+            if (!seconds) {
+                error = "\"" + args[1] + "\" is not a number of seconds from 0 to 86400";
+                return std::nullopt;
+            }
+            action.angle = angle;
+            action.seconds = *seconds;
+            break;
+        }
+        case Kind::WaitUntil: {
+            if (args[0] != "room_cleared" && args[0] != "panel_open") {
+                error = "the run's condition is room_cleared or panel_open, not \"" + args[0] + "\"";
+                return std::nullopt;
+            }
+            action.text = args[0];
+            if (args.size() == 2) {
+                const std::optional<float> seconds = Seconds(args[1]);
+                if (!seconds) {
+                    error = "\"" + args[1] + "\" is not a number of seconds from 0 to 86400";
+                    return std::nullopt;
+                }
+                action.seconds = *seconds;
+                action.hasLimit = true;
+            }
+            break;
+        }
         case Kind::Wait:
         case Kind::Timeout: {
             const std::optional<float> seconds = Seconds(args[0]);

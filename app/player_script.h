@@ -20,6 +20,14 @@
 //   back                       press the back key
 //   if_active PATH ACTION      do ACTION only when the object at PATH is active now
 //   if_inactive PATH ACTION    do ACTION only when it is not
+//   stick_hold ANGLE SECONDS   press the battle's move stick and push it fully toward ANGLE (degrees
+//                              clockwise from up: 0 up, 90 right, 180 down, 270 left), then let SECONDS
+//                              of game time pass; the stick stays held until stick_release
+//   stick_release              let go of the move stick (a hold shorter than 0.135 s is a flick: a dash)
+//   wait_until CONDITION [SECONDS]
+//                              wait until the run's CONDITION holds: room_cleared (the room in play has
+//                              no living enemy left) or panel_open (a panel is open over the stage); the
+//                              limit is SECONDS, else the timeout
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {
@@ -33,6 +41,9 @@ public:
         WaitActive = 5,
         Timeout = 6,
         Back = 7,
+        StickHold = 8,
+        StickRelease = 9,
+        WaitUntil = 10,
     };
 
     // Whether an action runs, tested when the script reaches it.
@@ -49,6 +60,10 @@ public:
         std::string text;
         bool on = false;
         float seconds = 0.0f;
+        // StickHold: the direction in degrees. WaitUntil: the condition's name in `text`, its own limit
+        // in `seconds` when `hasLimit`.
+        float angle = 0.0f;
+        bool hasLimit = false;
         std::optional<Condition> condition;
     };
 

@@ -1,5 +1,6 @@
 #include "app/player_script_runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "engine/input/input_injector.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "game/hero/joy_stick.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -35,6 +40,15 @@ std::string Seconds(float seconds) {
 engine::GameObject* ActiveObject(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+// Whether a condition of the run holds now: the room in play has no living enemy left, or a panel is
+// open over the stage.
+bool RunConditionHolds(const std::string& name) {
+    if (name == "panel_open") return UIManager::instance && UIManager::instance->OnUIPanel;
+    const GameModeManager* modes = GameModeManager::instance;
+    const GameManager* stage = modes ? modes->gameManager.get() : nullptr;
+    return stage && stage->currentStageInfo && stage->currentStageInfo->livingEnemyCount < 1;
 }
 
 }  // namespace
@@ -140,6 +154,39 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             if (waitedUnscaled_ >= waitLimit_) {
                 Fail(action, "scene " + Names(action.targets) + " did not load within " +
                                  Seconds(waitLimit_) + " (the scene is " + Quoted(current) + ")");
+                return true;
+            }
+            return false;
+        }
+        case Kind::StickHold: {
+            if (firstCall) {
+                JoyStick* stick = JoyStick::instance;
+                if (!stick) {
+                    Fail(action, "no battle stick in the scene to hold");
+                    return true;
+                }
+                // Fully pushed: the stick's radius in the direction, y up on the screen.
+                const float radians = action.angle * 3.14159265f / 180.0f;
+                const engine::Vector2 toward(std::sin(radians), std::cos(radians));
+                stick->Press(engine::Vector2::zero);
+                stick->Drag(toward * stick->radius);
+            }
+            return waited_ >= action.seconds;
+        }
+        case Kind::StickRelease: {
+            JoyStick* stick = JoyStick::instance;
+            if (!stick) {
+                Fail(action, "no battle stick in the scene to let go");
+                return true;
+            }
+            stick->EndDrag();
+            return true;
+        }
+        case Kind::WaitUntil: {
+            if (RunConditionHolds(action.text)) return true;
+            const float limit = action.hasLimit ? action.seconds : waitLimit_;
+            if (waitedUnscaled_ >= limit) {
+                Fail(action, "the run's condition " + action.text + " did not hold within " + Seconds(limit));
                 return true;
             }
             return false;

@@ -3,6 +3,7 @@
 #include "content/animation/animation_events.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
+#include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
@@ -35,6 +36,8 @@ void RegisterContent() {
     enemies::RegisterFrameworkTemplates();
     enemies::RegisterProjectileTemplates();
     stage::RegisterStageInterfaceTemplates();
+    hero::RegisterHeroTemplates();
+    hero::RegisterHeroAnimationEvents();
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();

@@ -1,10 +1,12 @@
 #include <string>
 
+#include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/stage_interface.h"
 #include "engine/core/scene_manager.h"
 #include "game/account/record/player_info.h"
+#include "game/hero/joy_stick.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -30,6 +32,7 @@ void BuildStage(GameMode mode) {
     modes->gameManager = game;
     auto* ui = engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
+    game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
 }
 }  // namespace

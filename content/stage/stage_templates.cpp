@@ -14,8 +14,6 @@
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/split.h"
-#include "game/hero/player_controller.h"
-#include "game/hero/player_status.h"
 #include "game/stage/objects/obstacle_info.h"
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
@@ -146,23 +144,6 @@ void RegisterSpawnManager() {
     });
 }
 
-void RegisterHeroes() {
-    for (int32_t h = 0; h < 22; ++h) {
-        engine::RegisterTemplate("Stage/HeroPrefab/" + std::to_string(h), [](engine::GameObject& root) {
-            root.tag = "Player";
-            auto* body = root.AddComponent<engine::Rigidbody>();
-            body->isKinematic = true;
-            auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-            capsule->radius = 0.4f;
-            capsule->height = 1.6f;
-            capsule->center = Vector3(0.0f, 0.8f, 0.0f);
-            root.AddComponent<PlayerStatus>();
-            root.AddComponent<PlayerController>();
-            root.SetActive(false);
-        });
-    }
-}
-
 template <typename T>
 void AddPickup(engine::GameObject& root, float radius, bool triggerOn) {
     auto* trigger = root.AddComponent<engine::SphereCollider>();
@@ -223,7 +204,6 @@ void RegisterStageTemplates() {
     RegisterEnemies();
     RegisterBossRooms();
     RegisterSpawnManager();
-    RegisterHeroes();
     RegisterPickups();
 }
 

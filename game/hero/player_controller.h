@@ -1,30 +1,190 @@
 #pragma once
 
-#include "engine/core/behaviour.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
+#include "game/enemies/framework/controller.h"
 
-// The controlled hero's movement and targeting as the stage drives it: whether it may move, where it
-// enters a room, and a new target search. The hero's battle code fills in the rest.
-class PlayerController : public engine::Behaviour {
+namespace engine {
+class Animator;
+class AnimatorController;
+class CapsuleCollider;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace engine
+
+class EnemyStatus;
+class JoyStick;
+class PlayerStatus;
+class UltimateJoystick;
+
+// The hero's behaviour in every battle scene but PvP: its set-up by weapon type and hero, the frame and
+// physics loops that walk it with the stick, pick and face its target and start its attacks, the
+// animation parameters that show its state, and the calls the stage makes between rooms, at death and
+// at revival.
+class PlayerController : public Controller {
 public:
-    bool canMove = true;
-    bool canRotate = true;
-    bool canJumpAttack = true;
-    bool useUltimate = false;
-    bool isOnHeroActive = false;
-    int32_t chromaOrder = -1;
-    int32_t findTargetCount = 0;
+    // Layers of the targeting ray: the enemies (melee), plus the walls (magic), plus the obstacles
+    // (ranged).
+    static constexpr int32_t kMeleeTargetLayers = 1 << 8;
+    static constexpr int32_t kRangedTargetLayers = (1 << 8) | (1 << 9) | (1 << 19);
+    static constexpr int32_t kMagicTargetLayers = (1 << 8) | (1 << 9);
+    // The attack-speed cap.
+    static constexpr float kMaxAttackSpeed = 2.5f;
 
-    // Places the hero (and its followers) at a room's entry point.
-    void MovePlayerNextStage(float x, float y, float z);
-    void FindTarget() { ++findTargetCount; }
-    void PlayerAnimControl() {}
-    void EndJumpAttack() {}
-    void UpdatePlayerAttackSpeed() {}
+    // ---- wired on the template ----
+    std::array<std::shared_ptr<const engine::AnimatorController>, 6> controllers;
+    std::array<engine::Ref<engine::Transform>, 2> weaponPos;
+    engine::Ref<engine::GameObject> attackRange;
+    engine::Ref<engine::GameObject> jumpAttackRange;
+    std::vector<engine::Ref<engine::Transform>> spawnPos;
+    engine::Ref<engine::CapsuleCollider> myCollider;
+    engine::Ref<engine::CapsuleCollider> flyCollider;
+    std::array<engine::Ref<engine::GameObject>, 2> aimingMarks;
+    engine::Ref<engine::ParticleSystem> playerMoveParticle;
+    engine::Ref<engine::ParticleSystem> playerMoveParticle2;
+    engine::Ref<engine::GameObject> dashEffect;
+
+    // ---- set when created or on the first frame ----
+    engine::Ref<JoyStick> joyStick;
+    engine::Ref<UltimateJoystick> ultimateStick;
+    engine::Ref<engine::GameObject> elementals;
+    engine::Ref<engine::GameObject> swords;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<PlayerStatus> playerStatus;
+    int32_t targetLayer = kMeleeTargetLayers;
+    engine::Ref<engine::GameObject> weaponModel;
+    engine::Ref<engine::GameObject> playerUltimate;
+
+    // ---- runtime state ----
+    engine::Ref<EnemyStatus> target;
+    std::vector<engine::Ref<EnemyStatus>> enemy;
+    int32_t targetIdx = -1;
+    float minDistance = 0.0f;
+    engine::Vector3 moveDir;
+    engine::Vector3 findTargetPos;
+    engine::RaycastHit hitInfo;
+    bool canRotate = true;
+    bool canMove = true;
+    bool canJumpAttack = false;
+    bool jumpAttackCoroutine = false;  // a jump attack is under way
+    bool isJumpAttack = false;         // the jump attack's air-time invincibility
+    bool isDash = false;
+    bool isEndDashAni = true;
+    bool useUltimate = false;
+    bool isEndWhirlwind = true;
+    bool isOnHeroActive = false;
+    float skill57Time = 0.0f;
+    float skill58Time = 0.0f;
+    float skill62Time = 0.0f;
+    float skill63Time = 0.0f;
+    float skill64Time = 0.0f;
+    float skin12Time = 0.0f;
+    engine::Vector3 elementalsPos;
+    int32_t chromaOrder = -1;  // the colour variant the stage applied
+
+    // ---- what the stage and the panels call ----
+    void MovePlayerNextStage(const engine::Vector3& position);
+    void MovePlayerNextStage(float x, float y, float z) { MovePlayerNextStage(engine::Vector3(x, y, z)); }
+    void PlayerAnimControl();
+    void FindTarget();
+    void LookAtTarget();
+    void TryAttack();
+    void UpdatePlayerAttackSpeed();
+    void EndJumpAttack();
+    void StartDash();
     void Set_Chroma(int32_t order) { chromaOrder = order; }
+    void LoadSkillPrefab(int32_t skillId);
+    void SetElementalPos();
+    void SetSwordPos();
+    void OffElemental();
+    void PlayIdleAni();
+    void PlayDeathAni();
+    void DeadPlayer();
+    void RaidDeadPlayer();
+    void PlayResurrectionAni(bool playAnimation);
+    void ResetPlayerFlag();
+    // The sticks' ultimate action (the ultimate itself comes with the ultimate objects).
+    void UseUltimate() {}
+    // The stick re-checks the ultimate's readiness after the charges rose.
+    void RecheckUltimate();
+    // One step of walking with the stick.
+    void Move();
+    // The attack speed of a hero for an attack-speed sum (percent) and a base speed, capped at 2.5.
+    static float AttackSpeedOf(float baseAttackSpeed, int32_t sumPercent);
+
+    // ---- animation events of the attacks, jump attack, dash and ultimates ----
+    void EndDashAni();
+    void MeleeAttack1() {}
+    void EndMeleeAttack1() {}
+    void MeleeAttack2() {}
+    void EndMeleeAttack2() {}
+    void SetLongDistanceAttackPos() {}
+    void LongDistanceAttack() {}
+    void SetMagicAttackPos() {}
+    void MagicAttack() {}
+    void JumpAttackInvincibility() {}
+    void ResetJumpAttackSpeed() {}
+    void FlyColliderEnalbeFalse() {}
+    void TryJumpAttack() {}
+    void SwordUltimateAttack() {}
+    void EndSwordUltimate() {}
+    void StartWhirlwind() {}
+    void WhirlwindAttack() {}
+    void EndWhirlwind() {}
+    void InstantiateBowUltimate() {}
+    void EndBowUltimate() {}
+    void StartCrossbowUltimate() {}
+    void EndCrossbowUltimate() {}
+    void StartIceNova() {}
+    void EndNova() {}
+    void StartMeteor() {}
+    void EndMeteor() {}
     void OnHeroActive20Debuff() {}
 
     // ---- What the enemy framework reads of the hero's controller (the hero's battle code sets it)
     // The jump-attack sequence runs.
     bool isJumpAttackCoroutine = false;
+
+    // Hero actives bound to the stick's active button (their effects come with the hero actives).
+    void StartHeroActive14() {}
+    void StartHeroActive15() {}
+    void StartHeroActive16() {}
+    void StartHeroActive19() {}
+    void StartHeroActive20() {}
+    void StartHeroActive21() {}
+    void StopHeroActive() { isOnHeroActive = false; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    int32_t AttackClass() const;
+    int32_t WeaponType() const;
+    int32_t CurrentHero() const;
+    bool HasSkill(int32_t id) const;
+    void SetMoveDust(float rate);
+    void ZeroVelocity();
+    // Whether an enemy may be chosen: active, alive and not jumping.
+    static bool Qualifies(const EnemyStatus* candidate);
+    // Whether the ranged and magic classes may shoot at it now.
+    static bool CanShootAt(const EnemyStatus* candidate);
+    void CheckRoomBounds();
+    // Binds the scene's sticks to this hero (when created, or on the first frame if the sticks came later).
+    void BindSticks();
+    engine::Routine DashSequence();
+
+    engine::CoroutineHandle dash_;
 };

@@ -2,70 +2,206 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/resources.h"
+#include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "game/account/record/player_status_info.h"
+#include "game/enemies/framework/character_status.h"
 
+namespace engine {
+class MaterialPropertyBlock;
+class Renderer;
+}  // namespace engine
+
+class PlayerController;
 class PlayerHpBar;
 
-// The hero's stat component in a stage: its battle stats come from the battle stat snapshot. The stage
-// reads its in-run level and experience, its health and its lives, and heals it through
-// IncreasePlayerCurrentHp; the damage intake belongs to the hero's own battle code.
-class PlayerStatus : public engine::Behaviour {
+// The hero's status in a battle scene: its in-run stats built from the 50 stat slots of the player
+// record, the operations that change them during the run, and the damage intake every enemy hit ends
+// in. One per scene, reached through `instance`.
+//
+// The stats are read and written as the fields below; a read or a write has no side effect, and every
+// change that must recompute something goes through an operation.
+class PlayerStatus : public CharacterStatus {
 public:
     static PlayerStatus* instance;
 
-    bool living = true;              // the hero is alive
-    bool isOnHero12Passive = false;  // hero 12's passive is running
-    int32_t Damage = 0;              // the hero's damage in the run
-    int32_t resurrectionCount = 0;   // revives in the run
+    static constexpr int32_t kSkillCount = 80;
 
-    int32_t state = 0;         // character state, 0 idle
-    int32_t level = 1;         // in-run level
-    int32_t currentExp = 0;    // in-run experience towards the next level
-    int32_t requireExp = 300;  // in-run experience the current level needs
-    int32_t myCurrentHp = 1000;
+    PlayerStatus();
+    ~PlayerStatus() override;
+
+    // ---- in-run stats ----
+    int32_t Damage = 0;              // attack points, the base of every hero hit
+    int32_t UltimageDamage = 0;      // flat points added to ultimate hits
+    float UltimateDamageFactor = 1;  // multiplier of ultimate hits
+    int32_t UltimateCoolDown = 0;    // percent cut of the ultimate cool-down (at most 70)
+    float UltimateCool = 30;         // seconds of cool-down after each ultimate
+    int32_t UltimateCount = 5;       // most ultimate charges
+    int32_t myCurrentUltimateCount = 5;
+    int32_t CriticalRate = 0;    // percent chance of a critical hit
+    int32_t CriticalDamage = 0;  // percent of the normal damage a critical hit deals
     int32_t myMaxHp = 1000;
-    int32_t lifeCount = 1;
+    int32_t myCurrentHp = 1000;
+    int32_t EvasionRate = 0;           // percent chance to evade a hit
     int32_t HealingIncrease = 0;       // heal of an in-run level-up
     int32_t HealingHeartIncrease = 0;  // extra heal of a heart
-    std::array<int32_t, 80> playerSkills{};
-    // Battle stats an enemy's damage intake reads.
-    int32_t HeadShotRate = 0;      // percent
-    float CriticalRate = 0.0f;     // percent points
-    int32_t CriticalDamage = 200;  // percent of the damage a critical hit deals
-    float BossAddtionalDamage = 0.0f;
-    float NomalTypeAddtionalDamage = 0.0f;
-    float RanageTypeAddtionalDamage = 0.0f;
-    float MeleeTypeAddtionalDamage = 0.0f;
-    float FireAddtionalDamage = 1.0f;  // damage factors of elemental hits
-    float IceAddtionalDamage = 1.0f;
-    float PoisonAddtionalDamage = 1.0f;
-    float ElecAddtionalDamage = 1.0f;
-    float jumpAttackDamageFactor = 1.0f;
-    float magicAttackDamageFactor = 1.0f;
-    engine::Ref<PlayerHpBar> myHpBar;
-    engine::Ref<engine::GameObject> levelUpEffect;
+    int32_t MeleeTypeAddtionalDamage = 0;
+    int32_t RanageTypeAddtionalDamage = 0;
+    int32_t BossAddtionalDamage = 0;
+    int32_t NomalTypeAddtionalDamage = 0;
+    int32_t MeleeTypeHitDamageDecrease = 0;  // percent less damage taken
+    int32_t RanageTypeHitDamageDecrease = 0;
+    int32_t BossHitDamageDecrease = 0;
+    int32_t NomalTypeHitDamageDecrease = 0;
+    int32_t TrapHitDamageDecrease = 0;
+    float FireAddtionalDamage = 1;  // multipliers of elemental hits
+    float IceAddtionalDamage = 1;
+    float PoisonAddtionalDamage = 1;
+    float ElecAddtionalDamage = 1;
+    int32_t HeadShotRate = 0;
+    int32_t VampireRate = 0;
 
     int32_t CurrentHp() const { return myCurrentHp; }
     int32_t MaxHp() const { return myMaxHp; }
+    int32_t CurrentUltimateCount() const { return myCurrentUltimateCount; }
+    // True while no invincibility of any kind runs and the hero is not in a jump attack's air time.
+    bool CanDamaged() const;
 
-    // Revives the hero: alive again and the run's stage state back to Start; `byRuby` marks a revive
-    // paid for (by ruby or advertisement).
-    void Resurrection(bool byRuby);
-    // Damage intake from an enemy (contact or attack). The stand-in lowers the health by dmg, not below 0;
-    // the hero's own intake rules (dodge, defence, death) replace it.
+    // ---- further run state ----
+    float baseAttackSpeed = 1.2f;
+    float calcMoveSpeed = 0.0f;  // the sum of the running speed changes
+    int32_t level = 1;
+    int32_t requireExp = 300;
+    int32_t currentExp = 0;
+    int32_t goldIncrease = 100;
+    int32_t userExpIncrease = 100;
+    float jumpAttackDamageFactor = 0.0f;
+    float magicAttackDamageFactor = 1.0f;
+    float magicExplosionRange = 0.0f;
+    engine::Vector3 explosionEffectScale{0.5f, 0.5f, 0.5f};
+    engine::Vector3 explosionRemainEffectScale{1.0f, 1.0f, 1.0f};
+    float elementalDamageFactor = 0.0f;
+    float playerJumpAttackRange = 2.0f;
+    float playerJumpRange = 7.0f;
+    bool canJumpAttackElec = true;
+    bool basicAttackFire = false;
+    bool basicAttackIce = false;
+    bool basicAttackPoison = false;
+    bool basicAttackElec = false;
+    float maxHpPercentFactor = 0.0f;  // share of the maximum HP added to hits in hell chapters
+    int32_t lifeCount = 1;
+    std::array<int32_t, kSkillCount> playerSkills{};
+    int32_t devilCount = 0;
+    bool isEquipResItem = false;
+    bool isEquipItem33 = false;
+    bool isRubyResurrection = false;
+    int32_t rageFactor = 50;
+    int32_t axePassiveFactor = 50;
+    int32_t resurrectionCount = 0;  // revives in the run
+    bool isHero9Star5 = false;
+    std::vector<bool> activeCntCheckArr;
+    int32_t activeCheckArrIdx = 0;
+    int32_t succubusPassive = 0;
+
+    // Wait lengths.
+    float hitDelayTime = 1.0f;
+    float jumpAttackInvinDelayTime = 0.5f;
+    float invincibilityTime = 2.0f;
+    float invincibilityWaitTime = 8.0f;
+    float resurrectionTime = 3.0f;
+    float healEffectTime = 2.0f;
+    float bowPassiveTime = 3.0f;
+    float hero11PassiveTime = 10.0f;
+    float hero12PassiveTime = 1.0f;
+
+    // ---- damage intake state ----
+    bool isHitCor = false;
+    bool isInvincibilityCor = false;
+    bool isJumpAttacktInvincibilityCor = false;
+    bool isResurrectionCor = false;
+    bool isUltimateInvincibilityCor = false;
+    bool hasMagicShield = false;
+    int32_t calcVal = 0;
+    float calcFloat = 0.0f;
+    bool endSlow = true;
+    bool isDragonPeer = false;
+    // Hero-specific states the intake reads (their rules come with the hero passives).
+    bool isOnHero12Passive = false;
+    bool isLight = false;             // hero 11's light state
+    int32_t hero17PassiveShield = 0;  // points left on hero 17's shield
+    bool isOnHero17PassiveShield = false;
+
+    // ---- wired on the template ----
+    engine::Ref<PlayerHpBar> myHpBar;
+    engine::Ref<PlayerController> controller;
+    engine::Ref<engine::GameObject> divine;
+    engine::Ref<engine::GameObject> jumpAttackDivine;
+    engine::Ref<engine::GameObject> raidDivine;
+    engine::Ref<engine::GameObject> dragonBossDebuff;
+    engine::Ref<engine::GameObject> levelUpEffect;
+    std::vector<engine::Ref<engine::Renderer>> myMeshes;
+    engine::Ref<engine::Renderer> myFace;
+    engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
+
+    // ---- stats ----
+    // Computes every stat from the stat slots (on the first frame).
+    void InitPlayerStatus();
+    // Changes attack by value percent (isRange: the ranged class's own slot, not below -50) and
+    // recomputes Damage.
+    void SetPlayerDamage(int32_t value, bool isRange);
+    // Recomputes MaxHp after slot 20 changed; a rise raises CurrentHp by as much unless isLoad.
+    void SetPlayerMaxHp(bool isLoad);
+    // Adds to the running speed changes; the speed stays within 1 to 9.
+    void SetCurrentMoveSpeed(float value);
+    void ResetCurrentMoveSpeed();
+    // Adds value (negative to spend) to the ultimate charges, kept within 0 to UltimateCount.
+    void SetCurrentUltimateCount(int32_t value, bool isPlayConditionMsg);
+    // The next tag of a shot counting towards a hero active's gauge.
+    int32_t GetCheckArrIdx();
+    // The stat slot the formulas read: the fixed set in the dungeon and survival modes, the player
+    // record's slot otherwise (null outside 0 to 49).
+    PlayerStatusInfo* StatSlot(int32_t index);
+    void SetPlayerIdle() { state = CharacterState::Idle; }
+
+    // ---- damage intake ----
+    // Every hit an enemy, a bullet, an area or a trap lands on the hero.
     void Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple, bool isSlow,
                  bool isPercent);
+    // The percent of damage that gets through (100 - the cuts, the cut at most 50).
+    int32_t CalcDecreaseDamage(int32_t enemyType, int32_t enemyAttackType);
+    // One evasion roll; the value rolled is left in calcFloat.
+    bool Evasion();
+    void StartInvincibilityCoroutine();
+    void StartJumpAttacktInvincibilityCoroutine();
+    void StartUltimateInvincibilityCoroutine();
+    void StartResurrectionInvincibility();
+    void OnJumpAttackInvincibilityEffect();
+    void ResetUltimateInvincibilityEffect();
+    void StartInvincibilityBuff();
+    void EndInvincibilityBuff();
+    void SlowMove();
+    void DragonPeerDebuff();
+    void SetSlowRim();
+    void ResetRimEffect();
+    // Random skill 57's shield (the magic shield after ten seconds without a hit).
+    void SetMagicShield();
+
+    // ---- healing, death and revival (the stage's calls) ----
+    // Revives the hero: alive again and the run's stage state back to Start; `byRuby` marks a paid
+    // revive (ruby or advertisement).
+    void Resurrection(bool byRuby);
     // Heals by value up to the maximum; nothing while dead or during hero 12's passive.
     void IncreasePlayerCurrentHp(int32_t value);
-    // Recomputes the maximum health (the stage's stand-in keeps the value it has).
-    void SetPlayerMaxHp(bool fromSave) {}
-    void SetPlayerIdle() { state = 0; }
-    // Hero passives the stage calls at room changes and clears (the hero's battle code fills them in).
+
+    // ---- hero passives and actives the stage and the intake call (no behaviour yet) ----
     void ResetHarpyPassive() {}
     void ResetDarkElfPassive() {}
     void BowPassive() {}
@@ -74,20 +210,21 @@ public:
     void HeroPassive5() {}
     void OnHeroPassiveEffect() {}
     void OffHeroPassiveEffect() {}
+    void HeroPassive1() {}
+    void SetEffectHeroPassive3() {}
+    void HeroPassive6() {}
+    void HeroPassive11() {}
+    void HeroPassive15() {}
+    void AxePassive() {}
+    void RageSkill() {}
+    void MagicBasicAttackUp() {}
+    void OffHero17PassiveShield() { isOnHero17PassiveShield = false; }
+    bool HeroPassive7() const { return false; }
 
     // ---- What the enemy framework reads and calls of the hero (least behaviour; the hero's battle code
     // ---- gives them their rules)
-    // Basic attacks that start an element's effect on the enemy hit; a jump attack chains once.
-    bool basicAttackFire = false;
-    bool basicAttackIce = false;
-    bool basicAttackPoison = false;
-    bool basicAttackElec = false;
-    bool canJumpAttackElec = false;
-    float elementalDamageFactor = 0.0f;  // added to 1 in the damage of element ticks
-    int32_t succubusPassive = 0;         // hero 8's stacks
-    int32_t attackCount17 = 0;           // basic attacks counted by random skill 17
-    int32_t attackCount18 = 0;           // basic attacks counted by random skill 18
-    float VampireRate = 0.0f;            // life steal per kill, percent
+    int32_t attackCount17 = 0;  // basic attacks counted by random skill 17
+    int32_t attackCount18 = 0;  // basic attacks counted by random skill 18
     int32_t vampireHealCount = 0;
     int32_t executionCount = 0;  // hero 13's executions
     // Templates of the hero's passive and skin effects placed on enemies (locks, stuns, marks).
@@ -112,17 +249,49 @@ public:
     // Hero 12's skin-25 aura on an enemy.
     void SetHeroSkin25Passive(bool on) { (void)on; }
 
-    // ---- Values the stage's run end and run save read before the hero's battle code sets them (least
-    // behaviour; the hero's code owns and fills them) ----
-    int32_t goldIncrease = 100;      // percent of the run's gold the result reports (100 unchanged)
-    int32_t userExpIncrease = 100;   // percent of the run's account experience the result reports
-    bool isRubyResurrection = true;  // the run's single revive offer is still available
-    int32_t ultimateCount = 0;       // ultimate charges
-    bool isEquipResItem = false;     // the armour's one extra life is still available
-    bool isEquipItem33 = false;      // the ring's survive-at-1-HP is still available
-    int32_t devilCount = 0;          // devil bargains taken
-
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    // The formulas' sums over the slot source: F(i), P(i), M(i) = F x (100 + P) / 100.
+    int64_t F(int32_t index);
+    int64_t P(int32_t index);
+    int32_t M(int32_t index);
+    // The record's attack class (-1 without a weapon).
+    int32_t AttackClass() const;
+    int32_t WeaponType() const;
+    int32_t CurrentHero() const;
+    int32_t HeroStars() const;
+    int32_t HeroSkin() const;
+    int32_t ComputeMaxHp();
+    void ComputeDamage();
+    // The dungeon and survival modes' fixed slots (slot 21 and 22 still come from the record).
+    void BuildFixedStatSet();
+    void SetHp(int32_t value);
+    void UpdateHpBar();
+    void SaveHp();
+    // The lethal hit's hand-over to the death handling.
+    void PlayerDeath();
+    void SetOutline(const engine::Color& color, float width);
+
+    engine::Routine HitInvincibility();
+    engine::Routine InvincibilityCycle();
+    engine::Routine JumpAttackInvincibility();
+    engine::Routine UltimateInvincibility();
+    engine::Routine ResurrectionInvincibility();
+    engine::Routine SlowSequence();
+    engine::Routine DragonPeerSequence();
+
+    std::vector<PlayerStatusInfo> fixedSlots_;
+    bool useFixedSlots_ = false;
+    std::unique_ptr<engine::MaterialPropertyBlock> materialPropertyBlock_;
+    engine::CoroutineHandle hitCor_;
+    engine::CoroutineHandle invincibilityCor_;
+    engine::CoroutineHandle jumpAttackCor_;
+    engine::CoroutineHandle ultimateCor_;
+    engine::CoroutineHandle resurrectionCor_;
+    engine::CoroutineHandle slowCor_;
+    engine::CoroutineHandle dragonPeerContainer;
 };

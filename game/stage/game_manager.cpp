@@ -473,7 +473,7 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
         if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
             playerController->EndJumpAttack();
     }
-    if (PlayerStatus::instance) PlayerStatus::instance->state = 0;
+    if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
     LoadStage();
     if (fadePanel) fadePanel->SetActive(true);
     float alpha = 0.0f;
@@ -624,7 +624,7 @@ void GameManager::MoveToBossStage() {
     const int32_t c = chapterIdx;
     if (room->stageIdx == 5 && BossStoryProgress() &&
         engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < c * 2 + 2) {
-        if (PlayerStatus* status = PlayerStatus::instance; status && status->state != 0)
+        if (PlayerStatus* status = PlayerStatus::instance; status && status->state != CharacterStatus::CharacterState::Idle)
             status->SetPlayerIdle();
         if (UIManager::instance) UIManager::instance->OnStoryPanel(1);
         // In chapters 6 and 7 the room stays hidden until the story closes.

@@ -228,7 +228,7 @@ void InGameSaveManager::SaveSkill(int32_t skillIdx) {
 
 void InGameSaveManager::SaveUltimateCount() {
     if (!ModeSaves() || !PlayerStatus::instance) return;
-    PlayerPrefs::SetInt("UltimateCount", PlayerStatus::instance->ultimateCount);
+    PlayerPrefs::SetInt("UltimateCount", PlayerStatus::instance->myCurrentUltimateCount);
 }
 
 void InGameSaveManager::SaveLifeCount() {
@@ -353,7 +353,7 @@ void InGameSaveManager::LoadInGameDataPlayerStatus(PlayerStatus& status, const G
     if (UIManager::instance) UIManager::instance->UpdateExpBar(status.currentExp, status.requireExp);
     status.myCurrentHp = ReadInt("PlayerCurrentHp", status.myMaxHp, 1, std::max(status.myMaxHp, 1));
     if (const std::optional<bool> f = ReadFlag("RubyResurrection")) status.isRubyResurrection = *f;
-    if (PlayerPrefs::HasKey("UltimateCount")) status.ultimateCount = ReadInt("UltimateCount", 0, 0, 99);
+    if (PlayerPrefs::HasKey("UltimateCount")) status.myCurrentUltimateCount = ReadInt("UltimateCount", 0, 0, 99);
     if (PlayerPrefs::HasKey("LifeCount")) status.lifeCount = ReadInt("LifeCount", 1, 0, 99);
     if (const std::optional<bool> f = ReadFlag("EquipResItem")) status.isEquipResItem = *f;
     if (const std::optional<bool> f = ReadFlag("EquipItem33")) status.isEquipItem33 = *f;

@@ -175,7 +175,7 @@ void UIManager::SetPlayerCannotMove() {
         playerCtrl->canMove = true;
         playerCtrl->PlayerAnimControl();
     }
-    if (PlayerStatus::instance) PlayerStatus::instance->state = 0;
+    if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
 }
 
 void UIManager::RequestModalPanel(const engine::Ref<engine::GameObject>& panel, std::function<void()> open) {

@@ -850,10 +850,12 @@ void EnemyStatus::UnsetTargetMark() {
 }
 
 void EnemyStatus::SetJumpTarget() {
+    isJumpTarget = true;
     Show(jumpAttackTargetMark, true);
 }
 
 void EnemyStatus::UnsetJumpTarget() {
+    isJumpTarget = false;
     Show(jumpAttackTargetMark, false);
 }
 

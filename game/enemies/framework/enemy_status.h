@@ -94,6 +94,7 @@ public:
     bool hasOutLine = false;
     bool isInvincibility = false;      // untouchable boss phases: not targeted, outline not lit
     bool isTarget = false;             // the hero's current target
+    bool isJumpTarget = false;         // the target of an armed jump attack
     bool isOnSkin22 = false;           // hero skin 22's mark
     int32_t orignDamage = -1;          // damage before hero 20's weakening, -1 when not weakened
     bool canDamagedBallRemain = true;  // gate of lingering-area hits

@@ -9,6 +9,9 @@
 #include "engine/physics/box_collider.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -98,8 +101,18 @@ TEST_F(EnemyKnockbackTest, AHitPushesThroughTheStatus) {
 }
 
 TEST_F(EnemyKnockbackTest, ContactHurtsOnlyTheHero) {
+    // The hero takes hits only in a running stage whose room still has a living enemy.
+    auto* modes = engine::GameObject::Create("GameModeManager")->AddComponent<GameModeManager>();
+    auto* stage = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    stage->reportReadyOnStart = false;
+    modes->gameManager = stage;
+    auto* room = engine::GameObject::Create("Room")->AddComponent<StageInfo>();
+    room->livingEnemyCount = 1;
+    stage->currentStageInfo = room;
+    stage->gameState = GameState::Start;
     EnemyController* controller = MakeEnemy(0.0f);
     status->damage = 30;
+    status->isSimple = true;  // a plain contact would count half
     auto* heroObject = engine::GameObject::Create("Hero");
     heroObject->tag = "Player";
     auto* hero = heroObject->AddComponent<PlayerStatus>();
@@ -111,10 +124,17 @@ TEST_F(EnemyKnockbackTest, ContactHurtsOnlyTheHero) {
     controller->OnTriggerEnter(*otherBody);
     controller->OnTriggerStay(*otherBody);
     EXPECT_EQ(hero->myCurrentHp, full);
+    // The hero's intake spreads each hit by up to 5 percent and then holds off hits for a second.
     controller->OnTriggerEnter(*heroBody);
-    EXPECT_EQ(hero->myCurrentHp, full - 30);
+    const int32_t afterFirst = hero->myCurrentHp;
+    EXPECT_GE(full - afterFirst, 28);
+    EXPECT_LE(full - afterFirst, 31);
     controller->OnTriggerStay(*heroBody);
-    EXPECT_EQ(hero->myCurrentHp, full - 60);
+    EXPECT_EQ(hero->myCurrentHp, afterFirst);
+    StepSeconds(1.1f);
+    controller->OnTriggerStay(*heroBody);
+    EXPECT_GE(afterFirst - hero->myCurrentHp, 28);
+    EXPECT_LE(afterFirst - hero->myCurrentHp, 31);
 }
 
 }  // namespace

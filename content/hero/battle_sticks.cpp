@@ -1,0 +1,94 @@
+#include "content/hero/hero_templates.h"
+#include "content/scenes/scene_parts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_controller.h"
+#include "game/hero/ultimate_joystick.h"
+
+namespace content::hero {
+
+namespace {
+
+using content::scenes::Node;
+using content::scenes::Part;
+using engine::Vector2;
+
+// A clear image over a rectangle, so that touches on it reach the stick.
+engine::RectTransform* TouchArea(engine::GameObject* node) {
+    auto* area = node->GetComponent<engine::RectTransform>();
+    auto* image = node->AddComponent<engine::Image>();
+    image->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    image->raycastTarget = true;
+    return area;
+}
+
+engine::RectTransform* Rect(engine::GameObject* node, Vector2 size) {
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+}  // namespace
+
+JoyStick* BuildBattleSticks(engine::Transform* canvas) {
+    // The move stick's touch area covers the lower part of the screen.
+    engine::GameObject* root = Node("JoyStick", canvas);
+    engine::RectTransform* area = TouchArea(root);
+    area->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.6f));
+    area->SetSizeDelta(Vector2::zero);
+    auto* stick = root->AddComponent<JoyStick>();
+
+    engine::GameObject* joystick = Node("Stick", root->transform());
+    stick->joystick = Rect(joystick, Vector2(300.0f, 300.0f));
+    stick->joystick->SetAnchoredPosition(stick->originPos);
+    stick->background = Rect(Node("Background", joystick->transform()), Vector2(300.0f, 300.0f));
+    stick->handle = Rect(Node("Handle", joystick->transform()), Vector2(120.0f, 120.0f));
+    stick->pressImage = Part<engine::Image>("PressImage", joystick->transform());
+    stick->pressImage->SetFillAmount(0.0f);
+    stick->ultimateBackgroundImage = Node("UltimateBackground", joystick->transform());
+    stick->ultimateBackgroundImage->SetActive(false);
+    joystick->SetActive(false);
+    engine::GameObject* guide = Node("Guide", root->transform());
+    stick->joystickGuide = guide;
+    stick->joystickGuideRectT = guide->GetComponent<engine::RectTransform>();
+
+    // The one-hand ultimate display.
+    engine::GameObject* ultimate = Node("UltimateDisplay", root->transform());
+    stick->ultimateImage = Part<engine::Image>("UltimateImage", ultimate->transform());
+    stick->skillCoolTimeImage = Part<engine::Image>("CoolTime", ultimate->transform());
+    stick->skillCoolFinishImage = Node("CoolFinish", ultimate->transform());
+    stick->ultimateFire = Node("Fire", ultimate->transform());
+
+    // The hero-active button.
+    engine::GameObject* active = Node("ActiveButton", canvas);
+    stick->activeButton = active;
+    stick->activeButtonImage = active->AddComponent<engine::Image>();
+    stick->activeCoolImage = Part<engine::Image>("ActiveCool", active->transform());
+    active->AddComponent<engine::Button>()->onClick.AddListener([stick] { stick->TouchActiveButton(); });
+
+    // The two-hand panel: the dash button and the ultimate stick.
+    engine::GameObject* panel = Node("TwoHandPanel", canvas);
+    stick->twoHandPanel = panel;
+    stick->twoHandRectTransform = Rect(panel, Vector2(500.0f, 300.0f));
+    engine::GameObject* dash = Node("DashButton", panel->transform());
+    stick->dashRectTransform = Rect(dash, Vector2(160.0f, 160.0f));
+    stick->dashButtonImage = dash->AddComponent<engine::Image>();
+    dash->AddComponent<engine::Button>()->onClick.AddListener([stick] {
+        if (stick->playerController) stick->playerController->StartDash();
+    });
+    engine::GameObject* ultimateArea = Node("UltimateStick", panel->transform());
+    stick->ultimateRectTransform = Rect(ultimateArea, Vector2(220.0f, 220.0f));
+    TouchArea(ultimateArea);
+    auto* ultimateStick = ultimateArea->AddComponent<UltimateJoystick>();
+    ultimateStick->background = Rect(Node("Background", ultimateArea->transform()), Vector2(220.0f, 220.0f));
+    ultimateStick->handle = Rect(Node("Handle", ultimateArea->transform()), Vector2(90.0f, 90.0f));
+    ultimateStick->buttonUltimateImage = Part<engine::Image>("ButtonImage", ultimateArea->transform());
+    ultimateStick->buttonCoolTimeImage = Part<engine::Image>("ButtonCool", ultimateArea->transform());
+    stick->ultimateJoystick = ultimateStick;
+    panel->SetActive(false);
+    return stick;
+}
+
+}  // namespace content::hero

@@ -1,0 +1,267 @@
+#include "content/hero/hero_templates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/particle_system.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
+#include "game/hero/player_controller.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/hero/player_status.h"
+
+namespace content::hero {
+
+namespace {
+
+using engine::AnimationClipInfo;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+using engine::Vector3;
+
+constexpr int32_t kHeroLayer = 11;
+constexpr int32_t kHeroCount = 22;
+// The melee class's reach, to which each enemy's width is added.
+constexpr float kAttackRange = 2.0f;
+
+std::shared_ptr<const AnimationClipInfo> Clip(const std::string& name, float length, bool loop = false) {
+    return std::make_shared<AnimationClipInfo>(name, length, loop);
+}
+
+// The attack clip of an attack class with the events that fire its shots.
+std::shared_ptr<const AnimationClipInfo> AttackClip(int32_t attackClass) {
+    auto clip = std::make_shared<AnimationClipInfo>("Attack", kAttackClipLength, true);
+    if (attackClass == 1) {
+        clip->AddEvent(0.20f, "MeleeAttack1");
+        clip->AddEvent(0.35f, "EndMeleeAttack1");
+        clip->AddEvent(0.50f, "MeleeAttack2");
+        clip->AddEvent(0.65f, "EndMeleeAttack2");
+    } else if (attackClass == 2) {
+        clip->AddEvent(0.25f, "SetLongDistanceAttackPos");
+        clip->AddEvent(0.50f, "LongDistanceAttack");
+    } else {
+        clip->AddEvent(0.25f, "SetMagicAttackPos");
+        clip->AddEvent(0.50f, "MagicAttack");
+    }
+    return clip;
+}
+
+// The ultimate clip of a weapon type with its events.
+std::shared_ptr<const AnimationClipInfo> UltimateClip(int32_t weaponType) {
+    auto clip = std::make_shared<AnimationClipInfo>("Ultimate", kUltimateClipLength);
+    switch (weaponType) {
+        case 1:
+            clip->AddEvent(0.5f, "SwordUltimateAttack");
+            clip->AddEvent(1.1f, "EndSwordUltimate");
+            break;
+        case 2:
+            clip->AddEvent(0.1f, "StartWhirlwind");
+            for (int32_t k = 0; k < 5; ++k)
+                clip->AddEvent(0.2f + 0.18f * static_cast<float>(k), "WhirlwindAttack");
+            clip->AddEvent(1.1f, "EndWhirlwind");
+            break;
+        case 3:
+            clip->AddEvent(0.5f, "InstantiateBowUltimate");
+            clip->AddEvent(1.1f, "EndBowUltimate");
+            break;
+        case 4:
+            clip->AddEvent(0.4f, "StartCrossbowUltimate");
+            clip->AddEvent(1.1f, "EndCrossbowUltimate");
+            break;
+        case 5:
+            clip->AddEvent(0.4f, "StartIceNova");
+            clip->AddEvent(1.1f, "EndNova");
+            break;
+        default:
+            clip->AddEvent(0.4f, "StartMeteor");
+            clip->AddEvent(1.1f, "EndMeteor");
+            break;
+    }
+    return clip;
+}
+
+std::shared_ptr<const AnimatorController> MakeController(int32_t weaponType) {
+    const int32_t attackClass = weaponType <= 2 ? 1 : weaponType <= 4 ? 2 : 3;
+    auto made = std::make_shared<AnimatorController>("Hero_" + std::to_string(weaponType));
+    made->AddBool("Idle", true);
+    made->AddBool("Move");
+    made->AddBool("Attack");
+    for (const char* trigger : {"JumpAttack", "Dash", "Dash1", "Death", "Resurrect", "Ultimate"}) {
+        made->AddTrigger(trigger);
+    }
+    made->AddFloat("AttackSpeed", 1.0f);
+    made->AddFloat("JumpAttackSpeed", 1.0f);
+    made->AddFloat("UltimateSpeed", 1.0f);
+
+    engine::AnimatorControllerLayer& layer = made->AddLayer();
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    layer.AddState("Move", Clip("Move", 0.6f, true));
+    layer.AddState("Attack", AttackClip(attackClass)).speedParameter = "AttackSpeed";
+    auto dash = std::make_shared<AnimationClipInfo>("Dash", kDashClipLength);
+    dash->AddEvent(kDashClipLength, "EndDashAni");
+    layer.AddState("Dash", dash);
+    layer.AddState("Ultimate", UltimateClip(weaponType)).speedParameter = "UltimateSpeed";
+    layer.AddState("Death", Clip("Death", 1.0f));
+    if (attackClass == 1) {
+        auto jump = std::make_shared<AnimationClipInfo>("JumpAttack", kJumpAttackClipLength);
+        jump->AddEvent(0.05f, "JumpAttackInvincibility");
+        jump->AddEvent(0.30f, "ResetJumpAttackSpeed");
+        jump->AddEvent(0.45f, "FlyColliderEnalbeFalse");
+        jump->AddEvent(kJumpAttackClipLength, "EndJumpAttack");
+        layer.AddState("JumpAttack", jump).speedParameter = "JumpAttackSpeed";
+        layer.AddAnyStateTransition("JumpAttack", {AnimatorCondition::If("JumpAttack")});
+        layer.AddExitTransition("JumpAttack", "Idle");
+    }
+    layer.defaultState = "Idle";
+    // Walking and attacking follow the bools; an attack plays its clip to the end before it gives way
+    // to idling (the frame loop sets "Attack" again while a target remains), walking cuts in at once.
+    layer.AddTransition("Idle", "Move", {AnimatorCondition::If("Move")});
+    layer.AddTransition("Idle", "Attack", {AnimatorCondition::If("Attack")});
+    layer.AddTransition("Move", "Idle", {AnimatorCondition::If("Idle")});
+    layer.AddTransition("Move", "Attack", {AnimatorCondition::If("Attack")});
+    layer.AddTransition("Attack", "Move", {AnimatorCondition::If("Move")});
+    auto& attackEnd = layer.AddTransition("Attack", "Idle", {AnimatorCondition::IfNot("Attack")});
+    attackEnd.hasExitTime = true;
+    attackEnd.exitTime = 1.0f;
+    for (const char* trigger : {"Dash", "Dash1"}) {
+        layer.AddAnyStateTransition("Dash", {AnimatorCondition::If(trigger)});
+    }
+    layer.AddExitTransition("Dash", "Idle");
+    layer.AddAnyStateTransition("Ultimate", {AnimatorCondition::If("Ultimate")});
+    layer.AddExitTransition("Ultimate", "Idle");
+    layer.AddAnyStateTransition("Death", {AnimatorCondition::If("Death")});
+    layer.AddTransition("Death", "Idle", {AnimatorCondition::If("Resurrect")});
+    return made;
+}
+
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, const Vector3& at,
+                          bool active = true) {
+    engine::GameObject* made = engine::GameObject::Create(name, parent);
+    made->transform()->SetLocalPosition(at);
+    made->SetActive(active);
+    return made;
+}
+
+void BuildHero(engine::GameObject& root) {
+    root.tag = "Player";
+    root.layer = kHeroLayer;
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->height = 1.6f;
+    capsule->center = Vector3(0.0f, 0.8f, 0.0f);
+    // The flying capsule sits on an untagged child: a second "Player" collider would set off every
+    // trigger the hero enters twice.
+    engine::GameObject* flyObject = engine::GameObject::Create("FlyCollider", root.transform());
+    flyObject->layer = kHeroLayer;
+    auto* fly = flyObject->AddComponent<engine::CapsuleCollider>();
+    fly->radius = 0.4f;
+    fly->height = 1.6f;
+    fly->center = Vector3(0.0f, 0.8f, 0.0f);
+    fly->isTrigger = true;
+    root.AddComponent<engine::Animator>();
+
+    engine::Transform* at = root.transform();
+    engine::GameObject* model = Child("Model", at, Vector3::zero);
+    auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
+    auto material = std::make_shared<engine::Material>("Hero_Body");
+    material->SetColor("_OutlineColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    material->SetFloat("_OutlineWidth", 0.02f);
+    mesh->SetSharedMaterial(material);
+
+    auto* status = root.AddComponent<PlayerStatus>();
+    auto* controller = root.AddComponent<PlayerController>();
+    status->attackRange = kAttackRange;
+    status->controller = controller;
+    status->myMeshes.push_back(mesh);
+    status->hitEffect = Child("HitEffect", at, Vector3(0.0f, 1.0f, 0.0f), false);
+    status->divine = Child("Divine", at, Vector3::zero, false);
+    status->jumpAttackDivine = Child("JumpAttackDivine", at, Vector3::zero, false);
+    status->raidDivine = Child("RaidDivine", at, Vector3::zero, false);
+    status->dragonBossDebuff = Child("DragonBossDebuff", at, Vector3(0.0f, 2.0f, 0.0f), false);
+    status->levelUpEffect = Child("LevelUpEffect", at, Vector3::zero, false);
+    status->myHpBar = Child("HpBar", at, Vector3(0.0f, 2.2f, 0.0f))->AddComponent<PlayerHpBar>();
+
+    for (int32_t w = 1; w <= 6; ++w) controller->controllers[static_cast<size_t>(w - 1)] = HeroController(w);
+    controller->myCollider = capsule;
+    controller->flyCollider = fly;
+    controller->weaponPos[0] = Child("WeaponHand", at, Vector3(0.3f, 1.0f, 0.2f))->transform();
+    controller->weaponPos[1] = Child("BowHand", at, Vector3(-0.3f, 1.0f, 0.2f))->transform();
+    controller->attackRange = Child("AttackRange", at, Vector3(0.0f, 0.05f, 0.0f), false);
+    controller->jumpAttackRange = Child("JumpAttackRange", at, Vector3(0.0f, 0.05f, 0.0f), false);
+    controller->spawnPos.push_back(Child("SpawnPos", at, Vector3(0.0f, 1.0f, 0.6f))->transform());
+    controller->aimingMarks[0] = Child("AimingCircle", at, Vector3(0.0f, 0.05f, 0.0f), false);
+    controller->aimingMarks[1] = Child("AimingArrow", at, Vector3(0.0f, 0.05f, 0.0f), false);
+    auto* dust = Child("MoveDust", at, Vector3::zero)->AddComponent<engine::ParticleSystem>();
+    dust->emission()->rateOverTime = 0.0f;
+    controller->playerMoveParticle = dust;
+    controller->dashEffect = Child("DashEffect", at, Vector3::zero, false);
+    root.SetActive(false);
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> HeroController(int32_t weaponType) {
+    static const std::array<std::shared_ptr<const AnimatorController>, 6> controllers = [] {
+        std::array<std::shared_ptr<const AnimatorController>, 6> made;
+        for (int32_t w = 1; w <= 6; ++w) made[static_cast<size_t>(w - 1)] = MakeController(w);
+        return made;
+    }();
+    if (weaponType < 1 || weaponType > 6) return nullptr;
+    return controllers[static_cast<size_t>(weaponType - 1)];
+}
+
+void RegisterHeroTemplates() {
+    for (int32_t h = 0; h < kHeroCount; ++h)
+        engine::RegisterTemplate("Stage/HeroPrefab/" + std::to_string(h), BuildHero);
+    for (int32_t k = 0; k < 6; ++k) {
+        const std::string n = std::to_string(k);
+        engine::RegisterTemplate("Items/Weapon/Normal/" + n, [](engine::GameObject&) {});
+        engine::RegisterTemplate("Items/Weapon/Unique/" + n, [](engine::GameObject&) {});
+        engine::RegisterTemplate("Ultimate/" + n, [](engine::GameObject&) {});
+    }
+}
+
+void RegisterHeroAnimationEvents() {
+    using engine::AnimationEvents;
+    using PC = PlayerController;
+    AnimationEvents::Register<PC>("EndDashAni", &PC::EndDashAni);
+    AnimationEvents::Register<PC>("MeleeAttack1", &PC::MeleeAttack1);
+    AnimationEvents::Register<PC>("EndMeleeAttack1", &PC::EndMeleeAttack1);
+    AnimationEvents::Register<PC>("MeleeAttack2", &PC::MeleeAttack2);
+    AnimationEvents::Register<PC>("EndMeleeAttack2", &PC::EndMeleeAttack2);
+    AnimationEvents::Register<PC>("SetLongDistanceAttackPos", &PC::SetLongDistanceAttackPos);
+    AnimationEvents::Register<PC>("LongDistanceAttack", &PC::LongDistanceAttack);
+    AnimationEvents::Register<PC>("SetMagicAttackPos", &PC::SetMagicAttackPos);
+    AnimationEvents::Register<PC>("MagicAttack", &PC::MagicAttack);
+    AnimationEvents::Register<PC>("JumpAttackInvincibility", &PC::JumpAttackInvincibility);
+    AnimationEvents::Register<PC>("ResetJumpAttackSpeed", &PC::ResetJumpAttackSpeed);
+    AnimationEvents::Register<PC>("FlyColliderEnalbeFalse", &PC::FlyColliderEnalbeFalse);
+    AnimationEvents::Register<PC>("EndJumpAttack", &PC::EndJumpAttack);
+    AnimationEvents::Register<PC>("SwordUltimateAttack", &PC::SwordUltimateAttack);
+    AnimationEvents::Register<PC>("EndSwordUltimate", &PC::EndSwordUltimate);
+    AnimationEvents::Register<PC>("StartWhirlwind", &PC::StartWhirlwind);
+    AnimationEvents::Register<PC>("WhirlwindAttack", &PC::WhirlwindAttack);
+    AnimationEvents::Register<PC>("EndWhirlwind", &PC::EndWhirlwind);
+    AnimationEvents::Register<PC>("InstantiateBowUltimate", &PC::InstantiateBowUltimate);
+    AnimationEvents::Register<PC>("EndBowUltimate", &PC::EndBowUltimate);
+    AnimationEvents::Register<PC>("StartCrossbowUltimate", &PC::StartCrossbowUltimate);
+    AnimationEvents::Register<PC>("EndCrossbowUltimate", &PC::EndCrossbowUltimate);
+    AnimationEvents::Register<PC>("StartIceNova", &PC::StartIceNova);
+    AnimationEvents::Register<PC>("EndNova", &PC::EndNova);
+    AnimationEvents::Register<PC>("StartMeteor", &PC::StartMeteor);
+    AnimationEvents::Register<PC>("EndMeteor", &PC::EndMeteor);
+}
+
+}  // namespace content::hero

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class AnimatorController;
+class Transform;
+}  // namespace engine
+
+class JoyStick;
+
+// The battle hero's content: the hero templates of every hero, the animation controllers of the six
+// weapon types with their clip lengths and events, the weapon models and ultimate objects they load,
+// and the battle sticks of the stage interface.
+namespace content::hero {
+
+// Clip lengths of the attack, dash, jump-attack and ultimate animations (seconds at speed 1).
+inline constexpr float kAttackClipLength = 0.8f;
+inline constexpr float kDashClipLength = 0.3f;
+inline constexpr float kJumpAttackClipLength = 0.7f;
+inline constexpr float kUltimateClipLength = 1.2f;
+
+// The animation controller of weapon type 1 to 6 (null for any other); every hero template carries
+// all six.
+std::shared_ptr<const engine::AnimatorController> HeroController(int32_t weaponType);
+
+// Registers "Stage/HeroPrefab/0" to "Stage/HeroPrefab/21", the weapon models and the ultimate objects.
+void RegisterHeroTemplates();
+// Registers the controller's animation-event handlers.
+void RegisterHeroAnimationEvents();
+
+// The move stick (and the two-hand panel with the ultimate stick and the dash button) under the stage
+// interface's canvas.
+JoyStick* BuildBattleSticks(engine::Transform* canvas);
+
+}  // namespace content::hero
