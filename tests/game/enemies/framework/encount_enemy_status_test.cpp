@@ -109,8 +109,8 @@ TEST_F(EnemyWorld, GoblinRunsStraightRandomWalksAndNeverAttacks) {
                                                  engine::Quaternion::identity, room->transform());
     auto* status = go->GetComponent<EncountEnemyStatus>();
     auto* goblin = go->GetComponent<GoldGoblinController>();
-    const int32_t full = hero->myCurrentHp;
     StepFrames(2);
+    const int32_t full = hero->myCurrentHp;  // after the hero's stats are built on its first frame
     const engine::Vector3 start = go->transform()->position();
     EXPECT_EQ(status->state, CharacterStatus::CharacterState::Move);
     StepSeconds(1.0f);

@@ -26,6 +26,8 @@ protected:
         auto* other = engine::GameObject::Create("OtherEnemy");
         other->tag = "Enemy";
         otherBody = other->AddComponent<engine::BoxCollider>();
+        room->livingEnemyCount = 1;  // the attacker: the hero takes hits only while the room fights
+        StepFrames(1);               // the hero builds its stats (and full hit points) on its first frame
     }
     int32_t Lost() const { return hero->myMaxHp - hero->myCurrentHp; }
 
@@ -40,15 +42,23 @@ TEST_F(EnemyHelperTest, AttackVolumeHurtsOnlyTheHeroOnceOrEveryStep) {
     once->OnTriggerStay(*otherBody);
     EXPECT_EQ(Lost(), 0);
     once->OnTriggerEnter(*heroBody);
+    EXPECT_TRUE(WithinSpread(Lost(), 25));  // a simple hit: not halved
+    const int32_t afterSwing = Lost();
+    StepSeconds(1.1f);  // past the hero's one-second window after a hit
     once->OnTriggerStay(*heroBody);
-    EXPECT_EQ(Lost(), 25);
+    EXPECT_EQ(Lost(), afterSwing);
     auto* steady = engine::GameObject::Create("Trap")->AddComponent<EnemyAttackCollider>();
     steady->Init(10, 1, 3);
     steady->type = 1;
     steady->OnTriggerStay(*otherBody);
+    EXPECT_EQ(Lost(), afterSwing);
     steady->OnTriggerStay(*heroBody);
+    EXPECT_TRUE(WithinSpread(Lost() - afterSwing, 10));
+    const int32_t afterFirstStep = Lost();
+    StepSeconds(1.1f);
     steady->OnTriggerStay(*heroBody);
-    EXPECT_EQ(Lost(), 45);
+    EXPECT_TRUE(WithinSpread(Lost() - afterFirstStep, 10));
+    EXPECT_EQ(stage->playerHitCount, 3);
 }
 
 TEST_F(EnemyHelperTest, DamageAreaSparesALandingJumpAttackOnlyOnEntry) {
@@ -60,12 +70,14 @@ TEST_F(EnemyHelperTest, DamageAreaSparesALandingJumpAttackOnlyOnEntry) {
     area->OnTriggerEnter(*heroBody);
     EXPECT_EQ(Lost(), 0);
     area->OnTriggerStay(*heroBody);
-    EXPECT_EQ(Lost(), 7);
+    EXPECT_TRUE(WithinSpread(Lost(), 7));
+    const int32_t afterStay = Lost();
+    StepSeconds(1.1f);  // past the hero's one-second window after a hit
     area->OnTriggerStay(*otherBody);
-    EXPECT_EQ(Lost(), 7);
+    EXPECT_EQ(Lost(), afterStay);
     controller->isJumpAttackCoroutine = false;
     area->OnTriggerEnter(*heroBody);
-    EXPECT_EQ(Lost(), 14);
+    EXPECT_TRUE(WithinSpread(Lost() - afterStay, 7));
 }
 
 TEST_F(EnemyHelperTest, TimedAreaGoesAfterItsTimeAndEveryAreaAtTheClear) {

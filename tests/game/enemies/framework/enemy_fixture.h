@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +51,8 @@ protected:
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->currentHeroIdx = 0;
         player->playerAttackType = 2;
+        // 1000 hit points once the hero's stats are built on its first frame.
+        player->Status(20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         hero->CriticalRate = -1000.0f;  // no rolled criticals unless a test asks
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
@@ -84,6 +88,12 @@ protected:
         room->AddEnemy(status);
         ++room->livingEnemyCount;
         return status;
+    }
+
+    // The hero's intake spreads every counted hit by -5 to +5 percent, truncated.
+    static ::testing::AssertionResult WithinSpread(int64_t lost, int64_t dmg) {
+        if (lost >= dmg * 95 / 100 && lost <= dmg * 105 / 100) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << lost << " is not " << dmg << " within 5 percent";
     }
 
     PlayerInfo* player = nullptr;
