@@ -117,11 +117,11 @@ TEST_F(TempBulletTest, HeroContactHurtsOnceAndMovesTheHitEffectToTheHero) {
     engine::Ref<engine::GameObject> hit = bullet->hitEffect;
     hit->transform()->SetParent(nullptr);  // kept to look at after the bullet is gone
     ASSERT_TRUE(RunUntil([&] { return Lost() > 0; }, 60));
-    EXPECT_EQ(Lost(), 250);
+    EXPECT_TRUE(LostAbout(250));
     EXPECT_EQ(hit->transform()->position(), Vector3(3, 1, 0));
     StepFrames(1);
     EXPECT_FALSE(Alive(ref));  // other types go at once
-    EXPECT_EQ(Lost(), 250);
+    EXPECT_TRUE(LostAbout(250));
 }
 
 TEST_F(TempBulletTest, DeadHeroStillStopsAndRemovesTheBullet) {

@@ -121,7 +121,7 @@ TEST_F(BombTest, BlastHurtsTheHeroOnlyInsideItsRadius) {
         Bomb* bomb = MakeBomb(Vector3(0, 1, 0), 70);
         bomb->InitBomb(Vector3(0, 1, 0), Vector3(6, 0, 8), 0, 1.0f, 1.5f);
         StepSeconds(1.0f);
-        EXPECT_EQ(Lost(), c.hurt ? 70 : 0) << c.hero.x;
+        EXPECT_TRUE(LostAbout(c.hurt ? 70 : 0)) << c.hero.x;
         engine::Destroy(hero->gameObject());
         StepSeconds(1.0f);
     }
@@ -179,10 +179,13 @@ TEST_F(BombTest, TypeOneBombLeavesARemainThatBurnsTheHeroStandingInIt) {
     ASSERT_NE(remain, nullptr);
     EXPECT_EQ(remain->GetComponent<BombRemain>()->damage, 40);
     StepSeconds(0.5f);
-    EXPECT_GE(Lost(), 40);  // the stand-in intake counts every physics step
+    EXPECT_TRUE(LostAbout(40));
+    // It burns again once the hero's one-second hold-off after a hit has passed.
+    PassHitWindow();
+    EXPECT_TRUE(LostAbout(40, 2));
     const int32_t lost = Lost();
     hero->transform()->SetPosition(Vector3(20, 0, 20));
-    StepSeconds(0.5f);
+    StepSeconds(1.5f);
     EXPECT_EQ(Lost(), lost);
 }
 
@@ -204,7 +207,7 @@ TEST_F(BombTest, ArcThatCannotBeFlownLandsWhereItIs) {
     EXPECT_FALSE(bomb->onCollisionFlag);
     const Vector3 p = bomb->transform()->position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-    EXPECT_EQ(Lost(), 30);
+    EXPECT_TRUE(LostAbout(30));
 }
 
 TEST_F(BombTest, BossBombGoesAfterOneAndAHalfSeconds) {
@@ -265,7 +268,7 @@ TEST_F(BombTest, CrossStrikeHurtsOnlyAtItsLandingAndGoes) {
         StepSeconds(0.45f);
         EXPECT_EQ(Lost(), 0);
         StepSeconds(0.7f);  // the warning and the arc's 0.56 s
-        EXPECT_EQ(Lost(), c.hurt ? 80 : 0);
+        EXPECT_TRUE(LostAbout(c.hurt ? 80 : 0));
         EXPECT_FALSE(arm->enabled());
         EXPECT_NEAR(go->transform()->position().y, 0.1f, 1e-4f);
         StepSeconds(2.1f);

@@ -85,7 +85,7 @@ TEST_F(CurveBulletTest, WaveHitsTheHeroStopsAtWallsAndPassesCover) {
     CurveBullet* b = Make<CurveBullet>(Vector3(0, 1, 0));
     b->Init(Vector3(0, 0, 10), 0);
     ASSERT_TRUE(RunUntil([&] { return b->isStop; }, 300));
-    EXPECT_EQ(Lost(), 60);
+    EXPECT_TRUE(LostAbout(60));
     EXPECT_GT(b->transform()->position().z, 4.5f);
     StepSeconds(1.05f);
     EXPECT_FALSE(Alive(ref));
@@ -94,7 +94,7 @@ TEST_F(CurveBulletTest, WaveHitsTheHeroStopsAtWallsAndPassesCover) {
     CurveBullet* w = Make<CurveBullet>(Vector3(0, 1, 0));
     w->Init(Vector3(0, 0, -10), 1);
     ASSERT_TRUE(RunUntil([&] { return w->isStop; }, 300));
-    EXPECT_EQ(Lost(), 60);
+    EXPECT_TRUE(LostAbout(60));
     EXPECT_LT(w->transform()->position().z, -2.5f);
 }
 
@@ -141,7 +141,7 @@ TEST_F(CurveBulletTest, SwingFliesThroughWallsAndStopsOnlyAtTheHero) {
     CurveBullet2* b = Make<CurveBullet2>(Vector3::zero);
     b->Init(Vector3(0, 0, 6), 0, 45, 1, 1.0f, 60.0f);
     ASSERT_TRUE(RunUntil([&] { return b->isStop; }, 100));
-    EXPECT_EQ(Lost(), 45);
+    EXPECT_TRUE(LostAbout(45));
     EXPECT_GT(b->transform()->position().z, 5.0f);
 }
 

@@ -115,7 +115,7 @@ TEST_F(EmitterTest, LaserHurtsAHeroInItsLineOnceWithinReach) {
         laser->Init(Vector3(0, 0, 1), Vector3(0, 1, 0));
         laser->damage = 44;
         StepFrames(3);
-        EXPECT_EQ(Lost(), c.lost) << c.hero.z;
+        EXPECT_TRUE(LostAbout(c.lost)) << c.hero.z;
         engine::Ref<engine::GameObject> kept = go;
         StepSeconds(1.05f);
         EXPECT_FALSE(Alive(kept));

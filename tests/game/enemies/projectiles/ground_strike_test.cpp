@@ -42,7 +42,7 @@ TEST_F(GroundStrikeTest, RollingFlameHurtsInPassingAndSettlesAtTheNextThingItTou
     // Burning on the spot: the hero walking into the circle is hurt while he stays.
     const int32_t before = Lost();
     hero->transform()->SetPosition(flame->transform()->position() + Vector3(1, 0, -1));
-    StepSeconds(0.2f);
+    StepSeconds(1.2f);  // past the hero's one-second hold-off after the first hit
     EXPECT_GT(Lost(), before);
     engine::Ref<engine::GameObject> kept = flame->gameObject();
     StepSeconds(6.5f);
@@ -69,7 +69,7 @@ TEST_F(GroundStrikeTest, EruptionHurtsOnlyAHeroStillInRange) {
         StepSeconds(0.45f);
         EXPECT_EQ(Lost(), 0);
         StepSeconds(0.1f);
-        EXPECT_EQ(Lost(), c.lost);
+        EXPECT_TRUE(LostAbout(c.lost));
         engine::Ref<engine::GameObject> kept = go;
         StepSeconds(1.0f);
         EXPECT_FALSE(Alive(kept));
@@ -91,8 +91,8 @@ TEST_F(GroundStrikeTest, IceBurstsCountByTheirOwnRadius) {
         auto* ice = go->AddComponent<IceExplosionBullet>();
         ice->damage = 10;
         ice->SetDir(Vector3(1, 0, 0));
-        StepSeconds(0.4f);
-        EXPECT_EQ(Lost(), c.hits * 10) << c.distance;
+        StepSecondsCountingEveryHit(0.4f);
+        EXPECT_TRUE(LostAbout(10, c.hits)) << c.distance;
         engine::Ref<engine::GameObject> kept = go;
         StepSeconds(1.2f);
         EXPECT_FALSE(Alive(kept));
@@ -116,7 +116,7 @@ TEST_F(GroundStrikeTest, IceSpearFallsOnTheHeroAfterItsWarningAndSlows) {
     EXPECT_TRUE(tip->isStop);
     EXPECT_EQ(Lost(), 0);
     StepSeconds(0.4f);
-    EXPECT_EQ(Lost(), 75);
+    EXPECT_TRUE(LostAbout(75));
     EXPECT_TRUE(tip->isSlowBullet);
     EXPECT_EQ(tip->enemyType, 1);
     engine::Ref<engine::GameObject> kept = go;
@@ -151,7 +151,7 @@ TEST_F(GroundStrikeTest, ThrownAxeStopsByItsWallOrItsTimeAndExplodesNearTheHero)
         EXPECT_TRUE(axe->isStop) << c.wall;
         hero->transform()->SetPosition(axe->transform()->position() + Vector3(2, 0, 0));
         ASSERT_TRUE(RunUntil([&] { return !axe->isCalcTime; }, 400));
-        EXPECT_EQ(Lost(), 30);
+        EXPECT_TRUE(LostAbout(30));
         StepSeconds(1.05f);
         EXPECT_FALSE(Alive(kept));
         if (wall) engine::Destroy(wall);
@@ -173,11 +173,11 @@ TEST_F(GroundStrikeTest, SkyAxeHurtsAtTheLandingAndAtTheExplosion) {
     EXPECT_EQ(axe->idx, 1);
     EXPECT_TRUE(axe->axe->activeSelf());
     axe->DropAxeAttack();
-    EXPECT_EQ(Lost(), 40);
+    EXPECT_TRUE(LostAbout(40));
     hero->transform()->SetPosition(Vector3(3, 0, 0));  // out of the blow's reach, in the explosion's
     ASSERT_TRUE(RunUntil([&] { return axe->idx == 2; }, 250));
     EXPECT_GT(engine::Time::time(), 2.0f);
-    EXPECT_EQ(Lost(), 80);
+    EXPECT_TRUE(LostAbout(80));
 }
 
 TEST_F(GroundStrikeTest, SkyAxeWithoutItsLandingEventStillLandsAtTheExplosion) {
@@ -185,8 +185,11 @@ TEST_F(GroundStrikeTest, SkyAxeWithoutItsLandingEventStillLandsAtTheExplosion) {
     auto* go = engine::GameObject::Create("SkyAxe");
     auto* axe = go->AddComponent<DwarfKingSkyAxeBullet>();
     axe->Init(40);
+    // The missed landing blow and the explosion land in the same frame, so the hero's one-second
+    // hold-off after the first lets only one of them count.
     ASSERT_TRUE(RunUntil([&] { return axe->idx == 2; }, 250));
-    EXPECT_EQ(Lost(), 80);
+    EXPECT_TRUE(LostAbout(40));
+    EXPECT_EQ(stage->playerHitCount, 1);
     engine::Ref<engine::GameObject> kept = go;
     StepSeconds(1.05f);
     EXPECT_FALSE(Alive(kept));

@@ -91,7 +91,7 @@ TEST_F(LobbedBulletTest, BurstsOnTheFloorOrHeroButFliesOnPastWallsAndCover) {
     b->InitBullet(Vector3(0, 1, 0), Vector3(6, 0, 0), 2.0f);
     EXPECT_TRUE(b->warningCircle->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return !b->onCollisionFlag; }, 120));
-    EXPECT_EQ(Lost(), 65);
+    EXPECT_TRUE(LostAbout(65));
     EXPECT_GT(b->transform()->position().x, 5.0f);
     EXPECT_TRUE(b->eff_hit->activeSelf());
     EXPECT_FALSE(b->warningCircle->activeSelf());

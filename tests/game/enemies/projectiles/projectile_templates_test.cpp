@@ -14,6 +14,9 @@
 #include "game/enemies/projectiles/curve_bullet2.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
 #include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {
@@ -92,6 +95,15 @@ TEST(ProjectileTemplatesTest, ShotPassesEnemiesAndShotsAndHitsTheHero) {
     capsule->center = Vector3(0, 1, 0);
     auto* status = hero->AddComponent<PlayerStatus>();
     status->myMaxHp = status->myCurrentHp = 1000;
+    // The hero takes hits only in a running stage whose room still has a living enemy.
+    auto* modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
+    auto* stage = engine::GameObject::Create("Stage")->AddComponent<GameManager>();
+    stage->reportReadyOnStart = false;
+    modes->gameManager = stage;
+    auto* room = engine::GameObject::Create("Room")->AddComponent<StageInfo>();
+    room->livingEnemyCount = 1;
+    stage->currentStageInfo = room;
+    stage->gameState = GameState::Start;
     const engine::Prefab* prefab = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
     ASSERT_NE(prefab, nullptr);
     std::vector<TempBullet*> shots;
@@ -104,9 +116,16 @@ TEST(ProjectileTemplatesTest, ShotPassesEnemiesAndShotsAndHitsTheHero) {
         b->type = 1;
         shots.push_back(b);
     }
+    std::vector<engine::Ref<engine::GameObject>> kept;
+    for (TempBullet* b : shots) kept.emplace_back(b->gameObject());
     ASSERT_TRUE(world.RunUntil([&] { return status->myCurrentHp < 1000; }, 120));
     world.StepFrames(2);
-    EXPECT_EQ(status->myCurrentHp, 800);
+    // Both shots reach the hero together and end there; his one-second hold-off after the first hit
+    // lets only that one count (100, spread by up to 5 percent).
+    EXPECT_GE(status->myCurrentHp, 895);
+    EXPECT_LE(status->myCurrentHp, 905);
+    EXPECT_EQ(stage->playerHitCount, 1);
+    for (const auto& shot : kept) EXPECT_EQ(shot.get(), nullptr);
 }
 
 }  // namespace

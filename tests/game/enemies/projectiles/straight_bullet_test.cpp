@@ -106,7 +106,7 @@ TEST_F(StraightBulletTest, BlossomSeedDropsItsFirstSeedOnTheHero) {
     EXPECT_TRUE(first->isSlowBullet);
     EXPECT_FLOAT_EQ(first->speed, 8.0f);
     StepSeconds(1.0f);
-    EXPECT_EQ(Lost(), 90);
+    EXPECT_TRUE(LostAbout(90));
     StepSeconds(2.1f);
     EXPECT_FALSE(Alive(ref));
 }
@@ -143,7 +143,7 @@ TEST_F(StraightBulletTest, RollingBombRollsAtTheHeroAndHurtsHimAfterItsWarning) 
     MakeHero(Vector3(0, 0, -3));
     auto* b = Fire<BombBossRotateBullet>(Vector3(0, 0.5f, 0), Vector3(1, 0, 0), 0.5f, 70);
     ASSERT_TRUE(RunUntil([&] { return Lost() > 0; }, 200));
-    EXPECT_EQ(Lost(), 70);
+    EXPECT_TRUE(LostAbout(70));
     EXPECT_LT(b->transform()->position().z, -2.0f);
     EXPECT_TRUE(b->isStop);
 }
@@ -179,13 +179,14 @@ TEST_F(StraightBulletTest, CircleBulletShowsItsHitOnlyAtTheHero) {
     };
     const Case cases[] = {{true, true, 40}, {false, false, 0}};
     for (const Case& c : cases) {
+        if (!c.hero && hero) MakeHero(Vector3(0, 0, -20));  // the earlier case's hero, healed, out of the way
         engine::GameObject* target = c.hero ? MakeHero(Vector3(3, 0, 0))->gameObject()
                                             : MakeBox("Wall", Vector3(3, 1, 0), Vector3(1, 4, 4));
         auto* b = Fire<CircleBullet>(Vector3(0, 1, 0), Vector3(1, 0, 0), 1.0f, 40);
         b->myRotator = b->gameObject()->AddComponent<Rotator>();
         b->myRotator->x = 0.0f;  // flies straight in this test
         ASSERT_TRUE(RunUntil([&] { return b->isStop; }, 100));
-        EXPECT_EQ(Lost(), c.lost);
+        EXPECT_TRUE(LostAbout(c.lost));
         EXPECT_EQ(b->hitEffect->activeSelf(), c.shown);
         EXPECT_FALSE(b->myRotator->enabled());
         engine::Destroy(target);
@@ -267,7 +268,7 @@ TEST_F(StraightBulletTest, BossBounceMeetsTheHeroHurtsAsABossAndLeavesARemain) {
     b->Init(Vector3(1, 0, 0), 60);
     ASSERT_TRUE(RunUntil([&] { return b->isStop; }, 200));
     EXPECT_EQ(b->reflectCount, 2);
-    EXPECT_EQ(Lost(), 60);
+    EXPECT_TRUE(LostAbout(60));
     std::vector<engine::GameObject*> made = Clones("Remain");
     ASSERT_EQ(made.size(), 1u);
     const BombRemain* r = made[0]->GetComponent<BombRemain>();
