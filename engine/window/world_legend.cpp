@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
 namespace engine {
@@ -30,8 +31,13 @@ std::optional<WorldKind> WorldLegend::Classify(const Collider& collider) {
     if (!dynamic_cast<const SphereCollider*>(&collider) && !dynamic_cast<const CapsuleCollider*>(&collider)) {
         return std::nullopt;
     }
-    if (go->CompareTag("Player")) return WorldKind::Hero;
-    if (go->CompareTag("Enemy")) return WorldKind::Enemy;
+    // A round collider on an untagged child belongs to the body it moves with (a hero's or an enemy's
+    // extra volume is drawn as that character).
+    const GameObject* owner = go;
+    if (go->CompareTag("Untagged") && collider.attachedRigidbody())
+        owner = collider.attachedRigidbody()->gameObject();
+    if (owner->CompareTag("Player")) return WorldKind::Hero;
+    if (owner->CompareTag("Enemy")) return WorldKind::Enemy;
     // A pick-up waiting to be collected may have its trigger switched off; it still lies there.
     if (trigger) return collider.attachedRigidbody() ? WorldKind::Projectile : WorldKind::Pickup;
     if (!collider.enabled()) return std::nullopt;

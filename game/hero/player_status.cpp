@@ -114,16 +114,12 @@ void PlayerStatus::Start() {
     if (fixedSet) BuildFixedStatSet();
     // 2. The stats.
     InitPlayerStatus();
-    // 3. A resumed run restores its numbers (the save service).
+    // 3. A resumed run restores its numbers through the save service, which reads them as outside input.
     GameManager* stage = Stage();
     if (stage && stage->hasSaveData) {
-        level = engine::PlayerPrefs::GetInt("PlayerLevel", 1);
-        currentExp = engine::PlayerPrefs::GetInt("CurrentExp", 0);
-        SetHp(engine::PlayerPrefs::GetInt("PlayerCurrentHp", myMaxHp));
-        isRubyResurrection = engine::PlayerPrefs::GetInt("RubyResurrection", 1) == 1;
-        myCurrentUltimateCount =
-            std::clamp(engine::PlayerPrefs::GetInt("UltimateCount", UltimateCount), 0, UltimateCount);
-        lifeCount = std::max(engine::PlayerPrefs::GetInt("LifeCount", 1), 0);
+        InGameSaveManager::LoadInGameDataDevilCount(*this);
+        InGameSaveManager::LoadInGameDataPlayerStatus(*this, *stage);
+        UpdateHpBar();
     }
     // 4. Per-hero set-up.
     switch (CurrentHero()) {

@@ -624,7 +624,8 @@ void GameManager::MoveToBossStage() {
     const int32_t c = chapterIdx;
     if (room->stageIdx == 5 && BossStoryProgress() &&
         engine::PlayerPrefs::GetInt("LocalStoryIdx", 0) < c * 2 + 2) {
-        if (PlayerStatus* status = PlayerStatus::instance; status && status->state != CharacterStatus::CharacterState::Idle)
+        if (PlayerStatus* status = PlayerStatus::instance;
+            status && status->state != CharacterStatus::CharacterState::Idle)
             status->SetPlayerIdle();
         if (UIManager::instance) UIManager::instance->OnStoryPanel(1);
         // In chapters 6 and 7 the room stays hidden until the story closes.
@@ -1112,11 +1113,6 @@ engine::Routine GameManager::PlayerSpawnCoroutine() {
     if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
     if (hasSaveData && PlayerStatus::instance) PlayerStatus::instance->SetPlayerMaxHp(true);
     if (hero) hero->SetActive(true);
-    if (hasSaveData && PlayerStatus::instance) {
-        // The hero's own start reads these once its battle code is built; until then its entry does.
-        InGameSaveManager::LoadInGameDataDevilCount(*PlayerStatus::instance);
-        InGameSaveManager::LoadInGameDataPlayerStatus(*PlayerStatus::instance, *this);
-    }
     if (playerController) playerController->UpdatePlayerAttackSpeed();
     co_await engine::WaitForSeconds(1.2f);
     if (playerSummonsEffet) playerSummonsEffet->SetActive(false);

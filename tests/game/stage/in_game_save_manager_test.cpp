@@ -221,10 +221,14 @@ TEST_F(StageTest, ProcessKilledWhileSavingLeavesTheLastCompleteSave) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("stage_killed_save_" + std::to_string(::getpid()) + ".sqlite");
     std::filesystem::remove(file);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The game saves room after room until it is killed.
+        // The game saves room after room until it is killed; it tells the test once the first save is
+        // complete, so that a slow machine still kills it in the middle of later saves.
+        ::close(ready[0]);
         engine::SqliteSettingsStore store([](std::string_view) {});
         store.Open(file);
         engine::PlayerPrefs::Bind(&store);
@@ -235,13 +239,23 @@ TEST_F(StageTest, ProcessKilledWhileSavingLeavesTheLastCompleteSave) {
             run.killEnemyCount = room;
             run.acquiredItem = std::to_string(room);
             InGameSaveManager::instance->SaveClearStage();
+            if (i == 0) {
+                const char byte = 1;
+                (void)!::write(ready[1], &byte, 1);
+                ::close(ready[1]);
+            }
         }
         ::_exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ::close(ready[1]);
+    char byte = 0;
+    const ssize_t got = ::read(ready[0], &byte, 1);  // ends at the first save or when the child dies
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, 1) << "the saving process ended before its first save";
     ASSERT_TRUE(WIFSIGNALED(status));
 
     engine::SqliteSettingsStore reopened([](std::string_view) {});
