@@ -231,12 +231,16 @@ void JoyStick::EndDrag() {
     if (!PanelOpen()) SetShown(joystickGuide, true);
 }
 
-engine::Vector2 JoyStick::LocalPoint(const engine::PointerEventData& eventData) const {
-    const auto* area = gameObject()->GetComponent<engine::RectTransform>();
+engine::Vector2 StickAreaPoint(const engine::GameObject& area, const engine::PointerEventData& eventData) {
+    const auto* rect = area.GetComponent<engine::RectTransform>();
     const std::optional<engine::Vector2> local =
-        area ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position)
+        rect ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, eventData.position)
              : std::nullopt;
     return local ? *local : eventData.position;
+}
+
+engine::Vector2 JoyStick::LocalPoint(const engine::PointerEventData& eventData) const {
+    return StickAreaPoint(*gameObject(), eventData);
 }
 
 void JoyStick::OnPointerDown(engine::PointerEventData& eventData) {

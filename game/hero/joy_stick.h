@@ -19,6 +19,10 @@ class Text;
 class PlayerController;
 class UltimateJoystick;
 
+// The pointer in the stick area's own rectangle (the screen point when the area has none); both battle
+// sticks read their presses and drags this way.
+engine::Vector2 StickAreaPoint(const engine::GameObject& area, const engine::PointerEventData& eventData);
+
 // The battle's move stick. In the one-hand layout (the default) a floating stick follows the thumb:
 // dragging walks the hero, a quick flick dashes, a double tap held for a moment fires the ultimate
 // and dragging while it is held aims it. In the two-hand layout the stick only walks; a second panel

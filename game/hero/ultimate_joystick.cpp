@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
@@ -195,11 +194,7 @@ void UltimateJoystick::ResetUltimateJoyStick(PlayerController* controller) {
 }
 
 engine::Vector2 UltimateJoystick::LocalPoint(const engine::PointerEventData& eventData) const {
-    const auto* area = gameObject()->GetComponent<engine::RectTransform>();
-    const std::optional<engine::Vector2> local =
-        area ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position)
-             : std::nullopt;
-    return local ? *local : eventData.position;
+    return StickAreaPoint(*gameObject(), eventData);
 }
 
 void UltimateJoystick::OnPointerDown(engine::PointerEventData& eventData) {

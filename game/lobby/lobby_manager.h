@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -194,6 +195,9 @@ private:
     // (or refuses it with the server switch) and answers false.
     bool CheckWeapon(int32_t gameType, int32_t idx0, int32_t idx1);
     void ChangeScene(int32_t scene);
+    // The answer to a side story's start: on "OK" the energy count restarts and the scene loads; on "NEED"
+    // the temporary weapon goes and the energy panel opens.
+    std::function<void(const std::string&)> SideStoryStartReply(int32_t scene);
     void RaidLaunch(bool additional);
     void ClearRaidParty();
     static bool Flag(int32_t index);

@@ -429,19 +429,7 @@ void LobbyManager::LoadStage_Dungeon() {
 void LobbyManager::LoadStage_Dungeon_Server() {
     ServerFunction* server = ServerFunction::instance;
     if (!server) return;
-    engine::Ref<LobbyManager> self(this);
-    server->Event_Anniversary_Start([self](const std::string& code) {
-        LobbyManager* hub = self.get();
-        PlayerInfo* record = PlayerInfo::instance;
-        if (!hub || !record) return;
-        if (code == "OK") {
-            PlayStartSound();
-            RestartEnergyCount(*record, 15);
-            hub->ChangeScene(ScenesManager::kDungeonStage);
-        } else if (code == "NEED") {
-            hub->OpenEnergyPanel();
-        }
-    });
+    server->Event_Anniversary_Start(SideStoryStartReply(ScenesManager::kDungeonStage));
 }
 
 void LobbyManager::LoadStage_Survival() {
@@ -458,18 +446,22 @@ void LobbyManager::LoadStage_Survival() {
 void LobbyManager::LoadStage_Survival_Server() {
     ServerFunction* server = ServerFunction::instance;
     if (!server) return;
+    server->Event_SubStory2_Start(SideStoryStartReply(ScenesManager::kSurvivalStage));
+}
+
+std::function<void(const std::string&)> LobbyManager::SideStoryStartReply(int32_t scene) {
     engine::Ref<LobbyManager> self(this);
-    server->Event_SubStory2_Start([self](const std::string& code) {
+    return [self, scene](const std::string& code) {
         LobbyManager* hub = self.get();
         PlayerInfo* record = PlayerInfo::instance;
         if (!hub || !record) return;
         if (code == "OK") {
             PlayStartSound();
             RestartEnergyCount(*record, 15);
-            hub->ChangeScene(ScenesManager::kSurvivalStage);
+            hub->ChangeScene(scene);
         } else if (code == "NEED") {
             record->ResetNoWeapon();
             hub->OpenEnergyPanel();
         }
-    });
+    };
 }
