@@ -120,7 +120,9 @@ TEST_P(FlickTest, AQuickFarFlickDashes) {
     if (c.coolingDown) s.UseDash();
     Flick(Vector2(0.0f, c.distance), c.holdFrames);
     EXPECT_EQ(s.canDash, c.dashes) << c.name;
-    if (c.dashes) EXPECT_NEAR(s.dashDir.y, 1.0f, 1e-4f);
+    if (c.dashes) {
+        EXPECT_NEAR(s.dashDir.y, 1.0f, 1e-4f);
+    }
 }
 
 // At 60 frames a second: 7 frames are 0.117 s, 8 frames 0.133 s, 9 frames 0.15 s.
@@ -240,7 +242,7 @@ namespace {
 
 TEST_F(StickTest, InTheReadyStateAFlickStillDashesButNoTargetIsSought) {
     MakeStage();
-    JoyStick& s = MakeStick();
+    MakeStick();
     SpawnHero();
     auto* foe = engine::GameObject::Create("Foe");
     foe->tag = "Enemy";

@@ -29,7 +29,9 @@ TEST(ExplainButton, TooltipKindAndNumberByType) {
         SCOPED_TRACE(c.type);
         const auto tooltip = UIButton_Explain::Tooltip(c.type, c.index, 4, 2);
         ASSERT_EQ(tooltip.has_value(), c.shown);
-        if (c.shown) EXPECT_EQ(*tooltip, std::make_pair(c.kind, c.number));
+        if (c.shown) {
+            EXPECT_EQ(*tooltip, std::make_pair(c.kind, c.number));
+        }
     }
 }
 

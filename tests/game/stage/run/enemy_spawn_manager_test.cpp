@@ -60,7 +60,9 @@ TEST_F(EnemySpawnTest, RoomsHoldAtMostTheirTargetOverAtMostFourRows) {
             }
             EXPECT_EQ(inRow, spawner.spawnEnemyCntLineArr[y]);
             // A row of two keeps its middle free.
-            if (spawner.spawnEnemyCntLineArr[y] == 2) EXPECT_NE(spawner.map21Check[y][2], 1);
+            if (spawner.spawnEnemyCntLineArr[y] == 2) {
+                EXPECT_NE(spawner.map21Check[y][2], 1);
+            }
             rows += inRow > 0 ? 1 : 0;
         }
         EXPECT_LE(rows, 4);
