@@ -1,10 +1,13 @@
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -195,12 +198,121 @@ void BuildHomeButtons(engine::Transform* ui, LobbyManager& lobby) {
     lobby.topWeaponErrorPanel = MakePopup("Tower Weapon Error Panel", ui);
     lobby.topWeaponErrorText = Label("Ment", lobby.topWeaponErrorPanel->transform());
 }
+// A button under `parent` at `at` (canvas units, centre origin) that calls `click`; with no label of its
+// own the window shows its name on it.
+engine::Button* PlaceButton(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size,
+                            std::function<void()> click) {
+    Rect(object)->SetAnchoredPosition(at);
+    Rect(object)->SetSizeDelta(size);
+    if (!object->GetComponent<engine::Image>()) object->AddComponent<engine::Image>();
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+    return button;
+}
+
+void PlaceLabel(engine::Text* label, engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+    Rect(label->gameObject())->SetAnchoredPosition(at);
+    Rect(label->gameObject())->SetSizeDelta(size);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+}
+
+// Where the hub's controls sit on the 1080 x 1920 canvas (centre origin): the top bar across the top,
+// the chapter button above the tab bar along the bottom, and the chapter panel over the whole screen
+// with its title, chapter arrows, five stage buttons and the play button.
+void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
+    if (auto* bar = ui->Find("Upper UI")) {
+        Rect(bar->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 890.0f));
+        Rect(bar->gameObject())->SetSizeDelta(engine::Vector2(1060.0f, 90.0f));
+        for (engine::Text* label : bar->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+            label->fontSize = 34;
+            label->alignment = engine::TextAnchor::MiddleCenter;
+        }
+    }
+    if (auto* tabs = ui->Find("Tap Bar")) {
+        Rect(tabs->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -900.0f));
+        Rect(tabs->gameObject())->SetSizeDelta(engine::Vector2(1080.0f, 120.0f));
+        // The tabs have no icon art yet: their icons take no room, so the window's name labels show.
+        if (auto* manager = tabs->gameObject()->GetComponent<TapManager>()) {
+            manager->originIconSize = engine::Vector2(0.0f, 0.0f);
+            manager->selectIconSize = engine::Vector2(0.0f, 0.0f);
+            for (const auto& icon : manager->icons)
+                Rect(icon->gameObject())->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+            for (const auto& label : manager->texts) {
+                if (auto* text = label->GetComponent<engine::Text>()) {
+                    text->fontSize = 30;
+                    text->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+                    text->alignment = engine::TextAnchor::MiddleCenter;
+                    Rect(label.get())->SetSizeDelta(engine::Vector2(300.0f, 100.0f));
+                }
+            }
+            // A red dot sits at its tab's upper right corner.
+            for (const auto& dot : manager->redHighlights) {
+                dot->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+                dot->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+                dot->SetAnchoredPosition(engine::Vector2(-30.0f, -30.0f));
+                if (auto* image = dot->GetComponent<engine::Image>())
+                    image->color = engine::Color(0.9f, 0.15f, 0.1f, 1.0f);
+            }
+        }
+        for (int32_t t = 0; t < tabs->childCount(); ++t) {
+            engine::GameObject* tab = tabs->GetChild(t)->gameObject();
+            if (tab->GetComponent<engine::Button>() && !tab->GetComponent<engine::Image>()) {
+                tab->AddComponent<engine::Image>()->color = engine::Color(0.75f, 0.8f, 0.88f, 1.0f);
+            }
+        }
+    }
+
+    Chapter_Select_Manager* chapters = lobby.chapterSelectManager.get();
+    const engine::Ref<Chapter_Select_Manager> ref(chapters);
+    PlaceButton(Node("Chapter Button", lobby.lobby_canvas->transform()), engine::Vector2(0.0f, -560.0f),
+                engine::Vector2(480.0f, 160.0f), [ref] {
+                    if (ref) ref->Open_Chapter_Panel();
+                });
+
+    engine::GameObject* panel = chapters->chapterPanel->gameObject();
+    Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.27f, 1.0f);
+    PlaceLabel(chapters->chapterTitleText.get(), engine::Vector2(0.0f, 760.0f),
+               engine::Vector2(700.0f, 90.0f), 48);
+    PlaceLabel(chapters->chapterDetailText.get(), engine::Vector2(0.0f, 670.0f),
+               engine::Vector2(900.0f, 70.0f), 32);
+    PlaceButton(chapters->previous_chapter_btn.get(), engine::Vector2(-440.0f, 760.0f),
+                engine::Vector2(160.0f, 110.0f), [ref] {
+                    if (ref) ref->Click_Prev();
+                });
+    PlaceButton(chapters->next_chapter_btn.get(), engine::Vector2(440.0f, 760.0f),
+                engine::Vector2(160.0f, 110.0f), [ref] {
+                    if (ref) ref->Click_Next();
+                });
+    for (int32_t s = 0; s < static_cast<int32_t>(chapters->stage_images.size()); ++s) {
+        engine::GameObject* stage = chapters->stage_images[static_cast<size_t>(s)]->gameObject();
+        PlaceButton(stage, engine::Vector2(0.0f, 420.0f - 140.0f * static_cast<float>(s)),
+                    engine::Vector2(620.0f, 120.0f), [ref, s] {
+                        if (ref) ref->Click_Stage(s);
+                    });
+        PlaceLabel(chapters->stage_texts[static_cast<size_t>(s)].get(), engine::Vector2(-120.0f, 0.0f),
+                   engine::Vector2(340.0f, 100.0f), 36);
+        PlaceLabel(chapters->stage_records[static_cast<size_t>(s)].get(), engine::Vector2(180.0f, 0.0f),
+                   engine::Vector2(240.0f, 100.0f), 30);
+        chapters->stage_texts[static_cast<size_t>(s)]->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+        chapters->stage_records[static_cast<size_t>(s)]->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    }
+    PlaceButton(chapters->gameStartButtonImage->gameObject(), engine::Vector2(0.0f, -560.0f),
+                engine::Vector2(480.0f, 160.0f), [ref] {
+                    if (ref) ref->LoadSelectedChapter();
+                });
+    PlaceButton(Node("Close", panel->transform()), engine::Vector2(440.0f, 880.0f),
+                engine::Vector2(160.0f, 110.0f), [ref] {
+                    if (ref) ref->Close_Chapter_Panel();
+                });
+}
 }  // namespace
 
 void RegisterLobbyScene() {
     engine::RegisterScene("Lobby", [] {
-        engine::GameObject* canvas = MakeCanvas("Canvas");
-        engine::Transform* ui = canvas->transform();
+        engine::Transform* ui = engine::Canvas::CreateScreenCanvas("Canvas")->transform();
         PopupManager* popups = AddSceneServices(ui, true);
 
         auto* lobby = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
@@ -241,6 +353,7 @@ void RegisterLobbyScene() {
         BuildPager(ui);
         Screen<Event_Special_Manager>("Event Special", ui);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
+        LayOutHub(ui, *lobby);
     });
 }
 

@@ -245,6 +245,74 @@ TEST(WindowScreenshot, TheLoginScreenOfANewPlayer) {
     RemoveFolder(folder);
 }
 
+// The lobby of a returning player who has finished the first-play tutorial: a first run signs the guest
+// up and stops at the start panel; the backend then marks the tutorial done and gives some experience, and a
+// second run with the
+// same stored login presses start and lands in the lobby, where the screenshot is taken.
+TEST(WindowScreenshot, TheLobbyOfAReturningPlayer) {
+    const std::filesystem::path folder = Folder("lobby");
+    local_backend::LocalBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+    engine::FakeClock clock(test_support::kDefaultClockStart);
+    ClientRun::Options options;
+    options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
+    options.settings = (folder / "settings.sqlite").string();
+    options.backendHost = backend.baseUrl();
+    options.clock = &clock;
+    options.deviceId = "window-lobby-device";
+    options.log = [](const std::string&) {};
+    options.settleSeconds = 0.0f;
+    PlayerScript::Error scriptError;
+    options.script = PlayerScript::Parse(
+        "wait_scene Login\n"
+        "wait_active login_ui/sign_in_guest\n"
+        "wait 0.5\n"
+        "click login_ui/sign_in_guest\n"
+        "wait_active login_ui/agree_panel/Confirm_Button\n"
+        "wait 1\n"
+        "toggle login_ui/agree_panel/terms_Toggle_1 on\n"
+        "toggle login_ui/agree_panel/terms_Toggle_2 on\n"
+        "click login_ui/agree_panel/Confirm_Button\n"
+        "wait_active login_ui/sign_in_panel/input_id\n"
+        "wait 1\n"
+        "type login_ui/sign_in_panel/input_id Viewer1\n"
+        "click login_ui/sign_in_panel/Confirm_Button\n"
+        "wait_active login_ui/login_Panel/Start_Button\n",
+        &scriptError);
+    ASSERT_TRUE(options.script) << scriptError.ToString();
+    ASSERT_EQ(ClientRun::Run(options).exitCode, 0);
+
+    ASSERT_TRUE(backend.WithStore([](local_backend::BackendStore& store) {
+        std::optional<local_backend::Account> account = store.FindByDevice("window-lobby-device");
+        if (!account) return false;
+        account->record["tutorial_index"] = 6;
+        account->record["score"] = 10;
+        return store.SetRecord(account->userIndex, account->record);
+    }));
+
+    options.script = PlayerScript::Parse(
+        "wait_scene Login\n"
+        "wait_active login_ui/login_Panel/Start_Button\n"
+        "wait 1\n"
+        "click login_ui/login_Panel/Start_Button\n"
+        "wait_scene Lobby\n"
+        "wait 2\n",
+        &scriptError);
+    ASSERT_TRUE(options.script) << scriptError.ToString();
+    options.screenshot = folder / "lobby.png";
+    const ClientRun::Result result = ClientRun::Run(options);
+    backend.Stop();
+    EXPECT_EQ(result.exitCode, 0);
+    const std::optional<Picture> picture = ReadPng(options.screenshot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_EQ(picture->height, 960);
+    EXPECT_GE(DistinctCells(*picture), 4);
+    ExpectStructure("lobby", *picture, 0.1f);
+    RemoveFolder(folder);
+}
+
 // The first room of chapter 1 with the hero in it, as the stage tests build it (no backend, no scene
 // flow), painted as the client's screenshot is.
 class StageScreenshotTest : public test_support::EngineTest {};
