@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -369,3 +370,26 @@ TEST(LocalizationParseTest, FirstNonEmptyCellAfterTheKeyAndTheFirstLineOfAKeyWin
 }
 
 }  // namespace
+
+// The shipped tables: every language has a text for every key the English table has, and no other keys,
+// so a screen never shows a missing key in one language only.
+TEST(LocalizationShippedTablesTest, EveryLanguageHasTheEnglishKeys) {
+    const std::filesystem::path folder =
+        std::filesystem::path(SOURCE_ROOT) / "content" / "data" / "Localization";
+    const auto read = [&folder](std::string_view name) {
+        std::ifstream in(folder / (std::string(name) + ".csv"), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(text));
+    };
+    const LocalizationLibrary english = read("English");
+    ASSERT_FALSE(english.empty());
+    for (const LanguageInfo& language : LocalizationService::Languages()) {
+        SCOPED_TRACE(std::string(language.name));
+        const LocalizationLibrary table = read(language.name);
+        EXPECT_EQ(table.size(), english.size());
+        for (const std::string& key : english.keys()) {
+            const std::string* text = table.Find(key);
+            EXPECT_TRUE(text && !text->empty()) << key;
+        }
+    }
+}
