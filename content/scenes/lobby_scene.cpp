@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
@@ -316,9 +317,7 @@ void RegisterLobbyScene() {
         PopupManager* popups = AddSceneServices(ui, true);
 
         auto* lobby = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
-        lobby->characterSelectManager = Screen<CharacterSelectManager>("Character Select", ui);
-        lobby->characterSelectManager->heroPanel = MakePopup("Hero Panel", ui, 1);
-        lobby->characterSelectManager->chromaPanel = MakePopup("Chroma Panel", ui, 10);
+        lobby->characterSelectManager = BuildHeroPage(ui);
         lobby->inven = BuildInventoryPanel(ui);
         lobby->inven->fusionWindow = MakePopup("Fusion Window", ui, 3);
         lobby->inven->fusion = Screen<FusionControl>("Fusion", ui);
@@ -327,8 +326,9 @@ void RegisterLobbyScene() {
         BuildChapterSelect(ui, *lobby, *popups);
         lobby->buyBoxResultPanel = Screen<BuyBoxResultPanel>("Buy Box Result", ui);
         lobby->buyBoxResultPanel->resultPanel = MakePopup("Box Result Panel", ui, 5);
-        lobby->masteryManager = Screen<MasteryManager>("Mastery", ui);
-        lobby->masteryManager->selectMasteryPanel = MakePopup("Select Mastery Panel", ui, 7);
+        lobby->masteryManager = BuildMasteryPage(ui);
+        BuildTalentPage(ui);
+        BuildMultiLevelUp(ui);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
         lobby->notice_reward_manager->rewardPanel = MakePopup("Reward Panel", ui, 11);
         lobby->event_mode_manager = Screen<Event_Mode_Manager>("Event Mode", ui);

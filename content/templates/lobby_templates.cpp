@@ -1,3 +1,4 @@
+#include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/templates.h"
@@ -38,6 +39,7 @@ void RegisterLobbyTemplates() {
     });
     // The equipment page's slots and its item-info popup.
     scenes::RegisterInventoryTemplates();
+    scenes::RegisterGrowthTemplates();
 }
 
 }  // namespace content::templates

@@ -167,6 +167,8 @@ public:
     // multi level-up): the stat slot moves by the value gained.
     void Set_Item_Info(int32_t levelsGained);
     void LevelUpTutorial();
+    // The popup's multi level-up button: opens the multi level-up panel for the popup's item.
+    void Open_LevelUp_Multi();
 
     // ---- scrolls and tokens ----
     void InitUserScroll();

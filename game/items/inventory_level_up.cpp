@@ -4,15 +4,16 @@
 #include <string>
 
 #include "engine/ui/layout_rebuilder.h"
-#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
+#include "game/items/level_up_multi_manager.h"
 #include "game/lobby/tap_manager.h"
 
 namespace {
@@ -265,4 +266,9 @@ void Inventory::LevelUpTutorial() {
         invenSlots[selectedInvenSlotIdx]->SetItemSlotLevel(item->itemLv);
     }
     if (itemInfoAnimator) itemInfoAnimator->SetTrigger("LevelUp");
+}
+
+void Inventory::Open_LevelUp_Multi() {
+    if (Level_Up_Multi_Manager::instance)
+        Level_Up_Multi_Manager::instance->Open_LevelUp_Multi(selectedItemInvenIdx);
 }

@@ -238,6 +238,14 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/Event/SeasonPass_Load_Info_New") return SeasonPassInfo(request);
     if (path == "/Event/SeasonPass_Load_My_New") return SeasonPassLoad(request);
     if (path == "/Event/Special_Load") return SpecialLoad(request);
+    // Hero growth.
+    if (path == "/User/Upgrade_Item_New" && IsHeroUpgrade(request)) return UpgradeLevels(request, false);
+    if (path == "/User/Upgrade_Item_Multi") return UpgradeLevels(request, true);
+    if (path == "/User/Upgrade_Hero_Star") return UpgradeHeroStar(request);
+    if (path == "/User/Combine_Hero") return CombineHero(request);
+    if (path == "/User/Upgrade_Ability") return UpgradeAbility(request, false);
+    if (path == "/User/Upgrade_Ability_Multi") return UpgradeAbility(request, true);
+    if (path == "/User/Upgrade_Mastery") return UpgradeMastery(request);
     if (path == "/User/Equip_Item_New_2") return EquipItem(request);
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);

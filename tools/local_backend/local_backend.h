@@ -93,6 +93,18 @@ public:
         int32_t eventEnergyCost = 10;
         int32_t sideStoryEnergyCost = 5;
         int32_t paidEntryRuby = 100;
+
+        // Hero growth (local_backend_growth.cpp), from the design tables: the grade of each hero number,
+        // the gold and scrolls of a hero level, the gold and tokens of a star (by current star), the number
+        // of talents, the gold of a talent level by talent total, each mastery number's type (1 to 3) and
+        // cap, and the gold and scrolls of a mastery level. A row missing here is refused.
+        std::map<int32_t, int32_t> heroGrades;
+        std::map<int32_t, std::pair<int32_t, int32_t>> heroLevelPrices;
+        std::map<int32_t, std::pair<int32_t, int32_t>> heroStarPrices;
+        int32_t talentCount = 0;
+        std::map<int32_t, int32_t> talentPrices;
+        std::map<int32_t, std::pair<int32_t, int32_t>> masteries;
+        std::map<int32_t, std::pair<int32_t, int32_t>> masteryPrices;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -167,6 +179,15 @@ private:
     Reply TowerStart(const nlohmann::json& request);
     Reply RaidStart(const nlohmann::json& request);
     Reply SideStoryStart(const nlohmann::json& request, const char* mode);
+    // Hero growth (local_backend_growth.cpp): hero and item level-ups (one or several levels), stars, the
+    // token unlock, talents (one or several, rolled by the server) and masteries.
+    bool LoadGrowthTables(const std::string& folder, std::string* error);
+    static bool IsHeroUpgrade(const nlohmann::json& request);
+    Reply UpgradeLevels(const nlohmann::json& request, bool multi);
+    Reply UpgradeHeroStar(const nlohmann::json& request);
+    Reply CombineHero(const nlohmann::json& request);
+    Reply UpgradeAbility(const nlohmann::json& request, bool multi);
+    Reply UpgradeMastery(const nlohmann::json& request);
 
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did

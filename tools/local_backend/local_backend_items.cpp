@@ -144,7 +144,7 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
                      error)) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     configuration_.itemTypes.clear();
     configuration_.heroWeapons.clear();
     configuration_.itemLevelPrices.clear();
@@ -152,7 +152,8 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
     for (const auto& row : heroes) configuration_.heroWeapons[To32(row[0])] = To32(row[1]);
     for (const auto& row : levels)
         configuration_.itemLevelPrices[To32(row[0])] = {To32(row[1]), To32(row[2])};
-    return true;
+    lock.unlock();
+    return LoadGrowthTables(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/items/ability_manager.h"
@@ -20,6 +21,8 @@ protected:
         scenes->sceneIdx = 0;
         bar = engine::GameObject::Create("UpperUI")->AddComponent<UpperUIManager>();
         talents = engine::GameObject::Create("Ability")->AddComponent<AbilityManager>();
+        talents->goldText = engine::GameObject::Create("Price")->AddComponent<engine::Text>();
+        store->upgradeAbilityInfo[0] = UpgradeAbilityInfo{0, 1200, 0};
         record->userGold = 1000;
         record->userRuby = 200;
         bar->calcGold = -1;
@@ -75,10 +78,11 @@ TEST_F(TopBarTest, GoldRewardCountsUpFromTheOldValueAndRefreshesTalents) {
     EXPECT_EQ(record->userGold, 1500);
     EXPECT_EQ(bar->calcGold, 1000);
     EXPECT_EQ(bar->goldText, "");
-    EXPECT_EQ(talents->highlightRefreshCount, 1);
-    record->UpdateUserGold(250, true);
-    EXPECT_EQ(bar->goldText, "1,750");
-    EXPECT_EQ(talents->highlightRefreshCount, 2);
+    // The talent page redraws the next level's price against the new gold at once.
+    EXPECT_EQ(talents->goldText->text, "1200");
+    record->UpdateUserGold(-400, true);
+    EXPECT_EQ(bar->goldText, "1,100");
+    EXPECT_EQ(talents->goldText->text, "<color=#F83537>1200</color>");
 }
 
 TEST_F(TopBarTest, EnergyIsSetAboveTheCap) {
