@@ -210,7 +210,8 @@ void PlayerStatus::Resurrection(bool isRuby) {
     // 3.
     if (stage) {
         stage->gameState = GameState::Start;
-        stage->IsClearStage();
+        // The room the hero fell in may have been emptied meanwhile; outside a room there is none to check.
+        if (stage->currentStageInfo) stage->IsClearStage();
         stage->isOption_focus = true;
     }
     // 4.
