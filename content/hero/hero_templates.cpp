@@ -9,12 +9,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
@@ -28,7 +31,6 @@ using engine::AnimatorCondition;
 using engine::AnimatorController;
 using engine::Vector3;
 
-constexpr int32_t kHeroLayer = 11;
 constexpr int32_t kHeroCount = 22;
 // The melee class's reach, to which each enemy's width is added.
 constexpr float kAttackRange = 2.0f;
@@ -110,7 +112,9 @@ std::shared_ptr<const AnimatorController> MakeController(int32_t weaponType) {
     dash->AddEvent(kDashClipLength, "EndDashAni");
     layer.AddState("Dash", dash);
     layer.AddState("Ultimate", UltimateClip(weaponType)).speedParameter = "UltimateSpeed";
-    layer.AddState("Death", Clip("Death", 1.0f));
+    auto death = std::make_shared<AnimationClipInfo>("Death", kDeathClipLength);
+    death->AddEvent(kDeathClipLength, "PlayerDeathEffect");
+    layer.AddState("Death", death);
     if (attackClass == 1) {
         auto jump = std::make_shared<AnimationClipInfo>("JumpAttack", kJumpAttackClipLength);
         jump->AddEvent(0.05f, "JumpAttackInvincibility");
@@ -149,6 +153,27 @@ engine::GameObject* Child(const std::string& name, engine::Transform* parent, co
     made->transform()->SetLocalPosition(at);
     made->SetActive(active);
     return made;
+}
+
+// The bar over the hero's head: the frame, the background, the trailing and front bars, the shield and
+// ultimate strips and the number.
+PlayerHpBar* BuildHpBar(engine::Transform* hero) {
+    engine::GameObject* holder = Child("HpBar", hero, Vector3(0.0f, 2.2f, 0.0f));
+    auto* bar = holder->AddComponent<PlayerHpBar>();
+    auto rect = [&](const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, holder->transform());
+        return static_cast<engine::RectTransform*>(go->transform());
+    };
+    bar->hpBarParentRT = rect("Frame");
+    bar->playerHpBarRectes[2] = rect("Background");
+    bar->playerHpBarRectes[1] = rect("Trail");
+    bar->playerHpBarRectes[0] = rect("Front");
+    bar->playerShieldRect = rect("Shield");
+    bar->ultimateBarRect = rect("Ultimate");
+    engine::GameObject* number =
+        engine::GameObject::Create<engine::RectTransform>("HpText", holder->transform());
+    bar->hpText = number->AddComponent<engine::Text>();
+    return bar;
 }
 
 void BuildHero(engine::GameObject& root) {
@@ -191,7 +216,9 @@ void BuildHero(engine::GameObject& root) {
     status->raidDivine = Child("RaidDivine", at, Vector3::zero, false);
     status->dragonBossDebuff = Child("DragonBossDebuff", at, Vector3(0.0f, 2.0f, 0.0f), false);
     status->levelUpEffect = Child("LevelUpEffect", at, Vector3::zero, false);
-    status->myHpBar = Child("HpBar", at, Vector3(0.0f, 2.2f, 0.0f))->AddComponent<PlayerHpBar>();
+    status->healEffect = Child("HealEffect", at, Vector3::zero, false);
+    status->deadEffect = Child("DeadEffect", at, Vector3::zero, false);
+    status->myHpBar = BuildHpBar(at);
 
     for (int32_t w = 1; w <= 6; ++w) controller->controllers[static_cast<size_t>(w - 1)] = HeroController(w);
     controller->myCollider = capsule;
@@ -201,6 +228,14 @@ void BuildHero(engine::GameObject& root) {
     controller->attackRange = Child("AttackRange", at, Vector3(0.0f, 0.05f, 0.0f), false);
     controller->jumpAttackRange = Child("JumpAttackRange", at, Vector3(0.0f, 0.05f, 0.0f), false);
     controller->spawnPos.push_back(Child("SpawnPos", at, Vector3(0.0f, 1.0f, 0.6f))->transform());
+    // Points 1 to 5 are switched on by random skills: two diagonals, the right side (whose facing also
+    // gives the sideways offset of the double front shot), the back and the left side.
+    for (const float yaw : {-30.0f, 30.0f, 90.0f, 180.0f, -90.0f}) {
+        engine::GameObject* point = Child("SpawnPos" + std::to_string(controller->spawnPos.size()), at,
+                                          Vector3(0.0f, 1.0f, 0.0f), false);
+        point->transform()->SetLocalRotation(engine::Quaternion::Euler(Vector3(0.0f, yaw, 0.0f)));
+        controller->spawnPos.push_back(point->transform());
+    }
     controller->aimingMarks[0] = Child("AimingCircle", at, Vector3(0.0f, 0.05f, 0.0f), false);
     controller->aimingMarks[1] = Child("AimingArrow", at, Vector3(0.0f, 0.05f, 0.0f), false);
     auto* dust = Child("MoveDust", at, Vector3::zero)->AddComponent<engine::ParticleSystem>();
@@ -231,12 +266,14 @@ void RegisterHeroTemplates() {
         engine::RegisterTemplate("Items/Weapon/Unique/" + n, [](engine::GameObject&) {});
         engine::RegisterTemplate("Ultimate/" + n, [](engine::GameObject&) {});
     }
+    RegisterHeroProjectileTemplates();
 }
 
 void RegisterHeroAnimationEvents() {
     using engine::AnimationEvents;
     using PC = PlayerController;
     AnimationEvents::Register<PC>("EndDashAni", &PC::EndDashAni);
+    AnimationEvents::Register<PlayerStatus>("PlayerDeathEffect", &PlayerStatus::PlayerDeathEffect);
     AnimationEvents::Register<PC>("MeleeAttack1", &PC::MeleeAttack1);
     AnimationEvents::Register<PC>("EndMeleeAttack1", &PC::EndMeleeAttack1);
     AnimationEvents::Register<PC>("MeleeAttack2", &PC::MeleeAttack2);

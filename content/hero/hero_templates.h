@@ -20,6 +20,12 @@ inline constexpr float kAttackClipLength = 0.8f;
 inline constexpr float kDashClipLength = 0.3f;
 inline constexpr float kJumpAttackClipLength = 0.7f;
 inline constexpr float kUltimateClipLength = 1.2f;
+inline constexpr float kDeathClipLength = 1.0f;
+
+// The hero's layer, the layer of its shots and that of the enemies' shots.
+inline constexpr int32_t kHeroLayer = 11;
+inline constexpr int32_t kHeroShotLayer = 13;
+inline constexpr int32_t kEnemyShotLayer = 12;
 
 // The animation controller of weapon type 1 to 6 (null for any other); every hero template carries
 // all six.
@@ -27,6 +33,8 @@ std::shared_ptr<const engine::AnimatorController> HeroController(int32_t weaponT
 
 // Registers "Stage/HeroPrefab/0" to "Stage/HeroPrefab/21", the weapon models and the ultimate objects.
 void RegisterHeroTemplates();
+// Registers the shots, the attack effects and the sword swing of the weapon models.
+void RegisterHeroProjectileTemplates();
 // Registers the controller's animation-event handlers.
 void RegisterHeroAnimationEvents();
 

@@ -17,6 +17,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
+#include "game/hero/player_sword.h"
 #include "game/hero/ultimate_joystick.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
@@ -198,6 +199,7 @@ void PlayerController::Start() {
         playerUltimate = engine::Instantiate(*ultimate, engine::Vector3::zero, engine::Quaternion::identity);
     }
     if (playerUltimate) playerUltimate->SetActive(false);
+    InitAttacks(weapon);
     if (aimingMarks[0]) {
         if (weapon == 3) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1.0f));
         if (weapon == 5) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.35f, 1.35f, 1.0f));
@@ -426,6 +428,8 @@ void PlayerController::TryAttack() {
     LookAtTarget();
     playerStatus->state = State::Attack;
     PlayerAnimControl();
+    StopCoroutine(jump_);
+    jump_ = StartCoroutine(JumpAttackSequence());
     if (UIManager::instance) UIManager::instance->OffDashButton();
 }
 
@@ -528,15 +532,22 @@ void PlayerController::EndDashAni() {
 }
 
 void PlayerController::EndJumpAttack() {
-    if (target) target->UnsetJumpTarget();
-    jumpAttackCoroutine = false;
-    isJumpAttack = false;
-    canJumpAttack = false;
-    if (myCollider) myCollider->isTrigger = false;
     if (playerStatus && playerStatus->living) {
         playerStatus->state = State::Idle;
         PlayerAnimControl();
     }
+    if (target) target->UnsetJumpTarget();
+    canJumpAttack = false;
+    jumpAttackCoroutine = isJumpAttackCoroutine = false;
+    if (myCollider) myCollider->isTrigger = false;
+    canRotate = canMove = true;
+    OffJumpAttackInvincibility();
+    if (joyStick) {
+        // The release that launched the jump is not taken as a flick dash.
+        joyStick->canDash = false;
+        if (!joyStick->isOneHand && UIManager::instance) UIManager::instance->OnDashButton();
+    }
+    if (playerStatus) playerStatus->canJumpAttackElec = true;
 }
 
 void PlayerController::RecheckUltimate() {
@@ -592,6 +603,13 @@ void PlayerController::PlayDeathAni() {
 }
 
 void PlayerController::DeadPlayer() {
+    // A death while an ultimate is aimed leaves neither the slowed time nor the aim behind.
+    if (useUltimate || engine::Time::timeScale() != 1.0f) engine::Time::SetTimeScale(1.0f);
+    useUltimate = false;
+    for (const auto& mark : aimingMarks) {
+        if (mark) mark->SetActive(false);
+    }
+    if (sword) sword->SetEnabled(false);
     if (joyStick) joyStick->EndDrag();
     if (ultimateStick) ultimateStick->EndDrag();
     PlayDeathAni();

@@ -23,8 +23,18 @@ class Rigidbody;
 
 class EnemyStatus;
 class JoyStick;
+class PlayerArrow;
+class PlayerCurveBullet;
+class PlayerMagicBall;
+class PlayerMagicBallSplit;
+class PlayerProjectile;
 class PlayerStatus;
+class PlayerSword;
 class UltimateJoystick;
+
+namespace engine {
+class Prefab;
+}  // namespace engine
 
 // The hero's behaviour in every battle scene but PvP: its set-up by weapon type and hero, the frame and
 // physics loops that walk it with the stick, pick and face its target and start its attacks, the
@@ -64,6 +74,34 @@ public:
     int32_t targetLayer = kMeleeTargetLayers;
     engine::Ref<engine::GameObject> weaponModel;
     engine::Ref<engine::GameObject> playerUltimate;
+
+    // ---- the basic attacks' shots and effects (made on the first frame) ----
+    // The projectile template of the ranged and magic classes and the pools of the shots; pools only grow.
+    const engine::Prefab* playerProjectile = nullptr;
+    const engine::Prefab* playerMagicBallSplit = nullptr;
+    const engine::Prefab* playerCurveBullet = nullptr;
+    std::vector<engine::Ref<PlayerArrow>> playerArrowList;
+    std::vector<engine::Ref<PlayerMagicBall>> playerMagicBallList;
+    std::vector<engine::Ref<PlayerMagicBallSplit>> playerMagicBallSplitList;
+    std::vector<engine::Ref<PlayerCurveBullet>> playerCurveBullets;
+    // The melee weapon's swing hit test, enabled between a swing's event and its end event.
+    engine::Ref<PlayerSword> sword;
+    // Melee: the two slash effects; ranged: the muzzle effect.
+    std::vector<engine::Ref<engine::GameObject>> playerAttackEffectArr;
+    engine::Ref<engine::ParticleSystem> playerAttackEffect;
+    // The shot points and directions of the current volley (ranged) or cast (entry 0, magic).
+    std::vector<engine::Vector3> spawnPosList;
+    std::vector<engine::Vector3> spawnDir;
+    int32_t projectileId = -1;
+    engine::Vector3 targetPos;
+    engine::Vector3 target2Pos;
+    bool isMultiyTarget = false;
+    // The jump attack: the ground point of the arming ray (then of the last enemy hit), its flight speed
+    // and the current and previous distances to the landing point.
+    engine::Vector3 jumpAttackPos;
+    float jumpAttackSpeed = 0.0f;
+    float tempFloat1 = 0.0f;
+    float tempFloat2 = 0.0f;
 
     // ---- runtime state ----
     engine::Ref<EnemyStatus> target;
@@ -124,18 +162,19 @@ public:
 
     // ---- animation events of the attacks, jump attack, dash and ultimates ----
     void EndDashAni();
-    void MeleeAttack1() {}
-    void EndMeleeAttack1() {}
-    void MeleeAttack2() {}
-    void EndMeleeAttack2() {}
-    void SetLongDistanceAttackPos() {}
-    void LongDistanceAttack() {}
-    void SetMagicAttackPos() {}
-    void MagicAttack() {}
-    void JumpAttackInvincibility() {}
-    void ResetJumpAttackSpeed() {}
-    void FlyColliderEnalbeFalse() {}
-    void TryJumpAttack() {}
+    void MeleeAttack1();
+    void EndMeleeAttack1();
+    void MeleeAttack2();
+    void EndMeleeAttack2();
+    void SetLongDistanceAttackPos();
+    void LongDistanceAttack();
+    void SetMagicAttackPos();
+    void MagicAttack();
+    void JumpAttackInvincibility();
+    void ResetJumpAttackSpeed();
+    void FlyColliderEnalbeFalse();
+    // Arms or disarms the jump attack while the melee hero is dragged towards a distant target.
+    void TryJumpAttack();
     void SwordUltimateAttack() {}
     void EndSwordUltimate() {}
     void StartWhirlwind() {}
@@ -150,6 +189,22 @@ public:
     void StartMeteor() {}
     void EndMeteor() {}
     void OnHeroActive20Debuff() {}
+
+    // ---- the shots of the basic attacks ----
+    void ShootPlayerArrow(const engine::Vector3& position, const engine::Vector3& direction, int32_t arrowId);
+    // One magic ball towards targetPos (ShootPlayerMagicBall2: towards target2Pos).
+    void ShootPlayerMagicBall(const engine::Vector3& position, const engine::Vector3& direction,
+                              int32_t ballId);
+    void ShootPlayerMagicBall2(const engine::Vector3& position, const engine::Vector3& direction,
+                               int32_t ballId);
+    // A new split pool with one split (random skill 67 learned).
+    void InitPlayerMagicBallSplit();
+    // Two splits from an exploding ball, creating what the pool lacks.
+    void ShootPlayerMagicBallSplit(const engine::Vector3& start);
+    // The jump attack's landing effect (its manager comes with the skill objects).
+    void JumpAttackEffect(const engine::Vector3& position) { (void)position; }
+    void OffJumpAttackInvincibility();
+    void JumpAttackInvincibilitySkill();
 
     // ---- What the enemy framework reads of the hero's controller (the hero's battle code sets it)
     // The jump-attack sequence runs.
@@ -185,6 +240,21 @@ private:
     // Binds the scene's sticks to this hero (when created, or on the first frame if the sticks came later).
     void BindSticks();
     engine::Routine DashSequence();
+    // The attacks' set-up of the first frame: pools, the sword and the attack effects.
+    void InitAttacks(int32_t weapon);
+    void Swing(size_t effect);
+    void EndSwing(size_t effect);
+    void FireVolley();
+    void CastMagic();
+    void MarkCritical(PlayerProjectile& shot) const;
+    void ShootMagicBallAt(const engine::Vector3& position, const engine::Vector3& direction, int32_t ballId,
+                          const engine::Vector3& aim);
+    void FireCurveBullets();
+    engine::Routine DoubleVolley();
+    engine::Routine DoubleCast();
+    engine::Routine JumpAttackSequence();
+    engine::Routine WaitForJumpEnd();
 
     engine::CoroutineHandle dash_;
+    engine::CoroutineHandle jump_;
 };

@@ -327,7 +327,7 @@ void PlayerStatus::InitPlayerStatus() {
     // 5. Hit points.
     myMaxHp = ComputeMaxHp();
     myCurrentHp = myMaxHp;
-    if (myHpBar) myHpBar->SetPlayerHpSize(myMaxHp);
+    if (myHpBar) myHpBar->SetPlayerHpSize();
     UpdateHpBar();
     // 6. Evasion, healing, extra damages and the damage cuts.
     EvasionRate = stat_math::ClampToInt32(P(23));
@@ -418,7 +418,7 @@ void PlayerStatus::SetPlayerMaxHp(bool isLoad) {
     }
     myMaxHp = next;
     if (myCurrentHp > myMaxHp) myCurrentHp = myMaxHp;
-    if (myHpBar) myHpBar->SetPlayerHpSize(myMaxHp);
+    if (myHpBar) myHpBar->SetPlayerHpSize();
     UpdateHpBar();
 }
 
@@ -454,6 +454,7 @@ void PlayerStatus::SetCurrentUltimateCount(int32_t value, bool isPlayConditionMs
             isHero9Star5 = false;
         }
     }
+    if (myHpBar) myHpBar->UpdatePlayerUltimateBar();
     if (value > 0 && isPlayConditionMsg && controller) controller->RecheckUltimate();
 }
 
@@ -471,7 +472,7 @@ void PlayerStatus::SetHp(int32_t value) {
 }
 
 void PlayerStatus::UpdateHpBar() {
-    if (myHpBar) myHpBar->UpdateHpBar(myMaxHp > 0 ? static_cast<float>(myCurrentHp) / myMaxHp : 0.0f);
+    if (myHpBar) myHpBar->UpdateHpBar(myMaxHp > 0 ? static_cast<float>(myCurrentHp) / myMaxHp : 0.0f, false);
 }
 
 void PlayerStatus::SaveHp() {
@@ -574,7 +575,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         const PlayerInfo* record = PlayerInfo::instance;
         const int32_t full = record ? record->hero17PassiveValue : 0;
         const float ratio = full > 0 ? static_cast<float>(hero17PassiveShield) / full : 0.0f;
-        if (myHpBar) myHpBar->UpdateShieldBar(ratio);
+        if (myHpBar) myHpBar->UpdatePlayerShield(ratio);
         if (!(ratio > 0.0f) && isOnHero17PassiveShield) OffHero17PassiveShield();
     } else {
         myCurrentHp = std::max(stat_math::Add(myCurrentHp, -calcVal), 0);
@@ -600,18 +601,6 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     }
     // 17. The slow.
     if (isSlow_ && living) SlowMove();
-}
-
-void PlayerStatus::PlayerDeath() {
-    myCurrentHp = 0;
-    UpdateHpBar();
-    living = false;
-    state = State::Dead;
-    StopAllCoroutines();
-    isHitCor = isInvincibilityCor = isJumpAttacktInvincibilityCor = false;
-    isResurrectionCor = isUltimateInvincibilityCor = false;
-    if (controller) controller->DeadPlayer();
-    if (GameManager* stage = Stage()) stage->gameState = GameState::End;
 }
 
 engine::Routine PlayerStatus::HitInvincibility() {
@@ -782,22 +771,4 @@ engine::Routine PlayerStatus::DragonPeerSequence() {
 void PlayerStatus::SetMagicShield() {
     hasMagicShield = true;
     if (jumpAttackDivine) jumpAttackDivine->SetActive(true);
-}
-
-// ---- healing and revival ----
-
-void PlayerStatus::Resurrection(bool byRuby) {
-    living = true;
-    ++resurrectionCount;
-    state = State::Idle;
-    if (myCurrentHp < 1) SetHp(myMaxHp);
-    StartResurrectionInvincibility();
-    if (controller) controller->ResetPlayerFlag();
-    if (GameManager* stage = Stage()) stage->gameState = GameState::Start;
-}
-
-void PlayerStatus::IncreasePlayerCurrentHp(int32_t value) {
-    if (!living || isOnHero12Passive || value <= 0) return;
-    myCurrentHp = std::min(stat_math::Add(myCurrentHp, value), myMaxHp);
-    UpdateHpBar();
 }

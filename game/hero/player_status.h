@@ -194,12 +194,49 @@ public:
     // Random skill 57's shield (the magic shield after ten seconds without a hit).
     void SetMagicShield();
 
-    // ---- healing, death and revival (the stage's calls) ----
-    // Revives the hero: alive again and the run's stage state back to Start; `byRuby` marks a paid
-    // revive (ruby or advertisement).
-    void Resurrection(bool byRuby);
+    // ---- healing, death and revival ----
+    // Revives the hero: alive again with full HP and the run's stage state back to Start. `isRuby` is
+    // true for the revive panel's confirmed revive (the death stopped the hero's timed sequences), false
+    // for the instant revive of a spare life.
+    void Resurrection(bool isRuby);
     // Heals by value up to the maximum; nothing while dead or during hero 12's passive.
     void IncreasePlayerCurrentHp(int32_t value);
+    // Life steal after a kill.
+    void VampireHp();
+    // The life-steal heal for a hit-point state and a rate: the maximum's share below half HP, twice
+    // the missing share's from there on, and at least 5 x the rate.
+    static int32_t VampireHeal(int32_t currentHp, int32_t maxHp, int32_t vampireRate);
+    // Offers the paid revive once per run.
+    void OnRubyResurrectionPanel();
+    // The death animation's end: the death effect, then the revive offer.
+    void PlayerDeathEffect();
+    // The raid's forced defeat: the raid's end condition, and a raid boss's final attack.
+    void RaidDeathReady();
+    void RaidDeath();
+    // Before a story scene inside a battle: the hero idles without its orbiting objects and its bar.
+    void PlayStroy();
+
+    // Healing, death and revival state.
+    bool isPlayDeathAni = false;  // the revive plays the getting-up animation
+    bool isDeathAni = false;      // a raid hero died without a paid revive
+    engine::Ref<engine::GameObject> healEffect;
+    bool isHero9Passive = false;
+    bool isHero14Passive = false;
+    // The longest the revive offer waits for the death animation's end event.
+    static constexpr float kDeathEventLimit = 2.0f;
+
+    // ---- the basic attacks' counters and rolls ----
+    bool isMagicDamageUp = false;
+    // Counts one attack for the critical counters of random skills 17 and 18.
+    void UpdateAttackCount();
+    // The crossbow's roll at each enemy a bolt hits: true with chance 50 percent.
+    bool CrossBowPassive();
+    // Hero actives' gauges counted by the shots (their rules come with the hero actives).
+    void UpdateHeroActive14(int32_t idx) { (void)idx; }
+    void UpdateHeroActive16(int32_t idx) { (void)idx; }
+    void UpdateHeroActive19(int32_t idx) { (void)idx; }
+    void UpdateHeroActive21(int32_t idx) { (void)idx; }
+    void ResetMagicBasicAttack() { isMagicDamageUp = false; }
 
     // ---- hero passives and actives the stage and the intake call (no behaviour yet) ----
     void ResetHarpyPassive() {}
@@ -220,6 +257,8 @@ public:
     void MagicBasicAttackUp() {}
     void OffHero17PassiveShield() { isOnHero17PassiveShield = false; }
     bool HeroPassive7() const { return false; }
+    bool HeroPassive3() const { return false; }
+    bool HeroPassive4() const { return false; }
 
     // ---- What the enemy framework reads and calls of the hero (least behaviour; the hero's battle code
     // ---- gives them their rules)
@@ -230,8 +269,6 @@ public:
     // Templates of the hero's passive and skin effects placed on enemies (locks, stuns, marks).
     const engine::Prefab* heroPassiveEffect = nullptr;
     const engine::Prefab* heroSkinEffect = nullptr;
-    // Heals by life steal after a kill.
-    void VampireHp() { ++vampireHealCount; }
     // Hero 9's skin-3 damage against the last enemy of a room.
     int32_t HeroSkin3(int32_t dmg) { return dmg; }
     // Hero 13's execution of an enemy at position, a boss or not.
@@ -272,6 +309,8 @@ private:
     void SetHp(int32_t value);
     void UpdateHpBar();
     void SaveHp();
+    engine::Routine HealEffectSequence();
+    engine::Routine DeathEventFallback();
     // The lethal hit's hand-over to the death handling.
     void PlayerDeath();
     void SetOutline(const engine::Color& color, float width);
@@ -294,4 +333,5 @@ private:
     engine::CoroutineHandle resurrectionCor_;
     engine::CoroutineHandle slowCor_;
     engine::CoroutineHandle dragonPeerContainer;
+    bool deathEffectShown_ = false;
 };

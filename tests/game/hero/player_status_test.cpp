@@ -174,7 +174,7 @@ TEST_F(HeroTest, MaxHpRiseRaisesCurrentHpButAFallOnlyCapsIt) {
     s.SetPlayerMaxHp(false);
     EXPECT_EQ(s.MaxHp(), 11000);
     EXPECT_EQ(s.CurrentHp(), 6000);
-    EXPECT_EQ(s.myHpBar->maxHp, 11000);
+    EXPECT_FLOAT_EQ(s.myHpBar->hpBarWidth, 198.0f);  // the bar is sized for the new maximum
 
     player->Status(20)->statusRandomP = -50;
     s.SetPlayerMaxHp(false);
