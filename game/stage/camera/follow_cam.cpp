@@ -157,6 +157,8 @@ engine::Vector3 FollowCam::ClampedFollow() const {
 }
 
 void FollowCam::LateUpdate() {
+    if (!hadTarget_ && !target && PlayerStatus::instance) target = PlayerStatus::instance->gameObject();
+    if (target) hadTarget_ = true;
     if (target) {
         if (canFollow) {
             const engine::Vector3 hero = HeroPosition();

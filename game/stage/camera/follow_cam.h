@@ -100,4 +100,7 @@ private:
     void Vibrate(bool headShot);
     engine::Routine MeteorSequence();
     engine::Routine ResetSequence();
+    // A scene whose hero enters after the camera starts: the first hero becomes the target when it
+    // appears. Later losses (a raid hero leaving) wait for InitNewHero.
+    bool hadTarget_ = false;
 };
