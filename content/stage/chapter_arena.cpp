@@ -167,6 +167,7 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     summon->SetActive(false);
     game.playerSummonsEffet = summon;
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
     game.mainCam = camera->AddComponent<FollowCam>();
 
     game.colors[6] = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
@@ -197,10 +198,9 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.hpCanvasManager = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
                                ->AddComponent<HpCanvasManager>();
     // The bars float over their owners as this camera sees them.
+    // The follow camera is the scene's view; the bars float over their owners as it sees them.
     game.hpCanvasManager->cam = camera->AddComponent<engine::Camera>();
-    // The camera does not follow the hero yet: it only projects the bars, and views draw the room from the
-    // hero's side instead of through this camera.
-    game.hpCanvasManager->cam->SetEnabled(false);
+    game.mainCam->mainCam = game.hpCanvasManager->cam;
 
     engine::GameObject* slots =
         engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);

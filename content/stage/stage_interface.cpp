@@ -1,5 +1,7 @@
 #include "content/stage/stage_interface.h"
 
+#include "content/stage/battle_overlay.h"
+
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -225,12 +227,14 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     BuildRevivePanel(ui, game, canvas);
     BuildResultPanel(ui, game, canvas);
     BuildPausePanels(ui, canvas);
+    BuildBattleOverlay(game, canvas);
     if (game && game->hpCanvasManager)
         game->hpCanvasManager->hpBarPrefab = engine::Resources::LoadPrefab("UI/EnemyHpBar");
     ui.UpdateAcquiredUserGoldText();
 }
 
 void RegisterStageInterfaceTemplates() {
+    RegisterBattleOverlayTemplates();
     engine::RegisterTemplate("UI/EnemyHpBar", [](engine::GameObject& root) {
         auto* bar = root.AddComponent<HpBar>();
         // A template's root has a plain transform: the bar's rectangle is its frame.

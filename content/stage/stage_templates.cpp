@@ -180,7 +180,6 @@ void RegisterPickups() {
             });
         }
     }
-    engine::RegisterTemplate("Stage/Ch4SnowTrap", [](engine::GameObject& root) {});
 }
 
 }  // namespace

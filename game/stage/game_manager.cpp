@@ -574,7 +574,7 @@ void GameManager::MoveToNormalStage() {
     }
     room->transform()->SetPosition(mapPos[static_cast<size_t>(slot)]);
     if (playerController) playerController->FindTarget();
-    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get(), slot);
+    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get());
     if (playerController) playerController->canMove = true;
     room->gameObject()->SetActive(true);
 }
@@ -590,7 +590,7 @@ void GameManager::MoveToAngelStage() {
         angel->transform()->SetPosition(mapPos[0]);
         angel->gameObject()->SetActive(true);
     }
-    if (mainCam) mainCam->SetCamArea(camAreas[0].get(), 0);
+    if (mainCam) mainCam->SetCamArea(camAreas[0].get());
     SetSlotWalls(0, true);
     if (playerController) playerController->canMove = true;
 }
@@ -618,7 +618,7 @@ void GameManager::MoveToBossStage() {
         }
     }
     if (UIManager::instance) UIManager::instance->OffPlayerLevelUI();
-    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get(), slot);
+    if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get());
     if (playerController) playerController->canMove = true;
     // The boss-appear story of the chapter's last stage, once, for a player at the chapter's frontier.
     const int32_t c = chapterIdx;
@@ -1585,5 +1585,6 @@ void GameManager::TouchPauseButton() {
     if (!ui || !ui->canOpenPause || ui->isOnPausePanel) return;
     ui->OnPausePanel();
     currentTimeScale = engine::Time::timeScale();
+    if (mainCam) mainCam->shakeDuration = 0.0f;
     engine::Time::SetTimeScale(0.0f);
 }

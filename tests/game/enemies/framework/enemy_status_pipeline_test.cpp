@@ -390,7 +390,7 @@ TEST_F(EnemyWorld, HeadShotSkipsComboNumberAndPush) {
     e->knockbackDis = 1.0f;
     e->Damaged(engine::Vector3(1.0f, 0.0f, 0.0f), 1.0f, 10, 0, 0, false, 0.0f);
     EXPECT_FALSE(e->living);
-    EXPECT_EQ(combo->comboCount, 0);
+    EXPECT_EQ(combo->comboCnt, 0);
     ASSERT_EQ(texts->shown.size(), 1u);
     EXPECT_EQ(texts->shown[0].style, 2);  // the head-shot text
     EXPECT_FALSE(e->isWait);              // not pushed
@@ -400,7 +400,7 @@ TEST_F(EnemyWorld, ComboCountsBasicJumpAndUltimateHitsOnly) {
     EnemyStatus* e = MakeEnemy(1000000);
     for (int32_t code = 0; code <= 7; ++code)
         e->Damaged(engine::Vector3::zero, 1.0f, 1, code, 0, false, 0.0f);
-    EXPECT_EQ(combo->comboCount, 3);
+    EXPECT_EQ(combo->comboCnt, 3);
 }
 
 TEST_F(EnemyWorld, LingeringAreasHurtAtMostOncePerHalfSecond) {
@@ -453,11 +453,12 @@ TEST_F(EnemyWorld, CriticalHitsShakeTheCamera) {
     auto* cam = engine::GameObject::Create("Cam")->AddComponent<FollowCam>();
     stage->mainCam = cam;
     EnemyStatus* e = MakeEnemy(1000000);
-    e->Damaged(engine::Vector3::zero, 1.0f, 10, 4, 0, true, 0.0f);
     e->Damaged(engine::Vector3::zero, 1.0f, 10, 4, 0, false, 0.0f);
-    EXPECT_EQ(cam->criticalShakeCount, 1);
-    EXPECT_TRUE(texts->shown[0].isCritical);
-    EXPECT_FALSE(texts->shown[1].isCritical);
+    EXPECT_FLOAT_EQ(cam->shakeDuration, 0.0f);  // a plain hit does not shake
+    e->Damaged(engine::Vector3::zero, 1.0f, 10, 4, 0, true, 0.0f);
+    EXPECT_FLOAT_EQ(cam->shakeDuration, 0.1f);  // the critical hit's short shake
+    EXPECT_FALSE(texts->shown[0].isCritical);
+    EXPECT_TRUE(texts->shown[1].isCritical);
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ TEST_F(EnemySpawnTest, FixedObstaclesAtMostFive) {
     std::vector<ObstacleInfo*> fixed;
     for (int32_t i = 0; i < 10; ++i) {
         auto* o = engine::GameObject::Create("Fixed")->AddComponent<ObstacleInfo>();
+        // One stone and one water object: a slot that rolls an obstacle always shows one of them.
+        o->stoneObstacles.emplace_back(engine::GameObject::Create("Stone", o->transform()));
+        o->waterObstacles.emplace_back(engine::GameObject::Create("Water", o->transform()));
+        o->OffAll();
         spawner.obstacleInfos.emplace_back(o);
         fixed.push_back(o);
     }
@@ -134,7 +138,7 @@ TEST_F(EnemySpawnTest, FixedObstaclesAtMostFive) {
         spawner.OffFixedObstacle();
         spawner.OnFixedObstacle();
         int32_t on = 0;
-        for (ObstacleInfo* o : fixed) on += o->isOn ? 1 : 0;
+        for (ObstacleInfo* o : fixed) on += o->IsShown() ? 1 : 0;
         EXPECT_LE(on, 5);
     }
 }
