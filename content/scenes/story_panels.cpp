@@ -32,6 +32,7 @@ engine::SkeletonGraphic* Portrait(const std::string& name, engine::Transform* pa
     figure->skeletonDataAsset = PortraitData(name);
     figure->startingAnimation = "normal";
     figure->startingLoop = true;
+    figure->Initialize(true);
     figure->gameObject()->SetActive(false);
     return figure;
 }

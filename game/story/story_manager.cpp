@@ -172,6 +172,11 @@ void StoryManager::Start() {
     }
 }
 
+void StoryManager::OnDisable() {
+    textFadeRunning_ = false;
+    handOffRunning_ = false;
+}
+
 std::string StoryManager::ChapterScript(int32_t chapter) {
     return "Ch" + std::to_string(chapter + 1) + "_Story_Info";
 }

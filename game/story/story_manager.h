@@ -126,6 +126,8 @@ public:
 
 protected:
     void Start() override;
+    // Hiding the panel stops its sequences; a fade or hand-off cut short must not block the next story.
+    void OnDisable() override;
 
 private:
     engine::Routine OpeningSequence(int32_t chapter, int32_t idx);

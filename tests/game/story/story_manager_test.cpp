@@ -247,13 +247,17 @@ TEST_F(LobbyStoryTest, ThePrologueNamesTheLobbySpeakersAndHidesThePanelAtItsEnd)
         const StoryInfo* line = story->CurrentLine();
         ASSERT_NE(line, nullptr);
         names[line->storyType] = story->nameText->text;
-        if (line->storyType == 3) EXPECT_TRUE(story->lobbyGodGraphic->activeSelf());
+        if (line->storyType == 3) {
+            EXPECT_TRUE(story->lobbyGodGraphic->activeSelf());
+        }
         if (line->storyType == 4) {
             EXPECT_TRUE(story->lobbyPristGraphic->activeSelf());
             EXPECT_FALSE(story->lobbyGodGraphic->activeSelf());
         }
         story->TouchInputPanel();
-        if (story->gameObject()->activeSelf()) ASSERT_TRUE(Ready(story));
+        if (story->gameObject()->activeSelf()) {
+            ASSERT_TRUE(Ready(story));
+        }
     }
     EXPECT_EQ(story->currentIdx, *story->script.BoundaryRow(1));
     EXPECT_EQ(names[0], "");

@@ -58,8 +58,10 @@ TEST_F(ComicTest, TheFirstTextWaitsForTheFlowsOpeningFade) {
     StepSeconds(2.0f);
     EXPECT_EQ(TextAt(0).text, "");
     flow->endFade = true;
-    ASSERT_TRUE(RunUntil([this] { return TextAt(0).color.a >= 1.0f; }, 200));
+    ASSERT_TRUE(RunUntil([this] { return !TextAt(0).text.empty(); }, 200));
     EXPECT_EQ(TextAt(0).text, "Long ago, the kingdom lived in peace.");
+    EXPECT_LT(TextAt(0).color.a, 1.0f);
+    ASSERT_TRUE(RunUntil([this] { return TextAt(0).color.a >= 1.0f; }, 200));
     EXPECT_TRUE(comic->readError.empty()) << comic->readError;
 }
 

@@ -143,9 +143,10 @@ TEST_F(StoryScriptTest, TheChapterScriptsHoldFourPartsAndTheirCutSceneLines) {
         }
         for (const StoryInfo& info : script.storyInfo) {
             EXPECT_FALSE(info.storyText.empty()) << info.storyIdx;
+            // Nine expressions for the player's character, five for Rodi.
             if (info.storyType == 1 || info.storyType == 2) {
                 EXPECT_GE(info.storyFaceType, 0);
-                EXPECT_LT(info.storyFaceType, 5);
+                EXPECT_LT(info.storyFaceType, info.storyType == 1 ? 9 : 5) << info.storyIdx;
             }
         }
     }
