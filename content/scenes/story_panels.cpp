@@ -40,11 +40,12 @@ engine::SkeletonGraphic* Portrait(const std::string& name, engine::Transform* pa
 }  // namespace
 
 StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
-    engine::Transform* at = root.transform();
     auto* story = root.AddComponent<StoryManager>();
-    auto* backdrop = Part<engine::Image>("Story Background", at);
+    // The dark backdrop holds the dialogue: hiding it (the lobby's skip) hides the whole dialogue.
+    auto* backdrop = Part<engine::Image>("Story Background", root.transform());
     backdrop->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     story->storyBackgroundImage = backdrop;
+    engine::Transform* at = backdrop->transform();
 
     story->demonGraphic = Portrait("Demon Graphic", at);
     story->roDiGraphic = Portrait("RoDi Graphic", at);

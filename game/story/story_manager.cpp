@@ -193,6 +193,9 @@ void StoryManager::Init(int32_t chapter, int32_t idx) {
     chapterIndex = chapter;
     part = idx;
     ++initCount;
+    // A skipped prologue left its backdrop hidden.
+    if (storyBackgroundImage) storyBackgroundImage->gameObject()->SetActive(true);
+    Show(nextButton, false);
     if (PlayerInfo::instance && userNickName.empty()) userNickName = PlayerInfo::instance->userNickname;
     if (npcImage && chapter >= 0 && chapter < static_cast<int32_t>(chapterFinalBossSprites.size())) {
         npcImage->sprite = chapterFinalBossSprites[static_cast<size_t>(chapter)];

@@ -278,6 +278,12 @@ TEST_F(LobbyStoryTest, SkippingTheSecondChaptersPrologueOpensTheReviewPrompt) {
     EXPECT_FALSE(story->isReview);
     EXPECT_TRUE(review->gameObject()->activeSelf());
     EXPECT_FALSE(story->storyBackgroundImage->gameObject()->activeSelf());
+    EXPECT_FALSE(story->storyInputPanel->activeInHierarchy());
+    // The next prologue shows its dialogue again.
+    story->Init(2, 3);
+    ASSERT_TRUE(Ready(story));
+    EXPECT_TRUE(story->storyInputPanel->activeInHierarchy());
+    EXPECT_EQ(story->currentIdx, 0);
 }
 
 TEST_F(StoryManagerTest, TheTutorialStoryNamesRodiLateAndHandsOverAtItsEnd) {
