@@ -1,4 +1,5 @@
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/story_panels.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/story/tutorial_game_manager.h"
@@ -11,6 +12,10 @@ void RegisterTutorialScenes() {
         engine::GameObject* canvas = MakeCanvas("Canvas");
         AddSceneServices(canvas->transform(), false);
         engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+
+        // The comic and the story, shown in turn by the tutorial flow.
+        BuildTutorialComicCanvas(canvas->transform());
+        BuildTutorialStoryCanvas(canvas->transform());
     });
     engine::RegisterScene("TutorialStage", [] {
         engine::GameObject* canvas = MakeCanvas("Canvas");

@@ -1,6 +1,7 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/story_panels.h"
 #include "content/templates/templates.h"
 #include "engine/core/resources.h"
 #include "engine/ui/canvas_group.h"
@@ -16,7 +17,7 @@ namespace content::templates {
 void RegisterLobbyTemplates() {
     // The lobby story panel, created by the lobby on first use.
     engine::RegisterTemplate(LobbyManager::kStoryPanelPath,
-                             [](engine::GameObject& root) { root.AddComponent<StoryManager>(); });
+                             [](engine::GameObject& root) { scenes::BuildStoryPanel(root, false); });
     // The panel a hero without a weapon sees before a launch; its start button gives the hero's own
     // weapon kind for the run.
     engine::RegisterTemplate(LobbyManager::kNoWeaponPanelPath, [](engine::GameObject& root) {

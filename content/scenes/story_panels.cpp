@@ -1,0 +1,137 @@
+#include "content/scenes/story_panels.h"
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/skeleton_data_asset.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/story/story_manager.h"
+#include "game/story/text_typing_effect.h"
+
+namespace content::scenes {
+
+namespace {
+
+// The portraits' expressions: the player's character has nine, the others the first five of them.
+std::shared_ptr<const engine::SkeletonDataAsset> PortraitData(const std::string& name) {
+    auto data = std::make_shared<engine::SkeletonDataAsset>(name);
+    data->AddAnimation("normal", 2.0f);
+    for (int i = 1; i <= 8; ++i) data->AddAnimation("emotion" + std::to_string(i), 2.0f);
+    return data;
+}
+
+engine::SkeletonGraphic* Portrait(const std::string& name, engine::Transform* parent) {
+    auto* figure = Part<engine::SkeletonGraphic>(name, parent);
+    figure->skeletonDataAsset = PortraitData(name);
+    figure->startingAnimation = "normal";
+    figure->startingLoop = true;
+    figure->Initialize(true);
+    figure->gameObject()->SetActive(false);
+    return figure;
+}
+
+}  // namespace
+
+StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
+    auto* story = root.AddComponent<StoryManager>();
+    // The dark backdrop holds the dialogue: hiding it (the lobby's skip) hides the whole dialogue.
+    auto* backdrop = Part<engine::Image>("Story Background", root.transform());
+    backdrop->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    story->storyBackgroundImage = backdrop;
+    engine::Transform* at = backdrop->transform();
+
+    story->demonGraphic = Portrait("Demon Graphic", at);
+    story->roDiGraphic = Portrait("RoDi Graphic", at);
+    if (tutorial) {
+        story->npcGraphic = Portrait("Npc Graphic", at);
+        // Rodi is a silhouette until she steps into the light.
+        story->roDiGraphic->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    } else {
+        story->lobbyGodGraphic = Portrait("Lobby God Graphic", at)->gameObject();
+        story->lobbyPristGraphic = Portrait("Lobby Prist Graphic", at)->gameObject();
+        engine::GameObject* boss = Node("Boss Portrait", at);
+        story->npcImage = Part<engine::Image>("Boss Image", boss->transform());
+        story->npcRT = story->npcImage->gameObject()->GetComponent<engine::RectTransform>();
+        boss->SetActive(false);
+        story->npcObject = boss;
+    }
+
+    engine::GameObject* input = Node("Story Input Panel", at);
+    story->storyInputPanel = input;
+    auto* button = Part<engine::Button>("Input Button", input->transform());
+    story->inputButton = button;
+    StoryManager* player = story;
+    if (tutorial) {
+        button->onClick.AddListener([player] { player->TouchTutorialInputPanel(); });
+        story->left_bar = Node("Left Bar", input->transform());
+        story->right_bar = Node("Right Bar", input->transform());
+        story->muteImage = Part<engine::Image>("Mute Button", input->transform());
+    } else {
+        button->onClick.AddListener([player] { player->TouchInputPanel(); });
+        auto* skip = Part<engine::Button>("Skip Button", input->transform());
+        skip->onClick.AddListener([player] { player->SkipLobbyStory(); });
+    }
+    story->storyText = Part<engine::Text>("Story Text", input->transform());
+    story->storyText->supportRichText = true;
+    story->nameText = Part<engine::Text>("Name Text", input->transform());
+    story->nextButton = Node("Next Button", input->transform());
+    story->nextButton->SetActive(false);
+    story->bangImage = Node("Bang Image", at)->GetComponent<engine::RectTransform>();
+    story->bangImage->gameObject()->SetActive(false);
+    story->dryadFace = Node("Dryad Face", at);
+    story->dryadFace->SetActive(false);
+    story->voiceAudioSource = root.AddComponent<engine::AudioSource>();
+    if (!tutorial) input->SetActive(false);
+    return story;
+}
+
+engine::GameObject* BuildTutorialStoryCanvas(engine::Transform* parent) {
+    engine::GameObject* canvas = Node("Story Canvas", parent);
+    canvas->SetActive(false);
+    engine::GameObject* panel = Node("Tutorial Story Panel", canvas->transform());
+    BuildStoryPanel(*panel, true);
+    return canvas;
+}
+
+engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
+    constexpr int kPages = 6;
+    constexpr int kTextsPerPage = 2;
+    engine::GameObject* canvas = Node("Webtoon Canvas", parent);
+    canvas->SetActive(false);
+    auto* comic = canvas->AddComponent<TextTypingEffect>();
+    for (int page = 0; page < kPages; ++page) {
+        auto* image = Part<engine::Image>("Page " + std::to_string(page), canvas->transform());
+        image->gameObject()->SetActive(page < 2);
+        comic->PageImage.emplace_back(image);
+        for (int k = 0; k < kTextsPerPage; ++k) {
+            const int n = page * kTextsPerPage + k;
+            engine::GameObject* balloon = Node("Balloon " + std::to_string(n), image->transform());
+            TextTypingClass text;
+            text.page = page;
+            text.UI_Text = Part<engine::Text>("Text", balloon->transform());
+            // The second text of the last two pages closes with the player's name; the last page's
+            // balloons pop up as their texts play.
+            text.nickname = n == 9 || n == 10;
+            text.popup = page == kPages - 1;
+            comic->textTypingClass.push_back(text);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        comic->backTexts.emplace_back(
+            Part<engine::Text>("Sound Word " + std::to_string(k), canvas->transform()));
+    }
+    comic->nextImage = Node("Next Image", canvas->transform());
+    comic->nextImage->SetActive(false);
+    auto* touch = Part<engine::Button>("Touch Button", canvas->transform());
+    touch->onClick.AddListener([comic] { comic->NextPage(false); });
+    return canvas;
+}
+
+}  // namespace content::scenes
