@@ -16,4 +16,9 @@ public:
     // Starts a chapter story part; part 3 is the lobby story told after clearing chapterIndex (chapter 0:
     // the story after the tutorial).
     void Init(int32_t chapterIndex, int32_t idx);
+
+    // ---- least behaviour for the tutorial scene until the story player is built ----
+    // The tutorial story's touch: ends the story at once as its last line does: stores the tutorial's
+    // progress 2, hides the story panel and hands over to the tutorial flow's fade.
+    void TouchTutorialInputPanel();
 };

@@ -167,6 +167,8 @@ private:
     Reply TowerStart(const nlohmann::json& request);
     Reply RaidStart(const nlohmann::json& request);
     Reply SideStoryStart(const nlohmann::json& request, const char* mode);
+    // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
+    Reply TutorialResult(const nlohmann::json& request);
 
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did
