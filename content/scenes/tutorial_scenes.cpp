@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
-#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
@@ -164,6 +164,8 @@ void BuildTutorialStage() {
     engine::Canvas* canvas = engine::Canvas::CreateScreenCanvas("tutorial_stage_ui");
     engine::Transform* ui = canvas->transform();
     AddSceneServices(ui, false);
+    // The stage's game-mode record, which the tutorial marks as its own mode.
+    engine::GameObject::Create("GameModeManager")->AddComponent<GameModeManager>();
     auto* game = engine::GameObject::Create("TutorialGameManager")->AddComponent<TutorialGameManager>();
     const engine::Ref<TutorialGameManager> gameRef(game);
     auto call = [gameRef](void (TutorialGameManager::*operation)()) {
@@ -223,10 +225,11 @@ void BuildTutorialStage() {
         box->SetEnabled(false);
         game->stageUpWalls.push_back(box);
     }
+    // The gates, the arrow, the marker, the stick hint and the panels have no animation content yet:
+    // their animator references stay empty, so their triggers go nowhere.
     for (int32_t gate = 0; gate < 4; ++gate) {
-        engine::GameObject* object =
-            engine::GameObject::Create("Gate " + std::to_string(gate), arena->transform());
-        game->gateAnimators.push_back(object->AddComponent<engine::Animator>());
+        engine::GameObject::Create("Gate " + std::to_string(gate), arena->transform());
+        game->gateAnimators.emplace_back();
     }
     engine::GameObject* firstRoom = engine::GameObject::Create("First Room", arena->transform());
     // The exit of the fighting rooms: every room of size 1 stands where the first room stands, and wall 1
@@ -241,7 +244,6 @@ void BuildTutorialStage() {
     markerBox->size = Vector3(3.0f, 2.0f, 1.0f);
     markerBox->isTrigger = true;
     marker->AddComponent<TutorialTrigger>()->type = TutorialTrigger::kPositionMarker;
-    game->positionAnimator = marker->AddComponent<engine::Animator>();
     game->positionCollider = markerBox;
     marker->SetActive(false);
 
@@ -289,7 +291,6 @@ void BuildTutorialStage() {
     Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
             call(&TutorialGameManager::TouchSkillButton));
     game->tempSkillPanel = skillPanel;
-    game->skillPanelAnimator = skillPanel->AddComponent<engine::Animator>();
     engine::GameObject* dashExplain = Panel("Dash Explain", ui, false);
     game->dashExplain = dashExplain;
     game->dashExpText = Label("Dash Text", dashExplain->transform(), Vector2(0.0f, 300.0f));
@@ -315,22 +316,18 @@ void BuildTutorialStage() {
     game->skipUltimateTutorialButton = skipUltimate->gameObject();
     engine::GameObject* hint = Panel("Joystick Hint", ui, false);
     game->joystickHint = hint;
-    game->joystickAnimator = hint->AddComponent<engine::Animator>();
     engine::GameObject* arrow = Panel("Arrow", ui, true);
     game->arrowParent = arrow;
-    game->arrowAnimator = arrow->AddComponent<engine::Animator>();
 
     // The offers.
     engine::GameObject* angelPanel = Panel("Angel Panel", ui, false);
     game->angelPanel = angelPanel;
-    game->angelAnimator = angelPanel->AddComponent<engine::Animator>();
     game->angelMessegeTexts[0] = Label("Angel Name", angelPanel->transform(), Vector2(0.0f, 300.0f));
     game->angelMessegeTexts[1] = Label("Angel Speech", angelPanel->transform(), Vector2(0.0f, 200.0f));
     Control("Angel Button", angelPanel->transform(), Vector2(0.0f, 0.0f),
             call(&TutorialGameManager::TouchAngelButton));
     engine::GameObject* devilPanel = Panel("Devil Panel", ui, false);
     game->devilPanel = devilPanel;
-    game->devilAnimator = devilPanel->AddComponent<engine::Animator>();
     game->devilMessegeTexts[0] = Label("Devil Name", devilPanel->transform(), Vector2(0.0f, 300.0f));
     game->devilMessegeTexts[1] = Label("Devil Speech", devilPanel->transform(), Vector2(0.0f, 200.0f));
     Control("Devil Button", devilPanel->transform(), Vector2(0.0f, 0.0f),

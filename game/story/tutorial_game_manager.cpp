@@ -15,7 +15,6 @@
 #include "game/foundation/design_data/csv_reader.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
-#include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -31,8 +30,6 @@ namespace {
 // The server switch (of the second switch list) that turns the voice clips off.
 constexpr size_t kVoiceOffSwitch = 18;
 constexpr float kSkipButtonDelay = 5.0f;
-// The stage's music: the stage music of chapter 0.
-constexpr int32_t kStageMusic = 2;
 
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -59,8 +56,8 @@ SoundManager* Sound() {
 
 void TutorialGameManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    // The scene flow's arrival (after the stage music): the dialogue box and line 0.
     SceneFlowHooks::tutorialStageArrival.Set(this, [this] {
-        SceneMusic::ChangeBGMClip(kStageMusic, 0);
         Show(tutorialCanvas.get(), true);
         gameState = TutorialGameState::Explain;
         TouchInputPanel();
@@ -568,7 +565,7 @@ engine::Routine TutorialGameManager::RoomChange() {
         case 4:
         case 6:
             if (tutorialIdx == 6 && hero) hero->SwapPlayerWeapon(0);
-            Show(positionAnimator ? positionAnimator->gameObject() : nullptr, true);
+            Show(positionCollider ? positionCollider->gameObject() : nullptr, true);
             Trigger(positionAnimator.get(), "Position");
             if (positionCollider) {
                 positionCollider->gameObject()->SetActive(true);
@@ -577,7 +574,7 @@ engine::Routine TutorialGameManager::RoomChange() {
             break;
         case 8:
             if (hero) hero->SwapPlayerWeapon(1);
-            Show(positionAnimator ? positionAnimator->gameObject() : nullptr, false);
+            Show(positionCollider ? positionCollider->gameObject() : nullptr, false);
             break;
         default:
             break;

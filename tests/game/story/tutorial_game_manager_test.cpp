@@ -8,6 +8,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_manager.h"
@@ -59,6 +60,7 @@ TEST_F(TutorialStageTest, TheScriptReadsEveryLineInTheLanguageAndShowsLineZeroOn
     EXPECT_EQ(stage.tutorialStringsIdx, 1);
     EXPECT_EQ(stage.storyText->text, stage.tutorialStrings[0]);
     EXPECT_EQ(CrashKey("Tutorial"), "start");
+    EXPECT_EQ(GameModeManager::CurrentMode(), GameMode::Tutorial);
     // Line 4 doubles as the dash explanation, with its line break applied.
     EXPECT_NE(stage.dashExpText->text.find('\n'), std::string::npos);
     EXPECT_EQ(stage.dashExpText->text.find("\\n"), std::string::npos);
@@ -173,15 +175,17 @@ struct ResultCase {
     bool ban;
     bool credited;
     const char* note;
+    // Requests sent: the backend client sends a failed request once more before handing it over.
+    int32_t sends;
 };
 
 TEST_F(TutorialStageTest, TheResultsAnswerDecidesTheExitTheRecordAndTheRetry) {
     const std::vector<ResultCase> cases = {
-        {"OK", ScriptedReply::Ok("\"OK\""), true, false, false, true, "END OK"},
-        {"BAN", ScriptedReply::Ok("\"BAN\""), false, false, true, false, "END BAN"},
-        {"another code", ScriptedReply::Ok("\"NO\""), false, true, false, false, "END NO"},
+        {"OK", ScriptedReply::Ok("\"OK\""), true, false, false, true, "END OK", 1},
+        {"BAN", ScriptedReply::Ok("\"BAN\""), false, false, true, false, "END BAN", 1},
+        {"another code", ScriptedReply::Ok("\"NO\""), false, true, false, false, "END NO", 1},
         {"failed status", ScriptedReply::Status(500, std::string("\"OK\"")), false, true, false, false,
-         "END ERROR"},
+         "END ERROR", 2},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +203,7 @@ TEST_F(TutorialStageTest, TheResultsAnswerDecidesTheExitTheRecordAndTheRetry) {
         EXPECT_TRUE(game->gameResultPanel->activeSelf());
         ASSERT_TRUE(RunUntil([&] { return ExitShown(); }, 600));
         StepSeconds(0.5f);
-        ASSERT_EQ(scripted->CountTo(kResultPath), 1);
+        ASSERT_EQ(scripted->CountTo(kResultPath), c.sends);
         const std::string& body = scripted->requests().back().body;
         EXPECT_NE(body.find("\"user_index\":\"41\""), std::string::npos) << body;
         EXPECT_NE(body.find("\"tuto_type\":\"1\""), std::string::npos) << body;
