@@ -20,9 +20,10 @@
 //   back                       press the back key
 //   if_active PATH ACTION      do ACTION only when the object at PATH is active now
 //   if_inactive PATH ACTION    do ACTION only when it is not
-//   stick_hold ANGLE SECONDS   press the battle's move stick and push it fully toward ANGLE (degrees
-//                              clockwise from up: 0 up, 90 right, 180 down, 270 left), then let SECONDS
-//                              of game time pass; the stick stays held until stick_release
+//   stick_hold ANGLE SECONDS   press the battle's move stick (the tutorial stage's in that stage) and
+//                              push it fully toward ANGLE (degrees clockwise from up: 0 up, 90 right,
+//                              180 down, 270 left), then let SECONDS of game time pass; the stick stays
+//                              held until stick_release
 //   stick_release              let go of the move stick (a hold shorter than 0.135 s is a flick: a dash)
 //   wait_until CONDITION [SECONDS]
 //                              wait until the run's CONDITION holds: room_cleared (the room in play has

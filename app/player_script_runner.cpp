@@ -15,6 +15,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui_manager.h"
+#include "game/story/tutorial_joystick.h"
 
 namespace {
 
@@ -160,26 +161,30 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
         }
         case Kind::StickHold: {
             if (firstCall) {
-                JoyStick* stick = JoyStick::instance;
-                if (!stick) {
-                    Fail(action, "no battle stick in the scene to hold");
-                    return true;
-                }
                 // Fully pushed: the stick's radius in the direction, y up on the screen.
                 const float radians = action.angle * 3.14159265f / 180.0f;
                 const engine::Vector2 toward(std::sin(radians), std::cos(radians));
-                stick->Press(engine::Vector2::zero);
-                stick->Drag(toward * stick->radius);
+                if (JoyStick* stick = JoyStick::instance) {
+                    stick->Press(engine::Vector2::zero);
+                    stick->Drag(toward * stick->radius);
+                } else if (TutorialJoystick* tutorial = TutorialJoystick::instance) {
+                    tutorial->Press(engine::Vector2::zero);
+                    tutorial->Drag(toward * tutorial->radius);
+                } else {
+                    Fail(action, "no battle stick in the scene to hold");
+                    return true;
+                }
             }
             return waited_ >= action.seconds;
         }
         case Kind::StickRelease: {
-            JoyStick* stick = JoyStick::instance;
-            if (!stick) {
+            if (JoyStick* stick = JoyStick::instance) {
+                stick->EndDrag();
+            } else if (TutorialJoystick* tutorial = TutorialJoystick::instance) {
+                tutorial->EndDrag();
+            } else {
                 Fail(action, "no battle stick in the scene to let go");
-                return true;
             }
-            stick->EndDrag();
             return true;
         }
         case Kind::WaitUntil: {

@@ -37,6 +37,23 @@ engine::SkeletonGraphic* Portrait(const std::string& name, engine::Transform* pa
     return figure;
 }
 
+// A touch anywhere on the screen goes to `button`: it covers the whole canvas with an image that is not
+// seen but takes the touches.
+void TouchArea(engine::Button& button) {
+    auto* rect = button.gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    auto* image = button.gameObject()->AddComponent<engine::Image>();
+    image->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// A dialogue text's place, size and font size on the canvas.
+void Place(engine::Text& text, engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+    auto* rect = text.gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    text.fontSize = fontSize;
+}
+
 }  // namespace
 
 StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
@@ -66,6 +83,7 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
     engine::GameObject* input = Node("Story Input Panel", at);
     story->storyInputPanel = input;
     auto* button = Part<engine::Button>("Input Button", input->transform());
+    TouchArea(*button);
     story->inputButton = button;
     StoryManager* player = story;
     if (tutorial) {
@@ -73,14 +91,25 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
         story->left_bar = Node("Left Bar", input->transform());
         story->right_bar = Node("Right Bar", input->transform());
         story->muteImage = Part<engine::Image>("Mute Button", input->transform());
+        auto* muteRect = story->muteImage->gameObject()->GetComponent<engine::RectTransform>();
+        muteRect->SetSizeDelta(engine::Vector2(120.0f, 100.0f));
+        muteRect->SetAnchoredPosition(engine::Vector2(-440.0f, 860.0f));
     } else {
         button->onClick.AddListener([player] { player->TouchInputPanel(); });
         auto* skip = Part<engine::Button>("Skip Button", input->transform());
+        auto* skipRect = skip->gameObject()->GetComponent<engine::RectTransform>();
+        skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
+        skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
+        skip->gameObject()->AddComponent<engine::Image>();
         skip->onClick.AddListener([player] { player->SkipLobbyStory(); });
     }
     story->storyText = Part<engine::Text>("Story Text", input->transform());
     story->storyText->supportRichText = true;
+    story->storyText->raycastTarget = false;
+    Place(*story->storyText, engine::Vector2(0.0f, -640.0f), engine::Vector2(960.0f, 320.0f), 44);
     story->nameText = Part<engine::Text>("Name Text", input->transform());
+    story->nameText->raycastTarget = false;
+    Place(*story->nameText, engine::Vector2(-300.0f, -430.0f), engine::Vector2(420.0f, 80.0f), 44);
     story->nextButton = Node("Next Button", input->transform());
     story->nextButton->SetActive(false);
     story->bangImage = Node("Bang Image", at)->GetComponent<engine::RectTransform>();
@@ -130,6 +159,7 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
     comic->nextImage = Node("Next Image", canvas->transform());
     comic->nextImage->SetActive(false);
     auto* touch = Part<engine::Button>("Touch Button", canvas->transform());
+    TouchArea(*touch);
     touch->onClick.AddListener([comic] { comic->NextPage(false); });
     return canvas;
 }

@@ -1,32 +1,363 @@
+#include <array>
+#include <functional>
+#include <string>
+
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/foundation/popups/popup_fade.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
+#include "game/story/story_manager.h"
+#include "game/story/text_typing_effect.h"
 #include "game/story/tutorial_game_manager.h"
+#include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_manager.h"
+#include "game/story/tutorial_player_controller.h"
+#include "game/story/tutorial_trigger.h"
 
 namespace content::scenes {
 
-void RegisterTutorialScenes() {
-    engine::RegisterScene("Tutorial", [] {
-        engine::GameObject* canvas = MakeCanvas("Canvas");
-        AddSceneServices(canvas->transform(), false);
-        engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+namespace {
 
-        // The comic and the story, shown in turn by the tutorial flow.
-        BuildTutorialComicCanvas(canvas->transform());
-        BuildTutorialStoryCanvas(canvas->transform());
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int32_t kHeroLayer = 11;
+constexpr int32_t kEnemyLayer = 8;
+// How far ahead of the start point the fighting rooms' exit lies.
+constexpr float kExitZ = 20.0f;
+
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return static_cast<engine::RectTransform*>(object->transform());
+}
+
+// A panel: a UI node that pointers pass through (only its controls catch touches).
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, bool active) {
+    engine::GameObject* panel = Node(name, parent);
+    panel->SetActive(active);
+    return panel;
+}
+
+// A control at a place of the screen, raising `action` when clicked.
+engine::Button* Control(const std::string& name, engine::Transform* parent, Vector2 at,
+                        std::function<void()> action) {
+    engine::GameObject* object = Node(name, parent);
+    RectOf(object)->SetSizeDelta(Vector2(240.0f, 110.0f));
+    RectOf(object)->SetAnchoredPosition(at);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(action));
+    return button;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 at) {
+    engine::GameObject* object = Node(name, parent);
+    RectOf(object)->SetAnchoredPosition(at);
+    auto* text = object->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    return text;
+}
+
+// A full-screen black image that pointers pass through, hidden until a fade shows it.
+engine::Image* FadeImage(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = Node(name, parent);
+    RectOf(object)->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    image->raycastTarget = false;
+    object->SetActive(false);
+    return image;
+}
+
+// ---- scene 2: the comic, the story room and the fade ----
+
+void BuildTutorialScene() {
+    engine::Canvas* canvas = engine::Canvas::CreateScreenCanvas("tutorial_ui");
+    engine::Transform* ui = canvas->transform();
+    AddSceneServices(ui, false);
+    auto* flow = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+
+    // The comic and the story, shown in turn by the flow.
+    flow->webtoonCanvas = BuildTutorialComicCanvas(ui);
+    flow->storyCanvas = BuildTutorialStoryCanvas(ui);
+
+    engine::Image* fade = FadeImage("Fade Panel", ui);
+    flow->fadePanel = fade->gameObject();
+    flow->fadeImage = fade;
+
+    engine::GameObject* camera = engine::GameObject::Create("Tutorial Camera");
+    camera->SetActive(false);
+    flow->tutorialCam = camera;
+    engine::GameObject* room = engine::GameObject::Create("Lobby Room");
+    room->SetActive(false);
+    flow->lobbyRoom = room;
+}
+
+// ---- scene 3: the tutorial stage ----
+
+// A trigger box of the tutorial under `parent` at a local point.
+TutorialTrigger* MakeTrigger(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 size,
+                             int32_t type) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition(at);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    auto* trigger = object->AddComponent<TutorialTrigger>();
+    trigger->type = type;
+    return trigger;
+}
+
+// The enemy of a room at a local point: it survives every hit but the ultimate's.
+TutorialEnemyStatus* MakeEnemy(engine::Transform* parent, Vector3 at) {
+    engine::GameObject* object = engine::GameObject::Create("Tutorial Enemy", parent);
+    object->tag = "Enemy";
+    object->layer = kEnemyLayer;
+    object->transform()->SetLocalPosition(at);
+    auto* body = object->AddComponent<engine::CapsuleCollider>();
+    body->radius = 0.5f;
+    body->height = 1.6f;
+    body->center = Vector3(0.0f, 0.8f, 0.0f);
+    body->isTrigger = true;
+    auto* enemy = object->AddComponent<TutorialEnemyStatus>();
+    enemy->enemyId = 999;
+    enemy->maxHp = 100;
+    enemy->currentHp = 100;
+    enemy->living = true;
+    enemy->myCollider = body;
+    return enemy;
+}
+
+// A room of the chain: hidden and parked until the room change enters it.
+StageInfo* MakeRoom(const std::string& name, engine::Transform* parent, int32_t size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetPosition(Vector3(100.0f, 0.0f, 100.0f));
+    auto* room = object->AddComponent<StageInfo>();
+    room->size = size;
+    object->SetActive(false);
+    return room;
+}
+
+void BuildTutorialStage() {
+    engine::Canvas* canvas = engine::Canvas::CreateScreenCanvas("tutorial_stage_ui");
+    engine::Transform* ui = canvas->transform();
+    AddSceneServices(ui, false);
+    // The stage's game-mode record, which the tutorial marks as its own mode.
+    engine::GameObject::Create("GameModeManager")->AddComponent<GameModeManager>();
+    auto* game = engine::GameObject::Create("TutorialGameManager")->AddComponent<TutorialGameManager>();
+    const engine::Ref<TutorialGameManager> gameRef(game);
+    auto call = [gameRef](void (TutorialGameManager::*operation)()) {
+        return [gameRef, operation] {
+            if (gameRef) (gameRef.get()->*operation)();
+        };
+    };
+
+    // The stick and the hero.
+    engine::GameObject* stickArea = Node("Tutorial Joystick", ui);
+    auto* stick = stickArea->AddComponent<TutorialJoystick>();
+    game->tutorialJoystick = stick;
+
+    engine::GameObject* heroObject = engine::GameObject::Create("Tutorial Hero");
+    heroObject->tag = "Player";
+    heroObject->layer = kHeroLayer;
+    auto* body = heroObject->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* capsule = heroObject->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->height = 1.6f;
+    capsule->center = Vector3(0.0f, 0.8f, 0.0f);
+    engine::GameObject* flyObject = engine::GameObject::Create("FlyCollider", heroObject->transform());
+    flyObject->layer = kHeroLayer;
+    auto* fly = flyObject->AddComponent<engine::CapsuleCollider>();
+    fly->radius = 0.4f;
+    fly->height = 1.6f;
+    fly->isTrigger = true;
+    auto* hero = heroObject->AddComponent<TutorialPlayerController>();
+    hero->myRigidbody = body;
+    hero->myCollider = capsule;
+    hero->flyCollider = fly;
+    hero->joyStick = stick;
+    hero->weaponPos[0] = engine::GameObject::Create("Hand", heroObject->transform())->transform();
+    hero->weaponPos[1] = engine::GameObject::Create("Bow Anchor", heroObject->transform())->transform();
+    engine::GameObject* ultimate = engine::GameObject::Create("Ultimate", heroObject->transform());
+    ultimate->SetActive(false);
+    hero->playerUltimate = ultimate;
+    engine::GameObject* range = engine::GameObject::Create("Attack Range", heroObject->transform());
+    range->SetActive(false);
+    hero->attackRangeIndicator = range;
+    game->playerController = hero;
+    stick->playerController = hero;
+
+    // The rooms: one size for the fighting rooms (1) and one for the angel's room (0). The first room is
+    // in place; the walls close a room's exit; each size has two gates.
+    game->startPos = {Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
+    game->mapPos = {Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
+    engine::GameObject* arena = engine::GameObject::Create("Tutorial Map");
+    for (int32_t size = 0; size < 2; ++size) {
+        engine::GameObject* wall =
+            engine::GameObject::Create("Stage Up Wall " + std::to_string(size), arena->transform());
+        wall->transform()->SetPosition(Vector3(0.0f, 1.0f, kExitZ - 1.5f));
+        auto* box = wall->AddComponent<engine::BoxCollider>();
+        box->size = Vector3(12.0f, 3.0f, 1.0f);
+        box->SetEnabled(false);
+        game->stageUpWalls.push_back(box);
+    }
+    // The gates, the arrow, the marker, the stick hint and the panels have no animation content yet:
+    // their animator references stay empty, so their triggers go nowhere.
+    for (int32_t gate = 0; gate < 4; ++gate) {
+        engine::GameObject::Create("Gate " + std::to_string(gate), arena->transform());
+        game->gateAnimators.emplace_back();
+    }
+    engine::GameObject* firstRoom = engine::GameObject::Create("First Room", arena->transform());
+    // The exit of the fighting rooms: every room of size 1 stands where the first room stands, and wall 1
+    // in front of the exit keeps it closed from the first room change until the ultimate's room is won.
+    MakeTrigger("Exit", firstRoom->transform(), Vector3(0.0f, 1.0f, kExitZ), Vector3(12.0f, 2.0f, 1.0f),
+                TutorialTrigger::kRoomExit);
+
+    // The marker of the shooting rooms (shown by the room change).
+    engine::GameObject* marker = engine::GameObject::Create("Position Marker");
+    marker->transform()->SetPosition(Vector3(0.0f, 1.0f, 4.0f));
+    auto* markerBox = marker->AddComponent<engine::BoxCollider>();
+    markerBox->size = Vector3(3.0f, 2.0f, 1.0f);
+    markerBox->isTrigger = true;
+    marker->AddComponent<TutorialTrigger>()->type = TutorialTrigger::kPositionMarker;
+    game->positionCollider = markerBox;
+    marker->SetActive(false);
+
+    // Steps 2 (dash), 4 (bow), 6 (staff), 8 (sword), 10 (ultimate, then out through the exit), 12 (the
+    // angel's talk point) and 13 (the devil).
+    StageInfo* dashRoom = MakeRoom("Dash Room", arena->transform(), 1);
+    StageInfo* bowRoom = MakeRoom("Bow Room", arena->transform(), 1);
+    bowRoom->enemyList.push_back(MakeEnemy(bowRoom->transform(), Vector3(0.0f, 0.0f, 12.0f)));
+    StageInfo* staffRoom = MakeRoom("Staff Room", arena->transform(), 1);
+    staffRoom->enemyList.push_back(MakeEnemy(staffRoom->transform(), Vector3(0.0f, 0.0f, 12.0f)));
+    StageInfo* swordRoom = MakeRoom("Sword Room", arena->transform(), 1);
+    swordRoom->enemyList.push_back(MakeEnemy(swordRoom->transform(), Vector3(0.0f, 0.0f, 10.0f)));
+    StageInfo* ultimateRoom = MakeRoom("Ultimate Room", arena->transform(), 1);
+    ultimateRoom->enemyList.push_back(MakeEnemy(ultimateRoom->transform(), Vector3(0.0f, 0.0f, 14.0f)));
+    StageInfo* angelRoom = MakeRoom("Angel Room", arena->transform(), 0);
+    MakeTrigger("Talk Point", angelRoom->transform(), Vector3(0.0f, 1.0f, 5.0f), Vector3(12.0f, 2.0f, 1.0f),
+                TutorialTrigger::kTalkPoint);
+    StageInfo* devilRoom = MakeRoom("Devil Room", arena->transform(), 1);
+    for (StageInfo* room : {dashRoom, bowRoom, staffRoom, swordRoom, ultimateRoom, angelRoom, devilRoom}) {
+        for (const engine::Ref<EnemyStatus>& enemy : room->enemyList) room->AddEnemy(enemy.get());
+        game->stageInfos.push_back(room);
+    }
+    engine::GameObject* devil = engine::GameObject::Create("Devil");
+    devil->SetActive(false);
+    game->devil = devil;
+
+    // The dialogue box.
+    engine::GameObject* dialogue = Panel("Tutorial Canvas", ui, false);
+    game->tutorialCanvas = dialogue;
+    game->storyText = Label("Story Text", dialogue->transform(), Vector2(0.0f, -600.0f));
+    game->npcNameText = Label("Name Text", dialogue->transform(), Vector2(-300.0f, -480.0f));
+    for (size_t n = 0; n < game->portraits.size(); ++n) {
+        game->portraits[n] = Panel("Portrait " + std::to_string(n), dialogue->transform(), n == 0);
+    }
+    game->inputButton = Control("Input Button", dialogue->transform(), Vector2(0.0f, -750.0f),
+                                call(&TutorialGameManager::TouchInputPanel));
+    game->nextImage = Panel("Next Image", dialogue->transform(), false);
+    engine::Button* mute = Control("Mute Button", dialogue->transform(), Vector2(400.0f, -480.0f),
+                                   call(&TutorialGameManager::MuteTutorialStoryVoice));
+    game->muteImage = mute->gameObject()->GetComponent<engine::Image>();
+    game->voiceAudioSource = engine::GameObject::Create("Voice")->AddComponent<engine::AudioSource>();
+
+    // The step panels.
+    engine::GameObject* skillPanel = Panel("Skill Panel", ui, false);
+    Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
+            call(&TutorialGameManager::TouchSkillButton));
+    game->tempSkillPanel = skillPanel;
+    engine::GameObject* dashExplain = Panel("Dash Explain", ui, false);
+    game->dashExplain = dashExplain;
+    game->dashExpText = Label("Dash Text", dashExplain->transform(), Vector2(0.0f, 300.0f));
+    game->ultimateExplain = Panel("Ultimate Explain", ui, false);
+    engine::GameObject* ultimateButton = Panel("Ultimate Button", ui, true);
+    game->ultitmateImage = Panel("Ultimate Image", ultimateButton->transform(), false);
+    game->ultiamteFire = Panel("Ultimate Fire", ultimateButton->transform(), false);
+    game->ultimateGrayImage = Panel("Ultimate Gray", ultimateButton->transform(), true);
+    game->ultimateCoolDownImage = Panel("Ultimate Cool Down", ultimateButton->transform(), false);
+    engine::GameObject* mana = Node("Mana Bar", ui);
+    RectOf(mana)->SetSizeDelta(Vector2(600.0f, 20.0f));
+    game->manaBar = RectOf(mana);
+    const engine::Ref<TutorialPlayerController> heroRef(hero);
+    engine::Button* skipDash = Control("Skip Dash Button", ui, Vector2(300.0f, 700.0f), [heroRef] {
+        if (heroRef) heroRef->SkipDashTutorial();
     });
-    engine::RegisterScene("TutorialStage", [] {
-        engine::GameObject* canvas = MakeCanvas("Canvas");
-        AddSceneServices(canvas->transform(), false);
-        auto* tutorial =
-            engine::GameObject::Create("TutorialGameManager")->AddComponent<TutorialGameManager>();
-        engine::GameObject* tutorialCanvas =
-            engine::GameObject::Create<engine::RectTransform>("Tutorial Canvas", canvas->transform());
-        tutorialCanvas->SetActive(false);
-        tutorial->tutorialCanvas = tutorialCanvas;
+    skipDash->gameObject()->SetActive(false);
+    game->skipDashTutorialButton = skipDash->gameObject();
+    engine::Button* skipUltimate = Control("Skip Ultimate Button", ui, Vector2(300.0f, 560.0f), [heroRef] {
+        if (heroRef) heroRef->SkipUltiamteTutorial();
     });
+    skipUltimate->gameObject()->SetActive(false);
+    game->skipUltimateTutorialButton = skipUltimate->gameObject();
+    engine::GameObject* hint = Panel("Joystick Hint", ui, false);
+    game->joystickHint = hint;
+    engine::GameObject* arrow = Panel("Arrow", ui, true);
+    game->arrowParent = arrow;
+
+    // The offers.
+    engine::GameObject* angelPanel = Panel("Angel Panel", ui, false);
+    game->angelPanel = angelPanel;
+    game->angelMessegeTexts[0] = Label("Angel Name", angelPanel->transform(), Vector2(0.0f, 300.0f));
+    game->angelMessegeTexts[1] = Label("Angel Speech", angelPanel->transform(), Vector2(0.0f, 200.0f));
+    Control("Angel Button", angelPanel->transform(), Vector2(0.0f, 0.0f),
+            call(&TutorialGameManager::TouchAngelButton));
+    engine::GameObject* devilPanel = Panel("Devil Panel", ui, false);
+    game->devilPanel = devilPanel;
+    game->devilMessegeTexts[0] = Label("Devil Name", devilPanel->transform(), Vector2(0.0f, 300.0f));
+    game->devilMessegeTexts[1] = Label("Devil Speech", devilPanel->transform(), Vector2(0.0f, 200.0f));
+    Control("Devil Button", devilPanel->transform(), Vector2(0.0f, 0.0f),
+            call(&TutorialGameManager::TouchDevilButton));
+
+    // The result panel.
+    engine::GameObject* result = Panel("Game Result Panel", ui, false);
+    game->gameResultPanel = result;
+    engine::GameObject* stageLabel = Node("Stage Label", result->transform());
+    stageLabel->SetActive(false);
+    game->gameResultStageRectTransfom = RectOf(stageLabel);
+    engine::GameObject* levelLabel = Node("Level Label", result->transform());
+    levelLabel->SetActive(false);
+    game->gameResultLevelRectTransfom = RectOf(levelLabel);
+    game->gameResultLevelText = Label("Level Text", levelLabel->transform(), Vector2(0.0f, 100.0f));
+    engine::GameObject* bar = Node("Level Bar", result->transform());
+    auto* barImage = bar->AddComponent<engine::Image>();
+    barImage->raycastTarget = false;
+    game->gameResultLevelSlider = barImage;
+    game->userLevelUpPanel = MakePopup("Level Up Panel", ui);
+    engine::Button* exit = Control("Exit Button", result->transform(), Vector2(0.0f, -500.0f),
+                                   call(&TutorialGameManager::ExitChapter));
+    exit->gameObject()->SetActive(false);
+    exit->interactable = false;
+    game->exitButton = exit;
+    engine::Button* retry = Control("Retry Button", result->transform(), Vector2(0.0f, -650.0f),
+                                    call(&TutorialGameManager::RetryExitChapter_Server));
+    retry->gameObject()->SetActive(false);
+    game->retryButton = retry;
+    game->retryText = Label("Retry Text", retry->transform(), Vector2(0.0f, 0.0f));
+
+    // The room-change fade, above everything.
+    engine::Image* fade = FadeImage("Fade Panel", ui);
+    game->fadePanel = fade->gameObject();
+    game->fadePanelImage = fade;
+}
+
+}  // namespace
+
+void RegisterTutorialScenes() {
+    engine::RegisterScene("Tutorial", [] { BuildTutorialScene(); });
+    engine::RegisterScene("TutorialStage", [] { BuildTutorialStage(); });
 }
 
 }  // namespace content::scenes

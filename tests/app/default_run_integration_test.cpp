@@ -1,5 +1,6 @@
 // Whole runs of the headless client with the default player script against the local backend on
-// loopback: a new player's road to the tutorial, and the same stored settings again.
+// loopback: a new player's road through the first-play tutorial to the lobby, and the same stored
+// settings again, straight to the lobby.
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +80,12 @@ protected:
     }
 
     // This installation's device identifier, as the client keeps it in its stored settings.
+    static int32_t StoredInt(const std::filesystem::path& settingsFile, const char* key) {
+        engine::SqliteSettingsStore store([](std::string_view) {});
+        EXPECT_TRUE(store.Open(settingsFile));
+        return store.GetInt(key, -1);
+    }
+
     static std::string StoredDeviceId(const std::filesystem::path& settingsFile) {
         engine::SqliteSettingsStore store([](std::string_view) {});
         EXPECT_TRUE(store.Open(settingsFile));
@@ -103,18 +110,22 @@ protected:
     engine::FakeClock clock{test_support::kDefaultClockStart};
 };
 
-const std::vector<std::string> kChain = {
+const std::vector<std::string> kLoads = {
     "request: /User/Login_Renewal -> OK", "request: /User/Mail_Load -> OK",
     "request: /User/Ads_Time_Load -> OK", "request: /Event/SeasonPass_Load_My_New -> OK",
-    "request: /Event/Special_Load -> OK", "scene: Tutorial",
-    "ended in scene: Tutorial",
+    "request: /Event/Special_Load -> OK",
+};
+// A new account plays the tutorial scene and the tutorial stage, whose result the backend accepts.
+const std::vector<std::string> kTutorial = {
+    "scene: Tutorial", "scene: TutorialStage",  "request: /User/Tutorial_Result -> OK",
+    "scene: Lobby",    "ended in scene: Lobby",
 };
 
-TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTheStartPanel) {
+TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsThroughTheStartPanel) {
     StartBackend();
     const ClientRun::Result first = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(first.exitCode, 0);
-    EXPECT_EQ(first.endScene, "Tutorial");
+    EXPECT_EQ(first.endScene, "Lobby");
     std::vector<std::string> road = {
         "scene: FirstScene",
         "scene: Login",
@@ -124,21 +135,29 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTh
         "request: /User/Add_User_Renewal -> OK",
         "request: /User/Login_Check -> OK",
     };
-    road.insert(road.end(), kChain.begin(), kChain.end());
+    road.insert(road.end(), kLoads.begin(), kLoads.end());
+    road.insert(road.end(), kTutorial.begin(), kTutorial.end());
     ExpectInOrder(first.log, road);
     EXPECT_EQ(Count(first.log, "request: /User/Add_User_Renewal -> OK"), 1);
+    EXPECT_EQ(Count(first.log, "request: /User/Tutorial_Result -> OK"), 1);
+    // The last line of the tutorial stage stored the tutorial's progress.
+    EXPECT_EQ(StoredInt(folder / "settings.sqlite", "TutorialIdx"), 3);
 
-    // The account exists once, under this installation's device key, with the script's nickname.
+    // The account exists once, under this installation's device key, with the script's nickname, and
+    // has the tutorial's reward.
     const std::string device = StoredDeviceId(folder / "settings.sqlite");
     const auto account =
         backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
     ASSERT_TRUE(account);
     EXPECT_EQ(account->nickname, "Runner1");
+    EXPECT_EQ(account->record["player_level"], 2);
+    EXPECT_EQ(account->record["energy"], 40);
 
-    // The same stored settings: the stored guest login goes through the start panel, no sign-up.
+    // The same stored settings: the stored guest login goes through the start panel, no sign-up, and
+    // the account past the tutorial goes to the lobby.
     const ClientRun::Result second = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(second.exitCode, 0);
-    EXPECT_EQ(second.endScene, "Tutorial");
+    EXPECT_EQ(second.endScene, "Lobby");
     road = {
         "scene: FirstScene",
         "scene: Login",
@@ -146,10 +165,13 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpAndReachesTheTutorialThenReturnsThroughTh
         "request: /Event/SeasonPass_Load_Info_New -> OK",
         "request: /User/Login_Check -> OK",
     };
-    road.insert(road.end(), kChain.begin(), kChain.end());
+    road.insert(road.end(), kLoads.begin(), kLoads.end());
+    road.insert(road.end(), {"scene: Lobby", "ended in scene: Lobby"});
     ExpectInOrder(second.log, road);
     EXPECT_EQ(Count(second.log, "request: /User/Add_User_Renewal -> OK"), 0);
     EXPECT_EQ(Count(second.log, "request: /User/Login_Check -> NO"), 0);
+    EXPECT_EQ(Count(second.log, "scene: Tutorial"), 0);
+    EXPECT_EQ(Count(second.log, "request: /User/Tutorial_Result -> OK"), 0);
 }
 
 // Each installation has a device identifier of its own, so two fresh ones are two guests, not one
@@ -209,7 +231,7 @@ TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {
     StartBackend();
     const ClientRun::Result run = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.endScene, "Tutorial");
+    EXPECT_EQ(run.endScene, "Lobby");
     ExpectInOrder(run.log, {"request: /User/Login_Renewal -> OK",
                             "request: /Event/SeasonPass_Load_My_New -> OK", "scene: Tutorial"});
     EXPECT_EQ(Count(run.log, "request: /Event/Special_Load -> OK"), 0);

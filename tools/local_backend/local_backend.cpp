@@ -249,6 +249,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Equip_Item_New_2") return EquipItem(request);
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);
+    if (path == "/User/Tutorial_Result") return TutorialResult(request);
     return GenericFailure();
 }
 

@@ -188,6 +188,8 @@ private:
     Reply CombineHero(const nlohmann::json& request);
     Reply UpgradeAbility(const nlohmann::json& request, bool multi);
     Reply UpgradeMastery(const nlohmann::json& request);
+    // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
+    Reply TutorialResult(const nlohmann::json& request);
 
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did

@@ -289,6 +289,8 @@ TEST_F(LobbyStoryTest, SkippingTheSecondChaptersPrologueOpensTheReviewPrompt) {
 TEST_F(StoryManagerTest, TheTutorialStoryNamesRodiLateAndHandsOverAtItsEnd) {
     scenes->sceneIdx = ScenesManager::kTutorial;
     auto* flow = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    flow->fadePanel = engine::GameObject::Create("Fade Panel");
+    flow->fadePanel->SetActive(false);
     StoryManager* story = Panel(true);
     const auto ready = [&] {
         return RunUntil(
@@ -322,7 +324,7 @@ TEST_F(StoryManagerTest, TheTutorialStoryNamesRodiLateAndHandsOverAtItsEnd) {
     EXPECT_EQ(lines, story->script.size());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TutorialIdx"), 2);
     EXPECT_EQ(flow->tutorialIdx, 2);
-    EXPECT_TRUE(flow->fadeStarted);
+    EXPECT_TRUE(flow->fadePanel->activeSelf());
 }
 
 }  // namespace

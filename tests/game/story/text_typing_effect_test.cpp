@@ -30,6 +30,9 @@ protected:
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         record->userNickname = "Ash";
         flow = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        // The flow's fade panel shows while a fade it was asked for runs.
+        flow->fadePanel = engine::GameObject::Create("Fade Panel");
+        flow->fadePanel->SetActive(false);
         canvas = content::scenes::BuildTutorialComicCanvas(nullptr);
         comic = canvas->GetComponent<TextTypingEffect>();
     }
@@ -116,7 +119,7 @@ TEST_F(ComicTest, TheLastTouchStoresTheProgressAndStartsTheFlowsFade) {
     ASSERT_TRUE(comic->isEnded());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TutorialIdx"), 1);
     EXPECT_EQ(flow->tutorialIdx, 1);
-    EXPECT_TRUE(flow->fadeStarted);
+    EXPECT_TRUE(flow->fadePanel->activeSelf());
     // Touches after the end change nothing.
     comic->NextPage(false);
     EXPECT_EQ(flow->tutorialIdx, 1);
@@ -135,7 +138,7 @@ TEST_F(ComicTest, OutsideTheTutorialSceneTheComicStoresNothing) {
         comic->NextPage(true);
     }
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("TutorialIdx"));
-    EXPECT_FALSE(flow->fadeStarted);
+    EXPECT_FALSE(flow->fadePanel->activeSelf());
 }
 
 }  // namespace

@@ -299,14 +299,16 @@ TEST_F(ScenesTest, ModeStagesBeginPlayOrOpenTheirSideStory) {
 
 TEST_F(ScenesTest, TutorialArrivals) {
     ASSERT_TRUE(Change(ScenesManager::kTutorial));
-    EXPECT_TRUE(TutorialManager::instance->fadeStarted);
+    // The first fade runs: the fade panel is up and has not finished.
+    EXPECT_TRUE(TutorialManager::instance->fadePanel->activeSelf());
+    EXPECT_FALSE(TutorialManager::instance->endFade);
     EXPECT_EQ(SceneMusic::lastMusic(), 99);
     EXPECT_EQ(CrashCode(), "1");
     ASSERT_TRUE(Change(ScenesManager::kTutorialStage));
     EXPECT_EQ(CrashCode(), "2");
     TutorialGameManager* tutorial = TutorialGameManager::instance;
     EXPECT_TRUE(tutorial->tutorialCanvas->activeSelf());
-    EXPECT_EQ(tutorial->dialogueLine, 1);
+    EXPECT_EQ(tutorial->tutorialStringsIdx, 1) << "line 0 is shown";
     EXPECT_EQ(SceneMusic::lastMusic(), 2);
     EXPECT_EQ(SceneMusic::lastChapter(), 0);
 }

@@ -1,0 +1,470 @@
+#include "game/story/tutorial_player_controller.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "game/account/options/option_manager.h"
+#include "game/account/record/player_info.h"
+#include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/stage/ui_manager.h"
+#include "game/story/tutorial_game_manager.h"
+#include "game/story/tutorial_joystick.h"
+
+namespace {
+
+// How long the hero's action clips take to reach their events; the sequences step through them in
+// this time, so every action ends even without its clip.
+constexpr float kBowAim = 0.3f;
+constexpr float kBowRelease = 0.2f;
+constexpr float kStaffAim = 0.3f;
+constexpr float kStaffCast = 0.3f;
+constexpr float kSwingTime = 0.5f;
+constexpr float kDashTime = 0.4f;
+constexpr float kUltimateHit = 0.6f;
+constexpr float kUltimateEnd = 0.6f;
+constexpr float kDashSpeedFactor = 1.2f;
+
+TutorialGameManager* Game() {
+    return TutorialGameManager::instance;
+}
+SoundManager* Sound() {
+    return SoundManager::instance;
+}
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+}  // namespace
+
+void TutorialPlayerController::Awake() {
+    if (!joyStick) joyStick = TutorialJoystick::instance;
+}
+
+void TutorialPlayerController::Start() {
+    if (!joyStick) joyStick = TutorialJoystick::instance;
+    if (joyStick) joyStick->playerController = this;
+    // The hero starts with the bow.
+    attackType = 2;
+    SetWeaponTypes(2, 3);
+    ShowWeapon("Items/Weapon/Normal/2", 1);
+}
+
+void TutorialPlayerController::OnDestroy() {
+    if (joyStick && ultimateListener_ >= 0) joyStick->CharacterUltimate.RemoveListener(ultimateListener_);
+}
+
+void TutorialPlayerController::PrepareStatus() {
+    maxHp = 1000;
+    currentHp = 1000;
+    damage = 0;
+    criticalDamage = 150;
+}
+
+void TutorialPlayerController::SetWeaponTypes(int32_t attack, int32_t weapon) {
+    if (PlayerInfo* player = PlayerInfo::instance) {
+        player->playerAttackType = attack;
+        player->playerWeaponType = weapon;
+    }
+}
+
+void TutorialPlayerController::ShowWeapon(const char* path, int32_t anchor) {
+    if (currentWeaponGO) engine::Destroy(currentWeaponGO.get());
+    currentWeaponGO = nullptr;
+    const engine::Prefab* model = engine::Resources::LoadPrefab(path);
+    engine::Transform* parent =
+        weaponPos[static_cast<size_t>(anchor)] ? weaponPos[static_cast<size_t>(anchor)].get() : transform();
+    if (model) currentWeaponGO = engine::Instantiate(*model, parent);
+}
+
+void TutorialPlayerController::SwapPlayerWeapon(int32_t idx) {
+    if (idx == 0) {
+        attackType = 3;
+        SetWeaponTypes(3, 5);
+        ShowWeapon("Items/Weapon/Normal/4", 0);
+    } else if (idx == 1) {
+        attackType = 1;
+        SetWeaponTypes(1, 1);
+        ShowWeapon("Items/Weapon/Normal/0", 0);
+        if (attackRangeIndicator) attackRangeIndicator->SetActive(true);
+        if (joyStick && ultimateListener_ < 0)
+            ultimateListener_ = joyStick->CharacterUltimate.AddListener([this] { UseUltimate(); });
+    }
+}
+
+bool TutorialPlayerController::Blocked() const {
+    const TutorialGameManager* game = Game();
+    if (!game) return true;
+    if (game->gameState == TutorialGameState::Explain || game->gameState == TutorialGameState::End)
+        return true;
+    if (game->gameState == TutorialGameState::MoveNextStage || game->IsRoomChanging()) return true;
+    if (const UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) return true;
+    return false;
+}
+
+void TutorialPlayerController::SetState(State next) {
+    state = next;
+    engine::Animator* anim = animator.get();
+    switch (next) {
+        case State::Idle:
+            if (anim) {
+                anim->SetBool("Idle", true);
+                anim->SetBool("Move", false);
+                anim->SetBool("Attack", false);
+            }
+            break;
+        case State::Attack:
+            if (!canAttack) {
+                SetState(State::Idle);
+                return;
+            }
+            if (anim) {
+                if (attackType == 1 && canJumpAttack)
+                    anim->SetTrigger("JumpAttack");
+                else
+                    anim->SetBool("Attack", true);
+                anim->SetBool("Move", false);
+                anim->SetBool("Idle", false);
+            }
+            break;
+        case State::Move:
+            if (!canMove) return;
+            if (anim) {
+                anim->SetBool("Move", true);
+                anim->SetBool("Idle", false);
+                anim->SetBool("Attack", false);
+            }
+            break;
+        case State::Dash:
+            if (anim) {
+                anim->SetBool("Move", false);
+                anim->SetBool("Idle", false);
+                anim->SetBool("Attack", false);
+                anim->SetTrigger("Dash1");
+            }
+            if (SoundManager* sound = Sound()) sound->PlayDash();
+            break;
+    }
+}
+
+void TutorialPlayerController::FaceTarget() {
+    if (!target) return;
+    const engine::Vector3 to = Flat(target->transform()->position() - transform()->position());
+    if (to.magnitude() > 0.0001f) transform()->SetForward(to);
+}
+
+void TutorialPlayerController::Update() {
+    if (Blocked()) return;
+    if (state == State::Idle && !action_.running()) {
+        TutorialGameManager* game = Game();
+        TutorialJoystick* stick = joyStick.get();
+        if (game->tutorialIdx == 2 && stick && stick->isOneHand && stick->canDash && !stick->isTouch &&
+            stick->dashDir.magnitude() > 0.0f) {
+            SetState(State::Dash);
+            stick->UseDash();
+            action_ = StartCoroutine(Dash());
+        } else if (!(stick && !stick->isOneHand && useUltimate) && canAttack && target && target->living &&
+                   !useUltimate) {
+            if (attackType == 2 || attackType == 3) {
+                FaceTarget();
+                SetState(State::Attack);
+                if (state == State::Attack)
+                    action_ = StartCoroutine(attackType == 2 ? BowAttack() : StaffAttack());
+            } else if (attackType == 1) {
+                TrySwordAttack();
+            }
+        }
+    }
+    if (myRigidbody) myRigidbody->velocity = engine::Vector3::zero;
+}
+
+void TutorialPlayerController::FixedUpdate() {
+    if (myRigidbody) myRigidbody->velocity = engine::Vector3::zero;
+    if (Blocked()) return;
+    if (isDash) {
+        Disarm();
+        return;
+    }
+    if (!canMove || action_.running()) return;
+    TutorialJoystick* stick = joyStick.get();
+    if (stick && stick->isDrag) {
+        if (!useUltimate) SetState(State::Move);
+        const engine::Vector3 direction(stick->dir.x, 0.0f, stick->dir.y);
+        if (canRotate && direction.magnitude() > 0.0001f) transform()->SetForward(direction);
+        const engine::Vector3 next =
+            transform()->position() + direction * (moveSpeed * engine::Time::fixedDeltaTime());
+        if (myRigidbody)
+            myRigidbody->MovePosition(next);
+        else
+            transform()->SetPosition(next);
+        if (attackType == 1 && !useUltimate) CheckJumpAttack();
+    } else if (state != State::Idle) {
+        SetState(State::Idle);
+    }
+}
+
+// ---- bow and staff ----
+
+engine::Routine TutorialPlayerController::BowAttack() {
+    co_await engine::WaitForSeconds(kBowAim);
+    SetLongDistanceAttackPos();
+    co_await engine::WaitForSeconds(kBowRelease);
+    LongDistanceAttack();
+    SetState(State::Idle);
+}
+
+void TutorialPlayerController::SetLongDistanceAttackPos() {
+    canRotate = false;
+    canMove = false;
+}
+
+void TutorialPlayerController::LongDistanceAttack() {
+    if (SoundManager* sound = Sound()) sound->PlayAttack();
+    canRotate = true;
+    canMove = true;
+    if (Game() && Game()->tutorialIdx <= 4) EndCurrentTutorial(5);
+}
+
+engine::Routine TutorialPlayerController::StaffAttack() {
+    co_await engine::WaitForSeconds(kStaffAim);
+    SetMagicAttackPos();
+    co_await engine::WaitForSeconds(kStaffCast);
+    MagicAttack();
+    SetState(State::Idle);
+}
+
+void TutorialPlayerController::SetMagicAttackPos() {
+    canRotate = false;
+    canMove = false;
+    if (SoundManager* sound = Sound()) sound->PlayAttack();
+    if (target) targetPos = target->transform()->position();
+}
+
+void TutorialPlayerController::MagicAttack() {
+    canRotate = true;
+    canMove = true;
+    if (Game() && Game()->tutorialIdx <= 6) EndCurrentTutorial(7);
+}
+
+// ---- sword ----
+
+void TutorialPlayerController::Disarm() {
+    if (target) target->UnsetJumpTarget();
+    canJumpAttack = false;
+}
+
+void TutorialPlayerController::CheckJumpAttack() {
+    if (!target) return;
+    jumpAttackPos = Flat(target->transform()->position());
+    const float d = (jumpAttackPos - Flat(transform()->position())).magnitude();
+    const float r = attackRange;
+    if (canJumpAttack && d < r + 0.5f) {
+        if (d <= r - 0.5f) Disarm();
+    } else if (d >= r + 0.5f && d < r + 5.0f) {
+        target->SetJumpTarget();
+        canJumpAttack = true;
+    } else {
+        Disarm();
+    }
+}
+
+void TutorialPlayerController::TrySwordAttack() {
+    EnemyStatus* enemy = target.get();
+    if (!enemy || !enemy->living || !enemy->gameObject()->activeInHierarchy()) return;
+    const float d = (Flat(enemy->transform()->position()) - Flat(transform()->position())).magnitude();
+    if (!canJumpAttack) {
+        if (d > kSwordSwingRange) return;
+        FaceTarget();
+        SetState(State::Attack);
+        if (state == State::Attack) action_ = StartCoroutine(SwordSwing());
+        return;
+    }
+    enemy->SetJumpTarget();
+    if (isJumpAttacking) return;
+    FaceTarget();
+    SetState(State::Attack);
+    if (state == State::Attack) action_ = StartCoroutine(JumpAttack());
+}
+
+engine::Routine TutorialPlayerController::SwordSwing() {
+    co_await engine::WaitForSeconds(kSwingTime);
+    SetState(State::Idle);
+}
+
+engine::Routine TutorialPlayerController::JumpAttack() {
+    if (!target) co_return;
+    if (SoundManager* sound = Sound()) sound->PlayJumpAttack();
+    if (animator) animator->SetFloat("JumpAttackSpeed", 3.0f);
+    isJumpAttacking = true;
+    const engine::Vector3 point = Flat(target->transform()->position());
+    engine::Vector3 direction = point - Flat(transform()->position());
+    const float distance = direction.magnitude();
+    direction = distance > 0.0001f ? direction * (1.0f / distance) : engine::Vector3::zero;
+    if (myCollider) myCollider->isTrigger = true;
+    if (flyCollider) flyCollider->SetEnabled(false);
+    canRotate = false;
+    canMove = false;
+    jumpAttackSpeed = SetJumpAttackSpeed(distance);
+    const float width = target->width;
+    co_await engine::WaitForSeconds(0.1f);
+    // The leap ends at the target's edge; the time limit stops a leap that cannot get there.
+    for (float flown = 0.0f;
+         (Flat(transform()->position()) - point).magnitude() > width + 2.0f && flown < 1.0f;
+         flown += engine::Time::deltaTime()) {
+        transform()->SetPosition(transform()->position() +
+                                 direction * (engine::Time::deltaTime() * jumpAttackSpeed));
+        co_await engine::NextFrame{};
+    }
+    if (myCollider) myCollider->isTrigger = false;
+    if (flyCollider) flyCollider->SetEnabled(true);
+    canRotate = true;
+    canMove = true;
+    if (SoundManager* sound = Sound()) sound->PlayEnemyDamaged();
+    SetState(State::Idle);
+    if (Game() && Game()->tutorialIdx <= 8) EndCurrentTutorial(9);
+    EndJumpAttack();
+}
+
+void TutorialPlayerController::EndJumpAttack() {
+    SetState(State::Idle);
+    Disarm();
+    isJumpAttacking = false;
+    canRotate = true;
+    canMove = true;
+}
+
+// ---- dash ----
+
+engine::Routine TutorialPlayerController::Dash() {
+    if (TutorialGameManager* game = Game()) game->StopSkipDashDelay();
+    TutorialJoystick* stick = joyStick.get();
+    engine::Vector3 direction = stick ? engine::Vector3(stick->dashDir.x, 0.0f, stick->dashDir.y) : moveDir;
+    isDash = true;
+    isEndDashAni = false;
+    if (direction.magnitude() > 0.0001f) transform()->SetForward(direction);
+    for (float run = 0.0f; run < kDashTime && canMove; run += engine::Time::deltaTime()) {
+        transform()->SetPosition(transform()->position() + direction * (currentMoveSpeed * kDashSpeedFactor *
+                                                                        engine::Time::smoothDeltaTime()));
+        co_await engine::NextFrame{};
+    }
+    EndDashAni();
+}
+
+void TutorialPlayerController::EndDashAni() {
+    isDash = false;
+    isEndDashAni = true;
+    SetState(State::Idle);
+    EndCurrentTutorial(3);
+}
+
+void TutorialPlayerController::SkipDashTutorial() {
+    TutorialGameManager* game = Game();
+    if (!game || game->tutorialIdx != 2) return;
+    game->OffSkipDashTutoButton();
+    EndCurrentTutorial(3);
+}
+
+// ---- ultimate ----
+
+void TutorialPlayerController::UseUltimate() {
+    if (currentHp <= 0) return;
+    engine::Time::SetTimeScale(0.1f);
+    useUltimate = true;
+    if (TutorialGameManager* game = Game()) game->StopSkipUltimateDelay();
+    if (target) ultimateDir = Flat(target->transform()->position() - transform()->position());
+    if (SoundManager* sound = Sound()) sound->PlayUltimateReady();
+}
+
+void TutorialPlayerController::ReleaseUltimate() {
+    if (!useUltimate) return;
+    if (ultimateDir.magnitude() > 0.0001f) transform()->SetForward(ultimateDir);
+    StartUltimate();
+}
+
+void TutorialPlayerController::StartUltimate() {
+    if (UIManager* ui = UIManager::instance) ui->PlayUltimateUIAni();
+    if (TutorialGameManager* game = Game()) {
+        if (game->ultimateExplain) game->ultimateExplain->SetActive(false);
+    }
+    engine::Time::SetTimeScale(1.0f);
+    useUltimate = true;
+    if (animator) {
+        animator->SetTrigger("Ultimate");
+        animator->SetFloat("UltimateSpeed", 1.3f);
+    }
+    if (playerUltimate) playerUltimate->SetActive(true);
+    canRotate = false;
+    canMove = false;
+    if (!OptionManager::instance || !OptionManager::instance->isOffVibrate)
+        engine::Platform::Vibration().Vibrate(15);
+    if (SoundManager* sound = Sound()) sound->PlayUltimate(0);
+    if (TutorialGameManager* game = Game()) game->SetUseUltimateUI();
+    StopCoroutine(action_);
+    action_ = StartCoroutine(UltimateSequence());
+}
+
+engine::Routine TutorialPlayerController::UltimateSequence() {
+    co_await engine::WaitForSeconds(kUltimateHit);
+    SwordUltimateAttack();
+    co_await engine::WaitForSeconds(kUltimateEnd);
+    EndSwordUltimate();
+}
+
+void TutorialPlayerController::SwordUltimateAttack() {
+    if (target) target->Damaged(engine::Vector3::zero, 0.85f, damage, 4, 0, false, 0.0f);
+}
+
+void TutorialPlayerController::EndSwordUltimate() {
+    canRotate = true;
+    canMove = true;
+    useUltimate = false;
+    if (playerUltimate) playerUltimate->SetActive(false);
+    SetState(State::Idle);
+    if (Game() && Game()->tutorialIdx <= 10) EndCurrentTutorial(11);
+}
+
+void TutorialPlayerController::SkipUltiamteTutorial() {
+    TutorialGameManager* game = Game();
+    if (!game || game->tutorialIdx != 10) return;
+    game->OffSkipUltimateTutoButton();
+    StartUltimate();
+    EndCurrentTutorial(11);
+}
+
+// ---- step completion ----
+
+void TutorialPlayerController::EndCurrentTutorial(int32_t idx) {
+    TutorialGameManager* game = Game();
+    if (!game || game->tutorialIdx >= idx) return;
+    game->tutorialIdx = idx;
+    canMove = false;
+    game->gameState = TutorialGameState::Explain;
+    StopCoroutine(stepEnd_);
+    stepEnd_ = StartCoroutine(EndCurrentTutorialSequence(idx));
+}
+
+engine::Routine TutorialPlayerController::EndCurrentTutorialSequence(int32_t idx) {
+    const bool longWait = idx == 5 || idx == 7;
+    co_await engine::WaitForSeconds(longWait ? endDelay : 0.5f);
+    canAttack = false;
+    if (TutorialGameManager* game = Game()) {
+        if (game->tutorialCanvas) game->tutorialCanvas->SetActive(true);
+        game->TouchInputPanel();
+    }
+    if (longWait) co_return;
+    co_await engine::WaitForSeconds(0.3f);
+    if (!canAttack) SetState(State::Idle);
+}
+
+void TutorialPlayerController::PrepareForRoomChange() {
+    canMove = false;
+    if (attackType == 1) Disarm();
+    target = nullptr;
+    SetState(State::Idle);
+}
