@@ -241,6 +241,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Equip_Item_New_2") return EquipItem(request);
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);
+    if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     return GenericFailure();
 }
 
@@ -325,6 +326,7 @@ Reply LocalBackend::Login(const json& request) {
     body["user_index"] = account->userIndex;
     body["nickname"] = account->nickname;
     for (const auto& [key, value] : account->record.items()) body[key] = value;
+    PadHeroTokens(body, HeroCount());
     body["last_date"] = account->lastLogin.empty() ? now : account->lastLogin;
     body["now_date"] = now;
     store_.SetLastLogin(account->userIndex, now);

@@ -167,10 +167,10 @@ TEST_F(PopupTest, CloseRoutesOfTheLobbyCloseTheirScreens) {
     const Route routes[] = {{lobby->characterSelectManager->heroPanel.get()},
                             {lobby->inven->itemInfoPanel.get()},
                             {lobby->inven->fusionWindow.get()},
-                            {lobby->buyBoxResultPanel->resultPanel.get()},
+                            {lobby->buyBoxResultPanel->panel.get()},
                             {lobby->masteryManager->selectMasteryPanel.get()},
                             {lobby->characterSelectManager->chromaPanel.get()},
-                            {lobby->notice_reward_manager->rewardPanel.get()},
+                            {lobby->notice_reward_manager->notice_reward_panel.get()},
                             {lobby->chapterSelectManager->chapterPanel.get()}};
     for (const Route& r : routes) {
         r.panel->FastOpen();
