@@ -129,6 +129,22 @@ void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
 
 }  // namespace
 
+// ---- lifecycle ----
+
+void Notice_Reward_Manager::Awake() {
+    ServerFunction* server = ServerFunction::instance;
+    if (!server) return;
+    const engine::Ref<Notice_Reward_Manager> self(this);
+    server->lobbyHooks.Open_Reward_Panel = [self](int32_t type, int32_t index, int32_t detail_index) {
+        if (self) self->Open_Reward_Panel(type, index, detail_index);
+    };
+}
+
+void Notice_Reward_Manager::OnDestroy() {
+    ServerFunction* server = ServerFunction::instance;
+    if (server) server->lobbyHooks.Open_Reward_Panel = nullptr;
+}
+
 // ---- layouts ----
 
 void Notice_Reward_Manager::LayoutOne() {

@@ -56,6 +56,11 @@ public:
     // Closes the popup; the first close after the lobby asked for it starts the captain tutorial.
     void CloseRewardPanel();
 
+protected:
+    // Offers the popup to the game replies that show their reward themselves while it exists.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     // One cell's contents: icon, amount and (one-reward layout only) name and frame.
     struct Cell {
