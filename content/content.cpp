@@ -5,6 +5,7 @@
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/shop_panels.h"
 #include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
 #include "content/templates/templates.h"
@@ -41,6 +42,8 @@ void RegisterContent() {
     scenes::RegisterTutorialScenes();
     scenes::RegisterCastleScene();
     scenes::RegisterSquareAndPvpScenes();
+    scenes::RegisterShopTemplates();
+    scenes::RegisterShopAnimationEvents();
 }
 
 void RegisterDeveloperContent() {

@@ -6,6 +6,7 @@
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/shop_panels.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -325,12 +326,12 @@ void RegisterLobbyScene() {
         lobby->lobbyClickTutorialManager = Screen<LobbyClickTutorialManager>("Lobby Click Tutorial", ui);
         BuildChapterSelect(ui, *lobby, *popups);
         lobby->buyBoxResultPanel = Screen<BuyBoxResultPanel>("Buy Box Result", ui);
-        lobby->buyBoxResultPanel->resultPanel = MakePopup("Box Result Panel", ui, 5);
+        lobby->buyBoxResultPanel->panel = MakePopup("Box Result Panel", ui, 5);
         lobby->masteryManager = BuildMasteryPage(ui);
         BuildTalentPage(ui);
         BuildMultiLevelUp(ui);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
-        lobby->notice_reward_manager->rewardPanel = MakePopup("Reward Panel", ui, 11);
+        lobby->notice_reward_manager->notice_reward_panel = MakePopup("Reward Panel", ui, 11);
         lobby->event_mode_manager = Screen<Event_Mode_Manager>("Event Mode", ui);
 
         popups->characterSelectPanel = lobby->characterSelectManager->heroPanel;
@@ -342,6 +343,7 @@ void RegisterLobbyScene() {
         popups->shop = Screen<ShopManager>("Shop", ui);
         lobby->shopManager = popups->shop;
         popups->shopScrollbar = Screen<engine::Scrollbar>("Shop Scrollbar", ui);
+        BuildShopPanels(ui, *lobby, *popups);
 
         BuildHomeButtons(ui, *lobby);
         lobby->timeText = Label("Energy Ads Time", popups->energyBuyPanel->transform());

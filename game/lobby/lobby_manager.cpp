@@ -170,6 +170,10 @@ void LobbyManager::CloseRoute(int32_t closeIdx) {
         case 11:
             if (notice_reward_manager) notice_reward_manager->CloseRewardPanel();
             break;
+        // The shop's hero summon result (its panel is made on first use).
+        case 12:
+            if (shopManager) shopManager->CloseHeroResultPanel();
+            break;
         case 99:
             if (chapterSelectManager) chapterSelectManager->Close_Chapter_Panel();
             break;

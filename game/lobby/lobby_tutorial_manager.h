@@ -14,4 +14,9 @@ public:
     void StartLobbyTutorial();
     // Hides the tutorial panel and, at step 5, prepares the hero-draw tutorial.
     void CanStartHeroDrawTutorial();
+
+    // ---- the shop's box reveal (called by the item-box result panel) ----
+    // The tutorial's step after the gold box reveal ended; counted until the tutorial's box step exists.
+    int32_t endBuyBoxAniCount = 0;
+    void EndBuyBoxAniTutorial() { ++endBuyBoxAniCount; }
 };

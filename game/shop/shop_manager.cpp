@@ -1,38 +1,954 @@
 #include "game/shop/shop_manager.h"
 
-#include "game/account/backend/server_function.h"
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/math/color.h"
+#include "engine/text/format.h"
+#include "game/account/ads/ads_manager.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function.h"
+#include "game/events/mission_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/services/atlas_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/lobby/tap_manager.h"
+#include "game/shop/box_hero_result_panel.h"
+#include "game/shop/buy_box_result_panel.h"
+#include "game/shop/notice_reward_manager.h"
+
+namespace {
+
+// Prices the shop tests locally and takes off after the success code.
+constexpr int32_t kGoldBoxRuby = 60;
+constexpr int32_t kRubyBoxRuby = 300;
+constexpr int32_t kTenRubyBoxesRuby = 2700;
+constexpr int32_t kHeroBoxRuby = 500;
+constexpr int32_t kTenHeroBoxesRuby = 4500;
+constexpr int32_t kHeroTypeRuby = 800;
+constexpr int32_t kTenHeroTypeRuby = 7200;
+constexpr int32_t kEnergyRuby = 100;
+constexpr int32_t kDiamondOneRuby = 300;
+constexpr int32_t kEnergyBought = 20;
+constexpr int32_t kTenBoxes = 10;
+
+// Ruby and gold of the gold offers 0 to 5.
+constexpr int32_t kGoldOfferRuby[] = {50, 100, 250, 500, 1000, 3000};
+constexpr int32_t kGoldOfferGold[] = {8000, 20000, 55000, 120000, 280000, 1000000};
+
+// Mission counters the box purchases move.
+constexpr size_t kDailyGoldBox = 7;
+constexpr size_t kDailyRubyBox = 8;
+constexpr size_t kWeeklyRubyBox = 7;
+
+std::string Text(const char* key) {
+    return LocalizationService::Instance()->GetTextByKey(key);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Interactable(const engine::Ref<engine::Button>& button, bool on) {
+    if (button) button->interactable = on;
+}
+
+void SetCounter(std::vector<int32_t>& counters, size_t k, int32_t value) {
+    if (k < counters.size()) counters[k] = value;
+}
+
+void AddCounter(std::vector<int32_t>& counters, size_t k, int32_t value) {
+    if (k < counters.size()) counters[k] = stat_math::Add(counters[k], value);
+}
+
+// A remaining span in whole days and hours, or in minutes under an hour.
+std::string DaysHours(engine::TimeSpan span) {
+    if (span.TotalSeconds() < 3600.0) {
+        return std::to_string(span.Minutes()) + Text("SeasonPass_Remain_Minutes") + " " +
+               Text("SeasonPass_Remain");
+    }
+    return std::to_string(span.Days()) + Text("SeasonPass_Remain_Day") + " " + std::to_string(span.Hours()) +
+           Text("SeasonPass_Remain_Hour") + " " + Text("SeasonPass_Remain");
+}
+
+// A remaining span under a day in hours and minutes, or in minutes under an hour.
+std::string HoursMinutes(engine::TimeSpan span) {
+    if (span.TotalSeconds() < 3600.0) {
+        return std::to_string(span.Minutes()) + Text("SeasonPass_Remain_Minutes") + " " +
+               Text("SeasonPass_Remain");
+    }
+    return std::to_string(span.Hours()) + Text("SeasonPass_Remain_Hour") + " " +
+           std::to_string(span.Minutes()) + Text("SeasonPass_Remain_Minutes") + " " +
+           Text("SeasonPass_Remain");
+}
+
+engine::DateTime ZoneNow() {
+    return ServerFunctionAccount::ServerNow();
+}
+
+PopupManager* Popups() {
+    return PopupManager::instance;
+}
+
+ServerFunction* Server() {
+    return ServerFunction::instance;
+}
+
+void PlayClick() {
+    if (SoundManager::instance) SoundManager::instance->PlayClick();
+}
+
+void OpenReward(int32_t type, int32_t index, int32_t detail) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (lobby && lobby->notice_reward_manager)
+        lobby->notice_reward_manager->Open_Reward_Panel(type, index, detail);
+}
+
+}  // namespace
+
+// ---- helpers ----
+
+bool ShopManager::Flag(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && index >= 0 && static_cast<size_t>(index) < server->serverFlags.size() &&
+           server->serverFlags[static_cast<size_t>(index)];
+}
+
+bool ShopManager::Flag2(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && index >= 0 && static_cast<size_t>(index) < server->serverFlags_2.size() &&
+           server->serverFlags_2[static_cast<size_t>(index)];
+}
+
+bool ShopManager::PackageFlag(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && index >= 0 && static_cast<size_t>(index) < server->packageFlags.size() &&
+           server->packageFlags[static_cast<size_t>(index)];
+}
+
+void ShopManager::Notice(const char* key) {
+    if (Popups()) Popups()->Open_Notice_Panel(Text(key));
+}
+
+void ShopManager::RubyLack() {
+    if (Popups() && Popups()->rubyLackPanel) Popups()->rubyLackPanel->Open();
+}
+
+void ShopManager::ServerError() {
+    Notice("Lobby_ServerError_Detail");
+}
+
+void ShopManager::ClosePopup() {
+    if (Popups()) Popups()->ClosePopup();
+}
+
+void ShopManager::MissionDaily() {
+    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
+}
+
+void ShopManager::MissionWeekly() {
+    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardWeeklyMission();
+}
+
+void ShopManager::Play_Sound_Click() {
+    PlayClick();
+}
+
+// ---- lifecycle ----
 
 void ShopManager::Awake() {
     PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
+    if (ServerFunction* server = Server()) {
+        const engine::Ref<ShopManager> self(this);
+        server->lobbyHooks.InitShopBox = [self] {
+            if (self) self->InitShopBox();
+        };
+    }
+}
+
+void ShopManager::Start() {
+    InitShopBox();
+    FirstEnable();
 }
 
 void ShopManager::OnDestroy() {
     PopupHooks::shopCategory.Clear(this);
+    if (ServerFunction* server = Server()) server->lobbyHooks.InitShopBox = nullptr;
 }
 
+void ShopManager::FirstEnable() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    // 1. The pick-up panel while its offer runs.
+    remain_span = pickup_event_end - ZoneNow();
+    if (!Flag2(11) && remain_span.TotalSeconds() >= 0.0) {
+        const DataManager* data = DataManager::instance;
+        std::string last;
+        if (data) {
+            const auto hero = data->heroInfo.find(21);
+            if (hero != data->heroInfo.end()) last = hero->second.heroLastName;
+        }
+        if (pickup_title) pickup_title->text = engine::Format(Text("Shop_Pickup_Title"), last);
+        if (pickup_remain) pickup_remain->text = DaysHours(remain_span);
+        Show(hero_new_mark, true);
+        Show(pickup_panel, true);
+    } else {
+        Show(hero_new_mark, false);
+        Show(pickup_panel, false);
+    }
+    // 2. The starting page and the limited strip.
+    remain_span = new_item_package_end - ZoneNow();
+    if (!player || player->tutorial_index < 5) {
+        Tap_Category(0);
+        Show(new_item_obj, false);
+    } else if (Flag(24) || remain_span.TotalSeconds() < 0.0) {
+        Tap_Category(4);
+        Show(new_item_obj, false);
+    } else {
+        Tap_Category(0);
+        if (PackageFlag(28) && PackageFlag(29)) {
+            Show(new_item_obj, false);
+        } else {
+            Show(new_item_block_1, PackageFlag(28));
+            Show(new_item_package_1, !PackageFlag(28));
+            Show(new_item_block_2, PackageFlag(29));
+            Show(new_item_package_2, !PackageFlag(29));
+            if (new_item_remain) new_item_remain->text = DaysHours(remain_span);
+            Show(new_item_obj, true);
+        }
+    }
+    // 4. Diamond shop button and the daily goods.
+    now_panel = 0;
+    if (Flag2(19)) Show(dia_shop_btn, false);
+    Set_Daily_Goods();
+}
+
+// ---- pages ----
+
 void ShopManager::Tap_Category(int32_t category) {
+    if (category < 0 || category > 4) return;
     currentCategory = category;
+    const engine::Color on(1.0f, 1.0f, 1.0f, 1.0f);
+    const engine::Color off(0.5f, 0.5f, 0.5f, 1.0f);
+    const engine::Ref<engine::Text> labels[] = {boxText, rubyText, goldText, diaText, heroText};
+    const engine::Ref<engine::GameObject> pages[] = {box_panel, ruby_panel, gold_panel, dia_panel,
+                                                     hero_panel};
+    for (int32_t k = 0; k < 5; ++k) {
+        if (labels[k]) labels[k]->color = k == category ? on : off;
+        Show(pages[k], k == category);
+    }
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (category == 3) {
+        const bool bought = player && player->isBuyDia;
+        Interactable(diaOneButton, !bought);
+        Show(diaOneSoldOut, bought);
+        if (diaOneDailyText)
+            diaOneDailyText->text = engine::Format(Text("Shop_Diamond_Daily"), bought ? "0" : "1");
+        if (Flag(12)) {
+            for (const auto& button : diaButtons) Interactable(button, false);
+        }
+    } else if (category == 4) {
+        remain_span = pickup_event_end - ZoneNow();
+        if (Flag2(11) || remain_span.TotalSeconds() < 0.0) {
+            Show(hero_new_mark, false);
+            Show(pickup_panel, false);
+        } else if (pickup_remain) {
+            pickup_remain->text = DaysHours(remain_span);
+        }
+    }
+}
+
+namespace {
+void JumpToShop(ShopManager& shop, int32_t category, bool fast) {
+    PopupManager* popups = PopupManager::instance;
+    if (popups) {
+        if (fast) {
+            popups->CloseAllFast(true);
+        } else {
+            popups->CloseAll(true);
+        }
+    }
+    LobbyManager* lobby = LobbyManager::instance;
+    if (lobby && lobby->inven) lobby->inven->ExitItemInfo();
+    if (TapManager::instance) TapManager::instance->MoveTap(0);
+    shop.Tap_Category(category);
+    if (fast) PlayClick();
+    if (popups && popups->shopScrollbar) popups->shopScrollbar->SetValue(0.0f);
+}
+}  // namespace
+
+void ShopManager::TouchBox() {
+    JumpToShop(*this, 0, false);
+}
+
+void ShopManager::TouchRubyBar() {
+    JumpToShop(*this, 1, false);
+}
+
+void ShopManager::TouchGoldBar() {
+    JumpToShop(*this, 2, false);
+}
+
+void ShopManager::TouchDiamondBar() {
+    JumpToShop(*this, 3, true);
+}
+
+void ShopManager::InitShopBox() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t counts[] = {player ? player->goldKeyCount : 0, player ? player->rubyKeyCount : 0,
+                              player ? player->summonCard : 0};
+    const std::array<engine::Ref<engine::GameObject>, 2>* pairs[] = {&boxButtons_gold, &boxButtons_ruby,
+                                                                     &boxButtons_card};
+    for (size_t k = 0; k < 3; ++k) {
+        const bool held = counts[k] >= 1;
+        Show((*pairs[k])[0], !held);
+        Show((*pairs[k])[1], held);
+        if (held && keyCountTexts[k]) keyCountTexts[k]->text = std::to_string(counts[k]);
+    }
+    if (TapManager::instance) TapManager::instance->CanOnRedHighlight(0);
+    if (!Flag(15)) {
+        Set_Ads_Time();
+    } else {
+        for (const auto& label : shop_ads) Show(label, false);
+    }
+}
+
+engine::DateTime ShopManager::NextDailyReset(const engine::DateTime& serverZoneNow) {
+    const engine::DateTime sixToday = serverZoneNow.Date().AddHours(6);
+    return serverZoneNow < sixToday ? sixToday : sixToday.AddDays(1);
+}
+
+void ShopManager::Set_Daily_Goods() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (Flag2(3)) {
+        Interactable(daily_ruby, false);
+        Interactable(daily_dia, false);
+        Show(daily_ruby_block, true);
+        Show(daily_dia_block, true);
+        const std::string maintenance = Text("Lobby_Chapter_Maintainance");
+        if (daily_ruby_remain) daily_ruby_remain->text = maintenance;
+        if (daily_dia_remain) daily_dia_remain->text = maintenance;
+        return;
+    }
+    if (player && player->isDailyRuby) {
+        Interactable(daily_ruby, false);
+        Show(daily_ruby_block, true);
+        if (daily_ruby_remain) daily_ruby_remain->text = Text("Shop_Buy_OK");
+    }
+    if (player && player->isDailyDia) {
+        Interactable(daily_dia, false);
+        Show(daily_dia_block, true);
+        if (daily_dia_remain) daily_dia_remain->text = Text("Shop_Buy_OK");
+    }
+    Set_Daily_Time();
+}
+
+void ShopManager::Set_Daily_Time() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const engine::DateTime now = ZoneNow();
+    const engine::TimeSpan span = NextDailyReset(now) - now;
+    const std::string label = span.TotalSeconds() < 0.0 ? std::string() : HoursMinutes(span);
+    if (!(player && player->isDailyRuby) && daily_ruby_remain) daily_ruby_remain->text = label;
+    if (!(player && player->isDailyDia) && daily_dia_remain) daily_dia_remain->text = label;
+}
+
+void ShopManager::Open_Mystic_Cube() {
+    PlayerInfo* player = PlayerInfo::instance;
+    LobbyManager* lobby = LobbyManager::instance;
+    if (player && player->lobby_highlight_mystic) {
+        player->lobby_highlight_mystic = false;
+        if (lobby) lobby->Mystic_Cube_Highlight(false);
+    }
+    if (Flag2(26)) return;
+    if (!mystic_cube_manager) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(kMysticCubePath);
+        if (prefab && mystic_parent)
+            mystic_cube_manager = engine::Instantiate(*prefab, mystic_parent->transform());
+    }
+    if (mystic_parent) mystic_parent->FastOpen();
+}
+
+void ShopManager::Close_Mystic_Cube() {
+    if (mystic_parent) mystic_parent->FastClose();
+}
+
+// ---- the purchase panel ----
+
+namespace {
+struct BoxOffer {
+    int32_t offer;
+    const char* label;
+    int32_t iconAtlas;
+    int32_t iconSprite;
+    int32_t art;
+    bool ten;
+};
+constexpr BoxOffer kOffers[] = {
+    {1, "x60", 16, 7, 0, false},    {2, "x300", 16, 7, 1, false},   {3, "x 1", 5, 13, 0, false},
+    {4, "x 1", 5, 14, 1, false},    {10, "x2700", 16, 7, 1, true},  {11, "x500", 16, 7, 2, false},
+    {12, "x4500", 16, 7, 3, true},  {13, "x 1", 5, 16, 2, false},   {20, "x300", 16, 7, 4, false},
+    {100, "x500", 16, 7, 2, false}, {101, "x4500", 16, 7, 3, true},
+};
+
+const BoxOffer* OfferOf(int32_t offer) {
+    for (const BoxOffer& row : kOffers) {
+        if (row.offer == offer) return &row;
+    }
+    return nullptr;
+}
+
+// The advertisement box of an offer: 0 gold, 1 ruby, 2 hero; -1 none.
+int32_t AdsBoxOf(int32_t offer) {
+    if (offer == 1 || offer == 3) return 0;
+    if (offer == 2 || offer == 4) return 1;
+    if (offer == 11 || offer == 13) return 2;
+    return -1;
+}
+}  // namespace
+
+void ShopManager::Set_Buy_Box(int32_t offer) {
+    const BoxOffer* row = OfferOf(offer);
+    if (row) {
+        Show(buy_10_mark, row->ten);
+        if (boxPriceText) boxPriceText->text = row->label;
+        const std::shared_ptr<engine::Sprite> icon = AtlasManager::Find(row->iconAtlas, row->iconSprite);
+        if (goodsImage) goodsImage->sprite = icon;
+        if (boxImage) boxImage->sprite = boxSprites[static_cast<size_t>(row->art)];
+        const PlayerInfo* player = PlayerInfo::instance;
+        int32_t held = -1;
+        if (player && offer == 3) held = player->goldKeyCount;
+        if (player && offer == 4) held = player->rubyKeyCount;
+        if (player && offer == 13) held = player->summonCard;
+        const bool tenShown = held >= kTenBoxes && !Flag2(24);
+        Show(buy_Key_10_btn, tenShown);
+        if (tenShown && goodsImage_10) goodsImage_10->sprite = icon;
+    }
+    PlayClick();
+    boxIndex = offer;
+    if (buyBoxPanel) buyBoxPanel->Open();
+    if (Flag(15)) return;
+    const int32_t box = AdsBoxOf(offer);
+    if (box < 0 || !is_ads_ok[static_cast<size_t>(box)]) {
+        Show(buy_Free, false);
+        Show(buy_Ads, false);
+    } else if (!Flag2(12)) {
+        Show(buy_Ads, false);
+        Show(buy_Free, true);
+    } else {
+        Show(buy_Ads, true);
+        Show(buy_Free, false);
+    }
+    const bool ready = AdsManager::instance && AdsManager::instance->Check_Ads_Available();
+    Interactable(buy_Ads_btn, ready);
+    if (buy_Ads_text) buy_Ads_text->text = ready ? Text("Shop_Ads_Free") : std::string("LOADING...");
+}
+
+void ShopManager::Set_Buy_Box_Pickup(int32_t hero) {
+    Set_Buy_Box(100);
+    pickup_hero_index = hero;
+    Show(buy_Key_10_btn, false);
+    Show(buy_Free, false);
+    Show(buy_Ads, false);
+}
+
+void ShopManager::Set_Buy_Box_Pickup_10(int32_t hero) {
+    Set_Buy_Box(101);
+    pickup_hero_index = hero;
+    Show(buy_Key_10_btn, false);
+    Show(buy_Free, false);
+    Show(buy_Ads, false);
+}
+
+void ShopManager::TouchBuyBoxButton() {
+    if (buyBoxPanel) buyBoxPanel->Close();
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t offer = boxIndex;
+    boxIndex = -1;
+    if (!player) return;
+    const int64_t ruby = player->userRuby;
+    auto needRuby = [&](int64_t price) {
+        if (ruby >= price) return true;
+        RubyLack();
+        return false;
+    };
+    switch (offer) {
+        case 1:
+            if (needRuby(kGoldBoxRuby)) BuyBox_Server(1, false);
+            return;
+        case 2:
+            if (needRuby(kRubyBoxRuby)) BuyBox_Server(2, false);
+            return;
+        case 3:
+            if (player->goldKeyCount >= 1) BuyBox_Server(3, false);
+            return;
+        case 4:
+            if (player->rubyKeyCount >= 1) BuyBox_Server(4, false);
+            return;
+        case 10:
+            if (needRuby(kTenRubyBoxesRuby)) BuyBox10_Server();
+            return;
+        case 11:
+            if (needRuby(kHeroBoxRuby)) BuyHeroSingle(HeroDraw::Ruby, 0);
+            return;
+        case 12:
+            if (needRuby(kTenHeroBoxesRuby)) BuyHeroTen(HeroDraw::Ruby, 0);
+            return;
+        case 13:
+            if (player->summonCard >= 1) BuyHeroSingle(HeroDraw::Card, 0);
+            return;
+        case 20:
+            if (player->isBuyDia) return;
+            if (needRuby(kDiamondOneRuby)) BuyDiamondOne_Server();
+            return;
+        case 100:
+            if (needRuby(kHeroBoxRuby)) BuyHeroSingle(HeroDraw::Pickup, pickup_hero_index);
+            return;
+        case 101:
+            if (needRuby(kTenHeroBoxesRuby)) BuyHeroTen(HeroDraw::Pickup, pickup_hero_index);
+            return;
+        default:
+            return;
+    }
+}
+
+void ShopManager::TouchBuyBoxButton(int32_t box_kind) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    const int64_t ruby = player->userRuby;
+    switch (box_kind) {
+        case 1:
+            if (ruby >= kGoldBoxRuby) return BuyBox_Server(1, false);
+            return RubyLack();
+        case 2:
+            if (ruby >= kRubyBoxRuby) return BuyBox_Server(2, true);
+            return RubyLack();
+        case 3:
+            if (player->goldKeyCount >= 1) BuyBox_Server(3, false);
+            return;
+        case 4:
+            if (player->rubyKeyCount >= 1) BuyBox_Server(4, false);
+            return;
+        case 10:
+            if (ruby >= kTenRubyBoxesRuby) return BuyBox10_Server();
+            return RubyLack();
+        case 11:
+            if (ruby >= kHeroBoxRuby) return BuyBox_Server(11, false);
+            return RubyLack();
+        case 12:
+            if (ruby < kTenHeroBoxesRuby) RubyLack();
+            return;
+        default:
+            return;
+    }
+}
+
+void ShopManager::TouchBuyBoxButton_Key_10() {
+    if (buyBoxPanel) buyBoxPanel->Close();
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t offer = boxIndex;
+    boxIndex = -1;
+    if (!player) return;
+    if (offer == 3 && player->goldKeyCount > 9) return BuyBox10_Key_Server(false);
+    if (offer == 4 && player->rubyKeyCount > 9) return BuyBox10_Key_Server(true);
+    if (offer == 13 && player->summonCard > 9) BuyHeroTen(HeroDraw::Card, 0);
+}
+
+void ShopManager::TouchBuyBoxButton_Ads() {
+    if (buyBoxPanel) buyBoxPanel->Close();
+    const int32_t offer = boxIndex;
+    boxIndex = -1;
+    int32_t kind = -1;
+    if (offer == 1 || offer == 3) kind = AdsManager::kGoldBox;
+    if (offer == 2 || offer == 4) kind = AdsManager::kRubyEquipBox;
+    if (offer == 11 || offer == 13) kind = AdsManager::kHeroBox;
+    AdsManager* ads = AdsManager::instance;
+    if (kind < 0 || !ads) return;
+    if (!Flag2(12)) {
+        ads->GetAdReward_premiumPass(kind);
+    } else {
+        ads->Show_Ads_Reward(kind);
+    }
+}
+
+// ---- item boxes ----
+
+void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    server->Buy_Box_Item(player->userID, kind, [self, kind, rebuy](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NO") return RubyLack();
+        if (code != "OK" || !record) return ServerError();
+        if (kind == 1) record->UpdateRuby(-kGoldBoxRuby, true);
+        if (kind == 2) record->UpdateRuby(-kRubyBoxRuby, true);
+        if (kind == 3) record->goldKeyCount = stat_math::Add(record->goldKeyCount, -1);
+        if (kind == 4) record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -1);
+        const int32_t key = ServerFunction::instance ? ServerFunction::instance->buyBoxIdx : 0;
+        if (self && self->buyBoxResulPanel) {
+            if (rebuy) {
+                self->buyBoxResulPanel->InitPanel_Rebuy(kind, 0, key);
+            } else {
+                self->buyBoxResulPanel->InitPanel(kind, 0, key);
+            }
+        }
+        if (self) self->InitShopBox();
+        if (kind == 2 || kind == 4) {
+            SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
+            AddCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, 1);
+            MissionDaily();
+            MissionWeekly();
+        } else if (kind == 1 || kind == 3) {
+            SetCounter(record->userDailyMissionInfo, kDailyGoldBox, 1);
+            MissionDaily();
+        }
+    });
+}
+
+void ShopManager::BuyBox10_Server() {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    server->Buy_Box_Item_10(player->userID, [self](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NO") return RubyLack();
+        if (code != "OK" || !record) return ServerError();
+        record->UpdateRuby(-kTenRubyBoxesRuby, true);
+        SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
+        SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
+        MissionDaily();
+        MissionWeekly();
+        if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0);
+    });
+}
+
+void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, [self, rubyKeys](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NO") return Notice("Lobby_Key_Lack_Detail");
+        if (code != "OK" || !record) return ServerError();
+        if (rubyKeys) {
+            record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -kTenBoxes);
+            SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
+            SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
+            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0);
+            MissionDaily();
+            MissionWeekly();
+        } else {
+            record->goldKeyCount = stat_math::Add(record->goldKeyCount, -kTenBoxes);
+            SetCounter(record->userDailyMissionInfo, kDailyGoldBox, 1);
+            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0);
+            MissionDaily();
+        }
+        if (self) self->InitShopBox();
+    });
+}
+
+// ---- hero boxes ----
+
+void ShopManager::AfterHeroDebit(HeroDraw draw) {
+    // The golden carriage shows the ruby left after a weapon-class draw; its screen refreshes itself from
+    // the record when it opens.
+    (void)draw;
+}
+
+void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    auto reply = [self, draw](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NO") return RubyLack();
+        if ((code != "OK" && code != "HERO") || !record) return ServerError();
+        const int32_t resultKind = code == "HERO" ? 1 : 2;
+        if (draw == HeroDraw::Card) {
+            record->summonCard = stat_math::Add(record->summonCard, -1);
+            if (self) self->InitShopBox();
+        } else {
+            record->UpdateRuby(draw == HeroDraw::Type ? -kHeroTypeRuby : -kHeroBoxRuby, true);
+        }
+        const int32_t hero = ServerFunction::instance ? ServerFunction::instance->buyBoxIdx : 0;
+        if (self) {
+            self->Open_Result_Hero_Panel(1, resultKind, hero);
+            self->AfterHeroDebit(draw);
+        }
+    };
+    switch (draw) {
+        case HeroDraw::Ruby:
+            return server->Buy_Box_Hero(player->userID, std::move(reply));
+        case HeroDraw::Card:
+            return server->Buy_Box_Hero_Card(player->userID, std::move(reply));
+        case HeroDraw::Pickup:
+            return server->Buy_Box_Hero_Pickup(player->userID, argument, std::move(reply));
+        case HeroDraw::Type:
+            return server->Buy_Hero_Type(argument, std::move(reply));
+    }
+}
+
+void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    auto reply = [self, draw](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NO") {
+            if (draw == HeroDraw::Card) return Notice("Lobby_Ingredient_Lack_Detail");
+            return RubyLack();
+        }
+        if (code != "OK" || !record) return ServerError();
+        if (draw == HeroDraw::Card) {
+            record->summonCard = stat_math::Add(record->summonCard, -kTenBoxes);
+            if (self) self->InitShopBox();
+        } else {
+            record->UpdateRuby(draw == HeroDraw::Type ? -kTenHeroTypeRuby : -kTenHeroBoxesRuby, true);
+        }
+        if (self) {
+            self->Open_Result_Hero_Panel(2, 10, 0);
+            self->AfterHeroDebit(draw);
+        }
+    };
+    switch (draw) {
+        case HeroDraw::Ruby:
+            return server->Buy_Box_Hero_10(player->userID, std::move(reply));
+        case HeroDraw::Card:
+            return server->Buy_Box_Hero_10_Card(player->userID, std::move(reply));
+        case HeroDraw::Pickup:
+            return server->Buy_Box_Hero_Pickup_10(player->userID, argument, std::move(reply));
+        case HeroDraw::Type:
+            return server->Buy_Hero_Type_10(argument, std::move(reply));
+    }
+}
+
+void ShopManager::BuyHero_Type_Server(int32_t weapon_type) {
+    BuyHeroSingle(HeroDraw::Type, weapon_type);
+}
+
+void ShopManager::BuyHero_Type_10_Server(int32_t weapon_type) {
+    BuyHeroTen(HeroDraw::Type, weapon_type);
+}
+
+void ShopManager::Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, int32_t hero) {
+    if (!result_hero_panel) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(kHeroResultPath);
+        engine::Transform* parent =
+            result_hero_panel_parent ? result_hero_panel_parent->transform() : transform();
+        engine::GameObject* made = prefab ? engine::Instantiate(*prefab, parent) : nullptr;
+        if (!made) return;
+        result_hero_panel = made->GetComponent<Box_Hero_Result_Panel>();
+        if (!result_hero_panel) return;
+        result_hero_panel->Set_Panel(result_hero_panel_parent.get());
+    }
+    result_hero_panel->InitPanel(box_type, result_kind, hero);
+}
+
+void ShopManager::CloseHeroResultPanel() {
+    if (result_hero_panel) result_hero_panel->CloseResultPanel();
+}
+
+// ---- gold, energy, the daily diamond ----
+
+void ShopManager::Set_Buy_Gold(int32_t offer) {
+    PlayClick();
+    if (offer >= 0 && offer <= 5) {
+        if (product_text) product_text->text = std::to_string(kGoldOfferGold[offer]);
+        if (product_price) product_price->text = "x" + std::to_string(kGoldOfferRuby[offer]);
+    }
+    if (product_image) product_image->sprite = AtlasManager::Find(16, offer + 1);
+    gold_index = offer;
+}
+
+void ShopManager::Buy_Gold_Server() {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const int32_t offer = gold_index;
+    server->Buy_Gold(player->userID, offer, [offer](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "OK" && record) {
+            if (offer < 0 || offer > 5) return;
+            record->UpdateRuby(-kGoldOfferRuby[offer], true);
+            record->UpdateUserGold(kGoldOfferGold[offer], true);
+            ClosePopup();
+            OpenReward(0, 1, kGoldOfferGold[offer]);
+            return;
+        }
+        ClosePopup();
+        if (code == "NEED") return RubyLack();
+        ServerError();
+    });
 }
 
 void ShopManager::TouchEnergyBar() {
     ++energyBarTouches;
-    PopupManager* popups = PopupManager::instance;
+    PopupManager* popups = Popups();
     if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Open();
+    LobbyManager* lobby = LobbyManager::instance;
+    if (lobby && lobby->isAdTimer) {
+        if (energy_ads_btn) energy_ads_btn->gameObject()->SetActive(true);
+        Interactable(energy_ads_btn, false);
+        Show(energyFreeBtn, false);
+        Show(energy_ads_ok, false);
+        Show(energy_ads_no, false);
+        lobby->OnAdTimerText();
+        return;
+    }
+    engine::GameObject* adsButton = energy_ads_btn ? energy_ads_btn->gameObject() : nullptr;
+    if (!Flag2(12)) {
+        if (adsButton) adsButton->SetActive(false);
+        Show(energyFreeBtn, true);
+        return;
+    }
+    if (adsButton) adsButton->SetActive(true);
+    Show(energyFreeBtn, false);
+    if (lobby) lobby->OffAdTimerText();
+    const bool ready = AdsManager::instance && AdsManager::instance->Check_Ads_Available();
+    Show(energy_ads_ok, ready);
+    Show(energy_ads_no, !ready);
+    Interactable(energy_ads_btn, ready);
+}
+
+void ShopManager::TouchBuyEnergyButton(int32_t way) {
+    if (way == 0) {
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return;
+        if (player->userRuby < kEnergyRuby) return RubyLack();
+        return BuyEnergy_Server();
+    }
+    AdsManager* ads = AdsManager::instance;
+    if (!ads) return;
+    if (way == 1) ads->Show_Ads_Reward(AdsManager::kEnergy);
+    if (way == 2) ads->GetAdReward_premiumPass(AdsManager::kEnergy);
+}
+
+void ShopManager::BuyEnergy_Server() {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    server->Buy_Energy(player->userID, 0, [](const std::string& code) {
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "NEED") return RubyLack();
+        if (code != "OK" || !record || !ServerFunction::instance) return ServerError();
+        record->SetEnergy(ServerFunction::instance->buyEnergy, true);
+        record->UpdateRuby(-kEnergyRuby, true);
+        OpenReward(0, 5, kEnergyBought);
+        PopupManager* popups = PopupManager::instance;
+        if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Close();
+    });
+}
+
+void ShopManager::BuyDiamondOne_Server() {
+    ServerFunction* server = Server();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<ShopManager> self(this);
+    server->Buy_Diamond_1(player->userID, [self](const std::string& code) {
+        if (code == "NEED") return RubyLack();
+        if (code == "NO") return;
+        if (code != "OK") return ServerError();
+        if (PlayerInfo* record = PlayerInfo::instance) record->isBuyDia = true;
+        if (!self) return;
+        Interactable(self->diaOneButton, false);
+        Show(self->diaOneSoldOut, true);
+        if (self->diaOneDailyText)
+            self->diaOneDailyText->text = engine::Format(Text("Shop_Diamond_Daily"), "0");
+    });
+}
+
+// ---- advertisement boxes ----
+
+engine::DateTime ShopManager::AdsEnd(int32_t box) const {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return engine::DateTime();
+    if (box == 0) return player->ads_time_gold.AddHours(kGoldAdsHours);
+    if (box == 1) return player->ads_time_ruby.AddHours(kRubyAdsHours);
+    return player->ads_time_hero.AddHours(kHeroAdsHours);
+}
+
+void ShopManager::WriteAdsLabel(int32_t box, engine::TimeSpan span) {
+    const engine::Ref<engine::Text>& label = ads_remain_times[static_cast<size_t>(box)];
+    std::string text;
+    if (span.TotalSeconds() < 0.0) {
+        text = Text("Shop_Ads_Free_Available");
+        is_ads_ok[static_cast<size_t>(box)] = true;
+    } else if (span.TotalSeconds() < 86400.0) {
+        text = HoursMinutes(span);
+    } else {
+        text = DaysHours(span);
+    }
+    if (label) label->text = text;
+}
+
+void ShopManager::Set_Ads_Time() {
+    is_ads_ok = {false, false, false};
+    Now_Date = ZoneNow();
+    ads_gold_ok_Date = AdsEnd(0);
+    ads_ruby_ok_Date = AdsEnd(1);
+    ads_hero_ok_Date = AdsEnd(2);
+    Remain_Span_Gold = ads_gold_ok_Date - Now_Date;
+    Remain_Span_Ruby = ads_ruby_ok_Date - Now_Date;
+    Remain_Span_Hero = ads_hero_ok_Date - Now_Date;
+    const engine::TimeSpan spans[] = {Remain_Span_Gold, Remain_Span_Ruby, Remain_Span_Hero};
+    for (int32_t box = 0; box < 3; ++box) {
+        StopCoroutine(adsClocks_[static_cast<size_t>(box)]);
+        const engine::TimeSpan span = spans[box];
+        if (span.TotalSeconds() >= 0.0 && span.TotalSeconds() < 3600.0) {
+            adsClocks_[static_cast<size_t>(box)] = StartCoroutine(AdsClock(box));
+        } else {
+            WriteAdsLabel(box, span);
+        }
+    }
+}
+
+engine::Routine ShopManager::AdsClock(int32_t box) {
+    for (;;) {
+        Remain_Time_Tick(box);
+        if (is_ads_ok[static_cast<size_t>(box)]) co_return;
+        co_await engine::WaitForSecondsRealtime(60.0f);
+    }
+}
+
+void ShopManager::Remain_Time_Tick(int32_t box) {
+    const engine::TimeSpan span = AdsEnd(box) - ZoneNow();
+    WriteAdsLabel(box, span);
+}
+
+void ShopManager::Invoke_Remain_Time_Gold() {
+    Remain_Time_Tick(0);
+}
+
+void ShopManager::Invoke_Remain_Time_Ruby() {
+    Remain_Time_Tick(1);
+}
+
+void ShopManager::Invoke_Remain_Time_Hero() {
+    Remain_Time_Tick(2);
 }
 
 void ShopManager::Ads_Ends(int32_t type) {
-    lastAdsEndsType = type;
     PlayerInfo* record = PlayerInfo::instance;
-    if (!record) return;
-    const engine::DateTime now = ServerFunctionAccount::ServerNow();
-    if (type == 1) {
-        record->ads_time_gold = now;
-    } else if (type == 2) {
-        record->ads_time_ruby = now;
-    } else if (type == 3 || type == 4) {
-        record->ads_time_hero = now;
+    ServerFunction* server = Server();
+    const int32_t key = server ? server->buyBoxIdx : 0;
+    if (record) {
+        const engine::DateTime now = ZoneNow();
+        if (type == 1) record->ads_time_gold = now;
+        if (type == 2) record->ads_time_ruby = now;
+        if (type == 3 || type == 4) record->ads_time_hero = now;
     }
+    if ((type == 1 || type == 2) && buyBoxResulPanel) buyBoxResulPanel->InitPanel(type, 0, key);
+    if (type == 3) Open_Result_Hero_Panel(1, 2, key);
+    if (type == 4) Open_Result_Hero_Panel(1, 1, key);
+    InitShopBox();
 }

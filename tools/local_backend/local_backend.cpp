@@ -250,6 +250,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);
     if (path == "/User/Tutorial_Result") return TutorialResult(request);
+    if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     return GenericFailure();
 }
 
@@ -334,6 +335,7 @@ Reply LocalBackend::Login(const json& request) {
     body["user_index"] = account->userIndex;
     body["nickname"] = account->nickname;
     for (const auto& [key, value] : account->record.items()) body[key] = value;
+    PadHeroTokens(body, HeroCount());
     body["last_date"] = account->lastLogin.empty() ? now : account->lastLogin;
     body["now_date"] = now;
     store_.SetLastLogin(account->userIndex, now);

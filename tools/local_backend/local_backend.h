@@ -191,6 +191,29 @@ private:
     // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
     Reply TutorialResult(const nlohmann::json& request);
 
+    // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
+    // reply of status 0 for any other path.
+    enum class HeroPrice : int32_t { Ruby = 0, Card = 1, WeaponType = 2, Pickup = 3, Advert = 4 };
+    Reply HandleShop(const std::string& path, const nlohmann::json& request);
+    Reply BuyGold(const nlohmann::json& request);
+    Reply BuyEnergy(const nlohmann::json& request);
+    Reply BuyDiamondOne(const nlohmann::json& request);
+    Reply BuyBoxItem(const nlohmann::json& request, bool byAdvert);
+    Reply BuyBoxItem10(const nlohmann::json& request, bool withKeys);
+    Reply BuyBoxHero(const nlohmann::json& request, HeroPrice price, bool ten);
+    // Stamps an advertisement box (0 gold, 1 ruby, 2 hero) when its cool-down has passed; false otherwise.
+    bool TakeAdsBox(int64_t user, int32_t box);
+    std::optional<int32_t> RollHero(int32_t weaponType, int32_t pickup);
+    std::optional<int32_t> RollItem();
+    // The highest hero number of the design rows.
+    int32_t HeroCount() const;
+
+public:
+    // Gives the record's "hero_token" one entry per hero number 1 to heroCount (missing ones 0).
+    static void PadHeroTokens(nlohmann::ordered_json& record, int32_t heroCount);
+
+private:
+
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did
     // without charging twice. Starts and results are stored (BackendStore).

@@ -167,10 +167,10 @@ TEST_F(PopupTest, CloseRoutesOfTheLobbyCloseTheirScreens) {
     const Route routes[] = {{lobby->characterSelectManager->heroPanel.get()},
                             {lobby->inven->itemInfoPanel.get()},
                             {lobby->inven->fusionWindow.get()},
-                            {lobby->buyBoxResultPanel->resultPanel.get()},
+                            {lobby->buyBoxResultPanel->panel.get()},
                             {lobby->masteryManager->selectMasteryPanel.get()},
                             {lobby->characterSelectManager->chromaPanel.get()},
-                            {lobby->notice_reward_manager->rewardPanel.get()},
+                            {lobby->notice_reward_manager->notice_reward_panel.get()},
                             {lobby->chapterSelectManager->chapterPanel.get()}};
     for (const Route& r : routes) {
         r.panel->FastOpen();
@@ -237,14 +237,16 @@ TEST_F(PopupTest, MoveToTheDiamondShopClosesEverythingInTheSameFrame) {
 TEST_F(PopupTest, MoveToTheGoldShopFadesThenShowsTheGoldPage) {
     PopupFade* a = Plain(0);
     PopupFade* offer = Plain(2);
+    // The shop's own starting page, kept until the fade-out ends.
+    const int32_t startPage = popups->shop->currentCategory;
     a->FastOpen();
     offer->FastOpen();
     offer->MoveToShop(1);
     EXPECT_FALSE(a->close);  // closing with its fade
-    EXPECT_EQ(popups->shop->currentCategory, 0);
+    EXPECT_EQ(popups->shop->currentCategory, startPage);
     StepFrames(9);
     EXPECT_TRUE(Shown(offer));
-    EXPECT_EQ(popups->shop->currentCategory, 0);
+    EXPECT_EQ(popups->shop->currentCategory, startPage);
     StepFrames(1);
     EXPECT_FALSE(Shown(offer));
     EXPECT_EQ(popups->shop->currentCategory, 2);

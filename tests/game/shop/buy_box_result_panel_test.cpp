@@ -1,0 +1,136 @@
+// The box reveals: driven by their timelines' step events, and ended by the panel itself when a step
+// never comes, so that the back key and the lobby always come back.
+#include <string>
+
+#include "engine/animation/animation_event_registry.h"
+#include "tests/game/shop/shop_fixture.h"
+
+namespace {
+
+using shop_test::ShopTest;
+
+class ItemRevealTest : public ShopTest {
+protected:
+    ItemRevealTest() {
+        content::scenes::RegisterShopAnimationEvents();
+        BuildLobby();
+        lobby->lobby_canvas = engine::GameObject::Create("Lobby Canvas");
+        InvenItem item;
+        item.invenIdx = 50;
+        item.itemIdx = 1;
+        item.itemGrade = 2;
+        item.itemType = 1;
+        player->invenItems[50] = item;
+    }
+    bool BackKeyOn() const { return popups->close; }
+    void Fire(const char* step) { engine::AnimationEvents::Send(*itemResult->gameObject(), step); }
+};
+
+TEST_F(ItemRevealTest, TheEndStepGivesBackTheBackKeyAndTheRebuyButton) {
+    itemResult->InitPanel(2, 0, 50);
+    EXPECT_FALSE(BackKeyOn());
+    EXPECT_FALSE(lobby->lobby_canvas->activeSelf());
+    EXPECT_TRUE(popups->upperUIBlockPanel->activeSelf());
+    EXPECT_FALSE(itemResult->exit_Btn->activeSelf());
+    Fire("Anim_Init");
+    Fire("Anim_Open");
+    Fire("Anim_End");
+    EXPECT_TRUE(BackKeyOn());
+    EXPECT_TRUE(itemResult->rubyBoxButton->activeSelf());
+    EXPECT_TRUE(itemResult->exit_Btn->activeSelf());
+    EXPECT_NE(itemResult->nameText->text.find("<color=#4593FF>"), std::string::npos);
+    itemResult->CloseResultPanel();
+    EXPECT_TRUE(lobby->lobby_canvas->activeSelf());
+    EXPECT_FALSE(popups->upperUIBlockPanel->activeSelf());
+}
+
+TEST_F(ItemRevealTest, ARevealWhoseEndStepNeverComesEndsAfterTheLimit) {
+    itemResult->InitPanel(3, 0, 50);
+    StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds * 0.5f);
+    EXPECT_FALSE(BackKeyOn());
+    EXPECT_FALSE(itemResult->exit_Btn->activeSelf());
+    StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds * 0.6f);
+    EXPECT_TRUE(BackKeyOn());
+    EXPECT_TRUE(itemResult->exit_Btn->activeSelf());
+    // With no gold key left the panel offers the gold box for ruby.
+    EXPECT_TRUE(itemResult->goldBoxButton->activeSelf());
+    EXPECT_FALSE(itemResult->goldKeyBoxButton->activeSelf());
+}
+
+TEST_F(ItemRevealTest, ATenBoxRevealWithoutItsStepsStillShowsTheCellsAndItsExit) {
+    service->box10_output.clear();
+    service->box10_output[0] = boxoutput{1, 0};
+    service->box10_output[1] = boxoutput{250, 1};  // not shown: the following item moves up
+    service->box10_output[2] = boxoutput{3, 2};
+    itemResult->InitPanel(10, 10, 0);
+    EXPECT_FALSE(itemResult->result_item_scripts[0]->gameObject()->activeSelf());
+    StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds + 0.5f);
+    EXPECT_TRUE(BackKeyOn());
+    EXPECT_TRUE(itemResult->exit_Btn_2->activeSelf());
+    EXPECT_FALSE(itemResult->exit_Btn->activeSelf());
+    EXPECT_TRUE(itemResult->box10_result_panel->activeSelf());
+    EXPECT_TRUE(itemResult->result_item_scripts[1]->gameObject()->activeSelf());
+    EXPECT_NE(itemResult->result_item_scripts[1]->item_name->text.find("<color=#4593FF>"), std::string::npos);
+    EXPECT_FALSE(itemResult->result_item_scripts[2]->gameObject()->activeSelf());
+}
+
+TEST_F(ItemRevealTest, ARebuyReplaysInsideTheOpenPanel) {
+    itemResult->InitPanel(1, 0, 50);
+    Fire("Anim_End");
+    itemResult->InitPanel_Rebuy(1, 0, 50);
+    EXPECT_FALSE(BackKeyOn());
+    EXPECT_FALSE(lobby->lobby_canvas->activeSelf());
+    EXPECT_TRUE(itemResult->panel->gameObject()->activeSelf());
+    Fire("Anim_End");
+    EXPECT_TRUE(BackKeyOn());
+}
+
+class HeroRevealTest : public ShopTest {
+protected:
+    HeroRevealTest() {
+        content::scenes::RegisterShopTemplates();
+        BuildLobby();
+    }
+    Box_Hero_Result_Panel* Panel() const { return shop->result_hero_panel.get(); }
+};
+
+TEST_F(HeroRevealTest, ASingleSummonShowsItsCloseControlOnceTheCardIsTurned) {
+    service->buyHeroTokenCount = 5;
+    shop->Open_Result_Hero_Panel(1, 2, 1);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_FALSE(popups->close);
+    EXPECT_FALSE(Panel()->close_btn->activeSelf());
+    Panel()->result_once->Click_Result();
+    EXPECT_TRUE(Panel()->close_btn->activeSelf());
+    EXPECT_TRUE(popups->close);
+    // A duplicate does not count as a new hero.
+    EXPECT_EQ(player->userAchieveInfo[7], 0);
+}
+
+TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAfterTheLimit) {
+    service->boxhero10_output.clear();
+    for (int32_t k = 0; k < 10; ++k) service->boxhero10_output[k] = boxherooutput{1, 3, 5};
+    service->boxhero10_output[4] = boxherooutput{2, 4, 0};
+    shop->Open_Result_Hero_Panel(2, 10, 0);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->hero_cnt, 1);
+    EXPECT_EQ(player->userAchieveInfo[7], 1);
+    EXPECT_FALSE(popups->close);
+    StepSeconds(Box_Hero_Result_Panel::kRevealLimitSeconds + 0.5f);
+    EXPECT_TRUE(popups->close);
+    EXPECT_TRUE(Panel()->close_btn->activeSelf());
+    ASSERT_EQ(Panel()->box10_heros.size(), 1u);
+    EXPECT_EQ(Panel()->box10_heros[0], 2);
+    EXPECT_EQ(Panel()->results[4]->token, 0);
+    // Open all shows the new hero once, then turns every card.
+    Panel()->OpenResultAll();
+    EXPECT_TRUE(Panel()->show_hero_panel->activeSelf());
+    EXPECT_EQ(Panel()->box10_heros[0], -99);
+    Panel()->End_Hero_Open();
+    EXPECT_FALSE(Panel()->show_hero_panel->activeSelf());
+    EXPECT_EQ(Panel()->open_cnt, 10);
+    Panel()->CloseResultPanel();
+    EXPECT_TRUE(popups->close);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// The shop's purchases (local price checks, one request, debit only on success), the advertisement-box
+// cool-downs under the fake clock and the daily reset of the goods.
+#include <string>
+
+#include "engine/text/date_time.h"
+#include "game/account/ads/ads_manager.h"
+#include "tests/game/shop/shop_fixture.h"
+
+namespace {
+
+using engine::ScriptedReply;
+using shop_test::ShopTest;
+
+constexpr const char* kItemBox = "/User/Buy_Box_Item";
+constexpr const char* kItemBox10 = "/User/Buy_Box_Item_10";
+constexpr const char* kHeroBox = "/User/Buy_Box_Hero_New_2";
+constexpr const char* kHeroBox10 = "/User/Buy_Box_Hero_10_New_2";
+constexpr const char* kGold = "/User/Buy_Gold";
+constexpr const char* kEnergy = "/User/Buy_Energy";
+constexpr const char* kDiamond = "/User/Buy_Diamond_1";
+
+class ShopPurchaseTest : public ShopTest {
+protected:
+    ShopPurchaseTest() {
+        BuildLobby();
+        scripted->SetReply(kItemBox,
+                           ScriptedReply::Ok(R"({"msg":"OK","user_item_index":900,"item_index":1,)"
+                                             R"("item_grade":2,"item_option_1":4,"item_option_2":0})"));
+        scripted->SetReply(kHeroBox, ScriptedReply::Ok(R"({"msg":"SAME","hero_index":3,"hero_token":5})"));
+        scripted->SetReply(kItemBox10, ScriptedReply::Ok(TenItems()));
+        scripted->SetReply(kHeroBox10, ScriptedReply::Ok(TenHeroes()));
+    }
+
+    static std::string TenItems() {
+        std::string keys, items, grades, options;
+        for (int k = 0; k < 10; ++k) {
+            const std::string sep = k ? "," : "";
+            keys += sep + std::to_string(1000 + k);
+            items += sep + "1";
+            grades += sep + "1";
+            options += sep + "0";
+        }
+        return R"({"msg":"OK","user_item_index":[)" + keys + R"(],"item_index":[)" + items +
+               R"(],"item_grade":[)" + grades + R"(],"item_option_1":[)" + options +
+               R"(],"item_option_2":[)" + options + "]}";
+    }
+    static std::string TenHeroes() {
+        return R"({"msg":"OK","hero_index":[1,1,1,1,1,1,1,1,1,1],"hero_token":[5,5,5,5,5,5,5,5,5,5]})";
+    }
+
+    void Buy(int32_t offer) {
+        shop->Set_Buy_Box(offer);
+        shop->TouchBuyBoxButton();
+        Settle();
+    }
+};
+
+TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
+    struct Case {
+        int32_t offer;
+        int64_t price;
+        const char* path;
+    };
+    const Case cases[] = {{1, 60, kItemBox},
+                          {2, 300, kItemBox},
+                          {10, 2700, kItemBox10},
+                          {11, 500, kHeroBox},
+                          {12, 4500, kHeroBox10}};
+    for (const Case& c : cases) {
+        player->userRuby = c.price - 1;
+        popups->rubyLackPanel->gameObject()->SetActive(false);
+        const int32_t sent = scripted->CountTo(c.path);
+        Buy(c.offer);
+        EXPECT_EQ(scripted->CountTo(c.path), sent) << c.offer;
+        EXPECT_TRUE(RubyLackShown()) << c.offer;
+        EXPECT_EQ(player->userRuby, c.price - 1) << c.offer;
+        EXPECT_EQ(shop->boxIndex, -1);
+
+        player->userRuby = c.price;
+        player->invenItems.clear();
+        Buy(c.offer);
+        EXPECT_EQ(scripted->CountTo(c.path), sent + 1) << c.offer;
+        EXPECT_EQ(player->userRuby, 0) << c.offer;
+        if (itemResult->panel->close) itemResult->CloseResultPanel();
+        if (shop->result_hero_panel) shop->result_hero_panel->CloseResultPanel();
+        StepFrames(12);
+    }
+}
+
+TEST_F(ShopPurchaseTest, ABoxTheBackendRefusesTakesNothingAndCountsNothing) {
+    player->userRuby = 300;
+    player->userWeeklyMissionInfo[7] = 15;
+    scripted->SetReply(kItemBox, ScriptedReply::Ok(R"({"msg":"NO"})"));
+    Buy(2);
+    EXPECT_TRUE(RubyLackShown());
+    EXPECT_EQ(player->userRuby, 300);
+    EXPECT_EQ(player->userWeeklyMissionInfo[7], 15);
+    scripted->SetReply(kItemBox, ScriptedReply::Ok(R"({"msg":"TIME"})"));
+    Buy(2);
+    EXPECT_EQ(NoticeShown(), Text("Lobby_ServerError_Detail"));
+    EXPECT_EQ(player->userRuby, 300);
+}
+
+TEST_F(ShopPurchaseTest, ARubyBoxDebitsCountsTheMissionsAndRevealsTheItem) {
+    player->userRuby = 300;
+    player->userWeeklyMissionInfo[7] = 15;
+    Buy(2);
+    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_EQ(player->userDailyMissionInfo[8], 1);
+    EXPECT_EQ(player->userWeeklyMissionInfo[7], 16);
+    ASSERT_EQ(player->invenItems.count(900), 1u);
+    EXPECT_TRUE(itemResult->panel->gameObject()->activeSelf());
+    EXPECT_EQ(itemResult->tmp_boxType, 2);
+    // Ten ruby boxes set the weekly counter to ten.
+    player->userRuby = 2700;
+    itemResult->Anim_End();
+    itemResult->CloseResultPanel();
+    StepFrames(12);
+    Buy(10);
+    EXPECT_EQ(player->userWeeklyMissionInfo[7], 10);
+}
+
+TEST_F(ShopPurchaseTest, KeyBoxesNeedAKeyAndTenNeedTen) {
+    player->rubyKeyCount = 0;
+    Buy(4);
+    EXPECT_EQ(scripted->CountTo(kItemBox), 0);
+    EXPECT_FALSE(RubyLackShown());
+    player->rubyKeyCount = 9;
+    shop->Set_Buy_Box(4);
+    EXPECT_FALSE(shop->buy_Key_10_btn->activeSelf());
+    shop->TouchBuyBoxButton_Key_10();
+    Settle();
+    EXPECT_EQ(scripted->CountTo("/User/Buy_Box_Item_10_Key"), 0);
+    player->rubyKeyCount = 10;
+    shop->Set_Buy_Box(4);
+    EXPECT_TRUE(shop->buy_Key_10_btn->activeSelf());
+    scripted->SetReply("/User/Buy_Box_Item_10_Key", ScriptedReply::Ok(TenItems()));
+    shop->TouchBuyBoxButton_Key_10();
+    Settle();
+    EXPECT_EQ(player->rubyKeyCount, 0);
+    EXPECT_EQ(itemResult->tmp_boxType, 12);
+}
+
+TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
+    player->userRuby = 100;
+    shop->Set_Buy_Gold(1);
+    scripted->SetReply(kGold, ScriptedReply::Ok("\"OK\""));
+    shop->Buy_Gold_Server();
+    Settle();
+    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_EQ(player->userGold, 20000);
+    EXPECT_EQ(reward->reward_count->text, "20000");
+    // "NEED" closes the top popup first, then offers ruby.
+    scripted->SetReply(kGold, ScriptedReply::Ok("\"NEED\""));
+    shop->Buy_Gold_Server();
+    Settle();
+    EXPECT_TRUE(RubyLackShown());
+    EXPECT_EQ(player->userGold, 20000);
+
+    // Energy for ruby: refused locally below 100, set from the reply otherwise.
+    popups->rubyLackPanel->gameObject()->SetActive(false);
+    shop->TouchBuyEnergyButton(0);
+    EXPECT_TRUE(RubyLackShown());
+    EXPECT_EQ(scripted->CountTo(kEnergy), 0);
+    player->userRuby = 100;
+    scripted->SetReply(
+        kEnergy,
+        ScriptedReply::Ok(
+            R"({"msg":"OK","energy":40,"ads_date":"2025-12-31 00:00:00","now_date":"2026-01-01 09:00:00"})"));
+    shop->TouchBuyEnergyButton(0);
+    Settle();
+    EXPECT_EQ(player->userEnergy, 40);
+    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_EQ(reward->reward_count->text, "x20");
+
+    // The daily diamond: 299 ruby is short, 300 is sent; "OK" marks the day's diamond taken.
+    player->userRuby = 299;
+    popups->rubyLackPanel->gameObject()->SetActive(false);
+    Buy(20);
+    EXPECT_TRUE(RubyLackShown());
+    EXPECT_EQ(scripted->CountTo(kDiamond), 0);
+    player->userRuby = 300;
+    scripted->SetReply(kDiamond, ScriptedReply::Ok("\"OK\""));
+    Buy(20);
+    EXPECT_TRUE(player->isBuyDia);
+    EXPECT_EQ(player->userDiamond, 1);
+    EXPECT_EQ(player->userRuby, 0);
+    EXPECT_FALSE(shop->diaOneButton->interactable);
+    Buy(20);
+    EXPECT_EQ(scripted->CountTo(kDiamond), 1);
+}
+
+TEST_F(ShopPurchaseTest, HeroBoxWithACardAnsweredNoOffersRubyAndTenCardsShowTheIngredientNotice) {
+    player->summonCard = 10;
+    scripted->SetReply("/User/Buy_Box_Hero_Card_New_2", ScriptedReply::Ok(R"({"msg":"NO"})"));
+    Buy(13);
+    EXPECT_TRUE(RubyLackShown());
+    scripted->SetReply("/User/Buy_Box_Hero_10_Card", ScriptedReply::Ok(R"({"msg":"NO"})"));
+    shop->Set_Buy_Box(13);
+    shop->TouchBuyBoxButton_Key_10();
+    Settle();
+    EXPECT_EQ(NoticeShown(), Text("Lobby_Ingredient_Lack_Detail"));
+    EXPECT_EQ(player->summonCard, 10);
+}
+
+// ---- advertisement boxes ----
+
+class AdsClockTest : public ShopTest {
+protected:
+    engine::DateTime ZoneNow() const { return ServerFunctionAccount::ServerNow(); }
+};
+
+TEST_F(AdsClockTest, AClockUnderAnHourTicksUntilTheBoxIsFree) {
+    BuildLobby();
+    // The gold box was claimed 23 h 58 min 30 s ago: a minute and a half to go.
+    player->ads_time_gold = ZoneNow().AddHours(-24).AddSeconds(90);
+    player->ads_time_ruby = ZoneNow().AddSeconds(-30);
+    player->ads_time_hero = ZoneNow().AddHours(-200);
+    shop->InitShopBox();
+    EXPECT_FALSE(shop->is_ads_ok[0]);
+    EXPECT_EQ(shop->ads_remain_times[0]->text,
+              "1" + Text("SeasonPass_Remain_Minutes") + " " + Text("SeasonPass_Remain"));
+    // The ruby box is three days away; the hero box is free.
+    EXPECT_EQ(shop->ads_remain_times[1]->text, "2" + Text("SeasonPass_Remain_Day") + " 23" +
+                                                   Text("SeasonPass_Remain_Hour") + " " +
+                                                   Text("SeasonPass_Remain"));
+    EXPECT_TRUE(shop->is_ads_ok[2]);
+    EXPECT_EQ(shop->ads_remain_times[2]->text, Text("Shop_Ads_Free_Available"));
+
+    StepSeconds(61.0f);
+    EXPECT_FALSE(shop->is_ads_ok[0]);
+    StepSeconds(60.0f);
+    EXPECT_TRUE(shop->is_ads_ok[0]);
+    EXPECT_EQ(shop->ads_remain_times[0]->text, Text("Shop_Ads_Free_Available"));
+}
+
+TEST_F(AdsClockTest, ASpanUnderADayReadsHoursAndMinutes) {
+    BuildLobby();
+    player->ads_time_gold = ZoneNow().AddHours(-20).AddMinutes(-30).AddSeconds(-30);
+    shop->Set_Ads_Time();
+    EXPECT_EQ(shop->ads_remain_times[0]->text, "3" + Text("SeasonPass_Remain_Hour") + " 29" +
+                                                   Text("SeasonPass_Remain_Minutes") + " " +
+                                                   Text("SeasonPass_Remain"));
+}
+
+TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
+    BuildLobby();
+    player->ads_time_gold = ZoneNow().AddHours(-48);
+    shop->InitShopBox();
+    ASSERT_TRUE(shop->is_ads_ok[0]);
+    service->buyBoxIdx = 1;
+    player->invenItems[1] = InvenItem{};
+    shop->Ads_Ends(1);
+    EXPECT_FALSE(shop->is_ads_ok[0]);
+    EXPECT_EQ(itemResult->tmp_boxType, 1);
+    EXPECT_LT((ZoneNow() - player->ads_time_gold).TotalSeconds(), 1.0);
+}
+
+TEST(DailyReset, IsTheNextSixOClockInTheServerZone) {
+    struct Case {
+        engine::DateTime now;
+        engine::DateTime reset;
+    };
+    const Case cases[] = {
+        {engine::DateTime(2026, 3, 1, 5, 59, 59), engine::DateTime(2026, 3, 1, 6, 0, 0)},
+        {engine::DateTime(2026, 3, 1, 6, 0, 0), engine::DateTime(2026, 3, 2, 6, 0, 0)},
+        {engine::DateTime(2026, 3, 1, 23, 30, 0), engine::DateTime(2026, 3, 2, 6, 0, 0)},
+        {engine::DateTime(2026, 12, 31, 12, 0, 0), engine::DateTime(2027, 1, 1, 6, 0, 0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShopManager::NextDailyReset(c.now), c.reset);
+}
+
+TEST_F(AdsClockTest, DailyGoodsReadTheTimeToTheResetFromTheFakeClock) {
+    // The fake clock starts at 2026-01-01 00:00 UTC, 09:00 in the server zone: 21 hours to the reset.
+    BuildLobby();
+    EXPECT_EQ(shop->daily_ruby_remain->text, "20" + Text("SeasonPass_Remain_Hour") + " 59" +
+                                                 Text("SeasonPass_Remain_Minutes") + " " +
+                                                 Text("SeasonPass_Remain"));
+    player->isDailyDia = true;
+    shop->Set_Daily_Goods();
+    EXPECT_EQ(shop->daily_dia_remain->text, Text("Shop_Buy_OK"));
+    EXPECT_FALSE(shop->daily_dia->interactable);
+}
+
+}  // namespace
