@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/enemies/projectile_templates.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/projectiles/penetrate_bullet.h"
@@ -12,6 +13,7 @@
 #include "game/enemies/projectiles/reflect_bullet.h"
 #include "game/enemies/projectiles/return_bullet.h"
 #include "game/enemies/projectiles/split_child_reflect_bullet.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {
@@ -209,6 +211,31 @@ TEST_F(BouncingBulletTest, PenetrateBulletPassesCoverAndStopsAtTheNextWall) {
     EXPECT_TRUE(Alive(ref));
     StepSeconds(0.2f);
     EXPECT_FALSE(Alive(ref));
+}
+
+// The turn at the wall sounds the bullet's destroy sound; the default 99 lies past the sound table and
+// plays nothing.
+TEST_F(BouncingBulletTest, ReturnBulletSoundsItsTurnOnlyWithARealSound) {
+    auto* sound = engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    for (int32_t n = 0; n < 5; ++n)
+        sound->enemyBulletDestroyClips.push_back(engine::AudioClip::Create("Destroy", 2.0f));
+    MakeBox("Wall", Vector3(6.5f, 1, 0), Vector3(1, 4, 40));
+    struct Case {
+        int32_t soundType;
+        int32_t copies;  // copies of clip 3 started by the turn
+    };
+    const Case cases[] = {{99, 0}, {3, 1}};
+    for (const Case& c : cases) {
+        sound->audioClipInfos.assign(5, AudioClipInfo(AudioClipInfo::kDefaultSlots));
+        auto* b = Make<ReturnBullet>("Enemy/Bullet/ReturnBullet", Vector3(0, 1, 0));
+        b->soundType = c.soundType;
+        b->UpdateDir(Vector3(1, 0, 0));
+        b->Init(10, 0, 1.0f, Vector3(0, 1, 0));
+        ASSERT_TRUE(RunUntil([&] { return b->isReturn; }, 100));
+        EXPECT_EQ(sound->audioClipInfos[3].playClipCount, c.copies) << c.soundType;
+        engine::Destroy(ref.get());
+        StepFrames(1);
+    }
 }
 
 class PenetrateReturnTest : public BouncingBulletTest {
