@@ -6,10 +6,15 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/rendering/particle_system.h"
+#include "game/enemies/framework/enemy_attack_collider.h"
+#include "game/enemies/framework/temp_area.h"
 #include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/framework/trail_maker.h"
 #include "game/enemies/projectiles/bear_boss_reflect_bullet.h"
 #include "game/enemies/projectiles/blossom_seed.h"
 #include "game/enemies/projectiles/bomb.h"
@@ -35,8 +40,37 @@
 #include "game/enemies/projectiles/ice_explosion_bullet.h"
 #include "game/enemies/projectiles/ice_spear_bullet.h"
 #include "game/enemies/projectiles/laser_bullet.h"
+#include "game/enemies/projectiles/lava_golem_boss_warning_bullet.h"
+#include "game/enemies/projectiles/lava_golem_boss_warning_child_bullet.h"
+#include "game/enemies/projectiles/lich_boss_warning_bullet.h"
+#include "game/enemies/projectiles/lich_king_boss_chain_bullet.h"
+#include "game/enemies/projectiles/lich_king_boss_warning_bullet.h"
+#include "game/enemies/projectiles/mine_bullet.h"
+#include "game/enemies/projectiles/normal_sky_bullet.h"
+#include "game/enemies/projectiles/orc_warrior_boss_blade_bullet.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
+#include "game/enemies/projectiles/penetrate_bullet.h"
+#include "game/enemies/projectiles/penetrate_return_bullet.h"
+#include "game/enemies/projectiles/reflect_bullet.h"
+#include "game/enemies/projectiles/remain_bullet.h"
+#include "game/enemies/projectiles/remain_guided_bullet.h"
+#include "game/enemies/projectiles/return_bullet.h"
+#include "game/enemies/projectiles/rotate_around_bullet.h"
 #include "game/enemies/projectiles/rotator.h"
+#include "game/enemies/projectiles/skeleton_mage_boss_bullet.h"
+#include "game/enemies/projectiles/split_bullet.h"
+#include "game/enemies/projectiles/split_child_reflect_bullet.h"
+#include "game/enemies/projectiles/split_sky_bullet.h"
+#include "game/enemies/projectiles/spread_bullet.h"
+#include "game/enemies/projectiles/spread_child_bullet.h"
+#include "game/enemies/projectiles/stop_bullet.h"
+#include "game/enemies/projectiles/stop_guided_bullet.h"
+#include "game/enemies/projectiles/stop_wind_bullet.h"
+#include "game/enemies/projectiles/temp_warning_bullet.h"
+#include "game/enemies/projectiles/trail_trap.h"
+#include "game/enemies/projectiles/trap_bullet.h"
+#include "game/enemies/projectiles/wave_bullet.h"
+#include "game/enemies/projectiles/wind_bullet.h"
 
 namespace content::enemies {
 
@@ -307,6 +341,236 @@ void RegisterStrikesAndLobs() {
     });
 }
 
+// The telegraph line of the warning-then-strike holders: a small trigger sphere that races ahead until it
+// touches something (type 1) or nears its destination (type 0); hidden until the holder starts it.
+TrailMaker* Telegraph(GameObject& root) {
+    GameObject* go = Part(root, "WarningEffect", false);
+    go->layer = kEnemyBulletLayer;
+    auto* rb = go->AddComponent<engine::Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    auto* sphere = go->AddComponent<engine::SphereCollider>();
+    sphere->radius = 0.1f;
+    sphere->isTrigger = true;
+    TrailMaker* trail = go->AddComponent<TrailMaker>();
+    trail->rigidbody = rb;
+    return trail;
+}
+
+// A straight bullet held inside its holder until the holder releases it.
+template <typename T>
+T* HeldBullet(GameObject& root, const Vector3& at, bool active, float radius = 0.25f) {
+    GameObject* go = GameObject::Create("Bullet", root.transform());
+    go->transform()->SetLocalPosition(at);
+    T* b = Straight<T>(*go, radius);
+    go->SetActive(active);
+    return b;
+}
+
+// A projectile component of its own on a moving body, with the usual parts.
+template <typename T>
+T* Own(GameObject& root, float radius, bool trigger = true) {
+    engine::SphereCollider* sphere = Body(root, radius, trigger);
+    T* b = root.AddComponent<T>();
+    b->myRigidbody = root.GetComponent<engine::Rigidbody>();
+    b->bulletCollider = sphere;
+    b->bulletEffect = Part(root, "BulletEffect", true);
+    b->shadow = Part(root, "Shadow", true);
+    return b;
+}
+
+// A gust's wide volume: a capsule lying across its path.
+engine::CapsuleCollider* GustBody(GameObject& root) {
+    root.layer = kEnemyBulletLayer;
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule->direction = 0;
+    capsule->radius = 0.75f;
+    capsule->height = 3.0f;
+    capsule->isTrigger = true;
+    return capsule;
+}
+
+template <typename T>
+void WireGust(GameObject& root) {
+    engine::CapsuleCollider* capsule = GustBody(root);
+    T* b = root.AddComponent<T>();
+    b->myRigidbody = root.GetComponent<engine::Rigidbody>();
+    b->bulletCollider = capsule;
+    b->myCollider = capsule;
+    b->bulletEffect = Part(root, "BulletEffect", true);
+    b->hitEffect = Part(root, "HitEffect", false);
+    b->shadow = Part(root, "Shadow", true);
+}
+
+void RegisterWarningStrikes() {
+    engine::RegisterTemplate("Enemy/Bullet/TempWarningBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<TempWarningBullet>();
+        b->warningEffect = Telegraph(root);
+        b->tempBullet = HeldBullet<TempBullet>(root, Vector3::zero, false);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/NormalSkyBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<NormalSkyBullet>();
+        b->warningMark = Part(root, "WarningMark", false);
+        TempBullet* drop = HeldBullet<TempBullet>(root, Vector3(0.0f, 20.0f, 0.0f), true, 0.4f);
+        drop->type = 1;
+        b->tempBullet = drop;
+    });
+    engine::RegisterTemplate("Enemy/Bullet/LavaGolemBossWarningBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<LavaGolemBossWarningBullet>();
+        b->warningMark = Part(root, "WarningMark", false);
+        b->warningEffect = Telegraph(root);
+        GameObject* rock = Part(root, "Rock", true);
+        rock->transform()->SetLocalPosition(Vector3(0.0f, 15.0f, 0.0f));
+        rock->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        b->bulletContainer = rock;
+        GameObject* go = GameObject::Create("Bullet", root.transform());
+        go->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+        auto* shot = Own<LavaGolemBossWarningChildBullet>(*go, 0.4f);
+        shot->hitEffect = Part(*go, "HitEffect", false);
+        shot->parent = b;
+        go->SetActive(false);
+        b->tempBullet = shot;
+    });
+    engine::RegisterTemplate("Enemy/Bullet/LichBossWarningBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<LichBossWarningBullet>();
+        b->warningEffect = Telegraph(root);
+        b->tempBullet = HeldBullet<TempBullet>(root, Vector3::zero, false);
+        b->bulletContainer = Part(root, "Missile", true);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/LichKingBossWarningBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<LichKingBossWarningBullet>();
+        b->warningEffect = Telegraph(root);
+        b->tempBullet = HeldBullet<TempBullet>(root, Vector3::zero, true);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/LichKingBossChainBullet",
+                             [](GameObject& root) { root.AddComponent<LichKingBossChainBullet>(); });
+    engine::RegisterTemplate("Enemy/Bullet/OrcWarriorBossBladeBullet", [](GameObject& root) {
+        engine::SphereCollider* sphere = Body(root, 0.5f);
+        auto* b = root.AddComponent<OrcWarriorBossBladeBullet>();
+        b->myRigidbody = root.GetComponent<engine::Rigidbody>();
+        b->bulletCollider = sphere;
+    });
+}
+
+void RegisterBouncingAndSplitting() {
+    engine::RegisterTemplate("Enemy/Bullet/ReflectBullet",
+                             [](GameObject& root) { Straight<ReflectBullet>(root, 0.25f, false); });
+    engine::RegisterTemplate("Enemy/Bullet/SplitChildReflectBullet",
+                             [](GameObject& root) { Straight<SplitChildReflectBullet>(root, 0.25f, false); });
+    engine::RegisterTemplate("Enemy/Bullet/ReturnBullet", [](GameObject& root) {
+        Straight<ReturnBullet>(root)->returnEffect = Part(root, "ReturnEffect", false);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/PenetrateBullet",
+                             [](GameObject& root) { Straight<PenetrateBullet>(root); });
+    engine::RegisterTemplate("Enemy/Bullet/PenetrateReturnBullet", [](GameObject& root) {
+        Own<PenetrateReturnBullet>(root, 0.4f)->hitEffect = Part(root, "HitEffect", false);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/SplitBullet", [](GameObject& root) {
+        auto* b = Own<SplitBullet>(root, 0.3f, false);
+        b->hitEffect = Part(root, "HitEffect", false);
+        b->childBulletPrefab = engine::Resources::LoadPrefab("Enemy/Bullet/SplitChildReflectBullet");
+    });
+    engine::RegisterTemplate("Enemy/Bullet/SplitSkyBullet", [](GameObject& root) {
+        auto* b = Own<SplitSkyBullet>(root, 0.6f);
+        b->hitEffect = Part(root, "HitEffect", false);
+        b->type = 1;
+        b->bulletPrefab = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
+    });
+    engine::RegisterTemplate("Enemy/Bullet/SpreadChildBullet", [](GameObject& root) {
+        auto* b = Straight<SpreadChildBullet>(root);
+        b->myCollider = root.GetComponent<engine::SphereCollider>();
+        b->myCollider->SetEnabled(false);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/SpreadBullet", [](GameObject& root) {
+        auto* b = Straight<SpreadBullet>(root, 0.3f);
+        b->count = 6;
+        b->childBullet = engine::Resources::LoadPrefab("Enemy/Bullet/SpreadChildBullet");
+    });
+}
+
+void RegisterSteeringAndLingering() {
+    engine::RegisterTemplate("Enemy/Bullet/StopBullet", [](GameObject& root) { Straight<StopBullet>(root); });
+    engine::RegisterTemplate("Enemy/Bullet/StopGuidedBullet", [](GameObject& root) {
+        Own<StopGuidedBullet>(root, 0.3f)->hitEffect = Part(root, "HitEffect", false);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/RemainGuidedBullet",
+                             [](GameObject& root) { Own<RemainGuidedBullet>(root, 0.6f); });
+    engine::RegisterTemplate("Enemy/Bullet/RemainBullet", [](GameObject& root) {
+        Straight<RemainBullet>(root)->remainEffect = engine::Resources::LoadPrefab("Enemy/Effect/BombRemain");
+    });
+    engine::RegisterTemplate("Enemy/Bullet/SkeletonMageBossBullet", [](GameObject& root) {
+        auto* b = Straight<SkeletonMageBossBullet>(root, 0.6f);
+        b->bullet = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
+        b->spawnPos = Part(root, "SpawnPos", true)->transform();
+    });
+    engine::RegisterTemplate("Enemy/Bullet/WindBullet", [](GameObject& root) { WireGust<WindBullet>(root); });
+    engine::RegisterTemplate("Enemy/Bullet/StopWindBullet",
+                             [](GameObject& root) { WireGust<StopWindBullet>(root); });
+    engine::RegisterTemplate("Enemy/Bullet/WaveBullet",
+                             [](GameObject& root) { Straight<WaveBullet>(root, 0.4f); });
+    engine::RegisterTemplate("Enemy/Bullet/RotateAroundBullet", [](GameObject& root) {
+        auto* b = root.AddComponent<RotateAroundBullet>();
+        GameObject* orb = GameObject::Create("Bullet", root.transform());
+        orb->layer = kEnemyBulletLayer;
+        auto* rb = orb->AddComponent<engine::Rigidbody>();
+        rb->isKinematic = true;
+        rb->useGravity = false;
+        auto* sphere = orb->AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.4f;
+        sphere->isTrigger = true;
+        b->enemyAttackCollider = orb->AddComponent<EnemyAttackCollider>();
+        b->bulletTransform = orb->transform();
+        b->bulletEffect = Part(*orb, "BulletEffect", true);
+        b->hitEffect = Part(*orb, "HitEffect", false);
+    });
+}
+
+void RegisterMinesAndTraps() {
+    engine::RegisterTemplate("Enemy/Bullet/MineBullet", [](GameObject& root) {
+        engine::SphereCollider* sphere = Body(root, 0.5f);
+        auto* b = root.AddComponent<MineBullet>();
+        b->myRigidbody = root.GetComponent<engine::Rigidbody>();
+        b->myCollider = sphere;
+        b->myParticle = Part(root, "Particle", true);
+        b->myParticle2 = Part(root, "ArmedParticle", false);
+        b->bombEffect = Part(root, "BombEffect", false);
+        b->shadow = Part(root, "Shadow", true);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/TrapBullet", [](GameObject& root) {
+        engine::SphereCollider* sphere = Body(root, 0.4f);
+        auto* b = root.AddComponent<TrapBullet>();
+        b->myRigidbody = root.GetComponent<engine::Rigidbody>();
+        b->myCollider = sphere;
+        b->bullet = Part(root, "Bullet", true);
+        b->trap = Part(root, "Trap", false);
+        b->shadow = Part(root, "Shadow", true);
+    });
+    engine::RegisterTemplate("Enemy/Bullet/TrailTrap", [](GameObject& root) {
+        auto* rb = root.AddComponent<engine::Rigidbody>();
+        rb->isKinematic = true;
+        rb->useGravity = false;
+        auto* box = root.AddComponent<engine::BoxCollider>();
+        box->size = Vector3(1.0f, 1.0f, 0.01f);
+        box->isTrigger = true;
+        auto* area = root.AddComponent<TempArea>();
+        area->myCollider = box;
+        auto* b = root.AddComponent<TrailTrap>();
+        b->myCollider = box;
+        b->tempArea = area;
+        b->particle = root.AddComponent<engine::ParticleSystem>();
+    });
+}
+
+void RegisterLaterProjectiles() {
+    RegisterWarningStrikes();
+    RegisterBouncingAndSplitting();
+    RegisterSteeringAndLingering();
+    RegisterMinesAndTraps();
+}
+
 }  // namespace
 
 void RegisterProjectileTemplates() {
@@ -318,6 +582,7 @@ void RegisterProjectileTemplates() {
     RegisterStraightBullets();
     RegisterBombsAndCurves();
     RegisterStrikesAndLobs();
+    RegisterLaterProjectiles();
 }
 
 }  // namespace content::enemies

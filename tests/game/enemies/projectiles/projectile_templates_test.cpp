@@ -12,7 +12,21 @@
 #include "game/enemies/projectiles/bomb.h"
 #include "game/enemies/projectiles/curve_bullet.h"
 #include "game/enemies/projectiles/curve_bullet2.h"
+#include "game/enemies/projectiles/lava_golem_boss_warning_bullet.h"
+#include "game/enemies/projectiles/lich_king_boss_chain_bullet.h"
+#include "game/enemies/projectiles/lich_king_boss_warning_bullet.h"
+#include "game/enemies/projectiles/mine_bullet.h"
+#include "game/enemies/projectiles/normal_sky_bullet.h"
+#include "game/enemies/projectiles/orc_warrior_boss_blade_bullet.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
+#include "game/enemies/projectiles/penetrate_return_bullet.h"
+#include "game/enemies/projectiles/remain_guided_bullet.h"
+#include "game/enemies/projectiles/return_bullet.h"
+#include "game/enemies/projectiles/skeleton_mage_boss_bullet.h"
+#include "game/enemies/projectiles/split_bullet.h"
+#include "game/enemies/projectiles/split_sky_bullet.h"
+#include "game/enemies/projectiles/stop_guided_bullet.h"
+#include "game/enemies/projectiles/temp_warning_bullet.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -126,6 +140,102 @@ TEST(ProjectileTemplatesTest, ShotPassesEnemiesAndShotsAndHitsTheHero) {
     EXPECT_LE(status->myCurrentHp, 905);
     EXPECT_EQ(stage->playerHitCount, 1);
     for (const auto& shot : kept) EXPECT_EQ(shot.get(), nullptr);
+}
+
+// The warning-then-strike holders, the bouncing, returning, splitting, homing and lingering bullets, the
+// gusts, waves and orbits and the mines, set up as their creators do, with nothing to hit: each one ends.
+TEST(ProjectileTemplatesTest, EveryLaterProjectileEndsWithNothingToHit) {
+    test_support::TestWorld world;
+    content::RegisterContent();
+    struct Case {
+        std::string path;
+        std::function<void(engine::GameObject&)> fire;
+    };
+    auto straight = [](engine::GameObject& go) {
+        TempBullet* b = go.GetComponent<TempBullet>();
+        b->UpdateDir(1, 0, 0.3f);
+        b->SetSpeed(0.5f);
+    };
+    const std::vector<Case> cases = {
+        {"Enemy/Bullet/TempWarningBullet",
+         [](engine::GameObject& go) { go.GetComponent<TempWarningBullet>()->Init(Vector3(1, 0, 0), 10); }},
+        {"Enemy/Bullet/NormalSkyBullet",
+         [](engine::GameObject& go) { go.GetComponent<NormalSkyBullet>()->Init(10, 0); }},
+        {"Enemy/Bullet/LavaGolemBossWarningBullet",
+         [](engine::GameObject& go) { go.GetComponent<LavaGolemBossWarningBullet>()->Init(10); }},
+        {"Enemy/Bullet/LichBossWarningBullet", [](engine::GameObject&) {}},
+        {"Enemy/Bullet/LichKingBossWarningBullet",
+         [](engine::GameObject& go) { go.GetComponent<LichKingBossWarningBullet>()->Init(10); }},
+        {"Enemy/Bullet/LichKingBossChainBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<LichKingBossChainBullet>()->Init(Vector3(0, 0, 0), 10);
+         }},
+        {"Enemy/Bullet/OrcWarriorBossBladeBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<OrcWarriorBossBladeBullet>()->Init(Vector3(1, 0, 0), 10);
+         }},
+        {"Enemy/Bullet/ReflectBullet", straight},
+        {"Enemy/Bullet/SplitChildReflectBullet", straight},
+        {"Enemy/Bullet/ReturnBullet",
+         [](engine::GameObject& go) {
+             auto* b = go.GetComponent<ReturnBullet>();
+             b->UpdateDir(1, 0, 0);
+             b->Init(10, 0, 1.0f, Vector3(0, 1, 0));
+         }},
+        {"Enemy/Bullet/PenetrateBullet", straight},
+        {"Enemy/Bullet/PenetrateReturnBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<PenetrateReturnBullet>()->Init(nullptr, 10, 1, 1.5f, Vector3(1, 0, 0));
+         }},
+        {"Enemy/Bullet/SplitBullet",
+         [](engine::GameObject& go) {
+             auto* b = go.GetComponent<SplitBullet>();
+             b->UpdateDir(Vector3(1, 0, 0));
+             b->SetSpeed(1.0f);
+         }},
+        {"Enemy/Bullet/SplitSkyBullet",
+         [](engine::GameObject& go) { go.GetComponent<SplitSkyBullet>()->Init(1, 10, 0); }},
+        {"Enemy/Bullet/SpreadBullet", straight},
+        {"Enemy/Bullet/SpreadChildBullet", straight},
+        {"Enemy/Bullet/StopBullet", straight},
+        {"Enemy/Bullet/StopGuidedBullet",
+         [](engine::GameObject& go) {
+             auto* b = go.GetComponent<StopGuidedBullet>();
+             b->UpdateDir(Vector3(1, 0, 0));
+             b->isStop = true;  // never released
+         }},
+        {"Enemy/Bullet/RemainGuidedBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<RemainGuidedBullet>()->Init(Vector3(1, 0, 0), 10, 0.7f);
+         }},
+        {"Enemy/Bullet/RemainBullet", straight},
+        {"Enemy/Bullet/SkeletonMageBossBullet",
+         [](engine::GameObject& go) {
+             auto* b = go.GetComponent<SkeletonMageBossBullet>();
+             b->InitBullet(1, 10, 1);
+             b->UpdateDir(Vector3(1, 0, 0));
+             b->spawnDelayValue = 3.5f;
+             b->SetSpeed(0.2f);
+         }},
+        {"Enemy/Bullet/WindBullet", straight},
+        {"Enemy/Bullet/StopWindBullet", straight},
+        {"Enemy/Bullet/WaveBullet", straight},
+        {"Enemy/Bullet/RotateAroundBullet", [](engine::GameObject&) {}},
+        {"Enemy/Bullet/MineBullet",
+         [](engine::GameObject& go) {
+             go.GetComponent<MineBullet>()->InitBomb(Vector3(0, 1, 0), Vector3(5, 0, 3), 0.5f);
+         }},
+    };
+    std::vector<engine::Ref<engine::GameObject>> made;
+    for (const Case& c : cases) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(c.path);
+        ASSERT_NE(prefab, nullptr) << c.path;
+        engine::GameObject* go = engine::Instantiate(*prefab, Vector3(0, 1, 0), engine::Quaternion::identity);
+        c.fire(*go);
+        made.push_back(go);
+    }
+    world.StepSeconds(enemy_projectile::ProjectileLimits::kMaxLifetime + 5.0f);
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i].get(), nullptr) << cases[i].path;
 }
 
 }  // namespace
