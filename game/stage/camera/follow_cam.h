@@ -20,4 +20,8 @@ public:
     int32_t headShotShakeCount = 0;
     void shake_cri() { ++criticalShakeCount; }
     void shake_head_shot() { ++headShotShakeCount; }
+
+    // The short shake of an enemy's heavy attack (dash ends, landings, roots), counted like the hit shakes.
+    int32_t enemyAttackShakeCount = 0;
+    void EnemyAttackShake() { ++enemyAttackShakeCount; }
 };
