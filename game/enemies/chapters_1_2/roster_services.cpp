@@ -1,5 +1,6 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,6 +101,12 @@ void PlayEnemyDamaged() {
 
 void PlayBulletDestroy(int32_t n) {
     if (SoundManager::instance) SoundManager::instance->PlayEnemyBulletDestroy(n);
+}
+
+void SettleExperienceShare(const EnemyStatus& node) {
+    GameManager* game = Stage();
+    if (!game || !node.CarriesDrops()) return;
+    game->expBallCount = std::max(0, game->expBallCount - game->expBallDropCount);
 }
 
 void CameraShake() {

@@ -53,6 +53,10 @@ void PlayAttackNumber(int32_t n);
 void PlayWarningCircle();
 void PlayEnemyDamaged();
 void PlayBulletDestroy(int32_t n);
+// A splitting node (a slime tree's or the split boss's) gives no experience, but the room counted its
+// share of experience when it was entered and clears only once the count is settled: this settles the
+// node's share without dropping anything.
+void SettleExperienceShare(const EnemyStatus& node);
 // The camera's short shake of an enemy attack.
 void CameraShake();
 

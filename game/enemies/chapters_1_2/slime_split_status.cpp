@@ -10,6 +10,7 @@
 engine::Routine SlimeSplitStatus::DeadCoroutine() {
     StageInfo* room = stageInfo ? stageInfo.get() : roster::CurrentRoom();
     if (room) room->OnEnemyDeath(*this);
+    roster::SettleExperienceShare(*this);
     if (enemyController) enemyController->PlayDieAnimation();
     if (targetMark) targetMark->SetActive(false);
     co_await engine::WaitForSeconds{0.3f};

@@ -21,6 +21,7 @@ engine::Routine SplitBossStatus::DeadCoroutine() {
     }
     StageInfo* room = stageInfo ? stageInfo.get() : roster::CurrentRoom();
     if (room) room->OnEnemyDeath(*this);
+    roster::SettleExperienceShare(*this);
     if (enemyController) enemyController->PlayDieAnimation();
     co_await engine::WaitForSeconds{0.3f};
     const engine::Vector3 at = transform()->position();

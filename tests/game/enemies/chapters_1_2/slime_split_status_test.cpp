@@ -27,10 +27,14 @@ TEST_F(SlimeTreeTest, SplitKeepsTheRoomCountAndPlacesTheChildren) {
     room->livingEnemyCount = static_cast<int32_t>(room->enemyList.size());
     ASSERT_EQ(room->livingEnemyCount, 3);
 
+    // The room counted each node's share of experience when it was entered; the root settles its share
+    // without dropping any, so that the room can clear once the children have dropped theirs.
+    stage->expBallCount = 3 * stage->expBallDropCount;
     split->parent->transform()->SetPosition(engine::Vector3(1.0f, 0.0f, 4.0f));
     split->parent->currentHp = 0;
     split->parent->DeadEnemy();
     EXPECT_EQ(room->livingEnemyCount, 2);
+    EXPECT_EQ(stage->expBallCount, 2 * stage->expBallDropCount);
     StepSeconds(0.35f);
     EXPECT_FALSE(split->children[0]->gameObject()->activeSelf());  // still within the 0.15 s
     StepSeconds(0.2f);
