@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/animation/animation_events.h"
+#include "content/enemies/chapter1_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
@@ -36,6 +37,8 @@ void RegisterContent() {
     stage::RegisterStageTemplates();
     enemies::RegisterFrameworkTemplates();
     enemies::RegisterProjectileTemplates();
+    // The chapter 1 roster replaces the stage's stand-in enemies and boss rooms of its chapter.
+    enemies::RegisterChapter1Templates();
     stage::RegisterStageInterfaceTemplates();
     hero::RegisterHeroTemplates();
     hero::RegisterHeroAnimationEvents();

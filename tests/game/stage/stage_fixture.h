@@ -77,7 +77,8 @@ protected:
     }
 
     // Kills every living enemy of the room in play (a hit of the greatest damage breaks a shield or kills),
-    // then lets the death sequences run out (the drops and the clear test follow the death animation).
+    // split children included, then lets the death sequences run out (the drops and the clear test follow
+    // the death animation).
     void KillRoom() {
         for (int32_t guard = 0; guard < 100; ++guard) {
             EnemyStatus* target = nullptr;
@@ -88,14 +89,23 @@ protected:
                 }
             }
             if (!target) {
+                // A split enemy's children come into play a moment after it falls: wait until one of them
+                // stands in the room, or until every death sequence has run out with none left alive.
+                const auto livingInPlay = [this] {
+                    for (const auto& e : game->currentStageInfo->enemyList)
+                        if (e && e->living && e->gameObject()->activeInHierarchy()) return true;
+                    return false;
+                };
                 RunUntil(
-                    [this] {
+                    [&] {
+                        if (livingInPlay()) return true;
                         for (const auto& e : game->currentStageInfo->enemyList)
                             if (e && e->gameObject()->activeInHierarchy()) return false;
-                        return true;
+                        return game->currentStageInfo->livingEnemyCount == 0;
                     },
                     120);
-                return;
+                if (!livingInPlay()) return;
+                continue;
             }
             target->Damaged(engine::Vector3::zero, 1.0f, INT32_MAX, 4, 0, false, 0.0f);
             StepFrames(1);

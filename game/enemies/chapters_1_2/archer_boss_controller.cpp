@@ -1,0 +1,84 @@
+#include "game/enemies/chapters_1_2/archer_boss_controller.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/framework/warning_line.h"
+
+void ArcherBossController::Start() {
+    if (animator) animator->SetFloat("AttackSpeed", 2.0f);
+    if (enemyStatus) enemyStatus->aniAttackSpeed = 2.0f;
+    BossStartDelay();
+}
+
+void ArcherBossController::Update() {
+    EnemyController::Update();
+    if (!enemyStatus || roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced ||
+        enemyStatus->stunned || enemyStatus->state != CharacterState::Attack || !aiming)
+        return;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    const size_t n = std::min(warnningLines.size(), static_cast<size_t>(randomNum));
+    for (size_t i = 0; i < n; ++i) {
+        if (!warnningLines[i]) continue;
+        warnningLines[i]->EraseLine();
+        warnningLines[i]->DrawLine(LineSegments(randomNum));
+    }
+}
+
+engine::Routine ArcherBossController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    randomNum = VolleySize(engine::Random::Range(0, 8));
+    aiming = true;
+    co_await engine::WaitForSeconds{aimingTime};
+    aiming = false;
+    for (const auto& line : warnningLines) {
+        if (line) line->EraseLine();
+    }
+    endAttackAni = false;
+    EnemyAnimatorControl();
+    roster::PlayAttackNumber(6);
+    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
+    if (enemyStatus) {
+        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+        enemyStatus->isWait = true;
+    }
+    co_await engine::WaitForSeconds{attackDelay};
+    if (enemyStatus) enemyStatus->isWait = false;
+    isAttackCoroutine = false;
+}
+
+void ArcherBossController::Attack() {
+    if (!enemyStatus) return;
+    roster::PlayAttackSound(*enemyStatus);
+    const engine::Vector3 at = spawnPos ? spawnPos->position() : Root()->position();
+    const size_t n = std::min(warnningLines.size(), static_cast<size_t>(randomNum));
+    for (size_t i = 0; i < n; ++i) {
+        if (!warnningLines[i]) continue;
+        engine::GameObject* made = roster::Spawn(bullet, at);
+        TempBullet* arrow = made ? made->GetComponent<TempBullet>() : nullptr;
+        if (!arrow) continue;
+        arrow->UpdateDir(warnningLines[i]->transform()->forward());
+        arrow->SetSpeed(3.5f);
+        arrow->damage = enemyStatus->damage;
+        arrow->enemyType = 1;
+    }
+    endAttackAni = true;
+}
+
+void ArcherBossController::DeadEnemy() {
+    EnemyController::DeadEnemy();
+    aiming = false;
+    for (const auto& line : warnningLines) {
+        if (line) line->gameObject()->SetActive(false);
+    }
+}

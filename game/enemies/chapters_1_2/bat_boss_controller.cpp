@@ -1,0 +1,189 @@
+#include "game/enemies/chapters_1_2/bat_boss_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/framework/trail_maker.h"
+#include "game/stage/ui_manager.h"
+
+void BatBossController::Start() {
+    targetLayer = roster::kFlyingSight;
+    waitTime = 0.25f;
+    BossStartDelay();
+}
+
+bool BatBossController::Moving() const {
+    return enemyStatus && enemyStatus->living && !roster::StageHalted() && !enemyStatus->isWait &&
+           !enemyStatus->iced && !enemyStatus->stunned;
+}
+
+void BatBossController::Update() {
+    EnemyController::Update();
+    if (!Moving() || enemyStatus->state != CharacterState::RandomMove || !rigidbody) return;
+    rigidbody->SetPosition(rigidbody->position() +
+                           randomMoveDir * (enemyStatus->currentMoveSpeed * engine::Time::deltaTime()));
+}
+
+void BatBossController::FixedUpdate() {
+    if (!enemyStatus || !enemyStatus->living || !rigidbody) return;
+    rigidbody->velocity = engine::Vector3::zero;
+    if (!UIManager::instance) return;
+    if (!Moving() || enemyStatus->state != CharacterState::Attack || !enemyStatus->isDash) return;
+    const float dt = engine::Time::fixedDeltaTime();
+    rigidbody->MovePosition(rigidbody->position() + dashDir * (dashSpeed * dt));
+    rigidbody->velocity = engine::Vector3::zero;
+    dashTime += dt;
+    if (dashTime > 5.0f) {
+        dashTime = 0.0f;
+        enemyStatus->isDash = false;
+        roster::CameraShake();
+        EnemyController::ResetDashAttack();
+        dashDir = engine::Vector3::zero;
+    }
+}
+
+void BatBossController::Attack() {
+    if (dashCount != 0) {
+        randomNum = 0;
+        ++dashCount;
+        Dash();
+        return;
+    }
+    randomNum = engine::Random::Range(0, 3);
+    if (randomNum == 0) {
+        ++dashCount;
+        Dash();
+    } else if (randomNum == 1) {
+        Dash();
+    } else {
+        WaveAttack();
+    }
+}
+
+void BatBossController::Dash() {
+    if (!enemyStatus) return;
+    enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    engine::Vector3 hero;
+    const engine::Vector3 at = Root()->position();
+    dashDir = roster::HeroPosition(hero) ? roster::DirTo(at, hero) : Root()->forward();
+    SetRotation(dashDir);
+    DestroyTrail();
+    if (engine::GameObject* made = roster::Spawn(trailMaker, engine::Vector3(at.x, 0.3f, at.z))) {
+        trail = made->GetComponent<TrailMaker>();
+        if (trail) trail->InitTrail(dashDir, engine::Vector3::zero, 1);
+    }
+    StartCoroutine(DashCoroutine());
+}
+
+engine::Routine BatBossController::DashCoroutine() {
+    co_await engine::WaitUntil([this] { return !trail || trail->isArrive; }, roster::kEventLimit);
+    co_await engine::WaitForSeconds{waitTime};
+    if (!enemyStatus) co_return;
+    roster::PlayMoveSound(*enemyStatus);
+    DestroyTrail();
+    enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    dashTime = 0.0f;
+    enemyStatus->isDash = true;
+    dashSpeed = DashSpeed(roster::Difficulty(), randomNum);
+}
+
+void BatBossController::OnCollisionEnter(const engine::Collision& collision) {
+    if (!enemyStatus || !enemyStatus->isDash || !collision.gameObject) return;
+    if (!collision.gameObject->CompareTag("Wall")) return;
+    dashTime = 0.0f;
+    roster::CameraShake();
+    EnemyController::ResetDashAttack();
+    dashDir = engine::Vector3::zero;
+    if (randomNum == 1) {
+        if (enemyModelTF) enemyModelTF->SetLocalRotation(engine::Quaternion::identity);
+        WaveAttack();
+        return;  // the wave attack ends in the pause sequence
+    }
+    StartCoroutine(WaitCoroutine());
+}
+
+void BatBossController::MakeWave(const engine::Vector3& dir, float speed) {
+    const engine::Vector3 at = Root()->position() + engine::Vector3::up;
+    engine::GameObject* made = roster::Spawn(waveTemplate, at);
+    waveBullet = made ? made->GetComponent<TempBullet>() : nullptr;
+    if (!waveBullet || !enemyStatus) return;
+    waveBullet->UpdateDir(dir);
+    waveBullet->SetSpeed(speed);
+    waveBullet->damage = enemyStatus->damage;
+    waveBullet->enemyType = enemyStatus->enemyType;
+}
+
+void BatBossController::WaveAttack() {
+    if (!enemyStatus) return;
+    roster::PlayAttackSound(*enemyStatus);
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    const engine::Vector3 facing = Root()->forward();
+    const int32_t difficulty = roster::Difficulty();
+    const float speed = WaveSpeed(difficulty);
+    MakeWave(facing, speed);
+    if (WaveCount(difficulty) == 3) {
+        MakeWave(roster::TurnY(facing, 30.0f), speed);
+        MakeWave(roster::TurnY(facing, -30.0f), speed);
+    }
+    StartCoroutine(WaitCoroutine());
+}
+
+engine::Routine BatBossController::WaitCoroutine() {
+    if (!enemyStatus) co_return;
+    enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{0.25f};
+    if (!enemyStatus) co_return;
+    enemyStatus->isWait = false;
+    if (dashCount != 0 && dashCount < engine::Random::Range(2, 4)) {
+        Attack();
+        co_return;
+    }
+    enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{0.25f};
+    if (!enemyStatus) co_return;
+    enemyStatus->isWait = false;
+    dashCount = 0;
+    if (enemyStatus->state != CharacterState::RandomMove) StartCoroutine(RandomMoveCoroutine());
+}
+
+engine::Routine BatBossController::RandomMoveCoroutine() {
+    if (!enemyStatus) co_return;
+    enemyStatus->state = CharacterState::RandomMove;
+    const engine::Vector3 from = Root()->position() + Root()->up();
+    engine::Vector3 pick;
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        pick = engine::Vector3(engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-2.0f, 2.0f));
+        pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
+        if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
+    }
+    EnemyAnimatorControl();
+    randomMoveDir = pick;
+    SetRotation(randomMoveDir);
+    co_await engine::WaitForSeconds{randomMoveTime};
+    if (!enemyStatus) co_return;
+    enemyStatus->state = CharacterState::Idle;
+    EnemyAnimatorControl();
+    enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{0.25f};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+void BatBossController::DeadEnemy() {
+    EnemyController::DeadEnemy();
+    DestroyTrail();
+}
+
+void BatBossController::DestroyTrail() {
+    if (trail) engine::Destroy(trail->gameObject());
+    trail = nullptr;
+}

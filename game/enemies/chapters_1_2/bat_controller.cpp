@@ -1,0 +1,131 @@
+#include "game/enemies/chapters_1_2/bat_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/trail_maker.h"
+
+void BatController::Start() {
+    // The bat has no start delay.
+    targetLayer = roster::kFlyingSight;
+}
+
+bool BatController::Moving() const {
+    return enemyStatus && enemyStatus->living && !roster::StageHalted() && !enemyStatus->isWait &&
+           !enemyStatus->iced && !enemyStatus->locked && !enemyStatus->stunned;
+}
+
+void BatController::Update() {
+    EnemyController::Update();
+    if (!Moving() || enemyStatus->state != CharacterState::RandomMove || !rigidbody) return;
+    rigidbody->SetPosition(rigidbody->position() +
+                           randomMoveDir * (enemyStatus->currentMoveSpeed * engine::Time::deltaTime()));
+}
+
+void BatController::FixedUpdate() {
+    if (!enemyStatus || !enemyStatus->living || !rigidbody) return;
+    rigidbody->velocity = engine::Vector3::zero;
+    if (!Moving() || enemyStatus->state != CharacterState::Attack || !enemyStatus->isDash) return;
+    rigidbody->MovePosition(rigidbody->position() + dashDir * (dashSpeed * engine::Time::fixedDeltaTime()));
+    rigidbody->velocity = engine::Vector3::zero;
+}
+
+engine::Routine BatController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    StartDashAttack();
+    co_await engine::NextFrame{};
+    // The flag stays set until the dash ends.
+}
+
+void BatController::StartDashAttack() {
+    engine::Vector3 hero;
+    if (!roster::HeroPosition(hero)) return;
+    const engine::Vector3 at = Root()->position();
+    dashDir = roster::DirTo(at, hero);
+    SetRotation(dashDir);
+    DestroyTrail();
+    if (engine::GameObject* made = roster::Spawn(trailMaker, engine::Vector3(at.x, 0.3f, at.z))) {
+        trail = made->GetComponent<TrailMaker>();
+        if (trail) trail->InitTrail(dashDir, engine::Vector3::zero, 1);
+    }
+    StartCoroutine(DashCoroutine());
+}
+
+engine::Routine BatController::DashCoroutine() {
+    co_await engine::WaitForSeconds{waitTime};
+    DestroyTrail();
+    if (!enemyStatus) co_return;
+    roster::PlayMoveSound(*enemyStatus);
+    enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    enemyStatus->isDash = true;
+}
+
+void BatController::OnCollisionEnter(const engine::Collision& collision) {
+    if (!enemyStatus || !enemyStatus->isDash || !collision.gameObject) return;
+    if (!collision.gameObject->CompareTag("Wall")) return;
+    ResetDashAttack();
+    dashDir = engine::Vector3::zero;
+    StartCoroutine(DashEndDelay());
+    isAttackCoroutine = false;
+}
+
+void BatController::ResetDashAttack() {
+    EnemyController::ResetDashAttack();
+    StartCoroutine(DashEndDelay());
+    isAttackCoroutine = false;
+}
+
+engine::Routine BatController::DashEndDelay() {
+    if (enemyStatus) enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{attackDelay};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+void BatController::MoveState() {
+    if (enemyStatus && enemyStatus->state != CharacterState::RandomMove)
+        StartCoroutine(RandomMoveCoroutine());
+}
+
+engine::Routine BatController::RandomMoveCoroutine() {
+    if (!enemyStatus) co_return;
+    enemyStatus->state = CharacterState::RandomMove;
+    const engine::Vector3 from = Root()->position() + Root()->up();
+    engine::Vector3 pick;
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        pick = engine::Vector3(engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-2.0f, 2.0f));
+        pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
+        if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
+    }
+    EnemyAnimatorControl();
+    randomMoveDir = pick;
+    SetRotation(randomMoveDir);
+    co_await engine::WaitForSeconds{randomMoveTime};
+    if (!enemyStatus) co_return;
+    enemyStatus->state = CharacterState::Idle;
+    EnemyAnimatorControl();
+    enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{waitTime};
+    if (enemyStatus) enemyStatus->isWait = false;
+}
+
+void BatController::DeadEnemy() {
+    EnemyController::DeadEnemy();
+    DestroyTrail();
+}
+
+void BatController::DestroyTrail() {
+    if (trail) engine::Destroy(trail->gameObject());
+    trail = nullptr;
+}

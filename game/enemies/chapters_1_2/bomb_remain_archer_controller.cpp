@@ -1,0 +1,9 @@
+#include "game/enemies/chapters_1_2/bomb_remain_archer_controller.h"
+
+#include "game/enemies/chapters_1_2/roster_services.h"
+
+void BombRemainArcherController::Attack() {
+    if (enemyStatus) roster::PlayAttackSound(*enemyStatus);
+    ThrowBomb(1, 0.5f, 1.5f, true);
+    endAttackAni = true;
+}

@@ -1,0 +1,88 @@
+#include "game/enemies/chapters_1_2/goblin_archer_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/framework/warning_line.h"
+
+void GoblinArcherController::Update() {
+    EnemyController::Update();
+    if (!enemyStatus) return;
+    if (enemyStatus->state == CharacterState::Attack && !endAttackAni && canDrawLine && warnningLine)
+        warnningLine->UpdateLineStartPos();
+    if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned ||
+        enemyStatus->state != CharacterState::Attack)
+        return;
+    if (!aiming) return;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (canDrawLine && warnningLine) {
+        warnningLine->EraseLine();
+        warnningLine->DrawLine(type);
+    }
+}
+
+engine::Routine GoblinArcherController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    aiming = true;
+    co_await engine::WaitForSeconds{aimingTime};
+    while (enemyStatus && (enemyStatus->iced || enemyStatus->stunned)) co_await engine::NextFrame{};
+    canDrawLine = true;
+    co_await engine::WaitForSeconds{drawLineTime};
+    aiming = false;
+    endAttackAni = false;
+    EnemyAnimatorControl();
+    const bool shot = co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
+    if (!shot) {
+        canDrawLine = false;
+        if (warnningLine) warnningLine->EraseLine();
+    }
+    if (enemyStatus) {
+        enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+        enemyStatus->isWait = true;
+    }
+    co_await engine::WaitForSeconds{attackDelay};
+    if (enemyStatus) enemyStatus->isWait = false;
+    isAttackCoroutine = false;
+}
+
+void GoblinArcherController::Attack() {
+    if (!enemyStatus) return;
+    roster::PlayAttackSound(*enemyStatus);
+    canDrawLine = false;
+    if (warnningLine) warnningLine->EraseLine();
+    const engine::Vector3 at = spawnPos ? spawnPos->position() : Root()->position();
+    engine::Vector3 dir;
+    if (type == 3)
+        dir = warnningLine ? warnningLine->transform()->forward() : Root()->forward();
+    else if (type == 1)
+        dir = Root()->forward();
+    if (type == 1 || type == 3) {
+        engine::GameObject* made = roster::Spawn(bullet, at);
+        if (TempBullet* arrow = made ? made->GetComponent<TempBullet>() : nullptr) {
+            arrow->UpdateDir(dir);
+            arrow->SetSpeed(3.0f);
+            arrow->damage = enemyStatus->damage;
+            arrow->enemyType = enemyStatus->enemyType;
+        }
+    }
+    endAttackAni = true;
+}
+
+void GoblinArcherController::MoveState() {
+    if (!enemyStatus) return;
+    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
+    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+}
+
+void GoblinArcherController::DeadEnemy() {
+    EnemyController::DeadEnemy();
+    aiming = false;
+    if (warnningLine) warnningLine->gameObject()->SetActive(false);
+}

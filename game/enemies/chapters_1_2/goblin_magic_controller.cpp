@@ -1,0 +1,70 @@
+#include "game/enemies/chapters_1_2/goblin_magic_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/projectiles/bomb.h"
+
+void GoblinMagicController::Start() {
+    EnemyController::Start();
+    targetLayer = roster::kFlyingSight;
+}
+
+engine::Routine GoblinMagicController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    endAttackAni = false;
+    co_await engine::WaitUntil(
+        [this] {
+            engine::Vector3 at;
+            if (!endAttackAni && roster::HeroPosition(at)) SetRotation(at - Root()->position());
+            return endAttackAni;
+        },
+        roster::kEventLimit);
+    if (enemyStatus) {
+        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+        enemyStatus->isWait = true;
+    }
+    co_await engine::WaitForSeconds{attackDelay};
+    if (enemyStatus) enemyStatus->isWait = false;
+    isAttackCoroutine = false;
+}
+
+Bomb* GoblinMagicController::ThrowBomb(int32_t type, float speed, float range, bool searchChildren) {
+    if (!enemyStatus) return nullptr;
+    engine::Vector3 hero;
+    if (!roster::HeroPosition(hero)) return nullptr;
+    SetRotation(hero - Root()->position());
+    const engine::Vector3 from = spawnPos ? spawnPos->position() : Root()->position();
+    engine::GameObject* made = roster::Spawn(bullet, from);
+    if (!made) return nullptr;
+    Bomb* bomb = searchChildren ? made->GetComponentInChildren<Bomb>(true) : made->GetComponent<Bomb>();
+    if (!bomb) return nullptr;
+    desPos = hero;
+    bomb->InitBomb(from, desPos, type, speed, range);
+    bomb->damage = enemyStatus->damage;
+    bomb->enemyType = enemyStatus->enemyType;
+    return bomb;
+}
+
+void GoblinMagicController::Attack() {
+    if (enemyStatus) roster::PlayAttackSound(*enemyStatus);
+    ThrowBomb(0, 0.5f, 1.5f, false);
+    endAttackAni = true;
+}
+
+void GoblinMagicController::MoveState() {
+    if (!enemyStatus) return;
+    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
+    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+}
+
+void GoblinMagicController::DeadEnemy() {
+    EnemyController::DeadEnemy();
+    endAttackAni = true;
+}

@@ -1,0 +1,60 @@
+#include "game/enemies/chapters_1_2/goblin_stone_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/projectiles/parabola_bullet.h"
+
+void GoblinStoneController::Start() {
+    EnemyController::Start();
+    targetLayer = roster::kFlyingSight;
+}
+
+engine::Routine GoblinStoneController::AttackCoroutine() {
+    isAttackCoroutine = true;
+    engine::Vector3 hero;
+    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    endAttackAni = false;
+    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
+    if (enemyStatus) {
+        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
+        EnemyAnimatorControl();
+        enemyStatus->isWait = true;
+    }
+    co_await engine::WaitForSeconds{attackDelay};
+    if (enemyStatus) enemyStatus->isWait = false;
+    isAttackCoroutine = false;
+}
+
+void GoblinStoneController::Attack() {
+    if (!enemyStatus) return;
+    roster::PlayAttackSound(*enemyStatus);
+    engine::Vector3 hero;
+    const bool aimed = roster::HeroPosition(hero);
+    for (size_t i = 0; aimed && i < spawns.size(); ++i) {
+        if (!spawns[i]) continue;
+        desPos = hero;
+        if (i > 0) {
+            desPos.x += engine::Random::Range(-1.0f, 2.0f);
+            desPos.z += engine::Random::Range(-1.0f, 2.0f);
+        }
+        const engine::Vector3 from = spawns[i]->position();
+        engine::GameObject* made = roster::Spawn(bullet, from);
+        if (ParabolaBullet* stone = made ? made->GetComponent<ParabolaBullet>() : nullptr) {
+            stone->InitBullet(from, desPos, 2.0f);
+            stone->damage = enemyStatus->damage;
+            stone->enemyType = enemyStatus->enemyType;
+        }
+    }
+    endAttackAni = true;
+}
+
+void GoblinStoneController::MoveState() {
+    if (!enemyStatus) return;
+    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
+    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+}

@@ -1,0 +1,12 @@
+#include "game/enemies/chapters_1_2/slime_controller.h"
+
+#include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/stage/game_manager.h"
+
+void SlimeController::Start() {
+    const GameManager* game = roster::Stage();
+    if (game && engine::Time::time() - game->stageStartTime < 0.5f) StartCoroutine(StartDealyCoroutine());
+    if (navMeshAgent) navMeshAgent->updateRotation = false;
+}
