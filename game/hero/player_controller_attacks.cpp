@@ -22,6 +22,7 @@
 #include "game/hero/player_magic_ball_split.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
@@ -597,7 +598,7 @@ engine::Routine PlayerController::JumpAttackSequence() {
         hit->Damaged(push, 1.0f, playerStatus->Damage, 1, 0, false, 0.0f);
     }
     // 4.
-    // (The camera's jump-attack shake comes with the follow camera.)
+    if (FollowCam* camera = FollowCam::instance) camera->JumpAttackShake();
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
     // 7.

@@ -24,6 +24,8 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/run/stage_info.h"
+#include "game/stage/ui/combo_manager.h"
+#include "game/stage/ui/text_manager.h"
 #include "game/stage/ui_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
@@ -582,11 +584,14 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         UpdateHpBar();
         SaveHp();
     }
-    // 11. Feedback.
+    // 11. Feedback: the hit effect restarts, the damage floats over the hero and the hit combo ends.
     if (hitEffect) {
         hitEffect->SetActive(false);
         hitEffect->SetActive(true);
     }
+    if (TextManager* text = TextManager::instance)
+        text->SetDamageText(transform()->position(), calcVal, 1, false);
+    if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
     // 12. Follow-ups of skills and passives.
     if (HasSkill(*this, 12)) RageSkill();
     if (WeaponType() == 2) AxePassive();

@@ -10,6 +10,8 @@
 #include "engine/rendering/material_property_block.h"
 #include "engine/rendering/renderer.h"
 #include "game/hero/player_hp_bar.h"
+#include "game/stage/ui/combo_manager.h"
+#include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_fixture.h"
 
 namespace hero_test {
@@ -341,6 +343,25 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"hell percent", 0, 1, true, true, 0, 0, 0, false, 0.02f, 1000, 950, 1050},
         // A boss is never halved and no normal-enemy cut applies to it.
         IntakeCase{"boss", 1, 0, false, false, 40, 40, 0, false, 0.0f, 1000, 950, 1050}));
+
+TEST_F(DamageTest, ALandedHitFloatsItsDamageOverTheHeroAndEndsTheCombo) {
+    PlayerStatus& s = Ready();
+    auto* texts = engine::GameObject::Create("TextManager")->AddComponent<TextManager>();
+    auto* combo = engine::GameObject::Create("ComboManager")->AddComponent<ComboManager>();
+    combo->comboCnt = 12;
+    const int32_t taken = Hit(1, 1000, 0, true);
+    ASSERT_FALSE(texts->shown.empty());
+    EXPECT_EQ(texts->shown.back().value, taken);
+    EXPECT_EQ(texts->shown.back().type, 1);
+    EXPECT_FALSE(texts->shown.back().isCritical);
+    EXPECT_EQ(combo->comboCnt, 0);
+    // A hit inside the hit window after it floats no number and keeps the combo.
+    combo->comboCnt = 5;
+    texts->shown.clear();
+    s.Damaged(1, 1000, 0, true, false, false);
+    EXPECT_TRUE(texts->shown.empty());
+    EXPECT_EQ(combo->comboCnt, 5);
+}
 
 TEST_F(DamageTest, IgnoredHitsChangeNothingAtAll) {
     PlayerStatus& s = Ready();
