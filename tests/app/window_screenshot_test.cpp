@@ -196,19 +196,27 @@ std::filesystem::path Folder(const std::string& name) {
     return folder;
 }
 
+// A quiet client run against `backend` on the fake clock, its stored settings in `folder`.
+ClientRun::Options ClientOptions(const std::filesystem::path& folder,
+                                 const local_backend::LocalBackend& backend, engine::FakeClock& clock,
+                                 const std::string& deviceId) {
+    ClientRun::Options options;
+    options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
+    options.settings = (folder / "settings.sqlite").string();
+    options.backendHost = backend.baseUrl();
+    options.clock = &clock;
+    options.deviceId = deviceId;
+    options.log = [](const std::string&) {};
+    return options;
+}
+
 TEST(WindowScreenshot, TheLoginScreenOfANewPlayer) {
     const std::filesystem::path folder = Folder("login");
     local_backend::LocalBackend backend;
     std::string error;
     ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     engine::FakeClock clock(test_support::kDefaultClockStart);
-    ClientRun::Options options;
-    options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
-    options.settings = (folder / "settings.sqlite").string();
-    options.backendHost = backend.baseUrl();
-    options.clock = &clock;
-    options.deviceId = "window-screenshot-device";
-    options.log = [](const std::string&) {};
+    ClientRun::Options options = ClientOptions(folder, backend, clock, "window-screenshot-device");
     PlayerScript::Error scriptError;
     options.script = PlayerScript::Parse(
         "wait_scene Login\nwait_active login_ui/sign_in_guest login_ui/login_Panel/Start_Button\nwait 1\n",
@@ -247,21 +255,14 @@ TEST(WindowScreenshot, TheLoginScreenOfANewPlayer) {
 
 // The lobby of a returning player who has finished the first-play tutorial: a first run signs the guest
 // up and stops at the start panel; the backend then marks the tutorial done and gives some experience, and a
-// second run with the
-// same stored login presses start and lands in the lobby, where the screenshot is taken.
+// second run with the same stored login presses start and lands in the lobby, where the screenshot is taken.
 TEST(WindowScreenshot, TheLobbyOfAReturningPlayer) {
     const std::filesystem::path folder = Folder("lobby");
     local_backend::LocalBackend backend;
     std::string error;
     ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     engine::FakeClock clock(test_support::kDefaultClockStart);
-    ClientRun::Options options;
-    options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
-    options.settings = (folder / "settings.sqlite").string();
-    options.backendHost = backend.baseUrl();
-    options.clock = &clock;
-    options.deviceId = "window-lobby-device";
-    options.log = [](const std::string&) {};
+    ClientRun::Options options = ClientOptions(folder, backend, clock, "window-lobby-device");
     options.settleSeconds = 0.0f;
     PlayerScript::Error scriptError;
     options.script = PlayerScript::Parse(

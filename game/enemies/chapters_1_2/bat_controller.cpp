@@ -101,13 +101,7 @@ void BatController::MoveState() {
 engine::Routine BatController::RandomMoveCoroutine() {
     if (!enemyStatus) co_return;
     enemyStatus->state = CharacterState::RandomMove;
-    const engine::Vector3 from = Root()->position() + Root()->up();
-    engine::Vector3 pick;
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        pick = engine::Vector3(engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-2.0f, 2.0f));
-        pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
-        if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
-    }
+    const engine::Vector3 pick = FreeRandomDirection(Root()->position() + Root()->up(), 2.0f);
     EnemyAnimatorControl();
     randomMoveDir = pick;
     SetRotation(randomMoveDir);

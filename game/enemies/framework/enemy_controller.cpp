@@ -459,17 +459,22 @@ void EnemyController::NavRandomMove() {
     enemyStatus->state = CharacterState::Move;
     EnemyAnimatorControl();
     navMeshAgent->isStopped = false;
-    const engine::Vector3 from = Root()->position() + Root()->up();
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        const engine::Vector3 pick(engine::Random::Range(-1.0f, 1.0f), 0.0f,
-                                   engine::Random::Range(-1.0f, 1.0f));
-        calcNaviRandomMoveVec3 = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
-        if (!engine::Physics::Raycast(from, calcNaviRandomMoveVec3, 2.0f)) break;
-    }
+    calcNaviRandomMoveVec3 = FreeRandomDirection(Root()->position() + Root()->up(), 1.0f);
     navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
     navMeshAgent->updateRotation = false;
     SetRotation(calcNaviRandomMoveVec3);
     StartCoroutine(NavRandomMoveTimer());
+}
+
+engine::Vector3 EnemyController::FreeRandomDirection(const engine::Vector3& from, float range) {
+    engine::Vector3 pick;
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        pick =
+            engine::Vector3(engine::Random::Range(-range, range), 0.0f, engine::Random::Range(-range, range));
+        pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
+        if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
+    }
+    return pick;
 }
 
 engine::Routine EnemyController::NavRandomMoveTimer() {

@@ -121,6 +121,10 @@ public:
     void OnEndAttackEvent() { isAttackEnd = true; }
 
 protected:
+    // A flat direction drawn up to ten times (each axis from -range to range) until a 2-unit ray from
+    // `from` along it hits nothing; the last draw when every one is blocked.
+    static engine::Vector3 FreeRandomDirection(const engine::Vector3& from, float range);
+
     // Creation: speeds and delays.
     void Awake() override;
     // First frame: the start delay.
