@@ -356,6 +356,8 @@ void RegisterLobbyScene() {
         Screen<Event_Special_Manager>("Event Special", ui);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
         LayOutHub(ui, *lobby);
+        // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.
+        lobby->noWeaponPanelParent->SetAsLastSibling();
     });
 }
 
