@@ -92,6 +92,10 @@ std::string Usage(PlayerScript::Kind kind) {
             return "stick_release";
         case PlayerScript::Kind::WaitUntil:
             return "wait_until room_cleared|panel_open [SECONDS]";
+        case PlayerScript::Kind::Fight:
+            return "fight [SECONDS]";
+        case PlayerScript::Kind::WalkToGate:
+            return "walk_to_gate [SECONDS]";
     }
     return "";
 }
@@ -110,6 +114,8 @@ std::optional<PlayerScript::Kind> KindOf(const std::string& word) {
         {"stick_hold", Kind::StickHold},
         {"stick_release", Kind::StickRelease},
         {"wait_until", Kind::WaitUntil},
+        {"fight", Kind::Fight},
+        {"walk_to_gate", Kind::WalkToGate},
     };
     for (const auto& [name, kind] : kWords) {
         if (word == name) return kind;
@@ -160,6 +166,10 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
             break;
         case Kind::WaitUntil:
             wanted = args.size() == 2 ? 2 : 1;
+            break;
+        case Kind::Fight:
+        case Kind::WalkToGate:
+            wanted = args.size() == 1 ? 1 : 0;
             break;
         case Kind::Click:
         case Kind::Wait:
@@ -217,6 +227,18 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
             }
             break;
         }
+        case Kind::Fight:
+        case Kind::WalkToGate:
+            if (!args.empty()) {
+                const std::optional<float> seconds = Seconds(args[0]);
+                if (!seconds) {
+                    error = "\"" + args[0] + "\" is not a number of seconds from 0 to 86400";
+                    return std::nullopt;
+                }
+                action.seconds = *seconds;
+                action.hasLimit = true;
+            }
+            break;
         case Kind::Wait:
         case Kind::Timeout: {
             const std::optional<float> seconds = Seconds(args[0]);

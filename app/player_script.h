@@ -29,6 +29,12 @@
 //                              wait until the run's CONDITION holds: room_cleared (the room in play has
 //                              no living enemy left) or panel_open (a panel is open over the stage); the
 //                              limit is SECONDS, else the timeout
+//   fight [SECONDS]            fight the room in play until it is cleared: the stick is let go, so the
+//                              hero attacks on its own; when no enemy has fallen for a while the hero
+//                              steps toward the nearest one (out of a blind corner) and lets go again
+//   walk_to_gate [SECONDS]     walk through the exit gate of the room in play: the stick is held toward
+//                              the nearest gate until the next room is in play (or the run has ended),
+//                              then let go
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {
@@ -45,6 +51,8 @@ public:
         StickHold = 8,
         StickRelease = 9,
         WaitUntil = 10,
+        Fight = 11,
+        WalkToGate = 12,
     };
 
     // Whether an action runs, tested when the script reaches it.
@@ -62,7 +70,7 @@ public:
         bool on = false;
         float seconds = 0.0f;
         // StickHold: the direction in degrees. WaitUntil: the condition's name in `text`, its own limit
-        // in `seconds` when `hasLimit`.
+        // in `seconds` when `hasLimit` (so also Fight and WalkToGate).
         float angle = 0.0f;
         bool hasLimit = false;
         std::optional<Condition> condition;

@@ -9,9 +9,14 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input_injector.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_path.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "game/enemies/framework/enemy_status.h"
 #include "game/hero/joy_stick.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui_manager.h"
@@ -45,11 +50,60 @@ engine::GameObject* ActiveObject(const std::string& path) {
 
 // Whether a condition of the run holds now: the room in play has no living enemy left, or a panel is
 // open over the stage.
+GameManager* RunningStage() {
+    const GameModeManager* modes = GameModeManager::instance;
+    return modes ? modes->gameManager.get() : nullptr;
+}
+
 bool RunConditionHolds(const std::string& name) {
     if (name == "panel_open") return UIManager::instance && UIManager::instance->OnUIPanel;
-    const GameModeManager* modes = GameModeManager::instance;
-    const GameManager* stage = modes ? modes->gameManager.get() : nullptr;
+    const GameManager* stage = RunningStage();
     return stage && stage->currentStageInfo && stage->currentStageInfo->livingEnemyCount < 1;
+}
+
+// The battle stick pushed fully toward a point of the floor (screen up is the world's +z), or let go.
+void PushStickToward(const engine::Vector3& from, const engine::Vector3& to) {
+    JoyStick* stick = JoyStick::instance;
+    if (!stick) return;
+    engine::Vector2 toward(to.x - from.x, to.z - from.z);
+    const float length = toward.magnitude();
+    if (length < 1e-4f) return;
+    toward = toward * (1.0f / length);
+    if (!stick->isPress) stick->Press(engine::Vector2::zero);
+    stick->Drag(toward * stick->radius);
+}
+
+void LetGoOfStick() {
+    if (JoyStick* stick = JoyStick::instance) {
+        if (stick->isPress || stick->isDrag) stick->EndDrag();
+    }
+}
+
+// The next point to walk toward on the way from `at` to `to` over the floor's walking mesh, around the
+// room's stones; `to` itself when it is in plain reach or there is no path.
+engine::Vector3 AlongFloor(const engine::Vector3& at, const engine::Vector3& to) {
+    engine::NavMeshPath path;
+    if (!engine::NavMesh::CalculatePath(at, to, engine::NavMesh::AllAreas, path)) return to;
+    for (size_t i = 1; i + 1 < path.corners.size(); ++i) {
+        const engine::Vector3 gap = path.corners[i] - at;
+        if (gap.x * gap.x + gap.z * gap.z > 0.09f) return path.corners[i];
+    }
+    return to;
+}
+
+// The living enemy of the room in play nearest to the hero.
+const EnemyStatus* NearestLivingEnemy(const GameManager& stage, const engine::Vector3& hero) {
+    const EnemyStatus* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& enemy : stage.currentStageInfo->enemyList) {
+        if (!enemy || !enemy->living || !enemy->gameObject()->activeInHierarchy()) continue;
+        const float distance = (enemy->transform()->position() - hero).sqrMagnitude();
+        if (!nearest || distance < best) {
+            nearest = enemy.get();
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -187,6 +241,10 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             }
             return true;
         }
+        case Kind::Fight:
+            return Fight(action, firstCall);
+        case Kind::WalkToGate:
+            return WalkToGate(action, firstCall);
         case Kind::WaitUntil: {
             if (RunConditionHolds(action.text)) return true;
             const float limit = action.hasLimit ? action.seconds : waitLimit_;
@@ -208,4 +266,106 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
         }
     }
     return true;
+}
+
+bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCall) {
+    // Seconds without a fall before the hero moves, and how long it steps.
+    constexpr float kStuckSeconds = 3.0f;
+    constexpr float kStepSeconds = 1.0f;
+    GameManager* stage = RunningStage();
+    const PlayerStatus* hero = PlayerStatus::instance;
+    if (firstCall) {
+        LetGoOfStick();
+        fightLiving_ = -1;
+        sinceFall_ = 0.0f;
+        stepLeft_ = 0.0f;
+    }
+    if (stage && stage->gameState == GameState::End) return true;
+    const bool inRoom = stage && stage->currentStageInfo && hero;
+    if (inRoom && stage->currentStageInfo->livingEnemyCount < 1) {
+        LetGoOfStick();
+        return true;
+    }
+    const float limit = action.hasLimit ? action.seconds : waitLimit_;
+    if (waitedUnscaled_ >= limit) {
+        LetGoOfStick();
+        Fail(action,
+             inRoom ? "the room was not cleared within " + Seconds(limit) : "no room in play to fight");
+        return true;
+    }
+    // A panel over the stage holds the fight; the script deals with it.
+    if (!inRoom || (UIManager::instance && UIManager::instance->OnUIPanel)) return false;
+    const float dt = firstCall ? 0.0f : engine::Time::deltaTime();
+    const int32_t living = stage->currentStageInfo->livingEnemyCount;
+    if (living != fightLiving_) {
+        fightLiving_ = living;
+        sinceFall_ = 0.0f;
+    } else {
+        sinceFall_ += dt;
+    }
+    if (stepLeft_ > 0.0f) {
+        stepLeft_ -= dt;
+        if (stepLeft_ <= 0.0f) LetGoOfStick();
+    } else if (sinceFall_ >= kStuckSeconds) {
+        const engine::Vector3 at = hero->transform()->position();
+        if (const EnemyStatus* target = NearestLivingEnemy(*stage, at)) {
+            // Toward a far enemy; from one at the hero's feet (its shots start past it) back to the
+            // middle of the room, away from the walls.
+            engine::Vector3 toward = target->transform()->position();
+            const engine::Vector3 gap = at - toward;
+            if (gap.x * gap.x + gap.z * gap.z < 1.0f) {
+                const int32_t slot = GameManager::SlotOf(stage->currentStageInfo.get());
+                toward = AlongFloor(at, stage->mapPos[static_cast<size_t>(slot)]);
+            } else {
+                toward = AlongFloor(at, toward);
+            }
+            PushStickToward(at, toward);
+            stepLeft_ = kStepSeconds;
+        }
+        sinceFall_ = 0.0f;
+    }
+    return false;
+}
+
+bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool firstCall) {
+    GameManager* stage = RunningStage();
+    const PlayerStatus* hero = PlayerStatus::instance;
+    if (!stage || !hero) {
+        Fail(action, "no stage run to walk in");
+        return true;
+    }
+    if (firstCall) gateRoom_ = stage->currentStage;
+    if (stage->gameState == GameState::End) {
+        LetGoOfStick();
+        return true;
+    }
+    if (stage->currentStage != gateRoom_ && stage->gameState != GameState::MoveNextStage) {
+        LetGoOfStick();
+        return true;
+    }
+    const float limit = action.hasLimit ? action.seconds : waitLimit_;
+    if (waitedUnscaled_ >= limit) {
+        LetGoOfStick();
+        Fail(action, "the hero did not pass the gate of room " + std::to_string(gateRoom_) + " within " +
+                         Seconds(limit));
+        return true;
+    }
+    // Through the fade the game holds the hero; over a panel the script deals with it.
+    if (stage->gameState == GameState::MoveNextStage ||
+        (UIManager::instance && UIManager::instance->OnUIPanel))
+        return false;
+    const int32_t slot = stage->currentStageInfo ? GameManager::SlotOf(stage->currentStageInfo.get()) : 1;
+    const auto& gate = stage->chapterMapGate[static_cast<size_t>(slot)];
+    if (!gate) {
+        Fail(action, "the room in play has no gate");
+        return true;
+    }
+    // Along the floor's walking mesh around the room's stones to the gate, then past its opening into
+    // its trigger zone.
+    const engine::Vector3 at = hero->transform()->position();
+    const engine::Vector3 opening = gate->transform()->position();
+    engine::Vector3 toward = AlongFloor(at, opening);
+    if ((toward - opening).sqrMagnitude() < 1e-6f) toward = opening + engine::Vector3(0.0f, 0.0f, 2.0f);
+    PushStickToward(at, toward);
+    return false;
 }

@@ -27,6 +27,9 @@ private:
     // True when the action is done; false to be asked again next frame.
     bool Perform(const PlayerScript::Action& action, bool firstCall);
     void Fail(const PlayerScript::Action& action, const std::string& message);
+    // The scripted player in a stage room: fights it until cleared, walks through its exit gate.
+    bool Fight(const PlayerScript::Action& action, bool firstCall);
+    bool WalkToGate(const PlayerScript::Action& action, bool firstCall);
 
     PlayerScript script_;
     size_t next_ = 0;
@@ -39,4 +42,10 @@ private:
     float waited_ = 0.0f;
     float waitedUnscaled_ = 0.0f;
     int32_t framesLeft_ = 0;
+    // The fight in progress: the living enemies last counted, the game time since one fell, the time
+    // left of a step toward an enemy. The walk to a gate: the room it started in.
+    int32_t fightLiving_ = -1;
+    float sinceFall_ = 0.0f;
+    float stepLeft_ = 0.0f;
+    int32_t gateRoom_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/story_panels.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/stage_interface.h"
 #include "engine/core/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui_manager.h"
+#include "game/story/story_manager.h"
 
 namespace content::scenes {
 
@@ -33,6 +35,13 @@ void BuildStage(GameMode mode) {
     auto* ui = engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
+    // The chapter story panel lies over everything else on the canvas; it shows only while a story is told.
+    engine::GameObject* story = Node("StoryPanel", canvas->transform());
+    StoryManager* player = BuildStoryPanel(*story, StoryPanelKind::Stage);
+    ui->storyPanel = story;
+    ui->storyManager = player;
+    ui->storyInputPanel = player->storyInputPanel;
+    story->SetActive(false);
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
 }
 }  // namespace

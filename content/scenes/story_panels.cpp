@@ -56,7 +56,8 @@ void Place(engine::Text& text, engine::Vector2 at, engine::Vector2 size, int32_t
 
 }  // namespace
 
-StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
+StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
+    const bool tutorial = kind == StoryPanelKind::Tutorial;
     auto* story = root.AddComponent<StoryManager>();
     // The dark backdrop holds the dialogue: hiding it (the lobby's skip) hides the whole dialogue.
     auto* backdrop = Part<engine::Image>("Story Background", root.transform());
@@ -101,7 +102,11 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, bool tutorial) {
         skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
         skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
         skip->gameObject()->AddComponent<engine::Image>();
-        skip->onClick.AddListener([player] { player->SkipLobbyStory(); });
+        if (kind == StoryPanelKind::Stage) {
+            skip->onClick.AddListener([player] { player->SkipStory(); });
+        } else {
+            skip->onClick.AddListener([player] { player->SkipLobbyStory(); });
+        }
     }
     story->storyText = Part<engine::Text>("Story Text", input->transform());
     story->storyText->supportRichText = true;
@@ -125,7 +130,7 @@ engine::GameObject* BuildTutorialStoryCanvas(engine::Transform* parent) {
     engine::GameObject* canvas = Node("Story Canvas", parent);
     canvas->SetActive(false);
     engine::GameObject* panel = Node("Tutorial Story Panel", canvas->transform());
-    BuildStoryPanel(*panel, true);
+    BuildStoryPanel(*panel, StoryPanelKind::Tutorial);
     return canvas;
 }
 

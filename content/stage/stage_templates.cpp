@@ -14,11 +14,13 @@
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/split.h"
+#include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/objects/obstacle_info.h"
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/map_decoration.h"
 #include "game/stage/run/stage_info.h"
+#include "game/stage/ui_manager.h"
 
 namespace content::stage {
 
@@ -164,6 +166,13 @@ void RegisterPickups() {
     engine::RegisterTemplate("Stage/BlankStage",
                              [](engine::GameObject& root) { root.AddComponent<StageInfo>(); });
     engine::RegisterTemplate("Stage/EliteEffect", [](engine::GameObject& root) {});
+    // The story figures that stand in the room while a chapter story is told.
+    engine::RegisterTemplate(UIManager::kStoryNpcPath, [](engine::GameObject& root) {
+        auto* npc = root.AddComponent<StoryNpcController>();
+        npc->npcRodi = engine::GameObject::Create("Rodi", root.transform());
+        npc->npcTarnhall = engine::GameObject::Create("Tarnhall", root.transform());
+        npc->npcTarnhall->transform()->SetLocalPosition(Vector3(1.5f, 0.0f, 0.0f));
+    });
     // The chapter decorations of the two arena halves; each carries the gate effects of its half, which
     // only chapter 7 shows.
     for (int32_t c = 0; c < 8; ++c) {

@@ -16,8 +16,9 @@ namespace content::templates {
 
 void RegisterLobbyTemplates() {
     // The lobby story panel, created by the lobby on first use.
-    engine::RegisterTemplate(LobbyManager::kStoryPanelPath,
-                             [](engine::GameObject& root) { scenes::BuildStoryPanel(root, false); });
+    engine::RegisterTemplate(LobbyManager::kStoryPanelPath, [](engine::GameObject& root) {
+        scenes::BuildStoryPanel(root, scenes::StoryPanelKind::Lobby);
+    });
     // The panel a hero without a weapon sees before a launch; its start button gives the hero's own
     // weapon kind for the run.
     engine::RegisterTemplate(LobbyManager::kNoWeaponPanelPath, [](engine::GameObject& root) {

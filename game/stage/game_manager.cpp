@@ -252,7 +252,10 @@ void GameManager::Start() {
     InitStage();
     bossStageInfos.assign(1, engine::Ref<StageInfo>());
     SetGateLook(1, (currentStage + 1) % 10 == 0);
+    // The start room (or the resumed, already cleared room) stands with its gate open: its barrier is
+    // down and the gate walls lead the hero through, as after any cleared room.
     OpenSlotGate(1);
+    SetSlotWalls(1, true);
     if (stageUIPanel && currentStage > 0) stageUIPanel->SetActive(true);
     SetStageUI();
     // A result a previous session left unconfirmed goes first (one request at a time).

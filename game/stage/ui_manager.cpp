@@ -8,6 +8,7 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -23,17 +24,22 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/objects/final_stage_manager.h"
+#include "game/stage/run/stage_info.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"
+#include "game/stage/ui/stage_story_player.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -98,13 +104,72 @@ void UIManager::Update() {
 // ---- story panels ----
 
 void UIManager::OnStoryPanel(int32_t idx) {
+    SetShown(storyPanel, true);
     OnUIPanel = true;
     isStoryBossStop = true;
     storyPanelIdx = idx;
-    if (idx == 0 || idx == 1) {
-        const GameManager* game = Game();
-        const int32_t chapter = game ? game->chapterIdx : 0;
-        engine::PlayerPrefs::SetInt("LocalStoryIdx", idx + chapter * 2 + 1);
+    GameManager* game = Game();
+    const int32_t chapter = game ? game->chapterIdx : 0;
+    if (storyManager) storyManager->Init(chapter, idx);
+    if (idx == 2) {
+        SceneMusic::ChangeBGMClip(ScenesManager::kChapterMusic, chapter);
+        return;
+    }
+    engine::PlayerPrefs::SetInt("LocalStoryIdx", idx + chapter * 2 + 1);
+    if (chapter == 6) {
+        SetShown(playerLevelUI, false);
+        if (playerCtrl) playerCtrl->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 2.0f));
+        return;
+    }
+    if (chapter == 5 && idx != 0) return;
+    if (!storyNPC) {
+        if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(kStoryNpcPath)) {
+            engine::GameObject* npc =
+                engine::Instantiate(*prefab, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
+            storyNPC = npc->GetComponent<StoryNpcController>();
+        }
+    }
+    if (!storyNPC) return;
+    storyNPC->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, idx == 0 ? 18.0f : 9.0f));
+    storyNPC->OnNpc();
+}
+
+void UIManager::OffStoryPanel(int32_t idx) {
+    SetShown(storyPanel, false);
+    GameManager* game = Game();
+    const int32_t chapter = game ? game->chapterIdx : 0;
+    const auto showHeroAndRoom = [this, game] {
+        if (playerCtrl && playerCtrl->playerStatus && playerCtrl->playerStatus->myHpBar)
+            playerCtrl->playerStatus->myHpBar->gameObject()->SetActive(true);
+        if (game && game->currentStageInfo) game->currentStageInfo->gameObject()->SetActive(true);
+    };
+    // The flags go first: the follow-ups (play begins, the boss fight resumes) read them.
+    SetShown(storyInputPanel, false);
+    isStoryBossStop = false;
+    OnUIPanel = false;
+    storyPanelIdx.reset();
+    switch (idx) {
+        case 2:
+            if (game) game->EndGame(false);
+            break;
+        case 1:
+            if (storyNPC) storyNPC->OffNpc();
+            if (chapter == 5 || chapter == 6) {
+                if (storyManager) storyManager->OffBossAppearStory();
+                showHeroAndRoom();
+            }
+            break;
+        case 0:
+            if (storyNPC) storyNPC->OffNpc();
+            if (chapter == 6) {
+                if (storyManager) storyManager->OffStageStartStory();
+                if (playerCtrl && playerCtrl->playerStatus && playerCtrl->playerStatus->myHpBar)
+                    playerCtrl->playerStatus->myHpBar->gameObject()->SetActive(true);
+            }
+            if (ScenesManager::instance) ScenesManager::instance->InitInGame();
+            break;
+        default:
+            break;
     }
 }
 
@@ -116,17 +181,6 @@ void UIManager::OnStoryPanel_Dungeon(int32_t idx) {
 void UIManager::OnStoryPanel_Survival(int32_t idx) {
     OnUIPanel = true;
     survivalStoryIdx = idx;
-}
-
-void UIManager::CloseStoryPanel() {
-    const std::optional<int32_t> closing = storyPanelIdx;
-    OnUIPanel = false;
-    isStoryBossStop = false;
-    storyPanelIdx.reset();
-    if (closing == 0 && ScenesManager::instance) ScenesManager::instance->InitInGame();
-    if (closing == 2) {
-        if (GameManager* game = Game()) game->EndGame(false);
-    }
 }
 
 // ---- skill choice stand-in ----

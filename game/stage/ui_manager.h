@@ -29,6 +29,8 @@ class PlayerController;
 class PopupFade;
 class StageExplainPanel;
 class StagePausePanel;
+class StageStoryPlayer;
+class StoryNpcController;
 
 // The in-stage interface of every stage scene but PvP: the head-up display (level bar, the run's currency
 // counter, boss bar, controls), the in-stage panels and the flags by which the rest of the stage knows
@@ -109,16 +111,26 @@ public:
     // The result sequence has shown its last step (the exit button).
     bool isResultShown = false;
 
-    // ---- chapter story panels (the story player is a stand-in) ----
+    // ---- chapter story panels ----
+    // The panel, the story player on it (set by the scene) and its touch panel; the story figures of the
+    // chapter, created on first use.
+    engine::Ref<engine::GameObject> storyPanel;
+    StageStoryPlayer* storyManager = nullptr;
+    engine::Ref<engine::GameObject> storyInputPanel;
+    engine::Ref<StoryNpcController> storyNPC;
+    static constexpr const char* kStoryNpcPath = "Stage/StageStoryNPC";
+    // The part shown (unset while no chapter story is up).
     std::optional<int32_t> storyPanelIdx;
     std::optional<int32_t> dungeonStoryIdx;
     std::optional<int32_t> survivalStoryIdx;
+    // Shows part idx of the chapter's story (0 the run start, 1 the boss appearance, 2 the chapter clear):
+    // the world stands still while it is told.
     void OnStoryPanel(int32_t idx);
+    // The story player's end of part idx (its last line or its skip): the run begins (0), the boss fight
+    // resumes (1) or the run ends (2).
+    void OffStoryPanel(int32_t idx);
     void OnStoryPanel_Dungeon(int32_t idx);
     void OnStoryPanel_Survival(int32_t idx);
-    // Closes the story panel; closing the opening story begins play, closing the chapter's closing story
-    // ends the run.
-    void CloseStoryPanel();
 
     // ---- level-up skill choice (a stand-in of the choice panel: it records the offers it shows and the
     // run save keeps them; it does not freeze the world) ----

@@ -502,7 +502,7 @@ void StoryManager::PlayStoryChapter(int32_t chapter) {
 }
 
 void StoryManager::CloseInStagePart() {
-    if (UIManager::instance) UIManager::instance->CloseStoryPanel();
+    if (UIManager::instance) UIManager::instance->OffStoryPanel(part.value_or(0));
 }
 
 void StoryManager::PlayStoryLobby() {

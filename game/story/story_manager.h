@@ -11,6 +11,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/stage/ui/stage_story_player.h"
 #include "game/story/script/story_script.h"
 #include "game/story/story_cut_scene.h"
 
@@ -31,7 +32,7 @@ class JoyStick;
 // a time with the speaker's name plate and portrait, plays the line's voice while its text fades in, and
 // moves on when the player touches the panel. At the chapters' cut-scene lines it hands the screen to the
 // boss room's cut-scene and takes it back when the cut-scene pauses.
-class StoryManager : public engine::Behaviour {
+class StoryManager : public engine::Behaviour, public StageStoryPlayer {
 public:
     // The chapter and part of the story started last.
     std::optional<int32_t> chapterIndex;
@@ -93,7 +94,7 @@ public:
     // Starts part idx of a chapter: 0 the stage start, 1 the boss appearance, 2 the boss cleared (the
     // chapter of the running stage), 3 the lobby prologue of chapterIndex (chapter 0: the story after
     // the tutorial).
-    void Init(int32_t chapterIndex, int32_t idx);
+    void Init(int32_t chapterIndex, int32_t idx) override;
     // The touch of the stage and lobby panels: advances one line.
     void TouchInputPanel();
     // The touch of the tutorial panel: advances one line of the tutorial story.
@@ -106,8 +107,8 @@ public:
     void SkipLobbyStory();
     // The cut-scene's pause signal: takes the screen back and fades the current line in.
     void ReStartBossClearStory();
-    void OffBossAppearStory();
-    void OffStageStartStory();
+    void OffBossAppearStory() override;
+    void OffStageStartStory() override;
 
     // Part functions: read the chapter's script and place the cursor before the part's first line.
     void StartLobbyStory(int32_t chapter);

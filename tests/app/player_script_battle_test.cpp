@@ -23,11 +23,18 @@ TEST(PlayerScriptBattleParse, ReadsTheStickAndRunConditionActions) {
         "stick_release\n"
         "wait_until room_cleared\n"
         "wait_until panel_open 20\n"
-        "if_active Canvas/JoyStick stick_hold -45 0\n",
+        "if_active Canvas/JoyStick stick_hold -45 0\n"
+        "fight\n"
+        "walk_to_gate 30\n",
         &error);
     ASSERT_TRUE(script) << error.ToString();
     const auto& actions = script->actions();
-    ASSERT_EQ(actions.size(), 5u);
+    ASSERT_EQ(actions.size(), 7u);
+    EXPECT_EQ(actions[5].kind, Kind::Fight);
+    EXPECT_FALSE(actions[5].hasLimit);
+    EXPECT_EQ(actions[6].kind, Kind::WalkToGate);
+    EXPECT_TRUE(actions[6].hasLimit);
+    EXPECT_FLOAT_EQ(actions[6].seconds, 30.0f);
     EXPECT_EQ(actions[0].kind, Kind::StickHold);
     EXPECT_FLOAT_EQ(actions[0].angle, 90.0f);
     EXPECT_FLOAT_EQ(actions[0].seconds, 1.5f);
@@ -58,6 +65,9 @@ TEST(PlayerScriptBattleParse, EachBadBattleLineIsAnErrorNamingItsLine) {
         {"wait_until boss_dead", "the run's condition is room_cleared or panel_open, not \"boss_dead\""},
         {"wait_until room_cleared soon", "\"soon\" is not a number of seconds from 0 to 86400"},
         {"wait_until room_cleared 1 2", "expected wait_until room_cleared|panel_open [SECONDS]"},
+        {"fight hard", "\"hard\" is not a number of seconds from 0 to 86400"},
+        {"fight 1 2", "expected fight [SECONDS]"},
+        {"walk_to_gate -3", "\"-3\" is not a number of seconds from 0 to 86400"},
     };
     for (const Case& c : cases) {
         PlayerScript::Error error;

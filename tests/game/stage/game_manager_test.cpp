@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/hero/joy_stick.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/ui/acquired_item_slot.h"
@@ -664,7 +665,7 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
         EXPECT_EQ(ui.bossHpBarMax, boss.maxHp);
         EXPECT_FALSE(ui.isPlayerLevelUIShown);
         EXPECT_EQ(ui.storyPanelIdx.has_value(), c.story) << c.chapterClear;
-        if (c.story) ui.CloseStoryPanel();
+        if (c.story) ui.OffStoryPanel(*ui.storyPanelIdx);
         KillRoom();
         EXPECT_FALSE(ui.isBossHpBarShown);
         if (c.story) {
@@ -674,6 +675,18 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
             EXPECT_EQ(run.gameState, GameState::End) << c.chapter << "/" << c.stage << "/" << c.chapterClear;
         }
     }
+}
+
+TEST_F(StageTest, StartRoomStandsOpenSoTheHeroWalksThroughItsGateIntoTheFirstRoom) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    JoyStick* stick = JoyStick::instance;
+    ASSERT_NE(stick, nullptr);
+    stick->Press(engine::Vector2::zero);
+    stick->Drag(engine::Vector2(0.0f, stick->radius));
+    EXPECT_TRUE(RunUntil([&] { return run.currentStage == 1 && run.gameState == GameState::Start; }, 900))
+        << "hero stopped at z " << PlayerStatus::instance->transform()->position().z;
+    stick->EndDrag();
 }
 
 TEST_F(StageTest, RoomWithoutEnemiesIsClearOnArrival) {

@@ -6,7 +6,9 @@
 #include "engine/input/input_injector.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/ui/stage_explain_panel.h"
+#include "game/story/story_manager.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace stage_test {
@@ -133,6 +135,73 @@ TEST_F(StageTest, ExplanationPanelOpensOnlyForItsFourKinds) {
     EXPECT_EQ(ui.stageExplainPanel->nameText->text, data->heroInfo.at(0).heroPassive);
     ui.OffExpalinPanel();
     EXPECT_FALSE(ui.stageExplainPanel->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+// ---- chapter story panels ----
+
+struct StoryOpenCase {
+    int32_t chapter;
+    int32_t idx;
+    int32_t storedIdx;  // "LocalStoryIdx" after opening (preset to 0)
+    bool figures;       // the story figures stand in the room
+    float figuresZ;
+};
+
+TEST_F(StageTest, ChapterStoryPanelStartsItsPartAndPlacesTheStoryFigures) {
+    const StoryOpenCase cases[] = {
+        {0, 0, 1, true, 18.0f},  {0, 1, 2, true, 9.0f},   {2, 0, 5, true, 18.0f}, {5, 0, 11, true, 18.0f},
+        {5, 1, 12, false, 0.0f}, {6, 0, 13, false, 0.0f}, {1, 2, 0, false, 0.0f},
+    };
+    for (const StoryOpenCase& c : cases) {
+        LoadStage(c.chapter);
+        BeginPlay();
+        engine::PlayerPrefs::SetInt("LocalStoryIdx", 0);
+        UIManager& ui = *UIManager::instance;
+        ASSERT_NE(ui.storyManager, nullptr);
+        ui.OnStoryPanel(c.idx);
+        const auto* story = dynamic_cast<StoryManager*>(ui.storyManager);
+        ASSERT_NE(story, nullptr);
+        EXPECT_TRUE(ui.storyPanel->activeSelf());
+        EXPECT_TRUE(ui.OnUIPanel && ui.isStoryBossStop);
+        EXPECT_EQ(story->chapterIndex, c.chapter);
+        EXPECT_EQ(story->part, c.idx);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("LocalStoryIdx", -1), c.storedIdx) << c.chapter << "/" << c.idx;
+        const bool figures = ui.storyNPC && ui.storyNPC->gameObject()->activeSelf();
+        EXPECT_EQ(figures, c.figures) << c.chapter << "/" << c.idx;
+        if (c.figures && figures)
+            EXPECT_FLOAT_EQ(ui.storyNPC->transform()->position().z, c.figuresZ) << c.chapter << "/" << c.idx;
+        if (c.chapter == 6) {
+            EXPECT_FALSE(ui.playerLevelUI->activeSelf());
+            EXPECT_EQ(PlayerStatus::instance->transform()->position(), engine::Vector3(0.0f, 0.0f, 2.0f));
+        }
+    }
+}
+
+TEST_F(StageTest, ClosingTheOpeningStoryFreesTheStageAndSendsTheFiguresAway) {
+    LoadStage();
+    BeginPlay();
+    engine::PlayerPrefs::SetInt("LocalStoryIdx", 0);
+    UIManager& ui = *UIManager::instance;
+    ui.OnStoryPanel(0);
+    ASSERT_TRUE(ui.storyNPC);
+    // The story player's skip ends the part through the interface.
+    auto* story = dynamic_cast<StoryManager*>(ui.storyManager);
+    ASSERT_NE(story, nullptr);
+    story->SkipStory();
+    EXPECT_FALSE(ui.storyPanel->activeSelf());
+    EXPECT_FALSE(ui.storyInputPanel->activeSelf());
+    EXPECT_FALSE(ui.OnUIPanel || ui.isStoryBossStop);
+    EXPECT_FALSE(ui.storyPanelIdx.has_value());
+    StepSeconds(2.5f);
+    EXPECT_FALSE(ui.storyNPC->gameObject()->activeSelf());
+    // A seen opening story stays seen: the stored progress is not lowered by closing it.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LocalStoryIdx", 0), 1);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ protected:
 
     StoryManager* Panel(bool tutorial) {
         engine::GameObject* root = engine::GameObject::Create("Story Panel");
-        return content::scenes::BuildStoryPanel(*root, tutorial);
+        return content::scenes::BuildStoryPanel(*root, tutorial ? content::scenes::StoryPanelKind::Tutorial
+                                                                : content::scenes::StoryPanelKind::Stage);
     }
 
     // Steps until the shown line has faded in and may be advanced.

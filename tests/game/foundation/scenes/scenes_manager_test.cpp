@@ -263,7 +263,7 @@ TEST_P(StageArrival, OpeningStoryRule) {
         EXPECT_EQ(game->spawnCount, 0);
         EXPECT_EQ(game->gameState, GameState::Loading);
         // Play begins when the opening story closes.
-        UIManager::instance->CloseStoryPanel();
+        UIManager::instance->OffStoryPanel(0);
     } else {
         EXPECT_FALSE(UIManager::instance->storyPanelIdx.has_value());
     }
