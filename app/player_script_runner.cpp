@@ -289,8 +289,24 @@ bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCal
     const float limit = action.hasLimit ? action.seconds : waitLimit_;
     if (waitedUnscaled_ >= limit) {
         LetGoOfStick();
-        Fail(action,
-             inRoom ? "the room was not cleared within " + Seconds(limit) : "no room in play to fight");
+        if (!inRoom) {
+            Fail(action, "no room in play to fight");
+            return true;
+        }
+        // Which enemies held out, and where: what a reader of the failure needs first.
+        std::string left;
+        for (const auto& enemy : stage->currentStageInfo->enemyList) {
+            if (!enemy || !enemy->living) continue;
+            const engine::Vector3 p = enemy->transform()->position();
+            char where[96];
+            std::snprintf(where, sizeof(where), " %d at (%.1f, %.1f)%s", enemy->enemyId,
+                          static_cast<double>(p.x), static_cast<double>(p.z),
+                          enemy->gameObject()->activeInHierarchy() ? "" : " hidden");
+            left += where;
+        }
+        Fail(action, "room " + std::to_string(stage->currentStage) + " was not cleared within " +
+                         Seconds(limit) + " (" + std::to_string(stage->currentStageInfo->livingEnemyCount) +
+                         " counted living:" + left + ")");
         return true;
     }
     // A panel over the stage holds the fight; the script deals with it.

@@ -6,6 +6,7 @@
 #include "content/stage/chapter_arena.h"
 #include "content/stage/stage_interface.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/joy_stick.h"
 #include "game/stage/game_manager.h"
@@ -20,7 +21,8 @@ namespace {
 // A stage scene: the mode holder with its current mode manager, the in-stage interface and the mid-run
 // save. The mode managers of each mode replace the base manager as they are built.
 void BuildStage(GameMode mode) {
-    engine::GameObject* canvas = MakeCanvas("Canvas");
+    // The interface is drawn over the room and takes the player's touches.
+    engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
     AddSceneServices(canvas->transform(), false);
     engine::GameObject* root = engine::GameObject::Create("GameModeManager");
     auto* modes = root->AddComponent<GameModeManager>();

@@ -302,6 +302,9 @@ void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
     if (PlayerInfo* player = PlayerInfo::instance) {
         player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
         player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
+        // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
+        // hero with no weapon worn) would otherwise resume with no attack at all.
+        if (player->playerWeaponType >= 1) player->SetPlayerAttackType();
     }
     game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
     // 1 hell, else normal: a value that is neither reads as absent.
@@ -319,6 +322,9 @@ void InGameSaveManager::LoadInGameDataGameManager_Event(GameManager& game, std::
     if (PlayerInfo* player = PlayerInfo::instance) {
         player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
         player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
+        // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
+        // hero with no weapon worn) would otherwise resume with no attack at all.
+        if (player->playerWeaponType >= 1) player->SetPlayerAttackType();
     }
     game.chapterIdx = ReadInt("ChapterIdx", 0, 0, 7);
     game.tempAcquiredGoods[9] = ReadInt("Gold", 0, 0, kMaxCount);
@@ -353,7 +359,8 @@ void InGameSaveManager::LoadInGameDataPlayerStatus(PlayerStatus& status, const G
     if (UIManager::instance) UIManager::instance->UpdateExpBar(status.currentExp, status.requireExp);
     status.myCurrentHp = ReadInt("PlayerCurrentHp", status.myMaxHp, 1, std::max(status.myMaxHp, 1));
     if (const std::optional<bool> f = ReadFlag("RubyResurrection")) status.isRubyResurrection = *f;
-    if (PlayerPrefs::HasKey("UltimateCount")) status.myCurrentUltimateCount = ReadInt("UltimateCount", 0, 0, 99);
+    if (PlayerPrefs::HasKey("UltimateCount"))
+        status.myCurrentUltimateCount = ReadInt("UltimateCount", 0, 0, 99);
     if (PlayerPrefs::HasKey("LifeCount")) status.lifeCount = ReadInt("LifeCount", 1, 0, 99);
     if (const std::optional<bool> f = ReadFlag("EquipResItem")) status.isEquipResItem = *f;
     if (const std::optional<bool> f = ReadFlag("EquipItem33")) status.isEquipItem33 = *f;

@@ -55,6 +55,21 @@ TEST_F(StageTest, DamagedRunSaveIsReadWithinItsRanges) {
     EXPECT_EQ(resumed.acquiredItem, "3,22");
 }
 
+TEST_F(StageTest, RunStartedWithTheHerosOwnWeaponKindResumesWithItsAttack) {
+    // A hero with no weapon worn starts with its own kind (bow); after a restart the account has no
+    // attack kind again until the saved run's weapon gives it back.
+    player->playerWeaponType = 3;
+    player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+    LoadStage();
+    const int32_t attack = player->playerAttackType;
+    ASSERT_GE(attack, 1);
+    player->playerWeaponType = -1;
+    player->playerAttackType = -1;
+    InGameSaveManager::LoadInGameDataGameManager(*game);
+    EXPECT_EQ(player->playerWeaponType, 3);
+    EXPECT_EQ(player->playerAttackType, attack);
+}
+
 TEST_F(StageTest, RoomClearSnapshotStoresTheRunGoods) {
     GameManager& run = LoadStage();
     BeginPlay();
