@@ -136,7 +136,7 @@ engine::Routine KnightBossController::ShieldDashCoroutine() {
         }
         const engine::Vector3 step = dashDir * (dashSpeed * engine::Time::deltaTime());
         if (rigidbody) {
-            rigidbody->MovePosition(rigidbody->position() + step);
+            rigidbody->SetPosition(rigidbody->position() + step);
             rigidbody->velocity = engine::Vector3::zero;
         } else {
             Root()->SetPosition(Root()->position() + step);

@@ -99,7 +99,7 @@ engine::Routine SpearManBossController::JumpCoroutine() {
     if (rigidbody) rigidbody->mass = 100.0f;
     for (int32_t frame = 0; frame < 60 && !isEndJump; ++frame) {
         if (rigidbody) {
-            rigidbody->MovePosition(rigidbody->position() + jumpDir * step);
+            rigidbody->SetPosition(rigidbody->position() + jumpDir * step);
             rigidbody->velocity = engine::Vector3::zero;
         } else {
             Root()->SetPosition(Root()->position() + jumpDir * step);

@@ -38,6 +38,25 @@ void SummonerBossController::Start() {
     BossStartDelay();
 }
 
+void SummonerBossController::BuffSummons(int32_t action) {
+    for (const auto& e : summondEnemyList) {
+        if (!e || !e->living) continue;
+        if (action == 0) {
+            e->damage =
+                static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(e->damage) + 100, INT32_MAX));
+            e->PlayBuffEffect(0);
+        } else {
+            // Healing may raise a summon above its maximum.
+            e->currentHp =
+                static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(e->currentHp) + 800, INT32_MAX));
+            if (e->myHpBar && e->maxHp > 0)
+                e->myHpBar->UpdateHpBar(static_cast<float>(e->currentHp) / static_cast<float>(e->maxHp),
+                                        false);
+            e->PlayBuffEffect(1);
+        }
+    }
+}
+
 int32_t SummonerBossController::LivingSummons() const {
     int32_t n = 0;
     for (const auto& e : summondEnemyList) n += e && e->living ? 1 : 0;
@@ -56,21 +75,7 @@ engine::Routine SummonerBossController::AttackCoroutine() {
         randomNum = DrawAction(preRanNum, engine::Random::value());
         preRanNum = randomNum;
         if (randomNum == 0 || randomNum == 1) {
-            for (const auto& e : summondEnemyList) {
-                if (!e || !e->living) continue;
-                if (randomNum == 0) {
-                    e->damage += 100;
-                    e->PlayBuffEffect(0);
-                } else {
-                    // Healing may raise a summon above its maximum.
-                    e->currentHp = static_cast<int32_t>(
-                        std::min<int64_t>(static_cast<int64_t>(e->currentHp) + 800, INT32_MAX));
-                    if (e->myHpBar && e->maxHp > 0)
-                        e->myHpBar->UpdateHpBar(
-                            static_cast<float>(e->currentHp) / static_cast<float>(e->maxHp), false);
-                    e->PlayBuffEffect(1);
-                }
-            }
+            BuffSummons(randomNum);
         } else {
             if (seen) SetRotation(hero - Root()->position());
             randomNum = -1;

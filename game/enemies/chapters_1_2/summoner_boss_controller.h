@@ -53,6 +53,8 @@ public:
     void Attack() override;
     void EndAni() { endAttackAni = true; }
 
+    // Action 0 adds 100 damage to every living summon, action 1 800 HP (without a cap at the maximum).
+    void BuffSummons(int32_t action);
     // The living enemies of its list.
     int32_t LivingSummons() const;
 
