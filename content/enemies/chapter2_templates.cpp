@@ -16,6 +16,7 @@
 #include "game/enemies/chapters_1_2/archer_girl_controller.h"
 #include "game/enemies/chapters_1_2/catapult_controller.h"
 #include "game/enemies/chapters_1_2/citizen_boss_controller.h"
+#include "game/enemies/chapters_1_2/citizen_boss_trap.h"
 #include "game/enemies/chapters_1_2/citizen_controller.h"
 #include "game/enemies/chapters_1_2/knight_boss_controller.h"
 #include "game/enemies/chapters_1_2/pig_controller.h"
@@ -31,6 +32,7 @@
 #include "game/enemies/chapters_1_2/wizard_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
+#include "game/enemies/projectiles/trap_bullet.h"
 #include "game/stage/run/stage_info.h"
 
 namespace content::enemies {
@@ -178,7 +180,7 @@ void BuildCitizenBoss(GameObject& root) {
     auto* c = Wire<CitizenBossController>(root, b);
     c->spawns = Fan(root, 5, 20.0f, 0.8f);
     c->bullet = Straight();
-    c->trapBullet = Load("Enemy/Bullet/TrapBullet");
+    c->trapBullet = Load("Enemy/Ch2/CitizenBossTrap");
     c->mineBullet = Load("Enemy/Bullet/MineBullet");
     // Every trap lies under one parent, so that hiding it at the boss's death clears them all; it undoes
     // the boss's scale, so that the traps keep their own size.
@@ -275,6 +277,28 @@ void RegisterBossRoom(int32_t stage, void (*build)(GameObject&), float scale) {
 }
 
 void RegisterRosterProjectiles() {
+    // The citizen boss's trap: the thrown trap, whose landed part hurts the hero stepping into it.
+    engine::RegisterTemplate("Enemy/Ch2/CitizenBossTrap", [](GameObject& root) {
+        root.layer = kEnemyBulletLayer;
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* sphere = root.AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.4f;
+        sphere->isTrigger = true;
+        auto* thrown = root.AddComponent<TrapBullet>();
+        thrown->myRigidbody = body;
+        thrown->myCollider = sphere;
+        thrown->bullet = Part(root, "Bullet", true);
+        thrown->shadow = Part(root, "Shadow", true);
+        GameObject* landed = Part(root, "Trap", false);
+        auto* area = landed->AddComponent<engine::BoxCollider>();
+        area->size = Vector3(0.9f, 0.3f, 0.9f);
+        area->center = Vector3(0.0f, 0.15f, 0.0f);
+        area->isTrigger = true;
+        landed->AddComponent<CitizenBossTrap>()->owner = thrown;
+        thrown->trap = landed;
+    });
     engine::RegisterTemplate("Enemy/Ch2/ThrowShield", [](GameObject& root) {
         root.layer = kEnemyBulletLayer;
         auto* body = root.AddComponent<engine::Rigidbody>();

@@ -132,6 +132,24 @@ TEST_F(CitizenBossTest, TrapAttacksNeverFillACellTwice) {
     EXPECT_EQ(boss->trapCount, 7);
 }
 
+// A landed trap is a floor trap: the hero stepping into it takes the boss's hit.
+TEST_F(CitizenBossTest, LandedTrapHurtsTheHeroSteppingIn) {
+    Boss* boss = LoadBoss();
+    ASSERT_NE(boss, nullptr);
+    boss->SetEnabled(false);  // no attack of its own
+    boss->enemyStatus->damage = 100;
+    hero->transform()->SetPosition(engine::Vector3(-0.5f, 0.0f, 6.2f));
+    StepFrames(1);
+    boss->TrapAttack();
+    hero->transform()->SetPosition(engine::Vector3(4.0f, 0.0f, 16.0f));  // out of the way of the throws
+    StepSeconds(3.0f);
+    const int32_t before = hero->CurrentHp();
+    ASSERT_GT(before, 0);
+    hero->transform()->SetPosition(Boss::CellCentre(5, 6, false));
+    StepSeconds(0.3f);
+    EXPECT_GE(before - hero->CurrentHp(), 95);
+}
+
 // The two outer mines land inside the arena band, however close to a wall the hero stands; a hero far
 // outside the band (no point within 3 units inside it) still gets his mines, clamped in, without a hang.
 TEST_F(CitizenBossTest, OuterMinesLandInsideTheBand) {
