@@ -55,12 +55,19 @@ protected:
         LoadStage(1, 0);
         BeginPlay();
     }
-    // Keeps the hero in the room's middle, out of the enemies' bodies, with its hit points topped up.
+    // A hero who outlasts any burst of hits (a chapter hit adds a share of the hero's maximum), topped up
+    // again after every hit.
+    static void Harden(PlayerStatus& hero) {
+        hero.myMaxHp = 1000000;
+        hero.myCurrentHp = hero.myMaxHp;
+    }
+    // Keeps the hero where it entered the room for `seconds`, counting the frames in which it was hit.
     void Hold(float seconds, int32_t& hits) {
         PlayerStatus* hero = PlayerStatus::instance;
-        for (float t = 0.0f; t < seconds && hero; t += 0.1f) {
+        if (hero) Harden(*hero);
+        for (int32_t frame = 0; frame < static_cast<int32_t>(seconds * 60.0f) && hero; ++frame) {
             const int32_t before = hero->CurrentHp();
-            StepSeconds(0.1f);
+            StepFrames(1);
             if (hero->CurrentHp() < before) ++hits;
             hero->myCurrentHp = hero->MaxHp();
         }
@@ -84,7 +91,8 @@ TEST_F(Chapter2RoomTest, EveryMemberSpawnsFightsAndDiesInARoom) {
         EXPECT_EQ(room.livingEnemyCount, static_cast<int32_t>(room.enemyList.size()));
         PlayerStatus* hero = PlayerStatus::instance;
         ASSERT_NE(hero, nullptr);
-        hero->transform()->SetPosition(game->enemySpawnManager->mapPos[2]);
+        // The hero walks in from the gate and stands in the room's near half.
+        hero->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 3.0f));
         int32_t hits = 0;
         Hold(12.0f, hits);
         const size_t placed = room.enemyList.size();
@@ -132,12 +140,13 @@ TEST_F(Chapter2RoomTest, EveryBossFightsInItsRoomAndItsDeathClearsIt) {
         PlayerStatus* hero = PlayerStatus::instance;
         ASSERT_NE(hero, nullptr);
         hero->transform()->SetPosition(boss->transform()->position() + engine::Vector3(0.0f, 0.0f, -4.0f));
+        Harden(*hero);
         int32_t hits = 0;
         int32_t attacksEnded = 0;
         bool attacking = false;
-        for (int32_t step = 0; step < 300; ++step) {
+        for (int32_t frame = 0; frame < 30 * 60; ++frame) {
             const int32_t before = hero->CurrentHp();
-            StepSeconds(0.1f);
+            StepFrames(1);
             if (hero->CurrentHp() < before) ++hits;
             hero->myCurrentHp = hero->MaxHp();
             const bool now = boss->enemyController->isAttackCoroutine;
@@ -147,6 +156,7 @@ TEST_F(Chapter2RoomTest, EveryBossFightsInItsRoomAndItsDeathClearsIt) {
         }
         EXPECT_GT(hits, 0);
         EXPECT_GE(attacksEnded, 2);
+        EXPECT_NE(game->gameState, GameState::End);
         KillRoom();
         EXPECT_EQ(room.livingEnemyCount, 0);
     }

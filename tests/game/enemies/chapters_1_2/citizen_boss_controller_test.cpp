@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/projectiles/mine_bullet.h"
 #include "game/enemies/projectiles/trap_bullet.h"
 #include "tests/game/enemies/chapters_1_2/roster_fixture.h"
@@ -48,11 +51,12 @@ TEST(CitizenBossRules, AttackChoiceFollowsTheRepeatRules) {
 // A whole fight of choices: the first attack is no trap, traps alternate with mines or volleys while they
 // are allowed, and after the seventh trap neither the mine nor the volley comes three times in a row.
 TEST(CitizenBossRules, FightAlternatesTrapsThenNeverRepeatsThreeTimes) {
-    engine::Random::InitState(7);
+    std::mt19937 draws(7);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
     int32_t pre = 0, count = 0, traps = 0;
     std::vector<int32_t> seen;
     for (int32_t i = 0; i < 200; ++i) {
-        const Boss::Choice c = Boss::ChooseAttack(pre, count, traps < 7, engine::Random::value());
+        const Boss::Choice c = Boss::ChooseAttack(pre, count, traps < 7, uniform(draws));
         pre = c.preRanNum;
         count = c.preRanCount;
         traps += c.attack == Boss::kTrap ? 1 : 0;
@@ -78,7 +82,9 @@ TEST(CitizenBossRules, CellOfAPointIsTheFloorFormClamped) {
     for (const Case& c : columns) {
         EXPECT_EQ(Boss::CellColumn(c.x), c.column) << c.x;
         const float centre = Boss::CellCentre(Boss::CellColumn(c.x), 0, false).x;
-        if (c.x >= -6.0f && c.x < 6.0f) EXPECT_LE(std::abs(centre - c.x), 0.5f) << c.x;
+        if (c.x >= -6.0f && c.x < 6.0f) {
+            EXPECT_LE(std::abs(centre - c.x), 0.5f) << c.x;
+        }
     }
     struct RowCase {
         float z;
@@ -138,6 +144,16 @@ TEST_F(CitizenBossTest, LandedTrapHurtsTheHeroSteppingIn) {
     ASSERT_NE(boss, nullptr);
     boss->SetEnabled(false);  // no attack of its own
     boss->enemyStatus->damage = 100;
+    // The hero's body, as the hero's template gives it.
+    hero->gameObject()->tag = "Player";
+    hero->gameObject()->layer = roster::kPlayerLayer;
+    auto* body = hero->gameObject()->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* capsule = hero->gameObject()->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->height = 1.6f;
+    capsule->center = engine::Vector3(0.0f, 0.8f, 0.0f);
     hero->transform()->SetPosition(engine::Vector3(-0.5f, 0.0f, 6.2f));
     StepFrames(1);
     boss->TrapAttack();
