@@ -2,6 +2,7 @@
 
 #include "content/animation/animation_events.h"
 #include "content/enemies/chapter1_templates.h"
+#include "content/enemies/chapter2_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
@@ -39,6 +40,8 @@ void RegisterContent() {
     enemies::RegisterProjectileTemplates();
     // The chapter 1 roster replaces the stage's stand-in enemies and boss rooms of its chapter.
     enemies::RegisterChapter1Templates();
+    // The chapter 2 roster likewise replaces the stand-ins of its chapter.
+    enemies::RegisterChapter2Templates();
     stage::RegisterStageInterfaceTemplates();
     hero::RegisterHeroTemplates();
     hero::RegisterHeroAnimationEvents();

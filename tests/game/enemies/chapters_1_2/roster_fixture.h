@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/enemies/chapter1_templates.h"
+#include "content/enemies/chapter2_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/stage/stage_templates.h"
 #include "engine/core/game_object.h"
@@ -14,13 +15,14 @@
 
 namespace roster_test {
 
-// The enemy world with the chapter 1 roster's templates (and the projectiles they fire) registered.
+// The enemy world with the chapter 1 and 2 rosters' templates (and the projectiles they fire) registered.
 class RosterWorld : public enemy_test::EnemyWorld {
 protected:
     RosterWorld() {
         content::stage::RegisterStageTemplates();
         content::enemies::RegisterProjectileTemplates();
         content::enemies::RegisterChapter1Templates();
+        content::enemies::RegisterChapter2Templates();
     }
 
     // A copy of a template; fails the test when it is missing.

@@ -1,0 +1,107 @@
+#include "content/enemies/roster_parts.h"
+
+#include <utility>
+
+#include "content/enemies/projectile_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/line_renderer.h"
+#include "game/enemies/framework/warning_line.h"
+
+namespace content::enemies::parts {
+
+using engine::GameObject;
+using engine::Vector3;
+
+Numbers BossNumbers(int32_t id) {
+    Numbers n;
+    n.id = id;
+    n.enemyType = 1;
+    n.attackType = 1;
+    n.findRange = 40.0f;
+    n.attackRange = 30.0f;
+    n.attackSpeed = 1.5f;
+    n.knockback = 0.0f;
+    n.hp = 3000;
+    n.damage = 40;
+    return n;
+}
+
+Body MakeBody(GameObject& root, const Numbers& n, Motion motion, EnemyStatus* status,
+              std::shared_ptr<const engine::AnimatorController> animation, float radius) {
+    Body b;
+    root.tag = "Enemy";
+    root.layer = kEnemyLayer;
+    b.rigidbody = root.AddComponent<engine::Rigidbody>();
+    b.rigidbody->isKinematic = motion == Motion::Walker || motion == Motion::Rooted;
+    b.rigidbody->useGravity = false;
+    b.capsule = root.AddComponent<engine::CapsuleCollider>();
+    b.capsule->radius = radius;
+    b.capsule->height = 1.6f;
+    b.capsule->center = Vector3(0.0f, 0.8f, 0.0f);
+    // The contact volume: touching the hero hurts it.
+    auto* contact = root.AddComponent<engine::CapsuleCollider>();
+    contact->radius = radius + 0.1f;
+    contact->height = 1.6f;
+    contact->center = Vector3(0.0f, 0.8f, 0.0f);
+    contact->isTrigger = true;
+    if (motion == Motion::Walker || motion == Motion::Charger) {
+        b.agent = root.AddComponent<engine::NavMeshAgent>();
+        b.agent->radius = radius;
+    }
+    status->enemyId = n.id;
+    status->enemyType = n.enemyType;
+    status->enemyAttackType = n.attackType;
+    status->enemyPatternType = n.pattern;
+    status->moveSpeed = n.moveSpeed;
+    status->findTargetRange = n.findRange;
+    status->attackRange = n.attackRange;
+    status->attackSpeed = n.attackSpeed;
+    status->knockbackDis = n.knockback;
+    status->maxHp = status->currentHp = n.hp;
+    status->damage = n.damage;
+    status->myCollider = b.capsule;
+    status->width = radius;
+    b.status = status;
+    b.animator = root.AddComponent<engine::Animator>();
+    b.animator->SetRuntimeAnimatorController(std::move(animation));
+    b.model = GameObject::Create("Model", root.transform());
+    GameObject* effectPos = GameObject::Create("HitEffectPos", root.transform());
+    effectPos->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+    status->hitEffectPos = effectPos->transform();
+    status->targetMark = Part(root, "TargetMark", false);
+    // The strength and heal marks of a buffed enemy.
+    status->buffEffects = {Part(root, "BuffEffect0", false), Part(root, "BuffEffect1", false)};
+    return b;
+}
+
+GameObject* Part(GameObject& root, const std::string& name, bool active) {
+    GameObject* go = GameObject::Create(name, root.transform());
+    go->SetActive(active);
+    return go;
+}
+
+engine::Transform* Point(GameObject& root, const std::string& name, const Vector3& at, float yaw) {
+    GameObject* go = GameObject::Create(name, root.transform());
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
+    return go->transform();
+}
+
+WarningLine* Line(engine::Transform* muzzle, const std::string& name, float yaw) {
+    GameObject* go = GameObject::Create(name, muzzle);
+    go->transform()->SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
+    auto* line = go->AddComponent<WarningLine>();
+    line->type = 1;
+    line->spwanPos = go->transform();
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject* seg = GameObject::Create("Segment" + std::to_string(i), go->transform());
+        line->lineRenderers.push_back(seg->AddComponent<engine::LineRenderer>());
+    }
+    return line;
+}
+
+}  // namespace content::enemies::parts
