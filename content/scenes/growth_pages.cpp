@@ -1,23 +1,37 @@
 #include "content/scenes/growth_pages.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/items/ability_manager.h"
 #include "game/items/ability_multi_result_panel.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/combine_hero_panel.h"
+#include "game/items/hero_figure.h"
+#include "game/items/hero_material_manager.h"
 #include "game/items/hero_select_slot.h"
+#include "game/items/hero_skin_manager.h"
 #include "game/items/level_up_multi_manager.h"
 #include "game/items/mastery_manager.h"
+#include "game/items/touch_character_animation_manager.h"
 #include "game/lobby/widgets/ui_animator_event.h"
 
 namespace content::scenes {
@@ -50,9 +64,95 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
     return button;
 }
 
+// The controller of every hero page model: the idle pose the drag area returns it to.
+std::shared_ptr<const engine::AnimatorController> PreviewController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("EquipTapCharacter");
+        made->AddLayer().AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        return made;
+    }();
+    return controller;
+}
+
+// The highest colour-variant order the design data names for a hero (0, its own look, at least).
+int32_t HighestChromaOrder(int32_t hero) {
+    int32_t highest = 0;
+    if (DataManager::instance) {
+        for (const auto& [k, chroma] : DataManager::instance->chromaInfo)
+            if (chroma.chroma_hero == hero) highest = std::max(highest, chroma.chroma_order);
+    }
+    return highest;
+}
+
+// A hero page model: the idle controller, a body and a face mesh (and the accessory of heroes 13, 15 and
+// 17), with one body, face and accessory material per colour-variant order up to `orders`.
+void BuildPreviewModel(engine::GameObject& root, int32_t hero, int32_t orders, const std::string& look) {
+    root.AddComponent<engine::Animator>()->SetRuntimeAnimatorController(PreviewController());
+    engine::Transform* t = root.transform();
+    auto* looks = root.AddComponent<Hero_Material_Manager>();
+    looks->hero_index = hero;
+    looks->body_meshes.emplace_back(
+        engine::GameObject::Create("Body", t)->AddComponent<engine::SkinnedMeshRenderer>());
+    auto* face = engine::GameObject::Create("Face", t)->AddComponent<engine::MeshRenderer>();
+    looks->face_mesh = face;
+    const bool accessory = hero == 13 || hero == 15 || hero == 17;
+    engine::MeshRenderer* acc = nullptr;
+    if (accessory) {
+        acc = engine::GameObject::Create("Accessory", t)->AddComponent<engine::MeshRenderer>();
+        looks->acc_mesh = acc;
+    }
+    for (int32_t order = 0; order <= orders; ++order) {
+        const std::string n = look + "_" + std::to_string(order);
+        looks->hero_materials.push_back(std::make_shared<engine::Material>());
+        looks->hero_materials.back()->name = "Body_" + n;
+        looks->hero_face_materials.push_back(std::make_shared<engine::Material>());
+        looks->hero_face_materials.back()->name = "Face_" + n;
+        if (accessory) {
+            looks->hero_acc_materials.push_back(std::make_shared<engine::Material>());
+            looks->hero_acc_materials.back()->name = "Acc_" + n;
+        }
+    }
+    // The template wears its own look, order 0.
+    looks->body_meshes.front()->SetSharedMaterial(looks->hero_materials.front());
+    face->SetSharedMaterial(looks->hero_face_materials.front());
+    if (acc) acc->SetSharedMaterial(looks->hero_acc_materials.front());
+}
+
 }  // namespace
 
 void RegisterGrowthTemplates() {
+    // The hero page's models: one per hero row (colour variants on its materials) and one per skin row.
+    // The design data may not be loaded yet when templates register: the counts are the tables' sizes.
+    const DataManager* data = DataManager::instance;
+    const int32_t heroRows =
+        std::max<int32_t>(DataManager::kHeroCount, data ? static_cast<int32_t>(data->heroInfo.size()) : 0);
+    for (int32_t h = 0; h < heroRows; ++h) {
+        engine::RegisterTemplate(kHeroModelPath + std::to_string(h), [h](engine::GameObject& root) {
+            BuildPreviewModel(root, h, HighestChromaOrder(h), "Hero" + std::to_string(h));
+        });
+    }
+    const int32_t skinRows = std::max<int32_t>(DataManager::kSkinPortraitCount,
+                                               data ? static_cast<int32_t>(data->heroSkinInfo.size()) : 0);
+    for (int32_t k = 0; k < skinRows; ++k) {
+        engine::RegisterTemplate(kHeroSkinModelPath + std::to_string(k), [k](engine::GameObject& root) {
+            int32_t hero = 0;
+            if (const DataManager* store = DataManager::instance) {
+                const auto skin = store->heroSkinInfo.find(k);
+                if (skin != store->heroSkinInfo.end()) hero = skin->second.heroIdx;
+            }
+            BuildPreviewModel(root, hero, 0, "Skin" + std::to_string(k));
+        });
+    }
+    // The reveal panel's animation events.
+    engine::AnimationEvents::Register<Combine_Hero_Panel>("Anim_Sound_Special",
+                                                          &Combine_Hero_Panel::Anim_Sound_Special);
+    engine::AnimationEvents::Register<Combine_Hero_Panel>("Anim_Sound_Combine",
+                                                          &Combine_Hero_Panel::Anim_Sound_Combine);
+    engine::AnimationEvents::Register<Combine_Hero_Panel>("PlaySummonVoice",
+                                                          &Combine_Hero_Panel::PlaySummonVoice);
+    engine::AnimationEvents::Register<Combine_Hero_Panel>("Sound_BGM_Replay",
+                                                          &Combine_Hero_Panel::Sound_BGM_Replay);
+
     engine::RegisterTemplate(kAbilityMultiResultPath, [](engine::GameObject& root) {
         auto* row = root.AddComponent<Ability_Multi_Result_Panel>();
         engine::Transform* t = root.transform();
@@ -87,10 +187,10 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
         page->heroSelectSlots.emplace_back(slot);
     }
     page->selectButton = MakeButton("Select", l, [page] { page->TouchSelectButton(); })->gameObject();
-    page->levelUpButton = Node("Upgrade", l);
-    page->summonButton = MakeButton("Summon", l, [page] { page->TouchSummonButton(); })->gameObject();
+    page->levelUpButton = MakeButton("Upgrade", l, [page] { page->Open_Upgrade_Panel(); })->gameObject();
+    // The summon button shows the token panel, whose unlock button sends the request.
+    page->summonButton = MakeButton("Summon", l, [page] { page->Check_Combine_Token(); })->gameObject();
     page->buyButton = MakeButton("Buy", l, [page] { page->TouchBuyButton(); })->gameObject();
-    page->skinButton = Node("Skin", l);
     page->heroGradeImage = Part<engine::Image>("Grade", l);
     page->heroNameText = Label("Name", l);
     page->heroTitleText = Label("Title", l);
@@ -99,9 +199,76 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     page->heroAtkText = Label("ATK", l);
     for (int32_t i = 0; i < CharacterSelectManager::kMaxStar; ++i)
         page->heroStars.emplace_back(Hidden("Star " + std::to_string(i), l));
+    page->heroTitleText->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    page->titleOrnamentLeft = Node("Title Ornament Left", l)->GetComponent<engine::RectTransform>();
+    page->titleOrnamentRight = Node("Title Ornament Right", l)->GetComponent<engine::RectTransform>();
+    page->heroListScrollbar = Part<engine::Scrollbar>("Scrollbar", l);
+    page->heroPassiveImage = Part<engine::Image>("Passive Icon", l);
+    page->heroPassiveText = Label("Passive", l);
+    MakeButton("Passive Button", l, [page] { page->Open_Skill_Panel(0); });
+    page->uniqueSkillBlock = Node("Unique Skill", l);
+    page->uniqueSkillImage = Part<engine::Image>("Icon", page->uniqueSkillBlock->transform());
+    page->uniqueSkillText = Label("Title", page->uniqueSkillBlock->transform());
+    MakeButton("Button", page->uniqueSkillBlock->transform(), [page] { page->Open_Skill_Panel(1); });
+    page->weapon_Type_Image = Part<engine::Image>("Weapon Type", l);
+    for (int32_t w = 0; w < 6; ++w) page->weapon_Type_Sprites.push_back(std::make_shared<engine::Sprite>());
+    page->weapon_Type_RODI = Hidden("Weapon Type Rodi", l);
+    page->heroSpine = Part<HeroFigure>("Figure", l);
+    MakeButton("Exit", l, [page] { page->TouchExitButton(); });
+    MakeButton("Detail", l, [page] { page->ShowHeroDetail(); });
+    page->skinButton = MakeButton("Skin", l, [page] { page->OpenHeroSkinPanel(); })->gameObject();
+
+    // The detail panel with the story.
+    PopupFade* detail = MakePopup("Hero Detail Panel", parent);
+    page->heroDetailPanel = detail;
+    engine::Transform* d = detail->transform();
+    page->detailSpine = Part<HeroFigure>("Figure", d);
+    page->heroDetailNameText = Label("Name", d);
+    page->storyPanel = Node("Story Panel", d)->GetComponent<engine::RectTransform>();
+    page->heroDetailStoryText = Label("Story", page->storyPanel->transform());
+    page->heroDetailStoryText->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    page->storyOpenButton = MakeButton("Story Open", d, [page] { page->StoryOpen(true); })->gameObject();
+    page->storyCloseButton = MakeButton("Story Close", d, [page] { page->StoryOpen(false); })->gameObject();
+    MakeButton("Close", d, [detail] { detail->Close(); });
+
+    // The skill panel.
+    PopupFade* skill = MakePopup("Hero Skill Panel", parent);
+    page->skillPanel = skill;
+    engine::Transform* k = skill->transform();
+    page->skillImage = Part<engine::Image>("Icon", k);
+    page->skillTitleText = Label("Title", k);
+    page->skillDetailText = Label("Detail", k);
+    page->skillTypeText = Label("Type", k);
+    page->skillConditionText = Label("Condition", k);
+    page->skillStarText = Label("Star", k);
+    MakeButton("Close", k, [skill] { skill->Close(); });
+
+    // The skin screen.
+    auto* skins = ScreenOf<Hero_Skin_Manager>("Hero Skin", parent);
+    skins->panel = MakePopup("Hero Skin Panel", parent);
+    page->heroSkinManager = skins;
+
+    // The drag area over the preview.
+    page->characterAniManager = Part<TouchCharacterAnimationManager>("Preview Drag Area", parent);
 
     // The upgrade panel.
-    engine::Transform* u = Node("Upgrade Panel", parent)->transform();
+    PopupFade* upgrade = MakePopup("Upgrade Panel", parent);
+    page->upgradePanel = upgrade;
+    engine::Transform* u = upgrade->transform();
+    page->title_level_btn = MakeButton("Level Title", u, [page] { page->Click_Hero_Upgrade(0); })
+                                ->gameObject()
+                                ->AddComponent<engine::Image>();
+    page->title_star_btn = MakeButton("Star Title", u, [page] { page->Click_Hero_Upgrade(1); })
+                               ->gameObject()
+                               ->AddComponent<engine::Image>();
+    page->btn_level_true = std::make_shared<engine::Sprite>();
+    page->btn_star_true = std::make_shared<engine::Sprite>();
+    page->btn_false = std::make_shared<engine::Sprite>();
+    MakeButton("Level Up", u, [page] { page->TouchCharacterLevelUpButton(); });
+    MakeButton("Level Up Multi", u, [page] { page->Open_LevelUp_Multi(); });
+    MakeButton("Close", u, [upgrade] { upgrade->Close(); });
     page->lvHeroImage = Part<engine::Image>("Portrait", u);
     page->lvHeroName = Label("Name", u);
     page->lvHeroLevel = Label("Level", u);
@@ -134,6 +301,9 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     }
     page->star_material_text = Label("Tokens", s);
     page->star_material_gold = Label("Gold", s);
+    page->star_material_back = Part<engine::Image>("Cost Background", s);
+    page->star_material_img = Part<engine::Image>("Token Icon", s);
+    page->unlock_content = Node("Star Rows", s)->GetComponent<engine::RectTransform>();
     page->star_up_btn =
         MakeButton("Star Up", s, [page] { page->TouchCharacterStarUpButton(); })->gameObject();
     page->star_max_btn = Hidden("Max Star", s);
@@ -145,8 +315,20 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     page->tokenRemainText = Label("Remain", tokens->transform());
     page->tokenText = Label("Text", tokens->transform());
     page->tokenImage = Part<engine::Image>("Token", tokens->transform());
+    MakeButton("Unlock", tokens->transform(), [page] { page->TouchSummonButton(); });
+    MakeButton("Close", tokens->transform(), [tokens] { tokens->Close(); });
     page->combine_hero_panel = MakePopup("Combine Hero Panel", parent);
-    MakeButton("Close", page->combine_hero_panel->transform(), [page] { page->Close_Combine_Panel(); });
+    engine::Transform* c = page->combine_hero_panel->transform();
+    auto* reveal = page->combine_hero_panel->gameObject()->AddComponent<Combine_Hero_Panel>();
+    reveal->character_select_manager = page;
+    for (int32_t i = 0; i < 3; ++i)
+        reveal->token_images.emplace_back(Part<engine::Image>("Token " + std::to_string(i), c));
+    reveal->hero_spine = Part<HeroFigure>("Figure", c);
+    reveal->hero_name = Label("Name", c);
+    reveal->hero_ment = Label("Speech", c);
+    reveal->hero_grade = Part<engine::Image>("Grade", c);
+    page->combine_hero = reveal;
+    MakeButton("Close", c, [page] { page->Close_Combine_Panel(); });
     return page;
 }
 

@@ -12,7 +12,12 @@ namespace content::scenes {
 // The template path of one row of the multi level-up's talent result list.
 inline constexpr const char* kAbilityMultiResultPath = "Lobby/Ability Multi Result";
 
-// Registers the growth screens' templates (the talent result row).
+// The hero page's model templates: + the hero index, and + the skin index.
+inline constexpr const char* kHeroModelPath = "EquipTapCharacter/";
+inline constexpr const char* kHeroSkinModelPath = "EquipTapCharacter/Skin/";
+
+// Registers the growth screens' templates (the talent result row, the hero page's models) and the reveal
+// panel's animation events.
 void RegisterGrowthTemplates();
 
 // The hero page under `parent`: the hero list panel (close route 1) with one slot per hero row, the

@@ -60,6 +60,9 @@ void RegisterInventoryTemplates() {
         cell->background = Part<engine::Image>("Background", root.transform());
         cell->tokenImage = Part<engine::Image>("Token", root.transform());
         cell->countText = Part<engine::Text>("Count", root.transform());
+        Part<engine::Button>("Touch", root.transform())->onClick.AddListener([cell] {
+            cell->TouchTokenSlot();
+        });
     });
 }
 

@@ -324,6 +324,9 @@ void RegisterLobbyScene() {
         lobby->inven->fusion = Screen<FusionControl>("Fusion", ui);
         lobby->lobbyTutorialManager = Screen<LobbyTutorialManager>("Lobby Tutorial", ui);
         lobby->lobbyClickTutorialManager = Screen<LobbyClickTutorialManager>("Lobby Click Tutorial", ui);
+        // The hero page: the captain's touch zones and voices, the equipment content it scrolls back.
+        lobby->lobbyHeroSpineManager = Screen<LobbyHeroSpineManager>("Lobby Hero Spine", ui);
+        lobby->characterSelectManager->equipContent = lobby->inven->contentSizeFitter;
         BuildChapterSelect(ui, *lobby, *popups);
         lobby->buyBoxResultPanel = Screen<BuyBoxResultPanel>("Buy Box Result", ui);
         lobby->buyBoxResultPanel->panel = MakePopup("Box Result Panel", ui, 5);

@@ -261,8 +261,8 @@ void PlayerStatus::ComputeDamage() {
 int32_t PlayerStatus::ComputeMaxHp() {
     const PlayerStatusInfo* s = StatSlot(20);
     if (!s) return 1;
-    const int64_t f = static_cast<int64_t>(s->statusBasic) + s->statusItem + s->statusPartner +
-                      s->statusAbility + s->statusMastery;
+    const int64_t f = static_cast<int64_t>(s->statusBasic) + s->statusOption + s->statusItem +
+                      s->statusPartner + s->statusAbility + s->statusMastery;
     const int64_t p =
         static_cast<int64_t>(s->statusItemP) + s->statusPartnerP + s->statusAbilityP + s->statusMasteryP;
     // Each factor stays far inside 64 bits: a 32-bit sum times a 32-bit sum.
@@ -349,7 +349,7 @@ void PlayerStatus::InitPlayerStatus() {
         for (int32_t k = 0; k < 4; ++k) {
             const PlayerStatusInfo* s = StatSlot(35 + k);
             int32_t& skill = playerSkills[static_cast<size_t>(20 + k)];
-            if (s && s->statusBasic > 0 && skill < 1) skill = 1;
+            if (s && static_cast<int64_t>(s->statusBasic) + s->statusOption > 0 && skill < 1) skill = 1;
         }
     }
     // 8. Elements, head shots, life steal and the reward shares.

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/text/format.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
@@ -15,14 +16,18 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/combine_hero_panel.h"
 #include "game/items/growth_ui.h"
+#include "game/items/hero_figure.h"
 #include "game/items/hero_material_manager.h"
 #include "game/items/hero_select_slot.h"
+#include "game/items/hero_skin_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/level_up_multi_manager.h"
 #include "game/items/touch_character_animation_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -148,11 +153,13 @@ void CharacterSelectManager::TouchCharacterChangeButton() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (PopupManager::instance) PopupManager::instance->OnUpperUIBlockPanel();
+    if (equipContent) equipContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     if (selectedCharacter) {
         selectedCharacter->transform()->SetLocalPosition(pos2);
         selectedCharacter->transform()->SetLocalEulerAngles(originRot);
     }
     if (heroPanel) heroPanel->FastOpen();
+    // The list is closed here, so the previewed hero already is the active one and the slots mark it.
     calcHeroIdx = player->currentHeroIdx;
     InitHeroSelectSlots();
     Show(levelUpButton, true);
@@ -160,7 +167,25 @@ void CharacterSelectManager::TouchCharacterChangeButton() {
     Show(selectButton, false);
     Show(buyButton, false);
     SetCharacterInfo();
+    if (heroListScrollbar) heroListScrollbar->SetValue(1.0f);
+    ShowFigure(player->currentHeroIdx);
     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(-1);
+    if (player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial0", 0) == 0)
+        StartClickTutorial(0);
+}
+
+void CharacterSelectManager::StartClickTutorial(int32_t n) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (lobby && lobby->lobbyClickTutorialManager) lobby->lobbyClickTutorialManager->StartClickTutorial(n);
+}
+
+void CharacterSelectManager::ShowFigure(int32_t hero) {
+    const HeroSpinePosInfo* placement = HeroFigurePlacement(hero);
+    if (!placement) return;
+    heroSpinPosInfo = *placement;
+    if (!heroSpine) return;
+    heroSpine->Place(heroSpinPosInfo);
+    heroSpine->SetAnimation(0, "normal", true);
 }
 
 void CharacterSelectManager::TouchCharacterButton(int32_t idx) {
@@ -175,6 +200,7 @@ void CharacterSelectManager::TouchCharacterButton(int32_t idx) {
     Show(selectButton, hero->hasHero && !active);
     Show(buyButton, false);
     Show(summonButton, !hero->hasHero);
+    ShowFigure(idx);
 }
 
 void CharacterSelectManager::SetCharacterInfo() {
@@ -190,6 +216,44 @@ void CharacterSelectManager::SetCharacterInfo() {
                        "<color=#EDCC9B>HP  </color>" + WithRise(Calc_Hero_Hp(h), design->heroHpUp));
     growth_ui::SetText(heroAtkText,
                        "<color=#EDCC9B>ATK  </color>" + WithRise(Calc_Hero_Atk(h), design->heroDamageUp));
+    growth_ui::SetText(heroDetailNameText, design->heroFirstName + " " + design->heroLastName);
+    const DataManager* data = DataManager::instance;
+    if (data) {
+        const auto speech = data->heroSpeechInfo.find(h);
+        growth_ui::SetText(heroDetailStoryText,
+                           speech == data->heroSpeechInfo.end()
+                               ? std::string()
+                               : PopupManager::ReplaceEscapedLineBreaks(speech->second.loadingString));
+    }
+    if (heroPassiveImage) heroPassiveImage->sprite = AtlasManager::Find(8, h);
+    growth_ui::SetText(heroPassiveText, design->heroPassive);
+    const bool unique = design->heroGrade > 5;
+    Show(uniqueSkillBlock, unique);
+    if (unique && data) {
+        if (uniqueSkillImage) uniqueSkillImage->sprite = AtlasManager::Find(20, h);
+        const auto skill = data->heroSkillInfo.find(h);
+        growth_ui::SetText(uniqueSkillText,
+                           skill == data->heroSkillInfo.end() ? std::string() : skill->second.skill_title);
+    }
+    if (design->heroWeapon != 0) {
+        if (weapon_Type_Image) {
+            const int32_t at = design->heroWeapon - 1;
+            if (at >= 0 && at < static_cast<int32_t>(weapon_Type_Sprites.size()))
+                weapon_Type_Image->sprite = weapon_Type_Sprites[static_cast<size_t>(at)];
+            weapon_Type_Image->gameObject()->SetActive(true);
+        }
+        Show(weapon_Type_RODI, false);
+    } else {
+        if (weapon_Type_Image) weapon_Type_Image->gameObject()->SetActive(false);
+        Show(weapon_Type_RODI, true);
+    }
+    if (heroTitleText) {
+        engine::RectTransform* title = heroTitleText->rectTransform();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(title);
+        const engine::Vector2 ornament((456.0f - title->rect().width) * 0.5f - 12.0f, 55.0f);
+        if (titleOrnamentLeft) titleOrnamentLeft->SetSizeDelta(ornament);
+        if (titleOrnamentRight) titleOrnamentRight->SetSizeDelta(ornament);
+    }
     for (int32_t i = 0; i < kMaxStar; ++i)
         Show(i < static_cast<int32_t>(heroStars.size()) ? heroStars[i] : nullptr, i < hero->heroStar);
     const ServerFunction* server = ServerFunction::instance;
@@ -266,6 +330,7 @@ void CharacterSelectManager::TouchExitButton() {
         SetCharacterInfo();
         BuildModel(calcHeroIdx, pos2);
     }
+    if (characterAniManager) characterAniManager->SetCharacterAnimator(heroAnimator.get());
     if (selectedCharacter) selectedCharacter->transform()->SetLocalPosition(pos);
     if (PopupManager::instance) PopupManager::instance->OffUpperUIBlockPanel();
     if (heroPanel) heroPanel->FastClose();
@@ -273,6 +338,106 @@ void CharacterSelectManager::TouchExitButton() {
 
 void CharacterSelectManager::TouchBuyButton() {
     if (TapManager::instance) TapManager::instance->MoveTap(0);
+    if (PopupManager::instance && PopupManager::instance->shop) PopupManager::instance->shop->Tap_Category(0);
+}
+
+// ---- detail, story and skill panels ----
+
+void CharacterSelectManager::ShowHeroDetail() {
+    if (heroDetailPanel) heroDetailPanel->FastOpen();
+    if (detailSpine) {
+        detailSpine->Place(heroSpinPosInfo);
+        detailSpine->SetAnimation(0, "normal", true);
+    }
+    if (heroDetailStoryText) {
+        engine::RectTransform* story = heroDetailStoryText->rectTransform();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(story);
+        if (storyPanel) storyPanel->SetSizeDelta(engine::Vector2(1850.0f, story->rect().height + 600.0f));
+    }
+    StoryOpen(true);
+}
+
+void CharacterSelectManager::StoryOpen(bool isopen) {
+    if (storyPanel) storyPanel->gameObject()->SetActive(isopen);
+    Show(storyCloseButton, isopen);
+    Show(storyOpenButton, !isopen);
+}
+
+void CharacterSelectManager::Open_Skill_Panel(int32_t type) {
+    const int32_t h = calcHeroIdx;
+    const HeroInfo* design = Design(h);
+    const userHeroInfo* hero = Record(h);
+    const DataManager* data = DataManager::instance;
+    // Heroes 14, 15, 16 and 19 carry their star line on the unique skill, every other hero on the passive.
+    const bool uniqueStars = h == 14 || h == 15 || h == 16 || h == 19;
+    if (design && hero && data && (type == 0 || type == 1)) {
+        bool starLine = false;
+        if (type == 1) {
+            if (skillImage) skillImage->sprite = AtlasManager::Find(20, h);
+            const auto skill = data->heroSkillInfo.find(h);
+            const bool found = skill != data->heroSkillInfo.end();
+            growth_ui::SetText(skillTitleText, found ? skill->second.skill_title : std::string());
+            growth_ui::SetText(
+                skillDetailText,
+                found ? PopupManager::ReplaceEscapedLineBreaks(skill->second.skill_detail) : std::string());
+            growth_ui::SetText(skillTypeText, growth_ui::Text("Hero_Skill_Unique"));
+            if (uniqueStars) {
+                growth_ui::SetText(
+                    skillConditionText,
+                    growth_ui::Text("Hero_Skill_Condition") + "\n" +
+                        engine::Format(growth_ui::Text("Hero_Skill_Condition_2"), h == 16 ? 150 : 100));
+            }
+            starLine = uniqueStars;
+        } else {
+            if (skillImage) skillImage->sprite = AtlasManager::Find(8, h);
+            growth_ui::SetText(skillTitleText, design->heroPassive);
+            growth_ui::SetText(skillDetailText,
+                               PopupManager::ReplaceEscapedLineBreaks(design->heroPassiveDetail));
+            growth_ui::SetText(skillTypeText, growth_ui::Text("Hero_Skill_Passive"));
+            growth_ui::SetText(skillConditionText, std::string());
+            starLine = !uniqueStars;
+        }
+        if (skillStarText) {
+            skillStarText->gameObject()->SetActive(starLine);
+            if (starLine) {
+                const HeroStarInfo* row = StarRow(h, 2);
+                skillStarText->text = row ? row->hero_star_detail : std::string();
+                skillStarText->color = hero->heroStar >= 2 ? skillStarOn : skillStarOff;
+            }
+        }
+    }
+    if (skillPanel) skillPanel->Open();
+}
+
+// ---- skins ----
+
+void CharacterSelectManager::OpenHeroSkinPanel() {
+    if (heroSkinManager) heroSkinManager->Init(calcHeroIdx);
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (player && player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial4", 0) == 0)
+        StartClickTutorial(4);
+}
+
+void CharacterSelectManager::ChangeHeroSkin(int32_t heroIdx) {
+    const userHeroInfo* hero = Record(heroIdx);
+    if (!hero || !Design(heroIdx)) return;
+    DestroyModel();
+    calcHeroIdx = heroIdx;
+    SetCharacterInfo();
+    BuildModel(heroIdx, pos2);
+    if (HeroSelectSlot* slot = Entry(heroSelectSlots, selected_slot_index)) slot->Init_Again();
+    ShowFigure(heroIdx);
+    LobbyManager* lobby = LobbyManager::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!lobby || !player || player->captain_hero_index - 1 != heroIdx) return;
+    if (hero->heroSkin < 0) {
+        lobby->Set_Captain_Hero(player->captain_hero_index, -1);
+        if (lobby->lobbyHeroSpineManager) lobby->lobbyHeroSpineManager->SetHeroTouchPos(0, heroIdx, -1);
+    } else {
+        lobby->Set_Captain_Hero(player->captain_hero_index, hero->heroSkin);
+        if (lobby->lobbyHeroSpineManager)
+            lobby->lobbyHeroSpineManager->SetHeroTouchPos(1, heroIdx, hero->heroSkin);
+    }
 }
 
 void CharacterSelectManager::Close_Chroma_Panel() {
@@ -385,6 +550,7 @@ void CharacterSelectManager::DrawLevelCosts() {
                                              : name + " : " + count);
     const std::string gold = std::to_string(price->requireGold);
     growth_ui::SetText(lvGoldText, player->userGold < price->requireGold ? growth_ui::Red(gold) : gold);
+    if (lvGoldText) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(lvGoldText->rectTransform());
 }
 
 void CharacterSelectManager::OnHeroLevelUpPanel() {
@@ -462,11 +628,19 @@ void CharacterSelectManager::Click_Hero_Upgrade(int32_t btn) {
     Show(upgrade_level_obj, level);
     Show(upgrade_star_panel, !level);
     Show(upgrade_star_obj, !level);
+    if (title_level_btn) title_level_btn->sprite = level ? btn_level_true : btn_false;
+    if (title_star_btn) title_star_btn->sprite = level ? btn_false : btn_star_true;
     if (level) {
         UpdateHeroLevelUpPanel();
     } else {
         DrawStarTabStats();
     }
+}
+
+void CharacterSelectManager::Open_Upgrade_Panel() {
+    if (upgradePanel) upgradePanel->Open();
+    OnHeroLevelUpPanel();
+    Init_Upgrade_Panel();
 }
 
 void CharacterSelectManager::TouchCharacterLevelUpButton() {
@@ -602,8 +776,29 @@ void CharacterSelectManager::Init_Upgrade_Panel() {
         }
     }
     DrawStarCosts();
+    if (const HeroInfo* design = Design(h); design && star_material_back) {
+        const int32_t back = GradeBackSprite(design->heroGrade);
+        if (back >= 0) star_material_back->sprite = AtlasManager::Find(3, back);
+    }
+    if (star_material_img) star_material_img->sprite = AtlasManager::Find(12, h);
+    if (unlock_content) unlock_content->SetLocalPosition(content_position);
     Check_Alarm();
     Click_Hero_Upgrade(0);
+}
+
+int32_t CharacterSelectManager::GradeBackSprite(int32_t heroGrade) {
+    switch (heroGrade) {
+        case 3:
+            return 0;
+        case 4:
+            return 3;
+        case 5:
+            return 4;
+        case 6:
+            return 5;
+        default:
+            return -1;
+    }
 }
 
 void CharacterSelectManager::TouchCharacterStarUpButton() {
@@ -756,7 +951,9 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     if (!player || !hero || !design || hero->hasHero) return;
     if (PopupManager::instance) PopupManager::instance->close = false;
     if (SoundManager::instance) SoundManager::instance->PauseBGM();
+    if (SoundManager::instance) SoundManager::instance->Play_Shop_Hero_Background();
     if (combine_hero_panel) combine_hero_panel->FastOpen();
+    if (combine_hero) combine_hero->Init_Combine_Hero();
     if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(false);
     hero->heroIdx = design->heroIdx - 1;
     hero->hasHero = true;
@@ -783,6 +980,5 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
 void CharacterSelectManager::Close_Combine_Panel() {
     if (PopupManager::instance) PopupManager::instance->close = true;
     if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
-    if (SoundManager::instance) SoundManager::instance->PlayBGM();
     if (combine_hero_panel) combine_hero_panel->FastClose();
 }

@@ -12,10 +12,16 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/foundation/design_data/speech_design_records.h"
 #include "game/foundation/popups/popup_fade.h"
 
+class Combine_Hero_Panel;
+class HeroFigure;
 class HeroSelectSlot;
+class Hero_Skin_Manager;
 class TouchCharacterAnimationManager;
 
 // The hero page: the hero list with its preview, the active hero (a local choice, kept in the stored
@@ -51,6 +57,32 @@ public:
     engine::Ref<engine::Image> heroGradeImage;
     engine::Ref<engine::Text> heroNameText, heroTitleText, heroLevelText, heroHpText, heroAtkText;
     std::vector<engine::Ref<engine::GameObject>> heroStars;  // 5
+    engine::Ref<engine::RectTransform> equipContent;         // the equipment page's scrolled content
+    engine::Ref<engine::Scrollbar> heroListScrollbar;        // 1 is the top of the list
+    engine::Ref<engine::Text> heroDetailNameText, heroDetailStoryText;
+    engine::Ref<engine::Image> heroPassiveImage;
+    engine::Ref<engine::Text> heroPassiveText;
+    engine::Ref<engine::GameObject> uniqueSkillBlock;  // shown for grade 6 heroes
+    engine::Ref<engine::Image> uniqueSkillImage;
+    engine::Ref<engine::Text> uniqueSkillText;
+    engine::Ref<engine::Image> weapon_Type_Image;
+    std::vector<std::shared_ptr<engine::Sprite>> weapon_Type_Sprites;  // entry = weapon kind - 1
+    engine::Ref<engine::GameObject> weapon_Type_RODI;                  // heroes without a weapon kind
+    engine::Ref<engine::RectTransform> titleOrnamentLeft, titleOrnamentRight;
+
+    // ---- 2D figures, detail, story and skill panels ----
+    HeroSpinePosInfo heroSpinPosInfo;  // placement of the figure on show
+    engine::Ref<HeroFigure> heroSpine, detailSpine;
+    engine::Ref<PopupFade> heroDetailPanel;
+    engine::Ref<engine::RectTransform> storyPanel;
+    engine::Ref<engine::GameObject> storyOpenButton, storyCloseButton;
+    engine::Ref<PopupFade> skillPanel;
+    engine::Ref<engine::Image> skillImage;
+    engine::Ref<engine::Text> skillTitleText, skillDetailText, skillTypeText, skillConditionText,
+        skillStarText;
+    engine::Color skillStarOn{1.0f, 0.74f, 0.35f, 1.0f};
+    engine::Color skillStarOff{0.71f, 0.71f, 0.71f, 1.0f};
+    engine::Ref<Hero_Skin_Manager> heroSkinManager;
 
     // ---- the upgrade panel: level tab ----
     engine::Ref<engine::Image> lvHeroImage;
@@ -63,6 +95,9 @@ public:
     engine::Ref<engine::GameObject> upgrade_level_panel, upgrade_star_panel, upgrade_level_obj,
         upgrade_star_obj;
     engine::Ref<engine::GameObject> alarm_level, alarm_star, upImage;
+    engine::Ref<engine::Image> title_level_btn, title_star_btn;
+    std::shared_ptr<engine::Sprite> btn_level_true, btn_star_true, btn_false;
+    engine::Ref<PopupFade> upgradePanel;
     engine::Color lockTextColor{185.0f / 255.0f, 185.0f / 255.0f, 185.0f / 255.0f, 1.0f};
     engine::Color unlockTextColor{1.0f, 228.0f / 255.0f, 194.0f / 255.0f, 1.0f};
 
@@ -72,6 +107,9 @@ public:
     std::vector<engine::Ref<engine::Text>> hero_star_detail;                                           // 5
     engine::Ref<engine::Text> star_material_text, star_material_gold;
     engine::Ref<engine::GameObject> star_up_btn, star_max_btn, block_panel;
+    engine::Ref<engine::Image> star_material_back, star_material_img;
+    engine::Ref<engine::RectTransform> unlock_content;
+    engine::Vector3 content_position{-394.5f, 264.9f, 0.0f};
     engine::Color color_true{1.0f, 210.0f / 255.0f, 110.0f / 255.0f, 1.0f};
     engine::Color color_false{1.0f, 228.0f / 255.0f, 194.0f / 255.0f, 1.0f};
 
@@ -80,6 +118,7 @@ public:
     engine::Ref<engine::Text> tokenRemainText, tokenText;
     engine::Ref<engine::Image> tokenImage;
     engine::Ref<PopupFade> combine_hero_panel;
+    engine::Ref<Combine_Hero_Panel> combine_hero;  // the reveal panel's content
 
     // ---- hero page ----
     void TouchCharacterChangeButton();
@@ -96,6 +135,16 @@ public:
     void TouchExitButton();
     void TouchBuyButton();
     void Close_Chroma_Panel();
+    void ShowHeroDetail();
+    void StoryOpen(bool isopen);
+    void Open_Skill_Panel(int32_t type);
+    void OpenHeroSkinPanel();
+    // Called by the skin screen once a skin change is confirmed: rebuilds the preview of heroIdx.
+    void ChangeHeroSkin(int32_t heroIdx);
+    void ShowHeroPassive(const engine::Vector3&) {}
+    void PVP_Skill_Panel() {}
+    // The grade background sprite of atlas 3 (grades 3 to 6), or -1 for a grade that keeps the image.
+    static int32_t GradeBackSprite(int32_t heroGrade);
 
     // ---- model preview ----
     const engine::Prefab* Load_Character_Prefab(int32_t hero_index, int32_t skin_index);
@@ -116,6 +165,8 @@ public:
     void OnHeroLevelUpPanel();
     void UpdateHeroLevelUpPanel();
     void Click_Hero_Upgrade(int32_t btn);
+    // The upgrade panel's opening: both tabs filled for the previewed hero, the level tab shown.
+    void Open_Upgrade_Panel();
     void TouchCharacterLevelUpButton();
     void HeroLevelUp_Server();
     void Open_LevelUp_Multi();
@@ -141,6 +192,8 @@ protected:
 
 private:
     void MakeActive(int32_t heroIndex, int32_t storedValue);
+    void ShowFigure(int32_t hero);
+    void StartClickTutorial(int32_t n);
     void BuildModel(int32_t hero, const engine::Vector3& at);
     void DestroyModel();
     void UpdateSlotMarks();

@@ -16,7 +16,10 @@ public:
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Image> tokenImage;
     engine::Ref<engine::Text> countText;
+    std::string xString = "x";
 
     // Draws hero key h's tokens; hides the cell at 0 tokens.
     void SetHeroTokenSlot(int32_t h);
+    // The shared material tooltip for this hero's token.
+    void TouchTokenSlot();
 };

@@ -20,6 +20,7 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/energy_timer.h"
 #include "game/lobby/lobby_click_tutorial_manager.h"
+#include "game/lobby/lobby_hero_spine_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/buy_box_result_panel.h"
 #include "game/shop/notice_reward_manager.h"
@@ -204,4 +205,9 @@ private:
     static bool Flag2(int32_t index);
 
     engine::CoroutineHandle adTimer;
+
+public:
+    // ---- hero page ----
+    // The captain figure's touch zones and the hero voice channel (the hero page's skin change and reveal).
+    engine::Ref<LobbyHeroSpineManager> lobbyHeroSpineManager;
 };

@@ -118,6 +118,15 @@ SKINS = [  # hero number, order, price, cube season, name, bonus id, amount
 ]
 
 
+# The heroes with a unique skill (0-based indexes) are of the top grade.
+UNIQUE_SKILL_HEROES = (14, 15, 16, 19)
+
+
+def table_grade(h, tier):
+    """The table's grade, 3 to 6, of a hero of design tier 1 to 3 (the tier also sets its stats)."""
+    return 6 if h in UNIQUE_SKILL_HEROES else tier + 2
+
+
 def hero_tables():
     info = Table("Character_Info")
     skill = Table("Character_Skill_Info")
@@ -126,7 +135,7 @@ def hero_tables():
         unlocks = [(h % 4) + 1, 5 + (h % 3), 7 + (h % 2), 11 + (h % 2)]
         info.row(("Character_Index", h + 1),
                  ("Character_First_Name_", tr(first)), ("Character_Last_Name_", tr(last)),
-                 ("Character_Grade", grade),
+                 ("Character_Grade", table_grade(h, grade)),
                  ("Character_Attack", 100 + 10 * grade + 3 * h), ("Character_Attack_Up", 6 + grade),
                  ("Character_Hp", 900 + 50 * grade + 10 * h), ("Character_Hp_Up", 40 + 5 * grade),
                  ("Character_Weapon", attack_type),

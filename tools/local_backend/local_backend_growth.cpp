@@ -134,6 +134,47 @@ int32_t To32(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The combat power a hero gains per level and per star, by grade (3 to 6; other grades gain nothing).
+int64_t LevelCombatStep(int32_t grade) {
+    switch (grade) {
+        case 3:
+            return 10;
+        case 4:
+            return 13;
+        case 5:
+            return 18;
+        case 6:
+            return 25;
+        default:
+            return 0;
+    }
+}
+
+int64_t StarCombatStep(int32_t grade) {
+    switch (grade) {
+        case 3:
+            return 50;
+        case 4:
+            return 100;
+        case 5:
+            return 200;
+        case 6:
+            return 400;
+        default:
+            return 0;
+    }
+}
+
+// Adds to the stored combat power of the owned hero at position `at` (a missing entry counts as 0).
+void AddHeroCombat(ordered_json& record, size_t at, int64_t amount) {
+    if (!record.contains("hero_combat") || !record["hero_combat"].is_array())
+        record["hero_combat"] = ordered_json::array();
+    ordered_json& combat = record["hero_combat"];
+    while (combat.size() <= at) combat.push_back(0);
+    const int64_t held = combat[at].is_number_integer() ? combat[at].get<int64_t>() : 0;
+    combat[at] = held + amount;
+}
+
 // The talents of the record ("talents" object with "ability_1" ... and "mastery_1" ...).
 ordered_json& Talents(ordered_json& record) {
     if (!record.contains("talents") || !record["talents"].is_object())
@@ -251,6 +292,12 @@ Reply LocalBackend::UpgradeLevels(const json& request, bool multi) {
     record["gold"] = heldGold - gold;
     record[scrollKey] = heldScrolls - scrolls;
     record[levelKey][*at] = *level + *levels;
+    if (*type == 0) {
+        // The hero's combat power follows its level: one grade step for every level gained.
+        const auto grade = configuration_.heroGrades.find(To32(*target));
+        const int32_t g = grade == configuration_.heroGrades.end() ? 0 : grade->second;
+        AddHeroCombat(record, *at, LevelCombatStep(g) * *levels);
+    }
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -283,6 +330,8 @@ Reply LocalBackend::UpgradeHeroStar(const json& request) {
     tokens[slot] = held - price->second.second;
     record["gold"] = gold - price->second.first;
     record["hero_upgrade"][*at] = *star + 1;
+    const auto grade = configuration_.heroGrades.find(To32(*hero));
+    AddHeroCombat(record, *at, StarCombatStep(grade == configuration_.heroGrades.end() ? 0 : grade->second));
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 

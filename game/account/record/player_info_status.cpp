@@ -173,8 +173,8 @@ int32_t PlayerInfo::GetCalcTempAttackStage() {
 int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
     const PlayerStatusInfo* s = Status(kMaxHpSlot);
     if (!s) return 1;
-    const int64_t flat = static_cast<int64_t>(s->statusBasic) + s->statusItem + s->statusPartner +
-                         s->statusAbility + s->statusMastery;
+    const int64_t flat = static_cast<int64_t>(s->statusBasic) + s->statusOption + s->statusItem +
+                         s->statusPartner + s->statusAbility + s->statusMastery;
     const int64_t percent =
         100LL + s->statusItemP + s->statusPartnerP + s->statusAbilityP + s->statusMasteryP;
     calcVal = stat_math::ClampToInt32(flat);
@@ -208,6 +208,7 @@ void PlayerInfo::SetPlayerStatusMastery(int32_t index, int32_t percent) {
 void PlayerInfo::ResetStatusInfoItem() {
     for (PlayerStatusInfo& s : statusInfo) {
         s.statusBasic = 0;
+        s.statusOption = 0;
         s.statusItem = 0;
         s.statusItemP = 0;
     }
@@ -445,12 +446,13 @@ void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
         if (info->itemOptionValue >= 1) {
             s->statusItemP = stat_math::Add(s->statusItemP, signedValue(info->itemOptionValue));
         } else {
-            // Element switches: a value of 0 or less raises the basic value by its negation (at least 1).
+            // Switches: a value of 0 or less raises the slot's flat value by its negation (at least 1). It
+            // goes to the option part: the base part is rewritten by every hero change and rebuild.
             const int32_t amount =
                 info->itemOptionValue == 0
                     ? 1
                     : stat_math::ClampToInt32(-static_cast<int64_t>(info->itemOptionValue));
-            s->statusBasic = stat_math::Add(s->statusBasic, signedValue(amount));
+            s->statusOption = stat_math::Add(s->statusOption, signedValue(amount));
         }
     }
 }

@@ -22,10 +22,14 @@ struct PlayerStatusInfo {
     int32_t statusMasteryP = 0;
     int32_t statusRandom = 0;  // the current run
     int32_t statusRandomP = 0;
+    // The flat switches of the worn items' random options (a value of 0 or less). Kept apart from
+    // statusBasic, which the hero's base stats and the rebuild overwrite, so that neither loses them.
+    int32_t statusOption = 0;
 
-    // The flat sum (basic and every flat part) and the percentage sum (every percentage part), in 64 bits.
+    // The flat sum (basic, options and every flat part) and the percentage sum (every percentage part), in 64
+    // bits.
     int64_t FlatSum() const {
-        return static_cast<int64_t>(statusBasic) + statusItem + statusPartner + statusAbility +
+        return static_cast<int64_t>(statusBasic) + statusOption + statusItem + statusPartner + statusAbility +
                statusMastery + statusRandom;
     }
     int64_t PercentSum() const {

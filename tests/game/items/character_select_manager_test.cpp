@@ -2,7 +2,23 @@
 // stored setting, the level-up, the star-up and the token unlock with their checks and replies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "engine/animation/animation_event_registry.h"
+#include "engine/core/resources.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/format.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/pointer_event_data.h"
+#include "game/items/combine_hero_panel.h"
+#include "game/items/growth_ui.h"
+#include "game/items/hero_figure.h"
+#include "game/items/hero_material_manager.h"
+#include "game/items/hero_skin_manager.h"
+#include "game/items/touch_character_animation_manager.h"
+#include "game/lobby/lobby_manager.h"
 #include "tests/game/items/growth_fixture.h"
 
 namespace items_test {
@@ -26,7 +42,44 @@ protected:
         heroes->TouchCharacterChangeButton();
         heroes->TouchCharacterButton(h);
     }
+    // Figure placements: hero i stands at (i, 2i), skin k at (1000 + k, 0); each with its own data.
+    void Placements() {
+        data->heroSpinePosInfos.assign(22, HeroSpinePosInfo{});
+        for (int32_t i = 0; i < 22; ++i) {
+            HeroSpinePosInfo& info = data->heroSpinePosInfos[static_cast<size_t>(i)];
+            info.spinData =
+                std::make_shared<SpineSkeletonData>(SpineSkeletonData{"Hero" + std::to_string(i)});
+            info.localPos = engine::Vector2(static_cast<float>(i), 2.0f * static_cast<float>(i));
+            info.sizeDelta = engine::Vector2(300.0f, 400.0f);
+            info.localScale = engine::Vector3(2.0f, 2.0f, 1.0f);
+        }
+        data->heroSkinSpinePosInfos.assign(26, HeroSpinePosInfo{});
+        for (int32_t k = 0; k < 26; ++k) {
+            HeroSpinePosInfo& info = data->heroSkinSpinePosInfos[static_cast<size_t>(k)];
+            info.spinData =
+                std::make_shared<SpineSkeletonData>(SpineSkeletonData{"Skin" + std::to_string(k)});
+            info.localPos = engine::Vector2(1000.0f + static_cast<float>(k), 0.0f);
+        }
+    }
+    Hero_Material_Manager* ModelLooks() const {
+        return heroes->selectedCharacter
+                   ? heroes->selectedCharacter->GetComponentInChildren<Hero_Material_Manager>()
+                   : nullptr;
+    }
+    // A lobby hub holding the click tutorials and the captain figure's voices.
+    LobbyManager* MakeLobby() {
+        auto* lobby = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
+        lobby->lobbyClickTutorialManager =
+            engine::GameObject::Create("Click Tutorial")->AddComponent<LobbyClickTutorialManager>();
+        lobby->lobbyHeroSpineManager =
+            engine::GameObject::Create("Hero Spine")->AddComponent<LobbyHeroSpineManager>();
+        return lobby;
+    }
 };
+
+float Yaw(const engine::Transform* t) {
+    return std::fmod(t->eulerAngles().y + 360.0f, 360.0f);
+}
 
 TEST_F(HeroPageTest, StatFormulasPerLevelStarAndTalentEight) {
     struct Case {
@@ -278,6 +331,285 @@ TEST_F(HeroPageTest, RedDotsIgnoreGoldButNeedTheIngredient) {
     Own(0, 9, 0);
     EXPECT_FALSE(heroes->CanStarUpHero(0));
     EXPECT_FALSE(heroes->CanLevelUpHero(1));  // not owned
+}
+
+TEST_F(HeroPageTest, InfoShowsTheUniqueSkillOnlyForGradeSixAndTheWeaponKindOrItsMark) {
+    struct Case {
+        int32_t hero, grade, weapon;
+        bool unique, weaponIcon;
+    };
+    const Case cases[] = {{3, 6, 3, true, true}, {4, 5, 1, false, true}, {5, 3, 0, false, false}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        SetHero(c.hero, c.grade, 100, 10, 1000, 50);
+        data->heroInfo.at(c.hero).heroWeapon = c.weapon;
+        data->heroSkillInfo[c.hero] = HeroSkillInfo{"Skill " + std::to_string(c.hero), ""};
+        Preview(c.hero);
+        EXPECT_EQ(Shown(heroes->uniqueSkillBlock), c.unique);
+        if (c.unique) {
+            EXPECT_EQ(heroes->uniqueSkillText->text, "Skill " + std::to_string(c.hero));
+        }
+        EXPECT_EQ(heroes->weapon_Type_Image->gameObject()->activeSelf(), c.weaponIcon);
+        EXPECT_EQ(Shown(heroes->weapon_Type_RODI), !c.weaponIcon);
+        if (c.weaponIcon) {
+            EXPECT_EQ(heroes->weapon_Type_Image->sprite, heroes->weapon_Type_Sprites[c.weapon - 1]);
+        }
+        const HeroInfo& design = data->heroInfo.at(c.hero);
+        EXPECT_EQ(heroes->heroDetailNameText->text, design.heroFirstName + " " + design.heroLastName);
+    }
+    // A title 200 units wide gives ornaments 116 wide and 55 high.
+    heroes->heroTitleText->gameObject()->GetComponent<engine::ContentSizeFitter>()->SetEnabled(false);
+    heroes->heroTitleText->rectTransform()->SetSizeDelta(engine::Vector2(200.0f, 60.0f));
+    heroes->SetCharacterInfo();
+    EXPECT_EQ(heroes->titleOrnamentLeft->sizeDelta(), engine::Vector2(116.0f, 55.0f));
+    EXPECT_EQ(heroes->titleOrnamentRight->sizeDelta(), engine::Vector2(116.0f, 55.0f));
+    // Server switch 3 hides the skin button.
+    service->serverFlags[3] = true;
+    heroes->SetCharacterInfo();
+    EXPECT_FALSE(Shown(heroes->skinButton));
+}
+
+TEST_F(HeroPageTest, SkillPanelConditionAndStarLineByHeroAndType) {
+    struct Case {
+        int32_t hero, type, stars;
+        std::string condition;  // "" = emptied, "keep" = left as it was
+        bool starShown, starOn;
+    };
+    const std::string cond = growth_ui::Text("Hero_Skill_Condition") + "\n";
+    const std::string two = growth_ui::Text("Hero_Skill_Condition_2");
+    const Case cases[] = {
+        {16, 1, 0, cond + engine::Format(two, 150), true, false},
+        {14, 1, 2, cond + engine::Format(two, 100), true, true},
+        {3, 1, 2, "keep", false, false},
+        {14, 0, 2, "", false, false},
+        {2, 0, 2, "", true, true},
+        {2, 0, 1, "", true, false},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hero) + " type " + std::to_string(c.type));
+        Own(c.hero, 1, c.stars);
+        data->heroSkillInfo[c.hero] = HeroSkillInfo{"Unique", "line\\nnext"};
+        data->heroStarInfo[{c.hero + 1, 2}] = HeroStarInfo{1, 1, "Two stars " + std::to_string(c.hero)};
+        heroes->TouchCharacterChangeButton();
+        heroes->TouchCharacterButton(c.hero);
+        heroes->skillConditionText->text = "keep";
+        heroes->Open_Skill_Panel(c.type);
+        EXPECT_EQ(heroes->skillConditionText->text, c.condition);
+        EXPECT_EQ(heroes->skillTypeText->text,
+                  growth_ui::Text(c.type == 1 ? "Hero_Skill_Unique" : "Hero_Skill_Passive"));
+        if (c.type == 1) {
+            EXPECT_EQ(heroes->skillDetailText->text, "line\nnext");
+        }
+        EXPECT_EQ(heroes->skillStarText->gameObject()->activeSelf(), c.starShown);
+        if (c.starShown) {
+            EXPECT_EQ(heroes->skillStarText->text, "Two stars " + std::to_string(c.hero));
+            EXPECT_EQ(heroes->skillStarText->color, c.starOn ? heroes->skillStarOn : heroes->skillStarOff);
+        }
+        EXPECT_TRUE(heroes->skillPanel->gameObject()->activeSelf());
+        heroes->skillPanel->FastClose();
+        heroes->TouchExitButton();
+    }
+}
+
+TEST_F(HeroPageTest, FigureFollowsTheSkinPlacementAndTheDetailPanelReusesIt) {
+    Placements();
+    Own(3);
+    player->userHeroInfo[3].heroSkin = 7;
+    Open();
+    Preview(3);
+    HeroFigure* figure = heroes->heroSpine.get();
+    EXPECT_EQ(figure->skeletonDataAsset, data->heroSkinSpinePosInfos[7].spinData);
+    EXPECT_EQ(figure->transform()->localPosition(), engine::Vector3(1007.0f, 0.0f, 0.0f));
+    EXPECT_EQ(figure->animationName, "normal");
+    EXPECT_TRUE(figure->loop);
+    heroes->TouchCharacterButton(0);
+    EXPECT_EQ(figure->skeletonDataAsset, data->heroSpinePosInfos[0].spinData);
+    heroes->TouchCharacterButton(5);
+    EXPECT_EQ(figure->transform()->localPosition(), engine::Vector3(5.0f, 10.0f, 0.0f));
+    EXPECT_EQ(figure->transform()->localScale(), engine::Vector3(2.0f, 2.0f, 1.0f));
+
+    heroes->ShowHeroDetail();
+    EXPECT_EQ(heroes->detailSpine->skeletonDataAsset, data->heroSpinePosInfos[5].spinData);
+    EXPECT_EQ(heroes->detailSpine->animationName, "normal");
+    EXPECT_TRUE(heroes->storyPanel->gameObject()->activeSelf());
+    EXPECT_EQ(heroes->storyPanel->sizeDelta().x, 1850.0f);
+    EXPECT_EQ(heroes->storyPanel->sizeDelta().y,
+              heroes->heroDetailStoryText->rectTransform()->rect().height + 600.0f);
+    EXPECT_TRUE(Shown(heroes->storyCloseButton));
+    EXPECT_FALSE(Shown(heroes->storyOpenButton));
+    heroes->StoryOpen(false);
+    EXPECT_FALSE(heroes->storyPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(heroes->storyOpenButton));
+}
+
+TEST_F(HeroPageTest, ClickTutorialsStartOnlyForYoungAccountsThatHaveNotSeenThem) {
+    LobbyManager* lobby = MakeLobby();
+    Open();
+    const auto started = [&] { return lobby->lobbyClickTutorialManager->startedTutorials; };
+    player->userLevel = 6;
+    heroes->TouchCharacterChangeButton();
+    heroes->OpenHeroSkinPanel();
+    EXPECT_TRUE(started().empty());
+    heroes->TouchExitButton();
+    player->userLevel = 5;
+    engine::PlayerPrefs::SetInt("ClickTutorial4", 1);
+    heroes->TouchCharacterChangeButton();
+    heroes->OpenHeroSkinPanel();
+    EXPECT_EQ(started(), std::vector<int32_t>{0});
+    EXPECT_EQ(heroes->heroSkinManager->selectedHeroIdx, 0);
+    engine::PlayerPrefs::SetInt("ClickTutorial4", 0);
+    heroes->OpenHeroSkinPanel();
+    EXPECT_EQ(started(), (std::vector<int32_t>{0, 4}));
+}
+
+TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
+    LobbyManager* lobby = MakeLobby();
+    Placements();
+    SetHero(4, 5, 100, 10, 1000, 50);
+    data->heroSpeechInfo[4].summonString = "At your side!";
+    player->userHeroInfo[4].heroSkin =
+        2;  // a stale skin of a hero not owned: the reveal uses the base figure
+    player->userHeroTokenInfo[4] = 50;
+    Open();
+    Preview(4);
+    ReplyBody(kUnlock, "{\"msg\":\"OK\"}");
+    heroes->TouchSummonButton();
+    Answer();
+    Combine_Hero_Panel* reveal = heroes->combine_hero.get();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(heroes->combine_hero_panel->gameObject()->activeSelf());
+    EXPECT_EQ(reveal->hero_index, 4);
+    const HeroInfo& design = data->heroInfo.at(4);
+    EXPECT_EQ(reveal->hero_name->text, design.heroFirstName + " " + design.heroLastName);
+    EXPECT_EQ(reveal->hero_ment->text, "At your side!");
+    EXPECT_EQ(reveal->hero_spine->skeletonDataAsset, data->heroSpinePosInfos[4].spinData);
+    EXPECT_TRUE(reveal->hero_spine->animationName.empty());
+    EXPECT_EQ(player->userHeroInfo[4].hero_combat, 500);
+
+    engine::AnimationEvents::Send(*reveal->gameObject(), "PlaySummonVoice");
+    EXPECT_EQ(lobby->lobbyHeroSpineManager->summonVoiceHero, 4);
+    EXPECT_TRUE(lobby->lobbyHeroSpineManager->summonVoicePlaying);
+    engine::AnimationEvents::Send(*reveal->gameObject(), "Sound_BGM_Replay");
+    EXPECT_FALSE(lobby->lobbyHeroSpineManager->summonVoicePlaying);
+    heroes->Close_Combine_Panel();
+    EXPECT_FALSE(heroes->combine_hero_panel->gameObject()->activeSelf());
+    EXPECT_TRUE(popups->close);
+}
+
+TEST_F(HeroPageTest, ModelTemplatesAreLoadedOnceAndWearTheColourVariantOfTheBaseLook) {
+    Own(3);
+    data->chromaInfo[5] = ChromaInfo{3, -1, 2, 300};
+    Open();
+    const int32_t first = heroes->prefabLoads;  // the active hero's model
+    Preview(3);
+    heroes->TouchCharacterButton(0);
+    heroes->TouchCharacterButton(3);
+    EXPECT_EQ(heroes->prefabLoads, first + 1);
+
+    // Chroma 5 (order 2) on the base look.
+    player->userHeroInfo[3].hero_chroma = 5;
+    heroes->TouchCharacterButton(3);
+    ASSERT_NE(ModelLooks(), nullptr);
+    EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[2]);
+    EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[2]);
+    // Back to no colour variant: order 0.
+    player->userHeroInfo[3].hero_chroma = -1;
+    heroes->ChangeHeroChroma(5);
+    EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[0]);
+
+    // A skin model keeps its own look, whatever the chroma.
+    player->userHeroInfo[3].heroSkin = 3;
+    player->userHeroInfo[3].hero_chroma = 5;
+    heroes->ChangeHeroSkin(3);
+    EXPECT_EQ(heroes->tmp_character_obj, engine::Resources::LoadPrefab("EquipTapCharacter/Skin/3"));
+    EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[0]);
+    heroes->ChangeHeroChroma(5);
+    EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[0]);
+}
+
+TEST_F(HeroPageTest, EveryHeroAndSkinHasAModelWithEveryColourVariantItsTableNames) {
+    for (const auto& [h, design] : data->heroInfo) {
+        SCOPED_TRACE(h);
+        const engine::Prefab* model = engine::Resources::LoadPrefab("EquipTapCharacter/" + std::to_string(h));
+        ASSERT_NE(model, nullptr);
+        engine::GameObject* copy = engine::Instantiate(*model, canvas->transform());
+        auto* looks = copy->GetComponentInChildren<Hero_Material_Manager>();
+        ASSERT_NE(looks, nullptr);
+        EXPECT_EQ(looks->hero_index, h);
+        EXPECT_NE(copy->GetComponentInChildren<engine::Animator>(), nullptr);
+        for (const auto& [k, chroma] : data->chromaInfo) {
+            if (chroma.chroma_hero == h) {
+                EXPECT_GT(looks->hero_materials.size(), static_cast<size_t>(chroma.chroma_order));
+            }
+        }
+    }
+    for (const auto& [k, skin] : data->heroSkinInfo) {
+        SCOPED_TRACE(k);
+        EXPECT_NE(engine::Resources::LoadPrefab("EquipTapCharacter/Skin/" + std::to_string(k)), nullptr);
+    }
+}
+
+TEST_F(HeroPageTest, DraggingTurnsTheModelTenDegreesAgainstTheFingersDirection) {
+    Open();
+    engine::Transform* model = heroes->selectedCharacter->transform();
+    TouchCharacterAnimationManager* drag = heroes->characterAniManager.get();
+    engine::PointerEventData event;
+    const float start = Yaw(model);
+    event.position = engine::Vector2(100.0f, 0.0f);
+    drag->OnPointerDown(event);
+    event.position = engine::Vector2(400.0f, 0.0f);  // right, by any amount
+    drag->OnDrag(event);
+    EXPECT_NEAR(Yaw(model), std::fmod(start + 350.0f, 360.0f), 0.01f);
+    drag->OnDrag(event);  // no horizontal move
+    EXPECT_NEAR(Yaw(model), start, 0.01f);
+    drag->OnPointerUp(event);
+    EXPECT_EQ(drag->inputXPos, 0.0f);
+}
+
+TEST_F(HeroPageTest, AccessoryMaterialOnlyForHeroesThirteenFifteenAndSeventeen) {
+    for (const int32_t hero : {13, 14, 15, 16, 17}) {
+        SCOPED_TRACE(hero);
+        auto* looks = engine::GameObject::Create("Model")->AddComponent<Hero_Material_Manager>();
+        looks->hero_index = hero;
+        auto* acc = engine::GameObject::Create("Acc")->AddComponent<engine::MeshRenderer>();
+        const auto own = std::make_shared<engine::Material>();
+        acc->SetSharedMaterial(own);
+        looks->acc_mesh = acc;
+        for (int32_t order = 0; order < 2; ++order) {
+            looks->hero_materials.push_back(std::make_shared<engine::Material>());
+            looks->hero_face_materials.push_back(std::make_shared<engine::Material>());
+            looks->hero_acc_materials.push_back(std::make_shared<engine::Material>());
+        }
+        looks->Set_Materials(1);
+        const bool wears = hero == 13 || hero == 15 || hero == 17;
+        EXPECT_EQ(acc->sharedMaterial(), wears ? looks->hero_acc_materials[1] : own);
+    }
+}
+
+TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
+    int32_t weapon = -1;
+    for (const auto& [idx, item] : data->itemInfo)
+        if (item.itemType == 2 && weapon < 0) weapon = idx;
+    ASSERT_GE(weapon, 0);
+    data->itemRandomOptionInfo[90] = ItemRandomOptionInfo{90, 0, "", 1, 0, -40};  // attack +40 flat
+    const int32_t sword = AddItem(weapon, 1, 1);
+    player->invenItems[sword].randomOption = {90, 0, 0};
+    Wear(0, sword);
+    Own(0, 10);
+    player->userGold = 10000000;
+    player->userScrollInfo[0] = 500;
+    Open();
+    const PlayerStatusInfo& attack = player->statusInfo[0];
+    ASSERT_EQ(attack.statusOption, 40);
+    Reply(kLevelUp, "OK");
+    heroes->TouchCharacterLevelUpButton();
+    Answer();
+    ASSERT_EQ(player->userHeroInfo[0].heroLevel, 11);
+    EXPECT_EQ(attack.statusBasic, heroes->Calc_Hero_Atk(0));
+    EXPECT_EQ(attack.statusOption, 40);
+    EXPECT_EQ(player->SumCalcValue(0), heroes->Calc_Hero_Atk(0) + 40 + attack.statusItem);
 }
 
 }  // namespace

@@ -115,6 +115,38 @@ TEST_F(GrowthRequestsTest, UnlockTakesTheGradesTokensOnceAndAddsTheHero) {
     EXPECT_EQ(Request([&](auto cb) { server->Combine_Hero(user, 999, cb); }), "ERROR");
 }
 
+// The server owns the combat power too: every level gained and every star adds its grade's step.
+TEST_F(GrowthRequestsTest, LevelsAndStarsRaiseTheStoredCombatPowerByTheGradesSteps) {
+    ASSERT_TRUE(started);
+    struct Case {
+        int32_t grade;
+        int64_t level, star;
+    };
+    const Case cases[] = {{3, 10, 50}, {4, 13, 100}, {5, 18, 200}, {6, 25, 400}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        Config().heroGrades[1] = c.grade;
+        Change([](ordered_json& r) {
+            r["hero_level"][0] = 10;
+            r["hero_upgrade"][0] = 0;
+            r["hero_combat"][0] = 1000;
+            r["scroll_hero"] = 1000;
+            r["gold"] = 100000000;
+            r["hero_token"] = {1000};
+        });
+        EXPECT_EQ(Request([&](auto cb) { server->Upgrade_Item(user, 1, 0, true, cb); }), "OK");
+        EXPECT_EQ(Record()["hero_combat"][0], 1000 + c.level);
+        EXPECT_EQ(Request([&](auto cb) { server->Upgrade_Item_Multi(user, 1, 0, true, 3, cb); }), "OK");
+        EXPECT_EQ(Record()["hero_combat"][0], 1000 + 4 * c.level);
+        EXPECT_EQ(Request([&](auto cb) { server->Upgrade_Hero_Star(user, 1, true, cb); }), "OK");
+        EXPECT_EQ(Record()["hero_combat"][0], 1000 + 4 * c.level + c.star);
+        // A refusal leaves it alone.
+        Change([](ordered_json& r) { r["gold"] = 0; });
+        EXPECT_EQ(Request([&](auto cb) { server->Upgrade_Item(user, 1, 0, true, cb); }), "GOLD");
+        EXPECT_EQ(Record()["hero_combat"][0], 1000 + 4 * c.level + c.star);
+    }
+}
+
 TEST_F(GrowthRequestsTest, TalentsAreRolledOnTheServerWithinTheCap) {
     ASSERT_TRUE(started);
     // Account level 1: a cap of 3.

@@ -119,7 +119,8 @@ std::vector<PlayerStatusInfo> Copy(const PlayerInfo& r) {
 }
 
 bool SameSlot(const PlayerStatusInfo& a, const PlayerStatusInfo& b) {
-    return a.statusBasic == b.statusBasic && a.statusItem == b.statusItem && a.statusItemP == b.statusItemP &&
+    return a.statusBasic == b.statusBasic && a.statusOption == b.statusOption &&
+           a.statusItem == b.statusItem && a.statusItemP == b.statusItemP &&
            a.statusPartner == b.statusPartner && a.statusPartnerP == b.statusPartnerP &&
            a.statusAbility == b.statusAbility && a.statusAbilityP == b.statusAbilityP &&
            a.statusMastery == b.statusMastery && a.statusMasteryP == b.statusMasteryP &&
@@ -139,8 +140,8 @@ TEST_F(RecordTest, EquippingChangesExactlyTheItemsSlotsAndRemovingRestoresThem) 
     EXPECT_EQ(Slot(21).statusItemP, 5);
     EXPECT_EQ(Slot(12).statusItemP, 2);
     EXPECT_EQ(Slot(23).statusItemP, 3);
-    EXPECT_EQ(Slot(35).statusBasic, 1);
-    EXPECT_EQ(Slot(36).statusBasic, 3);
+    EXPECT_EQ(Slot(35).statusOption, 1);
+    EXPECT_EQ(Slot(36).statusOption, 3);
     for (int32_t i = 0; i < 50; ++i) {
         if (i == 0 || i == 12 || i == 21 || i == 23 || i == 35 || i == 36) continue;
         EXPECT_TRUE(SameSlot(Slot(i), before[i])) << "slot " << i;
@@ -163,6 +164,40 @@ TEST_F(RecordTest, ANegativeSecondFixedSlotIsNoneEvenFromGradeFour) {
     record->ApplyItemStatus(staff, false);
     EXPECT_EQ(Slot(8).statusItemP, 3);
     EXPECT_EQ(Slot(0).statusItem, 70);
+}
+
+// The flat switches of random options live beside the base part: a lobby start (the full rebuild with the
+// hero's base stats) and a hero level change rewrite the base parts of slots 0, 20 and 24 to 29 and must
+// not take the worn items' switches with them.
+TEST_F(RecordTest, LobbyStartAndHeroLevelChangeKeepTheWornOptionFlats) {
+    store->itemRandomOptionInfo[12] = ItemRandomOptionInfo{12, 0, "", 1, 0, -40};    // attack +40 flat
+    store->itemRandomOptionInfo[13] = ItemRandomOptionInfo{13, 0, "", 1, 20, -300};  // HP +300 flat
+    store->itemRandomOptionInfo[14] = ItemRandomOptionInfo{14, 0, "", 1, 24, -25};   // healing +25 flat
+    const int32_t sword = AddItem(1, 4, 1, {12, 13, 14});
+    record->ApplyItemStatus(sword, false);
+    const auto flats = [&] {
+        return std::vector<int64_t>{Slot(0).FlatSum() - Slot(0).statusBasic,
+                                    Slot(20).FlatSum() - Slot(20).statusBasic,
+                                    Slot(24).FlatSum() - Slot(24).statusBasic};
+    };
+    const std::vector<int64_t> worn = flats();
+    EXPECT_EQ(worn[1], 300);
+    EXPECT_EQ(worn[2], 25);
+
+    record->InitPlayerStatus();  // what a lobby start does
+    EXPECT_EQ(flats(), worn);
+    EXPECT_EQ(Slot(24).FlatSum(), 100 + 25);
+    const int32_t attackBefore = record->MultCalc1(0);
+    Hero(0).heroLevel = 2;  // +10 base attack
+    record->SetHeroStatusBasic();
+    EXPECT_EQ(flats(), worn);
+    EXPECT_EQ(record->MultCalc1(0), attackBefore + 10);
+    EXPECT_EQ(record->CalcInGamePlayerMaxHp(), Slot(20).statusBasic + Slot(20).statusItem + 300);
+
+    record->ApplyItemStatus(sword, true);  // taking the item off leaves no switch behind
+    EXPECT_EQ(Slot(0).statusOption, 0);
+    EXPECT_EQ(Slot(20).statusOption, 0);
+    EXPECT_EQ(Slot(24).FlatSum(), 100);
 }
 
 // ---- rebuild and incremental updates ----
