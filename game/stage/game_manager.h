@@ -371,4 +371,6 @@ protected:
 private:
     void ProbeResetSkill();
     void SkipRoomEnemies();
+    // A reroll is being probed or sent: a second press waits for its answer instead of paying twice.
+    bool resetSkillPending_ = false;
 };

@@ -1,5 +1,8 @@
 // The small services a run offers the stage interface: the pause on focus loss, the ticket-paid reroll
 // of the level-up choice, one-line controls and the developer room skips.
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/button.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
@@ -33,6 +36,7 @@ void GameManager::OnApplicationFocus(bool focus) {
 // ---- the level-up reroll ----
 
 void GameManager::CanResetSkill() {
+    if (resetSkillPending_) return;
     AllowPause(false);
     if (SkillManager::instance) SkillManager::instance->EndSelect();
     const PlayerInfo* player = PlayerInfo::instance;
@@ -40,6 +44,7 @@ void GameManager::CanResetSkill() {
         AllowPause(true);
         return;
     }
+    resetSkillPending_ = true;
     ProbeResetSkill();
 }
 
@@ -68,6 +73,7 @@ void GameManager::TouchRecheckResetSkill() {
 }
 
 void GameManager::TouchCloseResetSkill() {
+    resetSkillPending_ = false;
     AllowPause(true);
     if (recheckConnectButton_ResetSkill) recheckConnectButton_ResetSkill->interactable = false;
     if (SkillManager::instance) SkillManager::instance->EndAni();
@@ -77,20 +83,23 @@ void GameManager::TouchCloseResetSkill() {
 void GameManager::UseSkillReset_Server() {
     ServerFunction* server = ServerFunction::instance;
     if (!server) {
+        resetSkillPending_ = false;
         AllowPause(true);
         return;
     }
     engine::Ref<GameManager> self(this);
     server->Use_Skill_Reset([self](const std::string& code) {
         AllowPause(true);
-        if (code != "OK" || !self) return;
-        // One reroll per opened choice: a second confirmed answer finds the reroll spent.
+        if (!self) return;
+        self->resetSkillPending_ = false;
+        if (code != "OK") return;
+        // The backend took the ticket: the count follows it even if the choice closed meanwhile.
+        if (PlayerInfo* player = PlayerInfo::instance)
+            player->skill_reset_ticket = std::max(player->skill_reset_ticket - 1, 0);
         if (!self->canResetSkill) return;
         if (SkillManager::instance) SkillManager::instance->EndSelect();
         if (UIManager::instance) UIManager::instance->ResetSkill();
         self->canResetSkill = false;
-        if (PlayerInfo* player = PlayerInfo::instance)
-            player->skill_reset_ticket = std::max(player->skill_reset_ticket - 1, 0);
     });
 }
 

@@ -116,6 +116,12 @@ void Devil::PlayOnSkillButton() {
 void DevilCollider::OnEnable() {
     // Touchable only once his appear animation reaches its attack event.
     if (boxCollider) boxCollider->SetEnabled(false);
+    StartCoroutine(AppearEventFallback());
+}
+
+engine::Routine DevilCollider::AppearEventFallback() {
+    co_await engine::WaitForSeconds(kAppearEventLimit);
+    if (boxCollider && !boxCollider->enabled()) OnCollider();
 }
 
 void DevilCollider::LoadDevilSkill(int32_t idx) {

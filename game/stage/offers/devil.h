@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
@@ -59,8 +60,14 @@ public:
     void PlayAni();
     // The appear animation's attack event: the devil becomes touchable.
     void OnCollider();
+    // Without that event (an animation that never reaches it) the devil becomes touchable this long
+    // after he appears.
+    static constexpr float kAppearEventLimit = 3.0f;
 
 protected:
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    engine::Routine AppearEventFallback();
 };

@@ -102,9 +102,12 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     record->skill_reset_ticket = 2;
     OpenChoice();
     run->CanResetSkill();
+    run->CanResetSkill();            // a quick second press waits for the first answer
     EXPECT_FALSE(ui->canOpenPause);  // no pause while the request is out
     Answer();
+    run->CanResetSkill();
     Answer();
+    EXPECT_EQ(scripted->CountTo("/Play/Server_Connect"), 1);
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
     EXPECT_EQ(record->skill_reset_ticket, 1);
     EXPECT_EQ(ui->resetSkillCount, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/player_prefs.h"
 #include "tests/game/stage/offers/offer_fixture.h"
@@ -95,6 +96,16 @@ TEST_F(DevilTest, TouchDuringAnotherPanelWaitsAndOpensRightAfterIt) {
     StepFrames(2);
     EXPECT_TRUE(ui->devilPanel->activeSelf());
     EXPECT_EQ(Panel().skillIdx, 12);  // the restored offer, not a new roll
+}
+
+TEST_F(DevilTest, WithoutItsAppearEventTheDevilBecomesTouchableAfterTheLimit) {
+    DevilCollider& devil = *game->devil;
+    devil.myAnimator->SetRuntimeAnimatorController(nullptr);  // an appear animation without the event
+    devil.gameObject()->SetActive(true);
+    StepSeconds(DevilCollider::kAppearEventLimit - 0.2f);
+    EXPECT_FALSE(devil.boxCollider->enabled());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(devil.boxCollider->enabled());
 }
 
 }  // namespace
