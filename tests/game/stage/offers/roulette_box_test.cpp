@@ -6,6 +6,8 @@
 
 #include "engine/input/input_injector.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/account/ads/ads_manager.h"
 #include "tests/game/stage/offers/offer_fixture.h"
 
 namespace stage_test {
@@ -42,6 +44,8 @@ protected:
     void OpenChest() {
         game->rouletteBox->transform()->SetPosition(PlayerStatus::instance->transform()->position() +
                                                     engine::Vector3(0.0f, 0.0f, 3.0f));
+        // Shown anew, as the room sequence shows it: its trigger is on again.
+        game->rouletteBox->gameObject()->SetActive(false);
         game->rouletteBox->gameObject()->SetActive(true);
         ASSERT_TRUE(WalkOnto(*game->rouletteBox, [&] { return ui->rouletteBoxPanel->activeSelf(); }));
         box = game->rubyRoulette.get();
@@ -97,6 +101,34 @@ TEST_F(RouletteTest, BackKeyClosesTheRubyStageUnlessTheRetryPanelIsUp) {
     EXPECT_FALSE(ui->rouletteBoxPanel->activeSelf());
     EXPECT_FALSE(ui->isOnRubyPanel);
     EXPECT_FALSE(ui->isOnPausePanel);
+}
+
+TEST_F(RouletteTest, RubyStageIsOfferedOnlyBelowFiveClaimsADay) {
+    auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ASSERT_TRUE(RunUntil([&] { return ads->rewardedAd; }, 120));
+    struct Case {
+        int32_t claimedToday;
+        bool rubyStage;
+    };
+    const Case cases[] = {{0, true}, {4, true}, {5, false}, {9, false}};
+    for (const Case& c : cases) {
+        player->ingame_ads_rubybox = c.claimedToday;
+        OpenChest();
+        box->OpenBox();
+        const int32_t before = game->GetTempAcquiredGoods(9);
+        box->TouchGetButton();
+        EXPECT_GT(game->GetTempAcquiredGoods(9), before) << c.claimedToday;  // the gold is paid either way
+        EXPECT_EQ(ui->rouletteBoxPanel->activeSelf(), c.rubyStage) << c.claimedToday;
+        EXPECT_EQ(ui->isOnRubyPanel, c.rubyStage) << c.claimedToday;
+        if (c.rubyStage) {
+            EXPECT_TRUE(box->rubyExplain->activeSelf());
+            EXPECT_NE(box->adsRemainText->text.find(std::to_string(5 - c.claimedToday)), std::string::npos)
+                << box->adsRemainText->text;
+            box->TouchCloseButton();
+        }
+        EXPECT_FALSE(ui->rouletteBoxPanel->activeSelf());
+        EXPECT_FALSE(ui->OnUIPanel);
+    }
 }
 
 }  // namespace
