@@ -1,6 +1,7 @@
 #include "content/stage/stage_interface.h"
 
 #include "content/stage/battle_overlay.h"
+#include "content/stage/offer_panels.h"
 
 #include <string>
 
@@ -228,6 +229,7 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     BuildResultPanel(ui, game, canvas);
     BuildPausePanels(ui, canvas);
     BuildBattleOverlay(game, canvas);
+    BuildOfferPanels(ui, game, canvas, hud->transform());
     if (game && game->hpCanvasManager)
         game->hpCanvasManager->hpBarPrefab = engine::Resources::LoadPrefab("UI/EnemyHpBar");
     ui.UpdateAcquiredUserGoldText();
@@ -235,6 +237,7 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
 
 void RegisterStageInterfaceTemplates() {
     RegisterBattleOverlayTemplates();
+    RegisterOfferPanelTemplates();
     engine::RegisterTemplate("UI/EnemyHpBar", [](engine::GameObject& root) {
         auto* bar = root.AddComponent<HpBar>();
         // A template's root has a plain transform: the bar's rectangle is its frame.

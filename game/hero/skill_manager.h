@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/stage/info_slot_manager.h"
@@ -18,4 +21,18 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+    // ---- calls of the stage's offer panels ----
+    // Stand-ins (skill_manager_offers.cpp) until the random skills are built here: the draws pick any
+    // skill below its top level, a grant raises the skill's level and saves it.
+public:
+    int32_t GetAngelSkill();
+    int32_t GetDevilSkill();
+    void SelectSkill(int32_t _idx, bool _isLoad);
+    // The level-up panel's selection ends / its selection animation ends.
+    void EndSelect() {}
+    void EndAni() {}
+    int32_t RandomSkillMaxLevel(int32_t _idx) const;
+    std::string RandomSkillName(int32_t _idx) const;
+    std::string RandomSkillDes(int32_t _idx) const;
 };

@@ -16,7 +16,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "game/foundation/design_data/enemy_design_records.h"
-#include "game/stage/roulette_box.h"
+#include "game/stage/offers/roulette_box.h"
 #include "game/stage/run/map_decoration.h"
 
 namespace engine {
@@ -345,4 +345,32 @@ private:
     engine::CoroutineHandle levelUp_;
     engine::CoroutineHandle spawn_;
     engine::CoroutineHandle transition_;
+
+    // ---- pause on focus loss, the level-up reroll and the small in-run services ----
+public:
+    // The skill choice's reroll button: one reroll per opened choice, paid with a ticket once the backend
+    // confirms.
+    void CanResetSkill();
+    void TouchRecheckResetSkill();
+    void TouchCloseResetSkill();
+    void UseSkillReset_Server();
+    void SetSkill();
+    void UltimateExplain();
+    void TouchDashButton();
+    // The encounter room's hooks; the room is not part of a run, so they do nothing.
+    void StartEncountTimer() {}
+    void EndEncountTimer() {}
+    // Developer room skips (no control of the normal run calls them): to the next room, or to the room
+    // before the next boss or elite room.
+    void PushNextStage();
+    void PushBossStage();
+
+protected:
+    void OnApplicationFocus(bool focus) override;
+
+private:
+    void ProbeResetSkill();
+    void SkipRoomEnemies();
+    // A reroll is being probed or sent: a second press waits for its answer instead of paying twice.
+    bool resetSkillPending_ = false;
 };

@@ -471,7 +471,7 @@ void UIManager::BackKey() {
             return;
         default:
             if (isOnRubyPanel) {
-                if (game && game->rubyRoulette && !game->rubyRoulette->isServerPanel)
+                if (game && game->rubyRoulette && !game->rubyRoulette->isOnServerPanel)
                     game->rubyRoulette->TouchCloseButton();
                 return;
             }

@@ -24,6 +24,8 @@ class Text;
 }  // namespace engine
 
 class AcquireGoodsSlot;
+class DevilCollider;
+class EncountStageTimer;
 class BossHpBar;
 class PlayerController;
 class PopupFade;
@@ -232,4 +234,36 @@ private:
     engine::CoroutineHandle ultimateWarning_;
     engine::CoroutineHandle result_;
     bool resultOpened_ = false;
+
+    // ---- offer panels, the selected-skill flash, the encounter timer ----
+public:
+    // The room's devil (its `devil` is the bargain logic on the devil panel).
+    engine::Ref<DevilCollider> devilCollider;
+    // Opens at once, without the opening rule.
+    void OnAngelPanel();
+    // The angel's choice: a skill id, or -1 for the recovery. Records the offer closed.
+    void OffAngelPanel(int32_t _skillIdx);
+    // Through the opening rule; without `_hasSaveDate` the bargain is rolled when the panel opens.
+    void OnDevilPanel(bool _hasSaveDate);
+    // The bargain taken (its skill id) or declined (-1): the gate opens and the offer is recorded closed.
+    void OffDevilPanel(int32_t _skillIdx);
+    void OnCatMerchantPanel();
+    void OffCatMerchantPanel();
+    void OffCatMerchantPanel_Path();
+    void OnRouletteBoxPanel();
+    void OffRouletteBoxPanel();
+    // The flash of a skill taken from an offer. The level-up panel owns the flash; until it is built the
+    // stand-in records the last id flashed.
+    void OnSelectedSkillText(int32_t _skillIdx);
+    int32_t lastSelectedSkillText = -1;
+    int32_t selectedSkillTextCount = 0;
+    // A rerolled level-up choice: new offers drawn, the reroll used up, the panel state saved (the
+    // level-up panel's stand-in: it redraws the recorded offers).
+    void ResetSkill();
+    int32_t resetSkillCount = 0;
+    engine::Ref<engine::Transform> encountStageTimerParent;
+    engine::Ref<EncountStageTimer> encountStageTimer;
+    // The encounter room's countdown on the HUD, made from its template on first use.
+    void OnEncountTimerUI();
+    void OffEncountTimerUI();
 };

@@ -190,6 +190,8 @@ private:
     Reply UpgradeMastery(const nlohmann::json& request);
     // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
     Reply TutorialResult(const nlohmann::json& request);
+    // The stage's offer panels (local_backend_stage_offers.cpp): the in-stage ruby box, five a day.
+    Reply WatchAdsRubyBox(const nlohmann::json& request);
 
     // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
     // reply of status 0 for any other path.
@@ -213,7 +215,6 @@ public:
     static void PadHeroTokens(nlohmann::ordered_json& record, int32_t heroCount);
 
 private:
-
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did
     // without charging twice. Starts and results are stored (BackendStore).

@@ -484,7 +484,7 @@ TEST_F(StageTest, SixthNoticeIsNotShownWhileFiveAreUp) {
     for (int32_t i = 0; i < 6; ++i) run.StartItemAcquireEffect(0, 10 + i, 1);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_TRUE(run.acquiredItemSlots[i]->isUsed);
-        EXPECT_EQ(run.acquiredItemSlots[i]->shownIdx, 10 + static_cast<int32_t>(i));
+        EXPECT_EQ(run.acquiredItemSlots[i]->itemIndex, 10 + static_cast<int32_t>(i));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/stage/objects/final_stage_manager.h"
+#include "game/stage/objects/encount_stage.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/story/story_manager.h"
 #include "tests/game/stage/stage_fixture.h"
@@ -135,6 +136,23 @@ TEST_F(StageTest, ExplanationPanelOpensOnlyForItsFourKinds) {
     EXPECT_EQ(ui.stageExplainPanel->nameText->text, data->heroInfo.at(0).heroPassive);
     ui.OffExpalinPanel();
     EXPECT_FALSE(ui.stageExplainPanel->gameObject()->activeSelf());
+}
+
+TEST_F(StageTest, EncounterTimerIsMadeOnceUnderItsHolderAndStartsWhenShown) {
+    LoadStage();
+    UIManager& ui = *UIManager::instance;
+    EXPECT_FALSE(ui.encountStageTimer);
+    ui.OnEncountTimerUI();
+    ASSERT_TRUE(ui.encountStageTimer);
+    EncountStageTimer* timer = ui.encountStageTimer.get();
+    EXPECT_EQ(timer->transform()->parent(), ui.encountStageTimerParent.get());
+    EXPECT_TRUE(timer->gameObject()->activeSelf());
+    EXPECT_TRUE(timer->inStartTimer);
+    ui.OffEncountTimerUI();
+    EXPECT_FALSE(timer->gameObject()->activeSelf());
+    ui.OnEncountTimerUI();
+    EXPECT_EQ(ui.encountStageTimer.get(), timer);
+    EXPECT_TRUE(timer->gameObject()->activeSelf());
 }
 
 }  // namespace

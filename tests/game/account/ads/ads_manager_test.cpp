@@ -18,7 +18,7 @@
 #include "game/shop/shop_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/roulette_box.h"
+#include "game/stage/offers/roulette_box.h"
 #include "tests/game/account/backend/backend_fixture.h"
 
 namespace {

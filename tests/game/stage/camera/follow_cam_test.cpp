@@ -9,11 +9,15 @@
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/platform_services.h"
 #include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/services/vibrate_manager.h"
 #include "game/hero/player_status.h"
 #include "game/stage/camera/out_cam_manager.h"
 #include "game/stage/game_manager.h"
@@ -180,6 +184,33 @@ TEST_F(FollowCamTest, ShortShakesRunDownAtHalfSpeed) {
         StepFrames(1);
         EXPECT_NEAR(Roll(), 0.0f, 1e-4f);  // back at rest
         EXPECT_NEAR(cam->transform()->eulerAngles().x, 60.0f, 1e-3f);
+    }
+}
+
+TEST_F(FollowCamTest, VibrationOffKeepsTheShakeButTheDeviceStill) {
+    struct Case {
+        bool vibrationOff;
+        bool headShot;
+        int64_t expectedMs;  // 0: no vibration at all
+    };
+    const Case cases[] = {{false, false, 15}, {false, true, 25}, {true, false, 0}, {true, true, 0}};
+    Build(GameMode::Normal);
+    auto* options = engine::GameObject::Create("Options")->AddComponent<OptionManager>();
+    engine::GameObject::Create("Vibrate")->AddComponent<VibrateManager>();
+    engine::LocalVibration& device = engine::Platform::Services().localVibration();
+    for (const Case& c : cases) {
+        options->isOffVibrate = c.vibrationOff;
+        device.ClearCalls();
+        if (c.headShot)
+            cam->shake_head_shot();
+        else
+            cam->shake_cri();
+        EXPECT_GT(cam->shakeDuration, 0.0f);
+        int64_t vibrated = 0;
+        for (const auto& call : device.calls())
+            if (call.kind == engine::LocalVibration::CallKind::Vibrate) vibrated += call.milliseconds;
+        EXPECT_EQ(vibrated, c.expectedMs) << c.vibrationOff << " " << c.headShot;
+        StepFrames(30);
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(DropItemTest, RewardBoxShowsItsNoticeAndIsGone) {
     StepFrames(1);
     EXPECT_FALSE(game->dropItemBoxes[0]);
     EXPECT_TRUE(game->acquiredItemSlots[0]->isUsed);
-    EXPECT_EQ(game->acquiredItemSlots[0]->shownIdx, idx);
+    EXPECT_EQ(game->acquiredItemSlots[0]->itemIndex, idx);
 }
 
 }  // namespace

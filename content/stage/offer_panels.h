@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/transform.h"
+
+class GameManager;
+class UIManager;
+
+namespace content::stage {
+
+// The offer panels of a stage scene under `canvas` (angel, devil, cat merchant, roulette box), the
+// skill manager with its status icon row, the reroll's lost-connection panel and the encounter timer's
+// holder; the room's angel, devil and roulette chest (when the scene has the chapter arena) get their
+// triggers and panel logic wired.
+void BuildOfferPanels(UIManager& ui, GameManager* game, engine::Transform* canvas, engine::Transform* hud);
+
+// Registers the animation handlers of the offer panels and figures, and "Stage/EncountStageTimer".
+void RegisterOfferPanelTemplates();
+
+}  // namespace content::stage

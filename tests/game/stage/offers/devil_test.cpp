@@ -1,0 +1,112 @@
+#include "game/stage/offers/devil.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/box_collider.h"
+#include "engine/storage/player_prefs.h"
+#include "tests/game/stage/offers/offer_fixture.h"
+
+namespace stage_test {
+namespace {
+
+class DevilTest : public OfferTest {
+protected:
+    // Clears the elite room: the devil appears and becomes touchable with his appear animation.
+    void ClearEliteRoom() {
+        ASSERT_TRUE(EnterRoom(10));
+        KillRoom();
+        ASSERT_EQ(game->gameState, GameState::Clear);
+        ASSERT_TRUE(game->devil->gameObject()->activeSelf());
+        ASSERT_TRUE(RunUntil([&] { return game->devil->boxCollider->enabled(); }, 120));
+    }
+    Devil& Panel() { return *ui->devilPanel->GetComponent<Devil>(); }
+    bool TouchDevil() {
+        return WalkOnto(*game->devil, [&] { return ui->devilPanel->activeSelf(); });
+    }
+};
+
+TEST_F(DevilTest, BargainCostsAFifthOfMaxHpAndGrantsTheSkill) {
+    ClearEliteRoom();
+    PlayerStatus& hero = *PlayerStatus::instance;
+    player->Status(20)->statusBasic = 1000;
+    hero.SetPlayerMaxHp(false);
+    ASSERT_EQ(hero.MaxHp(), 1000);
+    const int32_t maxBefore = hero.MaxHp();
+    ASSERT_TRUE(TouchDevil());
+    EXPECT_TRUE(ui->OnUIPanel);
+    Devil& devil = Panel();
+    const int32_t skill = devil.skillIdx;
+    ASSERT_GE(skill, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel0"), skill);
+    devil.SelectDevillSkillButton1();
+    devil.SelectDevillSkillButton1();
+    EXPECT_EQ(hero.devilCount, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DevilCount"), 1);
+    EXPECT_EQ(hero.MaxHp(), 800);
+    EXPECT_EQ(maxBefore, 1000);
+    EXPECT_LE(hero.CurrentHp(), hero.MaxHp());
+    EXPECT_EQ(hero.playerSkills[static_cast<size_t>(skill)], 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills"), std::to_string(skill) + ",");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 0);
+    EXPECT_FALSE(ui->devilPanel->activeSelf());
+    EXPECT_FALSE(ui->OnUIPanel);
+    EXPECT_EQ(ui->lastSelectedSkillText, skill);
+    EXPECT_TRUE(game->isActGateAni);
+}
+
+TEST_F(DevilTest, DecliningKeepsMaxHpAndOpensTheGateWithoutTheFlash) {
+    ClearEliteRoom();
+    PlayerStatus& hero = *PlayerStatus::instance;
+    const int32_t maxBefore = hero.MaxHp();
+    ASSERT_TRUE(TouchDevil());
+    Panel().TouchDeclineButton();
+    EXPECT_EQ(hero.MaxHp(), maxBefore);
+    EXPECT_EQ(hero.devilCount, 0);
+    EXPECT_FALSE(ui->devilPanel->activeSelf());
+    EXPECT_EQ(ui->selectedSkillTextCount, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 0);
+    EXPECT_TRUE(game->isActGateAni);
+    // The hero walks on through the open gate.
+    EXPECT_TRUE(PassGate());
+    EXPECT_EQ(game->currentStage, 11);
+}
+
+TEST_F(DevilTest, RestoredOfferAtItsTopLevelIsRolledAgainAndSaved) {
+    ClearEliteRoom();
+    PlayerStatus& hero = *PlayerStatus::instance;
+    hero.playerSkills[9] = 1;  // taken since the offer was saved
+    engine::PlayerPrefs::SetInt("OnDevilPanel", 1);
+    engine::PlayerPrefs::SetInt("OnDevilPanel0", 9);
+    ASSERT_TRUE(TouchDevil());
+    EXPECT_NE(Panel().skillIdx, 9);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel0"), Panel().skillIdx);
+}
+
+TEST_F(DevilTest, TouchDuringAnotherPanelWaitsAndOpensRightAfterIt) {
+    ClearEliteRoom();
+    engine::PlayerPrefs::SetInt("OnDevilPanel", 1);
+    engine::PlayerPrefs::SetInt("OnDevilPanel0", 12);
+    ui->OnUIPanel = true;  // a level-up choice is up
+    PlayerStatus::instance->transform()->SetPosition(game->devil->transform()->position());
+    StepFrames(10);
+    EXPECT_FALSE(ui->devilPanel->activeSelf());
+    ui->OnUIPanel = false;
+    StepFrames(2);
+    EXPECT_TRUE(ui->devilPanel->activeSelf());
+    EXPECT_EQ(Panel().skillIdx, 12);  // the restored offer, not a new roll
+}
+
+TEST_F(DevilTest, WithoutItsAppearEventTheDevilBecomesTouchableAfterTheLimit) {
+    DevilCollider& devil = *game->devil;
+    devil.myAnimator->SetRuntimeAnimatorController(nullptr);  // an appear animation without the event
+    devil.gameObject()->SetActive(true);
+    StepSeconds(DevilCollider::kAppearEventLimit - 0.2f);
+    EXPECT_FALSE(devil.boxCollider->enabled());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(devil.boxCollider->enabled());
+}
+
+}  // namespace
+}  // namespace stage_test

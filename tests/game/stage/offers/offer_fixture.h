@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "game/hero/player_status.h"
+#include "tests/game/stage/stage_fixture.h"
+
+namespace stage_test {
+
+// A chapter stage with the hero in play, and the hero's walk onto a room figure.
+class OfferTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        LoadStage();
+        BeginPlay();
+        ui = UIManager::instance;
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(PlayerStatus::instance, nullptr);
+    }
+
+    // Puts the hero on the figure's spot and steps until `reached` holds (at most 2 s).
+    bool WalkOnto(engine::Component& figure, const std::function<bool()>& reached) {
+        PlayerStatus::instance->transform()->SetPosition(figure.transform()->position());
+        return RunUntil(reached, 120);
+    }
+
+    // Enters room `room` from the one before it.
+    bool EnterRoom(int32_t room) {
+        game->currentStage = room - 1;
+        return PassGate();
+    }
+
+    UIManager* ui = nullptr;
+};
+
+}  // namespace stage_test
