@@ -170,6 +170,10 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     engine::Button* button = ButtonNode("Missions Button", home, [ref] {
         if (ref) ref->Open_Panel();
     });
+    if (auto* rect = button->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(engine::Vector2(-440.0f, 640.0f));
+        rect->SetSizeDelta(engine::Vector2(160.0f, 110.0f));
+    }
     m->highlight_obj = Dot("Red Dot", button->transform());
     return m;
 }

@@ -229,6 +229,18 @@ private:
 
 public:
     static void CountChapterResult(nlohmann::ordered_json& record, int64_t attackType, int64_t levelsGained);
+    // The counters a confirmed shop purchase or watched advertisement moves.
+    enum class ShopMission : int32_t {
+        GoldBox = 0,
+        RubyBox = 1,
+        TenRubyBoxes = 2,
+        TenGoldBoxes = 3,
+        HeroSummon = 4,
+        TenSummons = 5,
+        Advert = 6,
+        NewHero = 7
+    };
+    static void CountShopMission(nlohmann::ordered_json& record, ShopMission what);
 
 private:
 

@@ -278,6 +278,40 @@ void LocalBackend::CountChapterResult(ordered_json& record, int64_t attackType, 
     if (levelsGained > 0) Add32(record, AchieveKey(2), levelsGained);
 }
 
+void LocalBackend::CountShopMission(ordered_json& record, ShopMission what) {
+    switch (what) {
+        case ShopMission::GoldBox:
+            SetDaily(record, 7, 1);
+            break;
+        case ShopMission::RubyBox:
+            SetDaily(record, 8, 1);
+            Add32(record, WeeklyKey(7), 1);
+            break;
+        case ShopMission::TenRubyBoxes:
+            SetDaily(record, 8, 1);
+            record[WeeklyKey(7)] = std::max<int64_t>(Stored(record, WeeklyKey(7)), 10);
+            break;
+        case ShopMission::TenGoldBoxes:
+            SetDaily(record, 7, 1);
+            record[WeeklyKey(7)] = std::max<int64_t>(Stored(record, WeeklyKey(7)), 10);
+            break;
+        case ShopMission::HeroSummon:
+            Add32(record, WeeklyKey(8), 1);
+            break;
+        case ShopMission::TenSummons:
+            record[WeeklyKey(8)] = std::max<int64_t>(Stored(record, WeeklyKey(8)), 10);
+            break;
+        case ShopMission::Advert:
+            SetDaily(record, 9, Stored(record, DailyKey(9)) + 1);
+            SetDaily(record, 10, Stored(record, DailyKey(10)) + 1);
+            Add32(record, WeeklyKey(9), 1);
+            break;
+        case ShopMission::NewHero:
+            Add32(record, AchieveKey(7), 1);
+            break;
+    }
+}
+
 // The account of a mission request with its day rolled over; "CHECK" (the client's copy is of another
 // day) when the roll changed it.
 std::optional<Account> LocalBackend::MissionAccount(const json& request, Reply* refusal, bool raw) {

@@ -105,6 +105,7 @@ protected:
 
     // The season pass screen as the lobby makes it on the first press of its button.
     CrownPass_Manager* OpenPass() {
+        content::scenes::RegisterMissionTemplates();
         lobby->TouchCrownPassButton();
         StepFrames(1);
         return lobby->crownpass_manager ? lobby->crownpass_manager->GetComponent<CrownPass_Manager>()

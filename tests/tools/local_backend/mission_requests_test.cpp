@@ -1,6 +1,7 @@
 // The local backend's mission and season pass requests, sent by the client's own request functions over
 // loopback: the server checks every claim against the progress and marks it holds, credits from its own
 // tables and prices a pass level from the experience it holds.
+#include <iterator>
 #include <string>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
@@ -17,6 +18,11 @@ protected:
         EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
         Connect("mission_requests_");
+        // The server draws only items the client's design tables know.
+        auto& items = backend.configuration().itemTypes;
+        for (auto it = items.begin(); it != items.end();) {
+            it = data->itemInfo.count(it->first) ? std::next(it) : items.erase(it);
+        }
         user = SignUpAndLogIn("Seeker", "device-M");
     }
 
@@ -192,6 +198,23 @@ TEST_F(MissionRequestsTest, PassRewardsAreClaimedOnceForReachedLevels) {
                   server->SeasonPass_Reward(user, 31, 0, false, [cb](const auto& r) { cb(r.msg); });
               }),
               "NO");
+}
+
+TEST_F(MissionRequestsTest, BoxPurchasesCountTheirMissionsOnTheServer) {
+    ASSERT_TRUE(started);
+    Set("ruby", 5000);
+    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 2, cb); }), "OK");
+    ordered_json record = Record();
+    EXPECT_EQ(record["daily_9"], true);  // a ruby box opened
+    EXPECT_EQ(record["daily_8"], false);
+    EXPECT_EQ(record["weekly_8"], 1);
+    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item_10(user, cb); }), "OK");
+    EXPECT_EQ(Record()["weekly_8"], 10);
+    // The server's counter makes the weekly mission claimable there.
+    const auto& row = backend.configuration().weeklyMissions.at(7);
+    Set("weekly_8", row.condition);
+    EXPECT_EQ(Request([&](auto cb) { server->Clear_Weekly(user, row.id, cb); }), "OK");
+    EXPECT_EQ(Stored("weekly_exp"), 1);
 }
 
 TEST_F(MissionRequestsTest, ChapterResultsCountTheirMissions) {
