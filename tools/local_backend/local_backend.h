@@ -243,7 +243,6 @@ public:
     static void CountShopMission(nlohmann::ordered_json& record, ShopMission what);
 
 private:
-
     // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
     // reply of status 0 for any other path.
     enum class HeroPrice : int32_t { Ruby = 0, Card = 1, WeaponType = 2, Pickup = 3, Advert = 4 };
