@@ -6,6 +6,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/mission_panels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
 #include "content/stage/stage_interface.h"
@@ -50,6 +51,7 @@ void RegisterContent() {
     scenes::RegisterSquareAndPvpScenes();
     scenes::RegisterShopTemplates();
     scenes::RegisterShopAnimationEvents();
+    scenes::RegisterMissionTemplates();
 }
 
 void RegisterDeveloperContent() {

@@ -4,6 +4,7 @@
 
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/mission_panels.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
@@ -349,6 +350,7 @@ void RegisterLobbyScene() {
         BuildShopPanels(ui, *lobby, *popups);
 
         BuildHomeButtons(ui, *lobby);
+        BuildMissionPanel(ui, *lobby);
         lobby->timeText = Label("Energy Ads Time", popups->energyBuyPanel->transform());
         lobby->energy_ads_btn =
             Part<engine::Button>("Energy Ads Button", popups->energyBuyPanel->transform());

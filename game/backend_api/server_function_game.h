@@ -102,6 +102,11 @@ public:
     int32_t newOptionIdx_2 = 0;
     int32_t newOptionIdx_3 = 0;
     int32_t achieveReward = 0;
+    // The daily missions the backend holds as claimed after a claim-all (bit k: mission k), when its reply
+    // names them; absent after a bare "OK". The price in ruby the backend took for a season-pass level,
+    // when its reply names it.
+    std::optional<int32_t> dailyAllClaimed;
+    std::optional<int32_t> passLevelPrice;
     int32_t buyEnergy = 0;
     int32_t buyBoxIdx = 0;
     int32_t buyHeroTokenCount = 0;

@@ -50,10 +50,25 @@ void ServerFunctionGame::Reward_Daily(int32_t user_index, int32_t reward_index, 
              });
 }
 
+// The backend answers a claim-all with its bare code, or with an object whose "msg" holds the code and
+// whose "daily_clear" names the missions it holds as claimed afterwards; the screen claims what the
+// backend names when it does.
 void ServerFunctionGame::Clear_Daily_All(int32_t user_index, CodeCallback callback) {
+    dailyAllClaimed.reset();
     PostGame("/User/Clear_Daily_All", {{"user_index", GameRequest::Int(user_index)}},
-             [callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
+             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+                 if (const auto raw = GameRequest::MatchRaw(response, {"OK", "PASS", "CHECK"}))
+                     return Answer(callback, *raw);
+                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "PASS", "CHECK"}))
+                     return Answer(callback, "ERROR");
+                 if (reply->msg == "OK") {
+                     ReplyReader read(reply->object);
+                     const int32_t claimed = read.Int32("daily_clear");
+                     if (!read.ok()) return Answer(callback, "ERROR");
+                     dailyAllClaimed = claimed;
+                 }
+                 Answer(callback, reply->msg);
              });
 }
 

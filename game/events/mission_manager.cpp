@@ -1,16 +1,227 @@
 #include "game/events/mission_manager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
+#include "game/account/record/stat_math.h"
 #include "game/backend_api/ads_reward_grant.h"
+#include "game/backend_api/server_function.h"
+#include "game/events/achieve_panel.h"
+#include "game/events/daily_mission_panel.h"
+#include "game/events/remain_time.h"
+#include "game/events/tax_manager.h"
+#include "game/events/weekly_mission_panel.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/items/ability_manager.h"
+#include "game/items/character_select_manager.h"
+#include "game/items/mastery_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/lobby/tap_manager.h"
+#include "game/lobby/upper_ui_manager.h"
+#include "game/shop/notice_reward_manager.h"
+#include "game/shop/shop_manager.h"
 
 Mission_Manager* Mission_Manager::instance = nullptr;
+
+namespace {
+
+// The server switch that closes the season pass (no pass experience from daily missions).
+constexpr int32_t kPassClosedFlag = 16;
+constexpr int32_t kWeeklyMissionRuby = 50;
+// The daily chests: gold of chests 0 and 2, ruby of chest 3, gold keys of chest 4.
+constexpr int32_t kChest0Gold = 10000;
+constexpr int32_t kChest2Gold = 50000;
+constexpr int32_t kChest3Ruby = 100;
+constexpr int32_t kChest4GoldKeys = 3;
+constexpr float kLevelUpPopupDelay = 0.8f;
+constexpr float kRemainTick = 60.0f;
+
+std::string Text(const char* key) {
+    LocalizationService* texts = LocalizationService::Instance();
+    return texts ? texts->GetTextByKey(key) : std::string(key);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowImage(const engine::Ref<engine::Image>& image, bool shown) {
+    if (image) image->gameObject()->SetActive(shown);
+}
+
+void Tint(const engine::Ref<engine::Image>& image, const engine::Color& color) {
+    if (image) image->color = color;
+}
+
+bool Bit(int32_t set, int32_t k) {
+    return k >= 0 && k < 32 && ((static_cast<uint32_t>(set) >> k) & 1u) != 0;
+}
+
+bool Entry(const std::vector<bool>& list, int32_t i) {
+    return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];
+}
+
+int32_t At(const std::vector<int32_t>& list, int32_t i) {
+    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
+}
+
+void SetEntry(std::vector<bool>& list, int32_t i) {
+    if (i < 0) return;
+    if (static_cast<size_t>(i) >= list.size()) list.resize(static_cast<size_t>(i) + 1, false);
+    list[static_cast<size_t>(i)] = true;
+}
+
+int32_t Clamp32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+const DailyMissionInfo* DailyRecord(int32_t k) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return nullptr;
+    const auto found = data->dailyMissionInfo.find(k);
+    return found == data->dailyMissionInfo.end() ? nullptr : &found->second;
+}
+
+const WeeklyMissionInfo* WeeklyRecord(int32_t k) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return nullptr;
+    const auto found = data->weeklyMissionInfo.find(k);
+    return found == data->weeklyMissionInfo.end() ? nullptr : &found->second;
+}
+
+const AchieveInfo* AchieveRecord(int32_t k) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return nullptr;
+    const auto found = data->achieveInfo.find(k);
+    return found == data->achieveInfo.end() ? nullptr : &found->second;
+}
+
+// Points a daily chest needs (20, 40, 60, 80, 100) and its id in requests.
+int32_t ChestNeed(int32_t c) {
+    const DataManager* data = DataManager::instance;
+    if (data) {
+        const auto found = data->dailyMissionRewardInfo.find(c);
+        if (found != data->dailyMissionRewardInfo.end()) return found->second.requireExp;
+    }
+    return 20 * (c + 1);
+}
+
+int32_t ChestId(int32_t c) {
+    const DataManager* data = DataManager::instance;
+    if (data) {
+        const auto found = data->dailyMissionRewardInfo.find(c);
+        if (found != data->dailyMissionRewardInfo.end()) return found->second.dailyMissionRewardIdx;
+    }
+    return 20 * (c + 1);
+}
+
+int32_t DailyExpOfLevel(int32_t level) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return 0;
+    const auto found = data->levelInfo.find(level);
+    return found == data->levelInfo.end() ? 0 : found->second.levelDailyExp3;
+}
+
+bool ServerFlag(int32_t index) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server && index >= 0 && static_cast<size_t>(index) < server->serverFlags.size() &&
+           server->serverFlags[static_cast<size_t>(index)];
+}
+
+void MoveTap(int32_t page) {
+    if (TapManager::instance) TapManager::instance->MoveTap(page);
+}
+
+ShopManager* Shop() {
+    LobbyManager* lobby = LobbyManager::instance;
+    return lobby && lobby->shopManager ? lobby->shopManager.get() : nullptr;
+}
+
+void PlayMissionSound() {
+    if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
+}
+
+void RefreshPassDot() {
+    if (LobbyManager::instance) LobbyManager::instance->CrownPass_Highlight();
+}
+
+}  // namespace
+
+// ---- rules ----
+
+Mission_Manager::PassCredit Mission_Manager::OneClaimPassCredit(int32_t level, int32_t exp, int32_t points) {
+    int64_t total = static_cast<int64_t>(exp) + points;
+    PassCredit credit{level, Clamp32(total), false};
+    if (level >= kPassMaxLevel) return credit;
+    if (total >= kPassExpPerLevel) {
+        credit.level = level + 1;
+        total -= kPassExpPerLevel;
+    }
+    credit.exp = Clamp32(total);
+    credit.recompute = true;
+    return credit;
+}
+
+Mission_Manager::PassCredit Mission_Manager::ClaimAllPassCredit(int32_t level, int32_t exp, int32_t points) {
+    const int64_t total = static_cast<int64_t>(exp) + points;
+    PassCredit credit{level, Clamp32(total), false};
+    if (level > kPassMaxLevel - 1 || total < kPassExpPerLevel) return credit;
+    const int64_t reached = static_cast<int64_t>(level) + total / kPassExpPerLevel;
+    if (reached < kPassMaxLevel) {
+        credit.level = static_cast<int32_t>(reached);
+        credit.exp = static_cast<int32_t>(total % kPassExpPerLevel);
+    } else {
+        credit.level = kPassMaxLevel;
+        credit.exp = Clamp32((reached - kPassMaxLevel) * kPassExpPerLevel + total % kPassExpPerLevel);
+    }
+    credit.recompute = true;
+    return credit;
+}
+
+bool Mission_Manager::IsHiddenAchievement(int32_t k) {
+    return k == 0 || k == 1 || k == 9 || k == 10;
+}
+
+int64_t Mission_Manager::AchieveProgress(int32_t k) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    return player ? At(player->userAchieveInfo, k) : 0;
+}
+
+int64_t Mission_Manager::AchieveTarget(int32_t k) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const AchieveInfo* info = AchieveRecord(k);
+    const int64_t paid = player ? At(player->userAchieveRewardInfo, k) : 0;
+    return paid + (info ? info->achieveUnit : 0);
+}
+
+bool Mission_Manager::AchieveClaimable(int32_t k) {
+    if (IsHiddenAchievement(k) || !AchieveRecord(k) || !PlayerInfo::instance) return false;
+    return AchieveProgress(k) >= AchieveTarget(k);
+}
+
+bool Mission_Manager::DailyMissionReached(int32_t k) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DailyMissionInfo* info = DailyRecord(k);
+    return player && info && At(player->userDailyMissionInfo, k) >= info->dailyMissionCondition;
+}
+
+bool Mission_Manager::WeeklyMissionReached(int32_t k) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const WeeklyMissionInfo* info = WeeklyRecord(k);
+    return player && info && At(player->userWeeklyMissionInfo, k) >= info->weeklyMissionCondition;
+}
+
+// ---- lifecycle ----
 
 void Mission_Manager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
@@ -19,66 +230,702 @@ void Mission_Manager::Awake() {
         CanRewardWeeklyMission();
     });
     RecordScreenHooks::canRewardAchieve.Set(this, [this] { CanRewardAchieve(); });
+    // The box and summon replies and the item fusion re-check the weekly tab through the request service.
+    if (ServerFunction* server = ServerFunction::instance) {
+        const engine::Ref<Mission_Manager> self(this);
+        server->lobbyHooks.CanRewardWeeklyMission = [self] {
+            if (self) self->CanRewardWeeklyMission();
+        };
+    }
+}
+
+void Mission_Manager::Start() {
+    if (instance != this) return;
+    SetUp();
 }
 
 void Mission_Manager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     AdsRewardHooks::missionCheck.Clear(this);
     RecordScreenHooks::canRewardAchieve.Clear(this);
+    if (instance == nullptr) {
+        if (ServerFunction* server = ServerFunction::instance)
+            server->lobbyHooks.CanRewardWeeklyMission = nullptr;
+    }
+}
+
+void Mission_Manager::SetUp() {
+    WeeklyResetTime();
+    CanRewardDailyMission();
+    CanRewardWeeklyMission();
+    CanRewardAchieve();
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    for (int32_t c = 0; c < kDailyChests; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        if (Entry(player->userDailyMissionRewardInfo, c)) {
+            Tint(reward_images[i], color_deactive);
+            if (rewardRedImages[i]) rewardRedImages[i]->sprite = reward_mark_image;
+            ShowImage(rewardRedImages[i], true);
+        } else if (player->userDailyMissionExp >= ChestNeed(c)) {
+            Tint(reward_images[i], color_active);
+            ShowImage(rewardRedImages[i], true);
+        } else {
+            Tint(reward_images[i], color_deactive);
+            ShowImage(rewardRedImages[i], false);
+        }
+    }
+    for (int32_t c = 0; c < kWeeklyChests; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        if (Entry(player->userWeeklyMissionRewardInfo, c)) {
+            Tint(weekly_reward_images[i], color_deactive);
+            if (weekly_reward_highlights[i]) weekly_reward_highlights[i]->sprite = reward_mark_image;
+            ShowImage(weekly_reward_highlights[i], true);
+        } else if (player->userWeeklyMissionExp >= 2 * c + 1) {
+            Tint(weekly_reward_images[i], color_active);
+            ShowImage(weekly_reward_highlights[i], true);
+        } else {
+            Tint(weekly_reward_images[i], color_deactive);
+            ShowImage(weekly_reward_highlights[i], false);
+        }
+    }
+    const bool lastReached =
+        !Entry(player->userWeeklyMissionRewardInfo, 3) && player->userWeeklyMissionExp >= 7;
+    Tint(weekly_reward_images[4], lastReached ? color_active : color_deactive);
+}
+
+// ---- red dots ----
+
+void Mission_Manager::CanRewardDailyMission() {
+    canReward_daily = false;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (player) {
+        for (int32_t k = 0; k < kDailyMissions && !canReward_daily; ++k) {
+            if (!Bit(player->userDailyMissionClear, k) && DailyMissionReached(k)) canReward_daily = true;
+        }
+        if (!canReward_daily) {
+            // Only the first unclaimed chest counts.
+            for (int32_t c = 0; c < kDailyChests; ++c) {
+                if (Entry(player->userDailyMissionRewardInfo, c)) continue;
+                canReward_daily = player->userDailyMissionExp >= ChestNeed(c);
+                break;
+            }
+        }
+    }
+    Show(category_highlights[0], canReward_daily);
+    Check_Highlight();
+}
+
+void Mission_Manager::CanRewardWeeklyMission() {
+    canReward_weekly = false;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (player) {
+        for (int32_t k = 0; k < kWeeklyMissions && !canReward_weekly; ++k) {
+            if (!Bit(player->userWeeklyMissionClear, k) && WeeklyMissionReached(k)) canReward_weekly = true;
+        }
+        if (!canReward_weekly) {
+            for (int32_t c = 0; c < kWeeklyChests; ++c) {
+                if (Entry(player->userWeeklyMissionRewardInfo, c)) continue;
+                canReward_weekly = player->userWeeklyMissionExp >= 2 * c + 1;
+                break;
+            }
+        }
+    }
+    Show(category_highlights[1], canReward_weekly);
+    Check_Highlight();
 }
 
 void Mission_Manager::CanRewardAchieve() {
     canReward_achieve = false;
-    const PlayerInfo* record = PlayerInfo::instance;
-    const DataManager* store = DataManager::instance;
-    if (!record || !store) return;
-    const size_t count = std::min(record->userAchieveInfo.size(), record->userAchieveRewardInfo.size());
-    for (size_t i = 0; i < count; ++i) {
-        const auto found = store->achieveInfo.find(static_cast<int32_t>(i));
-        if (found == store->achieveInfo.end()) continue;
-        const int64_t target =
-            static_cast<int64_t>(record->userAchieveRewardInfo[i]) + found->second.achieveUnit;
-        if (record->userAchieveInfo[i] >= target) {
+    // The rows of the layout bound the search; a window built without rows looks at every achievement.
+    const int32_t rows = achievePanels.empty() ? kAchievements : static_cast<int32_t>(achievePanels.size());
+    for (int32_t k = rows - 1; k >= 0; --k) {
+        if (AchieveClaimable(k)) {
             canReward_achieve = true;
-            return;
+            break;
         }
+    }
+    Show(category_highlights[2], canReward_achieve);
+    Check_Highlight();
+}
+
+void Mission_Manager::Check_Highlight() {
+    Show(highlight_obj, canReward_daily || canReward_weekly || canReward_achieve);
+}
+
+// ---- window ----
+
+void Mission_Manager::Open_Panel() {
+    Click_Category(0);
+    if (mission_panel) mission_panel->Open();
+}
+
+void Mission_Manager::LevelUp_Panel_Open() {
+    if (userLevelUpPanel) userLevelUpPanel->OpenAfterTime(kLevelUpPopupDelay);
+}
+
+void Mission_Manager::Click_Category(int32_t index) {
+    switch (index) {
+        case 0:
+            CanRewardDailyMission();
+            UpdateDailyMissionPanel();
+            break;
+        case 1:
+            CanRewardWeeklyMission();
+            UpdateWeeklyMissionPanel();
+            break;
+        case 2:
+            CanRewardAchieve();
+            UpdateAchievePanel();
+            break;
+        default:
+            break;
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        const size_t s = static_cast<size_t>(i);
+        if (category_images[s]) category_images[s]->sprite = i == index ? btn_on[s] : btn_off;
+        Show(category_panels[s], i == index);
     }
 }
 
-void Mission_Manager::CanRewardDailyMission() {
-    canReward_dailyMission = false;
-    const PlayerInfo* record = PlayerInfo::instance;
-    const DataManager* store = DataManager::instance;
-    if (!record || !store) return;
-    for (size_t i = 0; i < record->userDailyMissionInfo.size(); ++i) {
-        const auto found = store->dailyMissionInfo.find(static_cast<int32_t>(i));
-        if (found != store->dailyMissionInfo.end() && found->second.dailyMissionCondition > 0 &&
-            record->userDailyMissionInfo[i] >= found->second.dailyMissionCondition) {
-            canReward_dailyMission = true;
-            return;
+void Mission_Manager::CloseWindow() {
+    if (mission_panel) mission_panel->Close();
+}
+
+void Mission_Manager::TouchMoveButton(int32_t k) {
+    CloseWindow();
+    LobbyManager* lobby = LobbyManager::instance;
+    switch (k) {
+        case 1:
+            MoveTap(2);
+            if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Open_Chapter_Panel();
+            break;
+        case 2:
+            MoveTap(4);
+            break;
+        case 3:
+        case 12:
+        case 13:
+        case 14:
+            MoveTap(1);
+            break;
+        case 4: {
+            MoveTap(-1);
+            CharacterSelectManager* heroes = characterSelectManager ? characterSelectManager.get()
+                                             : lobby && lobby->characterSelectManager
+                                                 ? lobby->characterSelectManager.get()
+                                                 : nullptr;
+            if (heroes) heroes->TouchCharacterChangeButton();
+            break;
         }
-    }
-    for (size_t k = 0; k < record->userDailyMissionRewardInfo.size(); ++k) {
-        const auto found = store->dailyMissionRewardInfo.find(static_cast<int32_t>(k));
-        if (found != store->dailyMissionRewardInfo.end() && !record->userDailyMissionRewardInfo[k] &&
-            record->userDailyMissionExp >= found->second.requireExp) {
-            canReward_dailyMission = true;
-            return;
+        case 5: {
+            MoveTap(3);
+            Show(abilityPanel, true);
+            Show(masteryPanel, false);
+            AbilityManager* talents = abilityManager ? abilityManager.get() : AbilityManager::instance;
+            if (talents) talents->TouchAbilityButton();
+            break;
         }
+        case 6: {
+            MoveTap(3);
+            Show(abilityPanel, false);
+            Show(masteryPanel, true);
+            MasteryManager* masteries = masteryManager                   ? masteryManager.get()
+                                        : lobby && lobby->masteryManager ? lobby->masteryManager.get()
+                                                                         : nullptr;
+            if (masteries) masteries->TouchMasteryButton();
+            break;
+        }
+        case 7:
+        case 8:
+            MoveTap(0);
+            if (Shop()) Shop()->Tap_Category(0);
+            break;
+        case 11:
+            MoveTap(0);
+            break;
+        default:
+            break;
     }
 }
 
-void Mission_Manager::CanRewardWeeklyMission() {
-    canReward_weeklyMission = false;
-    const PlayerInfo* record = PlayerInfo::instance;
-    const DataManager* store = DataManager::instance;
-    if (!record || !store) return;
-    for (size_t i = 0; i < record->userWeeklyMissionInfo.size(); ++i) {
-        const auto found = store->weeklyMissionInfo.find(static_cast<int32_t>(i));
-        if (found != store->weeklyMissionInfo.end() && found->second.weeklyMissionCondition > 0 &&
-            record->userWeeklyMissionInfo[i] >= found->second.weeklyMissionCondition) {
-            canReward_weeklyMission = true;
-            return;
+void Mission_Manager::TouchMoveButton_Weekly(int32_t k) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (k == 5) {
+        if (mission_panel) mission_panel->FastClose();
+        if (lobby && lobby->tax_manager) lobby->tax_manager->OpenPanel();
+        return;
+    }
+    CloseWindow();
+    switch (k) {
+        case 1:
+            MoveTap(2);
+            if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Open_Chapter_Panel();
+            break;
+        case 2:
+        case 3:
+        case 4:
+            MoveTap(4);
+            break;
+        case 6:
+            // The smithy's fusion tab belongs to the equipment page, which opens on its default tab.
+            MoveTap(1);
+            break;
+        case 7:
+            MoveTap(0);
+            if (Shop()) Shop()->Tap_Category(0);
+            break;
+        case 8:
+            MoveTap(0);
+            if (Shop()) Shop()->Tap_Category(4);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- weekly reset time ----
+
+void Mission_Manager::WeeklyResetTime() {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    if (server) End_Date = server->weekly_end_date;
+    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
+    if (remain_time::Ended(Remain_Span)) {
+        if (remain_time) remain_time->text = Text("Lobby_Daily_ReconnectError_Detail");
+        return;
+    }
+    if (remain_time::UnderAnHour(Remain_Span)) {
+        StopCoroutine(remainTimer);
+        remainTimer = StartCoroutine(RemainRepeat());
+        return;
+    }
+    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+}
+
+engine::Routine Mission_Manager::RemainRepeat() {
+    for (;;) {
+        Event_Remain_Repeat();
+        if (remain_time::Ended(Remain_Span)) co_return;
+        co_await engine::WaitForSeconds(kRemainTick);
+    }
+}
+
+void Mission_Manager::Event_Remain_Repeat() {
+    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
+    if (remain_time::Ended(Remain_Span)) {
+        if (remain_time) remain_time->text = Text("Lobby_Daily_ReconnectError_Detail");
+        return;
+    }
+    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+}
+
+// ---- shared steps ----
+
+void Mission_Manager::Notice(const char* key) {
+    if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(Text(key));
+}
+
+void Mission_Manager::OpenReward(int32_t type, int32_t index, int32_t amount) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (lobby && lobby->notice_reward_manager)
+        lobby->notice_reward_manager->Open_Reward_Panel(type, index, amount);
+}
+
+void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {
+    if (ServerFlag(kPassClosedFlag)) return;
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    const PassCredit credit =
+        claimAll ? ClaimAllPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points)
+                 : OneClaimPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points);
+    player->seasonPass_Level = credit.level;
+    player->seasonPass_Exp = credit.exp;
+    if (credit.recompute) RefreshPassDot();
+}
+
+// ---- daily tab ----
+
+void Mission_Manager::UpdateDailyMissionPanel() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    const int32_t points = player->userDailyMissionExp;
+    if (userExpText) userExpText->text = std::to_string(points) + "<size=30>/100</size>";
+    if (sliderImage) {
+        const float width = points < 100 ? static_cast<float>(points) * 7.5f : 750.0f;
+        sliderImage->SetSizeDelta(engine::Vector2(width, 54.0f));
+    }
+    size_t row = 0;
+    bool anyClaimable = false;
+    const auto next = [&]() -> DailyMissionPanel* {
+        if (row >= dailyMissionPanels.size()) return nullptr;
+        return dailyMissionPanels[row++].get();
+    };
+    for (int32_t k = 0; k < kDailyMissions; ++k) {
+        if (Bit(player->userDailyMissionClear, k) || !DailyMissionReached(k)) continue;
+        anyClaimable = true;
+        if (DailyMissionPanel* panel = next()) panel->InitMissionPanel2(k);
+    }
+    for (int32_t k = 0; k < kDailyMissions; ++k) {
+        if (Bit(player->userDailyMissionClear, k) || DailyMissionReached(k)) continue;
+        if (DailyMissionPanel* panel = next()) panel->InitMissionPanel1(k);
+    }
+    for (int32_t k = 0; k < kDailyMissions; ++k) {
+        if (!Bit(player->userDailyMissionClear, k)) continue;
+        if (DailyMissionPanel* panel = next()) panel->ClearMissionPanel(k);
+    }
+    if (dailyMissionContent) dailyMissionContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    Show(category_highlights[0], canReward_daily);
+    if (clear_mission_all) clear_mission_all->interactable = anyClaimable;
+}
+
+void Mission_Manager::TouchAchieveButton(int32_t k) {
+    if (DailyMissionReached(k)) AchieveDailyMission_Server(k);
+}
+
+void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DailyMissionInfo* info = DailyRecord(k);
+    if (!server || !player || !info) return;
+    const int32_t id = info->dailyMissionIdx;
+    server->Clear_Daily(
+        player->userID, id, [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+            if (!self) return;
+            PlayerInfo* record = PlayerInfo::instance;
+            const DailyMissionInfo* mission = DailyRecord(k);
+            if (code == "OK" && record && mission) {
+                PlayMissionSound();
+                record->userDailyMissionClear =
+                    static_cast<int32_t>(static_cast<uint32_t>(record->userDailyMissionClear) | (1u << k));
+                const int32_t points = mission->dailyMissionExp;
+                record->UpdateUserDailyMissionExp(points);
+                OpenReward(0, 99, points);
+                CheckDailyMissionReward();
+                UpdateDailyMissionPanel();
+                CanRewardDailyMission();
+                CreditSeasonPass(points, false);
+            } else if (code == "PASS") {
+                Notice("Lobby_Daily_ClearError_Detail");
+            } else if (code == "CHECK") {
+                Notice("Lobby_Daily_ReconnectError_Detail");
+            } else {
+                Notice("Lobby_ServerError_Detail");
+            }
+        });
+}
+
+void Mission_Manager::Clear_Mission_All() {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    server->Clear_Daily_All(
+        player->userID, [this, self = engine::Ref<Mission_Manager>(this)](const std::string& code) {
+            if (!self) return;
+            PlayerInfo* record = PlayerInfo::instance;
+            const ServerFunction* replies = ServerFunction::instance;
+            if (code == "OK" && record) {
+                PlayMissionSound();
+                // The missions claimed are the ones the backend names as claimed now and the record did not
+                // hold as claimed; a bare "OK" leaves the record's own list of finished missions.
+                const std::optional<int32_t> confirmed = replies ? replies->dailyAllClaimed : std::nullopt;
+                int64_t sum = 0;
+                uint32_t clear = static_cast<uint32_t>(record->userDailyMissionClear);
+                for (int32_t k = 0; k < kDailyMissions; ++k) {
+                    if (Bit(static_cast<int32_t>(clear), k)) continue;
+                    const bool claimed = confirmed ? Bit(*confirmed, k) : DailyMissionReached(k);
+                    if (!claimed) continue;
+                    clear |= 1u << k;
+                    if (const DailyMissionInfo* mission = DailyRecord(k)) sum += mission->dailyMissionExp;
+                }
+                record->userDailyMissionClear = static_cast<int32_t>(clear);
+                const int32_t points = Clamp32(sum);
+                record->UpdateUserDailyMissionExp(points);
+                OpenReward(0, 99, points);
+                CheckDailyMissionReward();
+                UpdateDailyMissionPanel();
+                CanRewardDailyMission();
+                CreditSeasonPass(points, true);
+            } else if (code == "PASS") {
+                Notice("Lobby_Daily_ClearError_Detail");
+            } else if (code == "CHECK") {
+                Notice("Lobby_Daily_ReconnectError_Detail");
+            } else {
+                Notice("Lobby_ServerError_Detail");
+            }
+        });
+}
+
+void Mission_Manager::TouchRewardDailyMission(int32_t c) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player || c < 0 || c >= kDailyChests) return;
+    if (Entry(player->userDailyMissionRewardInfo, c)) {
+        Notice("Lobby_Daily_ClearError_Detail");
+        return;
+    }
+    if (player->userDailyMissionExp >= ChestNeed(c)) RewardDailyMission_Server(c);
+}
+
+void Mission_Manager::DrawDailyChestClaimed(int32_t c) {
+    const size_t i = static_cast<size_t>(c);
+    Tint(reward_images[i], color_deactive);
+    if (rewardRedImages[i]) rewardRedImages[i]->sprite = reward_mark_image;
+}
+
+void Mission_Manager::CreditDailyChestExp() {
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    player->UpdateUserExp(DailyExpOfLevel(player->userLevel));
+    if (UpperUIManager::instance) UpperUIManager::instance->UpdateExeUI();
+    AbilityManager* talents = abilityManager ? abilityManager.get() : AbilityManager::instance;
+    if (talents) talents->Set_Ability_Level_Text();
+}
+
+void Mission_Manager::RewardDailyMission_Server(int32_t c) {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    server->Reward_Daily(player->userID, ChestId(c),
+                         [this, self = engine::Ref<Mission_Manager>(this), c](const std::string& code) {
+                             if (!self) return;
+                             PlayerInfo* record = PlayerInfo::instance;
+                             if (!record) return;
+                             if (code == "OK") {
+                                 SetEntry(record->userDailyMissionRewardInfo, c);
+                                 switch (c) {
+                                     case 0:
+                                         record->UpdateUserGold(kChest0Gold, true);
+                                         OpenReward(0, 1, kChest0Gold);
+                                         break;
+                                     case 1: {
+                                         const int32_t exp = DailyExpOfLevel(record->userLevel);
+                                         CreditDailyChestExp();
+                                         OpenReward(0, 0, exp);
+                                         break;
+                                     }
+                                     case 2:
+                                         record->UpdateUserGold(kChest2Gold, true);
+                                         OpenReward(0, 1, kChest2Gold);
+                                         break;
+                                     case 3:
+                                         record->UpdateRuby(kChest3Ruby, true);
+                                         OpenReward(0, 2, kChest3Ruby);
+                                         break;
+                                     case 4:
+                                         record->goldKeyCount =
+                                             stat_math::Add(record->goldKeyCount, kChest4GoldKeys);
+                                         if (Shop()) Shop()->InitShopBox();
+                                         OpenReward(0, 3, kChest4GoldKeys);
+                                         break;
+                                     default:
+                                         break;
+                                 }
+                                 DrawDailyChestClaimed(c);
+                                 CanRewardDailyMission();
+                             } else if (code == "LEVEL") {
+                                 // The chest's experience raised the level: the experience credit, whatever
+                                 // the chest.
+                                 SetEntry(record->userDailyMissionRewardInfo, c);
+                                 CreditDailyChestExp();
+                                 OpenReward(0, 0, DailyExpOfLevel(record->userLevel - 1));
+                                 DrawDailyChestClaimed(c);
+                                 LevelUp_Panel_Open();
+                                 CanRewardDailyMission();
+                             } else if (code == "CHECK") {
+                                 Notice("Lobby_Daily_ReconnectError_Detail");
+                             } else {
+                                 Notice("Lobby_ServerError_Detail");
+                             }
+                         });
+}
+
+void Mission_Manager::CheckDailyMissionReward() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    for (int32_t c = 0; c < kDailyChests; ++c) {
+        if (Entry(player->userDailyMissionRewardInfo, c) || player->userDailyMissionExp < ChestNeed(c))
+            continue;
+        canReward_daily = true;
+        ShowImage(rewardRedImages[static_cast<size_t>(c)], true);
+        Tint(reward_images[static_cast<size_t>(c)], color_active);
+    }
+    if (canReward_daily) Show(highlight_obj, true);
+}
+
+// ---- weekly tab ----
+
+void Mission_Manager::UpdateWeeklyMissionPanel() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    const int32_t points = player->userWeeklyMissionExp;
+    if (userExpText_weekly) userExpText_weekly->text = std::to_string(points) + "<size=27>/7</size>";
+    if (sliderImage_weekly) {
+        float width = 0.0f;
+        if (points >= 7) {
+            width = 740.0f;
+        } else if (points >= 1) {
+            width = static_cast<float>(points * 96 + 68);
+        }
+        sliderImage_weekly->SetSizeDelta(engine::Vector2(width, 54.0f));
+    }
+    size_t row = 0;
+    const auto next = [&]() -> WeeklyMissionPanel* {
+        if (row >= weeklyMissionPanels.size()) return nullptr;
+        return weeklyMissionPanels[row++].get();
+    };
+    for (int32_t k = 0; k < kWeeklyMissions; ++k) {
+        if (Bit(player->userWeeklyMissionClear, k) || !WeeklyMissionReached(k)) continue;
+        if (WeeklyMissionPanel* panel = next()) panel->InitMissionPanel2(k);
+    }
+    for (int32_t k = 0; k < kWeeklyMissions; ++k) {
+        if (Bit(player->userWeeklyMissionClear, k) || WeeklyMissionReached(k)) continue;
+        if (WeeklyMissionPanel* panel = next()) panel->InitMissionPanel1(k);
+    }
+    for (int32_t k = 0; k < kWeeklyMissions; ++k) {
+        if (!Bit(player->userWeeklyMissionClear, k)) continue;
+        if (WeeklyMissionPanel* panel = next()) panel->ClearMissionPanel(k);
+    }
+    if (weeklyMissionContent) weeklyMissionContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    Show(category_highlights[1], canReward_weekly);
+}
+
+void Mission_Manager::TouchAchieveButton_Weekly(int32_t k) {
+    if (WeeklyMissionReached(k)) AchieveWeeklyMission_Server(k);
+}
+
+void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    const WeeklyMissionInfo* info = WeeklyRecord(k);
+    if (!server || !player || !info) return;
+    server->Clear_Weekly(
+        player->userID, info->weeklyMissionIdx,
+        [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+            if (!self) return;
+            PlayerInfo* record = PlayerInfo::instance;
+            if (code == "OK" && record) {
+                PlayMissionSound();
+                record->userWeeklyMissionClear =
+                    static_cast<int32_t>(static_cast<uint32_t>(record->userWeeklyMissionClear) | (1u << k));
+                record->userWeeklyMissionExp = stat_math::Add(record->userWeeklyMissionExp, 1);
+                record->UpdateRuby(kWeeklyMissionRuby, true);
+                OpenReward(0, 2, kWeeklyMissionRuby);
+                CheckWeeklyMissionReward();
+                UpdateWeeklyMissionPanel();
+                CanRewardWeeklyMission();
+            } else if (code == "PASS") {
+                Notice("Lobby_Daily_ClearError_Detail");
+            } else if (code == "CHECK") {
+                Notice("Lobby_Daily_ReconnectError_Detail");
+            } else {
+                Notice("Lobby_ServerError_Detail");
+            }
+        });
+}
+
+void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player || c < 0 || c >= kWeeklyChests) return;
+    if (Entry(player->userWeeklyMissionRewardInfo, c)) {
+        Notice("Lobby_Daily_ClearError_Detail");
+        return;
+    }
+    if (player->userWeeklyMissionExp >= 2 * c + 1) RewardWeeklyMission_Server(c);
+}
+
+void Mission_Manager::RewardWeeklyMission_Server(int32_t c) {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    server->Reward_Weekly(player->userID, 2 * c + 1,
+                          [this, self = engine::Ref<Mission_Manager>(this), c](const std::string& code) {
+                              if (!self) return;
+                              PlayerInfo* record = PlayerInfo::instance;
+                              if (code == "OK" && record) {
+                                  // The reply handler has credited the chest and opened the popup.
+                                  SetEntry(record->userWeeklyMissionRewardInfo, c);
+                                  const size_t i = static_cast<size_t>(c);
+                                  Tint(weekly_reward_images[i], color_deactive);
+                                  if (weekly_reward_highlights[i])
+                                      weekly_reward_highlights[i]->sprite = reward_mark_image;
+                                  if (c == 3) Tint(weekly_reward_images[4], color_deactive);
+                                  CanRewardWeeklyMission();
+                              } else if (code == "CHECK") {
+                                  Notice("Lobby_Daily_ReconnectError_Detail");
+                              } else {
+                                  Notice("Lobby_ServerError_Detail");
+                              }
+                          });
+}
+
+void Mission_Manager::CheckWeeklyMissionReward() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    for (int32_t c = 0; c < kWeeklyChests; ++c) {
+        if (Entry(player->userWeeklyMissionRewardInfo, c) || player->userWeeklyMissionExp < 2 * c + 1)
+            continue;
+        canReward_weekly = true;
+        Tint(weekly_reward_images[static_cast<size_t>(c)], color_active);
+        ShowImage(weekly_reward_highlights[static_cast<size_t>(c)], true);
+        if (c == 3) Tint(weekly_reward_images[4], color_active);
+    }
+    if (canReward_weekly) Show(highlight_obj, true);
+}
+
+// ---- achievements tab ----
+
+void Mission_Manager::UpdateAchievePanel() {
+    size_t row = 0;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (int32_t k = 0; k < kAchievements; ++k) {
+            if (IsHiddenAchievement(k) || row >= achievePanels.size()) continue;
+            const bool claimable = AchieveClaimable(k);
+            if (claimable != (pass == 0)) continue;
+            AchievePanel* panel = achievePanels[row++].get();
+            if (!panel) continue;
+            if (claimable) {
+                panel->InitAchievePanel1(k);
+            } else {
+                panel->InitAchievePanel2(k);
+            }
         }
     }
+    if (achieveMissionContent) achieveMissionContent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+}
+
+void Mission_Manager::TouchRewardButton(int32_t k) {
+    if (!AchieveClaimable(k)) {
+        Notice("Lobby_Achieve_NotAchieveError_Detail");
+        return;
+    }
+    ClearAchieve_Server(k);
+}
+
+void Mission_Manager::ClearAchieve_Server(int32_t k) {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    const AchieveInfo* info = AchieveRecord(k);
+    if (!server || !player || !info) return;
+    server->Clear_Achieve(player->userID, info->achieveIdx,
+                          [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+                              if (!self) return;
+                              PlayerInfo* record = PlayerInfo::instance;
+                              const ServerFunction* replies = ServerFunction::instance;
+                              const AchieveInfo* achievement = AchieveRecord(k);
+                              if (code == "OK" && record && replies && achievement) {
+                                  // The ruby paid is the backend's amount, whatever the row shows.
+                                  const int32_t ruby = replies->achieveReward;
+                                  record->UpdateRuby(ruby, true);
+                                  if (static_cast<size_t>(k) >= record->userAchieveRewardInfo.size())
+                                      record->userAchieveRewardInfo.resize(static_cast<size_t>(k) + 1, 0);
+                                  int32_t& paid = record->userAchieveRewardInfo[static_cast<size_t>(k)];
+                                  paid = stat_math::Add(paid, achievement->achieveUnit);
+                                  OpenReward(0, 2, ruby);
+                                  UpdateAchievePanel();
+                                  CanRewardAchieve();
+                              } else if (code == "NO") {
+                                  Notice("Lobby_Achieve_NotAchieveError_Detail");
+                              } else {
+                                  Notice("Lobby_ServerError_Detail");
+                              }
+                          });
 }

@@ -5,3 +5,7 @@ void TaxManager::End_Success() {
     if (rewardPanel) rewardPanel->SetActive(true);
     if (redHighlight) redHighlight->SetActive(false);
 }
+
+void TaxManager::OpenPanel() {
+    if (taxPanel) taxPanel->Open();
+}

@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/foundation/popups/popup_fade.h"
 
 // The lobby's tax screen.
 class TaxManager : public engine::Behaviour {
@@ -13,4 +14,8 @@ public:
     // The collection succeeded: opens the reward panel, switches the buttons to collected and hides the
     // red mark.
     void End_Success();
+
+    // The tax panel itself, opened by the weekly tax mission's move button.
+    engine::Ref<PopupFade> taxPanel;
+    void OpenPanel();
 };

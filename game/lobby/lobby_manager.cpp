@@ -11,6 +11,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/backend_api/ads_reward_grant.h"
+#include "game/events/crown_pass_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -368,6 +369,9 @@ void LobbyManager::TouchCrownPassButton() {
         if (!crownpass_manager) return;
     }
     ++crownPassOpenings;
+    // The season pass screen draws itself afresh on every press (page 0, level 0, its remaining time).
+    if (auto* pass = crownpass_manager->GetComponentInChildren<CrownPass_Manager>(true))
+        pass->Open_Panel(crownPassOpenings == 1);
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_alarm_seasonpass) {
         Show(crownpass_alarm, false);

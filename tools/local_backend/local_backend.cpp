@@ -253,6 +253,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     // The stage's offer panels.
     if (path == "/User/Watch_Ads_RubyBox") return WatchAdsRubyBox(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
+    if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     return GenericFailure();
 }
 
@@ -328,10 +329,15 @@ Reply LocalBackend::LoginCheck(const json& request) {
 Reply LocalBackend::Login(const json& request) {
     const auto device = Field(request, "devicenumber");
     if (!device) return GenericFailure();
-    const std::optional<Account> account = store_.FindByDevice(*device);
+    std::optional<Account> account = store_.FindByDevice(*device);
     if (!account) return Msg("NO");
     if (account->banned) return Msg("BAN");
     const std::string now = ServerZoneNow();
+    // A new day or week starts the mission counters afresh before the record is sent.
+    if (RollMissionDay(account->record)) {
+        RollPassDay(account->userIndex, account->record);
+        store_.SetRecord(account->userIndex, account->record);
+    }
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_index"] = account->userIndex;
@@ -549,7 +555,9 @@ Reply LocalBackend::GameResult(const json& request) {
         record["ruby"] = Stored(record, "ruby") + configuration_.levelUpRuby;
     }
     record["score"] = score;
+    const int64_t levelsGained = level - Stored(record, "player_level");
     record["player_level"] = level;
+    CountChapterResult(record, *IntField(request, "weapon_type"), levelsGained);
 
     // Chapter progress as the client counts it: chapter index * 100 + stage index * 20 + rooms cleared.
     const int64_t progress = ClampTo32((*chapter - 1) * 100 + (*stage - 1) * 20 + *cleared);

@@ -105,6 +105,19 @@ public:
         std::map<int32_t, int32_t> talentPrices;
         std::map<int32_t, std::pair<int32_t, int32_t>> masteries;
         std::map<int32_t, std::pair<int32_t, int32_t>> masteryPrices;
+
+        // Missions (local_backend_missions.cpp), from the design tables by row: each daily mission's id,
+        // points and condition; each weekly mission's id and condition; each achievement's id, ruby (in
+        // `points`) and tier unit (in `condition`); the experience of the second daily chest by level.
+        struct MissionRow {
+            int32_t id = 0;
+            int32_t points = 0;
+            int32_t condition = 0;
+        };
+        std::vector<MissionRow> dailyMissions;
+        std::vector<MissionRow> weeklyMissions;
+        std::vector<MissionRow> achievements;
+        std::map<int32_t, int32_t> levelDailyExp;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -193,6 +206,45 @@ private:
     // The stage's offer panels (local_backend_stage_offers.cpp): the in-stage ruby box, five a day.
     Reply WatchAdsRubyBox(const nlohmann::json& request);
 
+    // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
+    // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the
+    // first login or mission request of a new day or week (RollMissionDay, true when it changed the record;
+    // RollPassDay clears the pass's daily flags in the store and marks the record). CountChapterResult
+    // raises the counters a confirmed chapter result moves.
+    bool LoadMissionTables(const std::string& folder, std::string* error);
+    Reply HandleMissions(const std::string& path, const nlohmann::json& request);
+    static bool RollMissionDay(nlohmann::ordered_json& record);
+    void RollPassDay(int64_t userIndex, nlohmann::ordered_json& record);
+    std::optional<Account> MissionAccount(const nlohmann::json& request, Reply* refusal, bool raw);
+    static std::optional<std::pair<int32_t, Configuration::MissionRow>> MissionById(
+        const std::vector<Configuration::MissionRow>& table, int64_t id, int32_t count);
+    void PassDailyPoints(int64_t userIndex, int64_t points, bool claimAll);
+    Reply ClearDaily(const nlohmann::json& request);
+    Reply ClearDailyAll(const nlohmann::json& request);
+    Reply RewardDaily(const nlohmann::json& request);
+    Reply ClearWeekly(const nlohmann::json& request);
+    Reply RewardWeekly(const nlohmann::json& request);
+    Reply ClearAchieve(const nlohmann::json& request);
+    Reply SeasonPassReward(const nlohmann::json& request);
+    Reply SeasonPassDailyRuby(const nlohmann::json& request);
+    Reply SeasonPassLevelUp(const nlohmann::json& request);
+
+public:
+    static void CountChapterResult(nlohmann::ordered_json& record, int64_t attackType, int64_t levelsGained);
+    // The counters a confirmed shop purchase or watched advertisement moves.
+    enum class ShopMission : int32_t {
+        GoldBox = 0,
+        RubyBox = 1,
+        TenRubyBoxes = 2,
+        TenGoldBoxes = 3,
+        HeroSummon = 4,
+        TenSummons = 5,
+        Advert = 6,
+        NewHero = 7
+    };
+    static void CountShopMission(nlohmann::ordered_json& record, ShopMission what);
+
+private:
     // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
     // reply of status 0 for any other path.
     enum class HeroPrice : int32_t { Ruby = 0, Card = 1, WeaponType = 2, Pickup = 3, Advert = 4 };

@@ -316,6 +316,8 @@ Reply LocalBackend::BuyBoxItem(const json& request, bool byAdvert) {
     }
     const bool rubyBox = *kind == 2 || *kind == 4;
     const DrawnItem drawn = AddItem(record, *item, RollItemGrade(rubyBox));
+    CountShopMission(record, rubyBox ? ShopMission::RubyBox : ShopMission::GoldBox);
+    if (byAdvert) CountShopMission(record, ShopMission::Advert);
     if (!store_.SetRecord(*user, record)) return Msg("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -366,6 +368,7 @@ Reply LocalBackend::BuyBoxItem10(const json& request, bool withKeys) {
         body["item_option_1"].push_back(0);
         body["item_option_2"].push_back(0);
     }
+    CountShopMission(record, rubyBox ? ShopMission::TenRubyBoxes : ShopMission::TenGoldBoxes);
     if (!store_.SetRecord(*user, record)) return Msg("ERROR");
     return Json(body);
 }
@@ -416,7 +419,10 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
         const std::optional<int32_t> hero = RollHero(weaponType, pickup);
         if (!hero || *hero < 1) return Msg("ERROR");
         drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero)));
+        if (drawn.back().tokens == 0) CountShopMission(record, ShopMission::NewHero);
     }
+    CountShopMission(record, ten ? ShopMission::TenSummons : ShopMission::HeroSummon);
+    if (price == HeroPrice::Advert) CountShopMission(record, ShopMission::Advert);
     if (!store_.SetRecord(*user, record)) return Msg("ERROR");
     bool anyNew = false;
     for (const DrawnHero& d : drawn) anyNew = anyNew || d.tokens == 0;

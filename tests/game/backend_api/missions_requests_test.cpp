@@ -101,5 +101,18 @@ TEST_F(MissionTest, AchievementRewardIsStoredOnlyOnOk) {
     EXPECT_EQ(player->userRuby, 100) << "the caller adds the rubies";
 }
 
+TEST_F(MissionTest, ClaimAllKeepsTheMissionsTheBackendNames) {
+    EXPECT_EQ(Run("/User/Clear_Daily_All", Json(R"({"msg":"OK","daily_clear":5})"), kClearAll), "OK");
+    ASSERT_TRUE(game->dailyAllClaimed.has_value());
+    EXPECT_EQ(*game->dailyAllClaimed, 5);
+    // A bare code names nothing; an object without the set or of another code is a failure.
+    EXPECT_EQ(Run("/User/Clear_Daily_All", Raw("OK"), kClearAll), "OK");
+    EXPECT_FALSE(game->dailyAllClaimed.has_value());
+    EXPECT_EQ(Run("/User/Clear_Daily_All", Json(R"({"msg":"OK"})"), kClearAll), "ERROR");
+    EXPECT_FALSE(game->dailyAllClaimed.has_value());
+    EXPECT_EQ(Run("/User/Clear_Daily_All", Json(R"({"msg":"CHECK"})"), kClearAll), "CHECK");
+    EXPECT_EQ(Run("/User/Clear_Daily_All", Json(R"({"msg":"NO","daily_clear":5})"), kClearAll), "ERROR");
+}
+
 }  // namespace
 }  // namespace backend_api_test

@@ -178,5 +178,20 @@ TEST_F(SeasonPassTest, ItemClaimThatDoesNotFitAddsNothing) {
     }
 }
 
+TEST_F(SeasonPassTest, LevelPurchaseKeepsThePriceTheBackendNames) {
+    const auto level = [this](auto cb) { game->SeasonPass_Level_Up(kUser, cb); };
+    const char* path = "/Event/SeasonPass_Level_Up_New";
+    EXPECT_EQ(CodeOf(path, Json(R"({"msg":"OK","price":80})"), level), "OK");
+    ASSERT_TRUE(game->passLevelPrice.has_value());
+    EXPECT_EQ(*game->passLevelPrice, 80);
+    EXPECT_EQ(CodeOf(path, Raw("OK"), level), "OK");
+    EXPECT_FALSE(game->passLevelPrice.has_value());
+    // A price below zero or missing is a failure, never a ruby gift.
+    EXPECT_EQ(CodeOf(path, Json(R"({"msg":"OK","price":-5})"), level), "ERROR");
+    EXPECT_EQ(CodeOf(path, Json(R"({"msg":"OK"})"), level), "ERROR");
+    EXPECT_FALSE(game->passLevelPrice.has_value());
+    EXPECT_EQ(CodeOf(path, Json(R"({"msg":"RUBY"})"), level), "RUBY");
+}
+
 }  // namespace
 }  // namespace backend_api_test
