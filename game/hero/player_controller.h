@@ -219,6 +219,13 @@ public:
     void StartHeroActive21() {}
     void StopHeroActive() { isOnHeroActive = false; }
 
+    // ---- random skills' set-up on the controller (skill_manager_effects.cpp)
+    // 69: the all-around swing effects under the two attack effects; 70: the landing effect of type 2.
+    void SetMeleeAttackEffectSkill(int32_t skillId);
+    // The landing effect's type (0 the weapon's own, 2 random skill 70's).
+    int32_t jumpAttackEffectType = 0;
+    std::vector<engine::Ref<engine::GameObject>> skill69Effects;
+
 protected:
     void Awake() override;
     void Start() override;

@@ -14,4 +14,11 @@ public:
 
     // The icons shown, in order.
     std::vector<std::pair<int32_t, int32_t>> shownSkills;
+
+    // ---- What the random skills use of the row: hiding an icon and the number of a counter icon
+    // Hides every shown icon of (kind, id).
+    void OffSlotSkill(int32_t kind, int32_t id);
+    // The number of the first shown icon with that id.
+    void UpdateSlotText(int32_t id, int32_t value);
+    std::vector<std::pair<int32_t, int32_t>> slotTexts;  // (id, number) as last set
 };
