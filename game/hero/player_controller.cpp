@@ -27,9 +27,6 @@ namespace {
 
 using State = CharacterStatus::CharacterState;
 
-// The longest a dash waits for its animation's end event.
-constexpr float kDashEndLimit = 0.5f;
-
 GameManager* Stage() {
     return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
 }
@@ -205,6 +202,7 @@ void PlayerController::Start() {
         if (weapon == 5) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.35f, 1.35f, 1.0f));
         if (weapon == 6) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.5f, 1.5f, 1.0f));
     }
+    ApplyFiveStarUltimateSizes();
 }
 
 // ---- every frame ----
@@ -229,7 +227,7 @@ void PlayerController::Update() {
         }
         ZeroVelocity();
         StopCoroutine(dash_);
-        dash_ = StartCoroutine(DashSequence());
+        dash_ = StartCoroutine(DashSequence(true));
         return;
     }
     // 4.
@@ -505,31 +503,6 @@ void PlayerController::PlayerAnimControl() {
 }
 
 // ---- dash ----
-
-void PlayerController::StartDash() {
-    if (!playerStatus || !playerStatus->living || isDash || useUltimate) return;
-    if (joyStick && joyStick->isDashCool) return;
-    if (StageState() != GameState::Start && StageState() != GameState::Clear) return;
-    playerStatus->state = State::Dash;
-    PlayerAnimControl();
-    if (joyStick) joyStick->UseDash();
-    StopCoroutine(dash_);
-    dash_ = StartCoroutine(DashSequence());
-}
-
-engine::Routine PlayerController::DashSequence() {
-    // The dash's travel comes with the dash itself; this holds the dash state until the animation's end
-    // event, or its time limit when the event never comes.
-    isDash = true;
-    isEndDashAni = false;
-    co_await engine::WaitUntil([this] { return isEndDashAni; }, kDashEndLimit);
-    EndDashAni();
-}
-
-void PlayerController::EndDashAni() {
-    isEndDashAni = true;
-    isDash = false;
-}
 
 void PlayerController::EndJumpAttack() {
     if (playerStatus && playerStatus->living) {
