@@ -284,6 +284,7 @@ void RegisterHeroTemplates() {
     engine::RegisterTemplate("Ultimate/5",
                              [](engine::GameObject& root) { root.AddComponent<MeteorUltimate>(); });
     RegisterHeroProjectileTemplates();
+    RegisterSkillObjectTemplates();
 }
 
 void RegisterHeroAnimationEvents() {

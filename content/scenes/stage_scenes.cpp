@@ -34,6 +34,7 @@ void BuildStage(GameMode mode) {
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
+    content::hero::BuildSkillManager();
 }
 }  // namespace
 

@@ -243,16 +243,7 @@ void PlayerController::Update() {
             skill58Time += dt;
             if (skill58Time >= 3.0f) playerStatus->MagicBasicAttackUp();
         }
-        // The skill objects of 62 and 63 fire at the target each period; without one the period is spent.
-        if (HasSkill(62)) {
-            skill62Time += dt;
-            if (skill62Time >= 5.0f) skill62Time = 0.0f;
-        }
-        if (HasSkill(63)) {
-            skill63Time += dt;
-            if (skill63Time >= 6.0f) skill63Time = 0.0f;
-        }
-        if (HasSkill(64)) skill64Time += dt;
+        UpdateSkillCasts(dt);
     }
     // 6. A dead target is dropped.
     if (target && !target->living) target = nullptr;
@@ -534,12 +525,6 @@ void PlayerController::MovePlayerNextStage(const engine::Vector3& position) {
     if (elementals && elementals->activeSelf()) SetElementalPos();
     if (swords && swords->activeSelf()) SetSwordPos();
     if (playerUltimate && playerUltimate->activeSelf()) playerUltimate->SetActive(false);
-}
-
-void PlayerController::LoadSkillPrefab(int32_t skillId) {
-    // The skill objects (wind cutter 62, fire bolt 63, ice nova 64, judgment sword 71) come with the
-    // skill objects themselves; other ids do nothing.
-    (void)skillId;
 }
 
 void PlayerController::SetElementalPos() {

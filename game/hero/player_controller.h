@@ -30,6 +30,10 @@ class PlayerMagicBallSplit;
 class PlayerProjectile;
 class PlayerStatus;
 class PlayerSword;
+class PlayerSwordJudgmentManager;
+class PlayerWindCutter;
+class PlayerFireBolt;
+class PlayerIceNova;
 class UltimateJoystick;
 
 namespace engine {
@@ -233,6 +237,16 @@ public:
     static int32_t UltimateWeaponBonus();
     // The five-star heroes' larger aiming marks and ultimate objects (on the first frame).
     void ApplyFiveStarUltimateSizes();
+
+    // ---- random skills' objects: created once, on the skill's first pick (player_skill_casts.cpp)
+    engine::Ref<PlayerWindCutter> windCutter;
+    engine::Ref<PlayerFireBolt> fireBolt;
+    engine::Ref<PlayerIceNova> iceNova;
+    engine::Ref<PlayerSwordJudgmentManager> swordJudgment;
+    // Random skill 71's roll after a swing or a landing: one chance in five of a judgment sword.
+    void Skill71();
+    // The timed casts of random skills 62, 63 and 64 (in the Start state, every frame).
+    void UpdateSkillCasts(float dt);
 
     // ---- random skills' set-up on the controller (skill_manager_effects.cpp)
     // 69: the all-around swing effects under the two attack effects; 70: the landing effect of type 2.

@@ -117,6 +117,8 @@ void PlayerStatus::Start() {
     if (fixedSet) BuildFixedStatSet();
     // 2. The stats.
     InitPlayerStatus();
+    // The scene's orbiting rings are the hero's.
+    if (SkillManager::instance) SkillManager::instance->BindController();
     // 3. A resumed run restores its numbers through the save service, which reads them as outside input.
     GameManager* stage = Stage();
     if (stage && stage->hasSaveData) {

@@ -14,6 +14,7 @@
 #include "game/foundation/design_data/design_table.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
+#include "game/hero/roata_elemental_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -179,8 +180,14 @@ void SkillManager::BuildPools() {
 
 void SkillManager::InitNewHero() {
     acquiredSkillList.clear();
-    if (elemental) elemental->SetActive(false);
-    if (elementalsword) elementalsword->SetActive(false);
+    for (engine::GameObject* ring : {elemental.get(), elementalsword.get()}) {
+        if (!ring) continue;
+        if (RoataElementalManager* manager = ring->GetComponent<RoataElementalManager>())
+            manager->ResetElemental();
+        else
+            ring->SetActive(false);
+    }
+    BindController();
     // The tower pools stay as they are; the others follow the new hero's attack class.
     const auto tower = gradeSkillsTop;
     BuildPools();
@@ -358,4 +365,11 @@ void SkillManager::LoadAcquiredSkills(std::span<const int32_t> ids) {
         }
         SelectSkill(id, true);
     }
+}
+
+void SkillManager::BindController() {
+    PlayerController* controller = Controller();
+    if (!controller) return;
+    if (elemental) controller->elementals = elemental;
+    if (elementalsword) controller->swords = elementalsword;
 }

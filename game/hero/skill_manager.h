@@ -98,6 +98,8 @@ public:
     void OffElementalTrail() { elementalTrailOn = false; }
     void OnHero21ActiveSkill();
     void OffHero21ActiveSkill();
+    // Points the hero's controller at the scene's two rings (when the hero comes into the scene).
+    void BindController();
 
     // Reads the table and builds the pools for the current mode and hero (done when created; tests
     // call it again after changing the hero).

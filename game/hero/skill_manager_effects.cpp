@@ -10,6 +10,7 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
+#include "game/hero/roata_elemental_manager.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -45,6 +46,24 @@ float OrbitBonus(int32_t boosterLevel) {
     if (boosterLevel == 2) return 0.2f;
     if (boosterLevel == 1) return 0.1f;
     return 0.0f;
+}
+
+// Shows the ring at the hero when it is hidden, then places the next pair.
+void PlaceOrbitingPair(PlayerController* controller, engine::GameObject* ring, int32_t kind, bool sword) {
+    if (!ring) return;
+    if (!ring->activeSelf()) {
+        ring->SetActive(true);
+        if (sword)
+            controller->SetSwordPos();
+        else
+            controller->SetElementalPos();
+    }
+    if (RoataElementalManager* manager = ring->GetComponent<RoataElementalManager>()) {
+        if (sword)
+            manager->SetSwordPos(kind);
+        else
+            manager->SetCirclePos(kind);
+    }
 }
 
 void SetUniformScale(engine::GameObject* object, float scale) {
@@ -145,20 +164,15 @@ void SkillManager::ApplySkill(int32_t idx, bool isLoad) {
         case 27:
             // Each elemental raises a magic hero's factor by 0.1 per level of 59 already held.
             if (AttackClassOf() == 3) hero->magicAttackDamageFactor += OrbitBonus(Level(*hero, 59));
-            if (controller && controller->elementals && !controller->elementals->activeSelf()) {
-                controller->elementals->SetActive(true);
-                controller->SetElementalPos();
-            }
+            PlaceOrbitingPair(controller, controller ? controller->elementals.get() : nullptr, idx - 24,
+                              false);
             break;
         case 28:
         case 29:
         case 30:
         case 31:
             if (AttackClassOf() == 1) hero->jumpAttackDamageFactor += OrbitBonus(Level(*hero, 39));
-            if (controller && controller->swords && !controller->swords->activeSelf()) {
-                controller->swords->SetActive(true);
-                controller->SetSwordPos();
-            }
+            PlaceOrbitingPair(controller, controller ? controller->swords.get() : nullptr, idx - 28, true);
             break;
         case 35:
             hero->attackRange += 1.0f;
