@@ -359,12 +359,20 @@ void PlayerStatus::InitPlayerStatus() {
     BossHitDamageDecrease = stat_math::ClampToInt32(P(32));
     NomalTypeHitDamageDecrease = stat_math::ClampToInt32(P(33));
     TrapHitDamageDecrease = stat_math::ClampToInt32(P(34));
-    // 7. Slots 35 to 38 grant random skills 20 to 23 (their effects come with the skill choice).
+    // 7. Slots 35 to 38 grant random skills 20 to 23.
     if (mode != GameMode::Tutorial && mode != GameMode::Dungeon && mode != GameMode::Survival) {
         for (int32_t k = 0; k < 4; ++k) {
             const PlayerStatusInfo* s = StatSlot(35 + k);
-            int32_t& skill = playerSkills[static_cast<size_t>(20 + k)];
-            if (s && s->statusBasic > 0 && skill < 1) skill = 1;
+            const int32_t id = 20 + k;
+            if (!s || s->statusBasic <= 0 || playerSkills[static_cast<size_t>(id)] >= 1) continue;
+            // Taken silently, as a pick being rebuilt, so that its element switch is on too.
+            if (SkillManager::instance) {
+                SkillManager::instance->SelectSkill(id, true);
+            } else {
+                playerSkills[static_cast<size_t>(id)] = 1;
+                bool* element[] = {&basicAttackFire, &basicAttackIce, &basicAttackPoison, &basicAttackElec};
+                *element[k] = true;
+            }
         }
     }
     // 8. Elements, head shots, life steal and the reward shares.
