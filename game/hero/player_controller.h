@@ -289,6 +289,12 @@ private:
     // The slash's and the whirlwind's hit: every enemy within radius + its width.
     void UltimateAreaHit(float radius, float factor);
     void EndOfUltimate();
+    // Moves the body by `step` at the next physics step, adding to a move that step has not made yet
+    // (a frame loop can run twice between two steps).
+    void MoveBodyBy(const engine::Vector3& step);
+    engine::Vector3 moveFrom_;
+    engine::Vector3 moveTarget_;
+    bool movePending_ = false;
     engine::CoroutineHandle aim_;
     engine::CoroutineHandle whirlwind_;
     // The attacks' set-up of the first frame: pools, the sword and the attack effects.

@@ -106,16 +106,25 @@ engine::Routine PlayerController::DashSequence(bool oneHand) {
             EndDashAni();
             break;
         }
-        const float step = playerStatus->currentMoveSpeed * 1.2f * engine::Time::smoothDeltaTime();
-        if (rigidbody)
-            rigidbody->MovePosition(rigidbody->transform()->position() + direction * step);
-        else
-            transform()->SetPosition(transform()->position() + direction * step);
+        MoveBodyBy(direction * (playerStatus->currentMoveSpeed * 1.2f * engine::Time::smoothDeltaTime()));
         ZeroVelocity();
         SetElementalPos();
         SetSwordPos();
         co_await engine::NextFrame();
     }
+}
+
+void PlayerController::MoveBodyBy(const engine::Vector3& step) {
+    if (!rigidbody) {
+        transform()->SetPosition(transform()->position() + step);
+        return;
+    }
+    const engine::Vector3 now = rigidbody->position();
+    const bool pending = movePending_ && (now - moveFrom_).sqrMagnitude() < 1e-12f;
+    moveFrom_ = now;
+    moveTarget_ = (pending ? moveTarget_ : now) + step;
+    movePending_ = true;
+    rigidbody->MovePosition(moveTarget_);
 }
 
 void PlayerController::EndDashAni() {
@@ -438,11 +447,7 @@ engine::Routine PlayerController::WhirlwindSequence() {
     // stops after a few seconds.
     const float started = engine::Time::time();
     while (!isEndWhirlwind && playerStatus && playerStatus->living && engine::Time::time() - started < 5.0f) {
-        const engine::Vector3 step = whirlwindDir * 3.0f * engine::Time::deltaTime();
-        if (rigidbody)
-            rigidbody->MovePosition(rigidbody->transform()->position() + step);
-        else
-            transform()->SetPosition(transform()->position() + step);
+        MoveBodyBy(whirlwindDir * 3.0f * engine::Time::deltaTime());
         SetElementalPos();
         SetSwordPos();
         co_await engine::NextFrame();

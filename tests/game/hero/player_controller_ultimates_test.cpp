@@ -138,9 +138,11 @@ TEST_F(UltimateTest, WhirlwindHitsFiveTimesAndTravelsUntilTheFifth) {
     for (int32_t k = 0; k < 5; ++k) controller->WhirlwindAttack();
     EXPECT_EQ(foe->hits.size(), 5u);
     EXPECT_TRUE(controller->isEndWhirlwind);
+    // The move already asked of the next physics step still lands; nothing after it.
+    StepFrames(3);
     const float stopped = heroObject->transform()->position().x;
     StepSeconds(0.5f);
-    EXPECT_NEAR(heroObject->transform()->position().x, stopped, 0.07f);
+    EXPECT_FLOAT_EQ(heroObject->transform()->position().x, stopped);
 }
 
 TEST_F(UltimateTest, TwoHandDashIgnoresPressesItCannotTake) {
@@ -193,6 +195,7 @@ TEST_F(UltimateObjectTest, ArrowRainFallsTenTimesAndRestartsWhenShownAgain) {
     jumping->state = State::Jump;
     RecordingEnemy* far = AddEnemy("Far", engine::Vector3(0.0f, 0.0f, 5.0f));
     Make<BowUltimate>("Ultimate/2", engine::Vector3::zero);
+    foe->hits.clear();  // the template's copy starts shown
     made->SetActive(true);
     EXPECT_EQ(foe->hits.size(), 1u);  // the first volley at once
     StepSeconds(0.9f);

@@ -144,7 +144,8 @@ TEST_F(SkillManagerTest, OrbitBoostersWaitForTheirOrbitingPair) {
 }
 
 TEST_F(SkillManagerTest, LevelUpGradesComeUpByTheirWeights) {
-    SkillManager& s = Begin(1);
+    // A bow hero: none of its pools' skills waits for a prerequisite.
+    SkillManager& s = Begin(3);
     std::array<int32_t, 5> grades{};
     constexpr int32_t kRolls = 20000;
     for (int32_t k = 0; k < kRolls; ++k) {
@@ -160,7 +161,7 @@ TEST_F(SkillManagerTest, LevelUpGradesComeUpByTheirWeights) {
 TEST_F(SkillManagerTest, RefusedSkillsLeaveTheirGradesOddsToTheRest) {
     // Half of grade 3 taken to its maximum: a re-drawing roll would give the other half of grade 3 half
     // its share, and the other grades the rest in their proportions.
-    SkillManager& s = Begin(1);
+    SkillManager& s = Begin(3);
     const std::vector<int32_t>& grade3 = s.gradeSkills[2];
     for (size_t i = 0; i < grade3.size() / 2; ++i)
         Learn(grade3[i], s.Info(grade3[i])->Random_Skill_Max_Level);
