@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 
 #include "engine/storage/player_prefs.h"
 #include "game/stage/in_game_save_manager.h"
@@ -386,6 +387,27 @@ TEST_F(SkillManagerTest, PicksAreStoredOnceAndTakenAgainOnResume) {
     // Max HP +20% came back before the stored HP was read, and rage from the restored HP.
     EXPECT_EQ(hero->myCurrentHp, 100);
     EXPECT_EQ(hero->rageFactor, PlayerStatus::RageFactorOf(100, hero->myMaxHp));
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(SkillManagerTest, LevelUpPanelTakesItsOffersFromTheSkillManagerAndStoresThePickOnce) {
+    engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
+    SkillManager& s = Begin(1);
+    ui->OnSkillSelectPanel(false);
+    const std::array<int32_t, 3> offers = ui->skillOffers;
+    EXPECT_EQ(offers, s.selectedRandomSkillIdx);
+    for (int32_t id : offers) EXPECT_TRUE(s.CanSelect(id)) << id;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnSkillPanel1", -1), offers[1]);
+    ui->OffSkillSelectPanel(1);
+    EXPECT_GE(hero->playerSkills[static_cast<size_t>(offers[1])], 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills", ""), std::to_string(offers[1]) + ",");
+    EXPECT_EQ(s.selectedRandomSkillIdx, (std::array<int32_t, 3>{-1, -1, -1}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnSkillPanel", -1), 0);
 }
 
 }  // namespace
