@@ -105,6 +105,8 @@ void PlayerStatus::Awake() {
 }
 
 void PlayerStatus::Start() {
+    // The scene's skill pools and orbiting rings are this hero's.
+    if (SkillManager::instance) SkillManager::instance->BindController();
     // 1. The in-run stat builder prepares the stage's stat set.
     const GameMode mode = Mode();
     const bool fixedSet = mode == GameMode::Dungeon || mode == GameMode::Survival;
@@ -117,8 +119,6 @@ void PlayerStatus::Start() {
     if (fixedSet) BuildFixedStatSet();
     // 2. The stats.
     InitPlayerStatus();
-    // The scene's orbiting rings are the hero's.
-    if (SkillManager::instance) SkillManager::instance->BindController();
     // 3. A resumed run restores its numbers through the save service, which reads them as outside input.
     GameManager* stage = Stage();
     if (stage && stage->hasSaveData) {

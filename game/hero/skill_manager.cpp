@@ -140,6 +140,7 @@ void SkillManager::ClearPools() {
 void SkillManager::BuildPools() {
     ReadTable();
     ClearPools();
+    builtForClass_ = AttackClass();
     for (auto& pool : gradeSkillsTop) pool.clear();
     const GameMode mode = Mode();
     const int32_t attackClass = AttackClass();
@@ -368,6 +369,9 @@ void SkillManager::LoadAcquiredSkills(std::span<const int32_t> ids) {
 }
 
 void SkillManager::BindController() {
+    // A mode that sets its hero's weapon after the scene was built (the dungeon, survival) gets pools of
+    // the class its hero really has.
+    if (AttackClass() != builtForClass_ && acquiredSkillList.empty()) BuildPools();
     PlayerController* controller = Controller();
     if (!controller) return;
     if (elemental) controller->elementals = elemental;

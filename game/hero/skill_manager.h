@@ -124,6 +124,7 @@ private:
     void ReadTable();
     void ClearPools();
     void ApplySkill(int32_t idx, bool isLoad);
+    int32_t builtForClass_ = -1;
     PlayerStatus* Hero() const;
     PlayerController* Controller() const;
 };

@@ -412,3 +412,23 @@ TEST_F(SkillManagerTest, LevelUpPanelTakesItsOffersFromTheSkillManagerAndStoresT
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(SkillManagerTest, PoolsFollowAWeaponTheModeSetsAfterTheSceneWasBuilt) {
+    SetWeapon(-1);
+    MakeStage(GameMode::Normal, 0);
+    ui->isOnPausePanel = true;
+    skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+    // No attack class yet: no level-up skill at all.
+    for (const auto& pool : skills->gradeSkills) EXPECT_TRUE(pool.empty());
+    SetWeapon(5);
+    SpawnHero(engine::Vector3::zero);
+    EXPECT_FALSE(skills->gradeSkills[0].empty());
+    for (int32_t id = 28; id <= 31; ++id) EXPECT_FALSE(InAnyLevelUpPool(id)) << id;
+    EXPECT_TRUE(InAnyLevelUpPool(24));
+}
+
+}  // namespace
+}  // namespace hero_test
