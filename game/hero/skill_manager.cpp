@@ -377,3 +377,13 @@ void SkillManager::BindController() {
     if (elemental) controller->elementals = elemental;
     if (elementalsword) controller->swords = elementalsword;
 }
+
+void SkillManager::SetElementalTrail(bool on) {
+    elementalTrailOn = on;
+    if (!elemental || !elemental->activeSelf()) return;
+    RoataElementalManager* rings = elemental->GetComponent<RoataElementalManager>();
+    if (!rings) return;
+    for (const engine::Ref<engine::GameObject>& trail : rings->trails) {
+        if (trail) trail->SetActive(on);
+    }
+}

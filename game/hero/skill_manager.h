@@ -94,8 +94,10 @@ public:
     void LoadInGameDataSkillManager(std::span<const int32_t> ids);
     // Rebuilds the records and pools for the raid's next hero.
     void InitNewHero();
-    void OnElementalTrail() { elementalTrailOn = true; }
-    void OffElementalTrail() { elementalTrailOn = false; }
+    // The elementals' trails off before the hero jumps into the next room and on again after, so that no
+    // streak is drawn across the jump.
+    void OnElementalTrail() { SetElementalTrail(true); }
+    void OffElementalTrail() { SetElementalTrail(false); }
     void OnHero21ActiveSkill();
     void OffHero21ActiveSkill();
     // Points the hero's controller at the scene's two rings (when the hero comes into the scene).
@@ -121,6 +123,7 @@ private:
     static int32_t WeightedRoll(std::span<const WeightedPool> pools, Accept&& accept);
     int32_t LevelUpRoll(const std::array<std::vector<int32_t>, 5>& pools,
                         std::span<const int32_t> exclude) const;
+    void SetElementalTrail(bool on);
     void ReadTable();
     void ClearPools();
     void ApplySkill(int32_t idx, bool isLoad);

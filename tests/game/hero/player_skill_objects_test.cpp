@@ -119,3 +119,34 @@ TEST_F(SkillObjectTest, TimedCastsWaitForTheirObjectAndTarget) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(SkillObjectTest, ElementalPicksShowTheRingAtTheHeroAndItsTrailsFollowRoomJumps) {
+    SkillManager* skills = content::hero::BuildSkillManager();
+    Spawn(5, engine::Vector3(3.0f, 0.0f, 4.0f));
+    ASSERT_EQ(controller->elementals.get(), skills->elemental.get());
+    skills->SelectSkill(25, true);
+    engine::GameObject* ring = skills->elemental.get();
+    ASSERT_TRUE(ring->activeSelf());
+    EXPECT_NEAR(ring->transform()->position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(ring->transform()->position().y, 0.2f, 1e-4f);
+    auto* rings = ring->GetComponent<RoataElementalManager>();
+    EXPECT_TRUE(rings->circles[2]->activeSelf());
+    EXPECT_TRUE(rings->circles[3]->activeSelf());
+    EXPECT_FALSE(rings->circles[0]->activeSelf());
+    // The booster counts the spirits already held, and each later spirit adds its share.
+    const float factor = hero->magicAttackDamageFactor;
+    skills->SelectSkill(59, true);
+    EXPECT_FLOAT_EQ(hero->magicAttackDamageFactor, factor + 0.1f);
+    skills->SelectSkill(24, true);
+    EXPECT_FLOAT_EQ(hero->magicAttackDamageFactor, factor + 0.2f);
+    skills->OffElementalTrail();
+    EXPECT_FALSE(rings->trails[2]->activeSelf());
+    skills->OnElementalTrail();
+    EXPECT_TRUE(rings->trails[2]->activeSelf());
+}
+
+}  // namespace
+}  // namespace hero_test
