@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/material.h"
@@ -21,6 +22,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
+#include "game/hero/player_ultimates.h"
 
 namespace content::hero {
 
@@ -264,9 +266,25 @@ void RegisterHeroTemplates() {
         const std::string n = std::to_string(k);
         engine::RegisterTemplate("Items/Weapon/Normal/" + n, [](engine::GameObject&) {});
         engine::RegisterTemplate("Items/Weapon/Unique/" + n, [](engine::GameObject&) {});
-        engine::RegisterTemplate("Ultimate/" + n, [](engine::GameObject&) {});
+        // The sword's and the axe's ultimates are dealt by the controller; their objects are visuals.
+        if (k < 2) engine::RegisterTemplate("Ultimate/" + n, [](engine::GameObject&) {});
     }
+    engine::RegisterTemplate("Ultimate/2",
+                             [](engine::GameObject& root) { root.AddComponent<BowUltimate>(); });
+    engine::RegisterTemplate("Ultimate/3", [](engine::GameObject& root) {
+        auto* box = root.AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = engine::Vector3(2.0f, 1.5f, 0.5f);
+        box->center = engine::Vector3(0.0f, 0.75f, 0.0f);
+        root.AddComponent<engine::Rigidbody>()->isKinematic = true;
+        root.AddComponent<CrossbowUltimate>()->myCollider = box;
+    });
+    engine::RegisterTemplate("Ultimate/4",
+                             [](engine::GameObject& root) { root.AddComponent<WandUltimate>(); });
+    engine::RegisterTemplate("Ultimate/5",
+                             [](engine::GameObject& root) { root.AddComponent<MeteorUltimate>(); });
     RegisterHeroProjectileTemplates();
+    RegisterSkillObjectTemplates();
 }
 
 void RegisterHeroAnimationEvents() {

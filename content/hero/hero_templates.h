@@ -9,6 +9,8 @@ class Transform;
 }  // namespace engine
 
 class JoyStick;
+class InfoSlotManager;
+class SkillManager;
 
 // The battle hero's content: the hero templates of every hero, the animation controllers of the six
 // weapon types with their clip lengths and events, the weapon models and ultimate objects they load,
@@ -35,6 +37,12 @@ std::shared_ptr<const engine::AnimatorController> HeroController(int32_t weaponT
 void RegisterHeroTemplates();
 // Registers the shots, the attack effects and the sword swing of the weapon models.
 void RegisterHeroProjectileTemplates();
+// Registers the random skills' objects: the wind cutter, fire bolt, ice nova, judgment swords and the
+// skills' effects.
+void RegisterSkillObjectTemplates();
+// The stage scene's skill manager with its two orbiting rings, showing its icons in the interface's
+// status row (its own hidden row when there is none).
+SkillManager* BuildSkillManager(InfoSlotManager* statusRow = nullptr);
 // Registers the controller's animation-event handlers.
 void RegisterHeroAnimationEvents();
 

@@ -12,6 +12,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/info_slot_manager.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/story_manager.h"
 
@@ -45,6 +46,8 @@ void BuildStage(GameMode mode) {
     ui->storyInputPanel = player->storyInputPanel;
     story->SetActive(false);
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
+    // The skill manager shows its icons in the interface's status row.
+    content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
 }
 }  // namespace
 

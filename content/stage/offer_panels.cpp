@@ -241,8 +241,8 @@ RouletteBox* BuildRoulettePanel(UIManager& ui, engine::Transform* canvas) {
     return box;
 }
 
+// The status row; the scene's skill manager shows its icons there.
 void BuildStatusRow(engine::Transform* hud) {
-    auto* skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     engine::GameObject* row = Node("InfoSlots", hud);
     auto* manager = row->AddComponent<InfoSlotManager>();
     for (int32_t i = 0; i < 8; ++i) {
@@ -252,7 +252,6 @@ void BuildStatusRow(engine::Transform* hud) {
         slot->slotText = Ui<engine::Text>("Count", go->transform(), false);
         manager->infoSlots.emplace_back(slot);
     }
-    skills->infoSlotManager = manager;
 }
 
 engine::BoxCollider* Trigger(engine::GameObject* figure, const engine::Vector3& size) {

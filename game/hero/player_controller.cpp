@@ -27,9 +27,6 @@ namespace {
 
 using State = CharacterStatus::CharacterState;
 
-// The longest a dash waits for its animation's end event.
-constexpr float kDashEndLimit = 0.5f;
-
 GameManager* Stage() {
     return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
 }
@@ -205,6 +202,7 @@ void PlayerController::Start() {
         if (weapon == 5) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.35f, 1.35f, 1.0f));
         if (weapon == 6) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.5f, 1.5f, 1.0f));
     }
+    ApplyFiveStarUltimateSizes();
 }
 
 // ---- every frame ----
@@ -229,7 +227,7 @@ void PlayerController::Update() {
         }
         ZeroVelocity();
         StopCoroutine(dash_);
-        dash_ = StartCoroutine(DashSequence());
+        dash_ = StartCoroutine(DashSequence(true));
         return;
     }
     // 4.
@@ -245,16 +243,7 @@ void PlayerController::Update() {
             skill58Time += dt;
             if (skill58Time >= 3.0f) playerStatus->MagicBasicAttackUp();
         }
-        // The skill objects of 62 and 63 fire at the target each period; without one the period is spent.
-        if (HasSkill(62)) {
-            skill62Time += dt;
-            if (skill62Time >= 5.0f) skill62Time = 0.0f;
-        }
-        if (HasSkill(63)) {
-            skill63Time += dt;
-            if (skill63Time >= 6.0f) skill63Time = 0.0f;
-        }
-        if (HasSkill(64)) skill64Time += dt;
+        UpdateSkillCasts(dt);
     }
     // 6. A dead target is dropped.
     if (target && !target->living) target = nullptr;
@@ -506,31 +495,6 @@ void PlayerController::PlayerAnimControl() {
 
 // ---- dash ----
 
-void PlayerController::StartDash() {
-    if (!playerStatus || !playerStatus->living || isDash || useUltimate) return;
-    if (joyStick && joyStick->isDashCool) return;
-    if (StageState() != GameState::Start && StageState() != GameState::Clear) return;
-    playerStatus->state = State::Dash;
-    PlayerAnimControl();
-    if (joyStick) joyStick->UseDash();
-    StopCoroutine(dash_);
-    dash_ = StartCoroutine(DashSequence());
-}
-
-engine::Routine PlayerController::DashSequence() {
-    // The dash's travel comes with the dash itself; this holds the dash state until the animation's end
-    // event, or its time limit when the event never comes.
-    isDash = true;
-    isEndDashAni = false;
-    co_await engine::WaitUntil([this] { return isEndDashAni; }, kDashEndLimit);
-    EndDashAni();
-}
-
-void PlayerController::EndDashAni() {
-    isEndDashAni = true;
-    isDash = false;
-}
-
 void PlayerController::EndJumpAttack() {
     if (playerStatus && playerStatus->living) {
         playerStatus->state = State::Idle;
@@ -561,12 +525,6 @@ void PlayerController::MovePlayerNextStage(const engine::Vector3& position) {
     if (elementals && elementals->activeSelf()) SetElementalPos();
     if (swords && swords->activeSelf()) SetSwordPos();
     if (playerUltimate && playerUltimate->activeSelf()) playerUltimate->SetActive(false);
-}
-
-void PlayerController::LoadSkillPrefab(int32_t skillId) {
-    // The skill objects (wind cutter 62, fire bolt 63, ice nova 64, judgment sword 71) come with the
-    // skill objects themselves; other ids do nothing.
-    (void)skillId;
 }
 
 void PlayerController::SetElementalPos() {

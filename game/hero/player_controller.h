@@ -30,6 +30,10 @@ class PlayerMagicBallSplit;
 class PlayerProjectile;
 class PlayerStatus;
 class PlayerSword;
+class PlayerSwordJudgmentManager;
+class PlayerWindCutter;
+class PlayerFireBolt;
+class PlayerIceNova;
 class UltimateJoystick;
 
 namespace engine {
@@ -151,8 +155,10 @@ public:
     void RaidDeadPlayer();
     void PlayResurrectionAni(bool playAnimation);
     void ResetPlayerFlag();
-    // The sticks' ultimate action (the ultimate itself comes with the ultimate objects).
-    void UseUltimate() {}
+    // The sticks' ultimate action: aiming at a tenth of the game's speed until the aim is released.
+    void UseUltimate();
+    // The released aim: the weapon type's ultimate, its charges, invincibility and five-star bonus.
+    void StartUltimate();
     // The stick re-checks the ultimate's readiness after the charges rose.
     void RecheckUltimate();
     // One step of walking with the stick.
@@ -175,19 +181,19 @@ public:
     void FlyColliderEnalbeFalse();
     // Arms or disarms the jump attack while the melee hero is dragged towards a distant target.
     void TryJumpAttack();
-    void SwordUltimateAttack() {}
-    void EndSwordUltimate() {}
-    void StartWhirlwind() {}
-    void WhirlwindAttack() {}
-    void EndWhirlwind() {}
-    void InstantiateBowUltimate() {}
-    void EndBowUltimate() {}
-    void StartCrossbowUltimate() {}
-    void EndCrossbowUltimate() {}
-    void StartIceNova() {}
-    void EndNova() {}
-    void StartMeteor() {}
-    void EndMeteor() {}
+    void SwordUltimateAttack();
+    void EndSwordUltimate();
+    void StartWhirlwind();
+    void WhirlwindAttack();
+    void EndWhirlwind();
+    void InstantiateBowUltimate();
+    void EndBowUltimate();
+    void StartCrossbowUltimate();
+    void EndCrossbowUltimate();
+    void StartIceNova();
+    void EndNova();
+    void StartMeteor();
+    void EndMeteor();
     void OnHeroActive20Debuff() {}
 
     // ---- the shots of the basic attacks ----
@@ -219,6 +225,36 @@ public:
     void StartHeroActive21() {}
     void StopHeroActive() { isOnHeroActive = false; }
 
+    // ---- ultimate aiming and travel
+    engine::Vector3 ultimateDir;
+    engine::Vector3 ultimatePos;
+    engine::Vector3 whirlwindDir;
+    int32_t cnt = 0;  // the whirlwind's hits so far
+    // The hero's reach of the sword slash and the axe whirlwind (before the enemy's width).
+    static float SwordUltimateRadius(int32_t hero, int32_t stars);
+    static float WhirlwindRadius(int32_t hero, int32_t stars);
+    // The equipped weapon's bonus to ultimate hits: (grade x 10 + 10) x level, 0 without a weapon.
+    static int32_t UltimateWeaponBonus();
+    // The five-star heroes' larger aiming marks and ultimate objects (on the first frame).
+    void ApplyFiveStarUltimateSizes();
+
+    // ---- random skills' objects: created once, on the skill's first pick (player_skill_casts.cpp)
+    engine::Ref<PlayerWindCutter> windCutter;
+    engine::Ref<PlayerFireBolt> fireBolt;
+    engine::Ref<PlayerIceNova> iceNova;
+    engine::Ref<PlayerSwordJudgmentManager> swordJudgment;
+    // Random skill 71's roll after a swing or a landing: one chance in five of a judgment sword.
+    void Skill71();
+    // The timed casts of random skills 62, 63 and 64 (in the Start state, every frame).
+    void UpdateSkillCasts(float dt);
+
+    // ---- random skills' set-up on the controller (skill_manager_effects.cpp)
+    // 69: the all-around swing effects under the two attack effects; 70: the landing effect of type 2.
+    void SetMeleeAttackEffectSkill(int32_t skillId);
+    // The landing effect's type (0 the weapon's own, 2 random skill 70's).
+    int32_t jumpAttackEffectType = 0;
+    std::vector<engine::Ref<engine::GameObject>> skill69Effects;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -239,7 +275,28 @@ private:
     void CheckRoomBounds();
     // Binds the scene's sticks to this hero (when created, or on the first frame if the sticks came later).
     void BindSticks();
-    engine::Routine DashSequence();
+    // The dash's travel: along the flick (one-hand) or the stick's direction (two-hand).
+    engine::Routine DashSequence(bool oneHand);
+    // ---- ultimates (player_controller_ultimates.cpp) ----
+    engine::Routine PointAimingSequence();
+    engine::Routine DirectionAimingSequence();
+    engine::Routine WhirlwindSequence();
+    // The stick the aim is read from: the main stick one-handed, the ultimate stick two-handed.
+    bool AimHeld() const;
+    bool AimCanTarget() const;
+    engine::Vector3 AimDir() const;
+    EnemyStatus* NearestLivingEnemy() const;
+    // The slash's and the whirlwind's hit: every enemy within radius + its width.
+    void UltimateAreaHit(float radius, float factor);
+    void EndOfUltimate();
+    // Moves the body by `step` at the next physics step, adding to a move that step has not made yet
+    // (a frame loop can run twice between two steps).
+    void MoveBodyBy(const engine::Vector3& step);
+    engine::Vector3 moveFrom_;
+    engine::Vector3 moveTarget_;
+    bool movePending_ = false;
+    engine::CoroutineHandle aim_;
+    engine::CoroutineHandle whirlwind_;
     // The attacks' set-up of the first frame: pools, the sword and the attack effects.
     void InitAttacks(int32_t weapon);
     void Swing(size_t effect);

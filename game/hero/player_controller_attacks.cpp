@@ -143,6 +143,7 @@ void PlayerController::Swing(size_t effect) {
         sword->SetEnabled(false);
         sword->SetEnabled(true);
     }
+    if (HasSkill(71)) Skill71();
 }
 
 void PlayerController::EndSwing(size_t effect) {
@@ -601,6 +602,7 @@ engine::Routine PlayerController::JumpAttackSequence() {
     if (FollowCam* camera = FollowCam::instance) camera->JumpAttackShake();
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
+    if (HasSkill(71)) Skill71();
     // 7.
     co_await engine::NextFrame();
     if (playerStatus) playerStatus->canJumpAttackElec = true;

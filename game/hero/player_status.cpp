@@ -21,6 +21,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/run/stage_info.h"
@@ -104,6 +105,8 @@ void PlayerStatus::Awake() {
 }
 
 void PlayerStatus::Start() {
+    // The scene's skill pools and orbiting rings are this hero's.
+    if (SkillManager::instance) SkillManager::instance->BindController();
     // 1. The in-run stat builder prepares the stage's stat set.
     const GameMode mode = Mode();
     const bool fixedSet = mode == GameMode::Dungeon || mode == GameMode::Survival;
@@ -120,7 +123,19 @@ void PlayerStatus::Start() {
     GameManager* stage = Stage();
     if (stage && stage->hasSaveData) {
         InGameSaveManager::LoadInGameDataDevilCount(*this);
+        InitDevilCount();
+        // The stored picks again, with their stat changes, before the stored HP is read against the
+        // maximum they give.
+        if (SkillManager* skills = SkillManager::instance) {
+            const std::vector<int32_t> stored = InGameSaveManager::LoadAcquiredSkills();
+            skills->LoadInGameDataSkillManager(stored);
+        }
+        SetPlayerMaxHp(true);
         InGameSaveManager::LoadInGameDataPlayerStatus(*this, *stage);
+        if (playerSkills[12] > 0) StartRage();
+        if (playerSkills[16] > 0 && lifeCount > 1 && SkillManager::instance &&
+            SkillManager::instance->infoSlotManager)
+            SkillManager::instance->infoSlotManager->SetSlotSkill(1, 16);
         UpdateHpBar();
     }
     // 4. Per-hero set-up.
@@ -344,12 +359,20 @@ void PlayerStatus::InitPlayerStatus() {
     BossHitDamageDecrease = stat_math::ClampToInt32(P(32));
     NomalTypeHitDamageDecrease = stat_math::ClampToInt32(P(33));
     TrapHitDamageDecrease = stat_math::ClampToInt32(P(34));
-    // 7. Slots 35 to 38 grant random skills 20 to 23 (their effects come with the skill choice).
+    // 7. Slots 35 to 38 grant random skills 20 to 23.
     if (mode != GameMode::Tutorial && mode != GameMode::Dungeon && mode != GameMode::Survival) {
         for (int32_t k = 0; k < 4; ++k) {
             const PlayerStatusInfo* s = StatSlot(35 + k);
-            int32_t& skill = playerSkills[static_cast<size_t>(20 + k)];
-            if (s && static_cast<int64_t>(s->statusBasic) + s->statusOption > 0 && skill < 1) skill = 1;
+            const int32_t id = 20 + k;
+            if (!s || static_cast<int64_t>(s->statusBasic) + s->statusOption <= 0 || playerSkills[static_cast<size_t>(id)] >= 1) continue;
+            // Taken silently, as a pick being rebuilt, so that its element switch is on too.
+            if (SkillManager::instance) {
+                SkillManager::instance->SelectSkill(id, true);
+            } else {
+                playerSkills[static_cast<size_t>(id)] = 1;
+                bool* element[] = {&basicAttackFire, &basicAttackIce, &basicAttackPoison, &basicAttackElec};
+                *element[k] = true;
+            }
         }
     }
     // 8. Elements, head shots, life steal and the reward shares.
@@ -379,19 +402,7 @@ void PlayerStatus::InitPlayerStatus() {
     }
     // 10. The weapon's jump and magic factors (a resumed run restores them with its skills).
     const GameManager* stage = Stage();
-    if (stage && !stage->hasSaveData) {
-        const int32_t weapon = WeaponType();
-        if (weapon == 1) jumpAttackDamageFactor = 2.0f;
-        if (weapon == 2) jumpAttackDamageFactor = 1.8f;
-        magicAttackDamageFactor = 1.0f;
-        if (weapon == 5) {
-            magicExplosionRange = 1.0f;
-            explosionEffectScale = engine::Vector3(0.45f, 0.45f, 0.45f);
-        } else if (weapon == 6) {
-            magicExplosionRange = 2.0f;
-            explosionEffectScale = engine::Vector3(0.9f, 0.9f, 0.9f);
-        }
-    }
+    if (stage && !stage->hasSaveData) SetWeaponSkillFactors();
     // The dungeon and survival modes start from fixed numbers: attack 4000 whatever the weapon's bonus
     // (later changes recompute it over the fixed set) and the plain 30-second cool-down.
     if (useFixedSlots_) {

@@ -236,14 +236,14 @@ public:
     void UpdateHeroActive16(int32_t idx) { (void)idx; }
     void UpdateHeroActive19(int32_t idx) { (void)idx; }
     void UpdateHeroActive21(int32_t idx) { (void)idx; }
-    void ResetMagicBasicAttack() { isMagicDamageUp = false; }
+    void ResetMagicBasicAttack();
 
     // ---- hero passives and actives the stage and the intake call (no behaviour yet) ----
     void ResetHarpyPassive() {}
     void ResetDarkElfPassive() {}
     void BowPassive() {}
     void HeroSkin22() {}
-    void ResetAttackCount18() {}
+    void ResetAttackCount18();
     void HeroPassive5() {}
     void OnHeroPassiveEffect() {}
     void OffHeroPassiveEffect() {}
@@ -253,8 +253,9 @@ public:
     void HeroPassive11() {}
     void HeroPassive15() {}
     void AxePassive() {}
-    void RageSkill() {}
-    void MagicBasicAttackUp() {}
+    // After an HP change while rage (random skill 12) is held.
+    void RageSkill() { CalcRageFactor(); }
+    void MagicBasicAttackUp();
     void OffHero17PassiveShield() { isOnHero17PassiveShield = false; }
     bool HeroPassive7() const { return false; }
     bool HeroPassive3() const { return false; }
@@ -285,6 +286,35 @@ public:
     void UpdateHeroPassive12() {}
     // Hero 12's skin-25 aura on an enemy.
     void SetHeroSkin25Passive(bool on) { (void)on; }
+
+    // ---- random skills: stat changes, rage, counters, the devil's price (player_status_skills.cpp) ----
+    // Scene objects of the skills: 0 the rage aura, 1 the critical-ready aura of attack classes 1 and 3,
+    // 2 that of attack class 2, 3 the survival burst effect.
+    std::array<engine::Ref<engine::GameObject>, 4> skillEffects;
+    int32_t skill72Cnt = 0;
+    // Adds value to the in-run percent part of stat slot `slot`.
+    void AddStatRandomP(int32_t slot, int32_t value);
+    // Recomputes the stat derived from slot `slot` (critical rate 12, critical damage 16, ultimate
+    // damage 4, evasion 23, heart healing 25, head shot 43, life steal 44).
+    void RefreshSkillStat(int32_t slot);
+    // Maximum HP changed by percent (slot 20); the floating text shows the change unless isLoad.
+    void ChangeMaxHpBySkill(int32_t percent, bool isLoad);
+    // Rage's pick: the bonus set from the current HP.
+    void StartRage();
+    // Rage follows HP: 50 - rageFactor percent of damage, one point per two points of HP missing.
+    void CalcRageFactor();
+    // The rage value of an HP state: the whole percentage halved, within 0..50.
+    static int32_t RageFactorOf(int32_t currentHp, int32_t maxHp);
+    // The devil's price: one trade more (maximum HP -20 percent); and on resume, every stored trade.
+    void UpdateDevilCount();
+    void InitDevilCount();
+    // Random skill 72: its effect slot and counter icon; one kill counted.
+    void SetSkillEffect();
+    void Skill72();
+    // Random skill 54: the magic explosion grows, with the effect scales of its steps.
+    void AddMagicExplosionRange(float value);
+    // The weapon type's base jump and magic factors of a run start (also before a resume's skills).
+    void SetWeaponSkillFactors();
 
 protected:
     void Awake() override;

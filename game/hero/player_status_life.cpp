@@ -15,6 +15,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -50,8 +51,30 @@ bool Learned(const PlayerStatus& hero, int32_t id) {
 // ---- counters of the basic attacks ----
 
 void PlayerStatus::UpdateAttackCount() {
-    if (Learned(*this, 17)) attackCount17 = stat_math::Add(attackCount17, 1);
-    if (Learned(*this, 18)) attackCount18 = stat_math::Add(attackCount18, 1);
+    const bool has17 = Learned(*this, 17);
+    const bool has18 = Learned(*this, 18);
+    engine::GameObject* aura = skillEffects[AttackClass() == 2 ? 2 : 1].get();
+    InfoSlotManager* slots = SkillManager::instance ? SkillManager::instance->infoSlotManager.get() : nullptr;
+    // 1. Every fifth attack: the icon and the aura show on the attack before it.
+    if (has17) {
+        // The count wraps at a multiple of 5, so a long run keeps its rhythm.
+        attackCount17 = attackCount17 >= 1000000000 ? 1 : attackCount17 + 1;
+        if (attackCount17 % 5 == 0) {
+            if (slots) slots->OffSlotSkill(1, 17);
+        } else if (attackCount17 % 5 == 4) {
+            if (slots) slots->SetSlotSkill(1, 17);
+            if (aura) aura->SetActive(true);
+        }
+    }
+    // 2. The first three attacks of a room.
+    if (has18) {
+        if (attackCount18 == 2 && slots) slots->OffSlotSkill(1, 18);
+        attackCount18 = stat_math::Add(attackCount18, 1);
+    }
+    // 3. The aura stays only while one of the counters has a critical ready.
+    const bool ready17 = has17 && attackCount17 % 5 == 4;
+    const bool ready18 = has18 && attackCount18 <= 2;
+    if (aura && !ready17 && !ready18) aura->SetActive(false);
 }
 
 bool PlayerStatus::CrossBowPassive() {

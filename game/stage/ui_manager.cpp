@@ -31,6 +31,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
@@ -188,7 +189,11 @@ void UIManager::OnStoryPanel_Survival(int32_t idx) {
 void UIManager::OnSkillSelectPanel(bool isLoad) {
     ++skillSelectPanelOpenCount;
     lastSkillSelectPanelFromSave = isLoad;
-    if (!isLoad) {
+    if (!isLoad && SkillManager::instance) {
+        // The skill manager's offers: up to three different skills that can still be taken.
+        SkillManager::instance->SetRandomSkills();
+        skillOffers = SkillManager::instance->selectedRandomSkillIdx;
+    } else if (!isLoad) {
         // Three different skills, drawn from the ids not yet drawn.
         std::vector<int32_t> pool(kSkillCount);
         for (int32_t i = 0; i < kSkillCount; ++i) pool[static_cast<size_t>(i)] = i;
@@ -207,15 +212,19 @@ void UIManager::OnSkillSelectPanel(bool isLoad) {
 
 void UIManager::LoadSelectedSkillIdx(int32_t skill0, int32_t skill1, int32_t skill2) {
     skillOffers = {skill0, skill1, skill2};
+    if (SkillManager::instance) SkillManager::instance->LoadSelectedSkillIdx(skill0, skill1, skill2);
 }
 
 void UIManager::OffSkillSelectPanel(int32_t pick) {
     if (!isSkillSelectPanelShown) return;
     isSkillSelectPanelShown = false;
     const int32_t taken = (pick >= 0 && pick < 3) ? skillOffers[static_cast<size_t>(pick)] : -1;
+    // With the skill manager, the pick is taken (and stored) by it.
+    SkillManager* skills = SkillManager::instance;
+    if (skills && taken >= 0) skills->PickSkill(pick);
     if (InGameSaveManager::instance) {
         InGameSaveManager::instance->SaveSelectPanelOnOff(0, false, -1, -1, -1);
-        if (taken >= 0) InGameSaveManager::instance->SaveSkill(taken);
+        if (taken >= 0 && !skills) InGameSaveManager::instance->SaveSkill(taken);
     }
     skillOffers = {-1, -1, -1};
 }

@@ -104,6 +104,9 @@ protected:
 };
 
 TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSameOffers) {
+    // A sword hero: the skill manager offers skills only to a hero with an attack class.
+    player->playerWeaponType = 1;
+    player->playerAttackType = 1;
     GameManager& run = LoadStage();
     BeginPlay();
     UIManager& ui = *UIManager::instance;
@@ -142,6 +145,8 @@ struct DamagedOffer {
 
 TEST_F(ResumeTest, SavedOffersThatDoNotCheckAreReplacedByAFreshChoice) {
     const DamagedOffer damaged[] = {{-1, 2, 3}, {5, 5, 6}, {1, 2, UIManager::kSkillCount}, {7, 8, 2000000}};
+    player->playerWeaponType = 1;
+    player->playerAttackType = 1;
     for (const DamagedOffer& d : damaged) {
         GameManager& run = LoadStage();
         BeginPlay();
