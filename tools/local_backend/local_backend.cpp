@@ -250,6 +250,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);
     if (path == "/User/Tutorial_Result") return TutorialResult(request);
+    // The castle.
+    if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     return GenericFailure();
 }

@@ -190,6 +190,15 @@ private:
     Reply UpgradeMastery(const nlohmann::json& request);
     // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
     Reply TutorialResult(const nlohmann::json& request);
+    // The castle (local_backend_castle.cpp): a hero's special-story step cleared, its rubies credited
+    // once from the server's own table.
+    Reply ClearHeroSpecial(const nlohmann::json& request);
+
+public:
+    // The rubies the server credits when a hero's cleared steps reach `clearedSteps` (0 for steps 0 and 1).
+    static int64_t HeroSpecialReward(int64_t clearedSteps);
+
+private:
 
     // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a
     // reply of status 0 for any other path.
