@@ -570,6 +570,8 @@ void BuildControls(engine::Transform* ui, CastleManager& castle, CastleUserContr
     engine::GameObject* handle = Node("Handle", background->transform());
     Rect(handle)->SetSizeDelta(Vector2(100.0f, 100.0f));
     engine::GameObject* guide = Node("Joystick Guide", stickArea->transform());
+    // The stick measures its base when it wakes, once its parts are in place.
+    stickArea->SetActive(false);
     auto* joystick = stickArea->AddComponent<CastleJoystick>();
     joystick->background = Rect(background);
     joystick->handle = Rect(handle);
@@ -577,6 +579,7 @@ void BuildControls(engine::Transform* ui, CastleManager& castle, CastleUserContr
     joystick->joystickGuide = guide;
     joystick->camPivot = camRig;
     stick->SetActive(false);
+    stickArea->SetActive(true);
     figure.joystick = joystick;
 
     const engine::Ref<CastleManager> ref(&castle);
