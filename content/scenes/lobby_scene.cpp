@@ -18,6 +18,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/account/options/option_manager.h"
 #include "game/events/event_mode_manager.h"
 #include "game/events/event_special_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -309,6 +310,13 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     PlaceButton(Node("Close", panel->transform()), engine::Vector2(440.0f, 880.0f),
                 engine::Vector2(160.0f, 110.0f), [ref] {
                     if (ref) ref->Close_Chapter_Panel();
+                });
+
+    // ---- castle entry ----
+    // The castle button leaves for the castle hub through the options' scene change.
+    PlaceButton(lobby.castleButton.get(), engine::Vector2(-400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
+                [] {
+                    if (auto* options = engine::FindObjectOfType<OptionManager>(true)) options->TARNHALL();
                 });
 }
 }  // namespace

@@ -205,6 +205,15 @@ private:
     Reply TutorialResult(const nlohmann::json& request);
     // The stage's offer panels (local_backend_stage_offers.cpp): the in-stage ruby box, five a day.
     Reply WatchAdsRubyBox(const nlohmann::json& request);
+    // The castle (local_backend_castle.cpp): a hero's special-story step cleared, its rubies credited
+    // once from the server's own table.
+    Reply ClearHeroSpecial(const nlohmann::json& request);
+
+public:
+    // The rubies the server credits when a hero's cleared steps reach `clearedSteps` (0 for steps 0 and 1).
+    static int64_t HeroSpecialReward(int64_t clearedSteps);
+
+private:
 
     // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
     // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the

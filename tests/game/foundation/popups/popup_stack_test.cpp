@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_injector.h"
-#include "game/castle/castle_manager.h"
+#include "game/castle/screens/castle_hero_special_manager.h"
+#include "game/castle/world/castle_manager.h"
+#include "game/castle/world/castle_mini_map.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
@@ -297,7 +299,7 @@ TEST(PopupFrames, ScrollFrameSprites) {
 TEST_F(PopupTest, CastleBackKeyUsesTheCastleRoutes) {
     ASSERT_TRUE(Change(ScenesManager::kCastle));
     CastleManager* castle = CastleManager::instance;
-    PopupFade* map = castle->castleMiniMap->mapPanel.get();
+    PopupFade* map = castle->castleMiniMap->castleMap.get();
     map->FastOpen();
     castle->castleHeroSpecialManager->isRelay = false;
     Back();

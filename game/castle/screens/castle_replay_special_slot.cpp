@@ -1,0 +1,85 @@
+#include "game/castle/screens/castle_replay_special_slot.h"
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/castle/screens/castle_hero_special_manager.h"
+#include "game/castle/screens/castle_replay_special_manager.h"
+#include "game/castle/world/castle_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    LocalizationService* texts = LocalizationService::Instance();
+    return texts ? texts->GetTextByKey(key) : std::string(key);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+void CastleReplaySpecialSlot::InitSlot(int32_t _idx, int32_t _stateIdx, int32_t _skinIdx) {
+    specialIdx = _idx;
+    stateIdx = _stateIdx;
+    skinIdx = _skinIdx;
+    const DataManager* data = DataManager::instance;
+    const CastleManager* castle = CastleManager::instance;
+    const CastleReplaySpecialManager* manager = castle ? castle->replaySpecialManager.get() : nullptr;
+    const int32_t shownHero = manager ? manager->heroIdx : -1;
+    std::string condition, title;
+    int32_t badge = 0, background = 0;
+    if (_idx == 0) {
+        condition = Text("Lobby_HeroSelect_Button_Summon");
+        if (data && !data->heroSpecialTitleInfo.empty() &&
+            !data->heroSpecialTitleInfo.begin()->second.titles.empty())
+            title = data->heroSpecialTitleInfo.begin()->second.titles[0];
+    } else if (_idx >= 1 && _idx <= 4) {
+        static const char* kLevels[] = {"", " 5", " 10", " 20", " 30"};
+        condition = Text("Lobby_Talent_Ability_Result_LevelTitle") + kLevels[_idx];
+        if (data) {
+            const auto titles = data->heroSpecialTitleInfo.find(shownHero);
+            if (titles != data->heroSpecialTitleInfo.end() &&
+                _idx < static_cast<int32_t>(titles->second.titles.size()))
+                title = titles->second.titles[static_cast<size_t>(_idx)];
+        }
+        badge = 1;
+    } else {
+        if (data) {
+            const auto skin = data->heroSkinInfo.find(_skinIdx);
+            if (skin != data->heroSkinInfo.end()) condition = skin->second.skinName;
+            const auto titles = data->heroSkinSpecialTitleInfo.find(_skinIdx);
+            if (titles != data->heroSkinSpecialTitleInfo.end() && !titles->second.titles.empty())
+                title = titles->second.titles[0];
+        }
+        badge = 2;
+        background = 1;
+    }
+    if (conditionText) conditionText->text = condition;
+    if (titleText) titleText->text = title;
+    if (manager) {
+        if (conditionImage) conditionImage->sprite = manager->GetSlotConditionSprite(badge);
+        if (backgroundImage) backgroundImage->sprite = manager->GetSlotBackgroundSprite(background);
+    }
+    if (myButton) myButton->interactable = _stateIdx != kLocked;
+    Show(lockImage, _stateIdx == kLocked);
+    Show(redHighlight, _stateIdx == kOpenNow);
+    gameObject()->SetActive(true);
+}
+
+void CastleReplaySpecialSlot::TouchSlot() {
+    CastleManager* castle = CastleManager::instance;
+    if (!castle) return;
+    if (stateIdx == kSeen) {
+        if (castle->replaySpecialManager) castle->replaySpecialManager->TouchButton(specialIdx);
+    } else if (stateIdx == kOpenNow) {
+        if (castle->castleHeroSpecialManager) castle->castleHeroSpecialManager->StartSpecialStory(markIdx);
+        if (castle->replaySpecialManager && castle->replaySpecialManager->replaySpecialPanle)
+            castle->replaySpecialManager->replaySpecialPanle->FastClose();
+    }
+}

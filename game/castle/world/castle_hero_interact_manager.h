@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector_int.h"
+
+namespace engine {
+class Prefab;
+class RectTransform;
+class Transform;
+}  // namespace engine
+class CastleHeroInteractSlot;
+
+// The castle's collapsible column of hero portraits: heroes with an open special-story step first (and
+// marked red), then by hero grade.
+class CastleHeroInteractManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::RectTransform> myRectTransform;
+    engine::Ref<engine::Transform> slotParent;
+    const engine::Prefab* slotPrefab = nullptr;
+    std::vector<engine::Ref<CastleHeroInteractSlot>> interactSlots;
+    engine::Ref<CastleHeroInteractSlot> tempSlot;
+    // One per special-story mark: x the hero, y 1 with an open step, z the mark's index or -1.
+    std::vector<engine::Vector3Int> heroData;
+    bool isExpand = false;
+    engine::Ref<engine::RectTransform> toggleButtonRectT;
+    engine::Vector2 expandSize;
+
+    void InitSlots();
+    void UpdateSlots();
+    void TouchToggleButton();
+
+protected:
+    void Awake() override;
+
+private:
+    void OrderHeroData();
+    void SetUpSlot(CastleHeroInteractSlot& slot, const engine::Vector3Int& entry);
+    void Rebuild();
+};
