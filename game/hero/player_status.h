@@ -365,11 +365,8 @@ private:
     engine::CoroutineHandle dragonPeerContainer;
     bool deathEffectShown_ = false;
 
-    // ---- the devil's bargain (stage offers) ----
+    // ---- the stage's status row ----
 public:
-    // One more bargain: the count is saved and the in-run max-HP percentage falls by 20 (the caller
-    // recomputes the max HP).
-    void UpdateDevilCount();
     // Whether the passives of heroes 9 and 14 are ready (the status row shows their icon only then).
     bool HeroPassvie9 = false;
     bool HeroPassvie14 = false;
