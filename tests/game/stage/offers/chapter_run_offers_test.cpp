@@ -53,8 +53,9 @@ TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
             ASSERT_TRUE(WalkOnto(*game->angel, [&] { return ui->angelPanel->activeSelf(); })) << room;
             Angel& angel = *ui->angelPanel->GetComponent<Angel>();
             const int32_t skill = angel.skillIdx;
+            const int32_t level = hero.playerSkills[static_cast<size_t>(skill)];
             angel.SelectAngelSkillButton1();
-            EXPECT_EQ(hero.playerSkills[static_cast<size_t>(skill)], 1) << room;
+            EXPECT_EQ(hero.playerSkills[static_cast<size_t>(skill)], level + 1) << room;
             EXPECT_FALSE(ui->OnUIPanel);
             ++angels;
             continue;

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/player_prefs.h"
+#include "game/hero/skill_manager.h"
 #include "tests/game/stage/offers/offer_fixture.h"
 
 namespace stage_test {
@@ -76,7 +77,10 @@ TEST_F(DevilTest, DecliningKeepsMaxHpAndOpensTheGateWithoutTheFlash) {
 TEST_F(DevilTest, RestoredOfferAtItsTopLevelIsRolledAgainAndSaved) {
     ClearEliteRoom();
     PlayerStatus& hero = *PlayerStatus::instance;
-    hero.playerSkills[9] = 1;  // taken since the offer was saved
+    // Taken to its top level since the offer was saved.
+    ASSERT_NE(SkillManager::instance, nullptr);
+    hero.playerSkills[9] = SkillManager::instance->RandomSkillMaxLevel(9);
+    ASSERT_GT(hero.playerSkills[9], 0);
     engine::PlayerPrefs::SetInt("OnDevilPanel", 1);
     engine::PlayerPrefs::SetInt("OnDevilPanel0", 9);
     ASSERT_TRUE(TouchDevil());
