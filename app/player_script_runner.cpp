@@ -1,5 +1,6 @@
 #include "app/player_script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -330,8 +331,17 @@ bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCal
             engine::Vector3 toward = target->transform()->position();
             const engine::Vector3 gap = at - toward;
             if (gap.x * gap.x + gap.z * gap.z < 1.0f) {
+                // Three steps straight away from it (down the room when it stands on the hero), kept
+                // off the walls; the middle of the room when that leaves no room to step.
                 const int32_t slot = GameManager::SlotOf(stage->currentStageInfo.get());
-                toward = AlongFloor(at, stage->mapPos[static_cast<size_t>(slot)]);
+                const engine::Vector3 middle = stage->mapPos[static_cast<size_t>(slot)];
+                engine::Vector3 away(gap.x, 0.0f, gap.z);
+                away = away.sqrMagnitude() < 1e-4f ? engine::Vector3(0.0f, 0.0f, -1.0f) : away.normalized();
+                engine::Vector3 to = at + away * 3.0f;
+                to.x = std::clamp(to.x, middle.x - 6.0f, middle.x + 6.0f);
+                to.z = std::clamp(to.z, middle.z - 9.0f, middle.z + 9.0f);
+                const engine::Vector3 step = to - at;
+                toward = AlongFloor(at, step.x * step.x + step.z * step.z < 1.0f ? middle : to);
             } else {
                 toward = AlongFloor(at, toward);
             }
@@ -366,10 +376,14 @@ bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool fir
                          Seconds(limit));
         return true;
     }
-    // Through the fade the game holds the hero; over a panel the script deals with it.
-    if (stage->gameState == GameState::MoveNextStage ||
-        (UIManager::instance && UIManager::instance->OnUIPanel))
-        return false;
+    // Through the fade the game holds the hero.
+    if (stage->gameState == GameState::MoveNextStage) return false;
+    // A panel that opens over the stage (the devil's offer in front of his gate) ends the walk: the
+    // script answers it and walks on.
+    if (UIManager::instance && UIManager::instance->OnUIPanel) {
+        LetGoOfStick();
+        return true;
+    }
     const int32_t slot = stage->currentStageInfo ? GameManager::SlotOf(stage->currentStageInfo.get()) : 1;
     const auto& gate = stage->chapterMapGate[static_cast<size_t>(slot)];
     if (!gate) {

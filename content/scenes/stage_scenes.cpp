@@ -36,8 +36,10 @@ void BuildStage(GameMode mode) {
         content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);
     modes->gameManager = game;
     auto* ui = engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
-    content::stage::BuildStageInterface(*ui, game, canvas->transform());
+    // The battle sticks take touches anywhere on the screen, so they lie under the interface: its
+    // buttons and panels are drawn over them and take the touches that land on them.
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
+    content::stage::BuildStageInterface(*ui, game, canvas->transform());
     // The chapter story panel lies over everything else on the canvas; it shows only while a story is told.
     engine::GameObject* story = Node("StoryPanel", canvas->transform());
     StoryManager* player = BuildStoryPanel(*story, StoryPanelKind::Stage);

@@ -122,8 +122,11 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
         engine::GameObject* gate = engine::GameObject::Create("Gate" + std::to_string(s), half->transform());
         gate->transform()->SetPosition(origin + Vector3(0.0f, 0.0f, gateZ));
         game.chapterMapGate[static_cast<size_t>(s)] = gate;
+        // Slot 0 holds the small angel room, whose room box ends at the opening (10.5 from its centre):
+        // its zone lies in the opening, so the hero reaches it without leaving the box.
+        const float zoneZ = s == 0 ? gateZ - 0.5f : gateZ + 1.0f;
         engine::BoxCollider* zone =
-            MakeBox("GateZone", gate->transform(), origin + Vector3(0.0f, 1.0f, gateZ + 1.0f),
+            MakeBox("GateZone", gate->transform(), origin + Vector3(0.0f, 1.0f, zoneZ),
                     Vector3(room.gate.size.x, 2.0f, 1.0f), true, true);
         zone->gameObject()->AddComponent<MoveStage>();
         for (int32_t h = 0; h < 2; ++h) {

@@ -50,6 +50,17 @@ engine::Button* Control(const std::string& name, engine::Transform* parent, std:
     return button;
 }
 
+// A button of a choice panel with its face at a place of its own, so that a touch there reaches it.
+engine::Button* Choice(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 size, std::function<void()> onClick) {
+    engine::Button* button = Control(name, parent, std::move(onClick));
+    button->gameObject()->AddComponent<engine::Image>();
+    auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return button;
+}
+
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
@@ -153,16 +164,17 @@ void BuildAngelPanel(UIManager& ui, engine::Transform* canvas) {
     angel->recoveryText = Ui<engine::Text>("RecoveryName", p);
     angel->recoveryDetailAnimator = DetailPopup("RecoveryDetail", p, angel->recoveryDetailText);
     engine::Ref<Angel> a(angel);
-    Control("SkillButton", p, [a] {
+    // The two offers side by side, each with its explanation button above it.
+    Choice("SkillButton", p, {-250.0f, -300.0f}, {420.0f, 160.0f}, [a] {
         if (a) a->SelectAngelSkillButton1();
     });
-    Control("RecoveryButton", p, [a] {
+    Choice("RecoveryButton", p, {250.0f, -300.0f}, {420.0f, 160.0f}, [a] {
         if (a) a->SelectAngelSkillButton2();
     });
-    Control("SkillExplainButton", p, [a] {
+    Choice("SkillExplainButton", p, {-250.0f, -100.0f}, {120.0f, 120.0f}, [a] {
         if (a) a->TouchSkillExplainButton();
     });
-    Control("RecoveryExplainButton", p, [a] {
+    Choice("RecoveryExplainButton", p, {250.0f, -100.0f}, {120.0f, 120.0f}, [a] {
         if (a) a->TouchRecoveryExplainButton();
     });
     ui.angelPanel = panel;
@@ -178,13 +190,13 @@ void BuildDevilPanel(UIManager& ui, engine::Transform* canvas) {
     devil->skillImage = Ui<engine::Image>("SkillImage", p);
     devil->skillDetailAnimator = DetailPopup("SkillDetail", p, devil->skillDetailText);
     engine::Ref<Devil> d(devil);
-    Control("TakeButton", p, [d] {
+    Choice("TakeButton", p, {-250.0f, -300.0f}, {420.0f, 160.0f}, [d] {
         if (d) d->SelectDevillSkillButton1();
     });
-    Control("DeclineButton", p, [d] {
+    Choice("DeclineButton", p, {250.0f, -300.0f}, {420.0f, 160.0f}, [d] {
         if (d) d->TouchDeclineButton();
     });
-    Control("SkillExplainButton", p, [d] {
+    Choice("SkillExplainButton", p, {-250.0f, -100.0f}, {120.0f, 120.0f}, [d] {
         if (d) d->TouchSkillExplainButton();
     });
     ui.devilPanel = panel;

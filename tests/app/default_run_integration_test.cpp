@@ -105,6 +105,17 @@ protected:
         return script.string();
     }
 
+    // The default script as far as the lobby (its login part takes a stored login as well as a new one).
+    std::string DefaultScriptToTheLobby() {
+        std::ifstream in(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t lobby = text.find("# The lobby.");
+        EXPECT_NE(lobby, std::string::npos);
+        const std::filesystem::path script = folder / "default_to_the_lobby.txt";
+        std::ofstream(script) << text.substr(0, lobby);
+        return script.string();
+    }
+
     std::filesystem::path folder;
     local_backend::LocalBackend backend;
     engine::FakeClock clock{test_support::kDefaultClockStart};
@@ -117,15 +128,23 @@ const std::vector<std::string> kLoads = {
 };
 // A new account plays the tutorial scene and the tutorial stage, whose result the backend accepts.
 const std::vector<std::string> kTutorial = {
-    "scene: Tutorial", "scene: TutorialStage",  "request: /User/Tutorial_Result -> OK",
-    "scene: Lobby",    "ended in scene: Lobby",
+    "scene: Tutorial",
+    "scene: TutorialStage",
+    "request: /User/Tutorial_Result -> OK",
+    "scene: Lobby",
+};
+// From the lobby the player starts chapter 1 and plays its stage.
+const std::vector<std::string> kChapterRun = {
+    "request: /User/Game_Start_Check -> OK",
+    "scene: Stage",
+    "ended in scene: Stage",
 };
 
 TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsThroughTheStartPanel) {
     StartBackend();
     const ClientRun::Result first = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(first.exitCode, 0);
-    EXPECT_EQ(first.endScene, "Lobby");
+    EXPECT_EQ(first.endScene, "Stage");
     std::vector<std::string> road = {
         "scene: FirstScene",
         "scene: Login",
@@ -137,6 +156,7 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsTh
     };
     road.insert(road.end(), kLoads.begin(), kLoads.end());
     road.insert(road.end(), kTutorial.begin(), kTutorial.end());
+    road.insert(road.end(), kChapterRun.begin(), kChapterRun.end());
     ExpectInOrder(first.log, road);
     EXPECT_EQ(Count(first.log, "request: /User/Add_User_Renewal -> OK"), 1);
     EXPECT_EQ(Count(first.log, "request: /User/Tutorial_Result -> OK"), 1);
@@ -155,7 +175,7 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsTh
 
     // The same stored settings: the stored guest login goes through the start panel, no sign-up, and
     // the account past the tutorial goes to the lobby.
-    const ClientRun::Result second = ClientRun::Run(DefaultOptions());
+    const ClientRun::Result second = ClientRun::Run(Options(DefaultScriptToTheLobby()));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.endScene, "Lobby");
     road = {
@@ -231,7 +251,7 @@ TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {
     StartBackend();
     const ClientRun::Result run = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.endScene, "Lobby");
+    EXPECT_EQ(run.endScene, "Stage");
     ExpectInOrder(run.log, {"request: /User/Login_Renewal -> OK",
                             "request: /Event/SeasonPass_Load_My_New -> OK", "scene: Tutorial"});
     EXPECT_EQ(Count(run.log, "request: /Event/Special_Load -> OK"), 0);

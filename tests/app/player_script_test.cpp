@@ -127,7 +127,8 @@ TEST(PlayerScriptLoad, TheDefaultScriptParses) {
         PlayerScript::Load(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt", &error);
     ASSERT_TRUE(script) << error.ToString();
     EXPECT_FALSE(script->actions().empty());
-    EXPECT_EQ(script->actions().back().kind, Kind::WaitScene);
+    // It ends in a stage room, fighting.
+    EXPECT_EQ(script->actions().back().kind, Kind::Fight);
 }
 
 }  // namespace
