@@ -33,8 +33,9 @@
 //                              hero attacks on its own; when no enemy has fallen for a while the hero
 //                              steps toward the nearest one (out of a blind corner) and lets go again
 //   walk_to_gate [SECONDS]     walk through the exit gate of the room in play: the stick is held toward
-//                              the room's gate until the next room is in play, the run has ended or
-//                              a panel opens over the stage, then let go
+//                              the room's gate (first toward the devil standing in front of a gate
+//                              that is still shut) until the next room is in play, the run has ended
+//                              or a panel opens over the stage, then let go
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {

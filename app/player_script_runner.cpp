@@ -19,6 +19,7 @@
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/offers/devil.h"
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_joystick.h"
@@ -393,7 +394,10 @@ bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool fir
     // Along the floor's walking mesh around the room's stones to the gate, then past its opening into
     // its trigger zone.
     const engine::Vector3 at = hero->transform()->position();
-    const engine::Vector3 opening = gate->transform()->position();
+    engine::Vector3 opening = gate->transform()->position();
+    // The devil stands in front of a gate that opens only once the hero has met him: walk up to him.
+    if (stage->devil && stage->devil->gameObject()->activeInHierarchy() && !stage->isActGateAni)
+        opening = stage->devil->transform()->position();
     engine::Vector3 toward = AlongFloor(at, opening);
     if ((toward - opening).sqrMagnitude() < 1e-6f) toward = opening + engine::Vector3(0.0f, 0.0f, 2.0f);
     PushStickToward(at, toward);
