@@ -1,6 +1,6 @@
-// A whole chapter 1 stage run, headless: started in the "Stage" scene with a fresh run, the scripted
-// player of content/data/scripts/chapter1_run.txt fights through the twenty rooms to the boss and the
-// result; two runs with one seed log the same.
+// Whole chapter stage runs, headless: started in the "Stage" scene with a fresh run, the scripted player
+// of content/data/scripts/chapter1_run.txt fights through the twenty rooms to the boss and the result.
+// Chapter 1 is played twice with one seed, and both runs log the same; chapter 2 once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,9 +36,10 @@ struct RunOutcome {
     std::string failure;
 };
 
-// One chapter 1 stage run of the scripted player on a fresh engine seeded with `seed`; the log names each
+// One stage run of chapter index `chapter`, stage 1, by the scripted player with a hero of the given
+// attack and maximum HP, on a fresh engine seeded with `seed`; the log names each
 // room as it comes into play (with its enemies), the boss's fall and the end of the run.
-RunOutcome RunChapter1(uint32_t seed) {
+RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack = 300, int32_t maxHp = 6000) {
     RunOutcome out;
     engine::MemorySettingsStore settings;
     engine::EngineConfig config;
@@ -61,9 +62,9 @@ RunOutcome RunChapter1(uint32_t seed) {
     player->playerWeaponType = 3;
     player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
     player->userHeroInfo[0].hasHero = true;
-    player->Status(0)->statusBasic = 300;
-    player->Status(20)->statusBasic = 6000;
-    player->selectedChapterIdx = 0;
+    player->Status(0)->statusBasic = attack;
+    player->Status(20)->statusBasic = maxHp;
+    player->selectedChapterIdx = chapter * 100;
     player->selectedChapterDifficulty = 0;
     InGameSaveManager::DeleteSavedRun();
     engine::SceneManager::LoadScene("Stage");
@@ -115,12 +116,24 @@ RunOutcome RunChapter1(uint32_t seed) {
 }
 
 TEST(Chapter1Run, ScriptedPlayerReachesTheBossAndTheResultTheSameWayTwice) {
-    const RunOutcome first = RunChapter1(7);
+    const RunOutcome first = RunChapter(0, 7);
     ASSERT_TRUE(first.failure.empty()) << first.failure;
     EXPECT_EQ(first.roomsReached, 20);
     EXPECT_TRUE(first.ended);
-    const RunOutcome second = RunChapter1(7);
+    const RunOutcome second = RunChapter(0, 7);
     EXPECT_EQ(first.log, second.log);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Chapter2Run, ScriptedPlayerReachesTheBossAndTheResult) {
+    // A player who has come through chapter 1 has a stronger hero.
+    const RunOutcome run = RunChapter(1, 7, 1500, 60000);
+    ASSERT_TRUE(run.failure.empty()) << run.failure;
+    EXPECT_EQ(run.roomsReached, 20);
+    EXPECT_TRUE(run.ended);
 }
 
 }  // namespace
