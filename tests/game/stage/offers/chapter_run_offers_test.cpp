@@ -70,8 +70,12 @@ TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
             ASSERT_TRUE(RunUntil([&] { return game->devil->boxCollider->enabled(); }, 120));
             ASSERT_TRUE(WalkOnto(*game->devil, [&] { return ui->devilPanel->activeSelf(); }));
             const int32_t maxHp = hero.MaxHp();
-            ui->devilPanel->GetComponent<Devil>()->SelectDevillSkillButton1();
-            EXPECT_EQ(hero.MaxHp(), maxHp * 80 / 100);
+            // The bargain takes 20 points of the base maximum HP's percentage; read with an offer that
+            // does not change the maximum HP itself (skill 3, attack speed).
+            Devil& devil = *ui->devilPanel->GetComponent<Devil>();
+            devil.skillIdx = 3;
+            devil.SelectDevillSkillButton1();
+            EXPECT_EQ(hero.MaxHp(), maxHp - 2000 * 20 / 100);
             EXPECT_GT(hero.MaxHp(), 1);
             EXPECT_EQ(hero.devilCount, 1);
         }

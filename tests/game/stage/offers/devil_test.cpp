@@ -37,10 +37,13 @@ TEST_F(DevilTest, BargainCostsAFifthOfMaxHpAndGrantsTheSkill) {
     ASSERT_TRUE(TouchDevil());
     EXPECT_TRUE(ui->OnUIPanel);
     Devil& devil = Panel();
-    const int32_t skill = devil.skillIdx;
+    int32_t skill = devil.skillIdx;
     ASSERT_GE(skill, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel0"), skill);
+    // Some offers change the maximum HP themselves; the bargain's own price is read with one that does
+    // not (skill 3, attack speed).
+    skill = devil.skillIdx = 3;
     devil.SelectDevillSkillButton1();
     devil.SelectDevillSkillButton1();
     EXPECT_EQ(hero.devilCount, 1);
