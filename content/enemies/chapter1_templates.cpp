@@ -5,6 +5,7 @@
 
 #include "content/enemies/chapter1_animations.h"
 #include "content/enemies/projectile_templates.h"
+#include "content/enemies/roster_parts.h"
 #include "content/stage/room_description.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -56,120 +57,20 @@ const engine::Prefab* Load(const std::string& path) {
     return engine::Resources::LoadPrefab(path);
 }
 
-GameObject* Part(GameObject& root, const std::string& name, bool active) {
-    GameObject* go = GameObject::Create(name, root.transform());
-    go->SetActive(active);
-    return go;
-}
+using parts::Body;
+using parts::BossNumbers;
+using parts::Line;
+using parts::Motion;
+using parts::Numbers;
+using parts::Part;
+using parts::Point;
+using parts::Wire;
 
-// The numbers of one kind: speeds and ranges; the stage sets damage and health when the room starts.
-struct Numbers {
-    int32_t id = 0;
-    int32_t enemyType = 0;
-    int32_t attackType = 0;
-    int32_t pattern = 0;
-    float moveSpeed = 3.0f;
-    float findRange = 15.0f;
-    float attackRange = 1.5f;
-    float attackSpeed = 2.0f;
-    float knockback = 0.5f;
-    int32_t hp = 100;
-    int32_t damage = 10;
-};
-
-// The parts of an enemy's body, made before its controller so that the controller's creation hook finds
-// them wired.
-struct Body {
-    EnemyStatus* status = nullptr;
-    engine::Rigidbody* rigidbody = nullptr;
-    engine::NavMeshAgent* agent = nullptr;
-    engine::Animator* animator = nullptr;
-    engine::CapsuleCollider* capsule = nullptr;
-    GameObject* model = nullptr;
-};
-
-// walker: moves on the navigation mesh; flyer: a free body (no gravity) that meets walls as collisions.
-enum class Motion { Walker, Flyer, Rooted };
-
+// The body of a chapter 1 kind, animated by its chapter 1 controller.
 template <typename Status>
 Body MakeBody(GameObject& root, const Numbers& n, Motion motion, const std::string& animation,
               float radius = 0.4f) {
-    Body b;
-    root.tag = "Enemy";
-    root.layer = kEnemyLayer;
-    b.rigidbody = root.AddComponent<engine::Rigidbody>();
-    b.rigidbody->isKinematic = motion != Motion::Flyer;
-    b.rigidbody->useGravity = false;
-    b.capsule = root.AddComponent<engine::CapsuleCollider>();
-    b.capsule->radius = radius;
-    b.capsule->height = 1.6f;
-    b.capsule->center = Vector3(0.0f, 0.8f, 0.0f);
-    // The contact volume: touching the hero hurts it.
-    auto* contact = root.AddComponent<engine::CapsuleCollider>();
-    contact->radius = radius + 0.1f;
-    contact->height = 1.6f;
-    contact->center = Vector3(0.0f, 0.8f, 0.0f);
-    contact->isTrigger = true;
-    if (motion == Motion::Walker) {
-        b.agent = root.AddComponent<engine::NavMeshAgent>();
-        b.agent->radius = radius;
-    }
-    Status* status = root.AddComponent<Status>();
-    status->enemyId = n.id;
-    status->enemyType = n.enemyType;
-    status->enemyAttackType = n.attackType;
-    status->enemyPatternType = n.pattern;
-    status->moveSpeed = n.moveSpeed;
-    status->findTargetRange = n.findRange;
-    status->attackRange = n.attackRange;
-    status->attackSpeed = n.attackSpeed;
-    status->knockbackDis = n.knockback;
-    status->maxHp = status->currentHp = n.hp;
-    status->damage = n.damage;
-    status->myCollider = b.capsule;
-    status->width = radius;
-    b.status = status;
-    b.animator = root.AddComponent<engine::Animator>();
-    b.animator->SetRuntimeAnimatorController(Chapter1Animator(animation));
-    b.model = GameObject::Create("Model", root.transform());
-    GameObject* effectPos = GameObject::Create("HitEffectPos", root.transform());
-    effectPos->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
-    status->hitEffectPos = effectPos->transform();
-    status->targetMark = Part(root, "TargetMark", false);
-    return b;
-}
-
-template <typename Controller>
-Controller* Wire(GameObject& root, const Body& b) {
-    auto* c = root.AddComponent<Controller>();
-    c->enemyStatus = b.status;
-    c->navMeshAgent = b.agent;
-    c->rigidbody = b.rigidbody;
-    c->animator = b.animator;
-    c->enemyModelTF = b.model->transform();
-    b.status->enemyController = c;
-    return c;
-}
-
-engine::Transform* Point(GameObject& root, const std::string& name, const Vector3& at, float yaw = 0.0f) {
-    GameObject* go = GameObject::Create(name, root.transform());
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
-    return go->transform();
-}
-
-// A warning line from a muzzle: up to three segments reflected at walls.
-WarningLine* Line(engine::Transform* muzzle, const std::string& name, float yaw) {
-    GameObject* go = GameObject::Create(name, muzzle);
-    go->transform()->SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
-    auto* line = go->AddComponent<WarningLine>();
-    line->type = 1;
-    line->spwanPos = go->transform();
-    for (int32_t i = 0; i < 3; ++i) {
-        GameObject* seg = GameObject::Create("Segment" + std::to_string(i), go->transform());
-        line->lineRenderers.push_back(seg->AddComponent<engine::LineRenderer>());
-    }
-    return line;
+    return parts::MakeBody<Status>(root, n, motion, Chapter1Animator(animation), radius);
 }
 
 // Bullets: the roster's reflecting arrow and wave are their own projectile kinds where those are
@@ -330,20 +231,6 @@ void BuildSlimeTree(GameObject& root) {
 }
 
 // ---- bosses ----
-
-Numbers BossNumbers(int32_t id) {
-    Numbers n;
-    n.id = id;
-    n.enemyType = 1;
-    n.attackType = 1;
-    n.findRange = 40.0f;
-    n.attackRange = 30.0f;
-    n.attackSpeed = 1.5f;
-    n.knockback = 0.0f;
-    n.hp = 3000;
-    n.damage = 40;
-    return n;
-}
 
 void AddBossDash(GameObject& root, EnemyStatus* status) {
     GameObject* box = GameObject::Create("BossDash", root.transform());

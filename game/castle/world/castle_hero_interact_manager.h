@@ -24,7 +24,7 @@ public:
     const engine::Prefab* slotPrefab = nullptr;
     std::vector<engine::Ref<CastleHeroInteractSlot>> interactSlots;
     engine::Ref<CastleHeroInteractSlot> tempSlot;
-    // One per special-story mark: x the hero, y 1 with an open step, z the mark's index or -1.
+    // One entry per hero bond-story mark: x the hero, y 1 while a step is open, z the mark's index or -1.
     std::vector<engine::Vector3Int> heroData;
     bool isExpand = false;
     engine::Ref<engine::RectTransform> toggleButtonRectT;
