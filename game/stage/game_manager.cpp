@@ -310,7 +310,14 @@ void GameManager::SendStartRequest() {
 
 void GameManager::InitStage() {
     for (int32_t i = 0; i < 5; ++i) LoadStage();
-    if (hasSaveData && currentStage > 0 && !stageInfos.empty()) currentStageInfo = stageInfos[0];
+    if (hasSaveData && currentStage > 0 && !stageInfos.empty()) {
+        // The first room stands for the saved room, which was cleared: it holds no enemies, or the hero
+        // could neither clear it again nor leave it.
+        currentStageInfo = stageInfos[0];
+        for (const auto& enemy : currentStageInfo->enemyList)
+            if (enemy) enemy->gameObject()->SetActive(false);
+        currentStageInfo->livingEnemyCount = 0;
+    }
 }
 
 void GameManager::LoadStage() {

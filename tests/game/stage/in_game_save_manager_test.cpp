@@ -103,6 +103,25 @@ protected:
     }
 };
 
+TEST_F(ResumeTest, TheResumedClearedRoomHoldsNoEnemiesAndTheHeroWalksOn) {
+    LoadStage();
+    BeginPlay();
+    ASSERT_TRUE(PassGate());
+    KillRoom();
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("StageIdx"), 1);
+    GameManager& resumed = Resume();
+    ASSERT_TRUE(resumed.hasSaveData);
+    ASSERT_TRUE(resumed.currentStageInfo);
+    EXPECT_EQ(resumed.currentStageInfo->livingEnemyCount, 0);
+    for (const auto& enemy : resumed.currentStageInfo->enemyList)
+        if (enemy) EXPECT_FALSE(enemy->gameObject()->activeInHierarchy());
+    resumed.gameState = GameState::Ready;
+    resumed.SpawnPlayer();
+    StepSeconds(2.0f);
+    EXPECT_TRUE(PassGate());
+    EXPECT_EQ(resumed.currentStage, 2);
+}
+
 TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSameOffers) {
     // A sword hero: the skill manager offers skills only to a hero with an attack class.
     player->playerWeaponType = 1;
