@@ -23,6 +23,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/lobby_arrival.h"
 #include "game/shop/shop_manager.h"
+#include "game/social/chat_test.h"
 
 LobbyManager* LobbyManager::instance = nullptr;
 
@@ -290,6 +291,30 @@ void LobbyManager::Lobby_Canvas_Active(bool active) {
 
 bool LobbyManager::AdvertCountdownDue(engine::TimeSpan sinceLastAdvert) {
     return sinceLastAdvert >= engine::TimeSpan() && sinceLastAdvert < engine::TimeSpan::FromMinutes(5);
+}
+
+void LobbyManager::Send_System_Chat_Item(int32_t itemIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Item_Draw(itemIndex);
+}
+
+void LobbyManager::Send_System_Chat_Item_Legend(int32_t itemIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Item_Draw_Legend(itemIndex);
+}
+
+void LobbyManager::Send_System_Chat_Item_Epic(int32_t itemIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Item_Draw_Epic(itemIndex);
+}
+
+void LobbyManager::Send_System_Chat_Hero(int32_t heroIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Hero_Draw(heroIndex);
+}
+
+void LobbyManager::Send_System_Chat_Hero_Legend(int32_t heroIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Hero_Draw_Legend(heroIndex);
+}
+
+void LobbyManager::Send_System_Chat_Limited_Skin(int32_t skinIndex) {
+    if (ChatTest* chat = ChatTest::instance) chat->Send_Limited_Skin(skinIndex);
 }
 
 void LobbyManager::StartAdTimer() {

@@ -157,6 +157,13 @@ public:
     // The whole span counts, not its minutes part, so an advert of an hour and two minutes ago starts
     // nothing; a span below zero (a last advert after the server's now) neither.
     static bool AdvertCountdownDue(engine::TimeSpan sinceLastAdvert);
+    // System announcements of what a player obtained, for the lobby chat; nothing without a chat client.
+    void Send_System_Chat_Item(int32_t itemIndex);
+    void Send_System_Chat_Item_Legend(int32_t itemIndex);
+    void Send_System_Chat_Item_Epic(int32_t itemIndex);
+    void Send_System_Chat_Hero(int32_t heroIndex);
+    void Send_System_Chat_Hero_Legend(int32_t heroIndex);
+    void Send_System_Chat_Limited_Skin(int32_t skinIndex);
     // True when some owned hero has a bond story waiting or a story skin not yet owned.
     bool CastleRedDotOn() const;
 
