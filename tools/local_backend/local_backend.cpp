@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -145,6 +146,73 @@ std::string LocalBackend::ServerZoneNow(int64_t offsetSeconds) {
     return text;
 }
 
+namespace {
+
+// Seconds since the epoch of a server zone text ("yyyy-MM-dd HH:mm:ss"), read as if it were UTC (both sides
+// of a comparison are in the one zone); nothing when it is not such a text.
+std::optional<int64_t> ZoneSeconds(const std::string& text) {
+    std::tm parts{};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
+                    &tail) != 6) {
+        return std::nullopt;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+        return std::nullopt;
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    return static_cast<int64_t>(timegm(&parts));
+}
+
+std::string ZoneText(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+}  // namespace
+
+bool LocalBackend::RegenerateEnergy(ordered_json& record, const std::string& now, int32_t fullEnergy,
+                                    int32_t energyRegenSeconds) {
+    const int64_t energy = Stored(record, "energy");
+    if (energy >= fullEnergy || energyRegenSeconds <= 0) return false;
+    const std::optional<int64_t> at = ZoneSeconds(now);
+    if (!at) return false;
+    const auto date = record.find("energy_date");
+    const std::optional<int64_t> from =
+        date != record.end() && date->is_string() ? ZoneSeconds(date->get<std::string>()) : std::nullopt;
+    if (!from) {
+        record["energy_date"] = now;
+        return true;
+    }
+    if (*from >= *at) return false;
+    const int64_t steps = (*at - *from) / energyRegenSeconds;
+    if (steps <= 0) return false;
+    const int64_t gained = std::min<int64_t>(steps, fullEnergy - energy);
+    record["energy"] = ClampTo32(energy + gained);
+    record["energy_date"] = ZoneText(*from + gained * energyRegenSeconds);
+    return true;
+}
+
+void LocalBackend::RegenerateEnergyOf(const json& request) {
+    const auto user = IntField(request, "user_index");
+    if (!user) return;
+    std::optional<Account> account = store_.FindByIndex(*user);
+    if (!account) return;
+    if (RegenerateEnergy(account->record, ServerZoneNow(), configuration_.fullEnergy,
+                         configuration_.energyRegenSeconds)) {
+        store_.SetRecord(*user, account->record);
+    }
+}
+
 bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::string* error) {
     if (server_) {
         if (error) *error = "already started";
@@ -208,6 +276,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
     std::lock_guard<std::mutex> lock(mutex_);
+    RegenerateEnergyOf(request);
     if (path == "/User/Server_Version_Check") return VersionCheck();
     if (path == "/User/Add_User_Renewal") return AddUser(request);
     if (path == "/User/Login_Check") return LoginCheck(request);

@@ -48,6 +48,8 @@ public:
         // Energy a chapter start takes, and the level at or above which the energy timer stands still.
         int32_t runEnergyCost = 5;
         int32_t fullEnergy = 20;
+        // Seconds for one point of energy to come back below full.
+        int32_t energyRegenSeconds = 12 * 60;
         // Rubies a paid revive costs; paid revives allowed in one run.
         int32_t reviveRuby = 30;
         int32_t revivesPerRun = 1;
@@ -160,7 +162,16 @@ public:
     // The server zone's time ("yyyy-MM-dd HH:mm:ss", UTC plus 9 hours).
     static std::string ServerZoneNow(int64_t offsetSeconds = 0);
 
+    // The account's energy as of `now` (server zone text): below full, one point comes back every
+    // `energyRegenSeconds` counted from its "energy_date", up to full, and the date moves on by the steps
+    // given. An unreadable date restarts the count at `now`; a date after `now` gives nothing. False when
+    // nothing changed.
+    static bool RegenerateEnergy(nlohmann::ordered_json& record, const std::string& now, int32_t fullEnergy,
+                                 int32_t energyRegenSeconds);
+
 private:
+    // Brings the energy of the request's account up to date before any handler reads it.
+    void RegenerateEnergyOf(const nlohmann::json& request);
     Reply VersionCheck();
     Reply AddUser(const nlohmann::json& request);
     Reply LoginCheck(const nlohmann::json& request);
@@ -214,7 +225,6 @@ public:
     static int64_t HeroSpecialReward(int64_t clearedSteps);
 
 private:
-
     // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
     // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the
     // first login or mission request of a new day or week (RollMissionDay, true when it changed the record;

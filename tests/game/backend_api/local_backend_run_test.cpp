@@ -191,6 +191,7 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
     ASSERT_GT(user, 0);
     ordered_json record = Stored(user);
     record["energy"] = 3;
+    record["energy_date"] = local_backend::LocalBackend::ServerZoneNow();  // just spent
     record["ruby"] = 40;
     Store(user, record);
     player->userEnergy = 3;

@@ -138,6 +138,7 @@ TEST_F(LobbyLaunchIntegrationTest, BackendRefusesALaunchWithoutEnergy) {
         if (!account) return false;
         account->record["tutorial_index"] = 6;
         account->record["energy"] = 3;
+        account->record["energy_date"] = local_backend::LocalBackend::ServerZoneNow();  // just spent
         return store.SetRecord(account->userIndex, account->record);
     });
     ASSERT_TRUE(Await([&] { return Idle(); }));

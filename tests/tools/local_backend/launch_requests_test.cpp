@@ -81,6 +81,7 @@ TEST_F(LaunchRequestsTest, EventRefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         Change([&](ordered_json& r) {
             r["energy"] = c.energy;
+            r["energy_date"] = local_backend::LocalBackend::ServerZoneNow();  // just spent
             r["event_2"] = c.count;
             r["ruby"] = c.ruby;
         });
@@ -138,11 +139,67 @@ TEST_F(LaunchRequestsTest, SideStoryStartsSpendFiveEnergyAndReportWhatIsHeld) {
     EXPECT_EQ(player->userEnergy, 15);
     EXPECT_EQ(Record()["energy"], 15);
     EXPECT_NE(Record()["energy_date"], "2000-01-01 00:00:00") << "the count restarts below full";
-    Change([](ordered_json& r) { r["energy"] = 3; });
+    Change([](ordered_json& r) {
+        r["energy"] = 3;
+        r["energy_date"] = local_backend::LocalBackend::ServerZoneNow();
+    });
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "NEED");
     EXPECT_EQ(player->userEnergy, 3);
     EXPECT_EQ(Record()["energy"], 3);
     EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("dungeon"));
+}
+
+}  // namespace
+
+namespace {
+
+// Energy comes back on the server: a point every twelve minutes below full, counted from "energy_date".
+TEST(EnergyRegeneration, PointsComeBackEveryTwelveMinutesUpToFull) {
+    struct Case {
+        const char* name;
+        int64_t energy;
+        const char* date;
+        const char* now;
+        bool changed;
+        int64_t energyAfter;
+        const char* dateAfter;
+    };
+    const Case cases[] = {
+        {"eleven minutes: nothing yet", 10, "2026-03-01 10:00:00", "2026-03-01 10:11:59", false, 10,
+         "2026-03-01 10:00:00"},
+        {"twenty-five minutes: two points, the rest counts on", 10, "2026-03-01 10:00:00",
+         "2026-03-01 10:25:00", true, 12, "2026-03-01 10:24:00"},
+        {"a day away: full, never above", 3, "2026-03-01 10:00:00", "2026-03-02 10:00:00", true, 20,
+         "2026-03-01 13:24:00"},
+        {"across midnight and a month's end", 18, "2026-02-28 23:50:00", "2026-03-01 00:02:00", true, 19,
+         "2026-03-01 00:02:00"},
+        {"full: nothing", 20, "2026-03-01 10:00:00", "2026-03-02 10:00:00", false, 20, "2026-03-01 10:00:00"},
+        {"above full: nothing", 100, "2000-01-01 00:00:00", "2026-03-02 10:00:00", false, 100,
+         "2000-01-01 00:00:00"},
+        {"a date after now (a clock set back): nothing", 5, "2026-03-01 12:00:00", "2026-03-01 10:00:00",
+         false, 5, "2026-03-01 12:00:00"},
+        {"an unreadable date restarts the count now", 5, "soon", "2026-03-01 10:00:00", true, 5,
+         "2026-03-01 10:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ordered_json record = {{"energy", c.energy}, {"energy_date", c.date}};
+        EXPECT_EQ(local_backend::LocalBackend::RegenerateEnergy(record, c.now, 20, 12 * 60), c.changed);
+        EXPECT_EQ(record["energy"], c.energyAfter);
+        EXPECT_EQ(record["energy_date"], c.dateAfter);
+    }
+}
+
+TEST_F(LaunchRequestsTest, TheServerGivesBackTheEnergyThatTimeRegenerated) {
+    ASSERT_TRUE(started);
+    // Three points spent 40 minutes ago: three points have come back, the start finds 20 and takes 5.
+    Change([](ordered_json& r) {
+        r["energy"] = 17;
+        r["energy_date"] = local_backend::LocalBackend::ServerZoneNow(-40 * 60);
+    });
+    EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start(user, 0, cb); }), "OK");
+    EXPECT_EQ(Record()["energy"], 15);
+    EXPECT_EQ(player->userEnergy, 15);
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ protected:
         return backend.WithStore(
             [&](local_backend::BackendStore& store) { return store.FindByIndex(user)->record; });
     }
+    void Set(const char* key, const std::string& value) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            record[key] = value;
+            return store.SetRecord(user, record);
+        });
+    }
     void Set(const char* key, int64_t value) {
         backend.WithStore([&](local_backend::BackendStore& store) {
             ordered_json record = store.FindByIndex(user)->record;
@@ -129,6 +136,7 @@ TEST_F(ShopRequestsTest, EnergyAndTheDailyDiamondKeepTheServersBalances) {
     ASSERT_TRUE(started);
     Set("ruby", 400);
     Set("energy", 3);
+    Set("energy_date", local_backend::LocalBackend::ServerZoneNow());  // just spent: nothing comes back yet
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Energy(user, 0, cb); }), "OK");
     EXPECT_EQ(server->buyEnergy, 23);
     EXPECT_EQ(Stored("ruby"), 300);
