@@ -202,15 +202,32 @@ bool LocalBackend::RegenerateEnergy(ordered_json& record, const std::string& now
     return true;
 }
 
-void LocalBackend::RegenerateEnergyOf(const json& request) {
+bool LocalBackend::RollEntryDay(ordered_json& record, const std::string& today) {
+    const auto day = record.find("entry_day");
+    if (day != record.end() && day->is_string() && day->get<std::string>() == today) return false;
+    if (day != record.end()) {
+        static const char* const kEntryKeys[] = {"event_1", "event_2", "event_3",  "top_1",
+                                                 "top_2",   "top_3",   "raid_cnt", "raid_cnt_2"};
+        for (const char* key : kEntryKeys) {
+            if (record.contains(key)) record[key] = 0;
+        }
+    }
+    record["entry_day"] = today;
+    return true;
+}
+
+void LocalBackend::BringAccountUpToDate(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return;
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return;
-    if (RegenerateEnergy(account->record, ServerZoneNow(), configuration_.fullEnergy,
-                         configuration_.energyRegenSeconds)) {
-        store_.SetRecord(*user, account->record);
-    }
+    const std::string now = ServerZoneNow();
+    const bool energy =
+        RegenerateEnergy(account->record, now, configuration_.fullEnergy, configuration_.energyRegenSeconds);
+    // A record without its day yet takes it at the next login.
+    const bool entries =
+        account->record.contains("entry_day") && RollEntryDay(account->record, now.substr(0, 10));
+    if (energy || entries) store_.SetRecord(*user, account->record);
 }
 
 bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::string* error) {
@@ -276,7 +293,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
     std::lock_guard<std::mutex> lock(mutex_);
-    RegenerateEnergyOf(request);
+    BringAccountUpToDate(request);
     if (path == "/User/Server_Version_Check") return VersionCheck();
     if (path == "/User/Add_User_Renewal") return AddUser(request);
     if (path == "/User/Login_Check") return LoginCheck(request);
@@ -404,11 +421,18 @@ Reply LocalBackend::Login(const json& request) {
     if (!account) return Msg("NO");
     if (account->banned) return Msg("BAN");
     const std::string now = ServerZoneNow();
-    // A new day or week starts the mission counters afresh before the record is sent.
+    // A new day or week starts the mission counters and the daily entries afresh, and the energy that
+    // came back is counted, before the record is sent.
+    bool changed = false;
     if (RollMissionDay(account->record)) {
         RollPassDay(account->userIndex, account->record);
-        store_.SetRecord(account->userIndex, account->record);
+        changed = true;
     }
+    changed = RollEntryDay(account->record, now.substr(0, 10)) || changed;
+    changed = RegenerateEnergy(account->record, now, configuration_.fullEnergy,
+                               configuration_.energyRegenSeconds) ||
+              changed;
+    if (changed) store_.SetRecord(account->userIndex, account->record);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_index"] = account->userIndex;

@@ -169,9 +169,15 @@ public:
     static bool RegenerateEnergy(nlohmann::ordered_json& record, const std::string& now, int32_t fullEnergy,
                                  int32_t energyRegenSeconds);
 
+    // Today's entries of the daily modes (the three adventure events, the three towers, the two raids)
+    // start unused on a new server day (`today`, "yyyy-MM-dd"). A record that has no day yet takes
+    // today's without losing its counts. False when nothing changed.
+    static bool RollEntryDay(nlohmann::ordered_json& record, const std::string& today);
+
 private:
-    // Brings the energy of the request's account up to date before any handler reads it.
-    void RegenerateEnergyOf(const nlohmann::json& request);
+    // Brings the energy and the daily entries of the request's account up to date before any handler
+    // reads them.
+    void BringAccountUpToDate(const nlohmann::json& request);
     Reply VersionCheck();
     Reply AddUser(const nlohmann::json& request);
     Reply LoginCheck(const nlohmann::json& request);

@@ -203,3 +203,41 @@ TEST_F(LaunchRequestsTest, TheServerGivesBackTheEnergyThatTimeRegenerated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EntryDay, ANewServerDayStartsTheDailyEntriesUnused) {
+    const ordered_json used = {{"event_1", 3},  {"event_2", 1},    {"top_3", 2},
+                               {"raid_cnt", 1}, {"raid_cnt_2", 2}, {"ruby", 70}};
+    ordered_json sameDay = used;
+    sameDay["entry_day"] = "2026-03-01";
+    EXPECT_FALSE(local_backend::LocalBackend::RollEntryDay(sameDay, "2026-03-01"));
+    EXPECT_EQ(sameDay["event_1"], 3);
+
+    ordered_json nextDay = used;
+    nextDay["entry_day"] = "2026-03-01";
+    EXPECT_TRUE(local_backend::LocalBackend::RollEntryDay(nextDay, "2026-03-02"));
+    for (const char* key : {"event_1", "event_2", "top_3", "raid_cnt", "raid_cnt_2"})
+        EXPECT_EQ(nextDay[key], 0) << key;
+    EXPECT_EQ(nextDay["ruby"], 70) << "only the entries start again";
+    EXPECT_FALSE(nextDay.contains("top_1")) << "no count is made up";
+    EXPECT_EQ(nextDay["entry_day"], "2026-03-02");
+
+    ordered_json noDayYet = used;
+    EXPECT_TRUE(local_backend::LocalBackend::RollEntryDay(noDayYet, "2026-03-02"));
+    EXPECT_EQ(noDayYet["event_1"], 3) << "a record without a day keeps its counts";
+    EXPECT_EQ(noDayYet["entry_day"], "2026-03-02");
+}
+
+TEST_F(LaunchRequestsTest, YesterdaysEntriesDoNotCountToday) {
+    ASSERT_TRUE(started);
+    Change([](ordered_json& r) {
+        r["energy"] = 100;
+        r["event_1"] = 3;
+        r["entry_day"] = "2000-01-01";
+    });
+    EXPECT_EQ(Request([&](auto cb) { Game()->Game_Start_Event(user, 11, cb); }), "OK");
+    EXPECT_EQ(Record()["event_1"], 1) << "today's free entry";
+}
+
+}  // namespace
