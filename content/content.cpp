@@ -7,6 +7,7 @@
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/mission_panels.h"
+#include "content/scenes/mode_panels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
 #include "content/stage/stage_interface.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     scenes::RegisterShopTemplates();
     scenes::RegisterShopAnimationEvents();
     scenes::RegisterMissionTemplates();
+    scenes::RegisterModeTemplates();
 }
 
 void RegisterDeveloperContent() {

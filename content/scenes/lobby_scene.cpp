@@ -5,6 +5,7 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/mission_panels.h"
+#include "content/scenes/mode_panels.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
@@ -344,7 +345,7 @@ void RegisterLobbyScene() {
         BuildMultiLevelUp(ui);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
         lobby->notice_reward_manager->notice_reward_panel = MakePopup("Reward Panel", ui, 11);
-        lobby->event_mode_manager = Screen<Event_Mode_Manager>("Event Mode", ui);
+        BuildEventModePanel(ui, *lobby);
 
         popups->characterSelectPanel = lobby->characterSelectManager->heroPanel;
         popups->energyBuyPanel = MakePopup("Energy Buy Panel", ui);
@@ -366,6 +367,9 @@ void RegisterLobbyScene() {
         lobby->energy_ads_no = Node("Ads Not Ready", lobby->energy_ads_btn->transform());
         BuildTopBar(ui, *lobby);
         BuildPager(ui);
+        // The content-mode page (the fifth page): the mode tabs and their pages.
+        engine::Transform* modesPage = ui->Find("Pages/Content/Modes Page/Content");
+        BuildModePages(modesPage ? modesPage : ui, ui, *lobby);
         Screen<Event_Special_Manager>("Event Special", ui);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
         LayOutHub(ui, *lobby);

@@ -299,3 +299,16 @@ void Chapter_Select_Manager::Open_Character_Select() {
     character_manager->Init_Panel();
     if (character_select_parent) character_select_parent->FastOpen();
 }
+
+// ---- clear ticket of the adventure stages ----
+
+void Chapter_Select_Manager::OpenClearTicket_Evnet(int32_t mode, int32_t level) {
+    clearTicketEventMode = mode;
+    clearTicketEventLevel = level;
+    if (!clear_ticket_panel) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(kClearTicketPanelPath);
+        engine::GameObject* made = prefab ? engine::Instantiate(*prefab, transform()) : nullptr;
+        if (made) clear_ticket_panel = made->GetComponent<PopupFade>();
+    }
+    if (clear_ticket_panel) clear_ticket_panel->Open();
+}

@@ -113,4 +113,14 @@ private:
     void Notice(const char* key) const;
     // Both refusals of the play button; `chapterOnly` checks only the chapter of the furthest stage.
     bool Refused(bool checkMaintenance, bool chapterOnly);
+
+public:
+    // ---- clear ticket of the adventure stages ----
+    static constexpr const char* kClearTicketPanelPath = "Lobby/Clear_Ticket_Ready_Panel";
+    // The clear-ticket panel for adventure mode `mode` (category + 1) at `level`: made from its template on
+    // first use and opened with a fade; the last request is kept.
+    engine::Ref<PopupFade> clear_ticket_panel;
+    int32_t clearTicketEventMode = -1;
+    int32_t clearTicketEventLevel = -1;
+    void OpenClearTicket_Evnet(int32_t mode, int32_t level);
 };

@@ -30,6 +30,8 @@ class ShopManager;
 class TaxManager;
 class Event_Manager;
 class Event_Mode_Manager;
+class EventTapPanelManger;
+class Event_Daily_Manager;
 
 // The lobby scene's root: it holds the lobby's screens for the others to reach, shows the captain,
 // keeps the feature buttons and badges in step with the player record and the server switches, runs the
@@ -217,4 +219,12 @@ public:
     // ---- hero page ----
     // The captain figure's touch zones and the hero voice channel (the hero page's skin change and reveal).
     engine::Ref<LobbyHeroSpineManager> lobbyHeroSpineManager;
+
+public:
+    // ---- content-mode page ----
+    // The mode tab strip and the tower tab of the content-mode page.
+    engine::Ref<EventTapPanelManger> eventTapPanelManger;
+    engine::Ref<Event_Daily_Manager> event_Daily_Manager;
+    // Refreshes the tower tab's entry buttons after the entry counts may have changed.
+    void UpdateEventTapButtons();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/events/event_daily_manager.h"
 #include "game/events/event_mode_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -464,4 +465,10 @@ std::function<void(const std::string&)> LobbyManager::SideStoryStartReply(int32_
             hub->OpenEnergyPanel();
         }
     };
+}
+
+// ---- content-mode page ----
+
+void LobbyManager::UpdateEventTapButtons() {
+    if (event_Daily_Manager) event_Daily_Manager->UpdateEventTapButtons();
 }

@@ -557,4 +557,30 @@ bool BackendStore::FinishRun(int64_t userIndex, int64_t startIndex, const std::s
     return Exec("COMMIT", nullptr);
 }
 
+// ---- PvP season ----
+
+std::optional<int64_t> BackendStore::PvpRank(int64_t userIndex, int64_t point) {
+    Statement query(db_,
+                    "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND "
+                    "COALESCE(json_extract(record, '$.pvp_point'), ?3) > ?2");
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    query.Bind(2, point);
+    query.Bind(3, kPvpStartPoints);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Int(0) + 1;
+}
+
+std::optional<Account> BackendStore::PvpOpponent(int64_t userIndex, int64_t point) {
+    return FindWhere(
+        "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
+        "user_index <> ?1 AND banned = 0 ORDER BY "
+        "ABS(COALESCE(json_extract(record, '$.pvp_point'), ?3) - ?2), user_index LIMIT 1",
+        [&](Statement& s) {
+            s.Bind(1, userIndex);
+            s.Bind(2, point);
+            s.Bind(3, kPvpStartPoints);
+        });
+}
+
 }  // namespace local_backend

@@ -127,6 +127,15 @@ public:
     // The record a new account starts with.
     static nlohmann::ordered_json NewRecord();
 
+    // ---- PvP season ----
+    // The PvP points of an account without any: every account starts the season with them.
+    static constexpr int64_t kPvpStartPoints = 1000;
+    // 1 + the number of other accounts with more PvP points than `point`; nullopt when the store fails.
+    std::optional<int64_t> PvpRank(int64_t userIndex, int64_t point);
+    // The other account, not banned, nearest in PvP points to `point` (the lower index on a tie); nullopt
+    // when there is none.
+    std::optional<Account> PvpOpponent(int64_t userIndex, int64_t point);
+
 private:
     struct Statement;
     bool Exec(const char* sql, std::string* error);

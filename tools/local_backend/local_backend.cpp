@@ -342,6 +342,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
+    if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
     return GenericFailure();
 }
 

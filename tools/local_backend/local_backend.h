@@ -300,6 +300,14 @@ private:
         std::string reviveSeed;
     };
 
+    // The PvP season page's requests (local_backend_modes.cpp): the player's season record, a ranked
+    // player's roster and the draw of an opponent. HandleModes answers their paths, or gives a reply of
+    // status 0 for any other path.
+    Reply HandleModes(const std::string& path, const nlohmann::json& request);
+    Reply PvpLoad(const nlohmann::json& request);
+    Reply PvpRankingDetail(const nlohmann::json& request);
+    Reply PvpStart(const nlohmann::json& request);
+
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::mutex mutex_;

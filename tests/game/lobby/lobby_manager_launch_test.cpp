@@ -233,13 +233,14 @@ TEST_F(LaunchTest, TowerOfAnotherWeaponShowsItsErrorAndTakesBackATemporaryWeapon
 }
 
 TEST_F(LaunchTest, RaidWithNoEntryLeftClearsThePartyWithoutARequest) {
-    lobby->event_mode_manager->raidPartyHeroIdx = {0, 1, -1};
+    lobby->event_mode_manager->raid_mode = 0;
+    lobby->event_mode_manager->selected_hero_index_1 = 0;
+    lobby->event_mode_manager->selected_hero_index_2 = 1;
     player->raidModeCounts = {3, 0};
     player->seasonPass_daily_raid = true;
     lobby->LoadStage_Raid();
     Settle();
     EXPECT_EQ(player->selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
-    EXPECT_EQ(lobby->event_mode_manager->cntOverCount, 1);
     EXPECT_EQ(NoticeShown(), Text("Lobby_Raid_Error_1"));
     EXPECT_TRUE(scripted->requests().empty());
 }

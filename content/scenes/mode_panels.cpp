@@ -1,0 +1,323 @@
+#include "content/scenes/mode_panels.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/core/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/events/event_adventure_manager.h"
+#include "game/events/event_daily_manager.h"
+#include "game/events/event_mode_daily.h"
+#include "game/events/event_mode_manager.h"
+#include "game/events/event_pvp_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/social/pvp_panels.h"
+#include "game/social/raid_manager.h"
+#include "game/social/ranking_manager.h"
+#include "game/social/ranking_panel.h"
+
+namespace content::scenes {
+
+namespace {
+
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    return Part<engine::Text>(name, parent);
+}
+
+engine::GameObject* ButtonNode(const std::string& name, engine::Transform* parent,
+                               std::function<void()> click) {
+    engine::GameObject* object = Node(name, parent);
+    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Button>()->onClick.AddListener(std::move(click));
+    return object;
+}
+
+engine::GameObject* Hidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
+    const engine::Ref<Event_Mode_Manager> ref(&m);
+    m.character_select_panel = MakePopup("Event Mode Hero Picker", ui);
+    m.content_hero_select = Part<engine::RectTransform>("Content", m.character_select_panel->transform());
+    const size_t heroes = DataManager::instance ? DataManager::instance->heroInfo.size() : 0;
+    for (size_t h = 0; h < heroes; ++h) {
+        engine::GameObject* cell = Node("Hero " + std::to_string(h), m.content_hero_select.get());
+        auto* slot = cell->AddComponent<Event_Mode_Hero_Slot>();
+        slot->event_mode_manager = ref;
+        slot->hero_image = cell->AddComponent<engine::Image>();
+        const engine::Ref<Event_Mode_Hero_Slot> slotRef(slot);
+        slot->slot_btn = cell->AddComponent<engine::Button>();
+        slot->slot_btn->onClick.AddListener([slotRef] {
+            if (slotRef) slotRef->Click_Slot();
+        });
+        slot->ment_obj = Hidden(Node("Chosen", cell->transform()));
+        m.hero_select_slots.emplace_back(slot);
+    }
+    ButtonNode("Close", m.character_select_panel->transform(), [ref] {
+        if (ref && ref->character_select_panel) ref->character_select_panel->Close();
+    });
+}
+
+}  // namespace
+
+Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lobby) {
+    auto* m = Part<Event_Mode_Manager>("Event Mode", ui);
+    const engine::Ref<Event_Mode_Manager> ref(m);
+    m->start_panel = MakePopup("Event Mode Start Panel", ui);
+    engine::Transform* panel = m->start_panel->transform();
+    // Single-hero view.
+    m->character_select_1 = Node("Single Hero", panel);
+    engine::Transform* single = m->character_select_1->transform();
+    m->hero_nick = Label("First Name", single);
+    m->hero_name = Label("Last Name", single);
+    m->hero_atk = Label("Attack", single);
+    m->hero_hp = Label("HP", single);
+    m->hero_combat = Label("Combat", single);
+    engine::GameObject* heroButton = ButtonNode("Hero", single, [ref] {
+        if (ref) ref->Open_Character_Select();
+    });
+    m->hero_slot = heroButton->GetComponent<engine::Image>();
+    m->hero_grade = Part<engine::Image>("Grade", single);
+    ButtonNode("Start", single, [ref] {
+        if (ref) ref->Click_Game_Start();
+    });
+    // Raid view.
+    m->character_select_2 = Hidden(Node("Raid Team", panel));
+    engine::Transform* raid = m->character_select_2->transform();
+    for (int32_t k = 0; k < 3; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        engine::GameObject* slot = ButtonNode("Slot " + std::to_string(k + 1), raid, [ref, k] {
+            if (ref) ref->Open_Character_Select_Raid(k);
+        });
+        engine::Transform* t = slot->transform();
+        m->raid_hero_slot[i] = slot->GetComponent<engine::Image>();
+        m->raid_hero_nick[i] = Label("First Name", t);
+        m->raid_hero_name[i] = Label("Last Name", t);
+        m->raid_hero_atk[i] = Label("Attack", t);
+        m->raid_hero_hp[i] = Label("HP", t);
+        m->raid_hero_combat[i] = Label("Combat", t);
+        m->reset_btns[i] = Hidden(ButtonNode("Clear", t, [ref, k] {
+            if (ref) ref->Reset_Slot_Raid(k);
+        }));
+    }
+    ButtonNode("Start", raid, [ref] {
+        if (ref) ref->Check_Additional_Raid();
+    });
+    // The figure and the hint are shared by both views.
+    m->hero_spine = Node("Hero Figure", panel);
+    m->hero_spine_graphic = m->hero_spine->AddComponent<SpineFigureLayer>();
+    m->select_ment = Node("Pick A Hero", panel);
+    ButtonNode("Close", panel, [ref] {
+        if (ref && ref->start_panel) ref->start_panel->Close();
+    });
+    BuildPicker(*m, ui);
+    // Extra-entry panels.
+    m->additional_panel_Free = MakePopup("Free Extra Entry Panel", ui);
+    m->pass_image = Part<engine::Image>("Pass", m->additional_panel_Free->transform());
+    m->free_text = Label("Ment", m->additional_panel_Free->transform());
+    m->pass_special_sprite = std::make_shared<engine::Sprite>();
+    m->pass_premium_sprite = std::make_shared<engine::Sprite>();
+    ButtonNode("Confirm", m->additional_panel_Free->transform(), [ref] {
+        if (ref) ref->Click_Additional_Panel_Free();
+    });
+    m->additional_panel = MakePopup("Ruby Extra Entry Panel", ui);
+    m->additional_remain = Label("Remain", m->additional_panel->transform());
+    ButtonNode("Confirm", m->additional_panel->transform(), [ref] {
+        if (ref) ref->Click_Additional_Panel_Ruby();
+    });
+    lobby.event_mode_manager = m;
+    return m;
+}
+
+void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager& lobby) {
+    Event_Mode_Manager* start = lobby.event_mode_manager.get();
+    auto* tabs = Part<EventTapPanelManger>("Mode Tabs", page);
+    lobby.eventTapPanelManger = tabs;
+    const engine::Ref<EventTapPanelManger> tabsRef(tabs);
+    static const char* const kTabNames[] = {"Adventure", "Tower", "Raid", "PvP"};
+    for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
+        const size_t i = static_cast<size_t>(t);
+        engine::GameObject* button =
+            ButtonNode(std::string(kTabNames[t]) + " Tab", tabs->transform(), [tabsRef, t] {
+                if (tabsRef) tabsRef->TouchCategoryButton(t);
+            });
+        tabs->category_images[i] = button->GetComponent<engine::Image>();
+        tabs->eventTapPanels[i] = Node(std::string(kTabNames[t]) + " Page", tabs->transform());
+        // The strip opens on tab 0.
+        tabs->category_images[i]->color = t == 0 ? tabs->color_on : tabs->color_off;
+        if (t != 0) tabs->eventTapPanels[i]->SetActive(false);
+    }
+    tabs->raid_limit = Node("Lock", tabs->category_images[2]->transform());
+    tabs->pvp_limit = Node("Lock", tabs->category_images[3]->transform());
+    // Covers of closed modes over the tower, raid and PvP tabs.
+    if (start) {
+        start->block_panel_top = Hidden(Node("Closed", tabs->category_images[1]->transform()));
+        start->block_panel_raid = Hidden(Node("Closed", tabs->category_images[2]->transform()));
+        start->block_panel_pvp = Hidden(Node("Closed", tabs->category_images[3]->transform()));
+    }
+
+    // ---- adventure ----
+    {
+        engine::Transform* p = tabs->eventTapPanels[0]->transform();
+        auto* a = p->gameObject()->AddComponent<Event_Adventure_Manager>();
+        const engine::Ref<Event_Adventure_Manager> ref(a);
+        a->event_mode_manager = start;
+        for (int32_t c = 0; c < Event_Adventure_Manager::kCategories; ++c) {
+            a->category_images[static_cast<size_t>(c)] =
+                ButtonNode("Category " + std::to_string(c + 1), p, [ref, c] {
+                    if (ref) ref->Click_Category(c);
+                })->GetComponent<engine::Image>();
+        }
+        a->background_image = Part<engine::Image>("Background", p);
+        a->detail_image = Part<engine::Image>("Picture", p);
+        a->detail_ment = Label("Description", p);
+        a->detail_remain = Label("Entries Left", p);
+        a->level_panel = Part<engine::Image>("Level Card", p);
+        engine::Transform* card = a->level_panel->transform();
+        a->level_image = Part<engine::Image>("Level Picture", card);
+        a->level_text = Label("Level", card);
+        a->level_enemy_atk = Label("Enemy Attack", card);
+        a->level_enemy_hp = Label("Enemy HP", card);
+        a->level_reward_1 = Label("Reward 1", card);
+        a->level_reward_2 = Label("Reward 2", card);
+        a->level_reward_image_1 = Part<engine::Image>("Reward Picture 1", card);
+        a->level_reward_image_2 = Part<engine::Image>("Reward Picture 2", card);
+        a->reward_scroll_image = std::make_shared<engine::Sprite>();
+        a->reward_item_image = std::make_shared<engine::Sprite>();
+        a->block_panel = Hidden(Node("Locked", card));
+        a->clearObj = Hidden(Node("Cleared", card));
+        a->next_btn = ButtonNode("Next", card, [ref] {
+            if (ref) ref->Button_Next();
+        });
+        a->previous_btn = ButtonNode("Previous", card, [ref] {
+            if (ref) ref->Button_Previous();
+        });
+        ButtonNode("Start", card, [ref] {
+            if (ref) ref->Click_Start();
+        });
+        ButtonNode("Clear Ticket", card, [ref] {
+            if (ref) ref->OpenClearTicketPanel();
+        });
+    }
+
+    // ---- tower ----
+    {
+        engine::Transform* p = tabs->eventTapPanels[1]->transform();
+        auto* d = p->gameObject()->AddComponent<Event_Daily_Manager>();
+        lobby.event_Daily_Manager = d;
+        tabs->event_daily_manager = d;
+        const engine::Ref<Event_Daily_Manager> ref(d);
+        d->event_mode_manager = start;
+        for (int32_t c = 0; c < Event_Daily_Manager::kCategories; ++c) {
+            const size_t i = static_cast<size_t>(c);
+            engine::GameObject* selector = ButtonNode("Category " + std::to_string(c + 1), p, [ref, c] {
+                if (ref) ref->TouchTopCategoryButton(c + 1);
+            });
+            d->topCategoryBackgroundImages[i] = selector->GetComponent<engine::Image>();
+            d->topCategoryWeaponImages[i] = Part<engine::Image>("Weapon", selector->transform());
+            d->topCategoryTexts[i] = Label("Caption", selector->transform());
+            const auto start_button = [ref] {
+                if (ref) ref->Click_Start();
+            };
+            d->topStartButtons[i] = ButtonNode("Start", selector->transform(), start_button);
+            d->topAddButtons[i] = Hidden(ButtonNode("Extra Start", selector->transform(), start_button));
+            d->topOffStartButtons[i] = Hidden(Node("Used Up", selector->transform()));
+        }
+        engine::GameObject* own = Node("My Ranking", p);
+        auto* row = own->AddComponent<Ranking_Panel>();
+        row->ranking_text = Label("Rank", own->transform());
+        row->nickname_text = Label("Nickname", own->transform());
+        row->floor_text = Label("Floor", own->transform());
+        d->myRankingPanel = row;
+        d->remain_text = Label("Entries Left", p);
+        // The own ranking row follows the ranking screen's load of the player's rows.
+        Part<Ranking_Manager>("Ranking", ui)->onMyTopRankingLoaded = [ref] {
+            if (ref) ref->UpdateEventTapRanking();
+        };
+    }
+
+    // ---- raid ----
+    {
+        engine::Transform* p = tabs->eventTapPanels[2]->transform();
+        auto* raid = p->gameObject()->AddComponent<Raid_Manager>();
+        tabs->raid_manager = raid;
+        raid->raid_panel = MakePopup("Raid Lobby", ui);
+        const engine::Ref<Raid_Manager> ref(raid);
+        const engine::Ref<Event_Mode_Manager> startRef(start);
+        raid->characterSelectRaid = [startRef](int32_t type) {
+            if (startRef) startRef->Character_Select_Raid(type);
+        };
+        for (int32_t type = 0; type < 2; ++type) {
+            ButtonNode("Raid " + std::to_string(type + 1), raid->raid_panel->transform(), [ref, type] {
+                if (!ref) return;
+                ref->raid_type = type;
+                ref->Open_Raid_Panel();
+            });
+        }
+    }
+
+    // ---- PvP ----
+    {
+        engine::Transform* p = tabs->eventTapPanels[3]->transform();
+        auto* pvp = p->gameObject()->AddComponent<Event_PVP_Manager>();
+        tabs->pvp_manager = pvp;
+        const engine::Ref<Event_PVP_Manager> ref(pvp);
+        pvp->season_image = Part<engine::Image>("Season", p);
+        pvp->season_odd = std::make_shared<engine::Sprite>();
+        pvp->season_even = std::make_shared<engine::Sprite>();
+        engine::GameObject* own = Node("My Ranking", p);
+        auto* row = own->AddComponent<PVP_Ranking_Panel>();
+        row->nickname_text = Label("Nickname", own->transform());
+        row->point_text = Label("Points", own->transform());
+        row->ranking_text = Label("Rank", own->transform());
+        row->openRankerInfo = [ref](int32_t user, int32_t ranking, const std::string& nickname, int32_t point,
+                                    int32_t nametag) {
+            if (ref) ref->Open_Ranker_Info(user, ranking, nickname, point, nametag);
+        };
+        pvp->my_ranking_panel = row;
+        pvp->ranker_parent = MakePopup("PvP Ranking Parent", ui);
+        pvp->ranker_info_parent = MakePopup("PvP Roster Parent", ui);
+        pvp->reward_parent = MakePopup("PvP Reward Parent", ui);
+        pvp->description_parent = MakePopup("PvP Rules Parent", ui);
+        ButtonNode("Ranking", p, [ref] {
+            if (ref) ref->Open_Ranker_Panel();
+        });
+        ButtonNode("Rewards", p, [ref] {
+            if (ref) ref->Open_Reward_Panel();
+        });
+        ButtonNode("Rules", p, [ref] {
+            if (ref) ref->Open_Description_Panel();
+        });
+        ButtonNode("Start", p, [ref] {
+            if (ref) ref->Click_Start();
+        });
+    }
+}
+
+void RegisterModeTemplates() {
+    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath,
+                             [](engine::GameObject& root) { root.AddComponent<PVP_Ranker_Manager>(); });
+    engine::RegisterTemplate(Event_PVP_Manager::kRankerInfoPath, [](engine::GameObject& root) {
+        auto* info = root.AddComponent<PVP_Ranker_Info_Manager>();
+        info->nickname_text = Label("Nickname", root.transform());
+        info->point_text = Label("Points", root.transform());
+        info->ranking_text = Label("Rank", root.transform());
+    });
+    engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, [](engine::GameObject& root) {
+        root.AddComponent<PVP_Reward_Panel>()->remain_text = Label("Remain", root.transform());
+    });
+    engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, [](engine::GameObject& root) {
+        root.AddComponent<PVP_Description_Manager>()->remain_text = Label("Remain", root.transform());
+    });
+}
+
+}  // namespace content::scenes

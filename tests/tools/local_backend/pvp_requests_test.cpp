@@ -1,0 +1,98 @@
+// The local backend's answers to the PvP season page, read by the client's own requests over loopback:
+// the season record ranks an account by its points among all accounts, a ranked player's roster is its
+// record's heroes, and the drawn opponent is the other account nearest in points.
+#include <string>
+#include <vector>
+
+#include "game/backend_api/server_function.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+class PvpRequestsTest : public backend_test::LoopbackBackendTest {
+protected:
+    PvpRequestsTest() { Connect("pvp_requests_"); }
+
+    void SetPoints(int32_t user, int64_t points) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            record["pvp_point"] = points;
+            return store.SetRecord(user, record);
+        });
+    }
+    Callback_PVP Load() {
+        Callback_PVP out;
+        Request([&](auto cb) {
+            server->PVP_Load([&out, cb](const Callback_PVP& reply) {
+                out = reply;
+                cb(reply.msg);
+            });
+        });
+        return out;
+    }
+    Callback_PVP_Start Draw() {
+        Callback_PVP_Start out;
+        Request([&](auto cb) {
+            server->PVP_Start(player->userID, [&out, cb](const Callback_PVP_Start& reply) {
+                out = reply;
+                cb(reply.msg);
+            });
+        });
+        return out;
+    }
+};
+
+TEST_F(PvpRequestsTest, LoneAccountHasNoOpponent) {
+    ASSERT_TRUE(started);
+    SignUpAndLogIn("Alone", "device-P1");
+    const Callback_PVP season = Load();
+    EXPECT_EQ(season.msg, "OK");
+    EXPECT_EQ(season.ranking, 1);
+    EXPECT_EQ(season.point, 1000);
+    EXPECT_EQ(Draw().msg, "ERROR");
+}
+
+TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
+    ASSERT_TRUE(started);
+    const int32_t far = SignUpAndLogIn("Far", "device-P2");
+    const int32_t near = SignUpAndLogIn("Near", "device-P3");
+    const int32_t me = SignUpAndLogIn("Me", "device-P4");
+    SetPoints(far, 3000);
+    SetPoints(near, 1100);
+    SetPoints(me, 1000);
+    const Callback_PVP season = Load();
+    EXPECT_EQ(season.msg, "OK");
+    EXPECT_EQ(season.ranking, 3);
+    EXPECT_EQ(player->pvp_point, 1000);
+
+    const Callback_PVP_Start vs = Draw();
+    ASSERT_EQ(vs.msg, "OK");
+    EXPECT_EQ(vs.user_index, near);
+    EXPECT_EQ(vs.user_nickname, "Near");
+    EXPECT_EQ(vs.pvp_point, 1100);
+    // The starting roster, numbered as the backend numbers heroes (from 1, skin 0 for none).
+    ASSERT_TRUE(vs.hero_index.has_value());
+    EXPECT_EQ(*vs.hero_index, (std::vector<int32_t>{1}));
+    EXPECT_EQ(*vs.hero_skin, (std::vector<int32_t>{0}));
+    EXPECT_EQ(vs.hero_combat->size(), 1u);
+
+    Callback_PVP_Ranking_Detail roster;
+    EXPECT_EQ(Request([&](auto cb) {
+                  server->PVP_Load_Ranking_Detail(far,
+                                                  [&roster, cb](const Callback_PVP_Ranking_Detail& reply) {
+                                                      roster = reply;
+                                                      cb(reply.msg);
+                                                  });
+              }),
+              "OK");
+    EXPECT_EQ(*roster.hero_index, (std::vector<int32_t>{1}));
+
+    // An account the backend does not hold has no season record.
+    player->userID = 999999;
+    EXPECT_EQ(Load().msg, "ERROR");
+}
+
+}  // namespace
