@@ -48,7 +48,9 @@ protected:
         service->serverFlags_2.assign(31, false);
         data = DataManager::Create();
         ASSERT_TRUE(data && data->isLoaded) << (data ? data->loadError : std::string("no store"));
-        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
+        engine::DontDestroyOnLoad(record);
+        player = record->AddComponent<PlayerInfo>();
         player->userID = 7;
         // The player plays hero 3 with a bow; hero 8 is owned in skin 5 with 4 stars.
         player->currentHeroIdx = 3;

@@ -31,6 +31,9 @@ TEST_F(DungeonRunTest, TheRunPlaysHeroEightInItsPlainLook) {
 // Every way out of the scene puts the record back: the result panel's exit, the pause panel's exit (the
 // stage core's leave, which knows nothing of the dungeon), and an unload without either.
 TEST_F(DungeonRunTest, LeavingByAnyWayPutsTheRecordBack) {
+    // The scene change itself is left out: the unload is the manager's destruction.
+    engine::Destroy(scenes->gameObject());
+    StepFrames(1);
     enum class Way { ExitButton, PauseExit, UnloadOnly };
     for (Way way : {Way::ExitButton, Way::PauseExit, Way::UnloadOnly}) {
         if (way != Way::ExitButton) {

@@ -67,7 +67,7 @@ protected:
     DungeonPigBossController* boss = nullptr;
 };
 
-TEST(PigBossPatternTest, APatternNeverFollowsItselfAndTheSummonWaitsForItsBar) {
+TEST_F(PigBossTest, APatternNeverFollowsItselfAndTheSummonWaitsForItsBar) {
     for (bool summon : {true, false}) {
         for (int32_t previous = -1; previous < 5; ++previous) {
             std::set<int32_t> drawn;

@@ -21,9 +21,13 @@ protected:
         ui->OnStoryPanel_Dungeon(idx);
         SubStoryManager* story = game->subStoryManager.get();
         if (!story) return nullptr;
-        const int32_t before = story->currentIdx;
-        EXPECT_TRUE(
-            RunUntil([story, before] { return story->currentIdx != before && !story->isFading(); }, 900))
+        // Init puts the cursor on the part's boundary row; the opening then shows the next row.
+        EXPECT_TRUE(RunUntil(
+            [story] {
+                const StoryInfo* line = story->CurrentLine();
+                return line && line->storyType != StoryScript::kBoundary && !story->isFading();
+            },
+            900))
             << "part " << idx;
         StepFrames(20);
         return story;
@@ -59,7 +63,12 @@ TEST_F(SubStoryTest, EachPartBeginsRightAfterItsBoundaryRow) {
         EXPECT_EQ(story->currentIdx, c.firstRow) << "part " << c.part;
         EXPECT_EQ(story->inGameStoryIdx, c.part);
         story->SkipReplay();
-        EXPECT_FALSE(ui->OnUIPanel);
+        if (c.part == 4) {
+            // The ending closes into the end of the run, whose result panel holds the screen.
+            EXPECT_EQ(game->gameState, GameState::End);
+        } else {
+            EXPECT_FALSE(ui->OnUIPanel) << "part " << c.part;
+        }
     }
     EXPECT_EQ(game->subStoryManager->script.readCount, 1) << "the script is read once a run";
 }
