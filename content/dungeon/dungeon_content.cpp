@@ -177,10 +177,25 @@ void BuildSubStoryPanel(GameObject& root) {
     story->chapterFinalBossSprites = {std::make_shared<engine::Sprite>()};
 }
 
+// The dungeon's hero: hero 8's stage template with its two looks, the plain one shown.
+void BuildDungeonHero(GameObject& root) {
+    if (const engine::Prefab* hero = engine::Resources::LoadPrefab("Stage/HeroPrefab/8")) hero->Build(root);
+    auto* looks = root.AddComponent<HeroMeshManager>();
+    looks->animator = root.GetComponentInChildren<engine::Animator>(true);
+    engine::Transform* model = root.transform()->Find("Model");
+    engine::Transform* holder = model ? model : root.transform();
+    GameObject* plain = GameObject::Create("PlainLook", holder);
+    GameObject* changed = GameObject::Create("ChangedLook", holder);
+    changed->SetActive(false);
+    looks->heroMeshes0 = {plain};
+    looks->heroMeshes1 = {changed};
+}
+
 }  // namespace
 
 void RegisterDungeonTemplates() {
     RegisterDungeonAnimationEvents();
+    engine::RegisterTemplate("Dungeon/Dungeon_Hero_8", BuildDungeonHero);
     engine::RegisterTemplate("Dungeon/Pig Bounce Bullet", BuildBounceBullet);
     engine::RegisterTemplate("Dungeon/Dungeon_Boss_0_Start",
                              [](GameObject& root) { BossNodeRoom(root, BuildPigBoss); });

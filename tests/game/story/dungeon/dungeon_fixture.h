@@ -65,13 +65,14 @@ protected:
         }
         player->userHeroInfo[8].heroSkin = 5;
         player->userHeroInfo[8].heroStar = 4;
+        scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
+        scenes->sceneIdx = 11;
+        if (!BuildsRun()) return;
         engine::GameObject* modesObject = engine::GameObject::Create("GameModeManager");
         modes = modesObject->AddComponent<GameModeManager>();
         modes->gameMode = GameMode::Dungeon;
         modes->originalPlayerInfo = modesObject->AddComponent<OriginalPlayerInfo>();
         engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
-        scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
-        scenes->sceneIdx = 11;
         ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         engine::GameObject* exit = engine::GameObject::Create("Exit");
         exitButton = exit->AddComponent<engine::Button>();
@@ -87,6 +88,9 @@ protected:
         managerObject->SetActive(true);
         StepFrames(1);
     }
+
+    // False: only the services and the record are made (a test that loads the dungeon scene itself).
+    virtual bool BuildsRun() const { return true; }
 
     void ExpectRecordAsItWas() {
         EXPECT_EQ(player->currentHeroIdx, 3);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_status.h"
 #include "game/stage/run/stage_info.h"
@@ -182,6 +184,47 @@ TEST_F(SubStoryTest, TheBossNodeTellsItsStoryAroundBothFights) {
     StepFrames(5);
     EXPECT_TRUE(game->isClearStory);
     EXPECT_TRUE(player->my_skin[12]);
+}
+
+}  // namespace
+
+namespace {
+
+// The dungeon scene as the content builds it.
+class DungeonSceneTest : public dungeon_test::DungeonRunTest {
+protected:
+    bool BuildsRun() const override { return false; }
+};
+
+TEST_F(DungeonSceneTest, TheSceneBuildsTheRunAndOpensTheStory) {
+    engine::SceneManager::LoadScene("Dungeon_Stage");
+    StepFrames(2);
+    DungeonGameManager* run = DungeonGameManager::Current();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run->loadError.empty()) << run->loadError;
+    EXPECT_EQ(GameModeManager::CurrentMode(), GameMode::Dungeon);
+    EXPECT_EQ(player->currentHeroIdx, 8);
+    ASSERT_TRUE(run->dungeonMapParent);
+    EXPECT_GT(run->dungeonMapParent->childCount(), 0);
+    for (const auto& slot : run->map.miniMapNodes) EXPECT_TRUE(slot);
+    ASSERT_NE(run->CurrentNode(), nullptr);
+    // The start's doors stand open in the room: their walls are down and their gate walls up.
+    for (int32_t d = 0; d < 4; ++d) {
+        ASSERT_TRUE(run->doorUpWalls[static_cast<size_t>(d)]);
+        EXPECT_EQ(run->doorUpWalls[static_cast<size_t>(d)]->enabled(), !run->CurrentNode()->GetHasPath(d))
+            << d;
+    }
+    ASSERT_TRUE(run->heroMeshManager) << "the dungeon's hero has its two looks";
+    // The end of loading opens the opening part of the story.
+    ASSERT_TRUE(
+        RunUntil([run] { return run->subStoryManager && run->subStoryManager->currentIdx >= 12; }, 900));
+    EXPECT_TRUE(UIManager::instance && UIManager::instance->OnUIPanel);
+    run->subStoryManager->SkipReplay();
+    EXPECT_EQ(run->gameState, GameState::Ready);
+    // Leaving for the lobby puts the player's own hero back.
+    engine::Destroy(run->gameObject());
+    StepFrames(1);
+    ExpectRecordAsItWas();
 }
 
 }  // namespace
