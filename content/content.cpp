@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/animation/animation_events.h"
+#include "content/dungeon/dungeon_content.h"
 #include "content/enemies/chapter1_templates.h"
 #include "content/enemies/chapter2_templates.h"
 #include "content/enemies/framework_templates.h"
@@ -54,6 +55,8 @@ void RegisterContent() {
     scenes::RegisterShopAnimationEvents();
     scenes::RegisterMissionTemplates();
     scenes::RegisterModeTemplates();
+    // The dungeon side story's rooms, boss, bomb and story panel.
+    dungeon::RegisterDungeonTemplates();
 }
 
 void RegisterDeveloperContent() {

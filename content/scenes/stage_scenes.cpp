@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/dungeon/dungeon_content.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
@@ -14,6 +15,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
 #include "game/stage/ui_manager.h"
+#include "game/story/dungeon/dungeon_game_manager.h"
 #include "game/story/story_manager.h"
 
 namespace content::scenes {
@@ -28,7 +30,17 @@ void BuildStage(GameMode mode) {
     engine::GameObject* root = engine::GameObject::Create("GameModeManager");
     auto* modes = root->AddComponent<GameModeManager>();
     modes->gameMode = mode;
-    auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The dungeon's manager is wired before it is made live: its set-up builds the map into the panel.
+    engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+    GameManager* game = nullptr;
+    DungeonGameManager* dungeon = nullptr;
+    if (mode == GameMode::Dungeon) {
+        managerObject->SetActive(false);
+        dungeon = managerObject->AddComponent<DungeonGameManager>();
+        game = dungeon;
+    } else {
+        game = managerObject->AddComponent<GameManager>();
+    }
     if (PlayerInfo::instance && mode == GameMode::Normal) {
         game->chapterIdx = PlayerInfo::instance->selectedChapterIdx / 100;
     }
@@ -50,6 +62,10 @@ void BuildStage(GameMode mode) {
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
     // The skill manager shows its icons in the interface's status row.
     content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
+    if (dungeon) {
+        content::dungeon::BuildDungeonArena(*dungeon, canvas->transform());
+        managerObject->SetActive(true);
+    }
 }
 }  // namespace
 

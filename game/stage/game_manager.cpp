@@ -1437,8 +1437,9 @@ void GameManager::PrepareResult() {
         r.result_item = acquiredItem;
         r.weapon_type = player->playerAttackType;
         r.random_seed = randomSeed_Server;
-        // An account the backend never gave an index (no sign-in) has nothing to send.
-        if (r.user_index > 0) r.Store();
+        // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon sends
+        // no chapter result (its own end asks for its reward), so it keeps none either.
+        if (r.user_index > 0 && GameModeManager::CurrentMode() != GameMode::Dungeon) r.Store();
     }
 }
 

@@ -41,6 +41,7 @@
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui/stage_story_player.h"
+#include "game/story/dungeon/dungeon_story_panel.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -176,7 +177,9 @@ void UIManager::OffStoryPanel(int32_t idx) {
 
 void UIManager::OnStoryPanel_Dungeon(int32_t idx) {
     OnUIPanel = true;
+    isStoryBossStop = true;
     dungeonStoryIdx = idx;
+    if (DungeonStoryPanel::instance) DungeonStoryPanel::instance->InitSubStoryPanel(idx);
 }
 
 void UIManager::OnStoryPanel_Survival(int32_t idx) {

@@ -266,4 +266,9 @@ public:
     // The encounter room's countdown on the HUD, made from its template on first use.
     void OnEncountTimerUI();
     void OffEncountTimerUI();
+
+    // ---- the dungeon's story panel (ui_manager_dungeon.cpp) ----
+public:
+    // The side story's end of part idx: 0 play begins, 1 and 2 the boss fight (re)starts, 4 the run ends.
+    void OffStoryPanel_Dungeon(int32_t idx);
 };

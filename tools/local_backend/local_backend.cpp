@@ -340,6 +340,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Watch_Ads_RubyBox") return WatchAdsRubyBox(request);
     // The castle.
     if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
+    // The side stories.
+    if (path == "/User/Substory_Reward") return SubStoryReward(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;

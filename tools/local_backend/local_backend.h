@@ -225,6 +225,9 @@ private:
     // The castle (local_backend_castle.cpp): a hero's special-story step cleared, its rubies credited
     // once from the server's own table.
     Reply ClearHeroSpecial(const nlohmann::json& request);
+    // The side stories (local_backend_dungeon.cpp): a side story's reward skin, once, after a run of that
+    // story was started.
+    Reply SubStoryReward(const nlohmann::json& request);
 
 public:
     // The rubies the server credits when a hero's cleared steps reach `clearedSteps` (0 for steps 0 and 1).

@@ -44,7 +44,7 @@ void StoryScript::Build(std::string_view path, CSVRows rows, int32_t chapterIdx)
     storyInfo.reserve(csvData.size());
     const std::string textColumn = "Story_" + LanguageCode();
     const bool loadVoices = !VoicesOff();
-    const std::string folder = VoiceFolder(chapterIdx);
+    const std::string folder = voiceFolder.empty() ? VoiceFolder(chapterIdx) : voiceFolder;
     for (size_t i = 0; i < csvData.size(); ++i) {
         const CSVRow row = csvData[i];
         const CSVValue* type = row.Find("Story_Type");

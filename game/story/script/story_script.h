@@ -40,6 +40,8 @@ public:
     std::string readError;
     // How many times a file was actually read (not kept from the read before).
     int32_t readCount = 0;
+    // The voice folder of the side stories, which replaces the chapter's when set.
+    std::string voiceFolder;
 
     // Reads script `path`; `chapterIdx` picks the voice folder: 0 the tutorial's, n the chapter number
     // n's (1 to 8). Nothing happens when `path` is the file read last.

@@ -1,0 +1,281 @@
+#include "content/dungeon/dungeon_content.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/enemies/projectile_templates.h"
+#include "content/enemies/roster_parts.h"
+#include "content/stage/room_description.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/stage/run/stage_info.h"
+#include "game/story/dungeon/dungeon_game_manager.h"
+#include "game/story/dungeon/dungeon_pig_boss.h"
+#include "game/story/dungeon/hero_mesh_manager.h"
+#include "game/story/dungeon/sub_story_manager.h"
+
+namespace content::dungeon {
+
+namespace {
+
+using engine::AnimatorCondition;
+using engine::GameObject;
+using engine::Vector3;
+
+engine::GameObject* UiNode(const std::string& name, engine::Transform* parent, bool active = true) {
+    GameObject* made = GameObject::Create<engine::RectTransform>(name, parent);
+    made->SetActive(active);
+    return made;
+}
+
+engine::Button* UiButton(const std::string& name, engine::Transform* parent, std::function<void()> action) {
+    GameObject* made = UiNode(name, parent);
+    made->AddComponent<engine::Image>();
+    auto* button = made->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(action));
+    return button;
+}
+
+// The pig boss's timeline: an idle loop and one clip per pattern trigger, each calling its action and then
+// the end of the attack.
+std::shared_ptr<const engine::AnimatorController> PigBossAnimator() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("DungeonPigBoss");
+        controller->AddBool("Idle", true).AddTrigger("Die");
+        const std::pair<const char*, const char*> patterns[] = {{"Bounce", "BounceAttack"},
+                                                                {"Slash", "SlashAttack"},
+                                                                {"Poision", "PoisonBulletAttack"},
+                                                                {"Slash2", "SlashAttack2"},
+                                                                {"Summon", "SummonEnemy"}};
+        for (const auto& [trigger, action] : patterns) controller->AddTrigger(trigger);
+        engine::AnimatorControllerLayer& layer = controller->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        for (const auto& [trigger, action] : patterns) {
+            auto clip = std::make_shared<engine::AnimationClipInfo>(trigger, 1.0f, false);
+            clip->AddEvent(0.45f, action);
+            clip->AddEvent(0.9f, "EndAttackAni");
+            layer.AddState(trigger, clip);
+            layer.AddAnyStateTransition(trigger, {AnimatorCondition::If(trigger)});
+            layer.AddExitTransition(trigger, "Idle");
+        }
+        layer.AddState("Die", std::make_shared<engine::AnimationClipInfo>("Die", 0.35f, false));
+        layer.AddAnyStateTransition("Die", {AnimatorCondition::If("Die")});
+        return controller;
+    }();
+    return made;
+}
+
+void BuildPigBoss(GameObject& root) {
+    using namespace content::enemies::parts;
+    Numbers n = BossNumbers(901);
+    n.attackRange = 30.0f;
+    n.attackSpeed = 1.5f;
+    n.hp = 100000;
+    n.damage = 500;
+    const Body b = MakeBody<DungeonPigBossStatus>(root, n, Motion::Rooted, PigBossAnimator(), 0.9f);
+    auto* c = Wire<DungeonPigBossController>(root, b);
+    c->spawnPos = Point(root, "SpawnPos", Vector3(0.0f, 1.0f, 1.0f));
+    for (size_t i = 0; i < c->slashSpawnPos.size(); ++i)
+        c->slashSpawnPos[i] = Point(root, "SlashPos" + std::to_string(i), Vector3(0.0f, 1.0f, 1.0f),
+                                    -30.0f + 30.0f * static_cast<float>(i));
+    for (size_t i = 0; i < c->slash2SpawnPos.size(); ++i)
+        c->slash2SpawnPos[i] = Point(root, "Slash2Pos" + std::to_string(i), Vector3(0.0f, 1.0f, 1.0f),
+                                     -60.0f + 30.0f * static_cast<float>(i));
+    for (size_t i = 0; i < c->summonEffects.size(); ++i) {
+        GameObject* point = GameObject::Create("SummonPoint" + std::to_string(i), root.transform());
+        point->transform()->SetLocalPosition(Vector3(i == 0 ? -3.0f : 3.0f, 0.0f, 2.0f));
+        c->summonEffects[i] = point;
+    }
+    c->bounceBulletPrefab = engine::Resources::LoadPrefab("Dungeon/Pig Bounce Bullet");
+    c->slashBulletPrefab = engine::Resources::LoadPrefab("Enemy/Bullet/TempBullet");
+    c->poisonBulletPrefab = engine::Resources::LoadPrefab("Enemy/Bullet/Bomb");
+    // The pigs of the second chapter's roster.
+    c->summonPrefab = engine::Resources::LoadPrefab("Stage/Enemy/15");
+}
+
+// A room of the boss node: the arena floor of the first chapter's boss rooms and its boss.
+void BossNodeRoom(GameObject& root, void (*build)(GameObject&)) {
+    auto* info = root.AddComponent<StageInfo>();
+    info->size = 1;
+    const content::stage::RoomDescription& room = content::stage::BossRoom(0, 0);
+    content::stage::BuildRoomGeometry(room, root);
+    GameObject* boss = GameObject::Create("Boss", root.transform());
+    boss->transform()->SetLocalPosition(room.spawnGrid[12]);
+    build(*boss);
+    for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
+    info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
+}
+
+void BuildSecondBoss(GameObject& root) {
+    using namespace content::enemies::parts;
+    Numbers n = BossNumbers(902);
+    n.hp = 60000;
+    n.damage = 600;
+    const Body b = MakeBody<EnemyStatus>(root, n, Motion::Rooted, PigBossAnimator(), 0.9f);
+    Wire<EnemyController>(root, b);
+}
+
+void BuildBounceBullet(GameObject& root) {
+    root.layer = content::enemies::kEnemyBulletLayer;
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* sphere = root.AddComponent<engine::SphereCollider>();
+    sphere->radius = 0.5f;
+    sphere->isTrigger = true;
+    auto* bomb = root.AddComponent<PigBossBounceBullet>();
+    bomb->rigidbody = body;
+    bomb->eff_bullet = GameObject::Create("Look", root.transform());
+    GameObject* mark = GameObject::Create("WarningMark");
+    mark->SetActive(false);
+    mark->transform()->SetParent(root.transform(), true);
+    bomb->warningMark = mark;
+}
+
+void BuildSubStoryPanel(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* story = root.AddComponent<SubStoryManager>();
+    GameObject* background = UiNode("StoryBackground", root.transform());
+    story->storyBackgroundImage = background->AddComponent<engine::Image>();
+    story->storyBackgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    GameObject* input = UiNode("StoryInputPanel", root.transform(), false);
+    story->storyInputPanel = input;
+    engine::Ref<SubStoryManager> self(story);
+    story->inputButton = UiButton("InputButton", input->transform(), [self] {
+        if (self) self->TouchInputPanel();
+    });
+    story->storyText = UiNode("StoryText", input->transform())->AddComponent<engine::Text>();
+    story->nameText = UiNode("NameText", input->transform())->AddComponent<engine::Text>();
+    story->nameText_JP = UiNode("NameText_JP", input->transform())->AddComponent<engine::Text>();
+    story->nextButton = UiNode("NextMark", input->transform(), false);
+    UiButton("SkipButton", root.transform(), [self] {
+        if (self) self->SkipReplay();
+    });
+    story->bangImage =
+        dynamic_cast<engine::RectTransform*>(UiNode("BangImage", root.transform(), false)->transform());
+    GameObject* npc = UiNode("BossPicture", root.transform(), false);
+    story->npcObject = npc;
+    story->npcImage = npc->AddComponent<engine::Image>();
+    story->npcRT = dynamic_cast<engine::RectTransform*>(npc->transform());
+    story->chapterFinalBossSprites = {std::make_shared<engine::Sprite>()};
+}
+
+// The dungeon's hero: hero 8's stage template with its two looks, the plain one shown.
+void BuildDungeonHero(GameObject& root) {
+    if (const engine::Prefab* hero = engine::Resources::LoadPrefab("Stage/HeroPrefab/8")) hero->Build(root);
+    auto* looks = root.AddComponent<HeroMeshManager>();
+    looks->animator = root.GetComponentInChildren<engine::Animator>(true);
+    engine::Transform* model = root.transform()->Find("Model");
+    engine::Transform* holder = model ? model : root.transform();
+    GameObject* plain = GameObject::Create("PlainLook", holder);
+    GameObject* changed = GameObject::Create("ChangedLook", holder);
+    changed->SetActive(false);
+    looks->heroMeshes0 = {plain};
+    looks->heroMeshes1 = {changed};
+}
+
+}  // namespace
+
+void RegisterDungeonTemplates() {
+    RegisterDungeonAnimationEvents();
+    engine::RegisterTemplate("Dungeon/Dungeon_Hero_8", BuildDungeonHero);
+    engine::RegisterTemplate("Dungeon/Pig Bounce Bullet", BuildBounceBullet);
+    engine::RegisterTemplate("Dungeon/Dungeon_Boss_0_Start",
+                             [](GameObject& root) { BossNodeRoom(root, BuildPigBoss); });
+    engine::RegisterTemplate("Dungeon/Dungeon_Boss_0_Middle",
+                             [](GameObject& root) { BossNodeRoom(root, BuildSecondBoss); });
+    engine::RegisterTemplate("Dungeon/Sub Story Panel_Stage", BuildSubStoryPanel);
+}
+
+void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
+    // The map: its button on the interface, its panel with the node widgets and the hero's marker.
+    engine::Ref<DungeonGameManager> g(&game);
+    UiButton("DungeonMapButton", canvas, [g] {
+        if (g) g->OnDungeonMap();
+    });
+    GameObject* panel = UiNode("DungeonMapPanel", canvas, false);
+    game.dungeonMapPanel = panel;
+    UiButton("CloseButton", panel->transform(), [g] {
+        if (g) g->OffDungeonMap();
+    });
+    game.dungeonMapParent = UiNode("Nodes", panel->transform())->transform();
+    GameObject* marker = UiNode("HeroMarker", panel->transform());
+    game.mapHeroHolder = marker->transform();
+    game.mapHeroImages[0] = marker->AddComponent<engine::Image>();
+    game.miniMapParent = UiNode("MiniMap", canvas)->transform();
+    game.dungeonNodeAtlas.clear();
+    for (int32_t i = 0; i <= 18; ++i) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = std::to_string(i);
+        game.dungeonNodeAtlas.push_back(sprite);
+    }
+    game.subStoryParent = UiNode("SubStoryParent", canvas, false)->transform();
+
+    // The doorways: in the middle of each wall of the room, a trigger that walks the hero through, the
+    // wall that shuts it, two gate walls that lead the hero in, the portal's block and its effect.
+    const Vector3 doorAt[4] = {Vector3(10.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -10.0f),
+                               Vector3(-10.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 10.0f)};
+    GameObject* doors = GameObject::Create("Doorways");
+    doors->transform()->SetPosition(game.mapPos[1]);
+    for (int32_t d = 0; d < 4; ++d) {
+        const Vector3 at = doorAt[d];
+        const bool across = d == 0 || d == 2;
+        GameObject* door = GameObject::Create("Door" + std::to_string(d), doors->transform());
+        door->transform()->SetLocalPosition(at);
+        auto* trigger = door->AddComponent<engine::BoxCollider>();
+        trigger->isTrigger = true;
+        trigger->size = across ? Vector3(1.0f, 2.0f, 3.0f) : Vector3(3.0f, 2.0f, 1.0f);
+        door->AddComponent<MoveStageDungeon>()->dirIdx = d;
+        GameObject* wall = GameObject::Create("StageUpWall", door->transform());
+        auto* shut = wall->AddComponent<engine::BoxCollider>();
+        shut->size = across ? Vector3(0.5f, 2.0f, 3.0f) : Vector3(3.0f, 2.0f, 0.5f);
+        wall->tag = "Wall";
+        game.doorUpWalls[static_cast<size_t>(d)] = shut;
+        for (int32_t h = 0; h < 2; ++h) {
+            GameObject* side = GameObject::Create("GateWall" + std::to_string(h), door->transform());
+            const float offset = h == 0 ? -2.0f : 2.0f;
+            side->transform()->SetLocalPosition(across ? Vector3(0.0f, 0.0f, offset)
+                                                       : Vector3(offset, 0.0f, 0.0f));
+            auto* gate = side->AddComponent<engine::BoxCollider>();
+            gate->size = Vector3(1.0f, 2.0f, 1.0f);
+            gate->SetEnabled(false);
+            game.doorGateWalls[static_cast<size_t>(2 * d + h)] = gate;
+        }
+        GameObject* block = GameObject::Create("PortalBlock", door->transform());
+        game.portalBlocks[static_cast<size_t>(d)] = block;
+        GameObject* effect = GameObject::Create("PortalEffect", door->transform());
+        effect->SetActive(false);
+        game.portalEffects[static_cast<size_t>(d)] = effect;
+        GameObject* arrow = GameObject::Create("Arrow", door->transform());
+        game.doorArrowAnimators[static_cast<size_t>(d)] = arrow->AddComponent<engine::Animator>();
+        game.doorArrowImages[static_cast<size_t>(d)] =
+            UiNode("ArrowImage" + std::to_string(d), canvas, false)->AddComponent<engine::Image>();
+    }
+    // The hero enters a room a little inside the door it came through.
+    game.dungeonStartPos = {Vector3(-8.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 0.0f, 0.0f),
+                            Vector3(0.0f, 0.0f, -8.0f), Vector3(0.0f, 0.0f, 0.0f)};
+    for (auto& at : game.dungeonStartPos) at = at + game.mapPos[1];
+    // The spawn spots: a 4 by 4 grid over the room's middle.
+    for (int32_t s = 0; s < DungeonGameManager::kSpotCount; ++s)
+        game.map21Pos[static_cast<size_t>(s)] =
+            Vector3(-6.0f + 4.0f * static_cast<float>(s % 4), 0.0f, 6.0f - 4.0f * static_cast<float>(s / 4));
+}
+
+}  // namespace content::dungeon

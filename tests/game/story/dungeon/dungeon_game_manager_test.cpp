@@ -1,0 +1,193 @@
+#include "game/story/dungeon/dungeon_game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/storage/player_prefs.h"
+#include "game/stage/in_game_save_manager.h"
+#include "tests/game/story/dungeon/dungeon_fixture.h"
+
+namespace {
+
+using dungeon_test::DungeonRunTest;
+
+TEST_F(DungeonRunTest, TheRunPlaysHeroEightInItsPlainLook) {
+    ASSERT_TRUE(game->loadError.empty()) << game->loadError;
+    EXPECT_EQ(modes->gameMode, GameMode::Dungeon);
+    EXPECT_EQ(player->currentHeroIdx, 8);
+    EXPECT_EQ(player->userHeroInfo[8].heroSkin, -1);
+    EXPECT_EQ(player->userHeroInfo[8].heroStar, 0);
+    EXPECT_EQ(player->playerAttackType, 3);
+    EXPECT_EQ(player->playerWeaponType, 5);
+    ASSERT_NE(game->CurrentNode(), nullptr);
+    EXPECT_EQ(game->CurrentNode()->nodeType, 0);
+    EXPECT_TRUE(game->CurrentNode()->isClear);
+    EXPECT_EQ(game->gameState, GameState::Loading);
+}
+
+// Every way out of the scene puts the record back: the result panel's exit, the pause panel's exit (the
+// stage core's leave, which knows nothing of the dungeon), and an unload without either.
+TEST_F(DungeonRunTest, LeavingByAnyWayPutsTheRecordBack) {
+    // The scene change itself is left out: the unload is the manager's destruction.
+    engine::Destroy(scenes->gameObject());
+    StepFrames(1);
+    enum class Way { ExitButton, PauseExit, UnloadOnly };
+    for (Way way : {Way::ExitButton, Way::PauseExit, Way::UnloadOnly}) {
+        if (way != Way::ExitButton) {
+            // A fresh run for each way.
+            managerObject = engine::GameObject::Create("DungeonGameManager");
+            game = managerObject->AddComponent<DungeonGameManager>();
+            StepFrames(1);
+        }
+        ASSERT_EQ(player->currentHeroIdx, 8);
+        if (way == Way::ExitButton) game->ExitChapter_Dungeon();
+        if (way == Way::PauseExit) game->ExitChapter();
+        engine::Destroy(managerObject);
+        StepFrames(1);
+        ExpectRecordAsItWas();
+    }
+}
+
+// A killed process keeps only what was stored: the run stores nothing, so the next start finds the
+// stored settings as they were and no run to resume.
+TEST_F(DungeonRunTest, AKilledRunLeavesNothingStored) {
+    const DungeonNode* start = game->CurrentNode();
+    ASSERT_NE(start, nullptr);
+    const int32_t d = FirstDoor(*start);
+    ASSERT_GE(d, 0);
+    WalkThrough(d);
+    if (InGameSaveManager::instance) InGameSaveManager::instance->SaveClearStage();
+    // The run ends (the hero dies): the stage core keeps no chapter result to send for it either.
+    game->EndGame(false);
+    StepFrames(2);
+    for (const char* key : {"HasInGameData", "HeroIdx", "PlayerWeaponType", "StageIdx", "GameMode",
+                            "Passive8", "PendingGameResult"})
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+}
+
+TEST_F(DungeonRunTest, ARoomIsFoughtOnceAndStandsEmptyWhenEnteredAgain) {
+    DungeonNode* start = game->CurrentNode();
+    const int32_t d = FirstDoor(*start);
+    ASSERT_GE(d, 0);
+    // Make the neighbour a normal room whatever it rolled.
+    DungeonNode* next = game->map.Neighbour(*start, d);
+    ASSERT_NE(next, nullptr);
+    if (next->nodeType != 1) next->nodeType = 3;
+    if (next->nodeType == 1) GTEST_SKIP() << "the drawn layout puts the boss next to the start";
+    game->gameState = GameState::Clear;
+    WalkThrough(d);
+    ASSERT_EQ(game->CurrentNode(), next);
+    StageInfo* room = game->currentStageInfo.get();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(game->gameState, GameState::Start);
+    // Five enemies on five spots (a split enemy lists its parts beside it); obstacles never on those.
+    int32_t spots = 0;
+    for (int32_t mark : game->map21Check) spots += mark == 1 ? 1 : 0;
+    EXPECT_EQ(spots, 5);
+    for (int32_t s : {0, 1, 14, 15}) EXPECT_TRUE(game->map21Check[static_cast<size_t>(s)] <= 1) << s;
+    int32_t carriers = 0;
+    for (const auto& enemy : room->enemyList) {
+        EXPECT_EQ(enemy->damage, DungeonGameManager::kEnemyDamage);
+        EXPECT_EQ(enemy->maxHp, DungeonGameManager::kEnemyHp);
+        EXPECT_EQ(enemy->currentHp, DungeonGameManager::kEnemyHp);
+        carriers += enemy->CarriesDrops() ? 1 : 0;
+    }
+    EXPECT_EQ(game->expBallCount, 5 * carriers);
+    // The room is cleared: every enemy gone and its balls picked up.
+    for (const auto& enemy : room->enemyList) enemy->living = false;
+    room->livingEnemyCount = 0;
+    game->expBallCount = 0;
+    game->IsClearStage();
+    EXPECT_EQ(game->gameState, GameState::Clear);
+    EXPECT_TRUE(next->isClear);
+    EXPECT_EQ(game->clearNodeCount, 1);
+    // Back to the start and in again: nothing is fought, nothing counts twice.
+    ASSERT_TRUE(next->GetHasPath((d + 2) % 4)) << "the shipped layouts join their rooms both ways";
+    WalkThrough((d + 2) % 4);
+    EXPECT_EQ(game->CurrentNode(), start);
+    EXPECT_EQ(game->gameState, GameState::Clear);
+    const StageInfo* before = game->currentStageInfo.get();
+    WalkThrough(d);
+    EXPECT_EQ(game->CurrentNode(), next);
+    EXPECT_EQ(game->gameState, GameState::Clear);
+    EXPECT_EQ(game->currentStageInfo.get(), before) << "no room is built for a cleared node";
+    EXPECT_EQ(game->clearNodeCount, 1);
+}
+
+TEST_F(DungeonRunTest, MapMovesNeedAClearedRoomAndAClearedTarget) {
+    DungeonNode* start = game->CurrentNode();
+    const int32_t d = FirstDoor(*start);
+    DungeonNode* next = game->map.Neighbour(*start, d);
+    ASSERT_NE(next, nullptr);
+    game->gameState = GameState::Start;
+    game->OnDungeonMap();
+    EXPECT_FALSE(game->isOnDungeonMap) << "the map stays shut while a room is fought";
+    game->gameState = GameState::Clear;
+    game->MoveToSelectedNode(next->myIdxX, next->myIdxY);  // not cleared
+    EXPECT_FALSE(game->isTouchMove);
+    game->MoveToSelectedNode(start->myIdxX, start->myIdxY);  // the hero's own node
+    EXPECT_FALSE(game->isTouchMove);
+    next->SetClearNode();
+    game->MoveToSelectedNode(next->myIdxX, next->myIdxY);
+    EXPECT_TRUE(game->isTouchMove);
+    ASSERT_TRUE(RunUntil([this] { return !game->isTouchMove; }, 600));
+    EXPECT_EQ(game->CurrentNode(), next);
+    EXPECT_EQ(game->gameState, GameState::Clear);
+}
+
+TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
+    struct Case {
+        const char* reply;
+        bool owned;
+        bool resend;
+    };
+    const Case cases[] = {{"\"OK\"", true, false},
+                          {"\"GOT\"", true, false},
+                          {"\"NO\"", false, false},
+                          {"\"WHAT\"", false, true}};
+    DungeonNode* boss = nullptr;
+    for (int32_t x = 0; x < 7 && !boss; ++x)
+        for (int32_t y = 0; y < 7 && !boss; ++y)
+            if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
+    ASSERT_NE(boss, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        player->my_skin.assign(31, false);
+        scripted->ClearLog();
+        scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok(c.reply));
+        exitButton->gameObject()->SetActive(false);
+        resendButton->gameObject()->SetActive(false);
+        // Killed on the boss node, with the room not cleared: no request.
+        game->gameState = GameState::Start;
+        game->map.SetCurrentNode(boss);
+        game->ExitChapter_Ready();
+        EXPECT_FALSE(game->isClearStory) << "the boss node is not cleared";
+        EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+        EXPECT_TRUE(exitButton->gameObject()->activeSelf());
+        // Cleared.
+        game->gameState = GameState::Clear;
+        game->ExitChapter_Ready();
+        EXPECT_TRUE(game->isClearStory);
+        ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/User/Substory_Reward") == 1; }, 60));
+        StepFrames(5);
+        EXPECT_EQ(player->my_skin[12], c.owned);
+        EXPECT_EQ(resendButton->gameObject()->activeSelf(), c.resend);
+        EXPECT_TRUE(exitButton->gameObject()->activeSelf());
+        const auto sent = scripted->RequestsTo("/User/Substory_Reward");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].body.find("\"byte_index\":\"1\""), std::string::npos) << sent[0].body;
+    }
+    // An owner of the skin is not asked.
+    player->my_skin[12] = true;
+    scripted->ClearLog();
+    game->ExitChapter_Ready();
+    StepFrames(5);
+    EXPECT_FALSE(game->isClearStory);
+    EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+}
+
+}  // namespace

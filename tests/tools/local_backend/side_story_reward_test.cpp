@@ -1,0 +1,71 @@
+// The local backend's answer to the side stories' reward request, sent by the client's own request over
+// loopback: the skin of a side story is granted once, and only after a run of that story was started.
+#include <string>
+
+#include "game/backend_api/server_function.h"
+#include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+class SideStoryRewardTest : public backend_test::LoopbackBackendTest {
+protected:
+    SideStoryRewardTest() {
+        Connect("side_story_reward_");
+        user = SignUpAndLogIn("Wanderer", "device-S");
+    }
+
+    ServerFunctionGame* Game() { return static_cast<ServerFunctionGame*>(server); }
+
+    int64_t Skins() {
+        return backend.WithStore([&](local_backend::BackendStore& store) {
+            return store.FindByIndex(user)->record["myskin"].get<int64_t>();
+        });
+    }
+    std::string Reward(int32_t story) {
+        return Request([&](auto cb) { Game()->SubStory_Reward(story, cb); });
+    }
+
+    int32_t user = 0;
+};
+
+TEST_F(SideStoryRewardTest, TheSkinIsGrantedOnceAfterARunOfItsStory) {
+    ASSERT_TRUE(started);
+    const int64_t before = Skins();
+    EXPECT_EQ(Reward(1), "NO") << "no dungeon run was started";
+    EXPECT_EQ(Skins(), before);
+    ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
+    EXPECT_EQ(Reward(2), "NO") << "the run started was the dungeon's, not the survival story's";
+    EXPECT_EQ(Reward(1), "OK");
+    EXPECT_EQ(Skins(), before | (int64_t{1} << 12));
+    // The reply was lost and the request is sent again: nothing more is granted.
+    EXPECT_EQ(Reward(1), "GOT");
+    EXPECT_EQ(Skins(), before | (int64_t{1} << 12));
+}
+
+TEST_F(SideStoryRewardTest, TheSurvivalStoryGrantsItsOwnSkin) {
+    ASSERT_TRUE(started);
+    const int64_t before = Skins();
+    ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
+    EXPECT_EQ(Reward(2), "OK");
+    EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
+}
+
+TEST_F(SideStoryRewardTest, UnknownStoriesAndAccountsAreRefused) {
+    ASSERT_TRUE(started);
+    ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
+    const int64_t before = Skins();
+    EXPECT_EQ(Reward(0), "NO");
+    EXPECT_EQ(Reward(3), "NO");
+    const local_backend::Reply stranger =
+        backend.Handle("/User/Substory_Reward", R"({"user_index":"99999","byte_index":"1"})");
+    EXPECT_EQ(stranger.body, "\"ERROR\"");
+    const local_backend::Reply bad =
+        backend.Handle("/User/Substory_Reward", R"({"user_index":"x","byte_index":"1"})");
+    EXPECT_EQ(bad.body, "\"ERROR\"");
+    EXPECT_EQ(Skins(), before);
+}
+
+}  // namespace
