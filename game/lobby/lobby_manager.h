@@ -15,6 +15,7 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/compare_items_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/chapter_select_manager.h"
@@ -210,4 +211,9 @@ public:
     // ---- hero page ----
     // The captain figure's touch zones and the hero voice channel (the hero page's skin change and reveal).
     engine::Ref<LobbyHeroSpineManager> lobbyHeroSpineManager;
+
+public:
+    // ---- smithy ----
+    // The item comparison popup the item-info popup's compare button fills.
+    engine::Ref<Compare_Items_Manager> compare_item_manager;
 };
