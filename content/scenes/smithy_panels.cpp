@@ -449,7 +449,8 @@ Hero_Skin_Manager* BuildSkinScreen(engine::Transform* parent, PopupFade* chroma)
     engine::Transform* p = panel->transform();
     auto* skins = Node("Hero Skin", p)->AddComponent<Hero_Skin_Manager>();
     skins->panel = panel;
-    engine::GameObject* view = Node("Skin Row View", p);
+    // The row's scroll view sits on the screen's own object, so that its drags reach the carousel.
+    engine::GameObject* view = skins->gameObject();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     skins->myRect = scroll;

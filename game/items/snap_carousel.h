@@ -7,6 +7,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -15,8 +16,10 @@
 // around the scroll position, a release glides to the nearest slot (15 % of the remaining distance per
 // frame, the last stretch under 0.008 at once), and a tap jumps to a slot. The selected slot rests larger.
 // The skin row and the colour-variant row are both carousels; each gives its own arrival update and the
-// widgets a drag hides.
-class SnapCarousel : public engine::Behaviour {
+// widgets a drag hides. It takes the drag events of the scroll view it shares an object with.
+class SnapCarousel : public engine::Behaviour,
+                     public engine::IBeginDragHandler,
+                     public engine::IEndDragHandler {
 public:
     static constexpr float kSnapFactor = 0.15f;
     static constexpr float kSnapEpsilon = 0.008f;
@@ -42,6 +45,8 @@ public:
     // The finger goes down on the row and lifts from it.
     void BeginDrag();
     void EndDrag();
+    void OnBeginDrag(engine::PointerEventData& eventData) override { BeginDrag(); }
+    void OnEndDrag(engine::PointerEventData& eventData) override { EndDrag(); }
     // The scroll position (the scrollbar's value; a value of its own without one).
     float ScrollPosition() const;
     void SetScrollPosition(float v);
