@@ -278,6 +278,8 @@ public:
     static const ItemRandomOptionInfo* OptionRecord(int32_t option);
     // Whether the current hero wears the item.
     bool WornByCurrentHero(int32_t user_item_index) const;
+    // Reads the whole bag again from the backend (after a confirmation that does not fit the record).
+    void ReloadItems();
 
 protected:
     void Awake() override;

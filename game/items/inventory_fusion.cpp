@@ -376,6 +376,8 @@ void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material
         newGrade > kFusionTopGrade || (opensOption && !OptionRecord(server->newRandomOptionIdx)) ||
         server->refundGold < 0 || server->refundScroll < 0) {
         RestoreAfterFailedFusion();
+        // The backend said it fused: its inventory is the one to trust, so the bag is read again.
+        ReloadItems();
         return;
     }
     if (SoundManager::instance) SoundManager::instance->PlayFusionItem();
@@ -422,6 +424,20 @@ void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material
     InitFusionSlot();
     InitInvenPage(0);
     InitEquipItem();
+}
+
+void Inventory::ReloadItems() {
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!server || !player) return;
+    const engine::Ref<Inventory> self(this);
+    server->Item_Load(player->userID, [self](const std::string& code) {
+        if (!self || code != "OK") return;
+        if (PlayerInfo::instance) PlayerInfo::instance->Set_Equip_Inven();
+        self->InitInvenPage(0);
+        self->InitEquipItem();
+        if (self->fusionWindow && self->fusionWindow->gameObject()->activeSelf()) self->InitFusionSlot();
+    });
 }
 
 // ---- the result window ----

@@ -245,6 +245,7 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
     for (size_t k = 0; k < 3; ++k) {
         if (rolls[k] && !Inventory::OptionRecord(news[k])) {
             Block(false);
+            if (Inventory* page = Page()) page->ReloadItems();
             return;
         }
     }
@@ -272,6 +273,7 @@ void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index
     if (code != "OK" || !item || !player || !server || order < 0 || order > 2 ||
         !Inventory::OptionRecord(server->newOptionIdx)) {
         Block(false);
+        if (code == "OK" && Page()) Page()->ReloadItems();
         return;
     }
     Inventory* page = Page();

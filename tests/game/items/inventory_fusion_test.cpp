@@ -215,12 +215,13 @@ TEST_F(FusionTest, RefusalOrUnknownNewOptionChangesNothingAndHandsTheSmithyBack)
         const char* name;
         const char* code;
         const char* members;
+        int32_t reloads;  // bag reloads sent so far: a confirmation that does not fit reads the bag again
     };
     const Case cases[] = {
-        {"grade refused", "GRADE", ""},
-        {"server error", "ERROR", ""},
-        {"an option the tables do not know", "OK",
-         "\"refund_gold\":0,\"refund_scroll\":0,\"new_option\":999"},
+        {"grade refused", "GRADE", "", 0},
+        {"server error", "ERROR", "", 0},
+        {"an option the tables do not know", "OK", "\"refund_gold\":0,\"refund_scroll\":0,\"new_option\":999",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +239,7 @@ TEST_F(FusionTest, RefusalOrUnknownNewOptionChangesNothingAndHandsTheSmithyBack)
         EXPECT_EQ(player->invenItems.at(swords[0]).itemGrade, 0);
         EXPECT_EQ(player->invenItems.at(swords[0]).randomOption[0], 0);
         EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
+        EXPECT_EQ(Sent("/User/Item_Load"), c.reloads);
         EXPECT_TRUE(popups->close);
         EXPECT_FALSE(fusion->block_title_panel->activeSelf());
         for (const auto& button : page->selectedFusionItemButtons) EXPECT_TRUE(button->interactable);
