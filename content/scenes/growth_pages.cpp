@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/smithy_panels.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
@@ -246,9 +247,7 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     MakeButton("Close", k, [skill] { skill->Close(); });
 
     // The skin screen.
-    auto* skins = ScreenOf<Hero_Skin_Manager>("Hero Skin", parent);
-    skins->panel = MakePopup("Hero Skin Panel", parent);
-    page->heroSkinManager = skins;
+    page->heroSkinManager = BuildSkinScreen(parent, page->chromaPanel.get());
 
     // The drag area over the preview.
     page->characterAniManager = Part<TouchCharacterAnimationManager>("Preview Drag Area", parent);

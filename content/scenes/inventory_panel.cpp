@@ -112,6 +112,8 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     page->leftButton = MakeButton("Page Left", ui, [page] { page->PageDown(); })->gameObject();
     page->rightButton = MakeButton("Page Right", ui, [page] { page->PageUP(); })->gameObject();
     MakeButton("Sort", ui, [page] { page->TouchSortButton(); });
+    MakeButton("Smithy", ui, [page] { page->InitFusionSlot(); });
+    page->redImage = Hidden("Fusion Red Dot", ui);
 
     // The scroll list and the token list.
     engine::GameObject* scrolls = Node("Scrolls", ui);
@@ -156,7 +158,10 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     page->ingredientText = Part<engine::Text>("Scrolls", p);
     page->ingredientImage = Part<engine::Image>("Scroll Icon", p);
     page->levelUpGoldText = Part<engine::Text>("Gold", p);
-    page->optionChangeButton = Hidden("Option Change", p);
+    page->optionChangeButton =
+        MakeButton("Option Change", p, [page] { page->TouchItemOptionChangeButton(); })->gameObject();
+    page->optionChangeButton->SetActive(false);
+    MakeButton("Compare", p, [page] { page->Compare_Items(); });
     page->bookmark_on = engine::Sprite::Create("bookmark_on", 48.0f, 48.0f);
     page->bookmark_off = engine::Sprite::Create("bookmark_off", 48.0f, 48.0f);
     auto* bookmark = MakeButton("Bookmark", p, [page] { page->Item_Bookmark(); });

@@ -8,6 +8,7 @@
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/smithy_panels.h"
 #include "content/scenes/shop_panels.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -330,8 +331,8 @@ void RegisterLobbyScene() {
         auto* lobby = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
         lobby->characterSelectManager = BuildHeroPage(ui);
         lobby->inven = BuildInventoryPanel(ui);
-        lobby->inven->fusionWindow = MakePopup("Fusion Window", ui, 3);
-        lobby->inven->fusion = Screen<FusionControl>("Fusion", ui);
+        BuildSmithy(ui, *lobby->inven);
+        lobby->compare_item_manager = BuildCompareItems(ui);
         lobby->lobbyTutorialManager = Screen<LobbyTutorialManager>("Lobby Tutorial", ui);
         lobby->lobbyClickTutorialManager = Screen<LobbyClickTutorialManager>("Lobby Click Tutorial", ui);
         // The hero page: the captain's touch zones and voices, the equipment content it scrolls back.

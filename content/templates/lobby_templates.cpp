@@ -1,5 +1,6 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/smithy_panels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/templates/templates.h"
@@ -42,6 +43,7 @@ void RegisterLobbyTemplates() {
     // The equipment page's slots and its item-info popup.
     scenes::RegisterInventoryTemplates();
     scenes::RegisterGrowthTemplates();
+    scenes::RegisterSmithyTemplates();
 }
 
 }  // namespace content::templates

@@ -441,6 +441,8 @@ void CharacterSelectManager::ChangeHeroSkin(int32_t heroIdx) {
 }
 
 void CharacterSelectManager::Close_Chroma_Panel() {
+    // The skin screen owns the panel's closing check (the model back to the worn variant).
+    if (heroSkinManager) return heroSkinManager->Close_Chroma_Panel();
     if (chromaPanel) chromaPanel->Close();
 }
 

@@ -264,16 +264,6 @@ const InvenItem* Inventory::SelectedItem() const {
     return PlayerInfo::instance ? PlayerInfo::instance->Item(selectedItemInvenIdx) : nullptr;
 }
 
-// ---- the smithy's routes ----
-
-void Inventory::ExitFusionWindow() {
-    if (fusionWindow) fusionWindow->Close();
-}
-
-void Inventory::OnSelectedFusionItemButtons() {
-    ++fusionButtonsRestored;
-}
-
 // ---- helpers ----
 
 void Inventory::RebuildLayouts() {

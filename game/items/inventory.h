@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/items/fusion_control.h"
 #include "game/items/hero_token_slot.h"
+#include "game/items/item_option_change_panel.h"
 #include "game/items/item_slot.h"
 #include "game/items/scroll_slot.h"
 
@@ -100,9 +102,49 @@ public:
     engine::Ref<engine::RectTransform> scrollSizeFitter, tokenSizeFitter;
 
     // ---- the smithy ----
-    engine::Ref<PopupFade> fusionWindow;
+    engine::Ref<PopupFade> fusionWindow;  // the smithy panel, close route 3
     engine::Ref<FusionControl> fusion;
-    int32_t fusionButtonsRestored = 0;
+
+    // ---- fusion: the candidate list and the three chosen slots (0 main, 1 and 2 materials) ----
+    std::vector<engine::Ref<ItemSlot>> fusionSlots;
+    const engine::Prefab* fusionSlotTemplate = nullptr;  // the list-cell template (carries an ItemSlot)
+    std::vector<engine::Ref<ItemSlot>> selectedFusionItemSlots;  // 3
+    std::vector<engine::Ref<ItemSlot>> selectedItemFusionSlots = std::vector<engine::Ref<ItemSlot>>(3);
+    std::vector<engine::Ref<engine::Button>> selectedFusionItemButtons;
+    engine::Ref<engine::Button> fusionButton;
+    SpritePtr fusion_check_item, fusion_check_material;
+    engine::Ref<engine::GameObject> ment_NoFusion;
+    bool canFusion = false;
+    engine::Ref<engine::GameObject> redImage;
+    engine::Ref<engine::RectTransform> contentRectTransform, fusionRectTransform;
+
+    // ---- fusion result ----
+    std::vector<engine::Ref<engine::Text>> fusionResultText;          // 0 name, 1 grade, 2 new-option title
+    std::vector<engine::Ref<engine::Text>> fusionOptionIncreaseText;  // 0 old cap, 1 new cap, 2 new option
+    engine::Ref<engine::Image> fusionResultGemImage;
+    engine::Ref<engine::GameObject> fusionResultBaseOptionParent;
+    engine::Ref<engine::Text> fusionResultBaseOptionName;
+    std::vector<engine::Ref<engine::Text>> fusionResultBaseOptionTexts;  // 2: before, after
+    engine::Ref<engine::GameObject> fusionRefundTitle;
+    std::vector<engine::Ref<engine::Text>> fusionRefundTexts;    // 0 gold, 1 scrolls
+    std::vector<engine::Ref<engine::Image>> fusionRefundImages;  // 0 gold, 1 scrolls
+    std::vector<engine::Ref<engine::GameObject>> Fusion_Result_Eff_Back,
+        Fusion_Result_Eff_Front;  // by grade - 1
+    engine::Ref<engine::GameObject> fusionResultPanel;
+
+    // ---- disassembly ----
+    std::vector<engine::Ref<ItemSlot>> disassembleSlots;  // 100
+    std::vector<int32_t> disassemble_item_list;
+    int32_t slots_count = 0;
+    int32_t result_gold = 0;
+    std::array<int32_t, 8> result_scroll{};
+    engine::Ref<engine::Text> disassemble_cnt_text, disassemble_page_text;
+    engine::Ref<engine::GameObject> disassemble_Next, disassemble_Previous, ment_NoAssemble;
+    engine::Ref<engine::RectTransform> disassemble_contentRectTransform, disassembleRectTransform;
+
+    // ---- option change ----
+    engine::Ref<ItemOptionChangePanel> itemOptionChangePanel;
+    engine::Ref<PopupFade> itemOptionChangePanelParent;
 
     // ---- item model and list ----
     // The set-up of the page's creation: texts, item types from the item table, equip slots, lists,
@@ -181,11 +223,63 @@ public:
     // The hero keys with tokens in the token list's order (grade high to low, then hero number).
     std::vector<int32_t> TokenOrder(bool withTokensOnly) const;
 
-    // ---- the smithy (its fusion list comes with the smithy screens) ----
-    void CanFusionItem() {}
-    void InstantiateFusionItemSlot() {}
-    void ExitFusionWindow();
+    // ---- fusion ----
+    void InitFusionSlot();
+    void CanFusionItem();
+    void InstantiateFusionItemSlot();
+    void SetSelectedFusionItemSlot();
+    void ResetFusionSlot(int32_t _invenIdx);
+    void ResetSelectedFusionSlot(int32_t _idx);
+    void ResetSacrificeFusionItemSlot();
+    // The touches of the filled chosen slots: the main slot empties all three, a material only itself.
+    void ResetFusionItemSlot();
+    void ResetSacrificeFusionItemSlot(int32_t _idx);
+    void OnFusionButton();
+    void OffFusionButton();
     void OnSelectedFusionItemButtons();
+    void ExitFusionWindow();
+    // The candidate groups, highest grade first, then by item type; each group's items by level. With
+    // `belowGrade` the groups of that grade and above are left out.
+    std::vector<std::vector<int32_t>> FusionGroups(int32_t belowGrade) const;
+
+    // ---- fusion request and result ----
+    void TouchFusionButton();
+    void FusionItem_Server();
+    void SetFusionResultWindow();
+    void SetFusionResultItemName();
+    void SetFusionResultEffect(int32_t grade);
+    void ResetFusionResultEffect();
+    void ResetOriginFusionSlot();
+    void ResetMaterialSlots();
+    void ExitFusionResultWindow();
+
+    // ---- disassembly ----
+    // The items that can be disassembled, in list order: not worn, grade 3 or lower.
+    std::vector<int32_t> DisassembleCandidates() const;
+    void StartDisassembleSelection();
+    void InitDisassembleSlot(int32_t page);
+    void Select_Disassemble_Slot(int32_t inven_index, int32_t isAdd);
+    void DisassembleSlot_Grade_Select(int32_t grade);
+    void Disassemble_Result_Calculation();
+    void TouchDisassembleButton();
+    void Disassemble_Server();
+    // The selection as it may be sent: distinct items still owned, not worn and of grade 3 or lower, at
+    // most 100, in the order chosen.
+    std::vector<int32_t> DisassembleSendList() const;
+
+    // ---- option change and comparison ----
+    void TouchItemOptionChangeButton();
+    void ChangeItemRanOption(int32_t _preOptionIdx, int32_t _newOptionIdx);
+    void MinusEquipItemStatus();
+    void PlusEquipItemStatus();
+    void Compare_Items();
+    // The gem of an option grade (1 to 5); null outside.
+    SpritePtr GemSprite(int32_t optionGrade) const;
+    static const ItemRandomOptionInfo* OptionRecord(int32_t option);
+    // Whether the current hero wears the item.
+    bool WornByCurrentHero(int32_t user_item_index) const;
+    // Reads the whole bag again from the backend (after a confirmation that does not fit the record).
+    void ReloadItems();
 
 protected:
     void Awake() override;
@@ -206,6 +300,17 @@ private:
     static std::string Text(const std::string& key);
     static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+
+    engine::Routine FitContent(engine::Ref<engine::RectTransform> content,
+                               engine::Ref<engine::RectTransform> body);
+    void SetCheck(ItemSlot& cell, const SpritePtr& sprite) const;
+    void SetCover(ItemSlot& cell, bool covered) const;
+    void FillFusionCell(ItemSlot& cell, const InvenItem& item);
+    void ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material2);
+    void RestoreAfterFailedFusion();
+    void SetDisassembleCounter();
+    void ApplyDisassemble(const std::vector<int32_t>& sent, int32_t gold,
+                          const std::array<int32_t, 8>& scrolls);
 
     bool firstRunDone_ = false;
     bool levelUpHighest_ = false;

@@ -131,3 +131,30 @@ void ItemSlot::TouchInvenSlot(int32_t slotIdx) {
 void ItemSlot::TouchEquipSlot(int32_t equipSlotIdx) {
     if (Inventory* page = Page()) page->OnTouchEquipSlot(*this, equipSlotIdx);
 }
+
+void ItemSlot::TouchFusionSlot() {
+    Inventory* page = Page();
+    if (!page || invenIdx < 0 || (newItemImage && newItemImage->activeSelf())) return;
+    page->SetSelectedSlot(this);
+    page->SetSelectedFusionItemSlot();
+}
+
+void ItemSlot::TouchSelectedFusionSlot() {
+    if (Inventory* page = Page(); page && invenIdx >= 0) page->ResetFusionSlot(invenIdx);
+}
+
+void ItemSlot::ResetFusionItemSlot() {
+    if (Inventory* page = Page()) page->ResetFusionItemSlot();
+}
+
+void ItemSlot::ResetSacrificeFusionItemSlot(int32_t idx) {
+    if (Inventory* page = Page()) page->ResetSacrificeFusionItemSlot(idx);
+}
+
+void ItemSlot::TouchDisassembleSlot() {
+    if (Inventory* page = Page(); page && invenIdx >= 0) page->Select_Disassemble_Slot(invenIdx, 1);
+}
+
+void ItemSlot::TouchDisassembleSlot_Seleted() {
+    if (Inventory* page = Page(); page && invenIdx >= 0) page->Select_Disassemble_Slot(invenIdx, 0);
+}

@@ -63,6 +63,15 @@ public:
     // Touches: a bag cell by its cell number, an equip cell by its equip slot.
     void TouchInvenSlot(int32_t slotIdx);
     void TouchEquipSlot(int32_t equipSlotIdx);
+    // Smithy touches: a fusion list cell chooses (covered cells do nothing) or un-chooses its item; the
+    // filled main slot empties all three chosen slots, a filled material slot itself; a disassembly list
+    // cell adds its item (while fewer than 100 are chosen) or removes it.
+    void TouchFusionSlot();
+    void TouchSelectedFusionSlot();
+    void ResetFusionItemSlot();
+    void ResetSacrificeFusionItemSlot(int32_t idx);
+    void TouchDisassembleSlot();
+    void TouchDisassembleSlot_Seleted();
 
 protected:
     void Start() override;

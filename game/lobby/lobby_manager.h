@@ -15,6 +15,7 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/compare_items_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/chapter_select_manager.h"
@@ -227,4 +228,7 @@ public:
     engine::Ref<Event_Daily_Manager> event_Daily_Manager;
     // Refreshes the tower tab's entry buttons after the entry counts may have changed.
     void UpdateEventTapButtons();
+    // ---- smithy ----
+    // The item comparison popup the item-info popup's compare button fills.
+    engine::Ref<Compare_Items_Manager> compare_item_manager;
 };

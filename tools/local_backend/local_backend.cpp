@@ -342,6 +342,15 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
     // The side stories.
     if (path == "/User/Substory_Reward") return SubStoryReward(request);
+    // The smithy and the skin screen.
+    if (path == "/User/Combine_Item_New_2") return CombineItem(request);
+    if (path == "/User/Disassemble_Items") return DisassembleItems(request);
+    if (path == "/User/Buy_Option_Reroll_Ruby_New") return OptionRerollRuby(request);
+    if (path == "/User/Buy_Option_Reroll_New") return OptionRerollScroll(request);
+    if (path == "/User/Buy_Hero_Skin_New") return BuyHeroSkin(request);
+    if (path == "/User/Equip_Hero_Skin_New") return EquipHeroSkin(request);
+    if (path == "/User/Buy_Chroma") return BuyChroma(request);
+    if (path == "/User/Equip_Chroma") return EquipChroma(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;

@@ -120,6 +120,19 @@ public:
         std::vector<MissionRow> weeklyMissions;
         std::vector<MissionRow> achievements;
         std::map<int32_t, int32_t> levelDailyExp;
+
+        // The smithy and the skin screen (local_backend_smithy.cpp), from the design tables: each item
+        // number's option kind, each random option's kind (by option number), the accumulated gold and
+        // scrolls of an item level, each skin's hero (0-based) and diamond price (0: not for sale), each
+        // colour variant's hero and price, by row.
+        struct SmithyTables {
+            std::map<int32_t, int32_t> itemOptionTypes;
+            std::map<int32_t, int32_t> optionKinds;
+            std::map<int32_t, std::pair<int32_t, int32_t>> accumulatedLevelCost;
+            std::map<int32_t, std::pair<int32_t, int32_t>> skins;
+            std::map<int32_t, std::pair<int32_t, int32_t>> chromas;
+        };
+        SmithyTables smithy;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -228,6 +241,18 @@ private:
     // The side stories (local_backend_dungeon.cpp): a side story's reward skin, once, after a run of that
     // story was started.
     Reply SubStoryReward(const nlohmann::json& request);
+
+    // The smithy and the skin screen (local_backend_smithy.cpp): fusion, disassembly, the two option
+    // rerolls (every outcome rolled here), and the purchase and equip of skins and colour variants.
+    bool LoadSmithyTables(const std::string& folder, std::string* error);
+    Reply CombineItem(const nlohmann::json& request);
+    Reply DisassembleItems(const nlohmann::json& request);
+    Reply OptionRerollRuby(const nlohmann::json& request);
+    Reply OptionRerollScroll(const nlohmann::json& request);
+    Reply BuyHeroSkin(const nlohmann::json& request);
+    Reply EquipHeroSkin(const nlohmann::json& request);
+    Reply BuyChroma(const nlohmann::json& request);
+    Reply EquipChroma(const nlohmann::json& request);
 
 public:
     // The rubies the server credits when a hero's cleared steps reach `clearedSteps` (0 for steps 0 and 1).

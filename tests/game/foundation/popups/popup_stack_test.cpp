@@ -182,13 +182,16 @@ TEST_F(PopupTest, CloseRoutesOfTheLobbyCloseTheirScreens) {
         StepFrames(12);
         EXPECT_FALSE(Shown(r.panel));
     }
-    // Route 4: the fusion result resets the fusion animation and closes itself.
+    // Route 4: the fusion result resets the fusion stage, hands the chosen slots' buttons back and closes.
+    for (const auto& button : lobby->inven->selectedFusionItemButtons) button->interactable = false;
+    lobby->inven->fusion->block_title_panel->SetActive(true);
     PopupFade* fusionResult = Plain(3);
     fusionResult->closeIdx = 4;
     fusionResult->FastOpen();
     Back();
-    EXPECT_EQ(lobby->inven->fusion->resetCount, 1);
-    EXPECT_EQ(lobby->inven->fusionButtonsRestored, 1);
+    ASSERT_EQ(lobby->inven->selectedFusionItemButtons.size(), 3u);
+    for (const auto& button : lobby->inven->selectedFusionItemButtons) EXPECT_TRUE(button->interactable);
+    EXPECT_FALSE(lobby->inven->fusion->block_title_panel->activeSelf());
     EXPECT_EQ(popups->stackCount(), 0);
     // Route 6: unblocks the top bar and closes at once.
     popups->OnUpperUIBlockPanel();

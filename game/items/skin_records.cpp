@@ -1,0 +1,90 @@
+#include "game/items/skin_records.h"
+
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/foundation/design_data/data_manager.h"
+
+namespace skin_records {
+
+namespace {
+
+bool Entry(const std::vector<bool>& list, int32_t k) {
+    return k >= 0 && static_cast<size_t>(k) < list.size() && list[static_cast<size_t>(k)];
+}
+
+void Set(std::vector<bool>& list, int32_t k) {
+    if (k < 0) return;
+    if (static_cast<size_t>(k) >= list.size()) list.resize(static_cast<size_t>(k) + 1, false);
+    list[static_cast<size_t>(k)] = true;
+}
+
+}  // namespace
+
+const HeroSkinInfo* Skin(int32_t skin) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return nullptr;
+    const auto found = data->heroSkinInfo.find(skin);
+    return found == data->heroSkinInfo.end() ? nullptr : &found->second;
+}
+
+const ChromaInfo* Chroma(int32_t chroma) {
+    const DataManager* data = DataManager::instance;
+    if (!data) return nullptr;
+    const auto found = data->chromaInfo.find(chroma);
+    return found == data->chromaInfo.end() ? nullptr : &found->second;
+}
+
+std::vector<int32_t> SkinsOfHero(int32_t hero) {
+    std::vector<int32_t> skins;
+    if (const DataManager* data = DataManager::instance) {
+        for (const auto& [key, row] : data->heroSkinInfo) {
+            if (row.heroIdx == hero) skins.push_back(key);
+        }
+    }
+    return skins;
+}
+
+std::vector<int32_t> ChromasOf(int32_t hero, int32_t look) {
+    std::vector<int32_t> chromas;
+    if (const DataManager* data = DataManager::instance) {
+        for (const auto& [key, row] : data->chromaInfo) {
+            if (row.chroma_hero == hero && row.chroma_hero_skin == look) chromas.push_back(key);
+        }
+    }
+    return chromas;
+}
+
+bool OwnsSkin(const PlayerInfo& player, int32_t skin) {
+    return Entry(player.my_skin, skin);
+}
+
+bool OwnsChroma(const PlayerInfo& player, int32_t chroma) {
+    return Entry(player.my_chroma, chroma);
+}
+
+bool OwnsHero(const PlayerInfo& player, int32_t hero) {
+    const userHeroInfo* record = player.Hero(hero);
+    return record && record->hasHero;
+}
+
+void GrantSkin(PlayerInfo& player, int32_t skin) {
+    const HeroSkinInfo* row = Skin(skin);
+    if (!row || OwnsSkin(player, skin)) return;
+    Set(player.my_skin, skin);
+    const std::optional<PlayerInfo::StatBonus> bonus =
+        PlayerInfo::UnlockBonus(row->unlock_index, row->unlock_value);
+    if (!bonus) return;
+    PlayerStatusInfo* slot = player.Status(bonus->slot);
+    if (!slot) return;
+    if (bonus->isPercent) {
+        slot->statusPartnerP = stat_math::Add(slot->statusPartnerP, bonus->value);
+    } else {
+        slot->statusPartner = stat_math::Add(slot->statusPartner, bonus->value);
+    }
+}
+
+void GrantChroma(PlayerInfo& player, int32_t chroma) {
+    if (Chroma(chroma)) Set(player.my_chroma, chroma);
+}
+
+}  // namespace skin_records
