@@ -154,6 +154,7 @@ void PlayerController::Awake() {
     playerStatus = GetComponent<PlayerStatus>();
     if (!myCollider) myCollider = GetComponent<engine::CapsuleCollider>();
     BindSticks();
+    MakeHeroObjectsOnAwake();
     // The attack class follows the weapon unless the server says a weapon is always equipped.
     if (!ServerFlag(11) && PlayerInfo::instance) {
         const int32_t attackClass = PlayerInfo::AttackTypeOfWeapon(WeaponType());
@@ -203,6 +204,7 @@ void PlayerController::Start() {
         if (weapon == 6) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.5f, 1.5f, 1.0f));
     }
     ApplyFiveStarUltimateSizes();
+    MakeHeroObjectsOnStart();
 }
 
 // ---- every frame ----

@@ -17,6 +17,7 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_arrow.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_curve_bullet.h"
 #include "game/hero/player_magic_ball.h"
 #include "game/hero/player_magic_ball_split.h"
@@ -143,6 +144,10 @@ void PlayerController::Swing(size_t effect) {
         sword->SetEnabled(false);
         sword->SetEnabled(true);
     }
+    const int32_t hero = CurrentHero();
+    if (hero == 20) playerStatus->UpdateHeroActive20(false);
+    if (hero == 15) playerStatus->UpdateHeroActive15(false);
+    if (hero == 10) HeroPassive10();
     if (HasSkill(71)) Skill71();
 }
 
@@ -212,6 +217,7 @@ void PlayerController::LongDistanceAttack() {
             canRotate = canMove = true;
         }
     }
+    if (hero == 21 && hero21Passive && engine::Random::Range(0, 100) <= 29) hero21Passive->ShootPassiveBullet();
 }
 
 engine::Routine PlayerController::DoubleVolley() {
@@ -603,6 +609,22 @@ engine::Routine PlayerController::JumpAttackSequence() {
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
     if (HasSkill(71)) Skill71();
+    switch (CurrentHero()) {
+        case 10:
+            HeroPassive10();
+            break;
+        case 15:
+            playerStatus->UpdateHeroActive15(true);
+            break;
+        case 18:
+            HeroPassive18();
+            break;
+        case 20:
+            playerStatus->UpdateHeroActive20(true);
+            break;
+        default:
+            break;
+    }
     // 7.
     co_await engine::NextFrame();
     if (playerStatus) playerStatus->canJumpAttackElec = true;
