@@ -14,9 +14,14 @@
 #include "engine/rendering/particle_system.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/player_landing_effects.h"
+#include "game/hero/hero_skin_objects.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/effects/effect_timers.h"
+#include "game/stage/effects/projectile_move.h"
+#include "engine/math/quaternion.h"
 
 namespace content::hero {
 
@@ -169,6 +174,57 @@ void RegisterHeroPassiveTemplates() {
     });
     for (int32_t k = 0; k < 3; ++k)
         engine::RegisterTemplate("SkillEffect/HeroSkin16_" + std::to_string(k), [](engine::GameObject&) {});
+    // The pick aura: its particles take the colour of the picked skill's colour index.
+    engine::RegisterTemplate("Stage/Skill Buff Effect", [](engine::GameObject& root) {
+        auto* aura = root.AddComponent<SkillBuffEffect>();
+        aura->effect = Part("Aura", root.transform(), Vector3(0.0f, 0.1f, 0.0f), false);
+        aura->particleSystems.emplace_back(aura->effect->AddComponent<engine::ParticleSystem>());
+        aura->particleColor = {engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(0.3f, 0.6f, 1.0f, 1.0f),
+                               engine::Color(0.7f, 0.3f, 1.0f, 1.0f), engine::Color(1.0f, 0.8f, 0.2f, 1.0f),
+                               engine::Color(1.0f, 0.3f, 0.3f, 1.0f)};
+    });
+    // Skin 21's bomb layer and its bomb.
+    engine::RegisterTemplate("SkillEffect/HeroSkin21Bomb", [](engine::GameObject& root) {
+        auto* bomb = root.AddComponent<HeroSkin21PassiveBullet>();
+        bomb->bulletEffect = Part("Bomb", root.transform(), Vector3::zero, true);
+        bomb->explosionEffect = Part("Explosion", root.transform(), Vector3::zero, false);
+        root.SetActive(false);
+    });
+    engine::RegisterTemplate("SkillEffect/HeroSkin21", [](engine::GameObject& root) {
+        root.AddComponent<HeroSkin21Passive>()->bulletPrefab =
+            engine::Resources::LoadPrefab("SkillEffect/HeroSkin21Bomb");
+    });
+    // The landing effects and random skill 41's slash sets of 4 and 8.
+    engine::RegisterTemplate("Effects/JumpAttackEffectManager",
+                             [](engine::GameObject& root) { root.AddComponent<JumpAttackEffectManager>(); });
+    for (const char* path : {"Effects/Sword_Jump_Attack", "Effects/Sword_Jump_Attack_15"}) {
+        engine::RegisterTemplate(path, [](engine::GameObject& root) {
+            root.AddComponent<JumpAttackEffect>();
+            root.SetActive(false);
+        });
+    }
+    for (const int32_t count : {4, 8}) {
+        engine::RegisterTemplate(count == 4 ? "SkillEffect/41_1" : "SkillEffect/41_2", [count](engine::GameObject& root) {
+            auto* set = root.AddComponent<SlashManager>();
+            for (int32_t k = 0; k < count; ++k) {
+                engine::GameObject* slash = Part("Slash" + std::to_string(k), root.transform(), Vector3::zero, false);
+                slash->layer = kHeroShotLayer;
+                slash->transform()->SetLocalRotation(
+                    engine::Quaternion::Euler(Vector3(0.0f, 360.0f * static_cast<float>(k) / count, 0.0f)));
+                auto* volume = slash->AddComponent<engine::SphereCollider>();
+                volume->radius = 0.5f;
+                volume->isTrigger = true;
+                auto* body = slash->AddComponent<engine::Rigidbody>();
+                body->isKinematic = true;
+                body->useGravity = false;
+                auto* mover = slash->AddComponent<Projectile_Move>();
+                mover->rb = body;
+                mover->myCollider = volume;
+                set->slashs.emplace_back(mover);
+            }
+            root.SetActive(false);
+        });
+    }
 }
 
 }  // namespace content::hero

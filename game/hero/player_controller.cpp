@@ -16,6 +16,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
+#include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
 #include "game/hero/ultimate_joystick.h"
@@ -230,6 +231,7 @@ void PlayerController::Update() {
         ZeroVelocity();
         StopCoroutine(dash_);
         dash_ = StartCoroutine(DashSequence(true));
+        if (CurrentHero() == 18 && hero_shot::CurrentSkin() == 21) HeroSkin21();
         return;
     }
     // 4.
@@ -576,6 +578,7 @@ void PlayerController::DeadPlayer() {
     OffElemental();
     if (playerUltimate) playerUltimate->SetActive(false);
     if (UIManager::instance) UIManager::instance->OffDashButton();
+    StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
 }
 
@@ -610,6 +613,7 @@ void PlayerController::ResetPlayerFlag() {
     if (elementals && (HasSkill(24) || HasSkill(25) || HasSkill(26) || HasSkill(27)))
         elementals->SetActive(true);
     if (swords && (HasSkill(28) || HasSkill(29) || HasSkill(30) || HasSkill(31))) swords->SetActive(true);
+    StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
     if (joyStick) joyStick->EndDrag();
     if (ultimateStick) ultimateStick->EndDrag();

@@ -23,6 +23,9 @@ class Rigidbody;
 
 class EnemyStatus;
 class Hero16ActiveManager;
+class HeroSkin21Passive;
+class JumpAttackEffectManager;
+class SlashManager;
 class Hero18Passive;
 class Hero19Passive;
 class Hero21Passive;
@@ -210,8 +213,12 @@ public:
     void InitPlayerMagicBallSplit();
     // Two splits from an exploding ball, creating what the pool lacks.
     void ShootPlayerMagicBallSplit(const engine::Vector3& start);
-    // The jump attack's landing effect (its manager comes with the skill objects).
-    void JumpAttackEffect(const engine::Vector3& position) { (void)position; }
+    // The jump attack's landing effect at a point (height 0.01).
+    void JumpAttackEffect(const engine::Vector3& position);
+    // The landing effects and random skill 41's slash sets (melee heroes).
+    engine::Ref<JumpAttackEffectManager> jumpAttackEffectManager;
+    std::vector<engine::Ref<SlashManager>> slash4;
+    std::vector<engine::Ref<SlashManager>> slash8;
     void OffJumpAttackInvincibility();
     void JumpAttackInvincibilitySkill();
 
@@ -361,4 +368,18 @@ private:
     engine::Routine HeroActive19();
     engine::Routine HeroActive20();
     engine::Routine HeroActive21();
+    engine::Routine HeroSkin4Sequence();
+
+public:
+    // Random skill 41's slash set at the landing's last hit enemy.
+    void LandingSlashes();
+    // ---- the skins that change the dash ----
+    engine::CoroutineHandle heroSkin4Container;
+    bool isOnHeroSkin4 = false;  // skin 4's speed bonus is in force
+    engine::Ref<HeroSkin21Passive> heroSkin21Effect;
+    // Skin 4 (hero 11): +0.7 move speed for 3 s after each dash; its early stop.
+    void HeroSkin4();
+    void StopHeroSkin4();
+    // Skin 21 (hero 18): a bomb at the hero's feet with chance 25 % at each dash start in a fought room.
+    void HeroSkin21();
 };

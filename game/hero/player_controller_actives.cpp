@@ -13,6 +13,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/hero_skin_objects.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
@@ -464,4 +465,53 @@ void PlayerController::HeroPassive18() {
     hero18PassiveEffects.emplace_back(volley);
     if (ActiveStars() >= 2) volley->SetUpgrade();
     volley->ShootBullet();
+}
+
+// ---- the skins that change the dash ----
+
+void PlayerController::HeroSkin4() {
+    StopHeroSkin4();
+    // A slowed hero gets no bonus.
+    if (!playerStatus || !playerStatus->endSlow) return;
+    heroSkin4Container = StartCoroutine(HeroSkin4Sequence());
+}
+
+engine::Routine PlayerController::HeroSkin4Sequence() {
+    isOnHeroSkin4 = true;
+    playerStatus->SetCurrentMoveSpeed(0.7f);
+    if (playerStatus->heroSkinEffectObject) playerStatus->heroSkinEffectObject->SetActive(true);
+    if (InfoSlotManager* slots = Slots()) slots->SetSlotSkill(2, 4);
+    co_await engine::WaitForSeconds(3.0f);
+    if (playerStatus->heroSkinEffectObject) playerStatus->heroSkinEffectObject->SetActive(false);
+    if (InfoSlotManager* slots = Slots()) slots->OffSlotSkill(2, 4);
+    playerStatus->SetCurrentMoveSpeed(-0.7f);
+    isOnHeroSkin4 = false;
+    heroSkin4Container.reset();
+}
+
+void PlayerController::StopHeroSkin4() {
+    if (!isOnHeroSkin4) return;
+    StopCoroutine(heroSkin4Container);
+    heroSkin4Container.reset();
+    isOnHeroSkin4 = false;
+    if (playerStatus) {
+        playerStatus->SetCurrentMoveSpeed(-0.7f);
+        if (playerStatus->heroSkinEffectObject) playerStatus->heroSkinEffectObject->SetActive(false);
+    }
+    if (InfoSlotManager* slots = Slots()) slots->OffSlotSkill(2, 4);
+}
+
+void PlayerController::HeroSkin21() {
+    const GameManager* stage = Stage();
+    if (!stage || stage->gameState != GameState::Start || !stage->currentStageInfo) return;
+    if (LivingInRoom().empty()) return;
+    if (!heroSkin21Effect) {
+        if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("SkillEffect/HeroSkin21")) {
+            engine::GameObject* made =
+                engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+            heroSkin21Effect = made ? made->GetComponent<HeroSkin21Passive>() : nullptr;
+        }
+    }
+    if (heroSkin21Effect && engine::Random::Range(0.0f, 100.0f) < 25.0f)
+        heroSkin21Effect->InitBullet(transform()->position());
 }

@@ -18,6 +18,7 @@
 #include "game/hero/player_arrow.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_curve_bullet.h"
 #include "game/hero/player_magic_ball.h"
 #include "game/hero/player_magic_ball_split.h"
@@ -82,6 +83,14 @@ void PlayerController::InitAttacks(int32_t weapon) {
         playerAttackEffectArr.push_back(
             MakeEffect(own ? "Effects/Sword_Attack_eff_15_2" : "Effects/Sword_Attack_eff_2", transform(),
                        engine::Vector3(0.0f, 1.0f, 0.56f)));
+        if (!jumpAttackEffectManager) {
+            if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("Effects/JumpAttackEffectManager")) {
+                engine::GameObject* made =
+                    engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+                jumpAttackEffectManager = made ? made->GetComponent<JumpAttackEffectManager>() : nullptr;
+            }
+        }
+        if (jumpAttackEffectManager) jumpAttackEffectManager->Init(own ? 1 : 0);
         return;
     }
     if (attackClass == 2) {
@@ -608,6 +617,7 @@ engine::Routine PlayerController::JumpAttackSequence() {
     if (FollowCam* camera = FollowCam::instance) camera->JumpAttackShake();
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
+    if (HasSkill(41)) LandingSlashes();
     if (HasSkill(71)) Skill71();
     switch (CurrentHero()) {
         case 10:
@@ -636,4 +646,35 @@ engine::Routine PlayerController::WaitForJumpEnd() {
     // attack is ended here so that the hero is not left marked as jumping.
     co_await engine::WaitUntil([this] { return !jumpAttackCoroutine; }, kJumpEndLimit);
     if (jumpAttackCoroutine) EndJumpAttack();
+}
+
+// ---- landing effects ----
+
+void PlayerController::JumpAttackEffect(const engine::Vector3& position) {
+    if (jumpAttackEffectManager)
+        jumpAttackEffectManager->OnEffect(engine::Vector3(position.x, 0.01f, position.z));
+}
+
+void PlayerController::LandingSlashes() {
+    if (!playerStatus) return;
+    const bool eight = playerStatus->playerSkills[41] >= 2;
+    std::vector<engine::Ref<SlashManager>>& pool = eight ? slash8 : slash4;
+    SlashManager* set = nullptr;
+    for (const engine::Ref<SlashManager>& pooled : pool) {
+        if (pooled && !pooled->isUsed) {
+            set = pooled.get();
+            break;
+        }
+    }
+    if (!set) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(eight ? "SkillEffect/41_2" : "SkillEffect/41_1");
+        if (!prefab) return;
+        engine::GameObject* made = engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+        set = made ? made->GetComponent<SlashManager>() : nullptr;
+        if (!set) return;
+        pool.emplace_back(set);
+    }
+    set->isUsed = true;
+    set->transform()->SetPosition(jumpAttackPos);
+    set->SetSlashPos();
 }

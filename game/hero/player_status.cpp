@@ -23,6 +23,7 @@
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -209,6 +210,12 @@ void PlayerStatus::Start() {
     // The status row's passive slot (not in the tutorial's stage).
     if (ScenesManager::CurrentSceneIdx() != kTutorialStageScene) {
         if (InfoSlotManager* slots = InfoSlots()) slots->InitSlotPassive(CurrentHero());
+        if (!skillBuffEffect) {
+            if (const engine::Prefab* aura = engine::Resources::LoadPrefab("Stage/Skill Buff Effect")) {
+                engine::GameObject* made = engine::Instantiate(*aura, transform());
+                skillBuffEffect = made ? made->GetComponent<SkillBuffEffect>() : nullptr;
+            }
+        }
     }
     // 5. No paid revive in the tower, raid, dungeon and survival modes, nor in chapters before the
     // tutorial's end.
@@ -601,6 +608,8 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         if (hero == 1 && skin == 8 && enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
         if (hero == 19 && enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < (HeroStars() >= 2 ? 30.0f : 20.0f)) {
+            if (TextManager* text = TextManager::instance)
+                text->SetNormalText(transform()->position(), 0, 7);
             if (SoundManager::instance) SoundManager::instance->PlayHero19Passive();
             return;
         }
@@ -637,6 +646,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
     // 12. Follow-ups of skills and passives.
     if (HasSkill(*this, 12)) RageSkill();
+    if (CurrentHero() == 3) SetEffectHeroPassive3();
     if (WeaponType() == 2) AxePassive();
     // 13. An instant kill.
     if (enemyAttackType == 4) myCurrentHp = 0;
@@ -666,9 +676,11 @@ engine::Routine PlayerStatus::InvincibilityCycle() {
     for (;;) {
         isInvincibilityCor = true;
         if (divine) divine->SetActive(true);
+        if (InfoSlotManager* slots = InfoSlots()) slots->SetSlotSkill(1, 11);
         co_await engine::WaitForSeconds(invincibilityTime);
         isInvincibilityCor = false;
         if (divine) divine->SetActive(false);
+        if (InfoSlotManager* slots = InfoSlots()) slots->OffSlotSkill(1, 11);
         co_await engine::WaitForSeconds(invincibilityWaitTime);
     }
 }

@@ -27,6 +27,7 @@ class InfoSlotManager;
 class LichPassive;
 class PlayerController;
 class PlayerHpBar;
+class SkillBuffEffect;
 
 // The hero's status in a battle scene: its in-run stats built from the 50 stat slots of the player
 // record, the operations that change them during the run, and the damage intake every enemy hit ends
@@ -448,6 +449,8 @@ public:
     engine::Ref<engine::GameObject> heroSkinEffectObject;  // the worn skin's effect object
     void HeroSkin16(int32_t type);
     void StartHeroSkin13();
+    // The aura played on the hero for each pick (made at stage start, not in the tutorial's stage).
+    engine::Ref<SkillBuffEffect> skillBuffEffect;
 
 private:
     void UseActiveGauge(int32_t hero);

@@ -8,6 +8,8 @@
 #include "game/stage/objects/encount_stage.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/ui_manager.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_buff_effect.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ void UIManager::OffRouletteBoxPanel() {
 void UIManager::OnSelectedSkillText(int32_t _skillIdx) {
     lastSelectedSkillText = _skillIdx;
     ++selectedSkillTextCount;
+    // The pick aura on the hero, when it has one.
+    if (PlayerStatus* hero = PlayerStatus::instance; hero && hero->skillBuffEffect)
+        hero->skillBuffEffect->InitEffect(_skillIdx);
 }
 
 void UIManager::ResetSkill() {
