@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -14,14 +15,13 @@
 #include "engine/rendering/particle_system.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
-#include "game/hero/player_landing_effects.h"
 #include "game/hero/hero_skin_objects.h"
-#include "game/hero/skill_buff_effect.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/stage/effects/effect_timers.h"
 #include "game/stage/effects/projectile_move.h"
-#include "engine/math/quaternion.h"
 
 namespace content::hero {
 
@@ -123,7 +123,8 @@ void RegisterHeroPassiveTemplates() {
     engine::RegisterTemplate("SkillEffect/Hero18Passive", [](engine::GameObject& root) {
         auto* volley = root.AddComponent<Hero18Passive>();
         for (int32_t k = 0; k < 3; ++k) {
-            engine::GameObject* shot = Part("Bullet" + std::to_string(k), root.transform(), Vector3::zero, false);
+            engine::GameObject* shot =
+                Part("Bullet" + std::to_string(k), root.transform(), Vector3::zero, false);
             shot->layer = kHeroShotLayer;
             auto* volume = shot->AddComponent<engine::SphereCollider>();
             volume->radius = 0.4f;
@@ -204,26 +205,28 @@ void RegisterHeroPassiveTemplates() {
         });
     }
     for (const int32_t count : {4, 8}) {
-        engine::RegisterTemplate(count == 4 ? "SkillEffect/41_1" : "SkillEffect/41_2", [count](engine::GameObject& root) {
-            auto* set = root.AddComponent<SlashManager>();
-            for (int32_t k = 0; k < count; ++k) {
-                engine::GameObject* slash = Part("Slash" + std::to_string(k), root.transform(), Vector3::zero, false);
-                slash->layer = kHeroShotLayer;
-                slash->transform()->SetLocalRotation(
-                    engine::Quaternion::Euler(Vector3(0.0f, 360.0f * static_cast<float>(k) / count, 0.0f)));
-                auto* volume = slash->AddComponent<engine::SphereCollider>();
-                volume->radius = 0.5f;
-                volume->isTrigger = true;
-                auto* body = slash->AddComponent<engine::Rigidbody>();
-                body->isKinematic = true;
-                body->useGravity = false;
-                auto* mover = slash->AddComponent<Projectile_Move>();
-                mover->rb = body;
-                mover->myCollider = volume;
-                set->slashs.emplace_back(mover);
-            }
-            root.SetActive(false);
-        });
+        engine::RegisterTemplate(
+            count == 4 ? "SkillEffect/41_1" : "SkillEffect/41_2", [count](engine::GameObject& root) {
+                auto* set = root.AddComponent<SlashManager>();
+                for (int32_t k = 0; k < count; ++k) {
+                    engine::GameObject* slash =
+                        Part("Slash" + std::to_string(k), root.transform(), Vector3::zero, false);
+                    slash->layer = kHeroShotLayer;
+                    slash->transform()->SetLocalRotation(engine::Quaternion::Euler(
+                        Vector3(0.0f, 360.0f * static_cast<float>(k) / count, 0.0f)));
+                    auto* volume = slash->AddComponent<engine::SphereCollider>();
+                    volume->radius = 0.5f;
+                    volume->isTrigger = true;
+                    auto* body = slash->AddComponent<engine::Rigidbody>();
+                    body->isKinematic = true;
+                    body->useGravity = false;
+                    auto* mover = slash->AddComponent<Projectile_Move>();
+                    mover->rb = body;
+                    mover->myCollider = volume;
+                    set->slashs.emplace_back(mover);
+                }
+                root.SetActive(false);
+            });
     }
 }
 

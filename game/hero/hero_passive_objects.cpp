@@ -281,7 +281,8 @@ void Hero19PassiveBullet::Explosion() {
         engine::Physics::OverlapSphere(transform()->position(), 1.5f, kEnemyLayerMask);
     for (engine::Collider* c : around) {
         if (!c || !c->gameObject()->CompareTag("Enemy")) continue;
-        if (EnemyStatus* e = hero_shot::EnemyOf(*c)) e->Damaged(engine::Vector3::zero, 0.5f, damage, 4, 0, false, 0.0f);
+        if (EnemyStatus* e = hero_shot::EnemyOf(*c))
+            e->Damaged(engine::Vector3::zero, 0.5f, damage, 4, 0, false, 0.0f);
     }
     if (SoundManager::instance) SoundManager::instance->PlayHero19PassiveDestroy();
     StartCoroutine(ReturnLater());
@@ -305,7 +306,8 @@ void Hero21Passive::Fire(const engine::Vector3& position, const engine::Vector3&
     Hero21PassiveBullet* shot = TakeFree(bulletList, bulletPrefab, transform());
     if (!shot) return;
     shot->transform()->SetPosition(position);
-    if (forward.sqrMagnitude() >= 1e-10f) shot->transform()->SetRotation(engine::Quaternion::LookRotation(forward));
+    if (forward.sqrMagnitude() >= 1e-10f)
+        shot->transform()->SetRotation(engine::Quaternion::LookRotation(forward));
     shot->Shoot();
 }
 
@@ -372,7 +374,8 @@ void HeroPassiveAniEvent::CanOffHeroEffect14() {
 void Hero16ActiveManager::Awake() {
     if (hero_shot::CurrentHero() == 16 && hero_shot::CurrentSkin() == 16) {
         for (size_t k = 0; k < heroSkin16Effects.size(); ++k)
-            heroSkin16Effects[k] = engine::Resources::LoadPrefab("SkillEffect/HeroSkin16_" + std::to_string(k));
+            heroSkin16Effects[k] =
+                engine::Resources::LoadPrefab("SkillEffect/HeroSkin16_" + std::to_string(k));
     }
 }
 

@@ -199,7 +199,8 @@ engine::Routine PlayerController::HeroActive16() {
         if (StrikesMayFall()) {
             const std::vector<EnemyStatus*> living = LivingInRoom();
             if (!living.empty() && hero16Active) {
-                EnemyStatus* chosen = living[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(living.size())))];
+                EnemyStatus* chosen = living[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int32_t>(living.size())))];
                 hero16Active->FireBullet(chosen->transform()->position());
             }
         }
@@ -227,7 +228,8 @@ engine::Routine PlayerController::HeroActive16Second() {
             const std::vector<EnemyStatus*> living = LivingInRoom();
             EnemyStatus* chosen = nullptr;
             if (living.size() > 1)
-                chosen = living[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(living.size())))];
+                chosen = living[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int32_t>(living.size())))];
             else if (living.size() == 1 && engine::Random::Range(0.0f, 100.0f) < 40.0f)
                 chosen = living[0];
             if (chosen && hero16Active) hero16Active->FireBullet(chosen->transform()->position());

@@ -14,12 +14,12 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_arrow.h"
 #include "game/hero/player_controller.h"
-#include "game/hero/hero_passive_objects.h"
-#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_curve_bullet.h"
+#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_magic_ball.h"
 #include "game/hero/player_magic_ball_split.h"
 #include "game/hero/player_status.h"
@@ -84,7 +84,8 @@ void PlayerController::InitAttacks(int32_t weapon) {
             MakeEffect(own ? "Effects/Sword_Attack_eff_15_2" : "Effects/Sword_Attack_eff_2", transform(),
                        engine::Vector3(0.0f, 1.0f, 0.56f)));
         if (!jumpAttackEffectManager) {
-            if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("Effects/JumpAttackEffectManager")) {
+            if (const engine::Prefab* prefab =
+                    engine::Resources::LoadPrefab("Effects/JumpAttackEffectManager")) {
                 engine::GameObject* made =
                     engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
                 jumpAttackEffectManager = made ? made->GetComponent<JumpAttackEffectManager>() : nullptr;
@@ -226,7 +227,8 @@ void PlayerController::LongDistanceAttack() {
             canRotate = canMove = true;
         }
     }
-    if (hero == 21 && hero21Passive && engine::Random::Range(0, 100) <= 29) hero21Passive->ShootPassiveBullet();
+    if (hero == 21 && hero21Passive && engine::Random::Range(0, 100) <= 29)
+        hero21Passive->ShootPassiveBullet();
 }
 
 engine::Routine PlayerController::DoubleVolley() {
@@ -667,9 +669,11 @@ void PlayerController::LandingSlashes() {
         }
     }
     if (!set) {
-        const engine::Prefab* prefab = engine::Resources::LoadPrefab(eight ? "SkillEffect/41_2" : "SkillEffect/41_1");
+        const engine::Prefab* prefab =
+            engine::Resources::LoadPrefab(eight ? "SkillEffect/41_2" : "SkillEffect/41_1");
         if (!prefab) return;
-        engine::GameObject* made = engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+        engine::GameObject* made =
+            engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
         set = made ? made->GetComponent<SlashManager>() : nullptr;
         if (!set) return;
         pool.emplace_back(set);

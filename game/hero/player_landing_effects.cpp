@@ -12,7 +12,8 @@ void SlashManager::SetSlashPos() {
         if (!slash) continue;
         slash->gameObject()->SetActive(true);
         slash->Reset();
-        slash->transform()->SetPosition(slash->transform()->position() + slash->transform()->forward() * 2.0f);
+        slash->transform()->SetPosition(slash->transform()->position() +
+                                        slash->transform()->forward() * 2.0f);
     }
     StopAllCoroutines();
     StartCoroutine(Return());

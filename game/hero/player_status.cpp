@@ -179,8 +179,8 @@ void PlayerStatus::Start() {
             break;
         case 13:
             if (heroPassivePrefab && !lichPassive) {
-                engine::GameObject* pool =
-                    engine::Instantiate(*heroPassivePrefab, engine::Vector3::zero, engine::Quaternion::identity);
+                engine::GameObject* pool = engine::Instantiate(*heroPassivePrefab, engine::Vector3::zero,
+                                                               engine::Quaternion::identity);
                 lichPassive = pool ? pool->GetComponent<LichPassive>() : nullptr;
             }
             break;
@@ -410,7 +410,9 @@ void PlayerStatus::InitPlayerStatus() {
         for (int32_t k = 0; k < 4; ++k) {
             const PlayerStatusInfo* s = StatSlot(35 + k);
             const int32_t id = 20 + k;
-            if (!s || static_cast<int64_t>(s->statusBasic) + s->statusOption <= 0 || playerSkills[static_cast<size_t>(id)] >= 1) continue;
+            if (!s || static_cast<int64_t>(s->statusBasic) + s->statusOption <= 0 ||
+                playerSkills[static_cast<size_t>(id)] >= 1)
+                continue;
             // Taken silently, as a pick being rebuilt, so that its element switch is on too.
             if (SkillManager::instance) {
                 SkillManager::instance->SelectSkill(id, true);
@@ -608,8 +610,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         if (hero == 1 && skin == 8 && enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
         if (hero == 19 && enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < (HeroStars() >= 2 ? 30.0f : 20.0f)) {
-            if (TextManager* text = TextManager::instance)
-                text->SetNormalText(transform()->position(), 0, 7);
+            if (TextManager* text = TextManager::instance) text->SetNormalText(transform()->position(), 0, 7);
             if (SoundManager::instance) SoundManager::instance->PlayHero19Passive();
             return;
         }

@@ -234,9 +234,11 @@ void PlayerStatus::HeroPassvie13(const engine::Vector3& position, bool isBoss) {
 
 void PlayerStatus::AxePassive() {
     if (WeaponType() != 2 || myMaxHp <= 0) return;
-    const int32_t p = static_cast<int32_t>(static_cast<float>(myCurrentHp) * 100.0f / static_cast<float>(myMaxHp));
+    const int32_t p =
+        static_cast<int32_t>(static_cast<float>(myCurrentHp) * 100.0f / static_cast<float>(myMaxHp));
     const int32_t v = std::clamp(p / 2, 0, 50);
-    if (PlayerStatusInfo* s = StatSlot(21)) s->statusRandomP = stat_math::Add(s->statusRandomP, axePassiveFactor - v);
+    if (PlayerStatusInfo* s = StatSlot(21))
+        s->statusRandomP = stat_math::Add(s->statusRandomP, axePassiveFactor - v);
     axePassiveFactor = v;
     if (controller) controller->UpdatePlayerAttackSpeed();
 }
@@ -418,7 +420,8 @@ void PlayerStatus::HeroPassive15() {
             const engine::Vector3 p = e->transform()->position();
             const engine::Vector3 out(p.x - at.x, 0.0f, p.z - at.z);
             if (out.magnitude() > 4.0f) continue;
-            const engine::Vector3 push = out.magnitude() < 0.00001f ? engine::Vector3::zero : out.normalized();
+            const engine::Vector3 push =
+                out.magnitude() < 0.00001f ? engine::Vector3::zero : out.normalized();
             e->Damaged(push, 1.0f, Damage, 0, 0, false, 0.0f);
         }
     }
@@ -452,7 +455,8 @@ void PlayerStatus::StartHero17Passive() {
     if (!heroPassive17Effect) {
         if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("SkillEffect/Hero17Passive")) {
             engine::Transform* parent = transform();
-            if (!heroPassiveEffects.empty() && heroPassiveEffects[0] && heroPassiveEffects[0]->transform()->parent())
+            if (!heroPassiveEffects.empty() && heroPassiveEffects[0] &&
+                heroPassiveEffects[0]->transform()->parent())
                 parent = heroPassiveEffects[0]->transform()->parent();
             heroPassive17Effect = engine::Instantiate(*prefab, parent);
             if (heroPassive17Effect) heroPassive17Effect->SetActive(false);

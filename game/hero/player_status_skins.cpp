@@ -52,7 +52,8 @@ void PlayerStatus::HeroSkin16(int32_t type) {
     InfoSlotManager* slots = InfoSlots();
     switch (type) {
         case 0:
-            IncreasePlayerCurrentHp(static_cast<int32_t>(engine::Mathf::Round(static_cast<float>(myMaxHp) * 0.1f)));
+            IncreasePlayerCurrentHp(
+                static_cast<int32_t>(engine::Mathf::Round(static_cast<float>(myMaxHp) * 0.1f)));
             break;
         case 1:
             HeroSkin16Cor1Time = 10;

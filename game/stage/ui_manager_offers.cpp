@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/objects/encount_stage.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/ui_manager.h"
-#include "game/hero/player_status.h"
-#include "game/hero/skill_buff_effect.h"
 
 namespace {
 

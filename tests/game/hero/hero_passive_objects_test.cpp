@@ -147,7 +147,8 @@ TEST_F(PassiveObjectTest, Skin21LaysNoBombInAClearedRoomAndABombBeforeARoomChang
     for (int32_t k = 0; k < 40; ++k) controller->HeroSkin21();
     EXPECT_FALSE(controller->heroSkin21Effect);
     RecordingEnemy* nearby = AddEnemy("Nearby", engine::Vector3(1.0f, 0.0f, 0.0f));
-    for (int32_t k = 0; k < 40 && (!controller->heroSkin21Effect || controller->heroSkin21Effect->myBullets.empty()); ++k)
+    for (int32_t k = 0;
+         k < 40 && (!controller->heroSkin21Effect || controller->heroSkin21Effect->myBullets.empty()); ++k)
         controller->HeroSkin21();
     ASSERT_TRUE(controller->heroSkin21Effect);
     ASSERT_FALSE(controller->heroSkin21Effect->myBullets.empty());
