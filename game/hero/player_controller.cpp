@@ -15,6 +15,7 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
@@ -580,6 +581,9 @@ void PlayerController::DeadPlayer() {
     if (UIManager::instance) UIManager::instance->OffDashButton();
     StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
+    // A dead raid hero's shooter fires no more.
+    if (GameModeManager::CurrentMode() == GameMode::Raid && hero19Passive)
+        hero19Passive->gameObject()->SetActive(false);
 }
 
 void PlayerController::RaidDeadPlayer() {
