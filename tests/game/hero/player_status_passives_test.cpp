@@ -424,5 +424,33 @@ TEST_F(PassiveTest, Hero1And6HoldTheirElementalSkillsWithoutAPick) {
     EXPECT_TRUE(ice.basicAttackIce);
 }
 
+TEST_F(PassiveTest, Skin16PickUpsRestartTheirTenSecondsAndAReviveTakesThemBack) {
+    PlayerStatus& s = Ready(16, 1, 16, 3);
+    const int32_t attack = s.Damage;
+    const float speed = s.currentMoveSpeed;
+    s.HeroSkin16(1);
+    const int32_t boosted = s.Damage;
+    EXPECT_GT(boosted, attack);
+    StepSeconds(5.0f);
+    s.HeroSkin16(1);
+    EXPECT_EQ(s.Damage, boosted);
+    StepSeconds(9.0f);
+    EXPECT_EQ(s.Damage, boosted);
+    StepSeconds(1.5f);
+    EXPECT_EQ(s.Damage, attack);
+    // The heal is a tenth of the maximum, halves to even.
+    s.myCurrentHp = 5000;
+    s.HeroSkin16(0);
+    EXPECT_EQ(s.CurrentHp(), 6000);
+    s.HeroSkin16(1);
+    s.HeroSkin16(2);
+    EXPECT_GT(s.currentMoveSpeed, speed);
+    s.Resurrection(false);
+    EXPECT_EQ(s.Damage, attack);
+    EXPECT_FLOAT_EQ(s.currentMoveSpeed, speed);
+    EXPECT_FALSE(s.isOnHeroSkin16Cor1);
+    EXPECT_FALSE(s.isOnHeroSkin16Cor2);
+}
+
 }  // namespace
 }  // namespace hero_test
