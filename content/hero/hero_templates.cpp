@@ -260,8 +260,13 @@ std::shared_ptr<const AnimatorController> HeroController(int32_t weaponType) {
 }
 
 void RegisterHeroTemplates() {
-    for (int32_t h = 0; h < kHeroCount; ++h)
-        engine::RegisterTemplate("Stage/HeroPrefab/" + std::to_string(h), BuildHero);
+    for (int32_t h = 0; h < kHeroCount; ++h) {
+        engine::RegisterTemplate("Stage/HeroPrefab/" + std::to_string(h), [h](engine::GameObject& root) {
+            BuildHero(root);
+            AddHeroPassiveParts(root, h);
+        });
+    }
+    RegisterHeroPassiveTemplates();
     for (int32_t k = 0; k < 6; ++k) {
         const std::string n = std::to_string(k);
         engine::RegisterTemplate("Items/Weapon/Normal/" + n, [](engine::GameObject&) {});

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AnimatorController;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -43,6 +44,10 @@ void RegisterSkillObjectTemplates();
 // The stage scene's skill manager with its two orbiting rings, showing its icons in the interface's
 // status row (its own hidden row when there is none).
 SkillManager* BuildSkillManager(InfoSlotManager* statusRow = nullptr);
+// The passive parts of hero heroIdx's template (effect objects, auras, extra templates), and the
+// templates of the passive and active objects the heroes load by path.
+void AddHeroPassiveParts(engine::GameObject& root, int32_t heroIdx);
+void RegisterHeroPassiveTemplates();
 // Registers the controller's animation-event handlers.
 void RegisterHeroAnimationEvents();
 

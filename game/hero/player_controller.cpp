@@ -15,7 +15,9 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
+#include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
 #include "game/hero/ultimate_joystick.h"
@@ -154,6 +156,7 @@ void PlayerController::Awake() {
     playerStatus = GetComponent<PlayerStatus>();
     if (!myCollider) myCollider = GetComponent<engine::CapsuleCollider>();
     BindSticks();
+    MakeHeroObjectsOnAwake();
     // The attack class follows the weapon unless the server says a weapon is always equipped.
     if (!ServerFlag(11) && PlayerInfo::instance) {
         const int32_t attackClass = PlayerInfo::AttackTypeOfWeapon(WeaponType());
@@ -203,6 +206,7 @@ void PlayerController::Start() {
         if (weapon == 6) aimingMarks[0]->transform()->SetLocalScale(engine::Vector3(1.5f, 1.5f, 1.0f));
     }
     ApplyFiveStarUltimateSizes();
+    MakeHeroObjectsOnStart();
 }
 
 // ---- every frame ----
@@ -228,6 +232,7 @@ void PlayerController::Update() {
         ZeroVelocity();
         StopCoroutine(dash_);
         dash_ = StartCoroutine(DashSequence(true));
+        if (CurrentHero() == 18 && hero_shot::CurrentSkin() == 21) HeroSkin21();
         return;
     }
     // 4.
@@ -574,7 +579,11 @@ void PlayerController::DeadPlayer() {
     OffElemental();
     if (playerUltimate) playerUltimate->SetActive(false);
     if (UIManager::instance) UIManager::instance->OffDashButton();
+    StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
+    // A dead raid hero's shooter fires no more.
+    if (GameModeManager::CurrentMode() == GameMode::Raid && hero19Passive)
+        hero19Passive->gameObject()->SetActive(false);
 }
 
 void PlayerController::RaidDeadPlayer() {
@@ -608,6 +617,7 @@ void PlayerController::ResetPlayerFlag() {
     if (elementals && (HasSkill(24) || HasSkill(25) || HasSkill(26) || HasSkill(27)))
         elementals->SetActive(true);
     if (swords && (HasSkill(28) || HasSkill(29) || HasSkill(30) || HasSkill(31))) swords->SetActive(true);
+    StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
     if (joyStick) joyStick->EndDrag();
     if (ultimateStick) ultimateStick->EndDrag();

@@ -22,6 +22,13 @@ class Rigidbody;
 }  // namespace engine
 
 class EnemyStatus;
+class Hero16ActiveManager;
+class HeroSkin21Passive;
+class JumpAttackEffectManager;
+class SlashManager;
+class Hero18Passive;
+class Hero19Passive;
+class Hero21Passive;
 class JoyStick;
 class PlayerArrow;
 class PlayerCurveBullet;
@@ -194,7 +201,6 @@ public:
     void EndNova();
     void StartMeteor();
     void EndMeteor();
-    void OnHeroActive20Debuff() {}
 
     // ---- the shots of the basic attacks ----
     void ShootPlayerArrow(const engine::Vector3& position, const engine::Vector3& direction, int32_t arrowId);
@@ -207,8 +213,12 @@ public:
     void InitPlayerMagicBallSplit();
     // Two splits from an exploding ball, creating what the pool lacks.
     void ShootPlayerMagicBallSplit(const engine::Vector3& start);
-    // The jump attack's landing effect (its manager comes with the skill objects).
-    void JumpAttackEffect(const engine::Vector3& position) { (void)position; }
+    // The jump attack's landing effect at a point (height 0.01).
+    void JumpAttackEffect(const engine::Vector3& position);
+    // The landing effects and random skill 41's slash sets (melee heroes).
+    engine::Ref<JumpAttackEffectManager> jumpAttackEffectManager;
+    std::vector<engine::Ref<SlashManager>> slash4;
+    std::vector<engine::Ref<SlashManager>> slash8;
     void OffJumpAttackInvincibility();
     void JumpAttackInvincibilitySkill();
 
@@ -216,14 +226,33 @@ public:
     // The jump-attack sequence runs.
     bool isJumpAttackCoroutine = false;
 
-    // Hero actives bound to the stick's active button (their effects come with the hero actives).
-    void StartHeroActive14() {}
-    void StartHeroActive15() {}
-    void StartHeroActive16() {}
-    void StartHeroActive19() {}
-    void StartHeroActive20() {}
-    void StartHeroActive21() {}
-    void StopHeroActive() { isOnHeroActive = false; }
+    // ---- hero actives and the passive objects on the controller (player_controller_actives.cpp) ----
+    // The actives bound to the stick's active button, and their early stop at death and revival.
+    void StartHeroActive14();
+    void StartHeroActive15();
+    void StartHeroActive16();
+    void StartHeroActive19();
+    void StartHeroActive20();
+    void StartHeroActive21();
+    void StopHeroActive();
+    // The active button: pressable, or not with the gauge's fill; the fill and its percentage only.
+    void SetHeroActive(bool isOn, float value);
+    void UpdateActiveButton(float value);
+    // Hero 20's weakening of the current room's living enemies, and its end.
+    void OnHeroActive20Debuff();
+    void OffHeroActive20Debuff();
+    // Hero 10's shockwave and hero 18's volley.
+    void HeroPassive10();
+    void HeroPassive18();
+    engine::CoroutineHandle heroActiveContainer;
+    engine::CoroutineHandle heroActiveContainer2;
+    engine::Ref<Hero16ActiveManager> hero16Active;
+    float hero16ActiveTime = 1.5f;
+    float hero16ActiveTime2 = 0.5f;
+    engine::Ref<engine::GameObject> heroPassive10Effect;
+    std::vector<engine::Ref<Hero18Passive>> hero18PassiveEffects;
+    engine::Ref<Hero19Passive> hero19Passive;
+    engine::Ref<Hero21Passive> hero21Passive;
 
     // ---- ultimate aiming and travel
     engine::Vector3 ultimateDir;
@@ -314,4 +343,43 @@ private:
 
     engine::CoroutineHandle dash_;
     engine::CoroutineHandle jump_;
+
+    // ---- hero actives (player_controller_actives.cpp) ----
+    // The passive and active objects made when the controller is created (heroes 16, 19) and on its
+    // first frame (hero 21).
+    void MakeHeroObjectsOnAwake();
+    void MakeHeroObjectsOnStart();
+    // Shows the status-row slot of an active (kind 3) and turns the button off.
+    void BeginActive(int32_t hero);
+    void EndActiveSlot(int32_t hero);
+    bool CanStartActive() const;
+    int32_t ActiveStars() const;
+    void AddAttackSpeedSlot(int32_t value);
+    void StopHeroActive14();
+    void StopHeroActive15();
+    void StopHeroActive16();
+    void StopHeroActive19();
+    void StopHeroActive20();
+    void StopHeroActive21();
+    engine::Routine HeroActive14();
+    engine::Routine HeroActive15();
+    engine::Routine HeroActive16();
+    engine::Routine HeroActive16Second();
+    engine::Routine HeroActive19();
+    engine::Routine HeroActive20();
+    engine::Routine HeroActive21();
+    engine::Routine HeroSkin4Sequence();
+
+public:
+    // Random skill 41's slash set at the landing's last hit enemy.
+    void LandingSlashes();
+    // ---- the skins that change the dash ----
+    engine::CoroutineHandle heroSkin4Container;
+    bool isOnHeroSkin4 = false;  // skin 4's speed bonus is in force
+    engine::Ref<HeroSkin21Passive> heroSkin21Effect;
+    // Skin 4 (hero 11): +0.7 move speed for 3 s after each dash; its early stop.
+    void HeroSkin4();
+    void StopHeroSkin4();
+    // Skin 21 (hero 18): a bomb at the hero's feet with chance 25 % at each dash start in a fought room.
+    void HeroSkin21();
 };

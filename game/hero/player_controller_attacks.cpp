@@ -14,10 +14,12 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_arrow.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_curve_bullet.h"
+#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_magic_ball.h"
 #include "game/hero/player_magic_ball_split.h"
 #include "game/hero/player_status.h"
@@ -81,6 +83,15 @@ void PlayerController::InitAttacks(int32_t weapon) {
         playerAttackEffectArr.push_back(
             MakeEffect(own ? "Effects/Sword_Attack_eff_15_2" : "Effects/Sword_Attack_eff_2", transform(),
                        engine::Vector3(0.0f, 1.0f, 0.56f)));
+        if (!jumpAttackEffectManager) {
+            if (const engine::Prefab* prefab =
+                    engine::Resources::LoadPrefab("Effects/JumpAttackEffectManager")) {
+                engine::GameObject* made =
+                    engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+                jumpAttackEffectManager = made ? made->GetComponent<JumpAttackEffectManager>() : nullptr;
+            }
+        }
+        if (jumpAttackEffectManager) jumpAttackEffectManager->Init(own ? 1 : 0);
         return;
     }
     if (attackClass == 2) {
@@ -143,6 +154,10 @@ void PlayerController::Swing(size_t effect) {
         sword->SetEnabled(false);
         sword->SetEnabled(true);
     }
+    const int32_t hero = CurrentHero();
+    if (hero == 20) playerStatus->UpdateHeroActive20(false);
+    if (hero == 15) playerStatus->UpdateHeroActive15(false);
+    if (hero == 10) HeroPassive10();
     if (HasSkill(71)) Skill71();
 }
 
@@ -212,6 +227,8 @@ void PlayerController::LongDistanceAttack() {
             canRotate = canMove = true;
         }
     }
+    if (hero == 21 && hero21Passive && engine::Random::Range(0, 100) <= 29)
+        hero21Passive->ShootPassiveBullet();
 }
 
 engine::Routine PlayerController::DoubleVolley() {
@@ -602,7 +619,24 @@ engine::Routine PlayerController::JumpAttackSequence() {
     if (FollowCam* camera = FollowCam::instance) camera->JumpAttackShake();
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
+    if (HasSkill(41)) LandingSlashes();
     if (HasSkill(71)) Skill71();
+    switch (CurrentHero()) {
+        case 10:
+            HeroPassive10();
+            break;
+        case 15:
+            playerStatus->UpdateHeroActive15(true);
+            break;
+        case 18:
+            HeroPassive18();
+            break;
+        case 20:
+            playerStatus->UpdateHeroActive20(true);
+            break;
+        default:
+            break;
+    }
     // 7.
     co_await engine::NextFrame();
     if (playerStatus) playerStatus->canJumpAttackElec = true;
@@ -614,4 +648,37 @@ engine::Routine PlayerController::WaitForJumpEnd() {
     // attack is ended here so that the hero is not left marked as jumping.
     co_await engine::WaitUntil([this] { return !jumpAttackCoroutine; }, kJumpEndLimit);
     if (jumpAttackCoroutine) EndJumpAttack();
+}
+
+// ---- landing effects ----
+
+void PlayerController::JumpAttackEffect(const engine::Vector3& position) {
+    if (jumpAttackEffectManager)
+        jumpAttackEffectManager->OnEffect(engine::Vector3(position.x, 0.01f, position.z));
+}
+
+void PlayerController::LandingSlashes() {
+    if (!playerStatus) return;
+    const bool eight = playerStatus->playerSkills[41] >= 2;
+    std::vector<engine::Ref<SlashManager>>& pool = eight ? slash8 : slash4;
+    SlashManager* set = nullptr;
+    for (const engine::Ref<SlashManager>& pooled : pool) {
+        if (pooled && !pooled->isUsed) {
+            set = pooled.get();
+            break;
+        }
+    }
+    if (!set) {
+        const engine::Prefab* prefab =
+            engine::Resources::LoadPrefab(eight ? "SkillEffect/41_2" : "SkillEffect/41_1");
+        if (!prefab) return;
+        engine::GameObject* made =
+            engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+        set = made ? made->GetComponent<SlashManager>() : nullptr;
+        if (!set) return;
+        pool.emplace_back(set);
+    }
+    set->isUsed = true;
+    set->transform()->SetPosition(jumpAttackPos);
+    set->SetSlashPos();
 }

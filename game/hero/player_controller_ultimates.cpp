@@ -20,6 +20,7 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
+#include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_ultimates.h"
 #include "game/hero/ultimate_joystick.h"
@@ -83,6 +84,7 @@ void PlayerController::StartDash() {
         dashEffect->SetActive(false);
         dashEffect->SetActive(true);
     }
+    if (CurrentHero() == 18 && hero_shot::CurrentSkin() == 21) HeroSkin21();
 }
 
 engine::Routine PlayerController::DashSequence(bool oneHand) {
@@ -130,6 +132,7 @@ void PlayerController::MoveBodyBy(const engine::Vector3& step) {
 void PlayerController::EndDashAni() {
     isEndDashAni = true;
     isDash = false;
+    if (CurrentHero() == 11 && hero_shot::CurrentSkin() == 4) HeroSkin4();
 }
 
 // ---- reach and bonus ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
@@ -19,11 +20,14 @@
 #include "game/backend_api/ads_reward_grant.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/info_slot_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
@@ -139,6 +143,8 @@ void PlayerStatus::Start() {
         UpdateHpBar();
     }
     // 4. Per-hero set-up.
+    HeroPassvie9 = CurrentHero() == 9 && StoredInt("Passive9", 0, 0, 1) == 1;
+    HeroPassvie14 = CurrentHero() == 14 && StoredInt("Passive14", 0, 0, 1) == 1;
     switch (CurrentHero()) {
         case 1:
             HeroPassive1();
@@ -150,7 +156,7 @@ void PlayerStatus::Start() {
             HeroPassive6();
             break;
         case 8:
-            succubusPassive = engine::PlayerPrefs::GetInt("Passive8", 0);
+            succubusPassive = StoredInt("Passive8", 0, 0, std::numeric_limits<int32_t>::max());
             break;
         case 9:
             SetCurrentUltimateCount(0, true);
@@ -158,18 +164,58 @@ void PlayerStatus::Start() {
         case 11:
             HeroPassive11();
             break;
+        case 12:
+            if (heroPassivePrefab && UIManager::instance && UIManager::instance->hudCanvesRT) {
+                if (heroPassiveEffects.size() < 2) heroPassiveEffects.resize(2);
+                engine::GameObject* overlay =
+                    engine::Instantiate(*heroPassivePrefab, UIManager::instance->hudCanvesRT.get());
+                if (overlay) overlay->SetActive(false);
+                heroPassiveEffects[1] = overlay;
+            }
+            if (!HeroPassvie12()) {
+                hero12PassiveCnt = StoredInt("Passive12", 50, 0, 50);
+                OnHeroPassive12();
+            }
+            break;
+        case 13:
+            if (heroPassivePrefab && !lichPassive) {
+                engine::GameObject* pool = engine::Instantiate(*heroPassivePrefab, engine::Vector3::zero,
+                                                               engine::Quaternion::identity);
+                lichPassive = pool ? pool->GetComponent<LichPassive>() : nullptr;
+            }
+            break;
         case 14:
-        case 19:
-            activeCntCheckArr.assign(10, false);
-            activeCheckArrIdx = 0;
+            OnHeroPassive14(true);
             break;
         case 16:
-        case 21:
-            activeCntCheckArr.assign(50, false);
-            activeCheckArrIdx = 0;
+            if (heroPassivePrefab && UIManager::instance && UIManager::instance->hudCanvesRT) {
+                if (heroPassiveEffects.empty()) heroPassiveEffects.resize(1);
+                if (!heroPassiveEffects[0]) {
+                    heroPassiveEffects[0] =
+                        engine::Instantiate(*heroPassivePrefab, UIManager::instance->hudCanvesRT.get());
+                }
+            }
+            break;
+        case 17:
+            hero17PassiveShieldTime = 0;
+            hero17PassiveShield = 0;
+            heroPassive17Delay = 1.0f;
+            StartHero17Passive();
             break;
         default:
             break;
+    }
+    // The actives' gauges and attack-id rings.
+    InitHeroActive();
+    // The status row's passive slot (not in the tutorial's stage).
+    if (ScenesManager::CurrentSceneIdx() != kTutorialStageScene) {
+        if (InfoSlotManager* slots = InfoSlots()) slots->InitSlotPassive(CurrentHero());
+        if (!skillBuffEffect) {
+            if (const engine::Prefab* aura = engine::Resources::LoadPrefab("Stage/Skill Buff Effect")) {
+                engine::GameObject* made = engine::Instantiate(*aura, transform());
+                skillBuffEffect = made ? made->GetComponent<SkillBuffEffect>() : nullptr;
+            }
+        }
     }
     // 5. No paid revive in the tower, raid, dungeon and survival modes, nor in chapters before the
     // tutorial's end.
@@ -364,7 +410,9 @@ void PlayerStatus::InitPlayerStatus() {
         for (int32_t k = 0; k < 4; ++k) {
             const PlayerStatusInfo* s = StatSlot(35 + k);
             const int32_t id = 20 + k;
-            if (!s || static_cast<int64_t>(s->statusBasic) + s->statusOption <= 0 || playerSkills[static_cast<size_t>(id)] >= 1) continue;
+            if (!s || static_cast<int64_t>(s->statusBasic) + s->statusOption <= 0 ||
+                playerSkills[static_cast<size_t>(id)] >= 1)
+                continue;
             // Taken silently, as a pick being rebuilt, so that its element switch is on too.
             if (SkillManager::instance) {
                 SkillManager::instance->SelectSkill(id, true);
@@ -562,6 +610,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         if (hero == 1 && skin == 8 && enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
         if (hero == 19 && enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < (HeroStars() >= 2 ? 30.0f : 20.0f)) {
+            if (TextManager* text = TextManager::instance) text->SetNormalText(transform()->position(), 0, 7);
             if (SoundManager::instance) SoundManager::instance->PlayHero19Passive();
             return;
         }
@@ -583,14 +632,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     if (CurrentHero() == 11 && !isLight) d = d * (HeroStars() >= 2 ? 7 : 8) / 10;
     calcVal = stat_math::ClampToInt32(d);
     // 10. A shield takes the hit whole, else the hit points.
-    if (hero17PassiveShield >= 1) {
-        hero17PassiveShield = std::max(stat_math::Add(hero17PassiveShield, -calcVal), 0);
-        const PlayerInfo* record = PlayerInfo::instance;
-        const int32_t full = record ? record->hero17PassiveValue : 0;
-        const float ratio = full > 0 ? static_cast<float>(hero17PassiveShield) / full : 0.0f;
-        if (myHpBar) myHpBar->UpdatePlayerShield(ratio);
-        if (!(ratio > 0.0f) && isOnHero17PassiveShield) OffHero17PassiveShield();
-    } else {
+    if (!Hero17ShieldTakes(calcVal)) {
         myCurrentHp = std::max(stat_math::Add(myCurrentHp, -calcVal), 0);
         UpdateHpBar();
         SaveHp();
@@ -605,6 +647,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
     // 12. Follow-ups of skills and passives.
     if (HasSkill(*this, 12)) RageSkill();
+    if (CurrentHero() == 3) SetEffectHeroPassive3();
     if (WeaponType() == 2) AxePassive();
     // 13. An instant kill.
     if (enemyAttackType == 4) myCurrentHp = 0;
@@ -634,9 +677,11 @@ engine::Routine PlayerStatus::InvincibilityCycle() {
     for (;;) {
         isInvincibilityCor = true;
         if (divine) divine->SetActive(true);
+        if (InfoSlotManager* slots = InfoSlots()) slots->SetSlotSkill(1, 11);
         co_await engine::WaitForSeconds(invincibilityTime);
         isInvincibilityCor = false;
         if (divine) divine->SetActive(false);
+        if (InfoSlotManager* slots = InfoSlots()) slots->OffSlotSkill(1, 11);
         co_await engine::WaitForSeconds(invincibilityWaitTime);
     }
 }

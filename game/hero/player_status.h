@@ -15,12 +15,19 @@
 #include "game/enemies/framework/character_status.h"
 
 namespace engine {
+class Animator;
 class MaterialPropertyBlock;
 class Renderer;
 }  // namespace engine
 
+class DarkElfPassive;
+class HarpyPassive;
+class Hero16Passive;
+class InfoSlotManager;
+class LichPassive;
 class PlayerController;
 class PlayerHpBar;
+class SkillBuffEffect;
 
 // The hero's status in a battle scene: its in-run stats built from the 50 stat slots of the player
 // record, the operations that change them during the run, and the damage intake every enemy hit ends
@@ -231,35 +238,19 @@ public:
     void UpdateAttackCount();
     // The crossbow's roll at each enemy a bolt hits: true with chance 50 percent.
     bool CrossBowPassive();
-    // Hero actives' gauges counted by the shots (their rules come with the hero actives).
-    void UpdateHeroActive14(int32_t idx) { (void)idx; }
-    void UpdateHeroActive16(int32_t idx) { (void)idx; }
-    void UpdateHeroActive19(int32_t idx) { (void)idx; }
-    void UpdateHeroActive21(int32_t idx) { (void)idx; }
+    // Hero actives' gauges counted by the shots and swings (player_status_actives.cpp).
+    void UpdateHeroActive14(int32_t ballIdx);
+    void UpdateHeroActive16(int32_t arrowIdx);
+    void UpdateHeroActive19(int32_t ballIdx);
+    void UpdateHeroActive21(int32_t arrowIdx);
+    void UpdateHeroActive15(bool isJumpAttack);
+    void UpdateHeroActive20(bool isJumpAttack);
     void ResetMagicBasicAttack();
 
-    // ---- hero passives and actives the stage and the intake call (no behaviour yet) ----
-    void ResetHarpyPassive() {}
-    void ResetDarkElfPassive() {}
-    void BowPassive() {}
-    void HeroSkin22() {}
     void ResetAttackCount18();
-    void HeroPassive5() {}
-    void OnHeroPassiveEffect() {}
-    void OffHeroPassiveEffect() {}
-    void HeroPassive1() {}
-    void SetEffectHeroPassive3() {}
-    void HeroPassive6() {}
-    void HeroPassive11() {}
-    void HeroPassive15() {}
-    void AxePassive() {}
     // After an HP change while rage (random skill 12) is held.
     void RageSkill() { CalcRageFactor(); }
     void MagicBasicAttackUp();
-    void OffHero17PassiveShield() { isOnHero17PassiveShield = false; }
-    bool HeroPassive7() const { return false; }
-    bool HeroPassive3() const { return false; }
-    bool HeroPassive4() const { return false; }
 
     // ---- What the enemy framework reads and calls of the hero (least behaviour; the hero's battle code
     // ---- gives them their rules)
@@ -271,21 +262,17 @@ public:
     const engine::Prefab* heroPassiveEffect = nullptr;
     const engine::Prefab* heroSkinEffect = nullptr;
     // Hero 9's skin-3 damage against the last enemy of a room.
-    int32_t HeroSkin3(int32_t dmg) { return dmg; }
+    int32_t HeroSkin3(int32_t dmg);
     // Hero 13's execution of an enemy at position, a boss or not.
-    void HeroPassvie13(const engine::Vector3& position, bool isBoss) {
-        (void)position;
-        (void)isBoss;
-        ++executionCount;
-    }
+    void HeroPassvie13(const engine::Vector3& position, bool isBoss);
     // Kill passives of heroes 2, 8 and 12.
-    void HeroPassive2() {}
-    void HeroPassive8() {}
-    void Hero12PassiveResurrection() {}
-    bool HeroPassvie12() { return true; }
-    void UpdateHeroPassive12() {}
+    void HeroPassive2();
+    void HeroPassive8();
+    void Hero12PassiveResurrection();
+    bool HeroPassvie12() const;
+    void UpdateHeroPassive12();
     // Hero 12's skin-25 aura on an enemy.
-    void SetHeroSkin25Passive(bool on) { (void)on; }
+    void SetHeroSkin25Passive(bool on);
 
     // ---- random skills: stat changes, rage, counters, the devil's price (player_status_skills.cpp) ----
     // Scene objects of the skills: 0 the rage aura, 1 the critical-ready aura of attack classes 1 and 3,
@@ -367,7 +354,129 @@ private:
 
     // ---- the stage's status row ----
 public:
-    // Whether the passives of heroes 9 and 14 are ready (the status row shows their icon only then).
+    // Whether the once-per-run revives of heroes 9 and 14 are still to come (the stored keys "Passive9"
+    // and "Passive14" equal 1); kept in step with the keys, the status row shows their icon from them.
     bool HeroPassvie9 = false;
     bool HeroPassvie14 = false;
+
+    // ---- hero and weapon passives, their cycles and revives (player_status_passives.cpp) ----
+    // State of the passives; reset with the hero object.
+    bool isOnBowPassive = false;
+    bool isHero9PassiveCor = false;
+    int32_t hero12PassiveCnt = 0;
+    bool canResurrectionHero12Passive = false;
+    bool isOnPassive14Effect = false;
+    bool isOnActive14Effect = false;
+    bool isHero15Passive = false;
+    int32_t hero15PassiveRemainTime = 0;
+    bool isOnHero17Passive = false;
+    int32_t hero17PassiveTime = 1;
+    int32_t hero17PassiveShieldTime = 0;
+    float heroPassive17Delay = 1.0f;
+    engine::Ref<engine::GameObject> heroPassive17Effect;
+    int32_t hero12DeathCount = 0;  // counted seconds left of hero 12's last stand
+    // The range auras of heroes 4, 7 and 16 and hero 13's execution effects.
+    engine::Ref<DarkElfPassive> darkElfPassive;
+    engine::Ref<HarpyPassive> harpyPassive;
+    engine::Ref<Hero16Passive> hero16Passive;
+    engine::Ref<LichPassive> lichPassive;
+    // The hero's passive effect objects (element 0 is the one shown and hidden by the stages), its extra
+    // template (HUD overlays, hero 18's volley) and hero 14's effect animation.
+    std::vector<engine::Ref<engine::GameObject>> heroPassiveEffects;
+    const engine::Prefab* heroPassivePrefab = nullptr;
+    engine::Ref<engine::Animator> heroEffectAnimator;
+
+    void HeroPassive1();
+    bool HeroPassive3() const;
+    void SetEffectHeroPassive3();
+    bool HeroPassive4() const;
+    void ResetDarkElfPassive();
+    void ResetHarpyPassive();
+    void HeroPassive5();
+    void HeroPassive6();
+    bool HeroPassive7() const;
+    void HeroPassive11();
+    void OnHeroPassive12();
+    void OnHeroPassive14(bool isLoad);
+    void HeroPassive15();
+    void OffHero17PassiveShield();
+    void OnHeroPassiveEffect();
+    void OffHeroPassiveEffect();
+    void SetHeroEffect(int32_t idx, bool isOn);
+    void AxePassive();
+    void BowPassive();
+    // The shield cycle of hero 17 (also a raid teammate's of a line-up holding hero 17).
+    void StartHero17Passive();
+    // The revive branches of heroes 9, 14, 11, 12 and 15 inside a revive, and the paid revive's undo
+    // of the sequences the death stopped.
+    void PassivesOnResurrection(bool isRuby);
+    // Hero 12's death branch: true when the death became the last stand.
+    bool TryHero12LastStand();
+    // Hero 17's shield taking a hit: true when it took it.
+    bool Hero17ShieldTakes(int32_t damage);
+    // The raid line-up passives of a raid hero's set-up (hero 17 in the line-up).
+    void ApplyRaidLineUpPassives(bool lineUpHasHero17, bool lineUpHasHero16);
+    // Stored integer keys read as outside input: a value outside [lo, hi] reads as the default.
+    static int32_t StoredInt(const char* key, int32_t fallback, int32_t lo, int32_t hi);
+
+    // ---- hero actives' gauges (player_status_actives.cpp) ----
+    int32_t hero14ActiveCnt = 100;
+    int32_t hero15ActiveCnt = 100;
+    int32_t hero16ActiveCnt = 150;
+    int32_t hero19ActiveCnt = 100;
+    int32_t hero20ActiveCnt = 100;
+    int32_t hero21ActiveCnt = 150;
+    // The gauge's size of an active hero (0 for the others) and its stored key.
+    static int32_t ActiveGaugeFull(int32_t hero);
+    static const char* ActiveGaugeKey(int32_t hero);
+    int32_t* ActiveGauge(int32_t hero);
+    // Stage start: the gauges from their keys, the button's state and the attack-id rings.
+    void InitHeroActive();
+    void UseHeroActive14();
+    void UseHeroActive15();
+    void UseHeroActive16();
+    void UseHeroActive19();
+    void UseHeroActive20();
+    void UseHeroActive21();
+
+    // ---- skins (player_status_skins.cpp) ----
+    float heroSkin13Delay = 0.3f;
+    float heroSkin16Delay = 1.0f;
+    bool isOnHeroSkin16Cor1 = false;
+    int32_t HeroSkin16Cor1Time = 0;
+    bool isOnHeroSkin16Cor2 = false;
+    int32_t HeroSkin16Cor2Time = 0;
+    engine::Ref<engine::GameObject> heroSkinEffectObject;  // the worn skin's effect object
+    void HeroSkin16(int32_t type);
+    void StartHeroSkin13();
+    // The aura played on the hero for each pick (made at stage start, not in the tutorial's stage).
+    engine::Ref<SkillBuffEffect> skillBuffEffect;
+
+private:
+    void UseActiveGauge(int32_t hero);
+    void ShotGauge(int32_t hero, int32_t idx);
+    void MeleeGauge(int32_t hero, bool isJumpAttack);
+    bool IsHero(int32_t idx) const { return CurrentHero() == idx; }
+    bool TwoStars() const { return HeroStars() >= 2; }
+    InfoSlotManager* InfoSlots() const;
+    void PassiveEffect(size_t element, bool shown);
+    engine::Routine BowPassiveSequence();
+    engine::Routine Hero9PassiveBuff();
+    engine::Routine Hero11Clock();
+    void Hero11Step();
+    engine::Routine Hero12LastStand();
+    engine::Routine Hero15Buff();
+    engine::Routine HeroPaasive17Timer();
+    engine::Routine HeroSkin13();
+    engine::Routine HeroSkin16Cor1();
+    engine::Routine HeroSkin16Cor2();
+    void EndHero15Buff();
+    engine::CoroutineHandle bowCor_;
+    engine::CoroutineHandle hero9Cor_;
+    engine::CoroutineHandle hero11Cor_;
+    engine::CoroutineHandle hero12Cor_;
+    engine::CoroutineHandle hero15Cor_;
+    engine::CoroutineHandle hero17Cor_;
+    engine::CoroutineHandle skin16Cor1_;
+    engine::CoroutineHandle skin16Cor2_;
 };

@@ -149,14 +149,22 @@ void PlayerStatus::PlayerDeath() {
     myCurrentHp = 0;
     UpdateHpBar();
     lifeCount = stat_math::Add(lifeCount, -1);
-    // 3. The heroes' own saves (their charges come with the hero passives).
-    if (Hero() == 14 && engine::PlayerPrefs::GetInt("Passive14", 0) == 1) {
+    // 3. The heroes' own saves: hero 12's last stand keeps the hero up at 0 HP; the once-per-run
+    // revives of heroes 9 and 14 give the life back.
+    if (TryHero12LastStand()) {
+        lifeCount = stat_math::Add(lifeCount, 1);
+        if (saves) saves->SaveLifeCount();
+        return;
+    }
+    if (Hero() == 14 && StoredInt("Passive14", 0, 0, 1) == 1) {
         engine::PlayerPrefs::SetInt("Passive14", 0);
+        HeroPassvie14 = false;
         isHero14Passive = true;
         lifeCount = stat_math::Add(lifeCount, 1);
     }
-    if (Hero() == 9 && engine::PlayerPrefs::GetInt("Passive9", 0) == 1) {
+    if (Hero() == 9 && StoredInt("Passive9", 0, 0, 1) == 1) {
         engine::PlayerPrefs::SetInt("Passive9", 0);
+        HeroPassvie9 = false;
         isHero9Passive = true;
         lifeCount = stat_math::Add(lifeCount, 1);
     }
@@ -244,15 +252,10 @@ void PlayerStatus::Resurrection(bool isRuby) {
     if (deadEffect) deadEffect->SetActive(false);
     if (controller) controller->PlayResurrectionAni(isPlayDeathAni);
     isPlayDeathAni = false;
-    // 5. The revive look.
-    if (Hero() == 9 && isHero9Passive) {
-        isHero9Passive = false;
-    } else if (Hero() == 14 && isHero14Passive) {
-        isHero14Passive = false;
-        if (SoundManager::instance) SoundManager::instance->PlayHero14Passive();
-    } else if (stage) {
-        stage->PlayResurrectionEffect();
-    }
+    // 5. The revive look: the once-per-run revives of heroes 9 and 14 show their own.
+    const bool passiveRevive = (Hero() == 9 && isHero9Passive) || (Hero() == 14 && isHero14Passive);
+    if (!passiveRevive && stage) stage->PlayResurrectionEffect();
+    PassivesOnResurrection(isRuby);
     // 6.
     IncreasePlayerCurrentHp(myMaxHp);
     SaveHp();

@@ -9,6 +9,7 @@
 #include "game/enemies/projectiles/rotator.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_landing_effects.h"
 #include "game/hero/player_status.h"
 #include "game/hero/roata_elemental_manager.h"
 #include "game/hero/skill_manager.h"
@@ -341,6 +342,7 @@ void SkillManager::LoadInGameDataSkillManager(std::span<const int32_t> ids) {
 void PlayerController::SetMeleeAttackEffectSkill(int32_t skillId) {
     if (skillId == 70) {
         jumpAttackEffectType = 2;
+        if (jumpAttackEffectManager) jumpAttackEffectManager->Init(2);
         return;
     }
     if (skillId != 69 || !skill69Effects.empty()) return;

@@ -587,6 +587,10 @@ void GameManager::MoveToNormalStage() {
     if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get());
     if (playerController) playerController->canMove = true;
     room->gameObject()->SetActive(true);
+    // Hero 20's running active weakens the new room's enemies as soon as the hero stands in it.
+    if (playerController && playerController->isOnHeroActive && PlayerInfo::instance &&
+        PlayerInfo::instance->currentHeroIdx == 20)
+        playerController->OnHeroActive20Debuff();
 }
 
 void GameManager::MoveToAngelStage() {

@@ -171,6 +171,9 @@ void InGameSaveManager::SaveClearStage() {
         PlayerPrefs::SetInt("PlayerLevel", hero->level);
         PlayerPrefs::SetInt("CurrentExp", hero->currentExp);
         PlayerPrefs::SetInt("PlayerCurrentHp", hero->myCurrentHp);
+        // Hero 8's kill stacks go on with a resumed run.
+        if (PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 8)
+            PlayerPrefs::SetInt("Passive8", hero->succubusPassive);
     }
     if (game->currentStage != 0) PlayerPrefs::SetInt("StageIdx", game->currentStage);
     PlayerPrefs::SetInt("Gold", game->tempAcquiredGoods[9]);

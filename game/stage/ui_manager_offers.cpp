@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_buff_effect.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/objects/encount_stage.h"
@@ -88,6 +90,9 @@ void UIManager::OffRouletteBoxPanel() {
 void UIManager::OnSelectedSkillText(int32_t _skillIdx) {
     lastSelectedSkillText = _skillIdx;
     ++selectedSkillTextCount;
+    // The pick aura on the hero, when it has one.
+    if (PlayerStatus* hero = PlayerStatus::instance; hero && hero->skillBuffEffect)
+        hero->skillBuffEffect->InitEffect(_skillIdx);
 }
 
 void UIManager::ResetSkill() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/player_prefs.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -239,6 +241,9 @@ TEST_F(HeroTest, FiveStarHero14PaysACastWithoutChargesWithHpButKeepsOne) {
     info.heroStar = 5;
     player->userHeroInfo[14] = info;
     SetWeapon(5);
+    // A chapter run's start makes hero 14's revive available (its spent revive would add a fifth to the
+    // maximum HP).
+    engine::PlayerPrefs::SetInt("Passive14", 1);
     MakeStage();
     PlayerStatus& s = SpawnHero();
     s.SetCurrentUltimateCount(-5, false);
