@@ -96,6 +96,8 @@ std::string Usage(PlayerScript::Kind kind) {
             return "fight [SECONDS]";
         case PlayerScript::Kind::WalkToGate:
             return "walk_to_gate [SECONDS]";
+        case PlayerScript::Kind::Pick:
+            return "pick [0|1|2]";
     }
     return "";
 }
@@ -116,6 +118,7 @@ std::optional<PlayerScript::Kind> KindOf(const std::string& word) {
         {"wait_until", Kind::WaitUntil},
         {"fight", Kind::Fight},
         {"walk_to_gate", Kind::WalkToGate},
+        {"pick", Kind::Pick},
     };
     for (const auto& [name, kind] : kWords) {
         if (word == name) return kind;
@@ -169,6 +172,7 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
             break;
         case Kind::Fight:
         case Kind::WalkToGate:
+        case Kind::Pick:
             wanted = args.size() == 1 ? 1 : 0;
             break;
         case Kind::Click:
@@ -237,6 +241,15 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
                 }
                 action.seconds = *seconds;
                 action.hasLimit = true;
+            }
+            break;
+        case Kind::Pick:
+            if (!args.empty()) {
+                if (args[0] != "0" && args[0] != "1" && args[0] != "2") {
+                    error = "the offer to pick is 0, 1 or 2, not \"" + args[0] + "\"";
+                    return std::nullopt;
+                }
+                action.angle = static_cast<float>(args[0][0] - '0');
             }
             break;
         case Kind::Wait:

@@ -36,6 +36,12 @@
 //                              the room's gate (first toward the devil standing in front of a gate
 //                              that is still shut) until the next room is in play, the run has ended
 //                              or a panel opens over the stage, then let go
+//   pick [BUTTON]              take an offer of the level-up skill choice: wait until the choice is open
+//                              and its offers can be taken, then tap offer BUTTON (0 to 2, default 0;
+//                              the first offer shown when that one is empty)
+//
+// A level-up choice that opens during fight or walk_to_gate (the hero levels up at moments no script
+// can foresee) is answered there as pick does with its first offer, and the action goes on.
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {
@@ -54,6 +60,7 @@ public:
         WaitUntil = 10,
         Fight = 11,
         WalkToGate = 12,
+        Pick = 13,
     };
 
     // Whether an action runs, tested when the script reaches it.
@@ -71,7 +78,7 @@ public:
         bool on = false;
         float seconds = 0.0f;
         // StickHold: the direction in degrees. WaitUntil: the condition's name in `text`, its own limit
-        // in `seconds` when `hasLimit` (so also Fight and WalkToGate).
+        // in `seconds` when `hasLimit` (so also Fight and WalkToGate). Pick: the offer in `angle`.
         float angle = 0.0f;
         bool hasLimit = false;
         std::optional<Condition> condition;

@@ -17,6 +17,8 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_button.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/offers/devil.h"
@@ -108,7 +110,44 @@ const EnemyStatus* NearestLivingEnemy(const GameManager& stage, const engine::Ve
     return nearest;
 }
 
+// The level-up skill choice is open over the stage.
+bool SkillChoiceOpen() {
+    const UIManager* ui = UIManager::instance;
+    return ui && ui->SkillSelectPanel && ui->SkillSelectPanel->activeInHierarchy();
+}
+
+// The offer to tap on the open level-up choice: `button` when it holds a skill that can be taken now,
+// else the first such offer; null while none can be taken (the choice's opening still plays).
+SkillButton* OfferToTake(int32_t button) {
+    const SkillManager* skills = SkillManager::instance;
+    if (!skills) return nullptr;
+    const auto takes = [](const engine::Ref<SkillButton>& offer) {
+        return offer && offer->canSelect && offer->skillIdx >= 0 && offer->gameObject()->activeInHierarchy();
+    };
+    if (button >= 0 && button < static_cast<int32_t>(skills->skillButtons.size()) &&
+        takes(skills->skillButtons[static_cast<size_t>(button)]))
+        return skills->skillButtons[static_cast<size_t>(button)].get();
+    for (const auto& offer : skills->skillButtons) {
+        if (takes(offer)) return offer.get();
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool PlayerScriptRunner::AnswerSkillChoice(int32_t button) {
+    if (pickFramesLeft_ > 0) {
+        --pickFramesLeft_;
+        return true;
+    }
+    if (!SkillChoiceOpen()) return false;
+    if (SkillButton* offer = OfferToTake(button)) {
+        if (engine::InputInjector::ClickObject(offer->gameObject()) ==
+            engine::InputInjector::ClickResult::Queued)
+            pickFramesLeft_ = kFramesAfterPress;
+    }
+    return true;
+}
 
 PlayerScriptRunner::PlayerScriptRunner(PlayerScript script) : script_(std::move(script)) {}
 
@@ -243,6 +282,23 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             }
             return true;
         }
+        case Kind::Pick: {
+            // Done a few frames after the tap, as a click is.
+            if (framesLeft_ > 0) return --framesLeft_ == 0;
+            if (SkillChoiceOpen()) {
+                SkillButton* offer = OfferToTake(static_cast<int32_t>(action.angle));
+                if (offer && engine::InputInjector::ClickObject(offer->gameObject()) ==
+                                 engine::InputInjector::ClickResult::Queued) {
+                    framesLeft_ = kFramesAfterPress;
+                    return false;
+                }
+            }
+            if (waitedUnscaled_ >= waitLimit_) {
+                Fail(action, "no level-up choice to pick from within " + Seconds(waitLimit_));
+                return true;
+            }
+            return false;
+        }
         case Kind::Fight:
             return Fight(action, firstCall);
         case Kind::WalkToGate:
@@ -318,7 +374,9 @@ bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCal
                          " counted living:" + left + ")");
         return true;
     }
-    // A panel over the stage holds the fight; the script deals with it.
+    // A level-up choice is answered with its first offer; any other panel over the stage holds the
+    // fight, and the script deals with it.
+    if (AnswerSkillChoice(0)) return false;
     if (!inRoom || (UIManager::instance && UIManager::instance->OnUIPanel)) return false;
     const float dt = firstCall ? 0.0f : engine::Time::deltaTime();
     const int32_t living = stage->currentStageInfo->livingEnemyCount;
@@ -386,6 +444,8 @@ bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool fir
     }
     // Through the fade the game holds the hero.
     if (stage->gameState == GameState::MoveNextStage) return false;
+    // A level-up choice is answered with its first offer, and the walk goes on.
+    if (AnswerSkillChoice(0)) return false;
     // A panel that opens over the stage (the devil's offer in front of his gate) ends the walk: the
     // script answers it and walks on.
     if (UIManager::instance && UIManager::instance->OnUIPanel) {

@@ -30,6 +30,9 @@ private:
     // The scripted player in a stage room: fights it until cleared, walks through its exit gate.
     bool Fight(const PlayerScript::Action& action, bool firstCall);
     bool WalkToGate(const PlayerScript::Action& action, bool firstCall);
+    // Answers an open level-up choice whose offers can be taken by tapping offer `button` (or the first
+    // one shown); true while the choice is open (the tap may still be on its way).
+    bool AnswerSkillChoice(int32_t button);
 
     PlayerScript script_;
     size_t next_ = 0;
@@ -48,4 +51,6 @@ private:
     float sinceFall_ = 0.0f;
     float stepLeft_ = 0.0f;
     int32_t gateRoom_ = -1;
+    // Frames still to let pass after a tap on a level-up offer.
+    int32_t pickFramesLeft_ = 0;
 };

@@ -5,11 +5,13 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/stage/chapter_arena.h"
+#include "content/stage/mode_panels.h"
 #include "content/stage/stage_interface.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/joy_stick.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -61,7 +63,10 @@ void BuildStage(GameMode mode) {
     story->SetActive(false);
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
     // The skill manager shows its icons in the interface's status row.
-    content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
+    SkillManager* skills =
+        content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
+    // The level-up choice's offers are put on the choice's buttons.
+    if (skills) content::stage::WireSkillSelectPanel(*ui, *skills);
     if (dungeon) {
         content::dungeon::BuildDungeonArena(*dungeon, canvas->transform());
         managerObject->SetActive(true);

@@ -1,6 +1,7 @@
 #include "content/stage/stage_interface.h"
 
 #include "content/stage/battle_overlay.h"
+#include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
 
 #include <string>
@@ -230,6 +231,8 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     BuildPausePanels(ui, canvas);
     BuildBattleOverlay(game, canvas);
     BuildOfferPanels(ui, game, canvas, hud->transform());
+    BuildSkillSelectPanel(ui, game, canvas, hud->transform());
+    BuildModePanels(ui, canvas, hud->transform());
     if (game && game->hpCanvasManager)
         game->hpCanvasManager->hpBarPrefab = engine::Resources::LoadPrefab("UI/EnemyHpBar");
     ui.UpdateAcquiredUserGoldText();
@@ -238,6 +241,7 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
 void RegisterStageInterfaceTemplates() {
     RegisterBattleOverlayTemplates();
     RegisterOfferPanelTemplates();
+    RegisterModePanelTemplates();
     engine::RegisterTemplate("UI/EnemyHpBar", [](engine::GameObject& root) {
         auto* bar = root.AddComponent<HpBar>();
         // A template's root has a plain transform: the bar's rectangle is its frame.

@@ -302,11 +302,13 @@ int32_t SkillManager::SetRandomSkills() {
         selectedRandomSkillIdx[i] = id;
         ++offered;
     }
+    SetButtons();
     return offered;
 }
 
 void SkillManager::LoadSelectedSkillIdx(int32_t skill0, int32_t skill1, int32_t skill2) {
     selectedRandomSkillIdx = {skill0, skill1, skill2};
+    SetButtons();
 }
 
 int32_t SkillManager::PickSkill(int32_t button) {

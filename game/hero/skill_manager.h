@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,8 +11,15 @@
 #include "engine/core/ref.h"
 #include "game/stage/info_slot_manager.h"
 
+namespace engine {
+class Animator;
+class Sprite;
+class Text;
+}  // namespace engine
+
 class PlayerController;
 class PlayerStatus;
+class SkillButton;
 
 // One row of the random skill table; the row number is the skill id.
 struct Skill {
@@ -113,9 +121,10 @@ protected:
 
 public:
     // ---- calls of the stage's offer panels ----
-    // The level-up panel's selection ends / its selection animation ends.
-    void EndSelect() {}
-    void EndAni() {}
+    // The level-up panel's selection ends (the buttons locked, the reroll button hidden) / its opening
+    // animation ends (the buttons selectable).
+    void EndSelect();
+    void EndAni();
     // The table's top level, name and description of skill idx (0 and empty past the table).
     int32_t RandomSkillMaxLevel(int32_t _idx) const;
     std::string RandomSkillName(int32_t _idx) const;
@@ -140,4 +149,21 @@ private:
     int32_t builtForClass_ = -1;
     PlayerStatus* Hero() const;
     PlayerController* Controller() const;
+
+    // ---- the level-up panel's buttons and description bubbles ----
+public:
+    std::array<engine::Ref<SkillButton>, 3> skillButtons;
+    std::array<engine::Ref<engine::Text>, 3> skillDetailTexts;
+    std::array<engine::Ref<engine::Animator>, 3> skillDetailAnimators;
+    // The category badges of attack classes 1, 2 and 3.
+    std::array<std::shared_ptr<engine::Sprite>, 3> skillCategories;
+    // The description of the skill on button i in bubble i.
+    void ShowSkillDetail(int32_t i);
+    // Hides the bubbles of the buttons that hold a skill.
+    void OffSkillDetail();
+    std::shared_ptr<engine::Sprite> GetSkillCategorySprite(int32_t _idx) const;
+
+private:
+    // Puts the offers on the buttons.
+    void SetButtons();
 };

@@ -24,6 +24,13 @@ void AllowPause(bool allowed) {
     if (UIManager::instance) UIManager::instance->canOpenPause = allowed;
 }
 
+// A reroll that did not happen: the choice's offers, locked when the reroll was asked for, can be taken
+// again, and the reroll button shows again when the offer may still be rerolled.
+void UnlockChoice() {
+    if (SkillManager::instance) SkillManager::instance->EndAni();
+    if (UIManager::instance) UIManager::instance->OnSkillResetButton();
+}
+
 }  // namespace
 
 void GameManager::OnApplicationFocus(bool focus) {
@@ -42,6 +49,7 @@ void GameManager::CanResetSkill() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!canResetSkill || !player || player->skill_reset_ticket <= 0) {
         AllowPause(true);
+        UnlockChoice();
         return;
     }
     resetSkillPending_ = true;
@@ -85,6 +93,7 @@ void GameManager::UseSkillReset_Server() {
     if (!server) {
         resetSkillPending_ = false;
         AllowPause(true);
+        UnlockChoice();
         return;
     }
     engine::Ref<GameManager> self(this);
@@ -92,7 +101,11 @@ void GameManager::UseSkillReset_Server() {
         AllowPause(true);
         if (!self) return;
         self->resetSkillPending_ = false;
-        if (code != "OK") return;
+        if (code != "OK") {
+            // Refused: the offers stay as they were and can be taken (or rerolled) again.
+            UnlockChoice();
+            return;
+        }
         // The backend took the ticket: the count follows it even if the choice closed meanwhile.
         if (PlayerInfo* player = PlayerInfo::instance)
             player->skill_reset_ticket = std::max(player->skill_reset_ticket - 1, 0);

@@ -13,6 +13,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/scenes/saved_run.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -72,7 +73,7 @@ std::optional<std::vector<std::optional<int32_t>>> ReadList(const char* key, boo
 }
 
 bool ValidSkill(int32_t id) {
-    return id >= 0 && id < UIManager::kSkillCount;
+    return id >= 0 && id < SkillManager::kSkillCount;
 }
 
 GameManager* Game() {

@@ -38,10 +38,11 @@
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
+#include "game/stage/ui/side_story_mode.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui/stage_story_player.h"
-#include "game/story/dungeon/dungeon_story_panel.h"
+#include "game/stage/ui/tower_stage_mode.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -175,63 +176,6 @@ void UIManager::OffStoryPanel(int32_t idx) {
     }
 }
 
-void UIManager::OnStoryPanel_Dungeon(int32_t idx) {
-    OnUIPanel = true;
-    isStoryBossStop = true;
-    dungeonStoryIdx = idx;
-    if (DungeonStoryPanel::instance) DungeonStoryPanel::instance->InitSubStoryPanel(idx);
-}
-
-void UIManager::OnStoryPanel_Survival(int32_t idx) {
-    OnUIPanel = true;
-    survivalStoryIdx = idx;
-}
-
-// ---- skill choice stand-in ----
-
-void UIManager::OnSkillSelectPanel(bool isLoad) {
-    ++skillSelectPanelOpenCount;
-    lastSkillSelectPanelFromSave = isLoad;
-    if (!isLoad && SkillManager::instance) {
-        // The skill manager's offers: up to three different skills that can still be taken.
-        SkillManager::instance->SetRandomSkills();
-        skillOffers = SkillManager::instance->selectedRandomSkillIdx;
-    } else if (!isLoad) {
-        // Three different skills, drawn from the ids not yet drawn.
-        std::vector<int32_t> pool(kSkillCount);
-        for (int32_t i = 0; i < kSkillCount; ++i) pool[static_cast<size_t>(i)] = i;
-        for (size_t i = 0; i < skillOffers.size(); ++i) {
-            const auto at = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pool.size())));
-            skillOffers[i] = pool[at];
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-        }
-    }
-    isSkillSelectPanelShown = true;
-    if (InGameSaveManager::instance) {
-        InGameSaveManager::instance->SaveSelectPanelOnOff(0, true, skillOffers[0], skillOffers[1],
-                                                          skillOffers[2]);
-    }
-}
-
-void UIManager::LoadSelectedSkillIdx(int32_t skill0, int32_t skill1, int32_t skill2) {
-    skillOffers = {skill0, skill1, skill2};
-    if (SkillManager::instance) SkillManager::instance->LoadSelectedSkillIdx(skill0, skill1, skill2);
-}
-
-void UIManager::OffSkillSelectPanel(int32_t pick) {
-    if (!isSkillSelectPanelShown) return;
-    isSkillSelectPanelShown = false;
-    const int32_t taken = (pick >= 0 && pick < 3) ? skillOffers[static_cast<size_t>(pick)] : -1;
-    // With the skill manager, the pick is taken (and stored) by it.
-    SkillManager* skills = SkillManager::instance;
-    if (skills && taken >= 0) skills->PickSkill(pick);
-    if (InGameSaveManager::instance) {
-        InGameSaveManager::instance->SaveSelectPanelOnOff(0, false, -1, -1, -1);
-        if (taken >= 0 && !skills) InGameSaveManager::instance->SaveSkill(taken);
-    }
-    skillOffers = {-1, -1, -1};
-}
-
 // ---- modal panels ----
 
 void UIManager::SetPlayerCannotMove() {
@@ -317,9 +261,15 @@ void UIManager::UpdateAcquiredUserGoldText() {
         case GameMode::Dungeon:
             acquiredUserGoldText->text = "0";
             return;
+        case GameMode::Event_Top_Path:
+            if (const auto* path = dynamic_cast<const TowerPathStageMode*>(game))
+                acquiredUserGoldText->text = std::to_string(path->TowerPoints());
+            return;
+        case GameMode::Survival:
+            if (const auto* survival = dynamic_cast<const SurvivalStageMode*>(game))
+                acquiredUserGoldText->text = std::to_string(survival->SurvivalTokens());
+            return;
         default:
-            // The tower path's points and survival's tokens are kept by their own managers in run goods 9
-            // until those modes are built.
             acquiredUserGoldText->text = std::to_string(game->GetTempAcquiredGoods(9));
             return;
     }
@@ -477,9 +427,19 @@ void UIManager::BackKey() {
                 game->TouchPauseButton();
             return;
         case GameMode::Event_Top_Path:
+            // While a path must be chosen the map stays.
+            if (!canOnPathPanel) return;
+            if (isOnPathPanel)
+                OffTopPathPanel();
+            else if (game)
+                game->TouchPauseButton();
+            return;
         case GameMode::Dungeon:
-            // Their path and dungeon maps close on the back key once those modes are built.
-            if (game) game->TouchPauseButton();
+            if (DungeonStageMode* dungeon = dynamic_cast<DungeonStageMode*>(game);
+                dungeon && dungeon->IsOnDungeonMap())
+                dungeon->OffDungeonMap();
+            else if (game)
+                game->TouchPauseButton();
             return;
         default:
             if (isOnRubyPanel) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -29,6 +30,7 @@ class EncountStageTimer;
 class BossHpBar;
 class PlayerController;
 class PopupFade;
+class RaidSkillPanelManager;
 class StageExplainPanel;
 class StagePausePanel;
 class StageStoryPlayer;
@@ -131,23 +133,36 @@ public:
     // The story player's end of part idx (its last line or its skip): the run begins (0), the boss fight
     // resumes (1) or the run ends (2).
     void OffStoryPanel(int32_t idx);
+    // The side stories' panels: the dungeon (0 the arrival, 1 the boss room, 2 the boss's middle story,
+    // 4 the boss clear) and survival (0 the arrival, 1 the boss stage, 2 the clear); their story players
+    // close them with the same part.
     void OnStoryPanel_Dungeon(int32_t idx);
+    void OffStoryPanel_Dungeon(int32_t idx);
     void OnStoryPanel_Survival(int32_t idx);
+    void OffStoryPanel_Survival(int32_t idx);
 
-    // ---- level-up skill choice (a stand-in of the choice panel: it records the offers it shows and the
-    // run save keeps them; it does not freeze the world) ----
-    int32_t skillSelectPanelOpenCount = 0;
-    bool lastSkillSelectPanelFromSave = false;
-    bool isSkillSelectPanelShown = false;
-    std::array<int32_t, 3> skillOffers{-1, -1, -1};
-    // Opens the choice: with `isLoad` the offers handed over by the run save, else three fresh ones.
-    void OnSkillSelectPanel(bool isLoad);
+    // ---- level-up skill choice ----
+    // The panel's animator (trigger "On" plays its opening, whose end makes the offers selectable), the
+    // level-up heading, the reroll button, and the flash naming a taken skill.
+    engine::Ref<engine::Animator> skillSelectAnimator;
+    engine::Ref<engine::GameObject> skillLevelUpImgae;
+    engine::Ref<engine::Button> skillResetButton;
+    engine::Ref<engine::Text> selectedSkillText;
+    engine::Ref<engine::Animator> selectedSkillTextAnimator;
+    std::string acquiredS;
+    // Opens the choice: with `_hasSaveData` the offers already on the buttons (a resumed run), else three
+    // fresh ones. No choice in a mode's last room; while another panel is up the request waits and then
+    // opens with a fresh roll.
+    void OnSkillSelectPanel(bool _hasSaveData);
     // The run save hands over the offers of a choice that was open.
     void LoadSelectedSkillIdx(int32_t skill0, int32_t skill1, int32_t skill2);
-    // The player took offer `pick` (0 to 2): the choice closes.
-    void OffSkillSelectPanel(int32_t pick);
-    // The number of random skills; ids run from 0 below it.
-    static constexpr int32_t kSkillCount = 80;
+    // Closes the choice after skill `_skillIdx` was taken, then the extra pick or the mode's follow-up.
+    void OffSkillSelectPanel(int32_t _skillIdx);
+    // Shows the reroll button exactly while a ticket is held and the offer was not rerolled.
+    void OnSkillResetButton();
+    void OffSkillResetButton();
+    // Whether a mode in its room (or dungeon node) offers no level-up choice.
+    static bool IsChoiceLessRoom(int32_t mode, int32_t room, bool dungeonBossNode);
 
     // ---- HUD ----
     // The shared step of every modal panel opening: the world freezes and the hero stands idle.
@@ -225,6 +240,9 @@ private:
     void SetExpBar(float value, int32_t maxLevel);
     void BackKey();
     engine::Routine WaitForFreeScreen(engine::Ref<engine::GameObject> panel, std::function<void()> open);
+    // A level-up choice asked for while another panel is up: opens with a fresh roll once the screen is
+    // free.
+    engine::Routine WaitForSkillPanel();
     engine::Routine UltimateWarningSequence();
     engine::Routine GameResultSequence(bool isRuby);
     engine::Routine LevelAnimation();
@@ -252,23 +270,52 @@ public:
     void OffCatMerchantPanel_Path();
     void OnRouletteBoxPanel();
     void OffRouletteBoxPanel();
-    // The flash of a skill taken from an offer. The level-up panel owns the flash; until it is built the
-    // stand-in records the last id flashed.
+    // The flash naming a taken skill (the level-up choice and the angel's and devil's offers).
     void OnSelectedSkillText(int32_t _skillIdx);
-    int32_t lastSelectedSkillText = -1;
-    int32_t selectedSkillTextCount = 0;
-    // A rerolled level-up choice: new offers drawn, the reroll used up, the panel state saved (the
-    // level-up panel's stand-in: it redraws the recorded offers).
+    // The flash's text for a skill name in the table language: the get word first in "EN", last otherwise.
+    static std::string SelectedSkillLine(const std::string& language, const std::string& getWord,
+                                         const std::string& skillName);
+    // The confirmed reroll of the level-up choice (chapter and event runs): new offers, once per offer.
     void ResetSkill();
-    int32_t resetSkillCount = 0;
     engine::Ref<engine::Transform> encountStageTimerParent;
     engine::Ref<EncountStageTimer> encountStageTimer;
     // The encounter room's countdown on the HUD, made from its template on first use.
     void OnEncountTimerUI();
     void OffEncountTimerUI();
 
-    // ---- the dungeon's story panel (ui_manager_dungeon.cpp) ----
+    // ---- mode panels: the tower path map and the raid's panels ----
 public:
-    // The side story's end of part idx: 0 play begins, 1 and 2 the boss fight (re)starts, 4 the run ends.
-    void OffStoryPanel_Dungeon(int32_t idx);
+    engine::Ref<engine::GameObject> topPathPanel;
+    engine::Ref<engine::Text> pathDesStageText;
+    engine::Ref<engine::Image> pathHeroImage;
+    engine::Ref<engine::RectTransform> pathHpBarRect;
+    engine::Ref<engine::RectTransform> pathManaBarRect;
+    engine::Ref<engine::Text> pathHpText;
+    engine::Ref<engine::Text> pathManaText;
+    engine::Ref<engine::Text> pathPointText;
+    // The map is open; the back key may close it (not while a path must be chosen).
+    bool isOnPathPanel = false;
+    bool canOnPathPanel = true;
+    // Opens the map: to choose the next path (`_isSelect`), or to look at it.
+    void OnTopPathPanel(bool _isSelect);
+    void OffTopPathPanel();
+    // The next boss floor after floor `currentFloor`.
+    static int32_t NextBossFloor(int32_t currentFloor);
+
+    engine::Ref<engine::GameObject> raidSkillPanel;
+    engine::Ref<RaidSkillPanelManager> raidSkillPanelManager;
+    engine::Ref<engine::Text> totalDamageText;
+    engine::Ref<engine::RectTransform> raidTimeRectT;
+    std::array<engine::Ref<engine::GameObject>, 3> raidHeroDamages;
+    std::array<engine::Ref<engine::Image>, 3> raidHeroImages;
+    std::array<engine::Ref<engine::Text>, 3> raidHeroDamgeTexts;
+    // The raid's skill set choice at each hero's entry; no waiting.
+    void OnRaidSkillPanel(bool _hasSaveData);
+    void OffRaidSkillPanel();
+    // The three picked raid heroes' entries (a slot with no pick is hidden) with their damage at 0.
+    void InitHeroDamagePanel();
+    void UpdateHeroDamage(int32_t _idx, int32_t _dmg);
+    void UpdateRaidTotalDamage();
+    // The boss time bar: `_value` of its 700-wide length.
+    void UpdateRaidBossTime(float _value);
 };

@@ -1,5 +1,4 @@
-// The offer panels of the stage interface (angel, devil, cat merchant, roulette), the selected-skill
-// flash and the encounter timer.
+// The offer panels of the stage interface (angel, devil, cat merchant, roulette) and the encounter timer.
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -85,20 +84,6 @@ void UIManager::OffRouletteBoxPanel() {
     Show(rouletteBoxPanel, false);
     OnUIPanel = false;
     isOnRubyPanel = false;
-}
-
-void UIManager::OnSelectedSkillText(int32_t _skillIdx) {
-    lastSelectedSkillText = _skillIdx;
-    ++selectedSkillTextCount;
-    // The pick aura on the hero, when it has one.
-    if (PlayerStatus* hero = PlayerStatus::instance; hero && hero->skillBuffEffect)
-        hero->skillBuffEffect->InitEffect(_skillIdx);
-}
-
-void UIManager::ResetSkill() {
-    ++resetSkillCount;
-    OnSkillSelectPanel(false);
-    if (GameManager* game = Game()) game->canResetSkill = false;
 }
 
 void UIManager::OnEncountTimerUI() {

@@ -25,11 +25,17 @@ TEST(PlayerScriptBattleParse, ReadsTheStickAndRunConditionActions) {
         "wait_until panel_open 20\n"
         "if_active Canvas/JoyStick stick_hold -45 0\n"
         "fight\n"
-        "walk_to_gate 30\n",
+        "walk_to_gate 30\n"
+        "pick\n"
+        "pick 2\n",
         &error);
     ASSERT_TRUE(script) << error.ToString();
     const auto& actions = script->actions();
-    ASSERT_EQ(actions.size(), 7u);
+    ASSERT_EQ(actions.size(), 9u);
+    EXPECT_EQ(actions[7].kind, Kind::Pick);
+    EXPECT_FLOAT_EQ(actions[7].angle, 0.0f);
+    EXPECT_EQ(actions[8].kind, Kind::Pick);
+    EXPECT_FLOAT_EQ(actions[8].angle, 2.0f);
     EXPECT_EQ(actions[5].kind, Kind::Fight);
     EXPECT_FALSE(actions[5].hasLimit);
     EXPECT_EQ(actions[6].kind, Kind::WalkToGate);
@@ -68,6 +74,9 @@ TEST(PlayerScriptBattleParse, EachBadBattleLineIsAnErrorNamingItsLine) {
         {"fight hard", "\"hard\" is not a number of seconds from 0 to 86400"},
         {"fight 1 2", "expected fight [SECONDS]"},
         {"walk_to_gate -3", "\"-3\" is not a number of seconds from 0 to 86400"},
+        {"pick 3", "the offer to pick is 0, 1 or 2, not \"3\""},
+        {"pick -1", "the offer to pick is 0, 1 or 2, not \"-1\""},
+        {"pick 0 1", "expected pick [0|1|2]"},
     };
     for (const Case& c : cases) {
         PlayerScript::Error error;
@@ -145,6 +154,9 @@ TEST_F(BattleScriptTest, AConditionThatNeverHoldsStopsTheScriptAtItsLimit) {
     EXPECT_EQ(runner->failure(), "line 2: the run's condition room_cleared did not hold within 0.3 s");
     ui->OnUIPanel = true;
     EXPECT_EQ(Play("wait_until panel_open 0.5\n"), PlayerScriptRunner::State::Finished);
+    // A pick with no level-up choice open waits for one until the limit.
+    EXPECT_EQ(Play("timeout 0.3\npick\n"), PlayerScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(), "line 2: no level-up choice to pick from within 0.3 s");
 }
 
 TEST_F(BattleScriptTest, StickActionsWithoutABattleStickFail) {

@@ -78,8 +78,6 @@ void DungeonGameManager::Awake() {
         modes->dungeonGameManager = this;
         modes->gameMode = GameMode::Dungeon;
     }
-    DungeonStoryPanel::instance = this;
-    registeredPanel_ = true;
     engine::Application::SetTargetFrameRate(60);
     clearNodeCount = 0;
 
@@ -126,7 +124,6 @@ void DungeonGameManager::Start() {
 
 void DungeonGameManager::OnDestroy() {
     RestoreRecord();
-    if (registeredPanel_ && DungeonStoryPanel::instance == this) DungeonStoryPanel::instance = nullptr;
     GameModeManager* modes = GameModeManager::instance;
     if (modes && modes->dungeonGameManager.get() == this) modes->dungeonGameManager = nullptr;
 }

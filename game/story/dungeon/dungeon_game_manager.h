@@ -13,7 +13,7 @@
 #include "game/stage/game_manager.h"
 #include "game/story/dungeon/dungeon_layout.h"
 #include "game/story/dungeon/dungeon_map.h"
-#include "game/story/dungeon/dungeon_story_panel.h"
+#include "game/stage/ui/side_story_mode.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +31,7 @@ class SubStoryManager;
 // hero 8 in its plain look, ending on the boss node whose fight is told with the side story's parts. The
 // player's own hero and hero 8's look are borrowed for the run and put back whatever way the scene is
 // left (the exit button, the pause panel's exit, any other unload). The run keeps no mid-run save.
-class DungeonGameManager : public GameManager, public DungeonStoryPanel {
+class DungeonGameManager : public GameManager, public DungeonStageMode {
 public:
     static constexpr int32_t kHero = 8;
     static constexpr int32_t kRewardSkin = 12;
@@ -141,14 +141,15 @@ public:
     void ExitChapter_Dungeon();
     void TouchRecheckConnectButton_Dungeon();
 
-    // DungeonStoryPanel
+    // What the stage interface's story panel and back key ask of the dungeon run.
     void InitSubStoryPanel(int32_t idx) override;
     void OffSubStoryPanel() override;
     void OffBossAppearStory() override;
     bool IsOnDungeonMap() const override { return isOnDungeonMap; }
     void OffDungeonMap() override;
     bool IsOnBossNode() const override;
-    bool IsClearStory() const override { return isClearStory; }
+    // The run earns the side story's reward skin (the result panel shows it as won).
+    bool IsClearStory() const { return isClearStory; }
 
     DungeonNode* CurrentNode() const { return map.currentNode.get(); }
     // Puts back the player's hero and hero 8's look (once; later calls do nothing).
@@ -187,6 +188,5 @@ private:
 
     std::vector<const engine::Prefab*> enemyPrefabCache_;
     bool recordBorrowed_ = false;
-    bool registeredPanel_ = false;
     engine::CoroutineHandle move_;
 };

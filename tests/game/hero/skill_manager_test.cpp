@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/player_prefs.h"
+#include "game/hero/skill_button.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"
 
@@ -395,19 +396,35 @@ TEST_F(SkillManagerTest, PicksAreStoredOnceAndTakenAgainOnResume) {
 namespace hero_test {
 namespace {
 
-TEST_F(SkillManagerTest, LevelUpPanelTakesItsOffersFromTheSkillManagerAndStoresThePickOnce) {
+TEST_F(SkillManagerTest, LevelUpPanelPutsItsOffersOnTheButtonsAndATouchTakesOneOnceTheyUnlock) {
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
     SkillManager& s = Begin(1);
+    for (size_t i = 0; i < s.skillButtons.size(); ++i)
+        s.skillButtons[i] =
+            engine::GameObject::Create("SkillButton" + std::to_string(i))->AddComponent<SkillButton>();
     ui->OnSkillSelectPanel(false);
-    const std::array<int32_t, 3> offers = ui->skillOffers;
-    EXPECT_EQ(offers, s.selectedRandomSkillIdx);
-    for (int32_t id : offers) EXPECT_TRUE(s.CanSelect(id)) << id;
+    const std::array<int32_t, 3> offers = s.selectedRandomSkillIdx;
+    EXPECT_EQ(std::set<int32_t>(offers.begin(), offers.end()).size(), 3u);
+    for (size_t i = 0; i < offers.size(); ++i) {
+        EXPECT_TRUE(s.CanSelect(offers[i])) << offers[i];
+        EXPECT_EQ(s.skillButtons[i]->skillIdx, offers[i]);
+    }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnSkillPanel1", -1), offers[1]);
-    ui->OffSkillSelectPanel(1);
-    EXPECT_GE(hero->playerSkills[static_cast<size_t>(offers[1])], 1);
+    const size_t id = static_cast<size_t>(offers[1]);
+    const int32_t level = hero->playerSkills[id];
+    const int32_t other = hero->playerSkills[static_cast<size_t>(offers[0])];
+    // Locked while the panel's opening plays.
+    s.skillButtons[1]->TouchSkillButton();
+    EXPECT_EQ(hero->playerSkills[id], level);
+    s.EndAni();
+    s.skillButtons[1]->TouchSkillButton();
+    s.skillButtons[0]->TouchSkillButton();  // the pick locked the other offers
+    EXPECT_EQ(hero->playerSkills[id], level + 1);
+    EXPECT_EQ(hero->playerSkills[static_cast<size_t>(offers[0])], other);
     EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills", ""), std::to_string(offers[1]) + ",");
     EXPECT_EQ(s.selectedRandomSkillIdx, (std::array<int32_t, 3>{-1, -1, -1}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnSkillPanel", -1), 0);
+    EXPECT_FALSE(ui->OnUIPanel);
 }
 
 }  // namespace

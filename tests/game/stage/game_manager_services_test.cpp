@@ -34,16 +34,26 @@ protected:
         engine::GameObject* pause = engine::GameObject::Create("StagePausePanel");
         ui->stagePausePanel = pause->AddComponent<StagePausePanel>();
         pause->SetActive(false);
+        ui->SkillSelectPanel = engine::GameObject::Create("SkillSelectPanel");
+        ui->SkillSelectPanel->SetActive(false);
+        ui->skillResetButton =
+            engine::GameObject::Create("SkillResetButton", ui->SkillSelectPanel->transform())
+                ->AddComponent<engine::Button>();
         StepFrames(1);
     }
     ~ServicesTest() override { engine::Time::SetTimeScale(1.0f); }
 
     bool PauseShown() const { return ui->stagePausePanel->gameObject()->activeSelf(); }
-    // Opens a level-up choice that may be rerolled once.
+    // Opens a level-up choice that may be rerolled once; its opening ends (the reroll button shows when
+    // a ticket is held).
     void OpenChoice() {
+        // A choice still open is answered first (a choice asked for meanwhile would wait for it).
+        if (ui->SkillSelectPanel->activeSelf()) ui->OffSkillSelectPanel(0);
         ui->OnSkillSelectPanel(false);
-        run->canResetSkill = true;
+        EXPECT_TRUE(run->canResetSkill);
+        ui->OnSkillResetButton();
     }
+    bool RerollShown() const { return ui->skillResetButton->gameObject()->activeSelf(); }
 
     PlayerInfo* record = nullptr;
     GameModeManager* modes = nullptr;
@@ -87,13 +97,13 @@ TEST_F(ServicesTest, LosingTheFocusPausesOnlyALiveRunWithoutThePauseUp) {
 TEST_F(ServicesTest, RerollWithoutATicketSendsNothingAndKeepsThePause) {
     record->skill_reset_ticket = 0;
     OpenChoice();
-    const auto offers = ui->skillOffers;
+    EXPECT_FALSE(RerollShown());
     run->CanResetSkill();
     Answer();
     EXPECT_EQ(scripted->CountTo("/Play/Server_Connect"), 0);
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 0);
     EXPECT_TRUE(ui->canOpenPause);
-    EXPECT_EQ(ui->skillOffers, offers);
+    EXPECT_TRUE(run->canResetSkill);
 }
 
 TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
@@ -101,6 +111,7 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"OK\""));
     record->skill_reset_ticket = 2;
     OpenChoice();
+    ASSERT_TRUE(RerollShown());
     run->CanResetSkill();
     run->CanResetSkill();            // a quick second press waits for the first answer
     EXPECT_FALSE(ui->canOpenPause);  // no pause while the request is out
@@ -110,9 +121,12 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     EXPECT_EQ(scripted->CountTo("/Play/Server_Connect"), 1);
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
     EXPECT_EQ(record->skill_reset_ticket, 1);
-    EXPECT_EQ(ui->resetSkillCount, 1);
     EXPECT_FALSE(run->canResetSkill);
     EXPECT_TRUE(ui->canOpenPause);
+    // The choice plays its opening again; at its end the reroll button stays hidden.
+    EXPECT_TRUE(ui->SkillSelectPanel->activeSelf());
+    ui->OnSkillResetButton();
+    EXPECT_FALSE(RerollShown());
     // The same choice cannot be rerolled a second time.
     run->CanResetSkill();
     Answer();
@@ -125,14 +139,14 @@ TEST_F(ServicesTest, RefusedRerollKeepsTheTicketAndTheChoices) {
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"NO\""));
     record->skill_reset_ticket = 1;
     OpenChoice();
-    const auto offers = ui->skillOffers;
     run->CanResetSkill();
     Answer();
     Answer();
     EXPECT_EQ(scripted->CountTo("/User/Use_Skill_Reset"), 1);
     EXPECT_EQ(record->skill_reset_ticket, 1);
-    EXPECT_EQ(ui->skillOffers, offers);
-    EXPECT_EQ(ui->resetSkillCount, 0);
+    // The offer was not rerolled: it still may be, and its button shows again.
+    EXPECT_TRUE(run->canResetSkill);
+    EXPECT_TRUE(RerollShown());
     EXPECT_TRUE(ui->canOpenPause);
 }
 

@@ -490,31 +490,35 @@ TEST_F(StageTest, SixthNoticeIsNotShownWhileFiveAreUp) {
 
 // ---- in-run levels ----
 
-TEST_F(StageTest, LevelUpsOpenTheSkillPanelAndStopAboveEleven) {
+TEST_F(StageTest, LevelUpsOpenTheSkillChoiceOneAfterAnotherAndStopAboveEleven) {
+    // A sword hero: a hero of an attack class is offered level-up skills.
+    player->playerWeaponType = 1;
+    player->playerAttackType = 1;
     GameManager& run = LoadStage();
-    BeginPlay();
+    BeginPlay();  // the run's first choice, answered
     PlayerStatus& hero = *PlayerStatus::instance;
-    UIManager& ui = *UIManager::instance;
-    const int32_t opened = ui.skillSelectPanelOpenCount;  // the first skill choice of the run
     run.PlayerLevelUp();
     EXPECT_EQ(hero.level, 2);
     EXPECT_EQ(hero.requireExp, 1000);
-    EXPECT_EQ(ui.skillSelectPanelOpenCount, opened);
+    EXPECT_FALSE(SkillChoiceOpen());  // the level-up effect plays first
     StepSeconds(0.35f);
-    EXPECT_EQ(ui.skillSelectPanelOpenCount, opened + 1);
-    // Two in a row within the effect: one panel at once, one when the effect ends.
+    EXPECT_TRUE(SkillChoiceOpen());
+    // Two more while the choice is open: each waits for the one before to be answered.
     run.PlayerLevelUp();
     run.PlayerLevelUp();
-    EXPECT_EQ(ui.skillSelectPanelOpenCount, opened + 2);
     StepSeconds(0.35f);
-    EXPECT_EQ(ui.skillSelectPanelOpenCount, opened + 3);
+    int32_t answered = 0;
+    for (; SkillChoiceOpen() && answered < 5; ++answered) {
+        EXPECT_GE(TakePick(), 0);
+        StepFrames(2);
+    }
+    EXPECT_EQ(answered, 3);
     EXPECT_EQ(hero.requireExp, 2500);
     hero.level = 11;
-    const int32_t before = ui.skillSelectPanelOpenCount;
     run.PlayerLevelUp();
     StepSeconds(0.35f);
     EXPECT_EQ(hero.level, 12);
-    EXPECT_EQ(ui.skillSelectPanelOpenCount, before);
+    EXPECT_FALSE(SkillChoiceOpen());
     EXPECT_EQ(hero.requireExp, 2500);
 }
 

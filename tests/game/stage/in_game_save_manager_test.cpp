@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <set>
 
 #include <chrono>
 #include <filesystem>
@@ -127,9 +128,8 @@ TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSam
     player->playerWeaponType = 1;
     player->playerAttackType = 1;
     GameManager& run = LoadStage();
-    BeginPlay();
+    BeginPlay();  // the first choice of the run, taken
     UIManager& ui = *UIManager::instance;
-    ui.OffSkillSelectPanel(0);  // the first choice of the run, taken
     const std::vector<int32_t> taken = InGameSaveManager::LoadAcquiredSkills();
     ASSERT_EQ(taken.size(), 1u);
     run.currentStage = 7;
@@ -139,7 +139,7 @@ TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSam
     PlayerStatus::instance->level = 3;
     PlayerStatus::instance->currentExp = 120;
     ui.OnSkillSelectPanel(false);  // a level-up in the middle of room 7
-    const std::array<int32_t, 3> offers = ui.skillOffers;
+    const std::array<int32_t, 3> offers = SkillManager::instance->selectedRandomSkillIdx;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StageIdx"), 6);
 
     GameManager& resumed = Resume();
@@ -147,11 +147,12 @@ TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSam
     EXPECT_EQ(resumed.currentStage, 6);
     EXPECT_EQ(resumed.tempAcquiredGoods[9], 80);
     EXPECT_EQ(resumed.killEnemyCount, 31);
-    BeginPlay();
-    UIManager& again = *UIManager::instance;
-    EXPECT_TRUE(again.isSkillSelectPanelShown);
-    EXPECT_TRUE(again.lastSkillSelectPanelFromSave);
-    EXPECT_EQ(again.skillOffers, offers);
+    BeginPlay(true);
+    // The same offers again, on the buttons, without a roll.
+    EXPECT_TRUE(SkillChoiceOpen());
+    EXPECT_EQ(SkillManager::instance->selectedRandomSkillIdx, offers);
+    for (size_t i = 0; i < offers.size(); ++i)
+        EXPECT_EQ(SkillManager::instance->skillButtons[i]->skillIdx, offers[i]) << i;
     EXPECT_EQ(InGameSaveManager::LoadAcquiredSkills(), taken);
     EXPECT_EQ(PlayerStatus::instance->level, 3);
     EXPECT_EQ(PlayerStatus::instance->currentExp, 120);
@@ -163,7 +164,8 @@ struct DamagedOffer {
 };
 
 TEST_F(ResumeTest, SavedOffersThatDoNotCheckAreReplacedByAFreshChoice) {
-    const DamagedOffer damaged[] = {{-1, 2, 3}, {5, 5, 6}, {1, 2, UIManager::kSkillCount}, {7, 8, 2000000}};
+    const DamagedOffer damaged[] = {
+        {-1, 2, 3}, {5, 5, 6}, {1, 2, SkillManager::kSkillCount}, {7, 8, 2000000}};
     player->playerWeaponType = 1;
     player->playerAttackType = 1;
     for (const DamagedOffer& d : damaged) {
@@ -176,13 +178,14 @@ TEST_F(ResumeTest, SavedOffersThatDoNotCheckAreReplacedByAFreshChoice) {
         engine::PlayerPrefs::SetInt("OnSkillPanel2", d.c);
         EXPECT_FALSE(InGameSaveManager::instance->LoadInGameDataSelectPanelOnOff(0));
         Resume();
-        BeginPlay();
-        UIManager& ui = *UIManager::instance;
-        EXPECT_TRUE(ui.isSkillSelectPanelShown) << d.a << "," << d.b << "," << d.c;
-        EXPECT_FALSE(ui.lastSkillSelectPanelFromSave);
-        for (const int32_t id : ui.skillOffers) {
+        BeginPlay(true);
+        EXPECT_TRUE(SkillChoiceOpen()) << d.a << "," << d.b << "," << d.c;
+        const std::array<int32_t, 3> offers = SkillManager::instance->selectedRandomSkillIdx;
+        EXPECT_EQ(std::set<int32_t>(offers.begin(), offers.end()).size(), 3u);
+        for (const int32_t id : offers) {
             EXPECT_GE(id, 0);
-            EXPECT_LT(id, UIManager::kSkillCount);
+            EXPECT_LT(id, SkillManager::kSkillCount);
+            EXPECT_TRUE(SkillManager::instance->CanSelect(id)) << id;
         }
     }
     // The angel's and devil's offers are checked the same way.

@@ -15,6 +15,8 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_button.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -52,11 +54,42 @@ protected:
         return *game;
     }
 
-    // What the scene flow does once the scene has loaded: play begins and the hero enters.
-    void BeginPlay() {
+    // What the scene flow does once the scene has loaded: play begins and the hero enters; the run's
+    // first level-up choice comes with the entry, and the player takes its first offer unless
+    // `keepFirstChoice`.
+    void BeginPlay(bool keepFirstChoice = false) {
         game->gameState = GameState::Ready;
         game->SpawnPlayer();
         StepSeconds(2.0f);
+        if (!keepFirstChoice) TakePick();
+    }
+
+    // The level-up choice is open.
+    static bool SkillChoiceOpen() {
+        const UIManager* ui = UIManager::instance;
+        return ui && ui->SkillSelectPanel && ui->SkillSelectPanel->activeSelf();
+    }
+
+    // Answers an open level-up choice whose opening has played with its first offer, without letting
+    // time pass (for the conditions of RunUntil); true when an offer was taken.
+    static bool AnswerOpenChoice() {
+        if (!SkillChoiceOpen() || !SkillManager::instance) return false;
+        SkillButton* offer = SkillManager::instance->skillButtons[0].get();
+        if (!offer || !offer->canSelect || offer->skillIdx < 0) return false;
+        offer->TouchSkillButton();
+        return true;
+    }
+
+    // Touches offer `button` of the open level-up choice once its opening has played (the offers are
+    // locked until then): the skill taken, or -1 when no choice is open or the offer is empty.
+    int32_t TakePick(int32_t button = 0) {
+        if (!SkillChoiceOpen() || !SkillManager::instance) return -1;
+        SkillButton* offer = SkillManager::instance->skillButtons[static_cast<size_t>(button)].get();
+        if (!offer || offer->skillIdx < 0) return -1;
+        EXPECT_TRUE(RunUntil([&] { return offer->canSelect; }, 120)) << "the choice's opening did not end";
+        const int32_t taken = offer->skillIdx;
+        offer->TouchSkillButton();
+        return taken;
     }
 
     // The hero walks through the gate of the room it stands in; true once the next room is in play.
@@ -107,6 +140,8 @@ protected:
                 if (!livingInPlay()) return;
                 continue;
             }
+            // A level-up choice that opened on the way holds the room until it is answered.
+            TakePick();
             target->Damaged(engine::Vector3::zero, 1.0f, INT32_MAX, 4, 0, false, 0.0f);
             StepFrames(1);
         }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
+#include "game/hero/skill_manager.h"
 #include "tests/game/stage/offers/offer_fixture.h"
 
 namespace stage_test {
@@ -37,16 +39,18 @@ TEST_F(AngelTest, TouchOpensTheSavedOfferAndADoubleTapTakesTheSkillOnce) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnAngelPanel0"), angel.skillIdx);
     ASSERT_GE(angel.skillIdx, 0);
     const int32_t skill = angel.skillIdx;
+    // The run's first pick came before.
+    const int32_t level = PlayerStatus::instance->playerSkills[static_cast<size_t>(skill)];
+    const std::string stored = engine::PlayerPrefs::GetString("AcquiredSkills");
     angel.SelectAngelSkillButton1();
     angel.SelectAngelSkillButton1();
     angel.SelectAngelSkillButton2();
-    EXPECT_EQ(PlayerStatus::instance->playerSkills[static_cast<size_t>(skill)], 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills"), std::to_string(skill) + ",");
+    EXPECT_EQ(PlayerStatus::instance->playerSkills[static_cast<size_t>(skill)], level + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills"), stored + std::to_string(skill) + ",");
     EXPECT_FALSE(ui->angelPanel->activeSelf());
     EXPECT_FALSE(ui->OnUIPanel);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnAngelPanel"), 0);
-    EXPECT_EQ(ui->lastSelectedSkillText, skill);
-    EXPECT_EQ(ui->selectedSkillTextCount, 1);
+    EXPECT_EQ(ui->selectedSkillText->text, "Get " + SkillManager::instance->RandomSkillName(skill));
     EXPECT_EQ(game->gameState, GameState::Clear);
 }
 
@@ -56,13 +60,15 @@ TEST_F(AngelTest, RestoredOfferIsShownUnchangedAndTheHealTakesNoSkillNorFlash) {
     engine::PlayerPrefs::SetInt("OnAngelPanel1", 0);
     PlayerStatus& hero = *PlayerStatus::instance;
     hero.myCurrentHp = 1;
+    const int32_t level = hero.playerSkills[7];
     Angel& angel = TouchAngel();
+    ui->selectedSkillText->text = "";
     EXPECT_EQ(angel.skillIdx, 7);
     EXPECT_EQ(angel.recoveryIdx, 0);
     angel.SelectAngelSkillButton2();
     EXPECT_EQ(hero.CurrentHp(), 1 + static_cast<int32_t>(static_cast<float>(hero.MaxHp()) * 0.3f));
-    EXPECT_EQ(hero.playerSkills[7], 0);
-    EXPECT_EQ(ui->selectedSkillTextCount, 0);
+    EXPECT_EQ(hero.playerSkills[7], level);
+    EXPECT_EQ(ui->selectedSkillText->text, "");
     EXPECT_FALSE(ui->angelPanel->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnAngelPanel"), 0);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/player_prefs.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "tests/game/stage/offers/offer_fixture.h"
 
@@ -31,16 +32,11 @@ protected:
             },
             600);
     }
-    // Takes the first offer of an open level-up choice.
-    void TakePick() {
-        if (ui->isSkillSelectPanelShown) ui->OffSkillSelectPanel(0);
-    }
 };
 
 TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
     // The first pick came with the hero's entry.
-    EXPECT_EQ(ui->skillSelectPanelOpenCount, 1);
-    TakePick();
+    ASSERT_EQ(SkillManager::instance->acquiredSkillList.size(), 1u);
     PlayerStatus& hero = *PlayerStatus::instance;
     player->Status(20)->statusBasic = 2000;
     hero.SetPlayerMaxHp(false);
@@ -62,6 +58,8 @@ TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
         }
         EXPECT_FALSE(game->isAngelStage) << room;
         KillRoom();
+        // A level-up that came with the room's last kill.
+        StepSeconds(0.5f);
         TakePick();
         if (room == 20) break;
         ASSERT_EQ(game->gameState, GameState::Clear) << room;
@@ -82,7 +80,9 @@ TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
     }
     EXPECT_EQ(angels, 2);
     EXPECT_EQ(game->gameState, GameState::End);
-    EXPECT_GE(ui->skillSelectPanelOpenCount, 2);  // level-ups on the way
+    // Level-ups on the way, each answered (some within the fights).
+    EXPECT_GE(hero.level, 3);
+    EXPECT_FALSE(SkillChoiceOpen());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnAngelPanel", 0), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
 #include "game/hero/skill_manager.h"
 #include "tests/game/stage/offers/offer_fixture.h"
 
@@ -20,6 +21,9 @@ protected:
         ASSERT_EQ(game->gameState, GameState::Clear);
         ASSERT_TRUE(game->devil->gameObject()->activeSelf());
         ASSERT_TRUE(RunUntil([&] { return game->devil->boxCollider->enabled(); }, 120));
+        // A level-up choice from the room's experience is answered first.
+        StepSeconds(1.0f);
+        TakePick();
     }
     Devil& Panel() { return *ui->devilPanel->GetComponent<Devil>(); }
     bool TouchDevil() {
@@ -44,6 +48,9 @@ TEST_F(DevilTest, BargainCostsAFifthOfMaxHpAndGrantsTheSkill) {
     // Some offers change the maximum HP themselves; the bargain's own price is read with one that does
     // not (skill 3, attack speed).
     skill = devil.skillIdx = 3;
+    // The run's first pick came before.
+    const int32_t level = hero.playerSkills[static_cast<size_t>(skill)];
+    const std::string stored = engine::PlayerPrefs::GetString("AcquiredSkills");
     devil.SelectDevillSkillButton1();
     devil.SelectDevillSkillButton1();
     EXPECT_EQ(hero.devilCount, 1);
@@ -51,12 +58,12 @@ TEST_F(DevilTest, BargainCostsAFifthOfMaxHpAndGrantsTheSkill) {
     EXPECT_EQ(hero.MaxHp(), 800);
     EXPECT_EQ(maxBefore, 1000);
     EXPECT_LE(hero.CurrentHp(), hero.MaxHp());
-    EXPECT_EQ(hero.playerSkills[static_cast<size_t>(skill)], 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills"), std::to_string(skill) + ",");
+    EXPECT_EQ(hero.playerSkills[static_cast<size_t>(skill)], level + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("AcquiredSkills"), stored + std::to_string(skill) + ",");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 0);
     EXPECT_FALSE(ui->devilPanel->activeSelf());
     EXPECT_FALSE(ui->OnUIPanel);
-    EXPECT_EQ(ui->lastSelectedSkillText, skill);
+    EXPECT_EQ(ui->selectedSkillText->text, "Get " + SkillManager::instance->RandomSkillName(skill));
     EXPECT_TRUE(game->isActGateAni);
 }
 
@@ -65,11 +72,12 @@ TEST_F(DevilTest, DecliningKeepsMaxHpAndOpensTheGateWithoutTheFlash) {
     PlayerStatus& hero = *PlayerStatus::instance;
     const int32_t maxBefore = hero.MaxHp();
     ASSERT_TRUE(TouchDevil());
+    ui->selectedSkillText->text = "";
     Panel().TouchDeclineButton();
     EXPECT_EQ(hero.MaxHp(), maxBefore);
     EXPECT_EQ(hero.devilCount, 0);
     EXPECT_FALSE(ui->devilPanel->activeSelf());
-    EXPECT_EQ(ui->selectedSkillTextCount, 0);
+    EXPECT_EQ(ui->selectedSkillText->text, "");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OnDevilPanel"), 0);
     EXPECT_TRUE(game->isActGateAni);
     // The hero walks on through the open gate.
@@ -95,13 +103,19 @@ TEST_F(DevilTest, TouchDuringAnotherPanelWaitsAndOpensRightAfterIt) {
     ClearEliteRoom();
     engine::PlayerPrefs::SetInt("OnDevilPanel", 1);
     engine::PlayerPrefs::SetInt("OnDevilPanel0", 12);
-    ui->OnUIPanel = true;  // a level-up choice is up
+    ui->OnSkillSelectPanel(false);  // a level-up choice is up
+    ASSERT_TRUE(SkillChoiceOpen());
     PlayerStatus::instance->transform()->SetPosition(game->devil->transform()->position());
     StepFrames(10);
     EXPECT_FALSE(ui->devilPanel->activeSelf());
-    ui->OnUIPanel = false;
-    StepFrames(2);
-    EXPECT_TRUE(ui->devilPanel->activeSelf());
+    ASSERT_GE(TakePick(), 0);
+    // It opens as soon as the screen is free (after any further choice the room's experience brought).
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            AnswerOpenChoice();
+            return ui->devilPanel->activeSelf();
+        },
+        120));
     EXPECT_EQ(Panel().skillIdx, 12);  // the restored offer, not a new roll
 }
 

@@ -15,6 +15,9 @@ class OfferTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
+        // A new player's first hero with a bow: a hero of an attack class is offered level-up skills.
+        player->playerWeaponType = 3;
+        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
         LoadStage();
         BeginPlay();
         ui = UIManager::instance;
@@ -25,7 +28,13 @@ protected:
     // Puts the hero on the figure's spot and steps until `reached` holds (at most 2 s).
     bool WalkOnto(engine::Component& figure, const std::function<bool()>& reached) {
         PlayerStatus::instance->transform()->SetPosition(figure.transform()->position());
-        return RunUntil(reached, 120);
+        // A level-up choice that opens on the way (the room's experience) is answered first.
+        return RunUntil(
+            [&] {
+                AnswerOpenChoice();
+                return reached();
+            },
+            240);
     }
 
     // Enters room `room` from the one before it.

@@ -1,0 +1,195 @@
+#include "content/stage/mode_panels.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/hero/skill_button.h"
+#include "game/hero/skill_manager.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/ui/raid_skill_panel_manager.h"
+#include "game/stage/ui/skill_panel_animator_event.h"
+#include "game/stage/ui_manager.h"
+
+namespace content::stage {
+
+namespace {
+
+using engine::AnimationClipInfo;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+
+engine::GameObject* Node(const std::string& name, engine::Transform* parent, bool active = true) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    go->SetActive(active);
+    return go;
+}
+
+template <typename T>
+T* Ui(const std::string& name, engine::Transform* parent, bool active = true) {
+    return Node(name, parent, active)->AddComponent<T>();
+}
+
+engine::RectTransform* Rect(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
+
+// A button with its face at a place of its own, so that a touch there reaches it.
+engine::Button* Choice(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 size, std::function<void()> onClick, bool active = true) {
+    auto* button = Ui<engine::Button>(name, parent, active);
+    button->onClick.AddListener(std::move(onClick));
+    button->gameObject()->AddComponent<engine::Image>();
+    engine::RectTransform* rect = Rect(button->gameObject());
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return button;
+}
+
+// Trigger "On" plays `clip` seconds (with `event` at its end when given), then holds still; "On" again
+// replays it.
+std::shared_ptr<const AnimatorController> OnController(const std::string& name, float clip,
+                                                       const char* event) {
+    auto c = std::make_shared<AnimatorController>(name);
+    c->AddTrigger("On");
+    engine::AnimatorControllerLayer& layer = c->AddLayer();
+    layer.AddState("Idle", std::make_shared<AnimationClipInfo>("Idle", 1.0f));
+    auto on = std::make_shared<AnimationClipInfo>("On", clip);
+    if (event) on->AddEvent(clip, event);
+    layer.AddState("On", on);
+    layer.AddState("Shown", std::make_shared<AnimationClipInfo>("Shown", 1.0f));
+    layer.defaultState = "Idle";
+    layer.AddAnyStateTransition("On", {AnimatorCondition::If("On")}).canTransitionToSelf = true;
+    layer.AddExitTransition("On", "Shown");
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> DetailController() {
+    static const std::shared_ptr<const AnimatorController> made = [] {
+        auto c = std::make_shared<AnimatorController>("SkillDetail");
+        c->AddTrigger("ExpOn");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<AnimationClipInfo>("Idle", 1.0f));
+        layer.AddState("ExpOn", std::make_shared<AnimationClipInfo>("ExpOn", 0.3f));
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("ExpOn", {AnimatorCondition::If("ExpOn")});
+        return c;
+    }();
+    return made;
+}
+
+void BuildOffer(engine::Transform* panel, int32_t i) {
+    const std::string n = std::to_string(i);
+    const float x = -360.0f + 360.0f * static_cast<float>(i);
+    engine::GameObject* go = Node("SkillButton" + n, panel);
+    auto* offer = go->AddComponent<SkillButton>();
+    engine::Ref<SkillButton> o(offer);
+    auto* button = go->AddComponent<engine::Button>();
+    button->onClick.AddListener([o] {
+        if (o) o->TouchSkillButton();
+    });
+    go->AddComponent<engine::Image>();
+    Rect(go)->SetAnchoredPosition(engine::Vector2(x, -100.0f));
+    Rect(go)->SetSizeDelta(engine::Vector2(320.0f, 420.0f));
+    offer->skillImage = Ui<engine::Image>("Icon", go->transform());
+    offer->skillCategory = Ui<engine::Image>("Category", go->transform());
+    offer->skillNameText = Ui<engine::Text>("Name", go->transform());
+    // The description bubble over the offer and the button that shows it.
+    engine::GameObject* bubble = Node("SkillDetail" + n, panel, false);
+    Ui<engine::Text>("Text", bubble->transform());
+    bubble->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(DetailController());
+    Choice("SkillDetailButton" + n, panel, {x, 200.0f}, {120.0f, 120.0f}, [i] {
+        if (SkillManager::instance) SkillManager::instance->ShowSkillDetail(i);
+    });
+}
+
+}  // namespace
+
+void BuildSkillSelectPanel(UIManager& ui, GameManager* game, engine::Transform* canvas,
+                           engine::Transform* hud) {
+    engine::GameObject* panel = Node("SkillSelectPanel", canvas, false);
+    ui.SkillSelectPanel = panel;
+    ui.skillSelectAnimator = panel->AddComponent<engine::Animator>();
+    static const auto opening = OnController("SkillSelectPanel", 0.5f, "OnSkillButton");
+    ui.skillSelectAnimator->SetRuntimeAnimatorController(opening);
+    panel->AddComponent<SkillPanelAnimatorEvent>();
+    ui.skillLevelUpImgae = Node("LevelUpImage", panel->transform(), false);
+    for (int32_t i = 0; i < 3; ++i) BuildOffer(panel->transform(), i);
+    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+    if (game && mode >= 0 && mode <= 3) {
+        engine::Ref<GameManager> g(game);
+        ui.skillResetButton = Choice(
+            "SkillResetButton", panel->transform(), {0.0f, -420.0f}, {300.0f, 120.0f},
+            [g] {
+                if (g) g->CanResetSkill();
+            },
+            false);
+    }
+    engine::GameObject* flash = Node("SelectedSkillText", hud);
+    ui.selectedSkillText = flash->AddComponent<engine::Text>();
+    ui.selectedSkillTextAnimator = flash->AddComponent<engine::Animator>();
+    static const auto flashing = OnController("SelectedSkillText", 1.0f, nullptr);
+    ui.selectedSkillTextAnimator->SetRuntimeAnimatorController(flashing);
+}
+
+void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills) {
+    if (!ui.SkillSelectPanel) return;
+    engine::Transform* panel = ui.SkillSelectPanel->transform();
+    for (size_t i = 0; i < skills.skillButtons.size(); ++i) {
+        const std::string n = std::to_string(i);
+        if (engine::Transform* offer = panel->Find("SkillButton" + n))
+            skills.skillButtons[i] = offer->gameObject()->GetComponent<SkillButton>();
+        if (engine::Transform* bubble = panel->Find("SkillDetail" + n)) {
+            skills.skillDetailAnimators[i] = bubble->gameObject()->GetComponent<engine::Animator>();
+            if (engine::Transform* text = bubble->Find("Text"))
+                skills.skillDetailTexts[i] = text->gameObject()->GetComponent<engine::Text>();
+        }
+    }
+}
+
+void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
+    const GameMode mode = GameModeManager::CurrentMode();
+    if (mode == GameMode::Event_Top_Path) {
+        engine::GameObject* map = Node("TopPathPanel", canvas, false);
+        engine::Transform* m = map->transform();
+        ui.topPathPanel = map;
+        ui.pathDesStageText = Ui<engine::Text>("NextBossFloor", m);
+        ui.pathHeroImage = Ui<engine::Image>("HeroImage", m);
+        ui.pathHpBarRect = Rect(Node("HpBar", m));
+        ui.pathManaBarRect = Rect(Node("ManaBar", m));
+        ui.pathHpText = Ui<engine::Text>("HpText", m);
+        ui.pathManaText = Ui<engine::Text>("ManaText", m);
+        ui.pathPointText = Ui<engine::Text>("PointText", m);
+    }
+    if (mode == GameMode::Raid) {
+        engine::GameObject* skills = Node("RaidSkillPanel", canvas, false);
+        ui.raidSkillPanel = skills;
+        ui.raidSkillPanelManager = skills->AddComponent<RaidSkillPanelManager>();
+        engine::GameObject* list = Node("RaidHeroDamages", hud);
+        for (size_t i = 0; i < ui.raidHeroDamages.size(); ++i) {
+            engine::GameObject* entry = Node("HeroDamage" + std::to_string(i), list->transform());
+            ui.raidHeroDamages[i] = entry;
+            ui.raidHeroImages[i] = Ui<engine::Image>("HeroImage", entry->transform());
+            ui.raidHeroDamgeTexts[i] = Ui<engine::Text>("Damage", entry->transform());
+        }
+        ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
+        ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
+    }
+}
+
+void RegisterModePanelTemplates() {
+    engine::AnimationEvents::Register<SkillPanelAnimatorEvent>("OnSkillButton",
+                                                               &SkillPanelAnimatorEvent::OnSkillButton);
+}
+
+}  // namespace content::stage

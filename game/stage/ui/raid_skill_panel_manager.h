@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/behaviour.h"
+
+// The raid's skill panel logic, on the raid skill panel: it fills the panel with the rows of skill sets
+// to choose from; its choice closes the panel through `UIManager::OffRaidSkillPanel`. The raid mode
+// gives the panel its rows by overriding `InitSkillPanel`.
+class RaidSkillPanelManager : public engine::Behaviour {
+public:
+    virtual void InitSkillPanel() {}
+};
+
+// What the raid panels read of the raid's manager, which implements it; the stage interface finds it on
+// the running mode manager.
+class RaidStageMode {
+public:
+    virtual ~RaidStageMode() = default;
+    // The damage dealt to the boss so far in the raid, the manager's `TotalDamage`.
+    virtual int64_t RaidTotalDamage() const = 0;
+};
