@@ -35,6 +35,8 @@ class Event_Mode_Manager;
 // keeps the feature buttons and badges in step with the player record and the server switches, runs the
 // energy-advert countdown, and starts every game mode (its local checks, one start request, the scene
 // change).
+class Notice_Reward_NameTag;
+
 class LobbyManager : public engine::Behaviour {
 public:
     static LobbyManager* instance;
@@ -210,4 +212,9 @@ public:
     // ---- hero page ----
     // The captain figure's touch zones and the hero voice channel (the hero page's skin change and reveal).
     engine::Ref<LobbyHeroSpineManager> lobbyHeroSpineManager;
+
+public:
+    // ---- reward popups and the package shop (shop screens) ----
+    // The won-name-tag popup.
+    engine::Ref<Notice_Reward_NameTag> notice_reward_nametag;
 };
