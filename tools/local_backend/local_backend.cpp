@@ -255,6 +255,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     // The castle.
     if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
+    // The diamond shop, the free daily package and the mystic cube.
+    if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     return GenericFailure();
 }
@@ -281,8 +283,8 @@ Reply LocalBackend::VersionCheck() {
     body["event_special_end_date"] = end;
     body["event_draw_index"] = 1;
     body["event_draw_end_date"] = end;
-    body["mystic_cube_index"] = 1;
-    body["mystic_cube_end_date"] = end;
+    body["mystic_cube_index"] = configuration_.mysticCubeSeason;
+    body["mystic_cube_end_date"] = configuration_.mysticCubeRunning ? end : ServerZoneNow(-24 * 3600);
     body["pvp_season"] = 1;
     body["pvp_end_date"] = end;
     body["golden_carriage_season"] = 1;

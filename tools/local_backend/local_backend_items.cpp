@@ -153,7 +153,8 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
     for (const auto& row : levels)
         configuration_.itemLevelPrices[To32(row[0])] = {To32(row[1]), To32(row[2])};
     lock.unlock();
-    return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error);
+    return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error) &&
+           LoadSkinTable(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must
