@@ -89,19 +89,27 @@ void Mystic_Cube_Result::Init_Slot(int32_t kind, int32_t count, int32_t detail) 
     const std::string xAmount = "x" + std::to_string(count);
     switch (kind) {
         case 1:
-            card(0), frame(2), picture(kShopAtlas, GoldPicture(count));
+            card(0);
+            frame(2);
+            picture(kShopAtlas, GoldPicture(count));
             texts(Text("Lobby_Shop_Tap_2"), engine::Format("{0:#,##0}", count));
             break;
         case 2:
-            card(0), frame(2), picture(kShopAtlas, RubyPicture(count));
+            card(0);
+            frame(2);
+            picture(kShopAtlas, RubyPicture(count));
             texts(Text("Lobby_Shop_Tap_1"), std::to_string(count));
             break;
         case 3:
-            card(0), frame(2), picture(kScrollAtlas, detail - 1);
+            card(0);
+            frame(2);
+            picture(kScrollAtlas, detail - 1);
             texts(ScrollName(detail - 1), xAmount);
             break;
         case 4:
-            card(1), frame(3), picture(kScrollAtlas, 12);
+            card(1);
+            frame(3);
+            picture(kScrollAtlas, 12);
             texts(ScrollName(12), CountUnlessOne(count));
             break;
         case 5: {
@@ -115,24 +123,34 @@ void Mystic_Cube_Result::Init_Slot(int32_t kind, int32_t count, int32_t detail) 
         }
         case 6:
         case 7:
-            card(1), frame(kind == 6 ? 2 : 3), picture(kItemAtlas, detail);
+            card(1);
+            frame(kind == 6 ? 2 : 3);
+            picture(kItemAtlas, detail);
             texts(ItemName(detail), std::string());
             break;
         case 8:
-            card(1), frame(4), picture(kTopItemAtlas, detail);
+            card(1);
+            frame(4);
+            picture(kTopItemAtlas, detail);
             texts(ItemName(detail), std::string());
             break;
         case 9:
         case 10:
-            card(0), frame(2), picture(kScrollAtlas, kind == 9 ? 13 : 14);
+            card(0);
+            frame(2);
+            picture(kScrollAtlas, kind == 9 ? 13 : 14);
             texts(ScrollName(kind == 9 ? 13 : 14), CountUnlessOne(count));
             break;
         case 11:
-            card(1), frame(3), picture(kScrollAtlas, 16);
+            card(1);
+            frame(3);
+            picture(kScrollAtlas, 16);
             texts(ScrollName(16), CountUnlessOne(count));
             break;
         case 12:
-            card(2), frame(5), picture(kTokenAtlas, detail - 1);
+            card(2);
+            frame(5);
+            picture(kTokenAtlas, detail - 1);
             texts(LastName(detail - 1) + " " + Text("Hero_Token"), xAmount);
             break;
         case 99: {

@@ -342,6 +342,8 @@ Reply LocalBackend::Login(const json& request) {
         RollPassDay(account->userIndex, account->record);
         store_.SetRecord(account->userIndex, account->record);
     }
+    // The free daily package renews with the shop's daily reset.
+    if (RollFreePackDay(account->record)) store_.SetRecord(account->userIndex, account->record);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_index"] = account->userIndex;

@@ -293,6 +293,9 @@ public:
 private:
     Reply HandleShop2(const std::string& path, const nlohmann::json& request);
     bool LoadSkinTable(const std::string& folder, std::string* error);
+    // Clears a free daily package taken before today's reset (06:00 in the server zone); true when it
+    // changed the record.
+    static bool RollFreePackDay(nlohmann::ordered_json& record);
     Reply DiamondShop(const nlohmann::json& request);
     Reply DailyFreePackage(const nlohmann::json& request);
     bool CubeSeasonOpen(int64_t season) const;

@@ -168,8 +168,8 @@ Reply LocalBackend::DailyFreePackage(const json& request) {
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Msg("ERROR");
     ordered_json& record = account->record;
+    RollFreePackDay(record);
     const int64_t day = (ZoneSeconds() - kFreePackResetSeconds) / 86400;
-    if (Stored(record, "free_pack_day") != day) record["is_daily_free_pack"] = false;
     const auto taken = record.find("is_daily_free_pack");
     if (taken != record.end() && taken->is_boolean() && taken->get<bool>()) return Msg("NO");
     const int32_t heroes = HeroCount();
@@ -188,6 +188,15 @@ Reply LocalBackend::DailyFreePackage(const json& request) {
     body["msg"] = "OK";
     body["byte_parameter"] = hero;
     return Json(body);
+}
+
+bool LocalBackend::RollFreePackDay(ordered_json& record) {
+    const int64_t day = (ZoneSeconds() - kFreePackResetSeconds) / 86400;
+    const auto taken = record.find("is_daily_free_pack");
+    const bool isTaken = taken != record.end() && taken->is_boolean() && taken->get<bool>();
+    if (!isTaken || Stored(record, "free_pack_day") == day) return false;
+    record["is_daily_free_pack"] = false;
+    return true;
 }
 
 // ---- the mystic cube ----

@@ -199,8 +199,10 @@ TEST_F(CubeRequestsTest, TheFreeDailyPackageIsGivenOnceADay) {
     EXPECT_TRUE(Record()["is_daily_free_pack"].get<bool>());
     EXPECT_EQ(Request([&](auto cb) { server->Daily_Free_Package(cb); }), "NO");
     EXPECT_EQ(Stored("ruby"), ruby + 100);
-    // The next day's first claim is given again.
+    // A package taken before today's reset is offered again at the next login and can be claimed.
     Set("free_pack_day", Stored("free_pack_day") - 1);
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-C", cb); }), "OK");
+    EXPECT_FALSE(player->isDailyFreePack);
     EXPECT_EQ(Request([&](auto cb) { server->Daily_Free_Package(cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 200);
 }
