@@ -30,13 +30,12 @@ class ShopManager;
 class TaxManager;
 class Event_Manager;
 class Event_Mode_Manager;
+class Notice_Reward_NameTag;
 
 // The lobby scene's root: it holds the lobby's screens for the others to reach, shows the captain,
 // keeps the feature buttons and badges in step with the player record and the server switches, runs the
 // energy-advert countdown, and starts every game mode (its local checks, one start request, the scene
 // change).
-class Notice_Reward_NameTag;
-
 class LobbyManager : public engine::Behaviour {
 public:
     static LobbyManager* instance;
