@@ -1,5 +1,6 @@
 #include "content/scenes/shop_panels.h"
 
+#include <functional>
 #include <string>
 
 #include "content/scenes/scene_parts.h"
@@ -7,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
@@ -14,7 +16,13 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/box_hero_result_panel.h"
 #include "game/shop/buy_box_result_panel.h"
+#include "game/shop/diamond_shop_manager.h"
+#include "game/shop/mystic_cube_manager.h"
+#include "game/shop/mystic_cube_mission_manager.h"
+#include "game/shop/mystic_cube_result_panel.h"
 #include "game/shop/notice_reward_manager.h"
+#include "game/shop/notice_reward_nametag.h"
+#include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_scroll_manager.h"
 
@@ -224,17 +232,252 @@ void BuildHeroResult(engine::GameObject& root) {
         result->results[k] = card("Card " + std::to_string(k));
 }
 
+// A button that runs `click` when pressed.
+engine::Button* Press(const std::string& name, engine::Transform* parent, std::function<void()> click) {
+    auto* button = Part<engine::Button>(name, parent);
+    button->onClick.AddListener(std::move(click));
+    return button;
+}
+
+void BuildNametagPopup(Notice_Reward_NameTag& popup, engine::Transform* ui) {
+    popup.notice_nametag_panel = MakePopup("Name Tag Reward Panel", ui);
+    engine::Transform* root = popup.notice_nametag_panel->transform();
+    popup.reward_image = Picture("Name Tag", root);
+    popup.reward_name = Label("Title", root);
+}
+
+void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
+    const engine::Ref<Diamond_Shop_Manager> ref(&dia);
+    dia.shop_panel = MakePopup("Diamond Shop Panel", ui);
+    engine::Transform* shop = dia.shop_panel->transform();
+    dia.my_diamond = Label("Diamonds", shop);
+    dia.content = Node("Content", shop)->GetComponent<engine::RectTransform>();
+    for (int32_t offer = 1; offer <= 8; ++offer) {
+        Press("Offer " + std::to_string(offer), dia.content->transform(), [ref, offer] {
+            if (ref) ref->Buy_Check(offer);
+        });
+    }
+    dia.buy_check_panel = MakePopup("Diamond Shop Confirm", ui);
+    dia.product_name = Label("Product", dia.buy_check_panel->transform());
+    Press("Buy", dia.buy_check_panel->transform(), [ref] {
+        if (ref) ref->Buy_Server();
+    });
+}
+
+void BuildCubeCard(Mystic_Cube_Result& card, Mystic_Cube_Result_Panel& panel) {
+    engine::Transform* t = card.transform();
+    card.result_panel_script = &panel;
+    card.card_image = Picture("Card", t);
+    card.reward_grade_img = Picture("Grade", t);
+    card.reward_img = Picture("Prize", t);
+    card.reward_name = Label("Name", t);
+    card.reward_amount = Label("Amount", t);
+    card.limited_obj = Node("Limited", t);
+    card.limited_obj->SetActive(false);
+}
+
+void BuildCubeResult(Mystic_Cube_Result_Panel& result, engine::Transform* host) {
+    result.panel = MakePopup("Cube Result Panel", host);
+    engine::Transform* t = result.panel->transform();
+    result.cube_3d = Node("Cube", t);
+    result.eff_ready = Node("Ready", t);
+    result.eff_explosion = Node("Explosion", t);
+    result.eff_open_circle = Node("Open Circle", t);
+    for (engine::GameObject* hidden :
+         {result.eff_ready.get(), result.eff_explosion.get(), result.eff_open_circle.get()})
+        hidden->SetActive(false);
+    result.result_once = Part<Mystic_Cube_Result>("Card", t);
+    BuildCubeCard(*result.result_once, result);
+    result.result_once->gameObject()->SetActive(false);
+    result.results_obj = Node("Ten Cards", t);
+    for (size_t k = 0; k < result.results.size(); ++k) {
+        result.results[k] =
+            Part<Mystic_Cube_Result>("Card " + std::to_string(k), result.results_obj->transform());
+        BuildCubeCard(*result.results[k], result);
+    }
+    result.results_obj->SetActive(false);
+    const engine::Ref<Mystic_Cube_Result_Panel> ref(&result);
+    result.close_btn = Press("Close", t, [ref] {
+                           if (ref) ref->Close_result();
+                       })->gameObject();
+    result.close_btn->SetActive(false);
+}
+
+void BuildMysticCube(engine::GameObject& root) {
+    auto* cube = root.AddComponent<Mystic_Cube_Manager>();
+    const engine::Ref<Mystic_Cube_Manager> ref(cube);
+    engine::Transform* t = root.transform();
+    cube->my_cube_text = Label("Cubes", t);
+    cube->my_dia_text = Label("Diamonds", t);
+    cube->title_image = Picture("Title", t);
+    cube->title_text = Label("Title Text", t);
+    cube->title_outlines[0] = cube->title_text->gameObject()->AddComponent<engine::Outline>();
+    cube->title_outlines[1] = Part<engine::Outline>("Title Outline", t);
+    cube->detail_text = Label("Detail", t);
+    cube->detail_outline = cube->detail_text->gameObject()->AddComponent<engine::Outline>();
+    cube->panel_image = Picture("Panel", t);
+    cube->nametag_image = Picture("Name Tag", t);
+    cube->nametag_anim = cube->nametag_image->gameObject()->AddComponent<engine::Animator>();
+    cube->nametag_nickname = Label("Nickname", cube->nametag_image->transform());
+    cube->nametag_check = Node("Owned", cube->nametag_image->transform());
+    cube->nametag_get_btn = Press("Get Name Tag", t, [ref] {
+                                if (ref) ref->Get_NameTag();
+                            })->gameObject();
+    cube->next_btn = Press("Next Season", t, [ref] {
+                         if (ref) ref->Next_Season();
+                     })->gameObject();
+    cube->before_btn = Press("Before Season", t, [ref] {
+                           if (ref) ref->Before_Season();
+                       })->gameObject();
+    for (size_t j = 0; j < cube->limited_slot_images.size(); ++j) {
+        const int32_t index = static_cast<int32_t>(j);
+        engine::Button* slot = Press("Limited " + std::to_string(j), t, [ref, index] {
+            if (ref) ref->Open_Limited_Panel(index);
+        });
+        cube->limited_slot_images[j] = slot->gameObject()->AddComponent<engine::Image>();
+        cube->limited_slot_names[j] = Label("Name", slot->transform());
+        cube->limited_slot_checks[j] = Node("Owned", slot->transform());
+        cube->limited_slot_shining[j] = Node("Shine", slot->transform());
+    }
+    cube->percent_text = Label("Prize Kinds", t);
+    cube->open_text[0] = Label("Open One", Press("Open One Button", t, [ref] {
+                                               if (ref) ref->Open_Buy_Check(true);
+                                           })->transform());
+    cube->open_text[1] = Label("Open Ten", Press("Open Ten Button", t, [ref] {
+                                               if (ref) ref->Open_Buy_Check(false);
+                                           })->transform());
+    cube->open_check_panel = MakePopup("Open Confirm", t);
+    cube->open_image_10 = Node("Ten Cubes", cube->open_check_panel->transform());
+    Press("Accept", cube->open_check_panel->transform(), [ref] {
+        if (ref) ref->Open_Mystic_Cube_Server();
+    });
+    cube->buy_cube_panel = MakePopup("Buy Cube Panel", t);
+    cube->buy_names[0] =
+        Label("Diamond Entry", Press("Buy With Diamonds", cube->buy_cube_panel->transform(), [ref] {
+                                   if (ref) ref->Buy_Mystic_Cube_Dia();
+                               })->transform());
+    cube->remain_time = Label("Remain", t);
+    cube->pity_obj = Node("Pity", t);
+    cube->pity_bar = Node("Bar", cube->pity_obj->transform())->GetComponent<engine::RectTransform>();
+    cube->pity_bar_eff = Node("Bar Effect", cube->pity_obj->transform());
+    cube->pity_count = Label("Count", cube->pity_obj->transform());
+    cube->pity_btn = Press("Claim", cube->pity_obj->transform(), [ref] {
+        if (ref) ref->Click_Pity();
+    });
+    cube->pity_ready_eff = Node("Ready Effect", cube->pity_obj->transform());
+    cube->pity_ready_text = Node("Ready Text", cube->pity_obj->transform());
+    cube->pity_block = Node("Pity Cover", t);
+    cube->pity_ment = Label("Text", cube->pity_block->transform());
+    cube->preview_limited_panel = MakePopup("Limited Preview", t);
+    engine::Transform* preview = cube->preview_limited_panel->transform();
+    cube->preview_name = Label("Hero", preview);
+    cube->preview_skin_name = Label("Skin", preview);
+    cube->preview_skin_unique = Label("Unique", preview);
+    cube->preview_skin_common = Label("Common", preview);
+    cube->heroSpine = Part<SpineFigureLayer>("Figure", preview);
+    cube->description_panel = MakePopup("Description", t);
+    cube->description_info = Node("Info", cube->description_panel->transform());
+    cube->description_percent = Node("Percent", cube->description_panel->transform());
+    Press("Description Button", t, [ref] {
+        if (ref) ref->Open_Description_Panel();
+    });
+    Press("Close Button", t, [ref] {
+        if (ref) ref->Close_Panel();
+    });
+    cube->result_manager = Part<Mystic_Cube_Result_Panel>("Cube Result", t);
+    BuildCubeResult(*cube->result_manager, cube->result_manager->transform());
+}
+
+void BuildCubeMissions(engine::GameObject& root) {
+    auto* board = root.AddComponent<Mystic_Cube_Mission_Manager>();
+    engine::Transform* t = root.transform();
+    board->remainTimeText = Label("Remain", t);
+    engine::Transform* list = Node("Missions", t)->transform();
+    for (size_t m = 0; m < board->mission_slots.size(); ++m) {
+        auto* slot = Part<Mystic_Cube_Mission_Slot>("Mission " + std::to_string(m), list);
+        engine::Transform* s = slot->transform();
+        slot->mission_manager = board;
+        slot->mission_title = Label("Title", s);
+        slot->mission_count = Label("Count", s);
+        slot->mission_icon = Picture("Icon", s);
+        slot->slideImageRT = Node("Bar", s)->GetComponent<engine::RectTransform>();
+        const engine::Ref<Mystic_Cube_Mission_Slot> ref(slot);
+        slot->achieveButton = Press("Claim", s, [ref] {
+                                  if (ref) ref->Touch_Achieve_Button();
+                              })->gameObject();
+        slot->achieveButton->SetActive(false);
+        slot->blockPanel = Node("Done", s);
+        slot->blockPanel->SetActive(false);
+        board->mission_slots[m] = slot;
+    }
+}
+
+void BuildPackageShop(engine::GameObject& root) {
+    auto* shop = root.AddComponent<Package_Shop_Manager>();
+    const engine::Ref<Package_Shop_Manager> ref(shop);
+    engine::Transform* t = root.transform();
+    const char* pages[] = {"One-off", "Daily", "Weekly"};
+    for (size_t n = 0; n < 3; ++n) {
+        const int32_t page = static_cast<int32_t>(n);
+        shop->category_titles[n] = Label("Title", Press(std::string(pages[n]) + " Tab", t, [ref, page] {
+                                                      if (ref) ref->Open_Package_Shop(page);
+                                                  })->transform());
+        shop->package_contents[n] = Node(std::string(pages[n]) + " Page", t);
+        shop->contents[n] =
+            Node("Content", shop->package_contents[n]->transform())->GetComponent<engine::RectTransform>();
+    }
+    auto cards = [](auto& buttons, auto& covers, engine::Transform* page, const std::string& name) {
+        for (size_t k = 0; k < buttons.size(); ++k) {
+            buttons[k] = Part<engine::Button>(name + " " + std::to_string(k), page);
+            covers[k] = Node("Sold Out", buttons[k]->transform());
+            covers[k]->SetActive(false);
+        }
+    };
+    cards(shop->package_btns, shop->packages_soldouts, shop->contents[0]->transform(), "Package");
+    cards(shop->daily_btns, shop->daily_soldouts, shop->contents[1]->transform(), "Daily");
+    cards(shop->weekly_btns, shop->weekly_soldouts, shop->contents[2]->transform(), "Weekly");
+    // One-off cards 3 to 5 are shown only once their switch is set.
+    for (size_t k = 3; k < 6; ++k) shop->package_btns[k]->gameObject()->SetActive(false);
+    shop->daily_btns[0]->onClick.AddListener([ref] {
+        if (ref) ref->Buy_Daily_Free_Package();
+    });
+    shop->highlight_free = Node("Highlight", shop->daily_btns[0]->transform());
+    for (size_t k = 0; k < 3; ++k) {
+        shop->weekly_hero_images[k] = Picture("Hero", shop->weekly_btns[k]->transform());
+        shop->weekly_mastery_images[k] = Picture("Mastery", shop->weekly_btns[3 + k]->transform());
+    }
+    shop->remain_time_monthly = Label("Remain", shop->package_contents[0]->transform());
+    shop->remain_time_daily = Label("Remain", shop->package_contents[1]->transform());
+    shop->remain_time_weekly = Label("Remain", shop->package_contents[2]->transform());
+}
+
 }  // namespace
 
 void BuildShopPanels(engine::Transform* ui, LobbyManager& lobby, PopupManager& popups) {
     if (lobby.notice_reward_manager) BuildRewardPopup(*lobby.notice_reward_manager);
     if (lobby.buyBoxResultPanel) BuildItemBoxResult(*lobby.buyBoxResultPanel, lobby);
     if (popups.shop) BuildShop(*popups.shop, ui, lobby);
+    // The won-name-tag popup and the diamond shop.
+    lobby.notice_reward_nametag = Part<Notice_Reward_NameTag>("Name Tag Reward", ui);
+    BuildNametagPopup(*lobby.notice_reward_nametag, ui);
+    if (popups.shop && popups.shop->dia_shop_btn) {
+        auto* dia = Part<Diamond_Shop_Manager>("Diamond Shop", ui);
+        BuildDiamondShop(*dia, ui);
+        auto* open = popups.shop->dia_shop_btn->AddComponent<engine::Button>();
+        open->onClick.AddListener([ref = engine::Ref<Diamond_Shop_Manager>(dia)] {
+            if (ref) ref->Open_Shop();
+        });
+    }
 }
 
 void RegisterShopTemplates() {
     engine::RegisterTemplate(ShopManager::kHeroResultPath,
                              [](engine::GameObject& root) { BuildHeroResult(root); });
+    engine::RegisterTemplate(ShopManager::kMysticCubePath,
+                             [](engine::GameObject& root) { BuildMysticCube(root); });
+    engine::RegisterTemplate(LobbyManager::kPackageShopPath,
+                             [](engine::GameObject& root) { BuildPackageShop(root); });
+    engine::RegisterTemplate(kCubeMissionPath, [](engine::GameObject& root) { BuildCubeMissions(root); });
 }
 
 void RegisterShopAnimationEvents() {

@@ -28,8 +28,8 @@ void RegisterLobbyTemplates() {
         scenes::Node("Start Button", root.transform());
         root.SetActive(false);
     });
-    // The screens the lobby creates on first use and keeps for the rest of the visit.
-    engine::RegisterTemplate(LobbyManager::kPackageShopPath, [](engine::GameObject&) {});
+    // The screens the lobby creates on first use and keeps for the rest of the visit (the package shop is
+    // registered with the shop's panels).
     engine::RegisterTemplate(LobbyManager::kCrownPassPath, [](engine::GameObject&) {});
     engine::RegisterTemplate(LobbyManager::kGoldenCarriagePath, [](engine::GameObject&) {});
     // The chapter panel's hero picker with its slot list.

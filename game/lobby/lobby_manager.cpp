@@ -22,6 +22,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/lobby_arrival.h"
+#include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/chat_test.h"
 
@@ -377,13 +378,16 @@ bool LobbyManager::OpenLobbyStoryPanel() {
 }
 
 void LobbyManager::TouchPackageShopButton() {
-    if (!package_shop_manager) {
+    const bool first = !package_shop_manager;
+    if (first) {
         engine::Transform* parent = package_shop_parent ? package_shop_parent->transform() : transform();
         package_shop_manager = CreateFromResource(kPackageShopPath, parent);
         if (!package_shop_manager) return;
         Show(package_alarm, false);
     }
     ++packageShopOpenings;
+    if (auto* packages = package_shop_manager->GetComponentInChildren<Package_Shop_Manager>(true))
+        packages->Init_Packages(first);
     if (package_shop_parent) package_shop_parent->FastOpen();
 }
 

@@ -33,6 +33,7 @@ class Event_Manager;
 class Event_Mode_Manager;
 class EventTapPanelManger;
 class Event_Daily_Manager;
+class Notice_Reward_NameTag;
 
 // The lobby scene's root: it holds the lobby's screens for the others to reach, shows the captain,
 // keeps the feature buttons and badges in step with the player record and the server switches, runs the
@@ -231,4 +232,7 @@ public:
     // ---- smithy ----
     // The item comparison popup the item-info popup's compare button fills.
     engine::Ref<Compare_Items_Manager> compare_item_manager;
+    // ---- reward popups and the package shop (shop screens) ----
+    // The won-name-tag popup.
+    engine::Ref<Notice_Reward_NameTag> notice_reward_nametag;
 };

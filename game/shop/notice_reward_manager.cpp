@@ -138,11 +138,17 @@ void Notice_Reward_Manager::Awake() {
     server->lobbyHooks.Open_Reward_Panel = [self](int32_t type, int32_t index, int32_t detail_index) {
         if (self) self->Open_Reward_Panel(type, index, detail_index);
     };
+    server->lobbyHooks.Open_Reward_Panel_Mail = [self](int32_t type_1, int32_t amount_1, int32_t type_2,
+                                                       int32_t amount_2) {
+        if (self) self->Open_Reward_Panel_Mail(type_1, amount_1, type_2, amount_2);
+    };
 }
 
 void Notice_Reward_Manager::OnDestroy() {
     ServerFunction* server = ServerFunction::instance;
-    if (server) server->lobbyHooks.Open_Reward_Panel = nullptr;
+    if (!server) return;
+    server->lobbyHooks.Open_Reward_Panel = nullptr;
+    server->lobbyHooks.Open_Reward_Panel_Mail = nullptr;
 }
 
 // ---- layouts ----

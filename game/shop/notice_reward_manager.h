@@ -56,6 +56,30 @@ public:
     // Closes the popup; the first close after the lobby asked for it starts the captain tutorial.
     void CloseRewardPanel();
 
+    // ---- the timed events' openers, each numbering its rewards its own way ----
+    // Special event: attendance day (type 0), roulette prize (type 1: kind and amount), token shop row
+    // (type 2). Display only.
+    void Open_Reward_Panel_Event(int32_t type, int32_t index = -1, int32_t detail_index = -1);
+    // Event draw: the cumulative reward of `_rewardIdx` draws (type 1). Display only.
+    void Open_Reward_Panel_Draw(int32_t _type, int32_t _rewardIdx, int32_t _heroIdx = -1);
+    // Bingo: a cell's reward (type 0, cell 1 to 36, hero number, lines completed) or a line-count
+    // reward (type 1). Display only.
+    void Open_Reward_Panel_Bingo(int32_t type, int32_t index, int32_t heroIdx = 0, int32_t lineReward = 0);
+    void Open_Reward_Panel_BingoToken(std::shared_ptr<engine::Sprite> tokenImage);
+    // Golden carriage: an item bought with ruby (types 0 to 2) or the free daily pack (type 3).
+    void Open_Reward_Panel_Golden(int32_t type, int32_t index = -1);
+    // Side-story board: step reward 0 to 11 or the board's hero (-1). Credits the reward, once per claim.
+    void Open_Reward_Panel_Anniversary(int32_t reward_index);
+    // New-year attendance board: day 1 to 7. Credits the reward, once per claim.
+    void Open_Reward_Panel_Attend_Year(int32_t reward_index);
+
+    // ---- mail and package openers (display only) ----
+    // One mail reward (`type_2` -1) or two, by the mail's reward kinds.
+    void Open_Reward_Panel_Mail(int32_t type_1, int32_t amount_1, int32_t type_2 = -1, int32_t amount_2 = -1);
+    // The free daily pack (`package_index` 0) with one token of hero `token_index`.
+    void Open_Reward_Panel_Package(int32_t package_index, int32_t scroll_index = -1,
+                                   int32_t token_index = -1);
+
 protected:
     // Offers the popup to the game replies that show their reward themselves while it exists.
     void Awake() override;
@@ -73,6 +97,18 @@ private:
                           const std::string& name);
     void ShowFive(const std::vector<Cell>& cells);
     void LayoutOne();
+    // The opening steps every opener shares: frame reset and hero figure hidden; sound and panel.
+    void BeginOpener(bool resetFrames = true);
+    void FinishOpener(bool levelUpSound = false);
+    void SetFrame(int32_t frame);
+    void SetCellFrame(size_t cell, int32_t frame);
+    void SetCell(size_t cell, std::shared_ptr<engine::Sprite> icon, const std::string& amount);
+    void ShowCells(size_t count);
+    void EventRow(int32_t type, int32_t index, int32_t detail);
+    void BingoCell(int32_t index, int32_t hero, bool asCell);
+    void MailCell(size_t cell, int32_t type, int32_t amount);
+    // True the first time a crediting opener sees this claim.
+    bool FirstClaim(int32_t family, int32_t index);
 
     void Family0(int32_t index, int32_t detail);
     void Family2(int32_t index);

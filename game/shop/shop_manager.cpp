@@ -21,6 +21,7 @@
 #include "game/lobby/tap_manager.h"
 #include "game/shop/box_hero_result_panel.h"
 #include "game/shop/buy_box_result_panel.h"
+#include "game/shop/mystic_cube_manager.h"
 #include "game/shop/notice_reward_manager.h"
 
 namespace {
@@ -369,6 +370,10 @@ void ShopManager::Open_Mystic_Cube() {
         const engine::Prefab* prefab = engine::Resources::LoadPrefab(kMysticCubePath);
         if (prefab && mystic_parent)
             mystic_cube_manager = engine::Instantiate(*prefab, mystic_parent->transform());
+    }
+    if (mystic_cube_manager) {
+        if (auto* cube = mystic_cube_manager->GetComponentInChildren<Mystic_Cube_Manager>(true))
+            cube->Open_Panel();
     }
     if (mystic_parent) mystic_parent->FastOpen();
 }

@@ -352,6 +352,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Buy_Chroma") return BuyChroma(request);
     if (path == "/User/Equip_Chroma") return EquipChroma(request);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
+    // The diamond shop, the free daily package and the mystic cube.
+    if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
     return GenericFailure();
@@ -379,8 +381,8 @@ Reply LocalBackend::VersionCheck() {
     body["event_special_end_date"] = end;
     body["event_draw_index"] = 1;
     body["event_draw_end_date"] = end;
-    body["mystic_cube_index"] = 1;
-    body["mystic_cube_end_date"] = end;
+    body["mystic_cube_index"] = configuration_.mysticCubeSeason;
+    body["mystic_cube_end_date"] = configuration_.mysticCubeRunning ? end : ServerZoneNow(-24 * 3600);
     body["pvp_season"] = 1;
     body["pvp_end_date"] = end;
     body["golden_carriage_season"] = 1;
@@ -445,6 +447,8 @@ Reply LocalBackend::Login(const json& request) {
                                configuration_.energyRegenSeconds) ||
               changed;
     if (changed) store_.SetRecord(account->userIndex, account->record);
+    // The free daily package renews with the shop's daily reset.
+    if (RollFreePackDay(account->record)) store_.SetRecord(account->userIndex, account->record);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_index"] = account->userIndex;

@@ -133,6 +133,11 @@ public:
             std::map<int32_t, std::pair<int32_t, int32_t>> chromas;
         };
         SmithyTables smithy;
+        // The mystic cube (local_backend_shop2.cpp): the current season (1 to 6) and whether it runs
+        // (only then are pity counts kept); the hero number of each skin key, from "Skin_Info".
+        int32_t mysticCubeSeason = 1;
+        bool mysticCubeRunning = true;
+        std::map<int32_t, int32_t> skinHeroes;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -319,6 +324,39 @@ public:
     // Gives the record's "hero_token" one entry per hero number 1 to heroCount (missing ones 0).
     static void PadHeroTokens(nlohmann::ordered_json& record, int32_t heroCount);
 
+    // ---- the diamond shop, the free daily package and the mystic cube (local_backend_shop2.cpp) ----
+    // A system message of the server: a player has drawn or claimed a limited skin (0-based skin key).
+    struct SystemMessage {
+        int64_t userIndex = 0;
+        std::string nickname;
+        int32_t skinKey = 0;
+    };
+    // The system messages posted so far, oldest first.
+    std::vector<SystemMessage> SystemMessages();
+
+private:
+    Reply HandleShop2(const std::string& path, const nlohmann::json& request);
+    bool LoadSkinTable(const std::string& folder, std::string* error);
+    // Clears a free daily package taken before today's reset (06:00 in the server zone); true when it
+    // changed the record.
+    static bool RollFreePackDay(nlohmann::ordered_json& record);
+    Reply DiamondShop(const nlohmann::json& request);
+    Reply DailyFreePackage(const nlohmann::json& request);
+    bool CubeSeasonOpen(int64_t season) const;
+    bool CubeSeasonCountsPity(int64_t season) const;
+    static int64_t CubePity(const nlohmann::ordered_json& record, int64_t season);
+    static void SetCubePity(nlohmann::ordered_json& record, int64_t season, int64_t count);
+    void AnnounceLimitedSkin(const Account& account, int32_t skinKey);
+    Reply CubeLoad(const nlohmann::json& request);
+    Reply CubeOpen(const nlohmann::json& request, int32_t cubes);
+    Reply CubePityClaim(const nlohmann::json& request);
+    Reply CubeBuyWithDiamonds(const nlohmann::json& request);
+    Reply CubeNametag(const nlohmann::json& request);
+    Reply CubeMissionLoad(const nlohmann::json& request);
+    Reply CubeMissionReward(const nlohmann::json& request);
+    std::vector<SystemMessage> systemMessages_;
+
+public:
 private:
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did

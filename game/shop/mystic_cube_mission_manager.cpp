@@ -1,0 +1,128 @@
+#include "game/shop/mystic_cube_mission_manager.h"
+
+#include "game/account/record/player_info.h"
+#include "game/account/record/stat_math.h"
+#include "game/backend_api/server_function.h"
+#include "game/events/remain_time.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/shop/notice_reward_manager.h"
+
+namespace {
+
+constexpr int32_t kCubeEntry = 23;
+// A mission whose progress passes its last target (9) has nothing left to claim.
+constexpr int32_t kFinishedAbove = 8;
+
+void Notice(const char* key) {
+    if (PopupManager::instance)
+        PopupManager::instance->Open_Notice_Panel(LocalizationService::Instance()->GetTextByKey(key));
+}
+
+}  // namespace
+
+const char* Mystic_Cube_Mission_Manager::TitleKey(int32_t m) {
+    static constexpr const char* kKeys[kMissions] = {"Mission_Login",      "Mission_Play_Story",
+                                                     "Mission_Play_Daily", "Mission_Play_Top",
+                                                     "Mission_Play_Raid",  "Mission_Play_PVP"};
+    return m >= 0 && m < kMissions ? kKeys[m] : "";
+}
+
+void Mystic_Cube_Mission_Manager::OpenPanel(bool is_first) {
+    if (is_first) {
+        ServerFunction* server = ServerFunction::instance;
+        if (server) {
+            const engine::Ref<Mystic_Cube_Mission_Manager> self(this);
+            server->Mystic_Cube_Mission_Load([self](const std::string& code) {
+                if (!self) return;
+                if (code == "OK") {
+                    self->Set_Rewards();
+                } else {
+                    Notice("Lobby_ServerError_Detail");
+                }
+            });
+        }
+    } else {
+        Set_Rewards();
+    }
+    const ServerFunction* server = ServerFunction::instance;
+    if (server) endDate = server->mystic_cube_end_date;
+    Remain_Time();
+}
+
+void Mystic_Cube_Mission_Manager::Set_Rewards() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    auto progress = [&](int32_t m) {
+        return static_cast<size_t>(m) < player->mystic_mission.size()
+                   ? player->mystic_mission[static_cast<size_t>(m)]
+                   : 0;
+    };
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (int32_t m = 0; m < kMissions; ++m) {
+            const bool finished = progress(m) > kFinishedAbove;
+            if (finished != (pass == 1)) continue;
+            if (mission_slots[static_cast<size_t>(m)])
+                mission_slots[static_cast<size_t>(m)]->Init_Mission_Slot(m);
+        }
+    }
+}
+
+void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
+    ServerFunction* server = ServerFunction::instance;
+    if (!server) return;
+    const engine::Ref<Mystic_Cube_Mission_Manager> self(this);
+    server->Mystic_Cube_Mission_Reward(mission_index, [self, mission_index](const std::string& code) {
+        if (!self) return;
+        if (code == "GOT") return Notice("Lobby_Daily_ClearError_Detail");
+        if (code != "OK") return Notice("Lobby_ServerError_Detail");
+        PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return;
+        player->userMysticCube = stat_math::Add(player->userMysticCube, 1);
+        LobbyManager* lobby = LobbyManager::instance;
+        if (lobby && lobby->inven) lobby->inven->UpdateScrollSlotSpecial(kCubeEntry);
+        if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
+        if (lobby && lobby->notice_reward_manager) lobby->notice_reward_manager->Open_Reward_Panel(7, 0, -1);
+        if (mission_index >= 0) {
+            const size_t bit = static_cast<size_t>(mission_index);
+            if (player->mystic_reward_bit.size() <= bit) player->mystic_reward_bit.resize(bit + 1, false);
+            player->mystic_reward_bit[bit] = true;
+        }
+        self->Set_Rewards();
+    });
+}
+
+void Mystic_Cube_Mission_Manager::Remain_Time() {
+    if (remainHidden_) return;
+    remainSpan = endDate - ServerFunctionAccount::ServerNow();
+    if (remain_time::Ended(remainSpan)) {
+        remainHidden_ = true;
+        if (remainTimeText) remainTimeText->gameObject()->SetActive(false);
+        return;
+    }
+    if (remain_time::UnderAnHour(remainSpan)) {
+        if (!remainTimer_.running()) remainTimer_ = StartCoroutine(RemainRepeat());
+        return;
+    }
+    if (remainTimeText) remainTimeText->text = remain_time::Label(remainSpan);
+}
+
+engine::Routine Mystic_Cube_Mission_Manager::RemainRepeat() {
+    for (;;) {
+        Event_Remain_Repeat();
+        if (remainHidden_) co_return;
+        co_await engine::WaitForSeconds(kRemainTick);
+    }
+}
+
+void Mystic_Cube_Mission_Manager::Event_Remain_Repeat() {
+    remainSpan = endDate - ServerFunctionAccount::ServerNow();
+    if (remain_time::Ended(remainSpan)) {
+        remainHidden_ = true;
+        if (remainTimeText) remainTimeText->gameObject()->SetActive(false);
+        return;
+    }
+    if (remainTimeText) remainTimeText->text = remain_time::Label(remainSpan);
+}
