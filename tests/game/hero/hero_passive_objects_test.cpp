@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/hero/hero_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/hero/hero_passive_objects.h"
@@ -179,6 +180,8 @@ TEST_F(PassiveObjectTest, EveryPickReplaysThePickAuraOnTheHero) {
     ASSERT_TRUE(hero->skillBuffEffect);
     ASSERT_TRUE(hero->skillBuffEffect->effect);
     EXPECT_FALSE(hero->skillBuffEffect->effect->activeSelf());
+    // The pick's line and aura are for a skill of the run's skill table.
+    ASSERT_TRUE(content::hero::BuildSkillManager());
     ui->OnSelectedSkillText(12);
     EXPECT_EQ(hero->skillBuffEffect->lastSkill, 12);
     EXPECT_TRUE(hero->skillBuffEffect->effect->activeSelf());
