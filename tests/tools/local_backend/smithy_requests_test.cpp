@@ -183,7 +183,7 @@ TEST_F(SmithyRequestsTest, RerollsTakeTheirPriceAndRollOnlyWhatTheItemHolds) {
     ASSERT_EQ(Code(reply), "OK");
     ordered_json record = Record();
     EXPECT_EQ(record["ruby"], 50);
-    EXPECT_EQ(reply["item_option_index_1"], record["item_option_1"][1]);
+    EXPECT_EQ(reply["item_option_index_1"].get<int64_t>(), record["item_option_1"][1].get<int64_t>());
     EXPECT_EQ(reply["item_option_index_3"], 0);
     EXPECT_EQ(record["item_option_3"][1], 0);
     EXPECT_EQ(Code(ruby(3)), "NEED");
@@ -202,7 +202,7 @@ TEST_F(SmithyRequestsTest, RerollsTakeTheirPriceAndRollOnlyWhatTheItemHolds) {
     ASSERT_EQ(Code(reply), "OK");
     record = Record();
     EXPECT_EQ(record["scroll_option"], 0);
-    EXPECT_EQ(record["item_option_3"][2], reply["item_option_index"]);
+    EXPECT_EQ(record["item_option_3"][2].get<int64_t>(), reply["item_option_index"].get<int64_t>());
     EXPECT_EQ(record["item_option_1"][2], 1);
 }
 
