@@ -306,6 +306,13 @@ bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCal
                           enemy->gameObject()->activeInHierarchy() ? "" : " hidden");
             left += where;
         }
+        if (hero) {
+            const engine::Vector3 h = hero->transform()->position();
+            char at[64];
+            std::snprintf(at, sizeof(at), "; the hero at (%.1f, %.1f)", static_cast<double>(h.x),
+                          static_cast<double>(h.z));
+            left += at;
+        }
         Fail(action, "room " + std::to_string(stage->currentStage) + " was not cleared within " +
                          Seconds(limit) + " (" + std::to_string(stage->currentStageInfo->livingEnemyCount) +
                          " counted living:" + left + ")");

@@ -437,9 +437,12 @@ struct PhysicsWorld::Impl {
                            scratch);
             for (ColliderEntry* obstacle : scratch) {
                 if (!Blocks(body, *mover, *obstacle)) continue;
-                const ShapeContact c =
+                ShapeContact c =
                     physics_detail::ShapeDistance(mover->shape.Translated(push), obstacle->shape);
                 if (c.distance >= -kPenetrationSlop) continue;
+                // Two shapes on one centre: the later-registered one goes the other way, so the pair
+                // separates instead of both being pushed one way for ever.
+                if (c.coincident && obstacle->order < mover->order) c.normal = -c.normal;
                 const bool shared = !body.isKinematic && obstacle->body && !obstacle->body->isKinematic;
                 if (shared) {
                     const float otherMass = std::max(obstacle->body->mass, 1e-7f);

@@ -111,10 +111,13 @@ ShapeContact RoundRound(const WorldShape& a, const WorldShape& b) {
     if (length > 1e-6f) {
         c.normal = d / length;
     } else {
-        // Cores cross: separate across the first core's axis, or away from the centres.
+        // Cores cross: separate across the first core's axis, away from the centres. Shapes on one
+        // centre separate across the axis too (sideways for upright capsules); which way each side goes
+        // is the caller's to settle (see ContactOrder).
         const Vector3 centres = (a.p0 + a.p1) * 0.5f - (b.p0 + b.p1) * 0.5f;
-        c.normal = centres.sqrMagnitude() > 1e-10f ? Perpendicular(a.p1 - a.p0) : Vector3::up;
+        c.normal = Perpendicular(a.p1 - a.p0);
         if (centres.sqrMagnitude() > 1e-10f && Dot(c.normal, centres) < 0.0f) c.normal = -c.normal;
+        c.coincident = centres.sqrMagnitude() <= 1e-10f;
     }
     c.distance = length - a.radius - b.radius;
     c.pointOnA = ca - c.normal * a.radius;

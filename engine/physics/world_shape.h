@@ -24,6 +24,9 @@ struct ShapeContact {
     Vector3 normal = Vector3::up;
     Vector3 pointOnA;
     Vector3 pointOnB;
+    // The two shapes share their centre: the normal is a side picked for A, and B (measured against A)
+    // gets the same one, so a caller separating both must turn one of them round.
+    bool coincident = false;
 };
 
 // A collider's shape placed in the world: spheres and capsules as a core segment with a radius (a sphere
@@ -108,8 +111,7 @@ inline bool RaySphere(const Vector3& center, float radius, const Vector3& origin
 // reports nothing. `worldInverse`, when given, holds 1 / direction per world axis (as SlabRay has it):
 // an unturned box takes its inverses from there instead of dividing.
 inline bool RaycastBox(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
-                       const float* worldInverse, float maxDistance, float& distance,
-                       RayCrossing& crossing) {
+                       const float* worldInverse, float maxDistance, float& distance, RayCrossing& crossing) {
     const Vector3 offset = origin - shape.center;
     // An unturned box takes these as they are: what the products with its unit axes give (for finite
     // values, up to the sign of a zero, which no test below tells apart), without them.
@@ -241,7 +243,7 @@ inline bool RaycastShapeDistance(const WorldShape& shape, const Vector3& rayOrig
     const bool hit =
         shape.kind == ShapeKind::Box
             ? shape_ray::RaycastBox(shape, crossing.origin, direction, worldInverse, maxDistance, distance,
-                                   crossing)
+                                    crossing)
             : shape_ray::RaycastRound(shape, crossing.origin, direction, maxDistance, distance, crossing);
     if (!hit) return false;
     distance += skip;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,6 +178,27 @@ TEST_F(BodyTest, OverlappingFreeBodiesArePushedApart) {
     StepFrames(3);
     EXPECT_NEAR(PositionOf(enemy).x, 10.5f, 1e-4f);
     EXPECT_LE(PositionOf(hero).x, 9.5f + 1e-3f);
+}
+
+TEST_F(BodyTest, FreeBodiesOnOneCentreSeparateSidewaysAndStop) {
+    // Three flyers spawned on one spot (no gravity, upright capsules): they move apart across the floor
+    // instead of all being pushed up together for ever.
+    std::vector<CapsuleCollider*> flyers;
+    for (int32_t i = 0; i < 3; ++i) {
+        flyers.push_back(Capsule("flyer" + std::to_string(i), Vector3(0, 0.8f, 0), 0.5f, 1.6f));
+        Body(flyers.back(), false)->useGravity = false;
+    }
+    StepFrames(30);
+    for (size_t i = 0; i < flyers.size(); ++i) {
+        EXPECT_NEAR(PositionOf(flyers[i]).y, 0.8f, 1e-3f) << "flyer " << i;
+        for (size_t j = i + 1; j < flyers.size(); ++j) {
+            const Vector3 d = PositionOf(flyers[i]) - PositionOf(flyers[j]);
+            EXPECT_GE(std::sqrt(d.x * d.x + d.z * d.z), 1.0f - 1e-2f) << i << " and " << j;
+        }
+    }
+    const Vector3 settled = PositionOf(flyers[0]);
+    StepFrames(30);
+    EXPECT_NEAR((PositionOf(flyers[0]) - settled).magnitude(), 0.0f, 1e-3f) << "apart, they stay put";
 }
 
 }  // namespace
