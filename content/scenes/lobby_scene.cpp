@@ -4,6 +4,7 @@
 
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/lobby_tutorial_panel.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
@@ -371,6 +372,8 @@ void RegisterLobbyScene() {
         LayOutHub(ui, *lobby);
         // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.
         lobby->noWeaponPanelParent->SetAsLastSibling();
+        // The first-lobby tutorial's panel lies over everything, the story panel included.
+        BuildLobbyTutorial(ui, *lobby);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/lobby_tutorial_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/templates/templates.h"
@@ -42,6 +43,8 @@ void RegisterLobbyTemplates() {
     // The equipment page's slots and its item-info popup.
     scenes::RegisterInventoryTemplates();
     scenes::RegisterGrowthTemplates();
+    // The first-lobby tutorial's panel.
+    scenes::RegisterLobbyTutorialTemplate();
 }
 
 }  // namespace content::templates

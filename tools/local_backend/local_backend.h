@@ -170,7 +170,6 @@ private:
     Reply ChangeNickname(const nlohmann::json& request);
     Reply DeleteAccount(const nlohmann::json& request);
     Reply RefreshToken(const nlohmann::json& request);
-    Reply TutorialSave(const nlohmann::json& request);
     Reply TutorialReset(const nlohmann::json& request);
     Reply GameStart(const nlohmann::json& request, bool takesEnergy);
     Reply GameResult(const nlohmann::json& request);
@@ -203,6 +202,10 @@ private:
     Reply UpgradeMastery(const nlohmann::json& request);
     // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
     Reply TutorialResult(const nlohmann::json& request);
+    // The first-lobby tutorial (local_backend_tutorial2.cpp): its step saves, each step's effect given
+    // once, and the result of the tutorial's chapter run.
+    Reply TutorialSave(const nlohmann::json& request);
+    Reply TutorialRunResult(const nlohmann::json& request);
     // The stage's offer panels (local_backend_stage_offers.cpp): the in-stage ruby box, five a day.
     Reply WatchAdsRubyBox(const nlohmann::json& request);
     // The castle (local_backend_castle.cpp): a hero's special-story step cleared, its rubies credited
@@ -214,7 +217,6 @@ public:
     static int64_t HeroSpecialReward(int64_t clearedSteps);
 
 private:
-
     // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
     // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the
     // first login or mission request of a new day or week (RollMissionDay, true when it changed the record;
