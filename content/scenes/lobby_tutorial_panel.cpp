@@ -65,7 +65,6 @@ ItemSlot* SlotCopy(const std::string& name, engine::Transform* parent, std::func
 
 void BuildPanel(engine::GameObject& root) {
     auto* content = root.AddComponent<LobbyTutorialContent>();
-    Rect(&root)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
     engine::GameObject* panel = Node("Panel", root.transform());
     Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
     content->lobbyTutorialPanel = panel;
@@ -195,6 +194,8 @@ void BuildLobbyTutorial(engine::Transform* ui, LobbyManager& lobby) {
                 if (page) page->ExitItemInfo();
             });
             close = Rect(object);
+            close->SetAnchoredPosition(engine::Vector2(400.0f, 700.0f));
+            close->SetSizeDelta(engine::Vector2(160.0f, 110.0f));
         }
     }
     auto rectOf = [](const engine::Ref<engine::GameObject>& object) { return Rect(object.get()); };

@@ -82,7 +82,8 @@ void LobbyTutorialManager::StartLobbyTutorial() {
     switch (player->tutorial_index) {
         case 0:
             Show(lobbyTutorialPanel.get(), true);
-            PlaceOver(Copy(kEquipTab), emptyTapEquipSlot.get());
+            // Over the tab itself; the stand-in then keeps its place in the bar while it is hidden.
+            PlaceOver(Copy(kEquipTab), Origin(kEquipTab));
             Show(Copy(kEquipTab) ? Copy(kEquipTab)->gameObject() : nullptr, true);
             Show(emptyTapEquipSlot ? emptyTapEquipSlot->gameObject() : nullptr, true);
             Show(Origin(kEquipTab) ? Origin(kEquipTab)->gameObject() : nullptr, false);
@@ -367,8 +368,10 @@ void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const std::s
         }
         return;
     }
-    ApplyStep(idx, weapon);
+    // The step is recorded first: the box reveal that step 3 opens may end at once, and its end looks
+    // for step 3.
     if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = idx;
+    ApplyStep(idx, weapon);
 }
 
 void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon) {
@@ -379,7 +382,7 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon) {
             for (int32_t i = kFirstBagCell; i <= kInfoEquip; ++i) RestoreCopy(i);
             for (const auto& copy : tutorialItemSlot) Show(copy ? copy->gameObject() : nullptr, false);
             Show(emptyItemSlot.get(), false);
-            PlaceOver(Copy(kHomeTab), emptyTapStageSlot.get());
+            PlaceOver(Copy(kHomeTab), Origin(kHomeTab));
             Show(Copy(kHomeTab) ? Copy(kHomeTab)->gameObject() : nullptr, true);
             Show(emptyTapStageSlot ? emptyTapStageSlot->gameObject() : nullptr, true);
             Show(Origin(kHomeTab) ? Origin(kHomeTab)->gameObject() : nullptr, false);

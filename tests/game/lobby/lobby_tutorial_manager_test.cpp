@@ -46,6 +46,8 @@ protected:
                     std::to_string(reinterpret_cast<uintptr_t>(this)) + ".sqlite");
         std::filesystem::remove(database);
         std::string error;
+        EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+            << error;
         started = backend.Start(0, database.string(), &error);
         EXPECT_TRUE(started) << error;
         engine::PlayerPrefs::SetInt("Language", 2);
@@ -169,10 +171,11 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
     EXPECT_FALSE(ExplainShown(0));
     EXPECT_TRUE(ExplainShown(1));
     Inventory* inven = LobbyManager::instance->inven.get();
+    // The bag holds the two weapons the hero does not wear; the third cell is empty.
     for (int32_t k = 0; k < 3; ++k) {
         ASSERT_TRUE(Shown("Item Slot " + std::to_string(k)));
         EXPECT_EQ(SlotCopy(k)->invenIdx, inven->invenSlots[static_cast<size_t>(k)]->invenIdx);
-        EXPECT_GT(SlotCopy(k)->invenIdx, 0);
+        EXPECT_EQ(SlotCopy(k)->invenIdx > 0, k < 2) << "cell " << k;
     }
     const int32_t chosen = SlotCopy(0)->invenIdx;
 
@@ -213,8 +216,10 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
     // The start goes straight to the stage, which saves step 2 in place of a start request.
     ASSERT_EQ(engine::InputInjector::ClickButton(Path("Game Start")),
               engine::InputInjector::ClickResult::Queued);
-    ASSERT_TRUE(
-        Await([&] { return engine::SceneManager::GetActiveScene().name() == "Stage" && StoredStep() == 2; }));
+    ASSERT_TRUE(Await([&] {
+        return engine::SceneManager::GetActiveScene().name() == "Stage" && StoredStep() == 2 &&
+               PlayerInfo::instance->tutorial_index == 2;
+    }));
     EXPECT_EQ(PlayerInfo::instance->tutorial_index, 2);
     EXPECT_EQ(PlayerInfo::instance->selectedChapterIdx, 0);
 }
@@ -301,7 +306,8 @@ TEST_F(LobbyTutorialTest, TheGoldBoxCopyStopsTheFollowAndTheBoxGivesTheArmor) {
     ASSERT_TRUE(Await([] { return Shown("Box Result Exit"); }, 3000));
     EXPECT_TRUE(ExplainShown(7));
     Press("Box Result Exit");
-    EXPECT_FALSE(LobbyManager::instance->buyBoxResultPanel->panel->gameObject()->activeSelf());
+    EXPECT_TRUE(Await(
+        [] { return !LobbyManager::instance->buyBoxResultPanel->panel->gameObject()->activeSelf(); }, 600));
     EXPECT_TRUE(Shown("Equipment Tab 2"));
     EXPECT_TRUE(ExplainShown(8));
 }

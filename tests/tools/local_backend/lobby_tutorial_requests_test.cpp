@@ -15,6 +15,9 @@ using nlohmann::ordered_json;
 class LobbyTutorialRequestsTest : public backend_test::LoopbackBackendTest {
 protected:
     LobbyTutorialRequestsTest() {
+        std::string error;
+        EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+            << error;
         backend.configuration().levelExp = {{1, 100}, {2, 1000}};
         Connect("lobby_tutorial_requests_");
         user = SignUpAndLogIn("Learner", "device-L");
@@ -68,7 +71,7 @@ TEST_F(LobbyTutorialRequestsTest, EachStepChangesTheAccountOnceOnTheWayToTheEnd)
     EXPECT_EQ(Items(record), (std::vector<std::vector<int64_t>>{{1, 1, 1}, {2, 3, 1}, {3, 5, 1}, {4, 7, 1}}));
     EXPECT_EQ(record["item_option_1"][3], 42);
     EXPECT_EQ(record["item_grade"][3], 1);
-    EXPECT_EQ(record["daily_7"], true) << "the day's gold box";
+    EXPECT_EQ(record["daily_8"], true) << "the day's gold box";
     // Step 4 raises the armor one level, step 5 wears it; resends change nothing more.
     EXPECT_EQ(Save(4), "OK");
     EXPECT_EQ(Save(4), "OK");
@@ -133,7 +136,7 @@ TEST_F(LobbyTutorialRequestsTest, TheRunResultCreditsOnceWithinWhatTheRunEarned)
     EXPECT_EQ(after["score"], 0);
     EXPECT_EQ(after["ruby"], before["ruby"].get<int64_t>() + 100);
     EXPECT_EQ(after["chapter_clear"], 3);
-    EXPECT_EQ(after["weekly_1"], before["weekly_1"].get<int64_t>() + 1);
+    EXPECT_EQ(after["weekly_2"], before["weekly_2"].get<int64_t>() + 1) << "the week's chapter results";
 
     // A resend gets the same answer and credits nothing; a second step-2 save opens no new run.
     EXPECT_EQ(Result(3, 12, 150), "OK");
