@@ -37,8 +37,11 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+    // The backend as the default run serves it: with the design tables it checks items against.
     void StartBackend() {
         std::string error;
+        ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+            << error;
         ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     }
 
