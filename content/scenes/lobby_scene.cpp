@@ -4,6 +4,7 @@
 
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/lobby_tutorial_panel.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/options_panel.h"
@@ -13,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -314,6 +316,30 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                     if (ref) ref->Close_Chapter_Panel();
                 });
 
+    // ---- the bag ----
+    // The bag's cells in a grid of five columns, each on a place of its own (the first-lobby tutorial lays
+    // its copies over the first cells and the new armor's cell).
+    if (lobby.inven && lobby.inven->invenSizeFitter) {
+        engine::RectTransform* bag = lobby.inven->invenSizeFitter.get();
+        bag->SetAnchoredPosition(engine::Vector2(0.0f, -100.0f));
+        bag->SetSizeDelta(engine::Vector2(1000.0f, 1200.0f));
+        auto* grid = bag->gameObject()->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = engine::Vector2(180.0f, 180.0f);
+        grid->spacing = engine::Vector2(20.0f, 20.0f);
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 5;
+        // The item information's buttons along its foot, each on a place of its own.
+        const auto place = [](engine::GameObject* button, engine::Vector2 at) {
+            if (!button) return;
+            Rect(button)->SetAnchoredPosition(at);
+            Rect(button)->SetSizeDelta(engine::Vector2(300.0f, 120.0f));
+        };
+        place(lobby.inven->equipButton.get(), engine::Vector2(200.0f, -600.0f));
+        place(lobby.inven->unequipButton.get(), engine::Vector2(200.0f, -600.0f));
+        if (lobby.inven->levelUpButton)
+            place(lobby.inven->levelUpButton->gameObject(), engine::Vector2(-200.0f, -600.0f));
+    }
+
     // ---- castle entry ----
     // The castle button leaves for the castle hub through the options' scene change.
     PlaceButton(lobby.castleButton.get(), engine::Vector2(-400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
@@ -376,6 +402,8 @@ void RegisterLobbyScene() {
         LayOutHub(ui, *lobby);
         // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.
         lobby->noWeaponPanelParent->SetAsLastSibling();
+        // The first-lobby tutorial's panel lies over everything, the story panel included.
+        BuildLobbyTutorial(ui, *lobby);
     });
 }
 

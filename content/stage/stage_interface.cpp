@@ -125,6 +125,10 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
         },
         false);
     exit->interactable = false;
+    // It takes touches through a picture of its own, at the panel's foot, clear of the other controls.
+    exit->gameObject()->AddComponent<engine::Image>();
+    Rect(exit->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -760.0f));
+    Rect(exit->gameObject())->SetSizeDelta(engine::Vector2(400.0f, 140.0f));
     ui.exitButton = exit->gameObject();
     game->exitButton = exit;
     game->resendButton = Control(

@@ -1,7 +1,8 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
-#include "content/scenes/smithy_panels.h"
+#include "content/scenes/lobby_tutorial_panel.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/smithy_panels.h"
 #include "content/scenes/story_panels.h"
 #include "content/templates/templates.h"
 #include "engine/core/resources.h"
@@ -44,6 +45,8 @@ void RegisterLobbyTemplates() {
     scenes::RegisterInventoryTemplates();
     scenes::RegisterGrowthTemplates();
     scenes::RegisterSmithyTemplates();
+    // The first-lobby tutorial's panel.
+    scenes::RegisterLobbyTutorialTemplate();
 }
 
 }  // namespace content::templates

@@ -1,6 +1,7 @@
 // Whole runs of the headless client with the default player script against the local backend on
-// loopback: a new player's road through the first-play tutorial to the lobby, and the same stored
-// settings again, straight to the lobby.
+// loopback: a new player's road through the first-play tutorial, the first-lobby tutorial and its
+// chapter run back to the lobby, and the same stored settings again, straight to the lobby and a chapter
+// run from its home screen.
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,8 +37,11 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+    // The backend as the default run serves it: with the design tables it checks items against.
     void StartBackend() {
         std::string error;
+        ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+            << error;
         ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     }
 
@@ -105,17 +109,6 @@ protected:
         return script.string();
     }
 
-    // The default script as far as the lobby (its login part takes a stored login as well as a new one).
-    std::string DefaultScriptToTheLobby() {
-        std::ifstream in(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const size_t lobby = text.find("# The lobby.");
-        EXPECT_NE(lobby, std::string::npos);
-        const std::filesystem::path script = folder / "default_to_the_lobby.txt";
-        std::ofstream(script) << text.substr(0, lobby);
-        return script.string();
-    }
-
     std::filesystem::path folder;
     local_backend::LocalBackend backend;
     engine::FakeClock clock{test_support::kDefaultClockStart};
@@ -133,18 +126,32 @@ const std::vector<std::string> kTutorial = {
     "request: /User/Tutorial_Result -> OK",
     "scene: Lobby",
 };
-// From the lobby the player starts chapter 1 and plays its stage.
-const std::vector<std::string> kChapterRun = {
-    "request: /User/Game_Start_Check -> OK",
+// In the lobby a new player follows the first-lobby tutorial: the weapon (step 1), the first stage
+// started by the tutorial (the stage saves step 2), the run's result, and back in the lobby the gold box
+// (step 3), the armor's level-up (step 4), its equip (step 5) and the end (step 6).
+const std::vector<std::string> kLobbyTutorial = {
+    "request: /User/Tutorial_Save -> OK",
     "scene: Stage",
-    "ended in scene: Stage",
+    "request: /User/Tutorial_Save -> OK",
+    "request: /User/Game_Result_Renewal_Tutorial -> OK",
+    "scene: Lobby",
+    "request: /User/Tutorial_Save -> OK",
+    "request: /User/Tutorial_Save -> OK",
+    "request: /User/Tutorial_Save -> OK",
+    "request: /User/Tutorial_Save -> OK",
+    "ended in scene: Lobby",
+};
+// A returning player starts chapter 1 from the home screen, plays its stage and comes back.
+const std::vector<std::string> kChapterRun = {
+    "scene: Lobby",          "request: /User/Game_Start_Check -> OK", "scene: Stage", "scene: Lobby",
+    "ended in scene: Lobby",
 };
 
-TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsThroughTheStartPanel) {
+TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysBothTutorialsAndAChapterRunThenReturnsThroughTheStartPanel) {
     StartBackend();
     const ClientRun::Result first = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(first.exitCode, 0);
-    EXPECT_EQ(first.endScene, "Stage");
+    EXPECT_EQ(first.endScene, "Lobby");
     std::vector<std::string> road = {
         "scene: FirstScene",
         "scene: Login",
@@ -156,26 +163,34 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsTh
     };
     road.insert(road.end(), kLoads.begin(), kLoads.end());
     road.insert(road.end(), kTutorial.begin(), kTutorial.end());
-    road.insert(road.end(), kChapterRun.begin(), kChapterRun.end());
+    road.insert(road.end(), kLobbyTutorial.begin(), kLobbyTutorial.end());
     ExpectInOrder(first.log, road);
     EXPECT_EQ(Count(first.log, "request: /User/Add_User_Renewal -> OK"), 1);
     EXPECT_EQ(Count(first.log, "request: /User/Tutorial_Result -> OK"), 1);
+    EXPECT_EQ(Count(first.log, "request: /User/Tutorial_Save -> OK"), 6);
+    // The tutorial's run needs no start of its own.
+    EXPECT_EQ(Count(first.log, "request: /User/Game_Start_Check -> OK"), 0);
     // The last line of the tutorial stage stored the tutorial's progress.
     EXPECT_EQ(StoredInt(folder / "settings.sqlite", "TutorialIdx"), 3);
 
-    // The account exists once, under this installation's device key, with the script's nickname, and
-    // has the tutorial's reward.
+    // The account exists once, under this installation's device key, with the script's nickname, the
+    // first tutorial's level, and the lobby tutorial done: the box's armor levelled once and worn.
     const std::string device = StoredDeviceId(folder / "settings.sqlite");
-    const auto account =
+    auto account =
         backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
     ASSERT_TRUE(account);
     EXPECT_EQ(account->nickname, "Runner1");
-    EXPECT_EQ(account->record["player_level"], 2);
-    EXPECT_EQ(account->record["energy"], 40);
+    EXPECT_GE(account->record["player_level"], 2);
+    EXPECT_EQ(account->record["energy"], 60);
+    EXPECT_EQ(account->record["tutorial_index"], 6);
+    ASSERT_EQ(account->record["user_item_index"].size(), 4u);
+    EXPECT_EQ(account->record["user_item_index"][3], 4);
+    EXPECT_EQ(account->record["item_level"][3], 2);
+    EXPECT_EQ(account->record["hero_armor"][0], 4);
 
     // The same stored settings: the stored guest login goes through the start panel, no sign-up, and
-    // the account past the tutorial goes to the lobby.
-    const ClientRun::Result second = ClientRun::Run(Options(DefaultScriptToTheLobby()));
+    // the account past both tutorials goes to the lobby and plays a chapter run from its home screen.
+    const ClientRun::Result second = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.endScene, "Lobby");
     road = {
@@ -186,12 +201,18 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysTheTutorialIntoTheLobbyThenReturnsTh
         "request: /User/Login_Check -> OK",
     };
     road.insert(road.end(), kLoads.begin(), kLoads.end());
-    road.insert(road.end(), {"scene: Lobby", "ended in scene: Lobby"});
+    road.insert(road.end(), kChapterRun.begin(), kChapterRun.end());
     ExpectInOrder(second.log, road);
     EXPECT_EQ(Count(second.log, "request: /User/Add_User_Renewal -> OK"), 0);
     EXPECT_EQ(Count(second.log, "request: /User/Login_Check -> NO"), 0);
     EXPECT_EQ(Count(second.log, "scene: Tutorial"), 0);
     EXPECT_EQ(Count(second.log, "request: /User/Tutorial_Result -> OK"), 0);
+    EXPECT_EQ(Count(second.log, "request: /User/Tutorial_Save -> OK"), 0);
+    account =
+        backend.WithStore([&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->record["tutorial_index"], 6);
+    EXPECT_EQ(account->record["energy"], 55) << "the second run's start took its energy";
 }
 
 // Each installation has a device identifier of its own, so two fresh ones are two guests, not one
@@ -251,7 +272,7 @@ TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {
     StartBackend();
     const ClientRun::Result run = ClientRun::Run(DefaultOptions());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.endScene, "Stage");
+    EXPECT_EQ(run.endScene, "Lobby");
     ExpectInOrder(run.log, {"request: /User/Login_Renewal -> OK",
                             "request: /Event/SeasonPass_Load_My_New -> OK", "scene: Tutorial"});
     EXPECT_EQ(Count(run.log, "request: /Event/Special_Load -> OK"), 0);

@@ -127,8 +127,19 @@ TEST(PlayerScriptLoad, TheDefaultScriptParses) {
         PlayerScript::Load(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt", &error);
     ASSERT_TRUE(script) << error.ToString();
     EXPECT_FALSE(script->actions().empty());
-    // It ends in a stage room, fighting.
-    EXPECT_EQ(script->actions().back().kind, Kind::Fight);
+    // It ends back in the lobby: the last touch closes the first-lobby tutorial, and only while that
+    // tutorial's panel is on screen (a returning player has none).
+    const auto& actions = script->actions();
+    auto lastClick = actions.rbegin();
+    while (lastClick != actions.rend() && lastClick->kind != Kind::Click) ++lastClick;
+    ASSERT_NE(lastClick, actions.rend());
+    EXPECT_EQ(lastClick->targets.at(0), "Canvas/Lobby Tutorial/LobbyTutorialPanel(Clone)/Panel/Exit Button");
+    ASSERT_TRUE(lastClick->condition);
+    EXPECT_TRUE(lastClick->condition->active);
+    // The stage run before it fights all twenty rooms.
+    int32_t fights = 0;
+    for (const auto& action : actions) fights += action.kind == Kind::Fight ? 1 : 0;
+    EXPECT_EQ(fights, 20);
 }
 
 }  // namespace

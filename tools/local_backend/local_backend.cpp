@@ -55,19 +55,6 @@ std::optional<int64_t> CountField(const json& request, const char* key) {
     return value;
 }
 
-// A value the client holds in a 32-bit field.
-std::optional<int64_t> Int32Field(const json& request, const char* key) {
-    const std::optional<int64_t> value = IntField(request, key);
-    if (!value || *value < std::numeric_limits<int32_t>::min() ||
-        *value > std::numeric_limits<int32_t>::max()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The tutorial steps: 0 for a new account up to 9 when the last tutorial is done.
-constexpr int64_t kLastTutorialStep = 9;
-
 // Threads that answer requests. A keep-alive connection holds its thread while it waits for the next
 // request, so the pool has room for every client of a busy test (50 at once) without one of them waiting
 // for a thread to come free; an idle connection gives its thread back after a second.
@@ -336,6 +323,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Upgrade_Item_New") return UpgradeItem(request);
     if (path == "/User/Item_Bookmark") return ItemBookmark(request);
     if (path == "/User/Tutorial_Result") return TutorialResult(request);
+    // The first-lobby tutorial's run.
+    if (path == "/User/Game_Result_Renewal_Tutorial") return TutorialRunResult(request);
     // The stage's offer panels.
     if (path == "/User/Watch_Ads_RubyBox") return WatchAdsRubyBox(request);
     // The castle.
@@ -521,18 +510,6 @@ Reply LocalBackend::RefreshToken(const json& request) {
     body["msg"] = "OK";
     body["refresh_token"] = "local-refresh-" + std::to_string(*user);
     return Reply{200, body.dump()};
-}
-
-Reply LocalBackend::TutorialSave(const json& request) {
-    const auto user = IntField(request, "user_index");
-    const auto step = IntField(request, "tutorial_index");
-    if (!user || !step || *step < 0 || *step > kLastTutorialStep || !Int32Field(request, "tutorial_param")) {
-        return Raw("ERROR");
-    }
-    std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Raw("ERROR");
-    account->record["tutorial_index"] = *step;
-    return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
 }
 
 Reply LocalBackend::TutorialReset(const json& request) {

@@ -205,7 +205,6 @@ private:
     Reply ChangeNickname(const nlohmann::json& request);
     Reply DeleteAccount(const nlohmann::json& request);
     Reply RefreshToken(const nlohmann::json& request);
-    Reply TutorialSave(const nlohmann::json& request);
     Reply TutorialReset(const nlohmann::json& request);
     Reply GameStart(const nlohmann::json& request, bool takesEnergy);
     Reply GameResult(const nlohmann::json& request);
@@ -238,6 +237,10 @@ private:
     Reply UpgradeMastery(const nlohmann::json& request);
     // The first-play tutorial's result (local_backend_tutorial.cpp): the tutorial's reward, granted once.
     Reply TutorialResult(const nlohmann::json& request);
+    // The first-lobby tutorial (local_backend_tutorial2.cpp): its step saves, each step's effect given
+    // once, and the result of the tutorial's chapter run.
+    Reply TutorialSave(const nlohmann::json& request);
+    Reply TutorialRunResult(const nlohmann::json& request);
     // The stage's offer panels (local_backend_stage_offers.cpp): the in-stage ruby box, five a day.
     Reply WatchAdsRubyBox(const nlohmann::json& request);
     // The castle (local_backend_castle.cpp): a hero's special-story step cleared, its rubies credited

@@ -71,7 +71,10 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     EXPECT_EQ(player->userID, userId);
     EXPECT_EQ(player->userNickname, "Renamed");
     EXPECT_EQ(player->tutorial_index, 3);
-    EXPECT_EQ(player->invenItems.size(), 3u);
+    // Step 3 of the lobby tutorial gave the gold box's armor, kept under user item 4.
+    EXPECT_EQ(player->invenItems.size(), 4u);
+    ASSERT_EQ(player->invenItems.count(4), 1u);
+    EXPECT_EQ(player->invenItems.at(4).itemIdx, 7);
 
     // Endpoints of later work answer the generic failure.
     std::optional<std::string> raw;

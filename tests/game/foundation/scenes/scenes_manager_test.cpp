@@ -177,8 +177,9 @@ TEST_P(LobbyArrival, FollowsTheRules) {
 
     LobbyManager* lobby = LobbyManager::instance;
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(lobby->lobbyTutorialManager->startCount, c.tutorialStarted ? 1 : 0);
-    EXPECT_EQ(lobby->lobbyTutorialManager->heroDrawPrepareCount, c.heroDrawPrepared ? 1 : 0);
+    // The first-lobby tutorial shows its panel.
+    const LobbyTutorialManager* tutorial = lobby->lobbyTutorialManager.get();
+    EXPECT_EQ(tutorial->lobbyTutorialPanel && tutorial->lobbyTutorialPanel->activeSelf(), c.tutorialStarted);
     EXPECT_EQ(scenes().RestartPanel->gameObject()->activeSelf(), c.resumeOpen);
     EXPECT_EQ(engine::PlayerPrefs::HasKey("HasInGameData"), c.saveKept);
     PopupManager* popups = PopupManager::instance;
@@ -200,6 +201,10 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     if (c.resumeOpen) {
         EXPECT_EQ(popups->PeekPopup(), scenes().RestartPanel.get());
     }
+    // At step 5 the tutorial closes by saving step 6, which it records whatever the (scripted) backend
+    // answers; no other arrival changes the step.
+    EXPECT_EQ(RunUntil([] { return PlayerInfo::instance->tutorial_index == 6; }, 30),
+              c.heroDrawPrepared || c.tutorial == 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LobbyArrival,
