@@ -12,6 +12,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "game/enemies/framework/enemy_status.h"
@@ -131,6 +132,31 @@ SkillButton* OfferToTake(int32_t button) {
         if (takes(offer)) return offer.get();
     }
     return nullptr;
+}
+
+// What a reader of a failed walk to the gate needs: the stage state, the devil and the panels that hold
+// the gate shut, and where the hero and the devil stand.
+std::string GateWalkState(const GameManager& stage, const PlayerStatus& hero) {
+    const bool devilShown = stage.devil && stage.devil->gameObject()->activeInHierarchy();
+    std::string state = "the stage state " + std::to_string(static_cast<int32_t>(stage.gameState));
+    if (devilShown) state += ", the devil shown";
+    if (devilShown && stage.devil->boxCollider && !stage.devil->boxCollider->enabled())
+        state += ", the devil not touchable";
+    if (stage.isActGateAni) state += ", the gate open";
+    if (SkillChoiceOpen()) state += ", the level-up choice open";
+    if (UIManager::instance && UIManager::instance->OnUIPanel) state += ", a panel up";
+    const engine::Vector3 h = hero.transform()->position();
+    char at[64];
+    std::snprintf(at, sizeof(at), "; the hero at (%.1f, %.1f)", static_cast<double>(h.x),
+                  static_cast<double>(h.z));
+    state += at;
+    if (devilShown) {
+        const engine::Vector3 d = stage.devil->transform()->position();
+        std::snprintf(at, sizeof(at), ", the devil at (%.1f, %.1f)", static_cast<double>(d.x),
+                      static_cast<double>(d.z));
+        state += at;
+    }
+    return state;
 }
 
 }  // namespace
@@ -439,7 +465,7 @@ bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool fir
     if (waitedUnscaled_ >= limit) {
         LetGoOfStick();
         Fail(action, "the hero did not pass the gate of room " + std::to_string(gateRoom_) + " within " +
-                         Seconds(limit));
+                         Seconds(limit) + " (" + GateWalkState(*stage, *hero) + ")");
         return true;
     }
     // Through the fade the game holds the hero.
@@ -462,11 +488,21 @@ bool PlayerScriptRunner::WalkToGate(const PlayerScript::Action& action, bool fir
     // its trigger zone.
     const engine::Vector3 at = hero->transform()->position();
     engine::Vector3 opening = gate->transform()->position();
-    // The devil stands in front of a gate that opens only once the hero has met him: walk up to him.
-    if (stage->devil && stage->devil->gameObject()->activeInHierarchy() && !stage->isActGateAni)
+    // The devil stands in front of a gate that opens only once the hero has met him: walk up to him and
+    // stay on him (he can be touched only once his appearance has played out).
+    const bool toDevil =
+        stage->devil && stage->devil->gameObject()->activeInHierarchy() && !stage->isActGateAni;
+    if (toDevil) {
         opening = stage->devil->transform()->position();
+        const engine::Vector3 off = opening - at;
+        if (off.x * off.x + off.z * off.z < 0.09f) {
+            LetGoOfStick();
+            return false;
+        }
+    }
     engine::Vector3 toward = AlongFloor(at, opening);
-    if ((toward - opening).sqrMagnitude() < 1e-6f) toward = opening + engine::Vector3(0.0f, 0.0f, 2.0f);
+    if (!toDevil && (toward - opening).sqrMagnitude() < 1e-6f)
+        toward = opening + engine::Vector3(0.0f, 0.0f, 2.0f);
     PushStickToward(at, toward);
     return false;
 }

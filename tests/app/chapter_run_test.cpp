@@ -88,9 +88,17 @@ RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack = 300, int3
     int32_t lastRoom = -1;
     // Twenty rooms of at most four minutes each.
     constexpr int64_t kFrameLimit = 20LL * 240 * 60;
+    // After the script's last action the run has ten seconds to end.
+    int64_t framesAfterScript = 0;
     for (int64_t frame = 0; frame < kFrameLimit; ++frame) {
-        if (runner.Advance() == PlayerScriptRunner::State::Failed) {
+        const PlayerScriptRunner::State state = runner.Advance();
+        if (state == PlayerScriptRunner::State::Failed) {
             out.failure = runner.failure();
+            break;
+        }
+        if (state == PlayerScriptRunner::State::Finished && ++framesAfterScript > 600) {
+            out.failure =
+                "the script ended in room " + std::to_string(game->currentStage) + " before the run did";
             break;
         }
         world->StepFrames(1);
