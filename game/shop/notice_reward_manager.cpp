@@ -1,4 +1,5 @@
 #include "game/shop/notice_reward_manager.h"
+#include "game/shop/reward_texts.h"
 
 #include <limits>
 
@@ -18,6 +19,14 @@
 
 namespace {
 
+using reward_texts::HeroGrade;
+using reward_texts::HeroOf;
+using reward_texts::ItemName;
+using reward_texts::ScrollName;
+using reward_texts::Sprite;
+using reward_texts::Text;
+using reward_texts::TokenName;
+
 constexpr int32_t kFrameAtlas = 3;
 constexpr int32_t kPlainFrame = 2;
 constexpr int32_t kItemAtlas = 2;
@@ -32,49 +41,8 @@ constexpr int32_t kAttendanceHeroTokens = 40;
 constexpr int32_t kAttendanceHeroCombat = 250;
 constexpr size_t kOwnedHeroesAchievement = 7;
 
-std::shared_ptr<engine::Sprite> Sprite(int32_t atlas, int32_t index) {
-    return AtlasManager::Find(atlas, index);
-}
-
-std::string Text(const char* key) {
-    return LocalizationService::Instance()->GetTextByKey(key);
-}
-
 std::string Num(int64_t value) {
     return std::to_string(value);
-}
-
-std::string ScrollName(int32_t kind) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return {};
-    const auto found = data->scrollInfo.find(kind);
-    return found == data->scrollInfo.end() ? std::string() : found->second.scrollName;
-}
-
-const HeroInfo* HeroOf(int32_t hero) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return nullptr;
-    const auto found = data->heroInfo.find(hero);
-    return found == data->heroInfo.end() ? nullptr : &found->second;
-}
-
-int32_t HeroGrade(int32_t hero) {
-    const HeroInfo* info = HeroOf(hero);
-    return info ? info->heroGrade : -1;
-}
-
-std::string TokenName(int32_t hero) {
-    const HeroInfo* info = HeroOf(hero);
-    if (!info) return {};
-    return "<color=white>" + info->heroFirstName + "</color> " + info->heroLastName + " " +
-           Text("Hero_Token");
-}
-
-std::string ItemName(const char* tag, int32_t item, const char* closing) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return {};
-    const auto found = data->itemInfo.find(item);
-    return found == data->itemInfo.end() ? std::string() : tag + found->second.itemName + closing;
 }
 
 int32_t Clamp32(int64_t value) {

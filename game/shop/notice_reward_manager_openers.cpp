@@ -18,9 +18,18 @@
 #include "game/lobby/tap_manager.h"
 #include "game/shop/limited_skin_grant.h"
 #include "game/shop/notice_reward_manager.h"
+#include "game/shop/reward_texts.h"
 #include "game/shop/shop_manager.h"
 
 namespace {
+
+using reward_texts::HeroGrade;
+using reward_texts::HeroOf;
+using reward_texts::ItemName;
+using reward_texts::ScrollName;
+using reward_texts::Sprite;
+using reward_texts::Text;
+using reward_texts::TokenName;
 
 constexpr int32_t kItemAtlas = 2;
 constexpr int32_t kScrollAtlas = 5;
@@ -41,14 +50,6 @@ constexpr int32_t kCubeEntry = 23;
 constexpr int32_t kAnniversaryClaims = 100;
 constexpr int32_t kNewYearClaims = 101;
 
-std::shared_ptr<engine::Sprite> Sprite(int32_t atlas, int32_t index) {
-    return AtlasManager::Find(atlas, index);
-}
-
-std::string Text(const char* key) {
-    return LocalizationService::Instance()->GetTextByKey(key);
-}
-
 std::string Gold() {
     return " " + Text("Lobby_Shop_Tap_2");
 }
@@ -57,39 +58,6 @@ std::string Ruby() {
 }
 std::string Diamond() {
     return " " + Text("Shop_Diamond_Title");
-}
-
-std::string ScrollName(int32_t kind) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return {};
-    const auto found = data->scrollInfo.find(kind);
-    return found == data->scrollInfo.end() ? std::string() : found->second.scrollName;
-}
-
-const HeroInfo* HeroOf(int32_t hero) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return nullptr;
-    const auto found = data->heroInfo.find(hero);
-    return found == data->heroInfo.end() ? nullptr : &found->second;
-}
-
-int32_t HeroGrade(int32_t hero) {
-    const HeroInfo* info = HeroOf(hero);
-    return info ? info->heroGrade : -1;
-}
-
-std::string TokenName(int32_t hero) {
-    const HeroInfo* info = HeroOf(hero);
-    if (!info) return {};
-    return "<color=white>" + info->heroFirstName + "</color> " + info->heroLastName + " " +
-           Text("Hero_Token");
-}
-
-std::string ItemName(const char* tag, int32_t item) {
-    const DataManager* data = DataManager::instance;
-    if (!data) return {};
-    const auto found = data->itemInfo.find(item);
-    return found == data->itemInfo.end() ? std::string() : tag + found->second.itemName + "</color>";
 }
 
 // The frame of a hero's tokens by grade: 3, 4, 5 (and 6 where the opener lists it); absent otherwise.
