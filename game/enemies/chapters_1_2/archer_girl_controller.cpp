@@ -64,13 +64,7 @@ void ArcherGirlController::Attack() {
         if (warnningLineArr[i]) warnningLineArr[i]->EraseLine();
         const engine::Transform* spawn = i < spawns.size() ? spawns[i].get() : nullptr;
         if (!spawn) continue;
-        engine::GameObject* made = roster::Spawn(bullet, spawn->position());
-        if (TempBullet* shot = made ? made->GetComponent<TempBullet>() : nullptr) {
-            shot->UpdateDir(spawn->forward());
-            shot->SetSpeed(3.0f);
-            shot->damage = enemyStatus->damage;
-            shot->enemyType = enemyStatus->enemyType;
-        }
+        roster::ShootTempBullet(bullet, spawn->position(), spawn->forward(), 3.0f, *enemyStatus);
     }
     endAttackAni = true;
 }

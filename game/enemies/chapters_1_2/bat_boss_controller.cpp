@@ -113,13 +113,8 @@ void BatBossController::OnCollisionEnter(const engine::Collision& collision) {
 
 void BatBossController::MakeWave(const engine::Vector3& dir, float speed) {
     const engine::Vector3 at = Root()->position() + engine::Vector3::up;
-    engine::GameObject* made = roster::Spawn(waveTemplate, at);
-    waveBullet = made ? made->GetComponent<TempBullet>() : nullptr;
-    if (!waveBullet || !enemyStatus) return;
-    waveBullet->UpdateDir(dir);
-    waveBullet->SetSpeed(speed);
-    waveBullet->damage = enemyStatus->damage;
-    waveBullet->enemyType = enemyStatus->enemyType;
+    if (!enemyStatus) return;
+    waveBullet = roster::ShootTempBullet(waveTemplate, at, dir, speed, *enemyStatus);
 }
 
 void BatBossController::WaveAttack() {

@@ -195,14 +195,9 @@ void CitizenBossController::VolleyAttack() {
     for (int32_t i = 0; i < type && i < static_cast<int32_t>(spawns.size()); ++i) {
         const engine::Transform* spawn = spawns[static_cast<size_t>(i)].get();
         if (!spawn) continue;
-        engine::GameObject* made = roster::Spawn(bullet, spawn->position());
-        if (TempBullet* shot = made ? made->GetComponent<TempBullet>() : nullptr) {
-            shot->UpdateDir(spawn->forward());
-            shot->SetSpeed(0.75f);
+        if (TempBullet* shot =
+                roster::ShootTempBullet(bullet, spawn->position(), spawn->forward(), 0.75f, *enemyStatus))
             shot->transform()->SetLocalScale(shot->transform()->localScale() * 2.0f);
-            shot->damage = enemyStatus->damage;
-            shot->enemyType = enemyStatus->enemyType;
-        }
     }
     endAttackAni = true;
 }

@@ -32,14 +32,9 @@ void CitizenController::Attack() {
     for (int32_t i = 0; i < type && i < static_cast<int32_t>(spawns.size()); ++i) {
         const engine::Transform* spawn = spawns[static_cast<size_t>(i)].get();
         if (!spawn) continue;
-        engine::GameObject* made = roster::Spawn(bullet, spawn->position());
-        if (TempBullet* shot = made ? made->GetComponent<TempBullet>() : nullptr) {
-            shot->UpdateDir(spawn->forward());
-            shot->SetSpeed(1.0f);
+        if (TempBullet* shot =
+                roster::ShootTempBullet(bullet, spawn->position(), spawn->forward(), 1.0f, *enemyStatus))
             shot->transform()->SetLocalScale(shot->transform()->localScale() * 1.2f);
-            shot->damage = enemyStatus->damage;
-            shot->enemyType = enemyStatus->enemyType;
-        }
     }
     endAttackAni = true;
 }

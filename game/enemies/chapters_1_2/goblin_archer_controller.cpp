@@ -64,13 +64,7 @@ void GoblinArcherController::Attack() {
     else if (type == 1)
         dir = Root()->forward();
     if (type == 1 || type == 3) {
-        engine::GameObject* made = roster::Spawn(bullet, at);
-        if (TempBullet* arrow = made ? made->GetComponent<TempBullet>() : nullptr) {
-            arrow->UpdateDir(dir);
-            arrow->SetSpeed(3.0f);
-            arrow->damage = enemyStatus->damage;
-            arrow->enemyType = enemyStatus->enemyType;
-        }
+        roster::ShootTempBullet(bullet, at, dir, 3.0f, *enemyStatus);
     }
     endAttackAni = true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/temp_bullet.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
@@ -130,6 +131,18 @@ engine::GameObject* SpawnInRoom(const engine::Prefab* prefab, const engine::Vect
     engine::GameObject* made = engine::Instantiate(*prefab, room ? room->transform() : nullptr);
     if (made) made->transform()->SetPosition(at);
     return made;
+}
+
+TempBullet* ShootTempBullet(const engine::Prefab* prefab, const engine::Vector3& at,
+                            const engine::Vector3& dir, float speed, const EnemyStatus& shooter) {
+    engine::GameObject* made = Spawn(prefab, at);
+    TempBullet* shot = made ? made->GetComponent<TempBullet>() : nullptr;
+    if (!shot) return nullptr;
+    shot->UpdateDir(dir);
+    shot->SetSpeed(speed);
+    shot->damage = shooter.damage;
+    shot->enemyType = shooter.enemyType;
+    return shot;
 }
 
 }  // namespace roster

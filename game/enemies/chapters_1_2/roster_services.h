@@ -12,6 +12,7 @@ class EnemyStatus;
 class GameManager;
 class PlayerStatus;
 class StageInfo;
+class TempBullet;
 
 // What the chapter 1 and 2 enemies reach of the running stage, the hero and the sound service. Each
 // answers the neutral value (or does nothing) when the service is absent, as in a test world.
@@ -67,5 +68,9 @@ engine::GameObject* Spawn(const engine::Prefab* prefab, const engine::Vector3& a
                           const engine::Quaternion& rotation = engine::Quaternion::identity);
 // A copy of a template under the current room (summoned enemies), or null without one.
 engine::GameObject* SpawnInRoom(const engine::Prefab* prefab, const engine::Vector3& at);
+// A plain shot of `shooter`: a copy of the bullet template at `at`, flying along `dir` at `speed` with the
+// shooter's damage and kind; null when the template is missing or holds no bullet.
+TempBullet* ShootTempBullet(const engine::Prefab* prefab, const engine::Vector3& at,
+                            const engine::Vector3& dir, float speed, const EnemyStatus& shooter);
 
 }  // namespace roster

@@ -78,13 +78,7 @@ void WizardBossController::SetAttackPos() {
 void WizardBossController::Fire(const engine::Prefab* prefab, const engine::Vector3& at,
                                 const engine::Vector3& dir, float speed) {
     if (!enemyStatus) return;
-    engine::GameObject* made = roster::Spawn(prefab, at);
-    if (TempBullet* shot = made ? made->GetComponent<TempBullet>() : nullptr) {
-        shot->UpdateDir(dir);
-        shot->SetSpeed(speed);
-        shot->damage = enemyStatus->damage;
-        shot->enemyType = enemyStatus->enemyType;
-    }
+    roster::ShootTempBullet(prefab, at, dir, speed, *enemyStatus);
 }
 
 void WizardBossController::Attack() {
