@@ -334,24 +334,6 @@ void BuildSplitBoss(GameObject& root) {
     }
 }
 
-// A boss room of chapter 1: the stage's room layout with the boss standing in the middle of it.
-void RegisterBossRoom(int32_t stage, void (*build)(GameObject&), float scale) {
-    const std::string path = "Stage/Ch1/Boss" + std::to_string(stage + 1);
-    engine::RegisterTemplate(path, [stage, build, scale](GameObject& root) {
-        auto* info = root.AddComponent<StageInfo>();
-        info->size = 1;
-        info->stageIdx = stage + 1;
-        const stage::RoomDescription& room = stage::BossRoom(0, stage);
-        stage::BuildRoomGeometry(room, root);
-        GameObject* boss = GameObject::Create("Boss", root.transform());
-        boss->transform()->SetLocalPosition(room.spawnGrid[12]);
-        boss->transform()->SetLocalScale(Vector3(scale, scale, scale));
-        build(*boss);
-        for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
-        info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
-    });
-}
-
 void RegisterRosterProjectiles() {
     engine::RegisterTemplate("Enemy/Ch1/TrailMaker", [](GameObject& root) {
         root.layer = kEnemyBulletLayer;
@@ -404,11 +386,11 @@ void RegisterChapter1Templates() {
         BuildBombGoblin<BombRemainArcherController>(root, kBombRemainArcherId);
     });
     RegisterEnemy(kSproutId, BuildSprout);
-    RegisterBossRoom(0, BuildArcherBoss, 2.0f);
-    RegisterBossRoom(1, BuildBatBoss, 2.0f);
-    RegisterBossRoom(2, BuildDryadBoss, 2.0f);
-    RegisterBossRoom(3, BuildGoblinMagicBoss, 2.0f);
-    RegisterBossRoom(4, BuildSplitBoss, 2.0f);
+    parts::RegisterBossRoom(0, 0, BuildArcherBoss, 2.0f);
+    parts::RegisterBossRoom(0, 1, BuildBatBoss, 2.0f);
+    parts::RegisterBossRoom(0, 2, BuildDryadBoss, 2.0f);
+    parts::RegisterBossRoom(0, 3, BuildGoblinMagicBoss, 2.0f);
+    parts::RegisterBossRoom(0, 4, BuildSplitBoss, 2.0f);
 }
 
 }  // namespace content::enemies

@@ -258,24 +258,6 @@ void BuildWizardBoss(GameObject& root) {
     c->magicCircle = Part(root, "MagicCircle", false);
 }
 
-// A boss room of chapter 2: the stage's room layout with the boss standing in the middle of it.
-void RegisterBossRoom(int32_t stage, void (*build)(GameObject&), float scale) {
-    const std::string path = "Stage/Ch2/Boss" + std::to_string(stage + 1);
-    engine::RegisterTemplate(path, [stage, build, scale](GameObject& root) {
-        auto* info = root.AddComponent<StageInfo>();
-        info->size = 1;
-        info->stageIdx = stage + 1;
-        const stage::RoomDescription& room = stage::BossRoom(1, stage);
-        stage::BuildRoomGeometry(room, root);
-        GameObject* boss = GameObject::Create("Boss", root.transform());
-        boss->transform()->SetLocalPosition(room.spawnGrid[12]);
-        boss->transform()->SetLocalScale(Vector3(scale, scale, scale));
-        build(*boss);
-        for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
-        info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
-    });
-}
-
 void RegisterRosterProjectiles() {
     // The citizen boss's trap: the thrown trap, whose landed part hurts the hero stepping into it.
     engine::RegisterTemplate("Enemy/Ch2/CitizenBossTrap", [](GameObject& root) {
@@ -362,11 +344,11 @@ void RegisterChapter2Templates() {
     RegisterEnemy(kWizardId, BuildWizard);
     RegisterEnemy(kCatapultId, BuildCatapult);
     RegisterEnemy(kSummonerId, BuildSummoner);
-    RegisterBossRoom(0, BuildCitizenBoss, 2.0f);
-    RegisterBossRoom(1, BuildKnightBoss, 2.0f);
-    RegisterBossRoom(2, BuildSpearManBoss, 2.0f);
-    RegisterBossRoom(3, BuildSummonerBoss, 2.0f);
-    RegisterBossRoom(4, BuildWizardBoss, 2.0f);
+    parts::RegisterBossRoom(1, 0, BuildCitizenBoss, 2.0f);
+    parts::RegisterBossRoom(1, 1, BuildKnightBoss, 2.0f);
+    parts::RegisterBossRoom(1, 2, BuildSpearManBoss, 2.0f);
+    parts::RegisterBossRoom(1, 3, BuildSummonerBoss, 2.0f);
+    parts::RegisterBossRoom(1, 4, BuildWizardBoss, 2.0f);
 }
 
 }  // namespace content::enemies

@@ -3,13 +3,17 @@
 #include <utility>
 
 #include "content/enemies/projectile_templates.h"
+#include "content/stage/room_description.h"
 #include "engine/animation/animator.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/line_renderer.h"
+#include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
+#include "game/stage/run/stage_info.h"
 
 namespace content::enemies::parts {
 
@@ -102,6 +106,23 @@ WarningLine* Line(engine::Transform* muzzle, const std::string& name, float yaw)
         line->lineRenderers.push_back(seg->AddComponent<engine::LineRenderer>());
     }
     return line;
+}
+
+void RegisterBossRoom(int32_t chapter, int32_t stage, void (*build)(GameObject&), float scale) {
+    const std::string path = "Stage/Ch" + std::to_string(chapter + 1) + "/Boss" + std::to_string(stage + 1);
+    engine::RegisterTemplate(path, [chapter, stage, build, scale](GameObject& root) {
+        auto* info = root.AddComponent<StageInfo>();
+        info->size = 1;
+        info->stageIdx = stage + 1;
+        const stage::RoomDescription& room = stage::BossRoom(chapter, stage);
+        stage::BuildRoomGeometry(room, root);
+        GameObject* boss = GameObject::Create("Boss", root.transform());
+        boss->transform()->SetLocalPosition(room.spawnGrid[12]);
+        boss->transform()->SetLocalScale(Vector3(scale, scale, scale));
+        build(*boss);
+        for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
+        info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
+    });
 }
 
 }  // namespace content::enemies::parts

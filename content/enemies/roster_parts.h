@@ -81,5 +81,8 @@ engine::Transform* Point(engine::GameObject& root, const std::string& name, cons
                          float yaw = 0.0f);
 // A warning line from a muzzle, of up to three segments.
 WarningLine* Line(engine::Transform* muzzle, const std::string& name, float yaw);
+// Registers "Stage/Ch<chapter + 1>/Boss<stage + 1>": the stage's boss room layout with the boss `build`
+// makes standing in its middle at `scale`, its enemies listed in the room.
+void RegisterBossRoom(int32_t chapter, int32_t stage, void (*build)(engine::GameObject&), float scale);
 
 }  // namespace content::enemies::parts
