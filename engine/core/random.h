@@ -20,6 +20,9 @@ public:
     static Vector3 insideUnitSphere();
     static Vector3 onUnitSphere();
     static Quaternion rotation();
+    // A point with a fixed y whose x and z are drawn in that order (both ends included). A vector built
+    // from two draws in one argument list would take them in whatever order the compiler evaluates it.
+    static Vector3 RangeXZ(float minX, float maxX, float y, float minZ, float maxZ);
     static void InitState(int32_t seed);
 };
 

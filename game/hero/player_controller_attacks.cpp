@@ -451,8 +451,7 @@ void PlayerController::ShootPlayerMagicBallSplit(const engine::Vector3& start) {
     const engine::Vector3 from(start.x, 0.5f, start.z);
     size_t next = 0;
     for (int32_t k = 0; k < 2; ++k) {
-        engine::Vector3 direction(engine::Random::Range(-1.0f, 1.0f), 0.0f,
-                                  engine::Random::Range(-1.0f, 1.0f));
+        engine::Vector3 direction = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
         direction = direction.magnitude() > 0.00001f ? direction.normalized() : engine::Vector3::zero;
         PlayerMagicBallSplit* split = nullptr;
         for (; next < playerMagicBallSplitList.size(); ++next) {

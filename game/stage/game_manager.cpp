@@ -895,8 +895,7 @@ void GameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canVa
             ball->transform()->SetEulerAngles(
                 engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
         } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                              engine::Random::Range(-1.0f, 1.0f));
+            const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
             engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
             ball = made->GetComponent<ExpBall>();
             if (!ball) continue;
@@ -940,8 +939,7 @@ void GameManager::DropItem(const engine::Vector3& _pos) {
         return;
     }
     if (!dropItemBoxPrefab) return;
-    const engine::Vector3 at =
-        _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f, engine::Random::Range(-1.0f, 1.0f));
+    const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
     engine::GameObject* made = engine::Instantiate(*dropItemBoxPrefab, at, engine::Quaternion::identity);
     DropItemBox* box = made->GetComponent<DropItemBox>();
     if (!box) return;
@@ -972,8 +970,7 @@ int32_t GameManager::AcquireItem(int32_t _type, int32_t _value) {
 
 void GameManager::DropHeart(const engine::Vector3& _pos) {
     const engine::Vector3 base = _pos + engine::Vector3(0.0f, 0.3f, 0.0f);
-    const engine::Vector3 at =
-        base + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+    const engine::Vector3 at = base + engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
     for (const auto& heart : healingBalls) {
         if (heart && !heart->isUsed) {
             heart->gameObject()->SetActive(true);

@@ -177,8 +177,8 @@ void CitizenBossController::MineAttack() {
         engine::Vector3 target;
         bool inside = false;
         for (int32_t draw = 0; draw < kMineTargetDraws && !inside; ++draw) {
-            target = engine::Vector3(hero.x + engine::Random::Range(-3.0f, 3.0f), 0.1f,
-                                     hero.z + engine::Random::Range(-3.0f, 3.0f));
+            target = engine::Vector3(hero.x, 0.1f, hero.z) +
+                     engine::Random::RangeXZ(-3.0f, 3.0f, 0.0f, -3.0f, 3.0f);
             inside = InMineBand(target.x, target.z, tower);
         }
         // A hero far outside the band leaves no point within 3 units inside it: the last draw is brought

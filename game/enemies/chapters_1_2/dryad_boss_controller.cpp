@@ -186,8 +186,7 @@ void DryadBossController::SummonsMonster() {
     const engine::Prefab* prefab = which < monsters.size() ? monsters[which] : nullptr;
     for (int32_t i = 0; i < 2 && prefab; ++i) {
         const engine::Vector3 at =
-            Root()->position() +
-            engine::Vector3(engine::Random::Range(-4.0f, 4.0f), 1.3f, engine::Random::Range(-5.0f, 5.0f));
+            Root()->position() + engine::Random::RangeXZ(-4.0f, 4.0f, 1.3f, -5.0f, 5.0f);
         engine::GameObject* made = roster::SpawnInRoom(prefab, at);
         EnemyStatus* status = made ? made->GetComponent<EnemyStatus>() : nullptr;
         if (!status) continue;

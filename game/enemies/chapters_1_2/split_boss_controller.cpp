@@ -17,7 +17,7 @@ engine::Vector3 SplitBossController::LeapTarget(const engine::Vector3& hero) {
 }
 
 void SplitBossController::DrawDirection(const engine::Vector3& whenZero) {
-    dir = engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+    dir = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
     if (dir == engine::Vector3::zero) dir = whenZero;
     SetRotation(dir);
 }

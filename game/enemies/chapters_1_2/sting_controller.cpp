@@ -77,7 +77,7 @@ engine::Routine StingController::RandomMoveCoroutine() {
     const engine::Vector3 at = Root()->position();
     const engine::Vector3 from = engine::Vector3(at.x, 0.0f, at.z) + Root()->up();
     for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        engine::Vector3 pick(engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-2.0f, 2.0f));
+        engine::Vector3 pick = engine::Random::RangeXZ(-2.0f, 2.0f, 0.0f, -2.0f, 2.0f);
         pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
         engine::RaycastHit hit;
         const bool blocked = engine::Physics::Raycast(from, pick, hit, 2.0f) && hit.collider &&

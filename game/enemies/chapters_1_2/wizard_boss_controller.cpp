@@ -99,7 +99,9 @@ void WizardBossController::StartTeleport() {
     if (enemyStatus && enemyStatus->myCollider) enemyStatus->myCollider->SetEnabled(false);
     const engine::Vector3 at = Root()->position();
     Root()->SetPosition(engine::Vector3(at.x, 100.0f, at.z));
-    teleportPos = TeleportTarget(engine::Random::value(), engine::Random::value(), Tower());
+    const float first = engine::Random::value();
+    const float second = engine::Random::value();
+    teleportPos = TeleportTarget(first, second, Tower());
     if (magicCircle) {
         magicCircle->transform()->SetPosition(teleportPos);
         magicCircle->SetActive(true);

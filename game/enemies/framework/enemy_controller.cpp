@@ -469,8 +469,7 @@ void EnemyController::NavRandomMove() {
 engine::Vector3 EnemyController::FreeRandomDirection(const engine::Vector3& from, float range) {
     engine::Vector3 pick;
     for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        pick =
-            engine::Vector3(engine::Random::Range(-range, range), 0.0f, engine::Random::Range(-range, range));
+        pick = engine::Random::RangeXZ(-range, range, 0.0f, -range, range);
         pick = pick.magnitude() < 0.00001f ? engine::Vector3::zero : pick.normalized();
         if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
     }

@@ -24,8 +24,8 @@ engine::Routine BlossomSeed::Sow() {
         TempBullet* seed = seedArr[i].get();
         if (!seed) continue;
         calcVec3 = i == 0 ? engine::Vector3(hero.x, 0.0f, hero.z)
-                          : engine::Vector3(pod.x + engine::Random::Range(-5.5f, 5.5f), 0.0f,
-                                            pod.z + engine::Random::Range(-8.5f, 8.5f));
+                          : engine::Vector3(pod.x, 0.0f, pod.z) +
+                                engine::Random::RangeXZ(-5.5f, 5.5f, 0.0f, -8.5f, 8.5f);
         seed->transform()->SetPositionAndRotation(
             calcVec3 + engine::Vector3(0.0f, 70.0f, 0.0f),
             engine::Quaternion::LookRotation(engine::Vector3::down, engine::Vector3::forward));

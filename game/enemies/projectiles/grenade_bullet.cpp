@@ -69,8 +69,8 @@ engine::Routine GrenadeBullet::Rain() {
         Shoot(engine::Vector3::down, engine::Random::Range(7.0f, 12.0f));
         for (int32_t i = 0; i < k; ++i) {
             const engine::Vector3 at = t->position();
-            const engine::Vector3 aim(at.x + engine::Random::Range(-1.5f, 1.5f), 1.0f,
-                                      at.z + engine::Random::Range(-1.5f, 1.5f));
+            const engine::Vector3 aim =
+                engine::Vector3(at.x, 1.0f, at.z) + engine::Random::RangeXZ(-1.5f, 1.5f, 0.0f, -1.5f, 1.5f);
             Shoot(aim - at, engine::Random::Range(5.0f, 12.0f));
         }
         co_await engine::WaitForSeconds{fireDelay};

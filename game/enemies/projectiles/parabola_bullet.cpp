@@ -240,9 +240,7 @@ void SpreadParabolaBullet::Burst() {
     const engine::Vector3 pos = self->position();
     const engine::Vector3 raised = pos + engine::Vector3(0.0f, 1.0f, 0.0f);
     if (childBullet && type != 0) {
-        engine::Vector3 d =
-            engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f))
-                .normalized();
+        engine::Vector3 d = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f).normalized();
         for (int32_t i = 0; i < ChildCnt; ++i) {
             d = TurnAboutUp(d, 120.0f);
             engine::GameObject* made =

@@ -18,7 +18,7 @@ constexpr int32_t kWallLayerMask = 1 << 9;
 engine::Vector3 SpreadBullet::DrawChildDirection(const engine::Vector3& from) const {
     engine::Vector3 d;
     for (int32_t draw = 0; draw < kMaxDirectionDraws; ++draw) {
-        d = engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+        d = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
         if (d.sqrMagnitude() < 1e-10f) continue;  // no direction to test
         if (!engine::Physics::Raycast(from, d.normalized(), 3.0f, kWallLayerMask)) break;
     }

@@ -16,8 +16,7 @@ engine::Routine StopBullet::Pause() {
     engine::Vector3 next = dir;
     if (engine::Random::Range(0, 2) == 1) {
         for (int32_t draw = 0; draw < kMaxDirectionDraws; ++draw) {
-            randomDir =
-                engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+            randomDir = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
             if (randomDir.sqrMagnitude() >= 1e-10f) break;
         }
         next = randomDir;

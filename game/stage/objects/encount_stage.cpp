@@ -27,8 +27,7 @@ void EncountGold::PlayDropAnim() {
 
 engine::Routine EncountGold::DropAnim() {
     speed = engine::Random::Range(250.0f, 300.0f);
-    const engine::Vector3 horizontal(engine::Random::Range(-0.5f, 0.5f), 0.0f,
-                                     engine::Random::Range(-0.5f, 0.5f));
+    const engine::Vector3 horizontal = engine::Random::RangeXZ(-0.5f, 0.5f, 0.0f, -0.5f, 0.5f);
     const engine::Vector3 dir =
         horizontal.magnitude() < 0.00001f ? engine::Vector3::zero : horizontal.normalized() * 0.05f;
     while (transform()->position().y < 5.0f) {
@@ -84,8 +83,7 @@ void EncountStageManager::DropGold() {
     if (SoundManager::instance) SoundManager::instance->PlayDropGold();
     if (!goldPrefab) return;
     engine::GameObject* go = engine::Instantiate(*goldPrefab, transform());
-    go->transform()->SetLocalPosition(
-        engine::Vector3(engine::Random::Range(-5.0f, 5.0f), 0.0f, engine::Random::Range(-8.0f, 8.0f)));
+    go->transform()->SetLocalPosition(engine::Random::RangeXZ(-5.0f, 5.0f, 0.0f, -8.0f, 8.0f));
     EncountGold* gold = go->GetComponent<EncountGold>();
     if (!gold) return;
     tempGold = gold;

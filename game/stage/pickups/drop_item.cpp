@@ -47,7 +47,7 @@ void DropItem::StopDropAnim() {
 
 engine::Routine DropItem::DropAnim() {
     speed = engine::Random::Range(250.0f, 300.0f);
-    engine::Vector3 horizontal(engine::Random::Range(-0.5f, 0.5f), 0.0f, engine::Random::Range(-0.5f, 0.5f));
+    engine::Vector3 horizontal = engine::Random::RangeXZ(-0.5f, 0.5f, 0.0f, -0.5f, 0.5f);
     dir = horizontal.magnitude() < 0.00001f ? engine::Vector3::zero : horizontal.normalized() * 0.05f;
     // Rise.
     while (transform()->position().y < 5.0f) {

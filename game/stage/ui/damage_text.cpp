@@ -23,8 +23,9 @@ void DamageText::AddAlpha(engine::Text* text, float delta) {
 }
 
 void DamageText::FlotingText(bool _isAdditional) {
-    calcVec = engine::Vector3(static_cast<float>(engine::Random::Range(-75, 75)),
-                              static_cast<float>(engine::Random::Range(1, 100)), 0.0f);
+    const int32_t x = engine::Random::Range(-75, 75);
+    const int32_t y = engine::Random::Range(1, 100);
+    calcVec = engine::Vector3(static_cast<float>(x), static_cast<float>(y), 0.0f);
     transform()->SetPosition(transform()->position() + engine::Vector3(calcVec.x, 150.0f + calcVec.y, 0.0f));
     if (scalePivot) scalePivot->SetLocalPosition(engine::Vector3::zero);
     // A number that last played the simple motion starts again from the template's size.
@@ -92,8 +93,9 @@ engine::Routine DamageText::FlotingSequence(bool additional) {
 
 void DamageText::FlotingTextSimple(bool _isAdditional) {
     (void)_isAdditional;
-    calcVec =
-        engine::Vector3(engine::Random::Range(-30.0f, 30.0f), engine::Random::Range(10.0f, 50.0f), 0.0f);
+    const float x = engine::Random::Range(-30.0f, 30.0f);
+    const float y = engine::Random::Range(10.0f, 50.0f);
+    calcVec = engine::Vector3(x, y, 0.0f);
     transform()->SetPosition(transform()->position() + engine::Vector3(calcVec.x, 100.0f + calcVec.y, 0.0f));
     if (scalePivot) scalePivot->SetLocalPosition(engine::Vector3::zero);
     if (textMesh) textMesh->fontSize = 35;

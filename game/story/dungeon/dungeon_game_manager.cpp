@@ -725,8 +725,7 @@ void DungeonGameManager::DropExp(const engine::Vector3& _pos, bool, bool _canVal
             ball->gameObject()->SetActive(true);
             ball->transform()->SetPosition(_pos);
         } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                              engine::Random::Range(-1.0f, 1.0f));
+            const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
             engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
             ball = made->GetComponent<ExpBall>();
             if (!ball) continue;
