@@ -1,9 +1,14 @@
 // The hero templates' passive parts (effect objects, range auras, extra templates) and the templates of
 // the passive and active objects the hero loads by path.
 
+#include <memory>
 #include <string>
 
 #include "content/hero/hero_templates.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -56,6 +61,28 @@ Aura* AddAura(engine::Transform* hero, float radius) {
     return aura;
 }
 
+// Hero 14's effect layers: the revive's passive layer plays once and closes itself by its end event,
+// the active layer loops until the active ends.
+std::shared_ptr<const engine::AnimatorController> Hero14EffectController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("Hero14Effect");
+        controller->AddTrigger("Passive");
+        controller->AddTrigger("Active");
+        engine::AnimatorControllerLayer& layer = controller->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        auto passive = std::make_shared<engine::AnimationClipInfo>("Passive", 1.5f);
+        passive->AddEvent(1.5f, "CanOffHeroEffect14");
+        layer.AddState("Passive", passive);
+        layer.AddState("Active", std::make_shared<engine::AnimationClipInfo>("Active", 1.0f, true));
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("Passive", {engine::AnimatorCondition::If("Passive")});
+        layer.AddAnyStateTransition("Active", {engine::AnimatorCondition::If("Active")});
+        layer.AddExitTransition("Passive", "Idle");
+        return controller;
+    }();
+    return made;
+}
+
 }  // namespace
 
 void AddHeroPassiveParts(engine::GameObject& root, int32_t heroIdx) {
@@ -99,16 +126,23 @@ void AddHeroPassiveParts(engine::GameObject& root, int32_t heroIdx) {
         default:
             break;
     }
-    if (heroIdx == 14 && !status->heroPassiveEffects.empty() && status->heroPassiveEffects[0])
-        status->heroPassiveEffects[0]->AddComponent<HeroPassiveAniEvent>();
+    if (heroIdx == 14 && !status->heroPassiveEffects.empty() && status->heroPassiveEffects[0]) {
+        engine::GameObject* layers = status->heroPassiveEffects[0].get();
+        layers->AddComponent<HeroPassiveAniEvent>();
+        layers->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(Hero14EffectController());
+    }
     if (heroIdx == 10) {
         if (auto* controller = root.GetComponent<PlayerController>())
             controller->heroPassive10Effect = Part("Passive10Effect", at, Vector3(0.0f, 0.1f, 0.0f), false);
     }
     status->heroSkinEffectObject = Part("SkinEffect", at, Vector3(0.0f, 0.1f, 0.0f), false);
+    AddHeroSkinParts(root, heroIdx);
 }
 
 void RegisterHeroPassiveTemplates() {
+    RegisterHeroSkinTemplates();
+    engine::AnimationEvents::Register<HeroPassiveAniEvent>("CanOffHeroEffect14",
+                                                           &HeroPassiveAniEvent::CanOffHeroEffect14);
     engine::RegisterTemplate("SkillEffect/HeroOverlay", [](engine::GameObject&) {});
     engine::RegisterTemplate("SkillEffect/Hero17Passive", [](engine::GameObject&) {});
     engine::RegisterTemplate("SkillEffect/Hero20ActiveDebuff", [](engine::GameObject&) {});
@@ -173,8 +207,6 @@ void RegisterHeroPassiveTemplates() {
         root.AddComponent<Hero16ActiveManager>()->bulletPrefab =
             engine::Resources::LoadPrefab("SkillEffect/Hero16ActiveStrike");
     });
-    for (int32_t k = 0; k < 3; ++k)
-        engine::RegisterTemplate("SkillEffect/HeroSkin16_" + std::to_string(k), [](engine::GameObject&) {});
     // The pick aura: its particles take the colour of the picked skill's colour index.
     engine::RegisterTemplate("Stage/Skill Buff Effect", [](engine::GameObject& root) {
         auto* aura = root.AddComponent<SkillBuffEffect>();

@@ -48,6 +48,10 @@ SkillManager* BuildSkillManager(InfoSlotManager* statusRow = nullptr);
 // templates of the passive and active objects the heroes load by path.
 void AddHeroPassiveParts(engine::GameObject& root, int32_t heroIdx);
 void RegisterHeroPassiveTemplates();
+// The parts of the worn skin on hero heroIdx's template (the skin's effect object and templates), and
+// the templates of the skin objects the heroes load by path.
+void AddHeroSkinParts(engine::GameObject& root, int32_t heroIdx);
+void RegisterHeroSkinTemplates();
 // Registers the controller's animation-event handlers.
 void RegisterHeroAnimationEvents();
 

@@ -1,4 +1,5 @@
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/hero_skin_objects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,7 +394,9 @@ engine::Routine Hero16ActiveManager::SkinDrop(engine::Vector3 point) {
     const int32_t type = engine::Random::Range(0, 3);
     const engine::Prefab* prefab = heroSkin16Effects[static_cast<size_t>(type)];
     if (!prefab) co_return;
-    engine::Instantiate(*prefab, point, engine::Quaternion::identity);
+    engine::GameObject* made = engine::Instantiate(*prefab, point, engine::Quaternion::identity);
+    if (HeroSkin16Passive* drop = made ? made->GetComponent<HeroSkin16Passive>() : nullptr)
+        drop->PlayDropItemAnim(type);
 }
 
 void Hero16Active::Init(const engine::Vector3& point) {

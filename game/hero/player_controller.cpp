@@ -249,9 +249,12 @@ void PlayerController::Update() {
             if (skill58Time >= 3.0f) playerStatus->MagicBasicAttackUp();
         }
         UpdateSkillCasts(dt);
+        if (CurrentHero() == 8 && HeroSkin12()) UpdateHeroSkin12(dt);
     }
     // 6. A dead target is dropped.
     if (target && !target->living) target = nullptr;
+    // 7.
+    if (CurrentHero() == 9 && hero_shot::CurrentSkin() == 3) UpdateHeroSkin3();
     // 8. The idle hero seeks a target and attacks it.
     if (playerStatus->state == State::Idle) {
         if (!target) FindTarget();

@@ -23,7 +23,9 @@ class Rigidbody;
 
 class EnemyStatus;
 class Hero16ActiveManager;
+class HeroSkin17Passive;
 class HeroSkin21Passive;
+class HeroSkin23PassiveManager;
 class JumpAttackEffectManager;
 class SlashManager;
 class Hero18Passive;
@@ -382,4 +384,28 @@ public:
     void StopHeroSkin4();
     // Skin 21 (hero 18): a bomb at the hero's feet with chance 25 % at each dash start in a fought room.
     void HeroSkin21();
+
+    // ---- the skins of the frame loop, the jump attack and the magic attack (player_controller_skins.cpp)
+    engine::Ref<PlayerFireBolt> skin12Bullet;                         // skin 12's fire bolt (hero 8)
+    float heroSkin14Delay = 0.15f;                                    // skin 14's strike delay (hero 9)
+    std::vector<engine::Ref<::HeroSkin17Passive>> heroSkin17Effects;  // skin 17's clusters (hero 10)
+    engine::Ref<HeroSkin23PassiveManager> heroSkin23Passive;          // skin 23's turrets (hero 19)
+    // Skin 12: the fire bolt, made once; whether it exists.
+    void InitHeroSkin12();
+    bool HeroSkin12() const;
+    // Skin 12's timer of the frame loop: every 6 s of a fought room the bolt flies at the target.
+    void UpdateHeroSkin12(float dt);
+    // Skin 3's glow and icon of the frame loop, shown while exactly one enemy of the room lives.
+    void UpdateHeroSkin3();
+    // Skin 14: the strike at a point 0.15 s after a jump attack's landing.
+    void StartHeroSkin14(const engine::Vector3& point);
+    // Skin 17: a cluster thrown at the landing point.
+    void HeroSkin17Passive();
+    // Skin 23: one chance in ten per magic attack of a turret.
+    void HeroSkin23();
+
+private:
+    // The skins' objects of the controller's first frame.
+    void MakeHeroSkinObjects();
+    engine::Routine HeroSkin14(engine::Vector3 point);
 };

@@ -81,6 +81,7 @@ void PlayerController::MakeHeroObjectsOnAwake() {
 }
 
 void PlayerController::MakeHeroObjectsOnStart() {
+    MakeHeroSkinObjects();
     if (CurrentHero() == 21 && !hero21Passive) {
         if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("SkillEffect/Hero21Passive")) {
             engine::GameObject* made =

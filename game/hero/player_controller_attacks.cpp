@@ -355,6 +355,7 @@ void PlayerController::MagicAttack() {
     // 3 to 5.
     if (hero == 14 && isOnHeroActive) FireCurveBullets();
     if (HasSkill(58) && playerStatus->isMagicDamageUp) playerStatus->ResetMagicBasicAttack();
+    if (hero == 19 && hero_shot::CurrentSkin() == 23) HeroSkin23();
 }
 
 engine::Routine PlayerController::DoubleCast() {
@@ -620,9 +621,12 @@ engine::Routine PlayerController::JumpAttackSequence() {
     JumpAttackEffect(transform()->position() + flight * 2.0f);
     if (HasSkill(41)) LandingSlashes();
     if (HasSkill(71)) Skill71();
+    if (CurrentHero() == 9 && hero_shot::CurrentSkin() == 14)
+        StartHeroSkin14(transform()->position() + flight * 2.0f);
     switch (CurrentHero()) {
         case 10:
             HeroPassive10();
+            if (hero_shot::CurrentSkin() == 17) HeroSkin17Passive();
             break;
         case 15:
             playerStatus->UpdateHeroActive15(true);

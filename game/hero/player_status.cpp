@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
@@ -21,6 +22,8 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/hero_raid_hooks.h"
+#include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/skill_buff_effect.h"
@@ -165,6 +168,8 @@ void PlayerStatus::Start() {
             HeroPassive11();
             break;
         case 12:
+            if (HeroSkin() == 25 && heroSkinEffectObject)
+                heroSkin25Passive = heroSkinEffectObject->GetComponent<HeroSkin25Passive>();
             if (heroPassivePrefab && UIManager::instance && UIManager::instance->hudCanvesRT) {
                 if (heroPassiveEffects.size() < 2) heroPassiveEffects.resize(2);
                 engine::GameObject* overlay =
@@ -185,6 +190,8 @@ void PlayerStatus::Start() {
             }
             break;
         case 14:
+            if (!heroPassiveEffects.empty() && heroPassiveEffects[0])
+                heroEffectAnimator = heroPassiveEffects[0]->GetComponent<engine::Animator>();
             OnHeroPassive14(true);
             break;
         case 16:
@@ -225,7 +232,11 @@ void PlayerStatus::Start() {
         (mode == GameMode::Normal && record && record->tutorial_index < 7)) {
         isRubyResurrection = false;
     }
-    // 7. The raid's stronger jump of the sword in raid type 1 comes with the raid mode.
+    // 7. The raid records this hero's attack and HP; against raid boss 1 the sword jumps further.
+    if (mode == GameMode::Raid) {
+        HeroRaidHooks::setPlayerStatusInfo(Damage, myMaxHp);
+        if (HeroRaidHooks::raidType() == 1 && WeaponType() == 1) playerJumpRange += 1.5f;
+    }
     // 8. The outline the tints restore.
     if (!myMeshes.empty() && myMeshes[0]) {
         if (const auto material = myMeshes[0]->sharedMaterial()) {
@@ -368,6 +379,8 @@ void PlayerStatus::InitPlayerStatus() {
             if (raid->HeroSkin9) addRandomP(0, 15);
             if (raid->Hero16) addRandomP(12, 4);
         }
+        // Hero 17's shield cycle for the line-up's other heroes; its stored countdown starts afresh.
+        ApplyRaidLineUpPassives(HeroRaidHooks::lineUpHasHero17());
     } else if (hero == 14 && HeroSkin() == 9) {
         addRandomP(0, 15);
     } else if (hero == 16) {

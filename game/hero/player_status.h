@@ -22,6 +22,8 @@ class Renderer;
 
 class DarkElfPassive;
 class HarpyPassive;
+class HeroSkin22Passive;
+class HeroSkin25Passive;
 class Hero16Passive;
 class InfoSlotManager;
 class LichPassive;
@@ -414,8 +416,10 @@ public:
     bool TryHero12LastStand();
     // Hero 17's shield taking a hit: true when it took it.
     bool Hero17ShieldTakes(int32_t damage);
-    // The raid line-up passives of a raid hero's set-up (hero 17 in the line-up).
-    void ApplyRaidLineUpPassives(bool lineUpHasHero17, bool lineUpHasHero16);
+    // The raid line-up passive of a raid hero's set-up: the stored countdown of hero 17's shield is
+    // dropped, and with hero 17 in the line-up every other hero runs the shield cycle. (The line-up's
+    // hero 16 bonus is part of the stat set-up.)
+    void ApplyRaidLineUpPassives(bool lineUpHasHero17);
     // Stored integer keys read as outside input: a value outside [lo, hi] reads as the default.
     static int32_t StoredInt(const char* key, int32_t fallback, int32_t lo, int32_t hi);
 
@@ -451,6 +455,14 @@ public:
     void StartHeroSkin13();
     // The aura played on the hero for each pick (made at stage start, not in the tutorial's stage).
     engine::Ref<SkillBuffEffect> skillBuffEffect;
+    // Skin 22's marking layer (hero 13), made at the first room start; skin 25's aura (hero 12), taken
+    // from the skin's effect object at set-up.
+    engine::Ref<HeroSkin22Passive> heroSkin22Passive;
+    engine::Ref<HeroSkin25Passive> heroSkin25Passive;
+    // Skin 22 at each room start: the layer made once and one marking pass at once.
+    void HeroSkin22();
+    // The raid's hero switch: the leaving hero's skin objects of skin 22, 23, 24 or 25 turned off.
+    void OffHeroSkin(int32_t skin);
 
 private:
     void UseActiveGauge(int32_t hero);

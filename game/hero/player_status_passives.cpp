@@ -545,10 +545,12 @@ bool PlayerStatus::Hero17ShieldTakes(int32_t damage) {
     return true;
 }
 
-void PlayerStatus::ApplyRaidLineUpPassives(bool lineUpHasHero17, bool lineUpHasHero16) {
-    (void)lineUpHasHero16;  // slot 12 +4 is part of the stat set-up
+void PlayerStatus::ApplyRaidLineUpPassives(bool lineUpHasHero17) {
     engine::PlayerPrefs::DeleteKey("Passive17");
     if (!lineUpHasHero17 || IsHero(17)) return;
+    hero17PassiveShieldTime = 0;
+    hero17PassiveShield = 0;
+    heroPassive17Delay = 1.0f;
     if (InfoSlotManager* slots = InfoSlots(); slots && !IsHero(16)) slots->SetSlotSkill(4, 17);
     StartHero17Passive();
 }

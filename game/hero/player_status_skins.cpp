@@ -1,14 +1,18 @@
 // The battle effects of skins that live on the hero status: skin 3's damage against a room's last enemy,
-// skin 13's echo of hero 15's burst and skin 16's pick-up bonuses.
+// skin 13's echo of hero 15's burst, skin 16's pick-up bonuses, skin 22's marks, skin 25's aura and the
+// raid's switch-off of a leaving hero's skin objects.
 
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
@@ -24,8 +28,46 @@ int32_t PlayerStatus::HeroSkin3(int32_t dmg) {
 }
 
 void PlayerStatus::SetHeroSkin25Passive(bool on) {
-    // The skin's aura object is content not built here; without it nothing changes.
-    (void)on;
+    HeroSkin25Passive* aura = heroSkin25Passive.get();
+    if (!aura) return;
+    if (on)
+        aura->EnterArea();
+    else
+        aura->ExitArea();
+}
+
+void PlayerStatus::HeroSkin22() {
+    if (CurrentHero() != 13 || HeroSkin() != 22) return;
+    if (!heroSkin22Passive) {
+        if (const engine::Prefab* prefab = engine::Resources::LoadPrefab("SkillEffect/HeroSkin22")) {
+            engine::GameObject* made =
+                engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+            heroSkin22Passive = made ? made->GetComponent<HeroSkin22Passive>() : nullptr;
+        }
+    }
+    if (heroSkin22Passive) heroSkin22Passive->OnPassiveTargetStage();
+}
+
+void PlayerStatus::OffHeroSkin(int32_t skin) {
+    switch (skin) {
+        case 22:
+            if (heroSkin22Passive) heroSkin22Passive->gameObject()->SetActive(false);
+            break;
+        case 23:
+            if (controller && controller->heroSkin23Passive)
+                controller->heroSkin23Passive->OffHeroSkinPassive();
+            break;
+        case 24:
+            if (HeroSkin24Passive* blades =
+                    heroSkinEffectObject ? heroSkinEffectObject->GetComponent<HeroSkin24Passive>() : nullptr)
+                blades->OffBullet();
+            break;
+        case 25:
+            if (heroSkin25Passive) heroSkin25Passive->gameObject()->SetActive(false);
+            break;
+        default:
+            break;
+    }
 }
 
 void PlayerStatus::StartHeroSkin13() {

@@ -556,6 +556,7 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     gameState = GameState::Start;
     if (PlayerStatus* status = PlayerStatus::instance) {
         if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
+        status->HeroSkin22();  // hero 13 wearing skin 22: a marking pass as the room starts
         status->ResetAttackCount18();
     }
     if (k > 10 && k % 10 == 1 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);

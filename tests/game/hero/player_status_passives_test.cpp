@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/storage/player_prefs.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_status.h"
+#include "game/modes/raid_game_manager.h"
 #include "game/stage/effects/effect_timers.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
@@ -450,6 +452,108 @@ TEST_F(PassiveTest, Skin16PickUpsRestartTheirTenSecondsAndAReviveTakesThemBack) 
     EXPECT_FLOAT_EQ(s.currentMoveSpeed, speed);
     EXPECT_FALSE(s.isOnHeroSkin16Cor1);
     EXPECT_FALSE(s.isOnHeroSkin16Cor2);
+}
+
+TEST_F(PassiveTest, Hero14PassiveLayerClosesItselfAtTheEndOfItsAnimationButTheActiveLayerStays) {
+    PlayerStatus& s = Ready(14, 1, -1, 5);
+    ASSERT_TRUE(s.heroEffectAnimator);
+    s.SetHeroEffect(0, true);
+    EXPECT_TRUE(s.isOnPassive14Effect);
+    EXPECT_TRUE(s.heroPassiveEffects[1]->activeSelf());
+    StepSeconds(2.0f);
+    EXPECT_FALSE(s.isOnPassive14Effect);
+    EXPECT_FALSE(s.heroPassiveEffects[1]->activeSelf());
+    EXPECT_FALSE(s.heroPassiveEffects[0]->activeSelf());
+    s.SetHeroEffect(1, true);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(s.isOnActive14Effect);
+    EXPECT_TRUE(s.heroPassiveEffects[0]->activeSelf());
+}
+
+// ---- the raid line-up ----
+
+// The raid with a line-up of three heroes; the first is brought in when the raid manager is made.
+class RaidLineUpTest : public PassiveTest {
+protected:
+    RaidGameManager& Raid(std::vector<int32_t> lineUp, int32_t raidType = 0) {
+        player->selectedRaidHeroIdx = lineUp;
+        if (!stage) {
+            MakeStage(GameMode::Raid, 1);
+            engine::GameObject::Create("Texts")->AddComponent<TextManager>();
+            engine::GameObject::Create("Saves")->AddComponent<InGameSaveManager>();
+        }
+        if (modes->raidGameManager) engine::Destroy(modes->raidGameManager.get());
+        auto* raid = modes->gameObject()->AddComponent<RaidGameManager>();
+        raid->raidType = raidType;
+        modes->raidGameManager = raid;
+        return *raid;
+    }
+};
+
+TEST_F(RaidLineUpTest, TeammatesOfHero17RunItsShieldCycleAndHero16RaisesEveryonesCriticalRate) {
+    struct Case {
+        std::vector<int32_t> lineUp;
+        int32_t hero;
+        bool cycle;
+        int32_t criticalRate;
+    };
+    const Case cases[] = {
+        {{5, 16, 17}, 5, true, 4}, {{5, 16, 17}, 16, true, 4}, {{5, 17, 3}, 5, true, 0},
+        {{5, 16, 3}, 5, false, 4}, {{5, 3, 2}, 5, false, 0},
+    };
+    player->hero17PassiveValue = 1500;
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::SetInt("Passive17", 20);
+        Raid(c.lineUp);
+        PlayerStatus& s = Ready(c.hero, 1, -1, 1, 10000, GameMode::Raid);
+        EXPECT_EQ(s.isOnHero17Passive, c.cycle) << c.hero;
+        EXPECT_EQ(s.CriticalRate, c.criticalRate) << c.hero;
+        // The stored countdown of a former hero does not carry over: the first shield is up within a second.
+        StepSeconds(1.1f);
+        EXPECT_EQ(s.isOnHero17PassiveShield, c.cycle) << c.hero;
+        if (c.cycle) EXPECT_EQ(s.hero17PassiveShield, 1500);
+        Dismiss();
+    }
+}
+
+TEST_F(RaidLineUpTest, Hero17InTheLineUpRunsOnlyItsOwnCycleFromAFreshCountdown) {
+    engine::PlayerPrefs::SetInt("Passive17", 25);
+    Raid({17, 5, 3});
+    PlayerStatus& s = Ready(17, 1, -1, 1, 10000, GameMode::Raid);
+    EXPECT_TRUE(s.isOnHero17Passive);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(s.isOnHero17PassiveShield);
+}
+
+TEST_F(RaidLineUpTest, TheRaidRecordsEachHerosStatsAndItsFirstHeroGetsItsRevive) {
+    engine::PlayerPrefs::DeleteKey("Passive9");
+    RaidGameManager& raid = Raid({9, 5, 3}, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Passive9", 0), 1);
+    PlayerStatus& s = Ready(9, 1, -1, 1, 10000, GameMode::Raid);
+    EXPECT_TRUE(s.HeroPassvie9);
+    EXPECT_EQ(raid.playerAtt, s.Damage);
+    EXPECT_EQ(raid.playerHp, s.MaxHp());
+    // Raid boss 1: the sword jumps 1.5 units further than against boss 0.
+    const float boss1Jump = s.playerJumpRange;
+    Dismiss();
+    raid.raidType = 0;
+    PlayerStatus& again = Ready(9, 1, -1, 1, 10000, GameMode::Raid);
+    EXPECT_FLOAT_EQ(boss1Jump - again.playerJumpRange, 1.5f);
+}
+
+TEST_F(RaidLineUpTest, HeroSkin9InTheLineUpComesFromHero14sWornSkin) {
+    userHeroInfo owned;
+    owned.hasHero = true;
+    owned.heroIdx = 14;
+    owned.heroSkin = 9;
+    player->userHeroInfo[14] = owned;
+    RaidGameManager& raid = Raid({3, 14, 16});
+    EXPECT_TRUE(raid.HeroSkin9);
+    EXPECT_TRUE(raid.Hero16);
+    EXPECT_FALSE(raid.Hero17);
+    player->userHeroInfo[14].heroSkin = -1;
+    raid.SetLineUp();
+    EXPECT_FALSE(raid.HeroSkin9);
 }
 
 }  // namespace
