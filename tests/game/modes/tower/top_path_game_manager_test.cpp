@@ -20,6 +20,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/hero/player_status.h"
+#include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/pickups/exp_ball.h"
@@ -295,6 +296,48 @@ TEST_F(TopPathRunTest, BallPointsReachTheTowerAndTheMerchantSpendsThem) {
     EXPECT_EQ(game->TopPoint, 120);
     game->AddTempTopPoint(-500);
     EXPECT_EQ(game->TopPoint, 0);
+}
+
+// The merchant's panel on a normal floor: what the run's points afford, and two purchases a visit.
+TEST_F(TopPathRunTest, TheMerchantSellsWhatThePointsAffordTwiceAVisit) {
+    ChoosePath(tower_rules::kMerchant);
+    engine::GameObject* panel = engine::GameObject::Create("Merchant");
+    panel->SetActive(false);
+    auto* merchant = panel->AddComponent<TopCatMerchant>();
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* slot = engine::GameObject::Create("Slot", panel->transform());
+        auto* offer = slot->AddComponent<TopCatMerchantSlot>();
+        offer->goodsType = static_cast<int32_t>(i);
+        offer->buyButton = slot->AddComponent<engine::Button>();
+        engine::GameObject* sold = engine::GameObject::Create("Sold", slot->transform());
+        sold->SetActive(false);
+        offer->soldOutImage = sold;
+        merchant->slots[i] = offer;
+    }
+    game->TopPoint = 199;
+    panel->SetActive(true);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(merchant->slots[i]->IsBuyable()) << i;
+    EXPECT_EQ(merchant->slots[0]->price, 200);
+    EXPECT_EQ(merchant->slots[1]->price, 500);
+    EXPECT_EQ(merchant->slots[2]->price, 300);
+    panel->SetActive(false);
+    game->TopPoint = 1000;
+    panel->SetActive(true);
+    merchant->TouchBuyButton(1);  // the full heal, at full HP too
+    EXPECT_EQ(game->TopPoint, 500);
+    EXPECT_EQ(merchant->remainCount, 1);
+    merchant->TouchBuyButton(1);  // already sold: nothing happens
+    EXPECT_EQ(game->TopPoint, 500);
+    merchant->TouchBuyButton(0);
+    EXPECT_EQ(game->TopPoint, 300);
+    EXPECT_EQ(merchant->remainCount, 0);
+    // Two purchases made: every offer shows sold, whatever the points left.
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(merchant->slots[i]->IsBuyable()) << i;
+        EXPECT_TRUE(merchant->slots[i]->IsSoldLook()) << i;
+    }
+    merchant->TouchBuyButton(2);
+    EXPECT_EQ(game->TopPoint, 300);
 }
 
 TEST_F(TopPathRunTest, AMissingDesignRowStopsTheRunNamingTheTable) {
