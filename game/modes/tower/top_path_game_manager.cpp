@@ -485,8 +485,11 @@ void TopPathGameManager::StartStage() {
         if (player && player->playerWeaponType == 3) status->BowPassive();
         status->ResetAttackCount18();
     }
+    // A floor without enemies to fight (an offer room, or a room the content could not make) opens its
+    // exit at once, so that the climb never stands still.
+    const bool empty = !room || room->enemyList.empty();
     if (type == tower_rules::kMerchant || type == tower_rules::kAngel || type == tower_rules::kDevil ||
-        type == tower_rules::kSaleMerchant)
+        type == tower_rules::kSaleMerchant || empty)
         IsClearStage();
 }
 
