@@ -7,11 +7,14 @@
 #include "content/stage/chapter_arena.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/stage_interface.h"
+#include "content/tower/tower_content.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/skill_manager.h"
+#include "game/modes/tower/top_game_manager.h"
+#include "game/modes/tower/top_path_game_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -36,7 +39,13 @@ void BuildStage(GameMode mode) {
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
     GameManager* game = nullptr;
     DungeonGameManager* dungeon = nullptr;
-    if (mode == GameMode::Dungeon) {
+    TopPathGameManager* tower = nullptr;
+    if (mode == GameMode::Event_Top_Path || mode == GameMode::Event_Top) {
+        managerObject->SetActive(false);
+        tower = mode == GameMode::Event_Top ? managerObject->AddComponent<TopGameManager>()
+                                            : managerObject->AddComponent<TopPathGameManager>();
+        game = tower;
+    } else if (mode == GameMode::Dungeon) {
         managerObject->SetActive(false);
         dungeon = managerObject->AddComponent<DungeonGameManager>();
         game = dungeon;
@@ -69,6 +78,10 @@ void BuildStage(GameMode mode) {
     if (skills) content::stage::WireSkillSelectPanel(*ui, *skills);
     if (dungeon) {
         content::dungeon::BuildDungeonArena(*dungeon, canvas->transform());
+        managerObject->SetActive(true);
+    }
+    if (tower) {
+        content::tower::BuildTowerArena(*tower, *ui, canvas->transform());
         managerObject->SetActive(true);
     }
 }

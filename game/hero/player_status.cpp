@@ -34,6 +34,7 @@
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
+#include "game/stage/ui/tower_stage_mode.h"
 #include "game/stage/ui_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
@@ -632,6 +633,12 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     int64_t d = dmg;
     if (enemyType != 2 && !isPercent && Mode() == GameMode::Normal) {
         d += Truncate(maxHpPercentFactor * static_cast<float>(myMaxHp));
+    }
+    // The towers' share grows with the floor; the tower's manager gives it.
+    if (enemyType != 2 && !isPercent &&
+        (Mode() == GameMode::Event_Top || Mode() == GameMode::Event_Top_Path)) {
+        if (auto* tower = dynamic_cast<TowerStageMode*>(stage))
+            d += Truncate(tower->GetMaxHpPercentFactor() * static_cast<float>(myMaxHp));
     }
     // 6. The cuts.
     d = d * CalcDecreaseDamage(enemyType, enemyAttackType) / 100;

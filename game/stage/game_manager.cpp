@@ -45,6 +45,7 @@
 #include "game/stage/run/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
+#include "game/stage/ui/tower_stage_mode.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -999,7 +1000,11 @@ void GameManager::AcquireUserGoldAndExp(int32_t _gold, int32_t _exp) {
         tempAcquiredGoods[9] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[9]) + _gold);
         tempAcquiredGoods[10] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[10]) + _exp);
     }
-    // Mode 5 credits the gold to the tower's run points, which the tower manager keeps.
+    // Modes 5 and 4 credit the gold to the tower's run points, which the tower manager keeps (the
+    // straight tower keeps its own, which its merchant takes).
+    if (mode == 5 || mode == 4) {
+        if (auto* tower = dynamic_cast<TowerPathStageMode*>(this)) tower->AddTempTopPoint(_gold);
+    }
 }
 
 void GameManager::StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value) {
@@ -1441,7 +1446,10 @@ void GameManager::PrepareResult() {
         r.random_seed = randomSeed_Server;
         // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon sends
         // no chapter result (its own end asks for its reward), so it keeps none either.
-        if (r.user_index > 0 && GameModeManager::CurrentMode() != GameMode::Dungeon) r.Store();
+        // The towers send a ranking record of their own instead of a chapter result.
+        const GameMode mode = GameModeManager::CurrentMode();
+        const bool tower = mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
+        if (r.user_index > 0 && mode != GameMode::Dungeon && !tower) r.Store();
     }
 }
 

@@ -300,6 +300,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Game_Start_Check") return GameStart(request, false);
     if (path == "/User/Game_Start_Event") return EventStart(request);
     if (path == "/Event/Ranking_Top_Start") return TowerStart(request);
+    if (path == "/Event/Ranking_Top_Result_New") return TowerResult(request);
     if (path == "/Event/Ranking_Raid_Start_New") return RaidStart(request);
     if (path == "/Event/Anniversary_Start") return SideStoryStart(request, "dungeon");
     if (path == "/Event/SubStory2_Start") return SideStoryStart(request, "survival");

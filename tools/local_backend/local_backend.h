@@ -376,6 +376,15 @@ private:
     Reply PvpLoad(const nlohmann::json& request);
     Reply PvpRankingDetail(const nlohmann::json& request);
     Reply PvpStart(const nlohmann::json& request);
+    // The tower's result (local_backend_tower.cpp): accepted once for a started tower run; the server
+    // keeps each account's best run per tower type and ranks it.
+    Reply TowerResult(const nlohmann::json& request);
+    static int32_t TowerRaidTokens(int64_t floor);
+    struct TowerBest {
+        int64_t floor = 0;
+        int64_t seconds = 0;
+    };
+    std::map<int32_t, std::map<int64_t, TowerBest>> towerRanking_;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

@@ -11,6 +11,10 @@ public:
     // The manager's `heroSkinEffect2` flag.
     virtual bool HeroSkinEffect2() const = 0;
     virtual void SetHeroSkinEffect2(bool on) = 0;
+
+    // ---- the hero's damage intake and the ball pick-up ----
+    // The share of the hero's maximum HP that each hit of an enemy gains on the current floor.
+    virtual float GetMaxHpPercentFactor() { return 0.0f; }
 };
 
 // The tower path: its floors, points and path map.
@@ -25,4 +29,8 @@ public:
     // Marks the current node on the map; sizes and clears the nodes of the current section.
     virtual void SetCurrentPosEffect() = 0;
     virtual void SetCurrentPathNodeSize(bool _isSelect) = 0;
+
+    // ---- the ball pick-up ----
+    // Adds value (negative to spend) to the run's tower points.
+    virtual void AddTempTopPoint(int32_t /*value*/) {}
 };

@@ -1,0 +1,199 @@
+#include "content/tower/tower_content.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/modes/tower/move_stage_top.h"
+#include "game/modes/tower/top_cat_merchant.h"
+#include "game/modes/tower/top_lightning_trap.h"
+#include "game/modes/tower/top_path_game_manager.h"
+#include "game/modes/tower/top_path_node.h"
+#include "game/modes/tower/top_timer.h"
+#include "game/stage/run/stage_info.h"
+#include "game/stage/ui_manager.h"
+
+namespace content::tower {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Room slots stand 40 units apart along the climb; a room is 20 by 20.
+constexpr float kSlotStep = 40.0f;
+
+engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, const Vector3& at,
+                         const Vector3& size, bool trigger) {
+    GameObject* made = GameObject::Create(name, parent);
+    made->transform()->SetLocalPosition(at);
+    auto* box = made->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return box;
+}
+
+}  // namespace
+
+void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform* canvas) {
+    GameObject* arena = GameObject::Create("TowerArena");
+    for (int32_t slot = 0; slot < TopPathGameManager::kSlots; ++slot) {
+        const Vector3 at(0.0f, 0.0f, kSlotStep * static_cast<float>(slot));
+        game.towerMapPos[static_cast<size_t>(slot)] = at;
+        GameObject* room = GameObject::Create("Slot" + std::to_string(slot), arena->transform());
+        room->transform()->SetPosition(at);
+        engine::Transform* r = room->transform();
+        game.towerCamAreas[static_cast<size_t>(slot)] =
+            Box("CamArea", r, Vector3(0.0f, 0.0f, 0.0f), Vector3(20.0f, 1.0f, 20.0f), true);
+        auto* entrance = Box("InPortal", r, Vector3(0.0f, 0.0f, -8.0f), Vector3(6.0f, 2.0f, 1.0f), true);
+        entrance->gameObject()->AddComponent<MoveStageTop>()->type = 2;
+        game.inPortals[static_cast<size_t>(slot)] = entrance;
+        auto* exit = Box("OutPortal", r, Vector3(0.0f, 0.0f, 11.0f), Vector3(6.0f, 2.0f, 1.0f), true);
+        exit->gameObject()->AddComponent<MoveStageTop>()->type = slot == 10 ? 3 : 0;
+        game.outPortals[static_cast<size_t>(slot)] = exit;
+        auto* up = Box("StageUpWall", r, Vector3(0.0f, 0.0f, 10.0f), Vector3(6.0f, 2.0f, 0.5f), false);
+        up->gameObject()->tag = "Wall";
+        game.towerStageUpWalls[static_cast<size_t>(slot)] = up;
+        auto* down = Box("DownWall", r, Vector3(0.0f, 0.0f, -10.5f), Vector3(6.0f, 2.0f, 0.5f), false);
+        down->SetEnabled(false);
+        game.downWalls[static_cast<size_t>(slot)] = down;
+        for (int32_t h = 0; h < 2; ++h) {
+            auto* gate = Box("GateWall" + std::to_string(h), r, Vector3(h == 0 ? -3.5f : 3.5f, 0.0f, 11.0f),
+                             Vector3(1.0f, 2.0f, 2.0f), false);
+            gate->SetEnabled(false);
+            game.towerGateWalls[static_cast<size_t>(2 * slot + h)] = gate;
+        }
+    }
+    game.towerStartPos = game.towerMapPos[1] + Vector3(0.0f, 0.0f, -7.0f);
+    // The spawn spots: a 3-wide grid of the room's middle, spots 2 to 13 the inner rows.
+    for (int32_t s = 0; s < TopPathGameManager::kSpots; ++s)
+        game.map21Pos[static_cast<size_t>(s)] =
+            Vector3(-6.0f + 6.0f * static_cast<float>(s % 3), 0.0f, -6.0f + 2.0f * static_cast<float>(s / 3));
+    game.expBall = engine::Resources::LoadPrefab("Stage/ExpBall");
+    game.trapPrefab = engine::Resources::LoadPrefab("Stage/Obstacle/Trap");
+    game.encountStagePrefab = engine::Resources::LoadPrefab("Stage/EncountStage");
+
+    // The run clock on the interface, and a lightning hazard of the climb.
+    GameObject* clock = GameObject::Create<engine::RectTransform>("TopTimer", canvas);
+    auto* timer = clock->AddComponent<TopTimer>();
+    timer->timerText = clock->AddComponent<engine::Text>();
+    game.topTimer = timer;
+    GameObject* lightning = GameObject::Create("TopLightningTrap", arena->transform());
+    auto* trap = lightning->AddComponent<TopLightningTrap>();
+    GameObject* mark = GameObject::Create("WarningMark", lightning->transform());
+    mark->SetActive(false);
+    trap->warningMark = mark;
+    GameObject* strike = GameObject::Create("Lightning", lightning->transform());
+    strike->SetActive(false);
+    trap->lightningEffect = strike;
+
+    // The prepared merchant room and its character; the panel lies on the interface.
+    GameObject* merchantRoom = GameObject::Create("TopCatMerchantStage", arena->transform());
+    merchantRoom->transform()->SetPosition(game.mapSpawnPos);
+    game.catMerchantStageInfo = merchantRoom->AddComponent<StageInfo>();
+    GameObject* panel = ui.catMerchantPanel
+                            ? ui.catMerchantPanel.get()
+                            : GameObject::Create<engine::RectTransform>("CatMerchantPanel", canvas);
+    panel->SetActive(false);
+    ui.catMerchantPanel = panel;
+    auto* merchantPanel = panel->AddComponent<TopCatMerchant>();
+    merchantPanel->remainText =
+        GameObject::Create<engine::RectTransform>("Remain", panel->transform())->AddComponent<engine::Text>();
+    merchantPanel->myPointText =
+        GameObject::Create<engine::RectTransform>("Points", panel->transform())->AddComponent<engine::Text>();
+    for (size_t i = 0; i < merchantPanel->slots.size(); ++i) {
+        GameObject* slot =
+            GameObject::Create<engine::RectTransform>("Slot" + std::to_string(i), panel->transform());
+        auto* offer = slot->AddComponent<TopCatMerchantSlot>();
+        offer->goodsType = i < 3 ? static_cast<int32_t>(i) : 3;
+        offer->priceText = slot->AddComponent<engine::Text>();
+        GameObject* buy = GameObject::Create<engine::RectTransform>("BuyButton", slot->transform());
+        buy->AddComponent<engine::Image>();
+        offer->buyButton = buy->AddComponent<engine::Button>();
+        engine::Ref<TopCatMerchant> owner(merchantPanel);
+        const int32_t idx = static_cast<int32_t>(i);
+        offer->buyButton->onClick.AddListener([owner, idx] {
+            if (owner) owner->TouchBuyButton(idx);
+        });
+        GameObject* sold = GameObject::Create<engine::RectTransform>("SoldOut", slot->transform());
+        sold->SetActive(false);
+        offer->soldOutImage = sold;
+        merchantPanel->slots[i] = offer;
+    }
+
+    // The path map's nodes: three columns of nine on the interface's path panel.
+    engine::Transform* map = ui.topPathPanel ? ui.topPathPanel->transform() : canvas;
+    engine::Ref<TopPathGameManager> g(&game);
+    for (int32_t p = 0; p < 3; ++p) {
+        for (int32_t j = 0; j < tower_rules::kPathLength; ++j) {
+            GameObject* node = GameObject::Create<engine::RectTransform>(
+                "PathNode" + std::to_string(p) + "_" + std::to_string(j), map);
+            auto* n = node->AddComponent<TopPathNode>();
+            n->myRectTransform = dynamic_cast<engine::RectTransform*>(node->transform());
+            n->myRectTransform->SetAnchoredPosition(engine::Vector2(-300.0f + 300.0f * static_cast<float>(p),
+                                                                    -400.0f + 90.0f * static_cast<float>(j)));
+            GameObject* mark = GameObject::Create<engine::RectTransform>("Mark", node->transform());
+            n->backgroundImage = mark->AddComponent<engine::Image>();
+            n->backgroundRectTransform = dynamic_cast<engine::RectTransform*>(mark->transform());
+            n->myLineRectTransform = dynamic_cast<engine::RectTransform*>(
+                GameObject::Create<engine::RectTransform>("Line", node->transform())->transform());
+            GameObject* tick = GameObject::Create<engine::RectTransform>("Clear", node->transform());
+            tick->SetActive(false);
+            n->clearImage = tick;
+            if (j == 0) {
+                n->myButton = node->AddComponent<engine::Button>();
+                n->myButton->interactable = false;
+                engine::Ref<TopPathNode> self(n);
+                n->myButton->onClick.AddListener([self, p] {
+                    if (self) self->TouchStartNode(p);
+                });
+                GameObject* effect =
+                    GameObject::Create<engine::RectTransform>("StartEffect", node->transform());
+                effect->SetActive(false);
+                game.pathStartEffects[static_cast<size_t>(p)] = effect;
+            }
+            game.pathNodes[static_cast<size_t>(p)][static_cast<size_t>(j)] = n;
+        }
+        game.pathDesLines[static_cast<size_t>(p)] = dynamic_cast<engine::RectTransform*>(
+            GameObject::Create<engine::RectTransform>("DesLine" + std::to_string(p), map)->transform());
+    }
+    game.pathStartNode = dynamic_cast<engine::RectTransform*>(
+        GameObject::Create<engine::RectTransform>("StartNode", map)->transform());
+    game.pathStartNode->SetAnchoredPosition(engine::Vector2(0.0f, -500.0f));
+    game.pathDesNode = dynamic_cast<engine::RectTransform*>(
+        GameObject::Create<engine::RectTransform>("BossNode", map)->transform());
+    game.pathDesNode->SetAnchoredPosition(engine::Vector2(0.0f, 450.0f));
+    game.currentPosEffect = dynamic_cast<engine::RectTransform*>(
+        GameObject::Create<engine::RectTransform>("CurrentPos", map)->transform());
+    GameObject* close = GameObject::Create<engine::RectTransform>("PathExitButton", map);
+    close->AddComponent<engine::Image>();
+    close->AddComponent<engine::Button>()->onClick.AddListener([] {
+        if (UIManager::instance) UIManager::instance->OffTopPathPanel();
+    });
+    close->SetActive(false);
+    game.pathExitButton = close;
+    // The map button of the interface opens the panel for viewing.
+    GameObject* open = GameObject::Create<engine::RectTransform>("TopPathButton", canvas);
+    open->AddComponent<engine::Image>();
+    open->AddComponent<engine::Button>()->onClick.AddListener([g] {
+        if (g) g->TouchOpenPath();
+    });
+    GameObject* cat = GameObject::Create("TopCatMerchant", arena->transform());
+    cat->SetActive(false);
+    auto* trigger = cat->AddComponent<engine::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = Vector3(2.0f, 2.0f, 2.0f);
+    auto* character = cat->AddComponent<TopCatMerchantCollider>();
+    character->catMerchant = merchantPanel;
+    character->boxCollider = trigger;
+    game.catMerchant = character;
+}
+
+}  // namespace content::tower
