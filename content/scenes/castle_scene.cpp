@@ -1,12 +1,13 @@
 // The castle hub (scene 7): three rooms on the navigation mesh, the player's figure with its stick and
 // camera rig, the chairs and doorways, the owned heroes' templates, and the castle's interface (buttons,
 // minimap and full map, click mark, interaction list, speech bubbles, the special-story dialogue and
-// its story list).
+// its story list, and the buttons of the comic list, collection and story replay).
 #include <array>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "content/scenes/castle_screens.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -37,7 +38,6 @@
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "game/castle/castle_ui_panel_manager.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_hero_special_mark.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
@@ -642,14 +642,19 @@ void BuildCastle() {
     castle->followCam = follow;
 
     castle->canvas = Rect(canvas);
-    auto* map = Node("Castle Mini Map", ui)->AddComponent<CastleMiniMap>();
-    BuildMaps(ui, *castle, *map);
+    // The castle's own 2D layer: its controls, maps, lists and marks, hidden as a whole while the
+    // collection's 3D preview or a chapter replay is up.
+    engine::GameObject* layer2D = Node("Castle 2D Layer", ui);
+    Rect(layer2D)->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    engine::Transform* layer = layer2D->transform();
+    auto* map = Node("Castle Mini Map", layer)->AddComponent<CastleMiniMap>();
+    BuildMaps(layer, *castle, *map);
     figure->castleMiniMap = map;
-    BuildControls(ui, *castle, *figure, rig->transform());
+    BuildControls(layer, *castle, *figure, rig->transform());
     castle->speechBubblePrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Speech Bubble");
-    castle->speechBubbleParent = Node("Speech Bubbles", ui)->transform();
-    BuildClickMark(ui, *castle);
-    BuildInteractList(ui, *castle);
+    castle->speechBubbleParent = Node("Speech Bubbles", layer)->transform();
+    BuildClickMark(layer, *castle);
+    BuildInteractList(layer, *castle);
     CastleHeroSpecialManager* special = BuildSpecialDialogue(ui, *castle);
     map->heroSpecialManager = special;
     BuildStoryList(ui, *castle, *special);
@@ -661,17 +666,8 @@ void BuildCastle() {
     castle->fadeImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     fade->SetActive(false);
 
-    auto* panels =
-        engine::GameObject::Create("CastleUIPanelManager", ui)->AddComponent<CastleUIPanelManager>();
-    auto* collection = engine::GameObject::Create("Collection", ui)->AddComponent<CollectionPanel>();
-    collection->monsterPanel = MakePopup("Monster Panel", ui, 3);
-    collection->equipmentPanel = MakePopup("Equipment Panel", ui, 4);
-    collection->collectionPanel = MakePopup("Collection Panel", ui, 5);
-    panels->collectionPanel = collection;
-    auto* replay = engine::GameObject::Create("Story Replay", ui)->AddComponent<StoryReplayPanel>();
-    replay->chapterStoryReplayPanel = MakePopup("Chapter Story Replay Panel", ui, 6);
-    replay->subStoryReplayPanel = MakePopup("Sub Story Replay Panel", ui, 7);
-    panels->storyReplayPanel = replay;
+    // The castle's screens and their buttons on the 2D layer.
+    BuildCastleScreens(ui, layer2D);
     // The popups and the fade draw over the touch and stick areas.
     fade->transform()->SetAsLastSibling();
     root->SetActive(true);
@@ -681,6 +677,7 @@ void BuildCastle() {
 
 void RegisterCastleScene() {
     RegisterCastleTemplates();
+    RegisterCastleScreenTemplates();
     engine::RegisterScene("TarnhallCastle", [] { BuildCastle(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/rendering/camera.h"
 
@@ -17,6 +18,13 @@ public:
     // Prepares an appearance or stage-start cut-scene to play.
     virtual void InitAppear() { ++initAppearCount; }
 
+    // Binds a boss-cleared cut-scene replayed in the castle to this driver.
+    virtual void InitReplay(engine::GameObject* cutScene) {
+        (void)cutScene;
+        ++initReplayCount;
+    }
+
     int32_t startTimeLineCount = 0;
     int32_t initAppearCount = 0;
+    int32_t initReplayCount = 0;
 };

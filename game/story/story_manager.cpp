@@ -175,6 +175,7 @@ void StoryManager::Start() {
 void StoryManager::OnDisable() {
     textFadeRunning_ = false;
     handOffRunning_ = false;
+    replayEnding_ = false;
 }
 
 std::string StoryManager::ChapterScript(int32_t chapter) {
@@ -589,6 +590,11 @@ void StoryManager::EndLobbyStory(bool skipped) {
 void StoryManager::TouchTutorialInputPanel() {
     if (textFadeRunning_) return;
     ++currentIdx;
+    if (currentIdx >= script.size() && replaying_ && replayChapterIdx == -1) {
+        // A replay in the castle ends here and leaves the tutorial's progress alone.
+        StartReplayEnd();
+        return;
+    }
     if (currentIdx >= script.size()) {
         engine::PlayerPrefs::SetInt("TutorialIdx", 2);
         engine::PlayerPrefs::Save();

@@ -11,9 +11,11 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "game/stage/ui/stage_story_player.h"
 #include "game/story/script/story_script.h"
 #include "game/story/story_cut_scene.h"
+#include "game/story/story_replay_driver.h"
 
 namespace engine {
 class AudioSource;
@@ -156,4 +158,45 @@ private:
     bool handOffRunning_ = false;
     engine::CoroutineHandle fade_;
     engine::CoroutineHandle opening_;
+
+    // ---- replays in the castle (story_manager_replay.cpp) ----
+public:
+    // The castle's chapter replay list that drives the replay (a StoryReplayDriver).
+    engine::Ref<engine::Behaviour> chapterStoryReplayManager;
+    // The chapter index replayed (0 to 7, -1 the tutorial story) and its part (3 lobby prologue, 0 first
+    // story, 1 boss appearance, 2 boss cleared).
+    int32_t replayChapterIdx = -1;
+    int32_t replayStoryIdx = -1;
+    // The cut-scene the replay created; destroyed by the next part or the replay's end.
+    engine::Ref<engine::GameObject> replayCutSceneObject;
+    // The panel's own cut-scene driver, used for the boss-cleared scenes.
+    engine::Ref<StoryCutSceneDriver> replayFinalStageManager;
+    engine::Ref<engine::GameObject> lobbyBack;
+    engine::Ref<engine::GameObject> lobbyBack2;
+    engine::Ref<engine::Image> fadePanel;
+    engine::Ref<engine::GameObject> storyBackgroundPanel;
+    engine::Ref<engine::Transform> tutorialWebtoonReplayParent;
+
+    void SetChapterStoryReplayManager(engine::Behaviour* manager);
+    // Starts part idx of chapter index chapterIndex as a replay.
+    void InitReplay(int32_t chapterIndex, int32_t idx);
+    // The replay panel's touch: advances one line.
+    void TouchInputPanelReplay();
+    // The replay panel's skip control: ends the part at once.
+    void TouchReplaySkip();
+    void StartTutorialStoryReplay();
+    void EndChapterStoryReplay();
+    // A replay part or the tutorial story replay is playing.
+    bool isReplaying() const { return replaying_; }
+
+private:
+    engine::Routine ReplayOpeningSequence(int32_t chapter, int32_t idx);
+    engine::Routine ReplayEnd();
+    engine::Routine TutorialReplayStart();
+    void StartReplayEnd();
+    void StartInGameBossClearStoryReplay(int32_t chapter);
+    engine::GameObject* LoadReplayCutScene(const std::string& path, const engine::Vector3& at);
+    StoryReplayDriver* ReplayDriver() const;
+    bool replaying_ = false;
+    bool replayEnding_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
@@ -190,6 +191,12 @@ engine::Routine TextTypingEffect::PageFade(int32_t page) {
 }
 
 void TextTypingEffect::EndComic() {
+    if (replay_) {
+        if (ended_) return;
+        ended_ = true;
+        StartCoroutine(ReplayEndSequence());
+        return;
+    }
     if (ScenesManager::CurrentSceneIdx() != ScenesManager::kTutorial) return;
     ended_ = true;
     engine::PlayerPrefs::SetInt("TutorialIdx", 1);
@@ -198,4 +205,32 @@ void TextTypingEffect::EndComic() {
         flow->tutorialIdx = 1;
         flow->StartFade();
     }
+}
+
+// ---- replay in the castle ----
+
+void TextTypingEffect::StartTutorialWebtoonReplay() {
+    replay_ = true;
+    ended_ = false;
+    currentEnd = false;
+    currentIdx = 0;
+    if (csvData.size() == 0 && readError.empty()) ReadTexts();
+    for (size_t page = 0; page < PageImage.size(); ++page) ShowPage(static_cast<int32_t>(page), false, 0.0f);
+    StartWebtoon();
+}
+
+engine::Routine TextTypingEffect::ReplayEndSequence() {
+    float alpha = 0.0f;
+    if (replayFadeImage) {
+        replayFadeImage->gameObject()->SetActive(true);
+        replayFadeImage->color.a = 0.0f;
+    }
+    while (alpha < 1.0f) {
+        alpha = std::min(1.0f, alpha + engine::Time::deltaTime());
+        if (replayFadeImage) replayFadeImage->color.a = alpha;
+        co_await engine::NextFrame{};
+    }
+    if (replayEnded) replayEnded();
+    if (replayFadeImage) replayFadeImage->gameObject()->SetActive(false);
+    engine::Destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,4 +80,19 @@ private:
 
     engine::CoroutineHandle co;
     bool ended_ = false;
+
+    // ---- replay in the castle ----
+public:
+    // The full-screen fade of the replay's end.
+    engine::Ref<engine::Image> replayFadeImage;
+    // Called once the replay has faded out (the castle's replay screen sets it).
+    std::function<void()> replayEnded;
+    // Plays the comic again from its first page; at its end the comic fades to black, reports through
+    // `replayEnded` and removes its own object.
+    void StartTutorialWebtoonReplay();
+    bool isReplay() const { return replay_; }
+
+private:
+    engine::Routine ReplayEndSequence();
+    bool replay_ = false;
 };

@@ -465,10 +465,7 @@ void SubStoryManager::PrologueRules(const StoryInfo& line) {
         }
         case StoryScript::kBoundary:
             if (PopupManager::instance) PopupManager::instance->canEscape = true;
-            if (ScenesManager* scenes = ScenesManager::instance) {
-                scenes->gameObject()->SetActive(true);
-                scenes->LoadScene(kDungeonScene);
-            }
+            SkipReplayCastle();
             break;
         default:
             break;
@@ -554,4 +551,14 @@ void SubStoryManager::StartMiddleStory() {
 engine::Routine SubStoryManager::MiddleDarken() {
     co_await BackgroundFade(0.0f, 1.0f);
     if (DungeonGameManager* dungeon = DungeonGameManager::Current()) dungeon->StartSubStoryMiddle();
+}
+
+// ---- the castle prologue's way out ----
+
+void SubStoryManager::SkipReplayCastle() {
+    if (ScenesManager* scenes = ScenesManager::instance) {
+        scenes->gameObject()->SetActive(true);
+        scenes->LoadScene(kDungeonScene);
+    }
+    if (leavingCastle) leavingCastle();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,4 +126,11 @@ private:
     bool resumeAtOnce_ = false;
     engine::CoroutineHandle fade_;
     engine::CoroutineHandle opening_;
+
+    // ---- the castle prologue's way out ----
+public:
+    // Called as the castle prologue leaves for the dungeon (the castle hides its interface through it).
+    std::function<void()> leavingCastle;
+    // The prologue's end marker and its castle skip control: loads the dungeon scene.
+    void SkipReplayCastle();
 };

@@ -321,7 +321,11 @@ TEST_F(ScenesTest, TutorialArrivals) {
 TEST_F(ScenesTest, CastleArrivalOpensThePendingSideStoryOnce) {
     scenes().moveToSubStoryIdx = 3;
     ASSERT_TRUE(Change(ScenesManager::kCastle));
-    EXPECT_EQ(CastleUIPanelManager::instance->selectedSubStory, 3);
+    // The story replay screen opens on its side-story list.
+    const StoryReplayPanel* replay = CastleUIPanelManager::instance->storyReplayPanel.get();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_TRUE(replay->myPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(replay->subStoryReplayManager->myPanel->gameObject()->activeSelf());
     EXPECT_EQ(scenes().moveToSubStoryIdx, -1);
     EXPECT_EQ(SceneMusic::lastMusic(), 6);
 }
