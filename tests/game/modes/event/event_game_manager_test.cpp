@@ -3,8 +3,11 @@
 #include "game/modes/event/event_game_manager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "engine/net/scripted_http_transport.h"
+#include "engine/ui/button.h"
 #include "tests/game/modes/event/event_fixture.h"
 
 namespace event_test {
@@ -228,6 +231,92 @@ TEST_F(EventStageTest, ARefusedStartGoesBackWithoutASave) {
     LoadEvent(1, 0);
     ASSERT_TRUE(RunUntilAnswered([&] { return !engine::PlayerPrefs::HasKey("HasInGameData"); }));
     EXPECT_TRUE(player->eventModeCounts.empty() || player->eventModeCounts[0] == 0);
+}
+
+}  // namespace
+}  // namespace event_test
+
+namespace event_test {
+namespace {
+
+// The found items of a boss event go into the inventory only at the index the accepted reply names; a
+// reply that names none leaves the inventory to be read again instead of using an index left from an
+// earlier request.
+TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
+    struct Case {
+        const char* reply;
+        bool placed;
+    };
+    const Case cases[] = {{R"({"msg":"OK","item_index_first":40})", true}, {R"({"msg":"CLEAR"})", false}};
+    server->serverFlags[13] = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        EventGameManager& run = LoadEvent(3, 0);
+        engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
+        scripted.SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
+        scripted.SetReply("/User/Game_Result_Event_Elite", engine::ScriptedReply::Ok(c.reply));
+        server->result_first_index = 7;  // left by an earlier request
+        const std::map<int32_t, InvenItem> before = player->invenItems;
+        const int64_t gold = player->userGold;
+        run.acquiredItemIdx = {3, 17};
+        run.acquiredItem = "3,17";
+        run.currentStage = 4;
+        run.gameState = GameState::Clear;
+        run.EndGame(true);
+        ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
+        EXPECT_GE(player->userGold, gold);
+        if (c.placed) {
+            ASSERT_EQ(player->invenItems.count(40), 1u);
+            EXPECT_EQ(player->invenItems[40].itemIdx, 3);
+            EXPECT_EQ(player->invenItems[41].itemIdx, 17);
+            EXPECT_TRUE(player->invenItems[41].isNew);
+            EXPECT_EQ(player->invenItems.size(), before.size() + 2);
+            EXPECT_FALSE(run.inventoryReloadAsked());
+        } else {
+            EXPECT_EQ(player->invenItems.size(), before.size());
+            EXPECT_EQ(player->invenItems.count(7), before.count(7));
+            EXPECT_TRUE(run.inventoryReloadAsked());
+            EXPECT_EQ(scripted.CountTo("/User/Item_Load"), 1);
+        }
+        const auto sent = scripted.RequestsTo("/User/Game_Result_Event_Elite");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].body.find(R"("result_item":"3,17")"), std::string::npos) << sent[0].body;
+        EXPECT_NE(sent[0].body.find(R"("clear_stage":"4")"), std::string::npos) << sent[0].body;
+        engine::Http().UseCurl();
+    }
+}
+
+// A result the backend does not accept is sent again with the same body, seed included, and is
+// credited once it is accepted.
+TEST_F(EventStageTest, AResendSendsTheSameResult) {
+    server->serverFlags[13] = true;
+    EventGameManager& run = LoadEvent(2, 0);
+    engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
+    scripted.SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
+    scripted.SetReply("/User/Game_Result_Event_Upgrade_New", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
+    run.AcquireItem(1, 3);
+    run.AddTempGold(1000);
+    run.currentStage = 7;
+    run.gameState = GameState::Start;  // the hero fell in room 7
+    const int64_t gold = player->userGold;
+    run.EndGame(false);
+    ASSERT_TRUE(run.resendButton);
+    ASSERT_TRUE(run.exitButton);
+    ASSERT_TRUE(RunUntil([&] { return run.lastResultCode() == "ERROR"; }, 300));
+    EXPECT_EQ(player->userGold, gold) << "nothing is credited before an accepted reply";
+    EXPECT_TRUE(run.resendButton->gameObject()->activeSelf());
+    scripted.SetReply("/User/Game_Result_Event_Upgrade_New", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
+    run.TouchResendButton();
+    ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
+    const auto sent = scripted.RequestsTo("/User/Game_Result_Event_Upgrade_New");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].body, sent[1].body);
+    EXPECT_NE(sent[0].body.find(R"("clear_stage":"6")"), std::string::npos) << sent[0].body;
+    // 1000 gold with the hero's gold increase and the pass's 20 percent, scaled once.
+    EXPECT_EQ(player->userGold, gold + run.tempAcquiredGoods[9]);
+    EXPECT_EQ(run.currentStage, 6);
+    EXPECT_TRUE(run.exitButton->interactable);
+    engine::Http().UseCurl();
 }
 
 }  // namespace
