@@ -7,6 +7,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/event_stage_scene.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/scene_parts.h"
@@ -38,6 +39,8 @@ void RegisterContent() {
     scenes::RegisterLoginScene();
     scenes::RegisterLobbyScene();
     scenes::RegisterStageScenes();
+    // The event stage scene replaces the plain stage scene registered under its name above.
+    scenes::RegisterEventStageScene();
     stage::RegisterStageTemplates();
     enemies::RegisterFrameworkTemplates();
     enemies::RegisterProjectileTemplates();

@@ -1410,6 +1410,11 @@ void GameManager::ExitChapter_Ready() {
 }
 
 void GameManager::PrepareResult() {
+    // The event stages fix and send their own result (their ExitChapter_Ready): nothing of the chapter's
+    // is scaled or kept for them.
+    const GameMode mode = GameModeManager::CurrentMode();
+    if (mode == GameMode::Event_Melee || mode == GameMode::Event_Range || mode == GameMode::Event_Boss)
+        return;
     // Prepared once: a repeated connection check or a resend sends the same numbers.
     if (resultPrepared_) return;
     resultPrepared_ = true;

@@ -298,7 +298,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Game_Start") return GameStart(request, true);
     if (path == "/User/Game_Start_Check" && IsOtherModeCheck(request)) return OtherModeCheck(request);
     if (path == "/User/Game_Start_Check") return GameStart(request, false);
-    if (path == "/User/Game_Start_Event") return EventStart(request);
+    if (path == "/User/Game_Start_Event") return EventStageStart(request);
     if (path == "/Event/Ranking_Top_Start") return TowerStart(request);
     if (path == "/Event/Ranking_Top_Result_New") return TowerResult(request);
     if (path == "/Event/Ranking_Raid_Start_New") return RaidStart(request);
@@ -332,6 +332,10 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Clear_Hero_Special") return ClearHeroSpecial(request);
     // The side stories.
     if (path == "/User/Substory_Reward") return SubStoryReward(request);
+    // The event stages' results.
+    if (path == "/User/Game_Result_Event_Gold_New") return EventStageResult(request, 1);
+    if (path == "/User/Game_Result_Event_Upgrade_New") return EventStageResult(request, 2);
+    if (path == "/User/Game_Result_Event_Elite") return EventStageResult(request, 3);
     // The smithy and the skin screen.
     if (path == "/User/Combine_Item_New_2") return CombineItem(request);
     if (path == "/User/Disassemble_Items") return DisassembleItems(request);

@@ -138,6 +138,19 @@ public:
         int32_t mysticCubeSeason = 1;
         bool mysticCubeRunning = true;
         std::map<int32_t, int32_t> skinHeroes;
+
+        // The event stages (local_backend_event_stage.cpp), from "EventStage_Enemy_Info" by row (event
+        // level 1 is row 0): what one kill can bring (a normal enemy's and a boss's gold and experience)
+        // and the amounts of a scroll box. A level missing here is refused.
+        struct EventStageRow {
+            int32_t enemyGold = 0;
+            int32_t enemyExp = 0;
+            int32_t bossGold = 0;
+            int32_t bossExp = 0;
+            int32_t dropMin = 0;
+            int32_t dropMax = 0;
+        };
+        std::vector<EventStageRow> eventStages;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -249,6 +262,12 @@ private:
     // The side stories (local_backend_dungeon.cpp): a side story's reward skin, once, after a run of that
     // story was started.
     Reply SubStoryReward(const nlohmann::json& request);
+    // The event stages (local_backend_event_stage.cpp): the start (the launch, then the run recorded for
+    // its result) and the three results, each checked against what the run could have earned at its
+    // level and credited once.
+    bool LoadEventStageTable(const std::string& folder, std::string* error);
+    Reply EventStageStart(const nlohmann::json& request);
+    Reply EventStageResult(const nlohmann::json& request, int32_t kind);
 
     // The smithy and the skin screen (local_backend_smithy.cpp): fusion, disassembly, the two option
     // rerolls (every outcome rolled here), and the purchase and equip of skins and colour variants.

@@ -31,8 +31,13 @@ protected:
         scripted.SetDefaultReply(engine::ScriptedReply::Ok("{}"));
         // A chapter stage sends its start request when it opens; the backend lets the run start.
         scripted.SetReply("/User/Game_Start", engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
+        // So does an event stage.
+        scripted.SetReply("/User/Game_Start_Event",
+                          engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
+        // The event stage plays the level the lobby chose: the first.
+        if (PlayerInfo::instance) PlayerInfo::instance->selectedEventDifficulty = 0;
     }
     ~ScenesTest() override { SceneMusic::ResetForTests(); }
 

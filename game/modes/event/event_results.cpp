@@ -1,0 +1,181 @@
+// The end of an event run: the figures fixed once, the kind's result request, and on an accepted reply
+// the rewards credited to the player's record.
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/ui/button.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/hero/player_status.h"
+#include "game/modes/event/event_game_manager.h"
+#include "game/stage/ui_manager.h"
+
+namespace {
+
+int32_t Clamp32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool ServerSwitch(size_t index) {
+    const ServerFunction* server = ServerFunction::instance;
+    return server && server->serverFlags.size() > index && server->serverFlags[index];
+}
+
+void AddAt(std::vector<int32_t>& list, int32_t idx, int32_t amount) {
+    if (idx < 0) return;
+    if (static_cast<size_t>(idx) >= list.size()) return;
+    list[static_cast<size_t>(idx)] = Clamp32(static_cast<int64_t>(list[static_cast<size_t>(idx)]) + amount);
+}
+
+}  // namespace
+
+void EventGameManager::ExitChapter_Ready() {
+    PrepareResult();
+    ExitChapter_Server();
+}
+
+void EventGameManager::PrepareResult() {
+    // Fixed once: a repeated connection check and the resend button send the very same figures.
+    if (resultPrepared_) return;
+    resultPrepared_ = true;
+    randomSeed_Server = DrawSeed();
+    const PlayerStatus* status = PlayerStatus::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DataManager* data = DataManager::instance;
+    event_rules::ResultInput in;
+    in.kind = kind_;
+    in.currentStage = currentStage;
+    // The stage core's end has already set the state End; the state the run ended in is kept beside it.
+    in.endedCleared = gameState == GameState::Clear || (gameState == GameState::End && endedCleared);
+    in.gold = tempAcquiredGoods[9];
+    in.exp = tempAcquiredGoods[10];
+    in.goldIncrease = status ? status->goldIncrease : 100;
+    in.userExpIncrease = status ? status->userExpIncrease : 100;
+    in.noPassBonus = ServerSwitch(16);
+    if (player && data) {
+        const auto level = data->levelInfo.find(player->userLevel);
+        if (level != data->levelInfo.end()) in.levelExp = level->second.levelExp;
+    }
+    const event_rules::ResultFigures figures = event_rules::MakeResultFigures(in);
+    stageCount = figures.stageCount;
+    currentStage = figures.currentStage;
+    tempAcquiredGoods[9] = figures.gold;
+    tempAcquiredGoods[10] = figures.exp;
+}
+
+void EventGameManager::ExitChapter_Server() {
+    PrepareResult();
+    ServerFunction* server = ServerFunction::instance;
+    const PlayerInfo* player = PlayerInfo::instance;
+    engine::Ref<EventGameManager> self(this);
+    const auto answer = [self](const std::string& code) {
+        if (self) self->ApplyResult(code);
+    };
+    if (!server || !player) {
+        answer("ERROR");
+        return;
+    }
+    const int32_t level = selectedDifficulty + 1;
+    const auto& g = tempAcquiredGoods;
+    switch (kind_) {
+        case event_rules::Kind::Melee:
+            server->Game_Result_Event_1(player->userID, level, stageCount, g[9], g[10],
+                                        player->playerAttackType, randomSeed_Server, answer);
+            break;
+        case event_rules::Kind::Range:
+            server->Game_Result_Event_2(player->userID, level, stageCount, g[9], g[10], g[1], g[2], g[3],
+                                        g[4], g[5], g[6], g[7], g[8], player->playerAttackType,
+                                        randomSeed_Server, answer);
+            break;
+        case event_rules::Kind::Boss:
+            server->Game_Result_Event_3(player->userID, level, stageCount, g[9], g[10], g[0], acquiredItem,
+                                        player->playerAttackType, randomSeed_Server, answer);
+            break;
+    }
+}
+
+void EventGameManager::ApplyResult(const std::string& code) {
+    lastResultCode_ = code;
+    UIManager* ui = UIManager::instance;
+    if (code == "BAN") {
+        // Nothing is credited and the exit stays closed: the ban panel takes over.
+        if (const engine::Prefab* ban = engine::Resources::LoadPrefab("Ban/Ban Exit Panel")) {
+            engine::Transform* parent = ui && ui->banPanelParent ? ui->banPanelParent.get() : transform();
+            engine::Instantiate(*ban, parent)->SetActive(true);
+        }
+        return;
+    }
+    const bool accepted = code == "OK" || code == "LV" || code == "CLEAR";
+    if (!accepted) {
+        if (resendButton) {
+            resendButton->gameObject()->SetActive(true);
+            resendButton->interactable = true;
+        }
+        if (rubyResurrectionButton) {
+            rubyResurrectionButton->gameObject()->SetActive(false);
+            rubyResurrectionButton->interactable = false;
+        }
+        if (connectingPanel) connectingPanel->SetActive(true);
+        return;
+    }
+    PlayerInfo* player = PlayerInfo::instance;
+    // A run is credited once, whatever number of accepted replies come back.
+    if (resultCredited_ || !player) return;
+    resultCredited_ = true;
+    isResultCredited = true;
+    if (exitButton) exitButton->interactable = true;
+    player->userGold += tempAcquiredGoods[9];
+    player->userExp = Clamp32(static_cast<int64_t>(player->userExp) + tempAcquiredGoods[10]);
+    if (player->userScrollInfo.size() < 9) player->userScrollInfo.resize(9, 0);
+    if (kind_ == event_rules::Kind::Range) {
+        for (int32_t k = 1; k <= 8; ++k)
+            AddAt(player->userScrollInfo, k, tempAcquiredGoods[static_cast<size_t>(k)]);
+    } else if (kind_ == event_rules::Kind::Boss) {
+        AddAt(player->userScrollInfo, 0, tempAcquiredGoods[0]);
+        ServerFunction* server = ServerFunction::instance;
+        if (!acquiredItemIdx.empty() && code != "CLEAR" && server) {
+            // The reply named the inventory index of the first found item; the others follow it.
+            const DataManager* data = DataManager::instance;
+            const int32_t first = server->result_first_index;
+            for (size_t j = 0; j < acquiredItemIdx.size(); ++j) {
+                InvenItem item;
+                item.invenIdx = Clamp32(static_cast<int64_t>(first) + static_cast<int64_t>(j));
+                item.itemIdx = acquiredItemIdx[j];
+                if (data) {
+                    const auto info = data->itemInfo.find(item.itemIdx);
+                    if (info != data->itemInfo.end()) item.itemType = info->second.itemType;
+                }
+                item.itemGrade = 0;
+                item.randomOption = {0, 0, 0};
+                item.itemLv = 1;
+                item.isNew = true;
+                player->invenItems[item.invenIdx] = item;
+            }
+        } else if (!acquiredItemIdx.empty() && server) {
+            // No index came with the reply: the inventory is read again from the backend instead of
+            // placing the items at an index left from another request.
+            inventoryReloadAsked_ = true;
+            server->Item_Load(player->userID, [](const std::string&) {});
+        }
+    }
+    if (code == "LV") player->UpdateUserExp(0);
+    AddAt(player->userDailyMissionInfo, 2, 1);
+    AddAt(player->userDailyMissionInfo, 11 + player->playerAttackType, 1);
+    AddAt(player->userWeeklyMissionInfo, 2, 1);
+    const int32_t achievement = 10 + static_cast<int32_t>(kind_);
+    if (stageCount == event_rules::RoomCount(kind_) &&
+        static_cast<size_t>(achievement) < player->userAchieveInfo.size() &&
+        player->userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
+        ++player->userAchieveInfo[static_cast<size_t>(achievement)];
+    if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
+    if (!ServerSwitch(26)) {
+        const auto [granted, daily] =
+            event_rules::SpecialTokens(kind_, stageCount, player->special_token_daily);
+        player->special_token = Clamp32(static_cast<int64_t>(player->special_token) + granted);
+        player->special_token_daily = daily;
+    }
+}
