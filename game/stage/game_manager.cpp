@@ -1452,7 +1452,6 @@ void GameManager::PrepareResult() {
         // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon sends
         // no chapter result (its own end asks for its reward), so it keeps none either.
         // The towers send a ranking record of their own instead of a chapter result.
-        const GameMode mode = GameModeManager::CurrentMode();
         const bool tower = mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
         if (r.user_index > 0 && mode != GameMode::Dungeon && !tower) r.Store();
     }
