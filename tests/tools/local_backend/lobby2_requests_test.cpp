@@ -19,7 +19,14 @@ protected:
         std::string error;
         EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
-        Connect("lobby2_requests_");
+        // The client knows every item the server's table can roll.
+        Connect("lobby2_requests_", [](DataManager& tables) {
+            for (int32_t item = 1; item <= 16; ++item) {
+                ItemInfo& info = tables.itemInfo[item];
+                info.itemIdx = item;
+                info.itemType = (item - 1) % 8 + 1;
+            }
+        });
         user = SignUpAndLogIn("Sweeper", "device-L2");
     }
 
@@ -121,6 +128,7 @@ TEST_F(Lobby2RequestsTest, ChapterSweepPaysTheStageFromTheServersTable) {
         r["clear_ticket"] = 2;
         r["energy"] = 20;
     });
+    player->clear_ticket = 2;
     const ordered_json before = Record();
     const std::string code = SweepChapter(false, 1, 1);
     ASSERT_TRUE(code == "OK" || code == "LV") << code;
@@ -163,6 +171,8 @@ TEST_F(Lobby2RequestsTest, ChapterSweepRefusalsChangeNothing) {
             r["hell_clear"] = 0;
             r["clear_ticket"] = c.tickets;
             r["energy"] = c.energy;
+            // Just spent: no energy comes back before the sweep.
+            r["energy_date"] = local_backend::LocalBackend::ServerZoneNow();
         });
         const ordered_json before = Record();
         EXPECT_EQ(SweepChapter(c.hell, c.chapter, c.stage), c.code);
