@@ -151,10 +151,11 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResp
     if (kind == EventSweep::Elite)
         RewardGrant::ApplyItems(items, *player, lobbyHooks, &record.reward_item_index);
     record.msg = reply->msg;
-    record.reward_gold = gold;
-    record.reward_exp = exp;
-    record.reward_scroll_hero = heroScrolls;
+    // The callback's record keeps its own form (items and code); what the sweep paid is kept apart.
     lastEventSweep = record;
+    lastEventSweep.reward_gold = gold;
+    lastEventSweep.reward_exp = exp;
+    lastEventSweep.reward_scroll_hero = heroScrolls;
     return record;
 }
 

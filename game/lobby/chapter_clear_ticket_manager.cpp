@@ -308,12 +308,14 @@ void Chapter_Clear_Ticket_Manager::OpenReward_Upgrade() {
 }
 
 void Chapter_Clear_Ticket_Manager::OpenReward_Elite(const Callback_Clear_Ticket& record) {
+    const ServerFunction* server = Server();
+    const Callback_Clear_Ticket& paid = server ? server->lastEventSweep : record;
     reward_chapter.clear();
-    reward_gold = engine::Format("{0:#,##0}", record.reward_gold);
-    reward_exp = engine::Format("{0:#,##0}", record.reward_exp);
+    reward_gold = engine::Format("{0:#,##0}", paid.reward_gold);
+    reward_exp = engine::Format("{0:#,##0}", paid.reward_exp);
     rewardScrollSlots = {};
     // The hero scrolls the backend credited (the reply handling added them to the record already).
-    rewardScrollSlots[0] = {true, X(record.reward_scroll_hero), 0};
+    rewardScrollSlots[0] = {true, X(paid.reward_scroll_hero), 0};
     reward_items = record.reward_item_index.value_or(std::vector<int32_t>{});
     rewardTokenRow = TokenRow(80, 20, &reward_token, true);
     ShowReward();
