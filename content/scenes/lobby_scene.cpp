@@ -9,8 +9,8 @@
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
-#include "content/scenes/smithy_panels.h"
 #include "content/scenes/shop_panels.h"
+#include "content/scenes/smithy_panels.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/account/options/option_manager.h"
+#include "game/account/record/player_info.h"
 #include "game/events/event_mode_manager.h"
 #include "game/events/event_special_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -31,11 +32,13 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/energy_timer.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/news_manager.h"
 #include "game/lobby/scroll_rect_manager.h"
 #include "game/lobby/scroll_rect_nested.h"
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/social/user_info_manager.h"
 
 namespace content::scenes {
 
@@ -173,6 +176,15 @@ void BuildChapterSelect(engine::Transform* ui, LobbyManager& lobby, PopupManager
     chapters->hero_image = Part<engine::Image>("Hero", panel);
     chapters->hero_grade = Part<engine::Image>("Hero Grade", panel);
     chapters->clear_ticket_btn = Node("Clear Ticket", panel);
+    // The stage rewards' marks, the chapter's name-tag claim, the arrows' red lights, the sweep panel's
+    // parent.
+    for (int32_t s = 0; s < Chapter_Select_Manager::kStages; ++s)
+        chapters->stage_rewards.emplace_back(Node("Stage Reward " + std::to_string(s + 1), panel));
+    chapters->nametag_panel = Node("Name Tag Reward", panel);
+    chapters->nametag_image = Part<engine::Image>("Name Tag", chapters->nametag_panel->transform());
+    chapters->redlight_next = Node("Next Red Light", chapters->next_chapter_btn->transform());
+    chapters->redlight_previous = Node("Previous Red Light", chapters->previous_chapter_btn->transform());
+    chapters->clear_ticket_parent = Node("Clear Ticket Parent", ui)->transform();
     chapters->character_select_parent = MakePopup("Character Select Parent", ui);
 }
 
@@ -224,6 +236,62 @@ void PlaceLabel(engine::Text* label, engine::Vector2 at, engine::Vector2 size, i
     Rect(label->gameObject())->SetSizeDelta(size);
     label->fontSize = fontSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
+}
+
+// The news panel of the lobby's first run: the pick-up, mystic-cube, PvP and chapter banners, the
+// hide-for-today check and the close button. No pick-up runs here, so its end date stays in the past
+// and its banner hidden.
+void BuildNews(engine::Transform* ui) {
+    auto* news = Screen<News_Manager>("News", ui);
+    news->news_panel = MakePopup("News Panel", ui);
+    engine::GameObject* panel = news->news_panel->gameObject();
+    Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.12f, 0.14f, 0.2f, 0.95f);
+    engine::Transform* p = panel->transform();
+    news->news_pickup = Node("Pickup", p);
+    news->pickup_remain = Label("Remain", news->news_pickup->transform());
+    news->pickup_detail = Label("Detail", news->news_pickup->transform());
+    news->news_mystic_cube = Node("Mystic Cube", p);
+    news->mystic_remain = Label("Remain", news->news_mystic_cube->transform());
+    news->news_pvp = Node("PvP", p);
+    news->pvp_remain = Label("Remain", news->news_pvp->transform());
+    news->news_chapter = Node("Chapter", p);
+    news->news_chapter_detail = Label("Detail", news->news_chapter->transform());
+    const engine::Ref<News_Manager> ref(news);
+    engine::GameObject* toggle = Node("Once Toggle", p);
+    news->once_check = Node("Check", toggle->transform());
+    PlaceButton(toggle, engine::Vector2(-300.0f, -800.0f), engine::Vector2(120.0f, 120.0f), [ref] {
+        if (ref) ref->Once_Check();
+    });
+    PlaceButton(Node("Close", p), engine::Vector2(300.0f, -800.0f), engine::Vector2(300.0f, 120.0f), [ref] {
+        if (ref && ref->news_panel) ref->news_panel->Close();
+    });
+}
+
+// The controls each click tutorial explains, as many as the tutorial has steps, and the parents its
+// effects light up under.
+void BuildClickTutorialTargets(LobbyClickTutorialManager& tutorial) {
+    engine::Transform* root = tutorial.transform();
+    const auto targets = [root](const char* name, int32_t count,
+                                std::vector<engine::Ref<engine::RectTransform>>& rects,
+                                std::vector<engine::Ref<engine::Transform>>& parents) {
+        for (int32_t k = 0; k < count; ++k) {
+            engine::GameObject* target = Node(std::string(name) + " " + std::to_string(k), root);
+            rects.emplace_back(Rect(target));
+            parents.emplace_back(target->transform());
+        }
+    };
+    std::vector<engine::Ref<engine::RectTransform>> none;
+    targets("Hero Select", 5, tutorial.heroSelectPanelRect, tutorial.heroSelectEffectsParent);
+    targets("Smith", 4, tutorial.smithPanelRect, tutorial.smithEffectsParent);
+    targets("Ability", 3, tutorial.abilityPanelRect, tutorial.abilityEffectsParent);
+    targets("Event", 6, none, tutorial.eventEffectsParent);
+    targets("Skin", 3, tutorial.skinPanelRect, tutorial.skinEffectsParent);
+    targets("Tax", 3, tutorial.taxPanelRect, tutorial.taxEffectsParent);
+    targets("Chapter", 3, tutorial.chapterPanelRect, tutorial.chapterEffectsParent);
+    targets("Captain", 4, none, tutorial.captainEffectsParent);
+    targets("PvP", 1, tutorial.pvpPanelRect, tutorial.pvpEffectsParent);
+    targets("Raid", 1, none, tutorial.raidEffectsParent);
 }
 
 // Where the hub's controls sit on the 1080 x 1920 canvas (centre origin): the top bar across the top,
@@ -315,6 +383,23 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 engine::Vector2(160.0f, 110.0f), [ref] {
                     if (ref) ref->Close_Chapter_Panel();
                 });
+    // The sweep of the selected stage, the stages' reward claims and the chapter's name-tag claim, beside
+    // the stage buttons and the play button.
+    PlaceButton(chapters->clear_ticket_btn.get(), engine::Vector2(400.0f, -560.0f),
+                engine::Vector2(200.0f, 140.0f), [ref] {
+                    if (ref) ref->Open_Clear_Ticket();
+                });
+    for (int32_t s = 0; s < static_cast<int32_t>(chapters->stage_rewards.size()); ++s) {
+        PlaceButton(chapters->stage_rewards[static_cast<size_t>(s)].get(),
+                    engine::Vector2(400.0f, 420.0f - 140.0f * static_cast<float>(s)),
+                    engine::Vector2(100.0f, 100.0f), [ref, s] {
+                        if (ref) ref->Get_Reward(s);
+                    });
+    }
+    PlaceButton(chapters->nametag_panel.get(), engine::Vector2(-400.0f, -560.0f),
+                engine::Vector2(200.0f, 140.0f), [ref] {
+                    if (ref) ref->Get_Chapter_Nametag();
+                });
 
     // ---- the bag ----
     // The bag's cells in a grid of five columns, each on a place of its own (the first-lobby tutorial lays
@@ -361,6 +446,23 @@ void RegisterLobbyScene() {
         lobby->compare_item_manager = BuildCompareItems(ui);
         lobby->lobbyTutorialManager = Screen<LobbyTutorialManager>("Lobby Tutorial", ui);
         lobby->lobbyClickTutorialManager = Screen<LobbyClickTutorialManager>("Lobby Click Tutorial", ui);
+        // The click tutorials' panel goes over the whole lobby; the captain tutorial uses the profile
+        // screen's captain change, which the captain figure follows.
+        lobby->lobbyClickTutorialManager->panelParent = ui;
+        {
+            auto* profile = Screen<User_Info_Manager>("User Info", ui);
+            lobby->lobbyClickTutorialManager->info_manager = profile;
+            profile->onCaptainChanged = [](int32_t hero) {
+                LobbyManager* hub = LobbyManager::instance;
+                const PlayerInfo* record = PlayerInfo::instance;
+                if (!hub || !record) return;
+                const ::userHeroInfo* info = record->Hero(hero - 1);
+                const int32_t skin = info ? info->heroSkin : -1;
+                hub->Set_Captain_Hero(hero, skin);
+                if (hub->lobbyHeroSpineManager)
+                    hub->lobbyHeroSpineManager->SetHeroTouchPos(skin >= 0 ? 1 : 0, hero - 1, skin);
+            };
+        }
         // The hero page: the captain's touch zones and voices, the equipment content it scrolls back.
         lobby->lobbyHeroSpineManager = Screen<LobbyHeroSpineManager>("Lobby Hero Spine", ui);
         lobby->characterSelectManager->equipContent = lobby->inven->contentSizeFitter;
@@ -402,6 +504,8 @@ void RegisterLobbyScene() {
         LayOutHub(ui, *lobby);
         // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.
         lobby->noWeaponPanelParent->SetAsLastSibling();
+        BuildNews(ui);
+        BuildClickTutorialTargets(*lobby->lobbyClickTutorialManager);
         // The first-lobby tutorial's panel lies over everything, the story panel included.
         BuildLobbyTutorial(ui, *lobby);
     });

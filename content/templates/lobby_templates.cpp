@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/lobby_tutorial_panel.h"
@@ -6,11 +8,16 @@
 #include "content/scenes/story_panels.h"
 #include "content/templates/templates.h"
 #include "engine/core/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/lobby/chapter_character_manager.h"
+#include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/chapter_select_manager.h"
+#include "game/lobby/lobby_click_tutorial_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/story/story_manager.h"
 
@@ -47,6 +54,66 @@ void RegisterLobbyTemplates() {
     scenes::RegisterSmithyTemplates();
     // The first-lobby tutorial's panel.
     scenes::RegisterLobbyTutorialTemplate();
+    // Chapter select's sweep panel: the ready view and the reward view.
+    engine::RegisterTemplate(Chapter_Select_Manager::kClearTicketPanelPath, [](engine::GameObject& root) {
+        auto* fade = root.AddComponent<PopupFade>();
+        fade->canvasGroup = root.AddComponent<engine::CanvasGroup>();
+        auto* sweep = root.AddComponent<Chapter_Clear_Ticket_Manager>();
+        sweep->ready_panel = scenes::Node("Ready", root.transform());
+        sweep->readyRemainText = scenes::Part<engine::Text>("Remain", sweep->ready_panel->transform());
+        sweep->readyMentText = scenes::Part<engine::Text>("Ment", sweep->ready_panel->transform());
+        sweep->reward_panel = scenes::Node("Reward", root.transform());
+        sweep->reward_panel->SetActive(false);
+        root.SetActive(false);
+    });
+    // The click tutorials' panel: the dim background, the explanation box (it takes no touch), the next
+    // button over the whole screen, the captain tutorial's touch target and the new-content panel. The
+    // parts start hidden under a shown root, and the manager shows each when its step needs it.
+    engine::RegisterTemplate(LobbyClickTutorialManager::kPanelPath, [](engine::GameObject& root) {
+        auto* panel = root.AddComponent<LobbyClickTutorialContent>();
+        const engine::Vector2 screen(1080.0f, 1920.0f);
+        const auto sized = [](engine::GameObject* object, engine::Vector2 size) {
+            object->GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+            return object;
+        };
+        const auto button = [&sized](const char* name, engine::Transform* parent, engine::Vector2 size,
+                                     std::function<void()> press) {
+            engine::GameObject* object = sized(scenes::Node(name, parent), size);
+            object->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+            object->AddComponent<engine::Button>()->onClick.AddListener(std::move(press));
+            object->SetActive(false);
+            return object;
+        };
+        const engine::Ref<LobbyClickTutorialContent> ref(panel);
+        engine::GameObject* background = sized(scenes::Node("Background", root.transform()), screen);
+        panel->backgroundImage = background->AddComponent<engine::Image>();
+        panel->backgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+        background->SetActive(false);
+        engine::GameObject* box =
+            sized(scenes::Node("Explain", root.transform()), engine::Vector2(900.0f, 300.0f));
+        panel->explainRect = box->GetComponent<engine::RectTransform>();
+        panel->explainText = scenes::Part<engine::Text>("Text", box->transform());
+        panel->explainText->raycastTarget = false;
+        box->SetActive(false);
+        panel->nextButton = button("Next Button", root.transform(), screen, [ref] {
+            if (ref) ref->TouchInputPanel();
+        });
+        engine::GameObject* target =
+            button("Touch Target", root.transform(), engine::Vector2(200.0f, 150.0f), [ref] {
+                if (ref) ref->TouchInputPanel();
+            });
+        panel->tempButtonRectTransform = target->GetComponent<engine::RectTransform>();
+        engine::GameObject* fresh =
+            sized(scenes::Node("New Content", root.transform()), engine::Vector2(800.0f, 500.0f));
+        fresh->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.24f, 0.32f, 1.0f);
+        panel->newContentOpenPanel = fresh;
+        panel->newContentOpenText = scenes::Part<engine::Text>("Text", fresh->transform());
+        panel->newContentOpenText->raycastTarget = false;
+        button("OK Button", fresh->transform(), engine::Vector2(300.0f, 120.0f), [ref] {
+            if (ref) ref->TouchOkButton();
+        })->SetActive(true);
+        fresh->SetActive(false);
+    });
 }
 
 }  // namespace content::templates

@@ -483,4 +483,12 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The tutorial draw waiting for its confirm; credited once, then cleared.
     std::optional<std::map<int32_t, boxherooutput>> pendingTutorialDraw_;
+
+public:
+    // ---- chapter select's sweeps ----
+    // The scroll counts per item type (sword to necklace) the last upgrade sweep credited: the backend's
+    // own roll when its reply names them ("result_scroll_sword" ...), else the counts sent.
+    std::array<int32_t, 8> lastUpgradeSweepScrolls{};
+    // What the last credited adventure sweep paid: its gold, experience, hero scrolls and items.
+    Callback_Clear_Ticket lastEventSweep;
 };

@@ -109,6 +109,17 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResp
     const int32_t exp = read.Int32("reward_exp");
     const int32_t energy = read.Int32("energy");
     const int32_t heroScrolls = kind == EventSweep::Elite ? read.Int32("reward_scroll_hero") : 0;
+    std::array<int32_t, 8> credited = scrolls;
+    if (kind == EventSweep::Scroll && reply->object.contains("result_scroll_sword")) {
+        static constexpr const char* kNames[] = {"result_scroll_sword",   "result_scroll_bow",
+                                                 "result_scroll_magic",   "result_scroll_armor",
+                                                 "result_scroll_ring",    "result_scroll_bracelet",
+                                                 "result_scroll_earring", "result_scroll_necklace"};
+        for (size_t k = 0; k < credited.size(); ++k) credited[k] = read.Int32(kNames[k]);
+        for (const int32_t count : credited) {
+            if (count < 0) return record;
+        }
+    }
     if (!read.ok()) return record;
     const size_t scrollKinds = player->userScrollInfo.size();
     if (kind == EventSweep::Scroll && scrollKinds < kScrollKindsOfUpgrade + 1) return record;
@@ -127,8 +138,9 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResp
     RewardGrant::RefreshEnergyAfterSweep(energy, kEventSweepEnergyLow, *player, lobbyHooks);
     if (kind == EventSweep::Scroll) {
         for (size_t k = 0; k < kScrollKindsOfUpgrade; ++k) {
-            player->userScrollInfo[k + 1] = stat_math::Add(player->userScrollInfo[k + 1], scrolls[k]);
+            player->userScrollInfo[k + 1] = stat_math::Add(player->userScrollInfo[k + 1], credited[k]);
         }
+        lastUpgradeSweepScrolls = credited;
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     } else if (kind == EventSweep::Elite) {
         player->userScrollInfo[0] = stat_math::Add(player->userScrollInfo[0], heroScrolls);
@@ -139,6 +151,11 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResp
     if (kind == EventSweep::Elite)
         RewardGrant::ApplyItems(items, *player, lobbyHooks, &record.reward_item_index);
     record.msg = reply->msg;
+    // The callback's record keeps its own form (items and code); what the sweep paid is kept apart.
+    lastEventSweep = record;
+    lastEventSweep.reward_gold = gold;
+    lastEventSweep.reward_exp = exp;
+    lastEventSweep.reward_scroll_hero = heroScrolls;
     return record;
 }
 

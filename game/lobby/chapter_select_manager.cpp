@@ -14,6 +14,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/chapter_character_manager.h"
+#include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/lobby_manager.h"
 
 namespace {
@@ -141,6 +142,7 @@ void Chapter_Select_Manager::Set_Stages() {
         if (auto* mark = At(stage_select_effs, i)) mark->SetActive(stageSelected[k]);
     }
     Set_Stage_Info();
+    Set_Rewards();
 }
 
 bool Chapter_Select_Manager::Reached(int32_t c, int32_t s) const {
@@ -214,6 +216,10 @@ void Chapter_Select_Manager::Set_Next_Buttons() {
     previousArrowShown = selectedChapterIdx > 0;
     SetShown(next_chapter_btn, nextArrowShown);
     SetShown(previous_chapter_btn, previousArrowShown);
+    redlightNextShown = Check_Redlights_Next();
+    redlightPreviousShown = Check_Redlights_Prev();
+    SetShown(redlight_next, redlightNextShown);
+    SetShown(redlight_previous, redlightPreviousShown);
 }
 
 bool Chapter_Select_Manager::Refused(bool checkMaintenance, bool chapterOnly) {
@@ -305,10 +311,7 @@ void Chapter_Select_Manager::Open_Character_Select() {
 void Chapter_Select_Manager::OpenClearTicket_Evnet(int32_t mode, int32_t level) {
     clearTicketEventMode = mode;
     clearTicketEventLevel = level;
-    if (!clear_ticket_panel) {
-        const engine::Prefab* prefab = engine::Resources::LoadPrefab(kClearTicketPanelPath);
-        engine::GameObject* made = prefab ? engine::Instantiate(*prefab, transform()) : nullptr;
-        if (made) clear_ticket_panel = made->GetComponent<PopupFade>();
-    }
+    Chapter_Clear_Ticket_Manager* manager = ClearTicketManager();
+    if (manager) manager->SetPanel_Event(mode, level);
     if (clear_ticket_panel) clear_ticket_panel->Open();
 }

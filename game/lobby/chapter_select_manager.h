@@ -123,4 +123,43 @@ public:
     int32_t clearTicketEventMode = -1;
     int32_t clearTicketEventLevel = -1;
     void OpenClearTicket_Evnet(int32_t mode, int32_t level);
+
+public:
+    // ---- chapter rewards (chapter_select_rewards.cpp) ----
+    // The rubies a cleared stage of chapter `chapter` pays once per difficulty (100 per chapter number in
+    // normal, 200 in hell), and the name tag a chapter pays once it is cleared in normal (0 for none).
+    static int32_t StageRewardRuby(int32_t chapter, int32_t difficulty);
+    static int32_t ChapterNametag(int32_t chapter);
+    // What the panel shows: the claimable mark of each stage button, the name-tag panel, the red lights
+    // of the chapter arrows.
+    std::array<bool, kStages> stageRewardShown{};
+    bool nametagShown = false;
+    bool redlightNextShown = false;
+    bool redlightPreviousShown = false;
+    std::vector<engine::Ref<engine::GameObject>> stage_rewards;
+    engine::Ref<engine::GameObject> nametag_panel;
+    engine::Ref<engine::Image> nametag_image;
+    engine::Ref<engine::GameObject> redlight_next;
+    engine::Ref<engine::GameObject> redlight_previous;
+    void Set_Rewards();
+    void Get_Reward(int32_t stage);
+    bool Check_Nametag_Get(int32_t chapter) const;
+    void Set_Nametag_Reward();
+    void Get_Chapter_Nametag();
+    bool Check_Redlights_Next() const;
+    bool Check_Redlights_Prev() const;
+
+    // ---- clear ticket of the chapter stages ----
+    // The sweep of the selected stage of the shown difficulty: refused with a notice when the stage is not
+    // cleared, else the sweep panel's ready view opens.
+    void Open_Clear_Ticket();
+    // The sweep panel, made on first use from its template (its manager gets this panel back).
+    class Chapter_Clear_Ticket_Manager* ClearTicketManager();
+    engine::Ref<engine::Transform> clear_ticket_parent;
+
+private:
+    // Chapter `k`'s claims in the shown difficulty, for the arrows' search: 1 a claim waits (its name tag in
+    // normal, or a cleared stage's reward), -1 a stage of it is not cleared (the search ends), 0 neither.
+    int32_t ChapterClaim(int32_t k) const;
+    const std::vector<bool>& RewardBits() const;
 };

@@ -127,15 +127,24 @@ TEST(PlayerScriptLoad, TheDefaultScriptParses) {
         PlayerScript::Load(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt", &error);
     ASSERT_TRUE(script) << error.ToString();
     EXPECT_FALSE(script->actions().empty());
-    // It ends back in the lobby: the last touch closes the first-lobby tutorial, and only while that
-    // tutorial's panel is on screen (a returning player has none).
+    // It ends back in the lobby: the first-lobby tutorial is closed, then the click tutorial its end
+    // opens is tapped through; each touch only while its panel is on screen (a returning player has
+    // neither).
     const auto& actions = script->actions();
     auto lastClick = actions.rbegin();
     while (lastClick != actions.rend() && lastClick->kind != Kind::Click) ++lastClick;
     ASSERT_NE(lastClick, actions.rend());
-    EXPECT_EQ(lastClick->targets.at(0), "Canvas/Lobby Tutorial/LobbyTutorialPanel(Clone)/Panel/Exit Button");
+    EXPECT_EQ(lastClick->targets.at(0), "Canvas/LobbyClickTutorialPanel(Clone)/Next Button");
     ASSERT_TRUE(lastClick->condition);
     EXPECT_TRUE(lastClick->condition->active);
+    auto exitClick = lastClick;
+    while (exitClick != actions.rend() &&
+           (exitClick->kind != Kind::Click ||
+            exitClick->targets.at(0) != "Canvas/Lobby Tutorial/LobbyTutorialPanel(Clone)/Panel/Exit Button"))
+        ++exitClick;
+    ASSERT_NE(exitClick, actions.rend());
+    ASSERT_TRUE(exitClick->condition);
+    EXPECT_TRUE(exitClick->condition->active);
     // The stage run before it fights all twenty rooms.
     int32_t fights = 0;
     for (const auto& action : actions) fights += action.kind == Kind::Fight ? 1 : 0;

@@ -298,7 +298,10 @@ TEST(WindowScreenshot, TheLobbyOfAReturningPlayer) {
         "wait 1\n"
         "click login_ui/login_Panel/Start_Button\n"
         "wait_scene Lobby\n"
-        "wait 2\n",
+        "wait 2\n"
+        // The day's news opens over the lobby on its first visit of the run.
+        "if_active \"Canvas/News Panel/Close\" click \"Canvas/News Panel/Close\"\n"
+        "wait 1\n",
         &scriptError);
     ASSERT_TRUE(options.script) << scriptError.ToString();
     options.screenshot = folder / "lobby.png";

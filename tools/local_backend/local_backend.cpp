@@ -345,6 +345,14 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Equip_Hero_Skin_New") return EquipHeroSkin(request);
     if (path == "/User/Buy_Chroma") return BuyChroma(request);
     if (path == "/User/Equip_Chroma") return EquipChroma(request);
+    // Chapter select's rewards and sweeps, and the captain.
+    if (path == "/User/Reward_Game_Clear_Renewal") return RewardStageClear(request);
+    if (path == "/User/Reward_Game_Clear_Nametag") return RewardChapterNametag(request);
+    if (path == "/User/Change_Captain") return ChangeCaptain(request);
+    if (path == "/User/Game_Clear_Ticket_Renewal") return ChapterSweep(request);
+    if (path == "/User/Game_Clear_Ticket_Event_Gold") return EventSweep(request, 1);
+    if (path == "/User/Game_Clear_Ticket_Event_Upgrade") return EventSweep(request, 2);
+    if (path == "/User/Game_Clear_Ticket_Event_Elite") return EventSweep(request, 3);
     if (Reply shop = HandleShop(path, request); shop.status != 0) return shop;
     // The diamond shop, the free daily package and the mystic cube.
     if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;

@@ -151,6 +151,17 @@ public:
             int32_t dropMax = 0;
         };
         std::vector<EventStageRow> eventStages;
+        // Chapter select's sweeps (local_backend_lobby2.cpp), from "Stage_Info" (by row, chapter * 5 +
+        // stage from 0) and "EventStage_Enemy_Info" (by adventure level from 0).
+        struct SweepStage {
+            int64_t monsterGold = 0, monsterExp = 0, bossGold = 0, bossExp = 0;
+            int64_t scrollKind1 = 0, scrollKind2 = 0, scrolls = 0, itemDrop = 0;
+        };
+        struct SweepEvent {
+            int64_t enemyGold = 0, enemyExp = 0, bossGold = 0, bossExp = 0, dropMin = 0, dropMax = 0;
+        };
+        std::vector<SweepStage> sweepStages;
+        std::vector<SweepEvent> sweepEvents;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -404,6 +415,23 @@ private:
         int64_t seconds = 0;
     };
     std::map<int32_t, std::map<int64_t, TowerBest>> towerRanking_;
+
+public:
+    // The name tag of a chapter (0 to 7): 6 to 12, then 19; 0 for any other chapter.
+    static int32_t ChapterNametag(int64_t chapter);
+
+private:
+    // Chapter select's stage and name-tag rewards, its sweeps (the server rolls what they pay) and the
+    // captain (an owned hero only), in local_backend_lobby2.cpp.
+    bool LoadLobby2Tables(const std::string& folder, std::string* error);
+    Reply RewardStageClear(const nlohmann::json& request);
+    Reply RewardChapterNametag(const nlohmann::json& request);
+    Reply ChangeCaptain(const nlohmann::json& request);
+    Reply ChapterSweep(const nlohmann::json& request);
+    Reply EventSweep(const nlohmann::json& request, int32_t type);
+    bool SettleSweep(Account& account, int64_t energyCost, int64_t gold, int64_t exp,
+                     nlohmann::ordered_json& body);
+    bool GrantSweepItems(nlohmann::ordered_json& record, int64_t count, nlohmann::ordered_json& body);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
