@@ -106,7 +106,7 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
         configuration_.itemLevelPrices[To32(row[0])] = {To32(row[1]), To32(row[2])};
     lock.unlock();
     return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error) &&
-           LoadSmithyTables(folder, error) && LoadSkinTable(folder, error);
+           LoadSmithyTables(folder, error) && LoadSkinTable(folder, error) && LoadMailTables(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must
