@@ -7,6 +7,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/scene_parts.h"
@@ -57,6 +58,8 @@ void RegisterContent() {
     scenes::RegisterModeTemplates();
     // The dungeon side story's rooms, boss, bomb and story panel.
     dungeon::RegisterDungeonTemplates();
+    // The mailbox's row.
+    scenes::RegisterMailTemplates();
 }
 
 void RegisterDeveloperContent() {
