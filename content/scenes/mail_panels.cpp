@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -57,6 +59,20 @@ std::shared_ptr<engine::Sprite> NamedSprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     return sprite;
+}
+
+// The tax explanation box's controller: its pop-in, started by the "ExpOn_Tax" trigger.
+std::shared_ptr<const engine::AnimatorController> TaxExplainController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("TaxExplain");
+        engine::AnimatorControllerParameter trigger;
+        trigger.name = "ExpOn_Tax";
+        trigger.type = engine::AnimatorControllerParameterType::Trigger;
+        made->parameters.push_back(trigger);
+        made->AddLayer().AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 0.3f, false));
+        return made;
+    }();
+    return controller;
 }
 
 MailRewardGroup RewardGroup(const std::string& name, engine::Transform* parent, bool withCover) {
@@ -174,6 +190,7 @@ TaxManager* BuildTax(engine::Transform* ui) {
     engine::GameObject* explain = Hidden("Explain", p);
     tax->explianRectT = explain->GetComponent<engine::RectTransform>();
     tax->explainAnimator = explain->AddComponent<engine::Animator>();
+    tax->explainAnimator->SetRuntimeAnimatorController(TaxExplainController());
     tax->explainText = Label("Text", explain->transform());
     tax->explainGoodsImage = Part<engine::Image>("Goods", explain->transform());
     tax->explainGoodsText = Label("Goods Amount", explain->transform());

@@ -34,9 +34,12 @@ protected:
     void Claim(int32_t index) {
         MailPanel* row = RowOf(index);
         ASSERT_NE(row, nullptr);
+        // The detail view fades in before it takes a press, and fades out after the answer.
         row->Show_Detail();
+        StepSeconds(1.0f);
         Mailbox()->Mail_Get();
         Settle();
+        StepSeconds(1.0f);
     }
 };
 
