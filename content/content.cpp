@@ -8,6 +8,7 @@
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/event_stage_scene.h"
+#include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/scene_parts.h"
@@ -60,6 +61,8 @@ void RegisterContent() {
     scenes::RegisterModeTemplates();
     // The dungeon side story's rooms, boss, bomb and story panel.
     dungeon::RegisterDungeonTemplates();
+    // The mailbox's row.
+    scenes::RegisterMailTemplates();
 }
 
 void RegisterDeveloperContent() {

@@ -5,6 +5,7 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/lobby_tutorial_panel.h"
+#include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
 #include "content/scenes/options_panel.h"
@@ -489,6 +490,8 @@ void RegisterLobbyScene() {
 
         BuildHomeButtons(ui, *lobby);
         BuildMissionPanel(ui, *lobby);
+        // The mailbox, the tax panel and the login and event boards.
+        BuildMailAndBoardPanels(ui, *lobby);
         lobby->timeText = Label("Energy Ads Time", popups->energyBuyPanel->transform());
         lobby->energy_ads_btn =
             Part<engine::Button>("Energy Ads Button", popups->energyBuyPanel->transform());

@@ -88,6 +88,7 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
             server->Tax_Income(user, true, [](const std::string& code) {
                 if (code != "OK") {
                     ServerErrorNotice();
+                    AdsRewardHooks::taxFailed();
                     return;
                 }
                 AdsRewardHooks::taxCollected();

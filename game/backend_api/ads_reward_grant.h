@@ -20,6 +20,8 @@ struct AdsRewardHooks {
     inline static Hook<void()> reviveHero;
     // The tax screen shows the collection (the lobby root).
     inline static Hook<void()> taxCollected;
+    // A boosted tax claim the backend refused: the tax screen takes claims again (the lobby root).
+    inline static Hook<void()> taxFailed;
     // The room's roulette box spins (true) or closes with its error panel (false) (the stage's mode
     // holder).
     inline static Hook<void(bool ok)> rubyBoxAnswer;

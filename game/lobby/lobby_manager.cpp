@@ -63,6 +63,9 @@ void LobbyManager::Awake() {
     AdsRewardHooks::taxCollected.Set(this, [this] {
         if (tax_manager) tax_manager->End_Success();
     });
+    AdsRewardHooks::taxFailed.Set(this, [this] {
+        if (tax_manager) tax_manager->End_Failed();
+    });
     AdsRewardHooks::shopAdsEnds.Set(this, [this](int32_t type) {
         if (shopManager) shopManager->Ads_Ends(type);
     });
@@ -133,6 +136,7 @@ void LobbyManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     AdsRewardHooks::openRewardPanel.Clear(this);
     AdsRewardHooks::taxCollected.Clear(this);
+    AdsRewardHooks::taxFailed.Clear(this);
     AdsRewardHooks::shopAdsEnds.Clear(this);
     AdsRewardHooks::drawAdsAnswer.Clear(this);
     AdsRewardHooks::bingoAdsAnswer.Clear(this);

@@ -583,4 +583,35 @@ std::optional<Account> BackendStore::PvpOpponent(int64_t userIndex, int64_t poin
         });
 }
 
+// ---- mail claims ----
+
+std::optional<StoredMail> BackendStore::FindMail(int64_t userIndex, int64_t mailIndex) {
+    Statement query(db_,
+                    "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date,"
+                    " received FROM mails WHERE user_index = ?1 AND mail_index = ?2");
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    query.Bind(2, mailIndex);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    StoredMail stored;
+    stored.mail.mailIndex = query.Int(0);
+    stored.mail.title = query.Text(1);
+    stored.mail.text = query.Text(2);
+    stored.mail.rewardType1 = static_cast<int32_t>(query.Int(3));
+    stored.mail.reward1 = static_cast<int32_t>(query.Int(4));
+    stored.mail.rewardType2 = static_cast<int32_t>(query.Int(5));
+    stored.mail.reward2 = static_cast<int32_t>(query.Int(6));
+    stored.mail.endDate = query.Text(7);
+    stored.received = query.Int(8) != 0;
+    return stored;
+}
+
+bool BackendStore::SetMailReceived(int64_t userIndex, int64_t mailIndex) {
+    Statement update(db_, "UPDATE mails SET received = 1 WHERE user_index = ?1 AND mail_index = ?2 AND received = 0");
+    if (!update.ok()) return false;
+    update.Bind(1, userIndex);
+    update.Bind(2, mailIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
 }  // namespace local_backend

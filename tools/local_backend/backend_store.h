@@ -36,6 +36,12 @@ struct Mail {
     std::string endDate;  // "yyyy-MM-dd HH:mm:ss" in the server zone; the mail is gone after it
 };
 
+// A mail as the store keeps it, with its claim state.
+struct StoredMail {
+    Mail mail;
+    bool received = false;
+};
+
 // When an account last took each advertisement box of the shop (server zone).
 struct AdsTimes {
     std::string gold = "2000-01-01 00:00:00";
@@ -135,6 +141,12 @@ public:
     // The other account, not banned, nearest in PvP points to `point` (the lower index on a tie); nullopt
     // when there is none.
     std::optional<Account> PvpOpponent(int64_t userIndex, int64_t point);
+
+    // ---- mail claims ----
+    // One mail of an account, claimed or not; nullopt when the account has no such mail.
+    std::optional<StoredMail> FindMail(int64_t userIndex, int64_t mailIndex);
+    // Marks a mail of the account claimed; false when it was not an unclaimed mail of the account.
+    bool SetMailReceived(int64_t userIndex, int64_t mailIndex);
 
 private:
     struct Statement;

@@ -358,6 +358,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
+    // Mail claims, the tax and the login boards.
+    if (Reply mail = HandleMail(path, request); mail.status != 0) return mail;
     return GenericFailure();
 }
 
@@ -445,6 +447,8 @@ Reply LocalBackend::Login(const json& request) {
         changed = true;
     }
     changed = RollEntryDay(account->record, now.substr(0, 10)) || changed;
+    // The login boards count a new server day.
+    changed = RollLoginDay(account->record, now) || changed;
     changed = RegenerateEnergy(account->record, now, configuration_.fullEnergy,
                                configuration_.energyRegenSeconds) ||
               changed;

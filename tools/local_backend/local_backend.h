@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -162,6 +163,20 @@ public:
         };
         std::vector<SweepStage> sweepStages;
         std::vector<SweepEvent> sweepEvents;
+        // The tax income (local_backend_mail.cpp), from "Tax_Chapter_Info" by progress step (chapter
+        // progress / 20) and "Tax_Hero_Info" by hero number: a hero's bonus kind (99 gold percent, else
+        // the scroll kind 0 to 8) and its amounts from one and from four stars.
+        struct TaxRow {
+            int32_t gold = 0;
+            std::array<int32_t, 9> scrolls{};
+        };
+        struct TaxHero {
+            int32_t rewardType = 0;
+            int32_t first = 0;
+            int32_t second = 0;
+        };
+        std::map<int32_t, TaxRow> taxRows;
+        std::map<int32_t, TaxHero> taxHeroes;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -390,6 +405,29 @@ private:
     std::vector<SystemMessage> systemMessages_;
 
 public:
+    // ---- mail, tax and the login boards (local_backend_mail.cpp) ----
+    // The text of the server zone's time (UTC plus 9 hours) at a UTC moment in seconds.
+    static std::string ServerZoneText(int64_t utcSeconds);
+    // A new server day (`now`, server zone text) counts one more attendance day: the special board up to
+    // its 21st day (waiting there until all 21 are claimed), then the regular week up to its seventh day,
+    // a fully claimed week starting again; today's tax opens again. False when the day is the same.
+    static bool RollLoginDay(nlohmann::ordered_json& record, const std::string& now);
+    // Today's tax opens again on a new server day (`today`, "yyyy-MM-dd"). False when nothing changed.
+    static bool RollTaxDay(nlohmann::ordered_json& record, const std::string& today);
+    // The rubies of a PvP-ranking mail by score and rank.
+    static int64_t PvpRankingRuby(int64_t score, int64_t rank);
+    // The tax of a record: gold, then scroll kinds 0 to 8; nothing below chapter progress 20.
+    std::optional<std::array<int64_t, 10>> TaxIncomeOf(const nlohmann::ordered_json& record, bool boosted) const;
+
+private:
+    bool LoadMailTables(const std::string& folder, std::string* error);
+    Reply HandleMail(const std::string& path, const nlohmann::json& request);
+    Reply MailGet(const nlohmann::json& request);
+    Reply MailGetRanking(const nlohmann::json& request, bool pvp);
+    Reply TaxIncome(const nlohmann::json& request);
+    Reply AttendReward(const nlohmann::json& request, int32_t board);
+    Reply EventNewClear(const nlohmann::json& request);
+
 private:
     // What the server remembers of an account's paid revives in its current run (not stored: a restart
     // forgets it). The seed makes a resent revive (its reply was lost) answer as the first one did

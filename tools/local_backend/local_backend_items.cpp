@@ -107,7 +107,7 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
     lock.unlock();
     return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error) &&
            LoadSmithyTables(folder, error) && LoadSkinTable(folder, error) &&
-           LoadEventStageTable(folder, error) && LoadLobby2Tables(folder, error);
+           LoadEventStageTable(folder, error) && LoadLobby2Tables(folder, error) && LoadMailTables(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must

@@ -1,0 +1,427 @@
+#include "content/scenes/mail_panels.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "game/events/attend_event_new_year.h"
+#include "game/events/attend_manager.h"
+#include "game/events/event_new_manager.h"
+#include "game/events/event_shop_manager.h"
+#include "game/events/mail_manager.h"
+#include "game/events/remain_time_label.h"
+#include "game/events/sub_story_panel_manager.h"
+#include "game/events/tax_hero_slot.h"
+#include "game/events/tax_manager.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/lobby/lobby_manager.h"
+
+namespace content::scenes {
+
+namespace {
+
+constexpr const char* kMailRowPath = "Lobby/Mail_Panel";
+constexpr int32_t kMailRewardKinds = 16;
+constexpr int32_t kTopRewardSprites = 3;
+constexpr int32_t kTaxHeroSlots = 40;
+constexpr int32_t kMaxStars = 5;
+
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    return Part<engine::Text>(name, parent);
+}
+
+engine::Button* ButtonNode(const std::string& name, engine::Transform* parent, std::function<void()> click) {
+    engine::GameObject* object = Node(name, parent);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+    return button;
+}
+
+engine::GameObject* Hidden(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = Node(name, parent);
+    object->SetActive(false);
+    return object;
+}
+
+std::shared_ptr<engine::Sprite> NamedSprite(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+// The tax explanation box's controller: its pop-in, started by the "ExpOn_Tax" trigger.
+std::shared_ptr<const engine::AnimatorController> TaxExplainController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("TaxExplain");
+        engine::AnimatorControllerParameter trigger;
+        trigger.name = "ExpOn_Tax";
+        trigger.type = engine::AnimatorControllerParameterType::Trigger;
+        made->parameters.push_back(trigger);
+        made->AddLayer().AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 0.3f, false));
+        return made;
+    }();
+    return controller;
+}
+
+MailRewardGroup RewardGroup(const std::string& name, engine::Transform* parent, bool withCover) {
+    MailRewardGroup group;
+    engine::GameObject* object = Node(name, parent);
+    group.object = object;
+    group.icon = Part<engine::Image>("Icon", object->transform());
+    group.label = Label("Amount", object->transform());
+    if (withCover) group.cover = Hidden("Cover", object->transform());
+    return group;
+}
+
+void BuildMailRow(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* row = root.AddComponent<MailPanel>();
+    row->title = Label("Title", root.transform());
+    row->background = root.AddComponent<engine::Image>();
+    row->rewards[0] = RewardGroup("Reward 1", root.transform(), true);
+    row->rewards[1] = RewardGroup("Reward 2", root.transform(), true);
+    row->newMark = Hidden("New", root.transform());
+    row->receivedMark = Hidden("Received", root.transform());
+    auto* button = root.AddComponent<engine::Button>();
+    const engine::Ref<MailPanel> ref(row);
+    button->onClick.AddListener([ref] {
+        if (ref) ref->Show_Detail();
+    });
+}
+
+void BuildMailbox(engine::Transform* ui) {
+    engine::GameObject* host = Node("Mailbox", ui);
+    auto* mail = host->AddComponent<MailManager>();
+    const engine::Ref<MailManager> ref(mail);
+    PopupFade* panel = MakePopup("Mail Panel", host->transform());
+    mail->panel_base = Part<engine::RectTransform>("Content", panel->transform())->transform();
+    for (int32_t kind = 1; kind <= kMailRewardKinds; ++kind)
+        mail->reward_image.push_back(NamedSprite("Mail Reward " + std::to_string(kind)));
+    for (int32_t tier = 1; tier <= kTopRewardSprites; ++tier)
+        mail->topRewardSprites.push_back(NamedSprite("Tower Reward " + std::to_string(tier)));
+    // The lobby's mail button opens the mailbox; its red dot sits on it.
+    const engine::Ref<PopupFade> panelRef(panel);
+    engine::Button* open = ButtonNode("Mail Button", ui, [panelRef] {
+        if (panelRef) panelRef->Open();
+    });
+    mail->redHighlight = Hidden("Red Dot", open->transform());
+    mail->refreshButton = ButtonNode("Refresh", panel->transform(), [ref] {
+        if (ref) ref->RefreshMail();
+    });
+    mail->mail_empty_text = Label("Empty", panel->transform())->gameObject();
+    PopupFade* detail = MakePopup("Mail Detail Panel", host->transform());
+    mail->detailPanel = detail;
+    mail->detail_title = Label("Title", detail->transform());
+    mail->detail_text = Label("Text", detail->transform());
+    mail->detail_end_date = Label("End Date", detail->transform());
+    mail->detail_rewards[0] = RewardGroup("Reward 1", detail->transform(), false);
+    mail->detail_rewards[1] = RewardGroup("Reward 2", detail->transform(), false);
+    ButtonNode("Reward 1 Detail", mail->detail_rewards[0].object->transform(), [ref] {
+        if (ref) ref->Show_Reward_Detail(true);
+    });
+    ButtonNode("Reward 2 Detail", mail->detail_rewards[1].object->transform(), [ref] {
+        if (ref) ref->Show_Reward_Detail(false);
+    });
+    mail->receive_btn = ButtonNode("Receive", detail->transform(), [ref] {
+                            if (ref) ref->Mail_Get();
+                        })->gameObject();
+    const engine::Ref<PopupFade> detailRef(detail);
+    mail->receive_btn_2 = ButtonNode("Close", detail->transform(), [detailRef] {
+                              if (detailRef) detailRef->Close();
+                          })->gameObject();
+}
+
+TaxManager* BuildTax(engine::Transform* ui) {
+    engine::GameObject* host = Node("Tax", ui);
+    auto* tax = host->AddComponent<TaxManager>();
+    const engine::Ref<TaxManager> ref(tax);
+    PopupFade* panel = MakePopup("Tax Panel", host->transform());
+    tax->taxPanel = panel;
+    engine::Transform* p = panel->transform();
+    tax->claimButtons[0] = ButtonNode("Claim", p, [ref] {
+                               if (ref) ref->TouchAcquireButton(0);
+                           })->gameObject();
+    tax->claimButtons[1] = Hidden("Collected", p);
+    // The lobby's tax button opens the panel; its red dot sits on it.
+    engine::Button* open = ButtonNode("Tax Button", ui, [ref] {
+        if (ref) ref->OpenPanel();
+    });
+    tax->redHightlight = Hidden("Red Dot", open->transform());
+    for (size_t i = 0; i < tax->rewardSlots.size(); ++i) {
+        engine::GameObject* slot = Node("Reward " + std::to_string(i), p);
+        tax->rewardSlots[i] = slot;
+        tax->rewardTexts[i] = Label("Amount", slot->transform());
+    }
+    engine::Transform* heroes = Node("Heroes", p)->transform();
+    heroes->gameObject()->AddComponent<TaxPanelBuffDrag>()->taxManager = ref;
+    for (int32_t s = 0; s < kTaxHeroSlots; ++s) {
+        engine::GameObject* object = Node("Hero " + std::to_string(s), heroes);
+        auto* slot = object->AddComponent<TaxHeroSlot>();
+        slot->taxManager = ref;
+        slot->heroImage = object->AddComponent<engine::Image>();
+        slot->lockImage = Hidden("Lock", object->transform());
+        for (int32_t star = 0; star < kMaxStars; ++star)
+            slot->starImages.emplace_back(Hidden("Star " + std::to_string(star), object->transform()));
+        const engine::Ref<TaxHeroSlot> slotRef(slot);
+        object->AddComponent<engine::Button>()->onClick.AddListener([slotRef] {
+            if (slotRef) slotRef->TouchSlot();
+        });
+        tax->taxHeroSlots.emplace_back(slot);
+        tax->heroSlotRectT.emplace_back(object->GetComponent<engine::RectTransform>());
+    }
+    tax->passRectT = Part<engine::RectTransform>("Pass", p);
+    tax->passImages[0] = tax->passRectT->gameObject()->AddComponent<engine::Image>();
+    tax->passImages[1] = Part<engine::Image>("Pass Mark", tax->passRectT->transform());
+    ButtonNode("Pass Info", tax->passRectT->transform(), [ref] {
+        if (ref) ref->ShowSeasonPassInfo();
+    });
+    engine::GameObject* explain = Hidden("Explain", p);
+    tax->explianRectT = explain->GetComponent<engine::RectTransform>();
+    tax->explainAnimator = explain->AddComponent<engine::Animator>();
+    tax->explainAnimator->SetRuntimeAnimatorController(TaxExplainController());
+    tax->explainText = Label("Text", explain->transform());
+    tax->explainGoodsImage = Part<engine::Image>("Goods", explain->transform());
+    tax->explainGoodsText = Label("Goods Amount", explain->transform());
+    PopupFade* reward = MakePopup("Tax Reward Panel", host->transform());
+    tax->rewardPanel = reward;
+    for (size_t i = 0; i < tax->rewardPanelTexts.size(); ++i)
+        tax->rewardPanelTexts[i] = Label("Amount " + std::to_string(i), reward->transform());
+    PopupFade* ad = MakePopup("Tax Boost Panel", host->transform());
+    tax->adPanel = ad;
+    for (size_t i = 0; i < tax->adSlotTexts.size(); ++i)
+        tax->adSlotTexts[i] = Label("Amount " + std::to_string(i), ad->transform());
+    // The boost button opens the boosted-claim panel; its confirm buttons claim the boosted income.
+    tax->adButton = ButtonNode("Boost", p, [ref] {
+                        if (ref) ref->OpenAdPanel();
+                    })->gameObject();
+    tax->freeButton = ButtonNode("Boost Free", p, [ref] {
+                          if (ref) ref->OpenAdPanel();
+                      })->gameObject();
+    tax->checkPanelAdButton = ButtonNode("Watch", ad->transform(), [ref] {
+                                  if (ref) ref->TouchAcquireButton(1);
+                              })->gameObject();
+    tax->checkPanelFreeButton = ButtonNode("Take", ad->transform(), [ref] {
+                                    if (ref) ref->TouchAcquireButton(1);
+                                })->gameObject();
+    return tax;
+}
+
+void BuildAttendance(engine::Transform* ui) {
+    engine::GameObject* host = Node("Attendance", ui);
+    auto* board = host->AddComponent<Attend_Manager>();
+    board->icon_attend_special = Node("Special Icon", ui);
+    board->icon_attend = Node("Attend Icon", ui);
+    board->redHighlightImage = Hidden("Special Red Dot", board->icon_attend_special->transform());
+    board->attend_redHighlightImage = Hidden("Attend Red Dot", board->icon_attend->transform());
+    PopupFade* special = MakePopup("Special Attendance Panel", host->transform());
+    board->special_eve_anim = special->gameObject()->AddComponent<engine::Animator>();
+    board->special_eve_anim->SetEnabled(false);
+    auto makeSlot = [](const std::string& name, engine::Transform* parent) {
+        engine::GameObject* object = Node(name, parent);
+        auto* slot = object->AddComponent<Attend_Panel>();
+        slot->slot_image = object->AddComponent<engine::Image>();
+        slot->slot_btn = object->AddComponent<engine::Button>();
+        slot->slot_btn->interactable = false;
+        slot->slot_special = Hidden("Ready", object->transform());
+        slot->slot_cover = Hidden("Cover", object->transform());
+        return slot;
+    };
+    for (int32_t k = 0; k < Attend_Manager::kSpecialDays; ++k) {
+        Attend_Panel* slot = makeSlot("Day " + std::to_string(k + 1), special->transform());
+        const engine::Ref<Attend_Panel> ref(slot);
+        const int32_t day = k + 1;
+        const bool itemDay = day == 3 || day == 8 || day == 10 || day == 13 || day == 18;
+        slot->slot_btn->onClick.AddListener([ref, day, itemDay] {
+            if (!ref) return;
+            if (itemDay) {
+                ref->Get_Reward_Special_Item(day);
+            } else {
+                ref->Get_Reward_Special(day);
+            }
+        });
+        board->attend_special_slots[static_cast<size_t>(k)] = slot;
+    }
+    PopupFade* week = MakePopup("Attendance Panel", host->transform());
+    for (int32_t k = 0; k < Attend_Manager::kWeekDays; ++k) {
+        // The regular week's slots claim days 22 to 28.
+        const int32_t day = Attend_Manager::kSpecialDays + 1 + k;
+        Attend_Panel* slot = makeSlot("Day " + std::to_string(day), week->transform());
+        const engine::Ref<Attend_Panel> ref(slot);
+        slot->slot_btn->onClick.AddListener([ref, day] {
+            if (ref) ref->Get_Reward_Attend(day);
+        });
+        board->attend_slots[static_cast<size_t>(k)] = slot;
+    }
+    const engine::Ref<PopupFade> specialRef(special);
+    const engine::Ref<PopupFade> weekRef(week);
+    ButtonNode("Open", board->icon_attend_special->transform(), [specialRef] {
+        if (specialRef) specialRef->Open();
+    });
+    ButtonNode("Open", board->icon_attend->transform(), [weekRef] {
+        if (weekRef) weekRef->Open();
+    });
+}
+
+void BuildNewPlayerBoard(engine::Transform* ui) {
+    engine::GameObject* host = Node("New Player Board", ui);
+    auto* board = host->AddComponent<Event_New_Manager>();
+    board->upperImage = Part<engine::Image>("Title", host->transform());
+    for (size_t i = 0; i < board->upperSprites.size(); ++i)
+        board->upperSprites[i] = NamedSprite("New Player Title " + std::to_string(i));
+    board->icon_event_new = Node("New Player Icon", ui);
+    board->icon_attend = Node("Follow-up Icon", ui);
+    board->icon_event_ice = Node("Event Icon", ui);
+    board->day_text = Label("Days", host->transform());
+    board->slot_base = NamedSprite("Row");
+    board->slot_special = NamedSprite("Row Ready");
+    board->attend_slot_base = NamedSprite("Follow-up Row");
+    board->attend_slot_special = NamedSprite("Follow-up Row Ready");
+    for (size_t i = 0; i < board->images.size(); ++i)
+        board->images[i] = NamedSprite("Reward " + std::to_string(i));
+    board->redHighlightImage = Hidden("Red Dot", board->icon_event_new->transform());
+    board->attend_redHighlightImage = Hidden("Red Dot", board->icon_attend->transform());
+    auto makeRows = [&](auto& slots, auto& buttons, engine::Transform* parent, int32_t firstDay,
+                        bool followUp) {
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const int32_t day = firstDay + static_cast<int32_t>(k);
+            engine::GameObject* object = Node("Day " + std::to_string(day), parent);
+            auto* row = object->AddComponent<Event_New_Panel>();
+            row->slot_image = object->AddComponent<engine::Image>();
+            row->slot_cover = Hidden("Cover", object->transform());
+            const engine::Ref<Event_New_Panel> ref(row);
+            auto* button = object->AddComponent<engine::Button>();
+            button->onClick.AddListener([ref, day, followUp] {
+                if (!ref) return;
+                if (followUp) {
+                    ref->Get_Reward_Attend(day);
+                } else {
+                    ref->Get_Reward(day);
+                }
+            });
+            slots[k] = row;
+            buttons[k] = button;
+        }
+    };
+    engine::Transform* rows = Node("Rows", host->transform())->transform();
+    makeRows(board->event_slots, board->eventNewButtons, rows, 1, false);
+    engine::Transform* followRows = Node("Follow-up Rows", host->transform())->transform();
+    makeRows(board->attend_slots, board->attend_Buttons, followRows, Event_New_Manager::kNewDays + 1, true);
+    auto makeRewardPanel = [&](const char* name, auto& lists, auto& pictures, auto& counts) {
+        PopupFade* panel = MakePopup(name, host->transform());
+        for (size_t c = 0; c < lists.size(); ++c) {
+            engine::GameObject* cell = Node("Cell " + std::to_string(c), panel->transform());
+            lists[c] = cell;
+            pictures[c] = cell->AddComponent<engine::Image>();
+            counts[c] = Label("Count", cell->transform());
+        }
+        return panel;
+    };
+    board->reward_panel = makeRewardPanel("New Player Reward Panel", board->reward_lists,
+                                          board->reward_images, board->reward_counts);
+    board->attend_reward_panel = makeRewardPanel("Follow-up Reward Panel", board->attend_reward_lists,
+                                                 board->attend_reward_images, board->attend_reward_counts);
+}
+
+RemainTimeLabel* RemainLabels(engine::GameObject* host, std::initializer_list<engine::Text*> labels) {
+    auto* remain = host->AddComponent<RemainTimeLabel>();
+    for (engine::Text* label : labels) remain->labels.emplace_back(label);
+    return remain;
+}
+
+void BuildEventPanels(engine::Transform* ui) {
+    // The new-year board.
+    PopupFade* year = MakePopup("New Year Panel", ui);
+    auto* board = year->gameObject()->AddComponent<Attend_Event_New_Year>();
+    board->content = Part<engine::RectTransform>("Days", year->transform());
+    for (int32_t d = 0; d < Attend_Event_New_Year::kDays; ++d) {
+        engine::GameObject* cell = Node("Day " + std::to_string(d + 1), board->content->transform());
+        board->reward_names[static_cast<size_t>(d)] = Label("Name", cell->transform());
+        const engine::Ref<Attend_Event_New_Year> ref(board);
+        const int32_t day = d + 1;
+        board->claim_buttons[static_cast<size_t>(d)] = ButtonNode("Claim", cell->transform(), [ref, day] {
+                                                           if (ref) ref->Get_Reward(day);
+                                                       })->gameObject();
+        board->selected_effs[static_cast<size_t>(d)] = Hidden("Highlight", cell->transform());
+        board->block_objs[static_cast<size_t>(d)] = Hidden("Cover", cell->transform());
+    }
+    board->remainTime = RemainLabels(year->gameObject(), {Label("Remain", year->transform())});
+
+    // The side-story event panel.
+    PopupFade* story = MakePopup("Sub Story Event Panel", ui);
+    auto* panel = story->gameObject()->AddComponent<SubStoryPanelManager>();
+    const engine::Ref<SubStoryPanelManager> storyRef(panel);
+    panel->myTokenText = Label("Tokens", story->transform());
+    panel->content = Part<engine::RectTransform>("Missions", story->transform());
+    for (size_t i = 0; i < panel->detail_texts.size(); ++i)
+        panel->detail_texts[i] = Label("Detail " + std::to_string(i), story->transform());
+    for (int32_t m = 1; m <= SubStoryPanelManager::kMissions; ++m) {
+        engine::GameObject* object = Node("Mission " + std::to_string(m), panel->content->transform());
+        auto* slot = object->AddComponent<SubStoryMissionSlot>();
+        slot->subStoryPanelManager = storyRef;
+        slot->missionText = Label("Title", object->transform());
+        slot->missionAchieveText = Label("Progress", object->transform());
+        slot->rewardImage = Part<engine::Image>("Reward", object->transform());
+        slot->rewardCntText = Label("Reward Count", object->transform());
+        slot->slideImageRT = Part<engine::RectTransform>("Bar", object->transform());
+        const int32_t reward = m - 1;
+        slot->achieveButton = ButtonNode("Claim", object->transform(), [storyRef, reward] {
+                                  if (storyRef) storyRef->Achieve_Reward_Server(reward);
+                              })->gameObject();
+        slot->achieveButton->SetActive(false);
+        slot->blockPanel = Hidden("Cover", object->transform());
+        slot->myAnimator = object->AddComponent<engine::Animator>();
+        panel->missionSlots.emplace_back(slot);
+    }
+    ButtonNode("Start", story->transform(), [storyRef] {
+        if (storyRef) storyRef->TouchStartButton();
+    });
+    panel->remainTime = RemainLabels(story->gameObject(), {Label("Remain", story->transform())});
+
+    // The event shop panel.
+    engine::GameObject* shopHost = Node("Event Shop", ui);
+    auto* shop = shopHost->AddComponent<Event_Shop_Manager>();
+    const engine::Ref<Event_Shop_Manager> shopRef(shop);
+    shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", shopHost->transform());
+    shop->confirm_rewards[0] = Hidden("Offer 1 Rewards", shop->Buy_Confirm_Panel->transform());
+    shop->confirm_rewards[1] = Hidden("Offer 2 Rewards", shop->Buy_Confirm_Panel->transform());
+    for (int32_t offer = 1; offer <= 2; ++offer) {
+        ButtonNode("Offer " + std::to_string(offer), shopHost->transform(), [shopRef, offer] {
+            if (shopRef) shopRef->Open_Confirm_Panel(offer);
+        });
+        ButtonNode("Buy " + std::to_string(offer), shop->Buy_Confirm_Panel->transform(), [shopRef, offer] {
+            if (!shopRef) return;
+            shopRef->Buy_Check(offer);
+            shopRef->Buy_Ok();
+        });
+    }
+    shop->remainTime = RemainLabels(
+        shopHost, {Label("Remain", shopHost->transform()), Label("Remain Stage", shopHost->transform())});
+}
+
+}  // namespace
+
+void BuildMailAndBoardPanels(engine::Transform* ui, LobbyManager& lobby) {
+    BuildMailbox(ui);
+    lobby.tax_manager = BuildTax(ui);
+    BuildAttendance(ui);
+    BuildNewPlayerBoard(ui);
+    BuildEventPanels(ui);
+}
+
+void RegisterMailTemplates() {
+    engine::RegisterTemplate(kMailRowPath, BuildMailRow);
+}
+
+}  // namespace content::scenes
