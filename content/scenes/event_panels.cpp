@@ -144,11 +144,11 @@ void BuildDrawPanel(engine::GameObject& root) {
     engine::GameObject* counter = Node("Counter", t);
     panel->remainCntText = Label("Count", counter->transform());
     panel->adsButton = ButtonNode("Ads Draw", t, [self] {
-        if (self) self->TouchShowAdButton();
-    })->gameObject();
+                           if (self) self->TouchShowAdButton();
+                       })->gameObject();
     panel->freeDrawButton = ButtonNode("Free Draw", t, [self] {
-        if (self) self->TouchShowAdButton();
-    })->gameObject();
+                                if (self) self->TouchShowAdButton();
+                            })->gameObject();
     panel->adsButton->SetActive(false);
     panel->freeDrawButton->SetActive(false);
     panel->checkPanel = MakePopup("Draw Check", t);
@@ -213,8 +213,8 @@ void BuildBingoPanel(engine::GameObject& root) {
     panel->bingoToken_Text = Label("Tokens", t);
     panel->bingoTokenRedLight = Hidden("Token Dot", t);
     panel->bingoResetObj = ButtonNode("Reset", t, [self] {
-        if (self) self->BingoResetBtn();
-    })->gameObject();
+                               if (self) self->BingoResetBtn();
+                           })->gameObject();
     panel->bingoResetObj->SetActive(false);
     panel->bingoLineNumberText = Label("Lines", t);
     panel->remainTime_Text = Label("Remain Time", t);
@@ -237,17 +237,17 @@ void BuildBingoPanel(engine::GameObject& root) {
         engine::GameObject* row = Node(Numbered("Mission", m), panel->missionPopup->transform());
         const int32_t mission = static_cast<int32_t>(m + 1);
         panel->missionBtn[m] = ButtonNode("Claim", row->transform(), [self, mission] {
-            if (!self) return;
-            if (mission == 4) return self->MissionAdBtn();
-            self->MissionBtn(mission);
-        })->gameObject();
+                                   if (!self) return;
+                                   if (mission == 4) return self->MissionAdBtn();
+                                   self->MissionBtn(mission);
+                               })->gameObject();
         panel->getTockenImage[m] = Hidden("Claimed", row->transform());
         panel->MissionText[m] = Label("Label", row->transform());
         panel->MissionImage[m] = Part<engine::Image>("Picture", row->transform());
         if (m < 3) {
             panel->missionMoveBtn[m] = ButtonNode("Go", row->transform(), [self, mission] {
-                if (self) self->MissionMoveBtn(mission);
-            })->gameObject();
+                                           if (self) self->MissionMoveBtn(mission);
+                                       })->gameObject();
         }
     }
     panel->tapRedlinght[0] = Hidden("Line Tab Dot", t);
@@ -335,9 +335,10 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
     hub->right_icon_layout = Rect(Node("Right Icons", t));
     for (size_t i = 0; i < Event_Manager::kCategories; ++i) {
         const int32_t index = static_cast<int32_t>(i);
-        hub->event_btn_objs[i] = ButtonNode(Numbered("Event Button", i), hub->right_icon_layout->transform(), [self, index] {
-            if (self) self->Open_Event_Panel(index);
-        })->gameObject();
+        hub->event_btn_objs[i] =
+            ButtonNode(Numbered("Event Button", i), hub->right_icon_layout->transform(), [self, index] {
+                if (self) self->Open_Event_Panel(index);
+            })->gameObject();
         hub->tmp_lobby_banners[i] = Rect(Node(Numbered("Banner", i), banners->transform()));
         hub->banner_redlights[i] = Hidden("Dot", hub->tmp_lobby_banners[i]->transform());
     }
@@ -353,7 +354,8 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
         hub->category_blods[i] = Hidden("Selected", category->transform());
         hub->event_redlights[i] = Hidden("Dot", category->transform());
     }
-    hub->draw_event_banner_Image = Part<engine::Image>("Draw Banner Art", hub->tmp_lobby_banners[2]->transform());
+    hub->draw_event_banner_Image =
+        Part<engine::Image>("Draw Banner Art", hub->tmp_lobby_banners[2]->transform());
     hub->draw_event_banner_Title = Label("Draw Banner Title", hub->tmp_lobby_banners[2]->transform());
     hub->draw_event_Title = Label("Draw Title", window);
     hub->remain_time_special = Label("Special Remain", window);
@@ -363,16 +365,19 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
     hub->event_panels[0] = energy;
     hub->energy_got_already = Hidden("Claimed", energy->transform());
     hub->energy_get_button = ButtonNode("Claim", energy->transform(), [self] {
-        if (self) self->Get_Energy();
-    })->gameObject();
+                                 if (self) self->Get_Energy();
+                             })->gameObject();
     lobby.eventManager = hub;
     return hub;
 }
 
 void RegisterEventTemplates() {
-    engine::RegisterTemplate(Event_Manager::kSpecialPath, [](engine::GameObject& root) { BuildSpecialPanel(root); });
-    engine::RegisterTemplate(Event_Manager::kDrawPath, [](engine::GameObject& root) { BuildDrawPanel(root); });
-    engine::RegisterTemplate(Event_Manager::kBingoPath, [](engine::GameObject& root) { BuildBingoPanel(root); });
+    engine::RegisterTemplate(Event_Manager::kSpecialPath,
+                             [](engine::GameObject& root) { BuildSpecialPanel(root); });
+    engine::RegisterTemplate(Event_Manager::kDrawPath,
+                             [](engine::GameObject& root) { BuildDrawPanel(root); });
+    engine::RegisterTemplate(Event_Manager::kBingoPath,
+                             [](engine::GameObject& root) { BuildBingoPanel(root); });
     engine::RegisterTemplate(LobbyManager::kGoldenCarriagePath,
                              [](engine::GameObject& root) { BuildGoldenCarriagePanel(root); });
 }

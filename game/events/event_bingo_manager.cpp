@@ -51,7 +51,8 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
 }
 template <typename Hook, typename... Args>
 void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunction* server = ServerFunction::instance) LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
+    if (ServerFunction* server = ServerFunction::instance)
+        LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
 }
 Notice_Reward_Manager* RewardPopup() {
     LobbyManager* lobby = LobbyManager::instance;
@@ -87,9 +88,24 @@ void CreditCell(int32_t cell, int32_t hero) {
     } else if (cell == 35) {
         player->UpdateUserGold(100000, true);
     } else {
-        static const std::array<std::pair<int32_t, int32_t>, 18> kScrollCells{{{4, 0}, {32, 0}, {6, 1}, {31, 1},
-            {8, 2}, {27, 2}, {9, 3}, {24, 3}, {11, 4}, {23, 4}, {12, 5}, {22, 5}, {13, 6}, {21, 6}, {14, 7},
-            {20, 7}, {15, 8}, {18, 8}}};
+        static const std::array<std::pair<int32_t, int32_t>, 18> kScrollCells{{{4, 0},
+                                                                               {32, 0},
+                                                                               {6, 1},
+                                                                               {31, 1},
+                                                                               {8, 2},
+                                                                               {27, 2},
+                                                                               {9, 3},
+                                                                               {24, 3},
+                                                                               {11, 4},
+                                                                               {23, 4},
+                                                                               {12, 5},
+                                                                               {22, 5},
+                                                                               {13, 6},
+                                                                               {21, 6},
+                                                                               {14, 7},
+                                                                               {20, 7},
+                                                                               {15, 8},
+                                                                               {18, 8}}};
         for (const auto& [c, kind] : kScrollCells) {
             if (c != cell) continue;
             AddAt(player->userScrollInfo, kind, 30);
@@ -103,7 +119,8 @@ void CreditCell(int32_t cell, int32_t hero) {
 
 engine::Color Event_Bingo_Slot::ColourOf(int32_t cell, bool open) {
     if (open) return engine::Color(255.0f / 255.0f, 176.0f / 255.0f, 0.0f, 1.0f);
-    if ((cell % 2) == ((cell / 6) % 2)) return engine::Color(79.0f / 255.0f, 52.0f / 255.0f, 94.0f / 255.0f, 1.0f);
+    if ((cell % 2) == ((cell / 6) % 2))
+        return engine::Color(79.0f / 255.0f, 52.0f / 255.0f, 94.0f / 255.0f, 1.0f);
     return engine::Color(122.0f / 255.0f, 81.0f / 255.0f, 156.0f / 255.0f, 1.0f);
 }
 
@@ -145,7 +162,9 @@ bool Event_Bingo_Manager::MissionReached(int32_t mission) {
         case 2:
             return Entry(player->userDailyMissionInfo, 1) >= 3;
         case 3:
-            return static_cast<int64_t>(Entry(player->raidModeCounts, 0)) + Entry(player->raidModeCounts, 1) >= 1;
+            return static_cast<int64_t>(Entry(player->raidModeCounts, 0)) +
+                       Entry(player->raidModeCounts, 1) >=
+                   1;
         default:
             return false;
     }
@@ -167,12 +186,15 @@ bool Event_Bingo_Manager::MissionClaimed(int32_t index) const {
 
 void Event_Bingo_Manager::SetMissionClaimed(int32_t index) {
     if (!myData) return;
-    (index == 0 ? myData->mission_1 : index == 1 ? myData->mission_2 : index == 2 ? myData->mission_3 : myData->mission_ad) =
-        true;
+    (index == 0   ? myData->mission_1
+     : index == 1 ? myData->mission_2
+     : index == 2 ? myData->mission_3
+                  : myData->mission_ad) = true;
 }
 
 void Event_Bingo_Manager::PlayClip(size_t index) {
-    if (SoundManager::instance && bingoClips[index]) SoundManager::instance->PlayEffectClip(bingoClips[index]);
+    if (SoundManager::instance && bingoClips[index])
+        SoundManager::instance->PlayEffectClip(bingoClips[index]);
 }
 
 // ---- loading ----
@@ -216,16 +238,20 @@ void Event_Bingo_Manager::Open_Panel() {
 void Event_Bingo_Manager::WriteMissionLabels() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    if (MissionText[0]) MissionText[0]->text = engine::Format(Text("Bingo_Mission_1"), player->userDailyMissionExp);
+    if (MissionText[0])
+        MissionText[0]->text = engine::Format(Text("Bingo_Mission_1"), player->userDailyMissionExp);
     if (!myData) return;
     if (MissionText[1]) {
-        MissionText[1]->text = engine::Format(Text("Bingo_Mission_2"), Entry(player->userDailyMissionInfo, 1));
+        MissionText[1]->text =
+            engine::Format(Text("Bingo_Mission_2"), Entry(player->userDailyMissionInfo, 1));
     }
     if (MissionText[2]) {
-        const int64_t raids = static_cast<int64_t>(Entry(player->raidModeCounts, 0)) + Entry(player->raidModeCounts, 1);
+        const int64_t raids =
+            static_cast<int64_t>(Entry(player->raidModeCounts, 0)) + Entry(player->raidModeCounts, 1);
         MissionText[2]->text = engine::Format(Text("Bingo_Mission_3"), raids);
     }
-    if (MissionText[3]) MissionText[3]->text = engine::Format(Text("Bingo_Mission_AD"), myData->mission_ad ? 1 : 0);
+    if (MissionText[3])
+        MissionText[3]->text = engine::Format(Text("Bingo_Mission_AD"), myData->mission_ad ? 1 : 0);
 }
 
 // ---- refresh ----
@@ -254,7 +280,8 @@ void Event_Bingo_Manager::TokenState() {
 
 void Event_Bingo_Manager::WriteLineCount() {
     if (!myData) return;
-    const std::string text = engine::Format(Text("Bingo_LineIndex"), static_cast<int32_t>(myData->bingo_row_cnt));
+    const std::string text =
+        engine::Format(Text("Bingo_LineIndex"), static_cast<int32_t>(myData->bingo_row_cnt));
     if (bingoLineNumberText) bingoLineNumberText->text = text;
     if (bingoLineNumberText_2) bingoLineNumberText_2->text = text;
 }
@@ -271,7 +298,8 @@ void Event_Bingo_Manager::LineRewardState() {
         if (lineRewardBtn[r]) {
             lineRewardBtn[r]->gameObject()->SetActive(ready);
             lineRewardBtn[r]->interactable = ready;
-            if (UIButton* press = lineRewardBtn[r]->gameObject()->GetComponent<UIButton>()) press->isAct = ready;
+            if (UIButton* press = lineRewardBtn[r]->gameObject()->GetComponent<UIButton>())
+                press->isAct = ready;
         }
         Show(offLineRewardBtn[r], reached && claimed[r]);
         anyDot = anyDot || ready;
@@ -336,7 +364,8 @@ engine::Routine Event_Bingo_Manager::HideSparkles() {
 }
 
 void Event_Bingo_Manager::FullBoardCheck() {
-    const bool anyClosed = std::find(slotRewardUse.begin(), slotRewardUse.end(), false) != slotRewardUse.end();
+    const bool anyClosed =
+        std::find(slotRewardUse.begin(), slotRewardUse.end(), false) != slotRewardUse.end();
     if (start_btn && !anyClosed) start_btn->interactable = false;
     if (startBtnAin) startBtnAin->isAct = anyClosed;
     Show(bingoResetObj, !anyClosed);
@@ -346,7 +375,8 @@ void Event_Bingo_Manager::FullBoardCheck() {
 
 void Event_Bingo_Manager::ClickBingoButton() {
     if (!myData || Opening()) return;
-    const bool anyClosed = std::find(slotRewardUse.begin(), slotRewardUse.end(), false) != slotRewardUse.end();
+    const bool anyClosed =
+        std::find(slotRewardUse.begin(), slotRewardUse.end(), false) != slotRewardUse.end();
     if (!anyClosed) return Notice(Text("Lobby_Daily_ReconnectError_Detail"));
     if (myData->bingo_token == 0) return Notice(Text("Bingo_Notice"));
     const PlayerInfo* player = PlayerInfo::instance;
@@ -361,17 +391,20 @@ void Event_Bingo_Manager::ClickBingoButton() {
         const bool known = cell >= 0 && cell < kCells && !self->slotRewardUse[static_cast<size_t>(cell)];
         if ((reply.msg != "OK" && reply.msg != "NEW") || !known) {
             if (self->start_btn) self->start_btn->interactable = true;
-            return Notice(Text(reply.msg == "OK" || reply.msg == "NEW" ? "Lobby_ServerError_Detail" : "Bingo_Notice"));
+            return Notice(
+                Text(reply.msg == "OK" || reply.msg == "NEW" ? "Lobby_ServerError_Detail" : "Bingo_Notice"));
         }
         self->selected_slot_idx = cell;
         self->slotRewardUse[static_cast<size_t>(cell)] = true;
-        self->myData->reward_bit = static_cast<int64_t>(static_cast<uint64_t>(self->myData->reward_bit) | (1ULL << cell));
+        self->myData->reward_bit =
+            static_cast<int64_t>(static_cast<uint64_t>(self->myData->reward_bit) | (1ULL << cell));
         if (self->bingoResult_Text) self->bingoResult_Text->text = std::to_string(cell + 1);
         EventBingoLoad_Output& data = *self->myData;
         data.bingo_row_cnt = static_cast<uint8_t>(std::min(255, data.bingo_row_cnt + reply.new_bingo_cnt));
         data.bingo_token = static_cast<uint8_t>(data.bingo_token - 1);
         self->TokenState();
-        self->openingRoutine_ = self->StartCoroutine(self->Opening(cell, reply.new_bingo_cnt, reply.hero_index));
+        self->openingRoutine_ =
+            self->StartCoroutine(self->Opening(cell, reply.new_bingo_cnt, reply.hero_index));
     });
 }
 
@@ -421,7 +454,8 @@ engine::Routine Event_Bingo_Manager::CellReveal(int32_t cell, int32_t newLines, 
 
 void Event_Bingo_Manager::GrantCell(int32_t cell, int32_t hero, int32_t newLines) {
     FullBoardCheck();
-    if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_Bingo(0, cell + 1, hero, newLines);
+    if (Notice_Reward_Manager* popup = RewardPopup())
+        popup->Open_Reward_Panel_Bingo(0, cell + 1, hero, newLines);
     CreditCell(cell, hero);
     if (newLines > 0) {
         if (PlayerInfo* player = PlayerInfo::instance) player->UpdateRuby(kLineRuby * newLines, true);
@@ -446,7 +480,8 @@ void Event_Bingo_Manager::MissionBtn(int32_t mission) {
             self->myData->bingo_token = static_cast<uint8_t>(self->myData->bingo_token + 1);
             self->TokenState();
             self->MissionState();
-            if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_BingoToken(self->bingoTokenSpr);
+            if (Notice_Reward_Manager* popup = RewardPopup())
+                popup->Open_Reward_Panel_BingoToken(self->bingoTokenSpr);
         } else if (code == "NO" || code == "NEED") {
             Notice(Text("Lobby_Daily_ClearError_Detail"));
         } else {
@@ -481,7 +516,8 @@ void Event_Bingo_Manager::ReturnBingoAdsCallback(const std::string& code) {
 void Event_Bingo_Manager::MissionMoveBtn(int32_t mission) {
     if (missionPopup) missionPopup->FastClose();
     LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->eventManager && lobby->eventManager->event_popup) lobby->eventManager->event_popup->FastClose();
+    if (lobby && lobby->eventManager && lobby->eventManager->event_popup)
+        lobby->eventManager->event_popup->FastClose();
     if (mission == 1) {
         if (Mission_Manager::instance) Mission_Manager::instance->Open_Panel();
     } else if (mission == 2) {
@@ -499,7 +535,8 @@ void Event_Bingo_Manager::BingoLineRewardBtn(int32_t reward) {
     if (!myData) return;
     const bool claimed[] = {myData->reward_1, myData->reward_2, myData->reward_3};
     const size_t r = static_cast<size_t>(reward - 1);
-    if (claimed[r] || myData->bingo_row_cnt < kLineNeeds[r]) return Notice(Text("Lobby_Daily_ClearError_Detail"));
+    if (claimed[r] || myData->bingo_row_cnt < kLineNeeds[r])
+        return Notice(Text("Lobby_Daily_ClearError_Detail"));
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunction* server = ServerFunction::instance;
     if (!player || !server) return;

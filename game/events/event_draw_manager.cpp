@@ -51,7 +51,8 @@ void RefreshShopBox() {
 }
 template <typename Hook, typename... Args>
 void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunction* server = ServerFunction::instance) LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
+    if (ServerFunction* server = ServerFunction::instance)
+        LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
 }
 void Show(const engine::Ref<engine::GameObject>& target, bool on) {
     if (target) target->SetActive(on);
@@ -155,7 +156,8 @@ void EventDrawManager::Open_Panel() {
         if (reply.msg != "OK") return Notice(Text("Lobby_ServerError_Detail"));
         self->myData = reply;
         self->isGetRewardList.assign(kCards, false);
-        for (int32_t i = 0; i < kCards; ++i) self->isGetRewardList[static_cast<size_t>(i)] = reply.RewardBit(i);
+        for (int32_t i = 0; i < kCards; ++i)
+            self->isGetRewardList[static_cast<size_t>(i)] = reply.RewardBit(i);
         self->rewardIdxArr = Placement(reply.random_seed);
         for (int32_t p = 0; p < kCards; ++p) {
             const engine::Ref<EventDrawSlot>& slot = self->drawSlots[static_cast<size_t>(p)];
@@ -220,31 +222,32 @@ void EventDrawManager::TouchDrawButton() {
     if (!player || !server) return;
     const int32_t position = selectedSlotIdx;
     engine::Ref<EventDrawManager> self(this);
-    server->Event_Draw_Reward(player->userID, card, [self, card, position](const EventDrawReward_Output& reply) {
-        if (!self || !self->myData) return;
-        if (reply.msg == "OK") {
-            EventDrawLoad_Output& data = *self->myData;
-            data.draw_today = static_cast<uint8_t>(data.draw_today + 1);
-            --self->remainCnt;
-            data.draw_total = static_cast<uint8_t>(data.draw_total + 1);
-            self->SetButton();
-            self->isGetRewardList[static_cast<size_t>(card)] = true;
-            data.reward_bit = static_cast<int32_t>(static_cast<uint32_t>(data.reward_bit) | (1U << card));
-            if (const engine::Ref<EventDrawSlot>& slot = self->drawSlots[static_cast<size_t>(position)]) {
-                slot->InitSlot(position, card, true);
+    server->Event_Draw_Reward(
+        player->userID, card, [self, card, position](const EventDrawReward_Output& reply) {
+            if (!self || !self->myData) return;
+            if (reply.msg == "OK") {
+                EventDrawLoad_Output& data = *self->myData;
+                data.draw_today = static_cast<uint8_t>(data.draw_today + 1);
+                --self->remainCnt;
+                data.draw_total = static_cast<uint8_t>(data.draw_total + 1);
+                self->SetButton();
+                self->isGetRewardList[static_cast<size_t>(card)] = true;
+                data.reward_bit = static_cast<int32_t>(static_cast<uint32_t>(data.reward_bit) | (1U << card));
+                if (const engine::Ref<EventDrawSlot>& slot = self->drawSlots[static_cast<size_t>(position)]) {
+                    slot->InitSlot(position, card, true);
+                }
+                self->ShowResult(card, reply.hero_index);
+                Credit(card, reply.hero_index);
+            } else if (reply.msg == "NO") {
+                if (self->remainCntText) self->remainCntText->text = Text("Event_Draw_End");
+            } else if (reply.msg == "ADS") {
+                Notice(Text("Event_Draw_Ads"));
+            } else if (reply.msg == "SAME") {
+                Notice(Text("Lobby_Daily_ClearError_Detail"));
+            } else {
+                Notice(Text("Lobby_ServerError_Detail"));
             }
-            self->ShowResult(card, reply.hero_index);
-            Credit(card, reply.hero_index);
-        } else if (reply.msg == "NO") {
-            if (self->remainCntText) self->remainCntText->text = Text("Event_Draw_End");
-        } else if (reply.msg == "ADS") {
-            Notice(Text("Event_Draw_Ads"));
-        } else if (reply.msg == "SAME") {
-            Notice(Text("Lobby_Daily_ClearError_Detail"));
-        } else {
-            Notice(Text("Lobby_ServerError_Detail"));
-        }
-    });
+        });
 }
 
 void EventDrawManager::ShowResult(int32_t card, int32_t hero) {
@@ -334,7 +337,8 @@ void EventDrawManager::ReturnDrawAdsCallback(const std::string& code) {
 
 void EventDrawManager::TouchCumulativeListButton() {
     static const char* const kLabels[] = {"500,000 ", "2,000 ", "10 "};
-    const std::string names[] = {Text("Lobby_Shop_Tap_2"), Text("Lobby_Shop_Tap_1"), Text("Shop_Diamond_Title")};
+    const std::string names[] = {Text("Lobby_Shop_Tap_2"), Text("Lobby_Shop_Tap_1"),
+                                 Text("Shop_Diamond_Title")};
     for (size_t i = 0; i < 3; ++i) {
         if (cumulativeRewardTexts[i]) cumulativeRewardTexts[i]->text = kLabels[i] + names[i];
     }
@@ -364,9 +368,12 @@ void EventDrawManager::RefreshCumulative() {
 }
 
 void EventDrawManager::TouchCumulativeReward(int32_t threshold) {
-    if (threshold != 10 && threshold != 20 && threshold != 30) return Notice(Text("Lobby_ServerError_Detail"));
+    if (threshold != 10 && threshold != 20 && threshold != 30)
+        return Notice(Text("Lobby_ServerError_Detail"));
     if (!myData) return;
-    bool& claimed = threshold == 10 ? myData->reward_10 : threshold == 20 ? myData->reward_20 : myData->reward_30;
+    bool& claimed = threshold == 10   ? myData->reward_10
+                    : threshold == 20 ? myData->reward_20
+                                      : myData->reward_30;
     if (claimed || myData->draw_total < threshold) return Notice(Text("Lobby_Daily_ClearError_Detail"));
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunction* server = ServerFunction::instance;

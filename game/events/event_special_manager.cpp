@@ -69,7 +69,8 @@ std::string ScrollName(int32_t kind) {
 
 std::array<float, RouletteSpin::kSlots> RouletteSpin::SlotAngles() {
     std::array<float, kSlots> angles{};
-    for (int32_t i = 0; i < kSlots; ++i) angles[static_cast<size_t>(i)] = static_cast<float>((90 + i * (360 / kSlots)) % 360);
+    for (int32_t i = 0; i < kSlots; ++i)
+        angles[static_cast<size_t>(i)] = static_cast<float>((90 + i * (360 / kSlots)) % 360);
     return angles;
 }
 
@@ -111,7 +112,9 @@ void RouletteSpin::TickCheck() {
 
 void RouletteSpin::Step(float dt, const std::function<float()>& offset) {
     if (stopped) return;
-    const auto note = [this] { lowestSpeed[static_cast<size_t>(phase)] = std::min(lowestSpeed[static_cast<size_t>(phase)], speed); };
+    const auto note = [this] {
+        lowestSpeed[static_cast<size_t>(phase)] = std::min(lowestSpeed[static_cast<size_t>(phase)], speed);
+    };
     if (phase == 1) {
         float from = 0.0f;
         float travel = 0.0f;
@@ -198,7 +201,8 @@ void Event_Special_Manager::Awake() {
     const int32_t season = Season();
     static constexpr int32_t kChromaSprites[] = {50, 51, 54, 55, 58, 59, 62, 63, 64, 65};
     if (season >= 11 && season <= 20 && chromaImage && AtlasManager::instance) {
-        chromaImage->sprite = AtlasManager::instance->GetSpriteFromAtlas(kChromaAtlas, kChromaSprites[season - 11]);
+        chromaImage->sprite =
+            AtlasManager::instance->GetSpriteFromAtlas(kChromaAtlas, kChromaSprites[season - 11]);
     }
 }
 
@@ -231,7 +235,8 @@ void Event_Special_Manager::UpdateTokenUI() {
     if (!player) return;
     if (tokenText) tokenText->text = std::to_string(player->special_token);
     if (tokenLimitText) {
-        tokenLimitText->text = "(" + std::to_string(player->special_token_daily) + " / " + std::to_string(kDailyCap) + ")";
+        tokenLimitText->text =
+            "(" + std::to_string(player->special_token_daily) + " / " + std::to_string(kDailyCap) + ")";
         if (player->special_token_daily > 99) tokenLimitText->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     }
 }

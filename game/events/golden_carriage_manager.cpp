@@ -100,7 +100,8 @@ void Golden_Carriage_Manager::Init_Panel(bool first, bool packageTab) {
         }
         for (size_t w = 0; w < 3; ++w) {
             const std::string weapon = Text(kWeaponTexts[w]);
-            if (summon_titles[w]) summon_titles[w]->text = engine::Format(Text("Summon_Card_Special"), weapon);
+            if (summon_titles[w])
+                summon_titles[w]->text = engine::Format(Text("Summon_Card_Special"), weapon);
             if (summon_details[w]) {
                 summon_details[w]->text = engine::Format(Text("Summon_Card_Special_Detail"), weapon);
             }
@@ -114,7 +115,8 @@ void Golden_Carriage_Manager::Init_Panel(bool first, bool packageTab) {
     Show(item_soldouts[0], is_buy_unique);
     Show(item_soldouts[1], is_buy_rare_1);
     Show(item_soldouts[2], is_buy_rare_2);
-    if (my_ruby && PlayerInfo::instance) my_ruby->text = engine::Format("{0:#,##0}", PlayerInfo::instance->userRuby);
+    if (my_ruby && PlayerInfo::instance)
+        my_ruby->text = engine::Format("{0:#,##0}", PlayerInfo::instance->userRuby);
     if (const ServerFunction* server = ServerFunction::instance) End_Date = server->golden_carriage_end_date;
     Remain_Time();
 }
@@ -153,21 +155,26 @@ void Golden_Carriage_Manager::Buy_Item() {
         if (BoughtFlag(offer)) return Notice(Text("Shop_Package_Detail_2"));
         ServerFunction* server = ServerFunction::instance;
         if (!server || buying_) return;
-        const int32_t item = offer == 0 ? unique_item_index : offer == 1 ? rare_item_index_1 : rare_item_index_2;
+        const int32_t item = offer == 0   ? unique_item_index
+                             : offer == 1 ? rare_item_index_1
+                                          : rare_item_index_2;
         // The offer and its item are taken now: the answer marks the offer that was sent, whatever the
         // confirmation shows by the time it comes.
         buying_ = true;
         if (buy_button) buy_button->interactable = false;
         engine::Ref<Golden_Carriage_Manager> self(this);
-        server->Golden_Carriage_Buy_Item(player->userID, offer, item, [self, offer, item](const std::string& code) {
-            if (!self) return;
-            self->buying_ = false;
-            if (self->buy_button) self->buy_button->interactable = true;
-            if (code != "OK") return Notice(Text("Lobby_ServerError_Detail"));
-            self->BoughtFlag(offer) = true;
-            if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_Golden(offer, item);
-            self->Init_Panel(false, false);
-        });
+        server->Golden_Carriage_Buy_Item(player->userID, offer, item,
+                                         [self, offer, item](const std::string& code) {
+                                             if (!self) return;
+                                             self->buying_ = false;
+                                             if (self->buy_button) self->buy_button->interactable = true;
+                                             if (code != "OK")
+                                                 return Notice(Text("Lobby_ServerError_Detail"));
+                                             self->BoughtFlag(offer) = true;
+                                             if (Notice_Reward_Manager* popup = RewardPopup())
+                                                 popup->Open_Reward_Panel_Golden(offer, item);
+                                             self->Init_Panel(false, false);
+                                         });
         return;
     }
     LobbyManager* lobby = LobbyManager::instance;

@@ -345,6 +345,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (Reply shop2 = HandleShop2(path, request); shop2.status != 0) return shop2;
     if (Reply missions = HandleMissions(path, request); missions.status != 0) return missions;
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
+    // The lobby's timed events.
+    if (Reply events = HandleEvents2(path, request); events.status != 0) return events;
     return GenericFailure();
 }
 
