@@ -417,7 +417,8 @@ void LobbyManager::Open_Golden_Carriage() {
         if (!gold_carriage_manager) return;
     }
     ++goldenCarriageLoads;
-    if (auto* carriage = gold_carriage_manager->GetComponent<Golden_Carriage_Manager>()) carriage->Load_Info();
+    if (auto* carriage = gold_carriage_manager->GetComponent<Golden_Carriage_Manager>())
+        carriage->Load_Info();
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_alarm_golden) {
         Show(golden_carriage_alarm, false);
