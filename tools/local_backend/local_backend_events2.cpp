@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/skin_records.h"
 
 namespace local_backend {
 
@@ -215,6 +216,31 @@ int32_t CompletedLines(int64_t bits) {
     return lines;
 }
 
+// The colour variant of the special shop's first and second rows by event season; -1 for none.
+int32_t SeasonChroma(int64_t season, bool second) {
+    static constexpr int32_t kFirst[] = {28, 32, 36, 38, 42, 43, 44, 49, 50,
+                                         51, 54, 55, 58, 59, 62, 63, 64, 65};
+    if (second) return season == 3 ? 29 : season == 4 ? 33 : season == 5 ? 37 : -1;
+    return season >= 3 && season < 3 + static_cast<int64_t>(std::size(kFirst)) ? kFirst[season - 3] : -1;
+}
+
+// Appends a new item of `grade` (0..4) to the record's inventory and gives its inventory key.
+int64_t AddItem(ordered_json& record, int64_t item, int32_t grade) {
+    ordered_json& keys = ArrayOf(record, "user_item_index");
+    int64_t next = 1;
+    for (const auto& key : keys) {
+        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
+    }
+    keys.push_back(next);
+    ArrayOf(record, "item_index").push_back(item);
+    ArrayOf(record, "item_grade").push_back(grade + 1);  // stored grades count from 1
+    ArrayOf(record, "item_level").push_back(1);
+    for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
+        ArrayOf(record, key).push_back(0);
+    ArrayOf(record, "item_bookmark").push_back(false);
+    return next;
+}
+
 }  // namespace
 
 // ---- handlers ----
@@ -226,7 +252,8 @@ Reply LocalBackend::HandleEvents2(const std::string& path, const json& request) 
         return EventDraw(path, request);
     }
     if (path.rfind("/Event/Bingo_", 0) == 0) return EventBingo(path, request);
-    if (path == "/Event/Special_Attend" || path == "/Event/Special_Roulette")
+    if (path == "/Event/Special_Attend" || path == "/Event/Special_Roulette" ||
+        path == "/Event/Special_Event_Shop")
         return SpecialEvent(path, request);
     if (path.rfind("/User/Golden_Carriage_", 0) == 0) return GoldenCarriage(path, request);
     return Reply{0, {}};
@@ -436,6 +463,70 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
         }
         return Reply{200, body.dump()};
     }
+    if (path == "/Event/Special_Event_Shop") {
+        const auto row = IntField(request, "byte_index");
+        if (!row) return Msg("ERROR");
+        // Price and one-time flag (-1: any number of times) of each row.
+        int32_t price = 0;
+        int32_t flag = -1;
+        static constexpr int32_t kPrices[] = {500, 500, 300, 300, 300, 300, 300, 200, 100, 400, 200};
+        if (*row >= 1 && *row <= 11) {
+            price = kPrices[*row - 1];
+            flag = static_cast<int32_t>(*row - 1);
+        } else if (*row == 101 || *row == 102) {
+            price = 30;
+        } else if (*row == 103) {
+            price = 20;
+        } else if (*row == 104) {
+            price = 50;
+        } else {
+            return Msg("ERROR");
+        }
+        if (flag >= 0 && Bit(state->shopFlags, flag)) return Msg("NO");
+        if (state->token < price) return Msg("NO");
+        ordered_json body = ordered_json::object();
+        body["msg"] = "OK";
+        int64_t goods = 0;
+        if (*row == 1 || *row == 2) {
+            const int32_t chroma = SeasonChroma(configuration_.specialSeason, *row == 2);
+            if (chroma < 0 || !skin_records::GrantChroma(record, chroma)) return Msg("ERROR");
+        } else if (*row >= 3 && *row <= 5) {
+            Add(record, kScrollKeys[*row + 6], 5);
+        } else if (*row == 6) {
+            Add(record, kScrollKeys[12], 10);
+        } else if (*row >= 7 && *row <= 9) {
+            const int32_t heroes = HeroCount();
+            if (heroes < 1) return Msg("ERROR");
+            goods = 1 + Roll(heroes);
+            AddHeroTokens(record, static_cast<int32_t>(goods), *row == 7 ? 10 : *row == 8 ? 15 : 20);
+        } else if (*row == 10 || *row == 11) {
+            std::vector<int32_t> items;
+            for (const auto& [item, type] : configuration_.itemTypes) items.push_back(item);
+            if (items.empty()) return Msg("ERROR");
+            goods = items[static_cast<size_t>(Roll(static_cast<int32_t>(items.size())))];
+            body["item_user_index"] = AddItem(record, goods, *row == 10 ? 4 : 3);
+            body["item_option_1"] = 0;
+            body["item_option_2"] = 0;
+        } else if (*row == 101) {
+            Add64(record, "gold", 50000);
+        } else if (*row == 102) {
+            const int32_t kind = Roll(9);
+            goods = kind + 1;
+            Add(record, kScrollKeys[kind], 30);
+        } else if (*row == 103) {
+            Add(record, "goldkey", 1);
+        } else {
+            Add(record, "rubykey", 1);
+        }
+        body["goods_type"] = goods;
+        state->token -= price;
+        if (flag >= 0) state->shopFlags = WithBit(state->shopFlags, flag);
+        if (!store_.SetRecord(*user, record) ||
+            !store_.SetSpecialEvent(*user, configuration_.specialSeason, *state)) {
+            return Msg("ERROR");
+        }
+        return Reply{200, body.dump()};
+    }
     // The roulette: 20 tokens a spin, the prize rolled here.
     if (state->token < kSpinCost) return Msg("NO");
     static constexpr int32_t kAmounts[] = {50000, 10, 10, 1, 5, 300, 5, 30, 1};
@@ -537,18 +628,7 @@ Reply LocalBackend::GoldenCarriage(const std::string& path, const json& request)
         if (Stored(record, "ruby") < price) return Msg("NEED");
         record["ruby"] = Stored(record, "ruby") - price;
         carriage[kBought[*offer]] = true;
-        ordered_json& keys = ArrayOf(record, "user_item_index");
-        int64_t next = 1;
-        for (const auto& key : keys) {
-            if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-        }
-        keys.push_back(next);
-        ArrayOf(record, "item_index").push_back(Stored(carriage, kItems[*offer]));
-        ArrayOf(record, "item_grade").push_back(*offer == 0 ? 5 : 4);  // stored grades count from 1
-        ArrayOf(record, "item_level").push_back(1);
-        for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
-            ArrayOf(record, key).push_back(0);
-        ArrayOf(record, "item_bookmark").push_back(false);
+        const int64_t next = AddItem(record, Stored(carriage, kItems[*offer]), *offer == 0 ? 4 : 3);
         ordered_json body = ordered_json::object();
         body["msg"] = "OK";
         body["item_user_index"] = next;

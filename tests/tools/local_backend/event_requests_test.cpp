@@ -124,4 +124,49 @@ TEST_F(EventRequestsTest, CarriageChecksTheRubyAndSellsEachItemOnce) {
     EXPECT_EQ(Record()["ruby"].get<int64_t>(), 3000);
 }
 
+TEST_F(EventRequestsTest, SpecialShopSellsALimitedRowOnceForItsPrice) {
+    ASSERT_TRUE(started);
+    const auto state = [&] {
+        return backend.WithStore([&](local_backend::BackendStore& store) {
+            return *store.SpecialEventVisit(user, 1,
+                                            local_backend::LocalBackend::ServerZoneNow().substr(0, 10));
+        });
+    };
+    const auto setTokens = [&](int32_t tokens) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            local_backend::SpecialEventState s =
+                *store.SpecialEventVisit(user, 1, local_backend::LocalBackend::ServerZoneNow().substr(0, 10));
+            s.token = tokens;
+            return store.SetSpecialEvent(user, 1, s);
+        });
+    };
+    setTokens(299);
+    Request([&](auto cb) { server->Special_Event_Shop(user, 3, cb); });
+    EXPECT_EQ(state().token, 299);
+    EXPECT_EQ(state().shopFlags, 0);
+    setTokens(700);
+    const int64_t scrolls = Record().value("scroll_skill_sword", int64_t{0});
+    Request([&](auto cb) { server->Special_Event_Shop(user, 3, cb); });
+    EXPECT_EQ(state().token, 400);
+    EXPECT_EQ(state().shopFlags, 1 << 2);
+    EXPECT_EQ(Record()["scroll_skill_sword"].get<int64_t>(), scrolls + 5);
+    Request([&](auto cb) { server->Special_Event_Shop(user, 3, cb); });
+    EXPECT_EQ(state().token, 400);
+    // An unlimited row can be bought again.
+    Request([&](auto cb) { server->Special_Event_Shop(user, 103, cb); });
+    Request([&](auto cb) { server->Special_Event_Shop(user, 103, cb); });
+    EXPECT_EQ(state().token, 360);
+}
+
+TEST_F(EventRequestsTest, SpecialAttendanceIsClaimedInOrderOncePerReachedDay) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Request([&](auto cb) { server->Special_Event_Attend(user, 2, cb); }), "NO");
+    const int64_t ruby = Record()["ruby"].get<int64_t>();
+    EXPECT_EQ(Request([&](auto cb) { server->Special_Event_Attend(user, 1, cb); }), "OK");
+    EXPECT_EQ(Record()["ruby"].get<int64_t>(), ruby + 500);
+    // Day 2 is not reached on the first day of the event.
+    EXPECT_EQ(Request([&](auto cb) { server->Special_Event_Attend(user, 2, cb); }), "NO");
+    EXPECT_EQ(Request([&](auto cb) { server->Special_Event_Attend(user, 1, cb); }), "NO");
+}
+
 }  // namespace
