@@ -107,6 +107,11 @@ TEST_F(EventRequestsTest, DrawAllowsTheSecondDrawOnlyAfterTheAdvertisement) {
 
 TEST_F(EventRequestsTest, CarriageChecksTheRubyAndSellsEachItemOnce) {
     ASSERT_TRUE(started);
+    // The carriage's stock comes from the item table.
+    backend.WithStore([&](local_backend::BackendStore&) {
+        backend.configuration().itemTypes = {{101, 1}, {102, 2}, {103, 3}};
+        return true;
+    });
     Callback_Golden_Carriage stock;
     server->Golden_Carriage_Load(user, [&](const Callback_Golden_Carriage& r) { stock = r; });
     ASSERT_TRUE(Await([&] { return !stock.msg.empty(); }));
