@@ -66,22 +66,26 @@ std::array<int32_t, EventDrawManager::kCards> EventDrawManager::Placement(int32_
     // board on every device and on the backend.
     constexpr int32_t M = std::numeric_limits<int32_t>::max();
     constexpr int32_t kSeedConstant = 161803398;
+    // The generator's differences wrap around in 32 bits, as its original arithmetic does.
+    const auto sub = [](int32_t a, int32_t b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+    };
     std::array<int32_t, 56> s{};
     const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? M : std::abs(seed);
-    int32_t mj = kSeedConstant - subtraction;
+    int32_t mj = sub(kSeedConstant, subtraction);
     s[55] = mj;
     int32_t mk = 1;
     for (int32_t i = 1; i < 55; ++i) {
         const int32_t ii = (21 * i) % 55;
         s[static_cast<size_t>(ii)] = mk;
-        mk = mj - mk;
+        mk = sub(mj, mk);
         if (mk < 0) mk += M;
         mj = s[static_cast<size_t>(ii)];
     }
     for (int32_t pass = 1; pass < 5; ++pass) {
         for (int32_t i = 1; i < 56; ++i) {
             int32_t& v = s[static_cast<size_t>(i)];
-            v -= s[static_cast<size_t>(1 + (i + 30) % 55)];
+            v = sub(v, s[static_cast<size_t>(1 + (i + 30) % 55)]);
             if (v < 0) v += M;
         }
     }
@@ -90,7 +94,7 @@ std::array<int32_t, EventDrawManager::kCards> EventDrawManager::Placement(int32_
     const auto next = [&]() {
         if (++n >= 56) n = 1;
         if (++m >= 56) m = 1;
-        int32_t r = s[static_cast<size_t>(n)] - s[static_cast<size_t>(m)];
+        int32_t r = sub(s[static_cast<size_t>(n)], s[static_cast<size_t>(m)]);
         if (r == M) --r;
         if (r < 0) r += M;
         s[static_cast<size_t>(n)] = r;

@@ -423,9 +423,9 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     ordered_json& record = account->record;
     if (path == "/Event/Special_Attend") {
         const auto day = IntField(request, "byte_index");
-        if (!day || *day < 1 || *day > 7) return Raw("ERROR");
+        if (!day || *day < 1 || *day > 7) return Msg("ERROR");
         // Days are claimed in order, each once it is reached.
-        if (*day != state->loginClear + 1 || *day > state->loginCount) return Raw("NO");
+        if (*day != state->loginClear + 1 || *day > state->loginCount) return Msg("NO");
         ordered_json body = ordered_json::object();
         body["msg"] = "OK";
         state->token += *day == 7 ? 100 : 50;
@@ -439,7 +439,7 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
             case 3:
             case 6: {
                 const int32_t heroes = HeroCount();
-                if (heroes < 1) return Raw("ERROR");
+                if (heroes < 1) return Msg("ERROR");
                 const int32_t hero = 1 + Roll(heroes);
                 AddHeroTokens(record, hero, 10);
                 body["reward"] = hero;
@@ -459,7 +459,7 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
         ++state->loginClear;
         if (!store_.SetRecord(*user, record) ||
             !store_.SetSpecialEvent(*user, configuration_.specialSeason, *state)) {
-            return Raw("ERROR");
+            return Msg("ERROR");
         }
         return Reply{200, body.dump()};
     }
