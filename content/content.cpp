@@ -7,6 +7,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/event_panels.h"
 #include "content/scenes/event_stage_scene.h"
 #include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
@@ -59,6 +60,8 @@ void RegisterContent() {
     scenes::RegisterShopAnimationEvents();
     scenes::RegisterMissionTemplates();
     scenes::RegisterModeTemplates();
+    // The event hub's panels and the golden carriage.
+    scenes::RegisterEventTemplates();
     // The dungeon side story's rooms, boss, bomb and story panel.
     dungeon::RegisterDungeonTemplates();
     // The mailbox's row.

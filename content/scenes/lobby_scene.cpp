@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/event_panels.h"
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/lobby_tutorial_panel.h"
@@ -502,7 +503,8 @@ void RegisterLobbyScene() {
         // The content-mode page (the fifth page): the mode tabs and their pages.
         engine::Transform* modesPage = ui->Find("Pages/Content/Modes Page/Content");
         BuildModePages(modesPage ? modesPage : ui, ui, *lobby);
-        Screen<Event_Special_Manager>("Event Special", ui);
+        // The event hub with its window, banners and energy gift.
+        BuildEventHub(ui, *lobby);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
         LayOutHub(ui, *lobby);
         // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.

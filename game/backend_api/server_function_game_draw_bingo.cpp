@@ -127,7 +127,15 @@ void ServerFunctionGame::Event_Bingo_Reward(int32_t user_index, int32_t bingo_in
                          r.new_bingo_cnt = Low8(read.Int64("new_bingo_cnt"));
                          r.hero_index = Low8(read.Int64("hero_index"));
                      });
-                 if (callback) callback(record);
+                 // The cell is chosen by the backend; an answer without it names none.
+                 EventBingoReward_Output named = record;
+                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+                 if (reply && reply->object.contains("bingo_index")) {
+                     ReplyReader read(reply->object);
+                     const int32_t cell = read.Int32("bingo_index");
+                     if (read.ok()) named.bingo_index = cell;
+                 }
+                 if (callback) callback(named);
              });
 }
 

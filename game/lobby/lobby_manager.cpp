@@ -13,6 +13,7 @@
 #include "game/backend_api/ads_reward_grant.h"
 #include "game/events/crown_pass_manager.h"
 #include "game/events/event_manager.h"
+#include "game/events/golden_carriage_manager.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -420,6 +421,8 @@ void LobbyManager::Open_Golden_Carriage() {
         if (!gold_carriage_manager) return;
     }
     ++goldenCarriageLoads;
+    if (auto* carriage = gold_carriage_manager->GetComponent<Golden_Carriage_Manager>())
+        carriage->Load_Info();
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_alarm_golden) {
         Show(golden_carriage_alarm, false);

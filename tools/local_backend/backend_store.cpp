@@ -505,6 +505,20 @@ std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userInd
     return state;
 }
 
+bool BackendStore::SetSpecialEvent(int64_t userIndex, int32_t season, const SpecialEventState& state) {
+    Statement update(db_,
+                     "UPDATE special_event SET token = ?3, token_today = ?4, login_cnt = ?5, login_clear = ?6,"
+                     " shop_flag = ?7 WHERE user_index = ?1 AND season = ?2");
+    update.Bind(1, userIndex);
+    update.Bind(2, int64_t{season});
+    update.Bind(3, int64_t{state.token});
+    update.Bind(4, int64_t{state.tokenToday});
+    update.Bind(5, int64_t{state.loginCount});
+    update.Bind(6, int64_t{state.loginClear});
+    update.Bind(7, state.shopFlags);
+    return update.Step() == SQLITE_DONE;
+}
+
 bool BackendStore::AddRunStart(int64_t userIndex, int32_t gameType, const std::string& when) {
     Statement s(db_, "INSERT INTO run_starts (user_index, game_type, started) VALUES (?, ?, ?)");
     s.Bind(1, userIndex);

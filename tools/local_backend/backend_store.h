@@ -119,6 +119,9 @@ public:
     // more login day (at most 7) and starts today's tokens at 0. Nullopt when the store fails.
     std::optional<SpecialEventState> SpecialEventVisit(int64_t userIndex, int32_t season,
                                                        const std::string& today);
+    // Stores the special event of a season (tokens, claimed days, shop flags) as the event's requests
+    // left it.
+    bool SetSpecialEvent(int64_t userIndex, int32_t season, const SpecialEventState& state);
 
     // Runs: a start is recorded when its energy is taken; a result finishes the oldest open start of the
     // account in one transaction with the record it credits and the reply it got, keyed by the run's seed,

@@ -360,6 +360,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (Reply modes = HandleModes(path, request); modes.status != 0) return modes;
     // Mail claims, the tax and the login boards.
     if (Reply mail = HandleMail(path, request); mail.status != 0) return mail;
+    // The lobby's timed events.
+    if (Reply events = HandleEvents2(path, request); events.status != 0) return events;
     return GenericFailure();
 }
 

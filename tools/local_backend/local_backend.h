@@ -441,6 +441,16 @@ private:
     // player's roster and the draw of an opponent. HandleModes answers their paths, or gives a reply of
     // status 0 for any other path.
     Reply HandleModes(const std::string& path, const nlohmann::json& request);
+
+    // The lobby's timed events (local_backend_events2.cpp): the energy gift, the event draw, the bingo,
+    // the special event's attendance and roulette and the golden carriage. HandleEvents2 answers their
+    // paths, or gives a reply of status 0 for any other path.
+    Reply HandleEvents2(const std::string& path, const nlohmann::json& request);
+    Reply EventEnergy(const nlohmann::json& request);
+    Reply EventDraw(const std::string& path, const nlohmann::json& request);
+    Reply EventBingo(const std::string& path, const nlohmann::json& request);
+    Reply SpecialEvent(const std::string& path, const nlohmann::json& request);
+    Reply GoldenCarriage(const std::string& path, const nlohmann::json& request);
     Reply PvpLoad(const nlohmann::json& request);
     Reply PvpRankingDetail(const nlohmann::json& request);
     Reply PvpStart(const nlohmann::json& request);
