@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 class Material;
 class ParticleSystem;
-class Texture;
+struct Texture;
 }  // namespace engine
 
 // The aura played on the hero when a skill is picked: its picture is the skill's and its particles take

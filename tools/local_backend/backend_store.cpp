@@ -506,9 +506,10 @@ std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userInd
 }
 
 bool BackendStore::SetSpecialEvent(int64_t userIndex, int32_t season, const SpecialEventState& state) {
-    Statement update(db_,
-                     "UPDATE special_event SET token = ?3, token_today = ?4, login_cnt = ?5, login_clear = ?6,"
-                     " shop_flag = ?7 WHERE user_index = ?1 AND season = ?2");
+    Statement update(
+        db_,
+        "UPDATE special_event SET token = ?3, token_today = ?4, login_cnt = ?5, login_clear = ?6,"
+        " shop_flag = ?7 WHERE user_index = ?1 AND season = ?2");
     update.Bind(1, userIndex);
     update.Bind(2, int64_t{season});
     update.Bind(3, int64_t{state.token});
@@ -597,12 +598,31 @@ std::optional<Account> BackendStore::PvpOpponent(int64_t userIndex, int64_t poin
         });
 }
 
+std::optional<int64_t> BackendStore::TowerRank(int64_t userIndex, int32_t type, int64_t floor,
+                                               int64_t seconds) {
+    if (type < 1 || type > 3) return std::nullopt;
+    const std::string t = std::to_string(type);
+    Statement query(db_,
+                    "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND "
+                    "json_extract(record, ?4) IS NOT NULL AND (json_extract(record, ?4) > ?2 OR "
+                    "(json_extract(record, ?4) = ?2 AND COALESCE(json_extract(record, ?5), 0) < ?3))");
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    query.Bind(2, floor);
+    query.Bind(3, seconds);
+    query.Bind(4, "$.top_best_floor_" + t);
+    query.Bind(5, "$.top_best_time_" + t);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Int(0) + 1;
+}
+
 // ---- mail claims ----
 
 std::optional<StoredMail> BackendStore::FindMail(int64_t userIndex, int64_t mailIndex) {
-    Statement query(db_,
-                    "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date,"
-                    " received FROM mails WHERE user_index = ?1 AND mail_index = ?2");
+    Statement query(
+        db_,
+        "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date,"
+        " received FROM mails WHERE user_index = ?1 AND mail_index = ?2");
     if (!query.ok()) return std::nullopt;
     query.Bind(1, userIndex);
     query.Bind(2, mailIndex);
@@ -621,7 +641,8 @@ std::optional<StoredMail> BackendStore::FindMail(int64_t userIndex, int64_t mail
 }
 
 bool BackendStore::SetMailReceived(int64_t userIndex, int64_t mailIndex) {
-    Statement update(db_, "UPDATE mails SET received = 1 WHERE user_index = ?1 AND mail_index = ?2 AND received = 0");
+    Statement update(
+        db_, "UPDATE mails SET received = 1 WHERE user_index = ?1 AND mail_index = ?2 AND received = 0");
     if (!update.ok()) return false;
     update.Bind(1, userIndex);
     update.Bind(2, mailIndex);

@@ -144,6 +144,9 @@ public:
     // The other account, not banned, nearest in PvP points to `point` (the lower index on a tie); nullopt
     // when there is none.
     std::optional<Account> PvpOpponent(int64_t userIndex, int64_t point);
+    // 1 + the number of other accounts whose best run of tower `type` (1 to 3) is better: a higher
+    // floor, or the same floor in less time. Accounts that never finished that tower do not count.
+    std::optional<int64_t> TowerRank(int64_t userIndex, int32_t type, int64_t floor, int64_t seconds);
 
     // ---- mail claims ----
     // One mail of an account, claimed or not; nullopt when the account has no such mail.

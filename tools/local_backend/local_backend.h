@@ -417,7 +417,8 @@ public:
     // The rubies of a PvP-ranking mail by score and rank.
     static int64_t PvpRankingRuby(int64_t score, int64_t rank);
     // The tax of a record: gold, then scroll kinds 0 to 8; nothing below chapter progress 20.
-    std::optional<std::array<int64_t, 10>> TaxIncomeOf(const nlohmann::ordered_json& record, bool boosted) const;
+    std::optional<std::array<int64_t, 10>> TaxIncomeOf(const nlohmann::ordered_json& record,
+                                                       bool boosted) const;
 
 private:
     bool LoadMailTables(const std::string& folder, std::string* error);
@@ -458,11 +459,6 @@ private:
     // keeps each account's best run per tower type and ranks it.
     Reply TowerResult(const nlohmann::json& request);
     static int32_t TowerRaidTokens(int64_t floor);
-    struct TowerBest {
-        int64_t floor = 0;
-        int64_t seconds = 0;
-    };
-    std::map<int32_t, std::map<int64_t, TowerBest>> towerRanking_;
 
 public:
     // The name tag of a chapter (0 to 7): 6 to 12, then 19; 0 for any other chapter.

@@ -101,16 +101,14 @@ Reply LocalBackend::TowerResult(const json& request) {
     r["raid_token"] = std::min<int64_t>(TowerStored(r, "raid_token") + TowerRaidTokens(*floor), INT32_MAX);
     if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
     launches_.erase(launch);
-    auto& board = towerRanking_[static_cast<int32_t>(*type)];
-    const TowerBest mine{TowerStored(r, "top_best_floor_" + t), TowerStored(r, "top_best_time_" + t)};
-    board[*user] = mine;
-    int64_t rank = 1;
-    for (const auto& [other, best] : board) {
-        if (other != *user && Better(best.floor, best.seconds, mine.floor, mine.seconds)) ++rank;
-    }
+    // Ranked against every account's stored best, so the board survives a restart of the server.
+    const std::optional<int64_t> rank =
+        store_.TowerRank(*user, static_cast<int32_t>(*type), TowerStored(r, "top_best_floor_" + t),
+                         TowerStored(r, "top_best_time_" + t));
+    if (!rank) return TowerMsg("ERROR");
     json body;
     body["msg"] = "OK";
-    body["ranking"] = rank;
+    body["ranking"] = *rank;
     return Reply{200, body.dump()};
 }
 

@@ -75,6 +75,22 @@ TEST_F(TowerResultTest, TheBestRunOfEachAccountIsRankedByFloorThenTime) {
     }
 }
 
+TEST_F(TowerResultTest, BestRunsStoredBeforeARestartStillRankAhead) {
+    ASSERT_TRUE(started);
+    // Another account's best, as an earlier run of the server left it in the store.
+    const int32_t earlier = SignUpAndLogIn("Earlier", "device-E");
+    backend.WithStore([&](local_backend::BackendStore& store) {
+        auto record = store.FindByIndex(earlier)->record;
+        record["top_best_floor_1"] = 40;
+        record["top_best_time_1"] = 3600;
+        return store.SetRecord(earlier, record);
+    });
+    user = SignUpAndLogIn("Later", "device-L");
+    ASSERT_EQ(Start(1), "OK");
+    ASSERT_EQ(Result(1, 30), "OK");
+    EXPECT_EQ(PlayerInfo::instance->top_ranking[0], 2);
+}
+
 TEST_F(TowerResultTest, BadFloorsAndRecordsChangeNothing) {
     ASSERT_TRUE(started);
     ASSERT_EQ(Start(3), "OK");

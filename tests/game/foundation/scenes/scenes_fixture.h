@@ -10,6 +10,7 @@
 #include "engine/net/scripted_http_transport.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -34,10 +35,14 @@ protected:
         // So does an event stage.
         scripted.SetReply("/User/Game_Start_Event",
                           engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
+        // And the tower registers its climb.
+        scripted.SetReply("/Event/Ranking_Top_Start", engine::ScriptedReply::Ok("\"OK\""));
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
         // The event stage plays the level the lobby chose: the first.
         if (PlayerInfo::instance) PlayerInfo::instance->selectedEventDifficulty = 0;
+        // This session's news was read at its login: no news panel opens over the lobby by itself.
+        if (ServerFunctionAccount::instance) ServerFunctionAccount::instance->is_news_read = true;
     }
     ~ScenesTest() override { SceneMusic::ResetForTests(); }
 

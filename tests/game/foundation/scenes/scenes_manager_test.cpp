@@ -292,6 +292,8 @@ TEST_F(ScenesTest, ModeStagesBeginPlayOrOpenTheirSideStory) {
     for (int32_t idx : {ScenesManager::kEventStage, ScenesManager::kTopStage, ScenesManager::kRaidStage,
                         ScenesManager::kTopStagePath}) {
         ASSERT_TRUE(Change(idx));
+        ASSERT_NE(GameModeManager::instance, nullptr) << "scene " << idx << " went back to "
+                                                      << engine::SceneManager::GetActiveScene().name();
         EXPECT_EQ(GameModeManager::instance->gameManager->spawnCount, 1) << idx;
     }
     ASSERT_TRUE(Change(ScenesManager::kDungeonStage));

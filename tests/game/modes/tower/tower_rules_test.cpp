@@ -78,7 +78,9 @@ TEST(TowerPathDraw, OverManySeedsThePathsKeepTheirLimits) {
 
 TEST(TowerPathDraw, WithThreeDevilsMerchantAndAngelSplitFortyToThirty) {
     // c is drawn from 0 to 69: 0..39 a merchant, 40..69 an angel, never a devil.
-    for (const auto& [c, type] : {std::pair{39, kMerchant}, std::pair{40, kAngel}, std::pair{69, kAngel}}) {
+    for (const auto& [drawn, type] :
+         {std::pair{39, kMerchant}, std::pair{40, kAngel}, std::pair{69, kAngel}}) {
+        const int32_t c = drawn;
         int32_t cTop = 0;
         int32_t call = 0;
         const auto path = DrawPathTypes(0, 3, 0, [&](int32_t a, int32_t b) {
