@@ -138,7 +138,7 @@ void HeroSkin16Passive::PlayDropItemAnim(int32_t type) {
 engine::Routine HeroSkin16Passive::DropFlight() {
     // 1.
     speed = engine::Random::Range(250.0f, 300.0f);
-    engine::Vector3 drift(engine::Random::Range(-0.5f, 0.5f), 0.0f, engine::Random::Range(-0.5f, 0.5f));
+    engine::Vector3 drift = engine::Random::RangeXZ(-0.5f, 0.5f, 0.0f, -0.5f, 0.5f);
     drift = drift.sqrMagnitude() < 1e-10f ? engine::Vector3::zero : drift.normalized();
     // 2. Rise to height 7.
     while (transform()->position().y < 7.0f) {
@@ -198,8 +198,7 @@ void HeroSkin17Passive::ShootBullet() {
     for (int32_t i = 0; i < childCnt; ++i) {
         HeroSkin17PassiveBullet* bomb = myBullets[static_cast<size_t>(i)].get();
         tempPos = engine::Vector3(at.x, 0.5f, at.z);
-        tempDir =
-            engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+        tempDir = engine::Random::RangeXZ(-1.0f, 1.0f, 0.0f, -1.0f, 1.0f);
         tempDir = tempDir.sqrMagnitude() < 1e-10f ? engine::Vector3::zero : tempDir.normalized();
         const float reach = engine::Random::Range(2.5f, 4.0f);
         if (!bomb) {

@@ -875,6 +875,28 @@ void GameManager::IsClearStage() {
 
 // ---- drops ----
 
+ExpBall* GameManager::TakeExpBall(const engine::Vector3& _pos, size_t& poolIdx, bool& reused) {
+    reused = false;
+    for (; poolIdx < expBalls.size(); ++poolIdx) {
+        if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
+            ExpBall* ball = expBalls[poolIdx].get();
+            ++poolIdx;
+            reused = true;
+            ball->gameObject()->SetActive(true);
+            ball->transform()->SetPosition(_pos);
+            return ball;
+        }
+    }
+    if (!expBall) return nullptr;
+    const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
+    engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
+    ExpBall* ball = made->GetComponent<ExpBall>();
+    if (!ball) return nullptr;
+    expBalls.emplace_back(ball);
+    poolIdx = expBalls.size();
+    return ball;
+}
+
 void GameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
     if (SoundManager::instance) SoundManager::instance->PlayDropGold();
     if (_canValue) expBallCount = std::max(0, expBallCount - expBallDropCount);
@@ -882,30 +904,13 @@ void GameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canVa
     bool first = true;
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        ExpBall* ball = nullptr;
-        for (; poolIdx < expBalls.size(); ++poolIdx) {
-            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
-                ball = expBalls[poolIdx].get();
-                ++poolIdx;
-                break;
-            }
-        }
-        if (ball) {
-            ball->gameObject()->SetActive(true);
-            ball->isUsed = true;
-            ball->transform()->SetPosition(_pos);
+        bool reused = false;
+        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
+        if (!ball) continue;
+        ball->isUsed = true;
+        if (reused) {
             ball->transform()->SetEulerAngles(
                 engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
-            engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
-            ball = made->GetComponent<ExpBall>();
-            if (!ball) continue;
-            ball->isUsed = true;
-            expBalls.emplace_back(ball);
-            poolIdx = expBalls.size();
-        } else {
-            continue;
         }
         int32_t gold = 0;
         int32_t exp = 0;

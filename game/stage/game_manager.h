@@ -215,6 +215,10 @@ public:
     // ---- overridable operations (slots 3 to 16; the creation and first-update steps are Awake and Start)
     virtual void IsClearStage();
     virtual void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue);
+    // The ball pool of the drops: the next ball not in use from `poolIdx` on, shown at `_pos` (`reused`
+    // set), or else a new ball from the template about `_pos`, kept in the pool; nullptr when there is
+    // no template or it holds no ball. The caller marks it used and gives it its value.
+    ExpBall* TakeExpBall(const engine::Vector3& _pos, size_t& poolIdx, bool& reused);
     virtual void DropItem(const engine::Vector3& _pos);
     virtual void SetStageUI();
     virtual engine::Routine MoveToNextStageCoroutine();

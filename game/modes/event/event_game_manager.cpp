@@ -632,31 +632,13 @@ void EventGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _
     bool first = true;
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        ExpBall* ball = nullptr;
-        for (; poolIdx < expBalls.size(); ++poolIdx) {
-            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
-                ball = expBalls[poolIdx].get();
-                ++poolIdx;
-                break;
-            }
-        }
-        if (ball) {
-            ball->gameObject()->SetActive(true);
-            ball->isUsed = true;
-            ball->transform()->SetPosition(_pos);
+        bool reused = false;
+        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
+        if (!ball) continue;
+        ball->isUsed = true;
+        if (reused) {
             ball->transform()->SetEulerAngles(
                 engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                              engine::Random::Range(-1.0f, 1.0f));
-            engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
-            ball = made->GetComponent<ExpBall>();
-            if (!ball) continue;
-            ball->isUsed = true;
-            expBalls.emplace_back(ball);
-            poolIdx = expBalls.size();
-        } else {
-            continue;
         }
         int32_t gold = 0;
         int32_t exp = 0;
@@ -686,8 +668,7 @@ void EventGameManager::DropItem(const engine::Vector3& _pos) {
     const int32_t high = std::max(dropValue[s][0], dropValue[s][1]);
     const auto makeBox = [&](int32_t type, int32_t idx, int32_t amount) {
         if (!dropItemBoxPrefab) return;
-        const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                          engine::Random::Range(-1.0f, 1.0f));
+        const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
         engine::GameObject* made = engine::Instantiate(*dropItemBoxPrefab, at, engine::Quaternion::identity);
         DropItemBox* box = made->GetComponent<DropItemBox>();
         if (!box) return;

@@ -194,27 +194,9 @@ void TopGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _ca
     if (_canValue) expBallCount -= expBallDropCount;
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        ExpBall* ball = nullptr;
-        for (; poolIdx < expBalls.size(); ++poolIdx) {
-            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
-                ball = expBalls[poolIdx].get();
-                ++poolIdx;
-                break;
-            }
-        }
-        if (ball) {
-            ball->gameObject()->SetActive(true);
-            ball->transform()->SetPosition(_pos);
-        } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                              engine::Random::Range(-1.0f, 1.0f));
-            ball = engine::Instantiate(*expBall, at, engine::Quaternion::identity)->GetComponent<ExpBall>();
-            if (!ball) continue;
-            expBalls.emplace_back(ball);
-            poolIdx = expBalls.size();
-        } else {
-            continue;
-        }
+        bool reused = false;
+        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
+        if (!ball) continue;
         ball->isUsed = true;
         ball->canMove = false;
         int32_t points = 0;

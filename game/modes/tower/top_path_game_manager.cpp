@@ -567,31 +567,12 @@ void TopPathGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool
     const int32_t type = NodeTypeOfFloor(currentStage);
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        ExpBall* ball = nullptr;
         bool reused = false;
-        for (; poolIdx < expBalls.size(); ++poolIdx) {
-            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
-                ball = expBalls[poolIdx].get();
-                ++poolIdx;
-                break;
-            }
-        }
-        if (ball) {
-            reused = true;
-            ball->gameObject()->SetActive(true);
-            ball->transform()->SetPosition(_pos);
+        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
+        if (!ball) continue;
+        if (reused) {
             ball->transform()->SetEulerAngles(
                 engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.5f,
-                                                              engine::Random::Range(-1.0f, 1.0f));
-            engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
-            ball = made->GetComponent<ExpBall>();
-            if (!ball) continue;
-            expBalls.emplace_back(ball);
-            poolIdx = expBalls.size();
-        } else {
-            continue;
         }
         ball->isUsed = true;
         ball->canMove = false;

@@ -211,9 +211,11 @@ void TopPathGameManager::InstantiateStage(int32_t floor, bool isEliteStage) {
                 engine::Instantiate(*piece, at, engine::Quaternion::identity, room->transform());
             map21Check[static_cast<size_t>(s)] = 2;
         } else {
-            const engine::Vector3 at = spot +
-                                       room->transform()->forward() * engine::Random::Range(-1.0f, 1.0f) +
-                                       room->transform()->right() * engine::Random::Range(-1.0f, 1.0f);
+            // Forward first, then sideways, in that order on every compiler.
+            const float along = engine::Random::Range(-1.0f, 1.0f);
+            const float across = engine::Random::Range(-1.0f, 1.0f);
+            const engine::Vector3 at =
+                spot + room->transform()->forward() * along + room->transform()->right() * across;
             if (trapPrefab)
                 engine::Instantiate(*trapPrefab, at, engine::Quaternion::identity, room->transform());
             map21Check[static_cast<size_t>(s)] = 4;

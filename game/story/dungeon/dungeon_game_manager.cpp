@@ -713,27 +713,9 @@ void DungeonGameManager::DropExp(const engine::Vector3& _pos, bool, bool _canVal
     if (_canValue) expBallCount -= expBallDropCount;
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        ExpBall* ball = nullptr;
-        for (; poolIdx < expBalls.size(); ++poolIdx) {
-            if (expBalls[poolIdx] && !expBalls[poolIdx]->isUsed) {
-                ball = expBalls[poolIdx].get();
-                ++poolIdx;
-                break;
-            }
-        }
-        if (ball) {
-            ball->gameObject()->SetActive(true);
-            ball->transform()->SetPosition(_pos);
-        } else if (expBall) {
-            const engine::Vector3 at = _pos + engine::Random::RangeXZ(-1.0f, 1.0f, 0.5f, -1.0f, 1.0f);
-            engine::GameObject* made = engine::Instantiate(*expBall, at, engine::Quaternion::identity);
-            ball = made->GetComponent<ExpBall>();
-            if (!ball) continue;
-            expBalls.emplace_back(ball);
-            poolIdx = expBalls.size();
-        } else {
-            continue;
-        }
+        bool reused = false;
+        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
+        if (!ball) continue;
         ball->isUsed = true;
         ball->canMove = false;
         ball->transform()->SetEulerAngles(
