@@ -16,6 +16,7 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/object_pool.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
@@ -48,18 +49,7 @@ bool Eligible(const EnemyStatus* e) {
     return e && e->living && e->gameObject()->activeInHierarchy();
 }
 
-// Takes the first free object of a pool, or makes one from the template under `parent` and adds it.
-template <typename T>
-T* TakeFree(std::vector<engine::Ref<T>>& pool, const engine::Prefab* prefab, engine::Transform* parent) {
-    for (const engine::Ref<T>& item : pool) {
-        if (item && !item->isUsed) return item.get();
-    }
-    if (!prefab) return nullptr;
-    engine::GameObject* made = engine::Instantiate(*prefab, parent);
-    T* item = made ? made->GetComponent<T>() : nullptr;
-    if (item) pool.emplace_back(item);
-    return item;
-}
+using hero_pool::TakeFree;
 
 }  // namespace
 
@@ -71,17 +61,7 @@ void LichPassive::OnEffect(const engine::Vector3& position, bool isBoss) {
     if (isBoss) {
         effect = bossEffect.get();
     } else {
-        for (const engine::Ref<EffectTimer>& pooled : effects) {
-            if (pooled && !pooled->isUsed) {
-                effect = pooled.get();
-                break;
-            }
-        }
-        if (!effect && effectPrefab) {
-            engine::GameObject* made = engine::Instantiate(*effectPrefab, transform());
-            effect = made ? made->GetComponent<EffectTimer>() : nullptr;
-            if (effect) effects.emplace_back(effect);
-        }
+        effect = TakeFree(effects, effectPrefab, transform());
     }
     if (!effect) return;
     effect->transform()->SetPosition(at);

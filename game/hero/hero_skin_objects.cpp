@@ -17,6 +17,7 @@
 #include "engine/rendering/trail_renderer.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/object_pool.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
@@ -44,34 +45,12 @@ int32_t HeroDamage() {
     return PlayerStatus::instance ? PlayerStatus::instance->Damage : 0;
 }
 
-// The first pooled item not in use, or a new one from the template under `parent`, added to the pool.
-template <typename T>
-T* TakeFree(std::vector<engine::Ref<T>>& pool, const engine::Prefab* prefab, engine::Transform* parent) {
-    for (const engine::Ref<T>& pooled : pool) {
-        if (pooled && !pooled->isUsed) return pooled.get();
-    }
-    if (!prefab) return nullptr;
-    engine::GameObject* made = engine::Instantiate(*prefab, parent);
-    T* item = made ? made->GetComponent<T>() : nullptr;
-    if (item) pool.emplace_back(item);
-    return item;
-}
+using hero_pool::TakeFree;
 
 }  // namespace
 
 void HeroSkin21Passive::InitBullet(const engine::Vector3& position) {
-    HeroSkin21PassiveBullet* bomb = nullptr;
-    for (const engine::Ref<HeroSkin21PassiveBullet>& pooled : myBullets) {
-        if (pooled && !pooled->isUsed) {
-            bomb = pooled.get();
-            break;
-        }
-    }
-    if (!bomb && bulletPrefab) {
-        engine::GameObject* made = engine::Instantiate(*bulletPrefab, transform());
-        bomb = made ? made->GetComponent<HeroSkin21PassiveBullet>() : nullptr;
-        if (bomb) myBullets.emplace_back(bomb);
-    }
+    HeroSkin21PassiveBullet* bomb = TakeFree(myBullets, bulletPrefab, transform());
     if (!bomb) return;
     bomb->transform()->SetPosition(position);
     bomb->Init(PlayerStatus::instance ? PlayerStatus::instance->Damage : 0);
