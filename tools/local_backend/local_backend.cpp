@@ -699,6 +699,8 @@ Reply LocalBackend::GameResult(const json& request) {
     body["item_index_first"] = first;
     if (levelUp) body["energy"] = ClampTo32(Stored(record, "energy"));
     const std::string reply = body.dump();
+    // Ten special-event tokens a result; a result sent again returned its first reply above.
+    if (!CreditSpecialTokens(*user, 10)) return GenericFailure();
     if (!store_.FinishRun(*user, *start, *seed, reply, record)) return GenericFailure();
     return Reply{200, reply};
 }

@@ -452,6 +452,9 @@ private:
     Reply EventBingo(const std::string& path, const nlohmann::json& request);
     Reply SpecialEvent(const std::string& path, const nlohmann::json& request);
     Reply GoldenCarriage(const std::string& path, const nlohmann::json& request);
+    // Special-event tokens earned by a stage result or a sweep: `amount`, or what is left of today's 100
+    // when that is less; none while server switch 26 is on. False when the store failed.
+    bool CreditSpecialTokens(int64_t userIndex, int64_t amount);
     Reply PvpLoad(const nlohmann::json& request);
     Reply PvpRankingDetail(const nlohmann::json& request);
     Reply PvpStart(const nlohmann::json& request);
@@ -473,7 +476,7 @@ private:
     Reply ChangeCaptain(const nlohmann::json& request);
     Reply ChapterSweep(const nlohmann::json& request);
     Reply EventSweep(const nlohmann::json& request, int32_t type);
-    bool SettleSweep(Account& account, int64_t energyCost, int64_t gold, int64_t exp,
+    bool SettleSweep(Account& account, int64_t energyCost, int64_t gold, int64_t exp, int64_t tokens,
                      nlohmann::ordered_json& body);
     bool GrantSweepItems(nlohmann::ordered_json& record, int64_t count, nlohmann::ordered_json& body);
 

@@ -238,6 +238,9 @@ Reply LocalBackend::EventStageResult(const json& request, int32_t kind) {
     if (kind == 3) body["item_index_first"] = first;
     if (levelUp) body["energy"] = Clamp32(Stored(record, "energy"));
     const std::string reply = body.dump();
+    // Special-event tokens: two a room of the boss event, five every ten rooms of the others.
+    const int64_t tokens = kind == 3 ? 2 * *cleared : 5 * (*cleared / 10);
+    if (!CreditSpecialTokens(*user, tokens)) return MsgReply("ERROR");
     if (!store_.FinishRun(*user, *start, *seed, reply, record)) return MsgReply("ERROR");
     return Reply{200, reply};
 }

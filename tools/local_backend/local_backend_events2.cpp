@@ -413,6 +413,22 @@ Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
     return Msg("ERROR");
 }
 
+bool LocalBackend::CreditSpecialTokens(int64_t userIndex, int64_t amount) {
+    constexpr int32_t kSpecialSwitch = 26;
+    constexpr int32_t kDailyTokens = 100;
+    if (amount <= 0 || ((configuration_.serverFlags >> kSpecialSwitch) & 1) != 0) return true;
+    std::optional<SpecialEventState> state =
+        store_.SpecialEventVisit(userIndex, configuration_.specialSeason, Today());
+    if (!state) return false;
+    const int64_t room = std::max<int64_t>(0, kDailyTokens - state->tokenToday);
+    const int64_t granted = std::min(amount, room);
+    if (granted == 0) return true;
+    state->token = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{state->token} + granted, std::numeric_limits<int32_t>::max()));
+    state->tokenToday = static_cast<int32_t>(state->tokenToday + granted);
+    return store_.SetSpecialEvent(userIndex, configuration_.specialSeason, *state);
+}
+
 Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user || !store_.FindByIndex(*user)) return Msg("ERROR");

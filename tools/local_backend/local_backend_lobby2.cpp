@@ -32,6 +32,10 @@ constexpr int64_t kChapters = 8;
 constexpr int64_t kStages = 5;
 constexpr int64_t kChapterSweepEnergy = 5;
 constexpr int64_t kEventSweepEnergy = 10;
+// Special-event tokens per sweep: a chapter stage, the gold and upgrade events, the elite event.
+constexpr int64_t kChapterSweepTokens = 10;
+constexpr int64_t kEventSweepTokens = 15;
+constexpr int64_t kEliteSweepTokens = 20;
 // The record's scroll counts by scroll kind (0 hero, 1 to 8 the item types, 9 to 11 masteries, 12 option).
 constexpr const char* kScrollKeys[] = {
     "scroll_hero",      "scroll_sword",       "scroll_bow",     "scroll_magic",    "scroll_armor",
@@ -193,10 +197,12 @@ Reply LocalBackend::ChangeCaptain(const json& request) {
     return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
 }
 
-// Takes the ticket and the energy, credits gold, experience (with its level-ups) and energy, and writes
-// the record's parts of the reply ("msg", "energy"). False when the record could not be stored.
+// Takes the ticket and the energy, credits gold, experience (with its level-ups), energy and the
+// special-event tokens, and writes the record's parts of the reply ("msg", "energy"). False when the record
+// could not be stored.
 bool LocalBackend::SettleSweep(Account& account, int64_t energyCost, int64_t gold, int64_t exp,
-                               ordered_json& body) {
+                               int64_t tokens, ordered_json& body) {
+    if (!CreditSpecialTokens(account.userIndex, tokens)) return false;
     ordered_json& record = account.record;
     record["clear_ticket"] = Stored(record, "clear_ticket") - 1;
     const int64_t energy = Stored(record, "energy");
@@ -294,7 +300,8 @@ Reply LocalBackend::ChapterSweep(const json& request) {
     body["scroll_amount_2"] = scrolls[2];
     const int64_t gold = factor * (s.bossGold + 100 * s.monsterGold);
     const int64_t exp = factor * (s.bossExp + 100 * s.monsterExp);
-    if (!SettleSweep(*account, kChapterSweepEnergy, gold, exp, body)) return Code("ERROR");
+    if (!SettleSweep(*account, kChapterSweepEnergy, gold, exp, kChapterSweepTokens, body))
+        return Code("ERROR");
     return Json(body);
 }
 
@@ -333,7 +340,8 @@ Reply LocalBackend::EventSweep(const json& request, int32_t type) {
         body["reward_scroll_hero"] = drops;
         if (!GrantSweepItems(record, Roll(0, 5), body)) return Code("ERROR");
     }
-    if (!SettleSweep(*account, kEventSweepEnergy, gold, exp, body)) return Code("ERROR");
+    const int64_t tokens = type == 3 ? kEliteSweepTokens : kEventSweepTokens;
+    if (!SettleSweep(*account, kEventSweepEnergy, gold, exp, tokens, body)) return Code("ERROR");
     return Json(body);
 }
 

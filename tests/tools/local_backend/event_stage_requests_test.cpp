@@ -113,6 +113,38 @@ TEST_F(EventStageRequestsTest, AResultNeedsAStartAndIsCreditedOnce) {
     EXPECT_EQ(Msg(Send(2, Body(2, 1, 5, 100, 10, "seed0003"))), "OK");
 }
 
+TEST_F(EventStageRequestsTest, ResultsEarnSpecialTokensByRoomsCleared) {
+    const std::string today = local_backend::LocalBackend::ServerZoneNow().substr(0, 10);
+    const auto special = [&] {
+        return backend->WithStore(
+            [&](local_backend::BackendStore& s) { return *s.SpecialEventVisit(user, 1, today); });
+    };
+    struct Case {
+        int32_t kind;
+        int64_t cleared;
+        int32_t dailyBefore;
+        int32_t gained;
+    };
+    int32_t run = 0;
+    Change([](ordered_json& r) { r["ruby"] = 100000; });  // for the paid entries after the free ones
+    // Five every ten rooms of the melee and ranged events, two a room of the boss event; 100 a day at most.
+    for (const Case c : {Case{1, 9, 0, 0}, Case{1, 25, 0, 10}, Case{2, 30, 0, 15}, Case{3, 7, 0, 14},
+                         Case{3, 10, 99, 1}, Case{1, 30, 100, 0}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.cleared << " rooms");
+        backend->WithStore([&](local_backend::BackendStore& s) {
+            local_backend::SpecialEventState state = *s.SpecialEventVisit(user, 1, today);
+            state.token = 0;
+            state.tokenToday = c.dailyBefore;
+            return s.SetSpecialEvent(user, 1, state);
+        });
+        ASSERT_EQ(Start(c.kind), "OK");
+        const std::string seed = "tokens" + std::to_string(run++);
+        ASSERT_EQ(Msg(Send(c.kind, Body(c.kind, 1, c.cleared, 0, 0, seed))), "OK");
+        EXPECT_EQ(special().token, c.gained);
+        EXPECT_EQ(special().tokenToday, c.dailyBefore + c.gained);
+    }
+}
+
 TEST_F(EventStageRequestsTest, ResultsAskingMoreThanTheRunCouldEarnAreRefused) {
     struct Case {
         const char* name;

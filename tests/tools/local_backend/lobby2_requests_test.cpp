@@ -230,6 +230,60 @@ TEST_F(Lobby2RequestsTest, AdventureSweepsPerKind) {
     EXPECT_EQ(Request([&](auto cb) { Game()->Game_Clear_Ticket_Event_Gold(0, cb); }), "OVER");
 }
 
+TEST_F(Lobby2RequestsTest, SweepsEarnSpecialTokensUpToTodaysHundred) {
+    ASSERT_TRUE(started);
+    const std::string today = local_backend::LocalBackend::ServerZoneNow().substr(0, 10);
+    const auto special = [&] {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return *store.SpecialEventVisit(user, 1, today); });
+    };
+    struct Case {
+        const char* what;
+        int32_t kind;  // 0 chapter stage, 1 gold, 3 elite
+        int32_t dailyBefore;
+        int32_t gained;
+    };
+    const Case cases[] = {
+        {"chapter sweep", 0, 0, 10},
+        {"chapter sweep near the cap", 0, 95, 5},
+        {"gold sweep", 1, 85, 15},
+        {"gold sweep one above", 1, 86, 14},
+        {"elite sweep", 3, 0, 20},
+        {"elite sweep near the cap", 3, 90, 10},
+        {"the day's tokens are all earned", 1, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            local_backend::SpecialEventState s = *store.SpecialEventVisit(user, 1, today);
+            s.token = 500;
+            s.tokenToday = c.dailyBefore;
+            return store.SetSpecialEvent(user, 1, s);
+        });
+        Change([](ordered_json& r) {
+            r["chapter_clear"] = 247;
+            r["clear_ticket"] = 1;
+            r["energy"] = 20;
+        });
+        std::string code;
+        if (c.kind == 0) {
+            code = SweepChapter(false, 1, 1);
+        } else if (c.kind == 1) {
+            code = Request([&](auto cb) { Game()->Game_Clear_Ticket_Event_Gold(1, cb); });
+        } else {
+            code = Request([&](auto cb) {
+                Game()->Game_Clear_Ticket_Event_Elite(1, [cb](const Callback_Clear_Ticket& r) { cb(r.msg); });
+            });
+        }
+        ASSERT_TRUE(code == "OK" || code == "LV") << code;
+        EXPECT_EQ(special().token, 500 + c.gained);
+        EXPECT_EQ(special().tokenToday, c.dailyBefore + c.gained);
+        // A refused sweep earns nothing.
+        EXPECT_EQ(SweepChapter(false, 1, 1), "NO");
+        EXPECT_EQ(special().token, 500 + c.gained);
+    }
+}
+
 TEST_F(Lobby2RequestsTest, CaptainOnlyAnOwnedHero) {
     ASSERT_TRUE(started);
     EXPECT_NE(Request([&](auto cb) { Game()->Change_Captain_Hero(user, 5, cb); }), "OK");

@@ -100,6 +100,23 @@ TEST_F(RunResultsTest, ResultIsCreditedOncePerSeedAcrossARestart) {
     EXPECT_EQ(Gold(), gold + 310);
 }
 
+TEST_F(RunResultsTest, AResultEarnsTenSpecialTokensOnceAndNoneWhileTheEventIsOff) {
+    const std::string today = local_backend::LocalBackend::ServerZoneNow().substr(0, 10);
+    const auto tokens = [&] {
+        return backend->WithStore(
+            [&](local_backend::BackendStore& s) { return s.SpecialEventVisit(user, 1, today)->token; });
+    };
+    ASSERT_EQ(Start(), "OK");
+    ASSERT_EQ(Result(3, 10, 100, 10, "seedTOK1"), "OK");
+    EXPECT_EQ(tokens(), 10);
+    EXPECT_EQ(Result(3, 10, 100, 10, "seedTOK1"), "OK");  // sent again: its first reply, nothing more
+    EXPECT_EQ(tokens(), 10);
+    backend->configuration().serverFlags |= 1 << 26;
+    ASSERT_EQ(Start(), "OK");
+    ASSERT_EQ(Result(3, 10, 100, 10, "seedTOK2"), "OK");
+    EXPECT_EQ(tokens(), 10);
+}
+
 struct EarningCase {
     int32_t cleared;
     int32_t kills;
