@@ -294,6 +294,9 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/Play/Server_Connect") return Msg("OK");
     if (path == "/User/Tutorial_Save") return TutorialSave(request);
     if (path == "/User/Tutorial_Reset") return TutorialReset(request);
+    // The side stories' boards and results, the new-year board, advertisements, the item list, the tutorial
+    // draw.
+    if (Reply modes2 = HandleModes2(path, request); modes2.status != 0) return modes2;
     if (path == "/User/GetNoticeGlobal") return Reply{200, "\"\""};
     if (path == "/User/Game_Start") return GameStart(request, true);
     if (path == "/User/Game_Start_Check" && IsOtherModeCheck(request)) return OtherModeCheck(request);

@@ -488,6 +488,30 @@ private:
     std::map<int64_t, RunState> runs_;
     std::map<int64_t, std::string> launches_;
     int32_t port_ = 0;
+
+    // ---- the side stories' boards and results, the new-year board, the old stage-clear reward, the
+    // revive and shop advertisements, the item list reload and the tutorial draw (local_backend_modes2.cpp).
+    // HandleModes2 answers their paths, or gives a reply of status 0 for any other path.
+public:
+    // The run types under which the dungeon and survival side-story starts are recorded for their results.
+    static constexpr int32_t kDungeonRunType = 41;
+    static constexpr int32_t kSurvivalRunType = 42;
+
+private:
+    Reply HandleModes2(const std::string& path, const nlohmann::json& request);
+    Reply SideStoryLoad(const nlohmann::json& request, bool survival);
+    Reply SideStoryResult(const nlohmann::json& request, bool survival, bool first);
+    Reply SideStoryStepReward(const nlohmann::json& request, bool survival);
+    Reply SideStoryBonus(const nlohmann::json& request);
+    Reply NewYearLoad(const nlohmann::json& request);
+    Reply NewYearReward(const nlohmann::json& request);
+    Reply RewardGameClear(const nlohmann::json& request);
+    Reply WatchAds(const nlohmann::json& request);
+    Reply WatchAdsShopCheck(const nlohmann::json& request);
+    Reply ItemLoad(const nlohmann::json& request);
+    Reply TutorialDrawCheck(const nlohmann::json& request);
+    Reply TutorialDraw(const nlohmann::json& request);
+    Reply TutorialDrawConfirm(const nlohmann::json& request);
 };
 
 }  // namespace local_backend

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/local_backend/local_backend.h"
 
@@ -294,6 +295,10 @@ Reply LocalBackend::SideStoryStart(const json& request, const char* mode) {
         account->record["energy_date"] = ServerZoneNow();
     }
     if (!store_.SetRecord(*user, account->record)) return MsgReply("ERROR");
+    // The run is recorded for its result.
+    const bool survival = std::string_view(mode) == "survival";
+    if (!store_.AddRunStart(*user, survival ? kSurvivalRunType : kDungeonRunType, ServerZoneNow()))
+        return MsgReply("ERROR");
     launches_[*user] = mode;
     body["msg"] = "OK";
     body["my_energy"] = Clamp32(left);
