@@ -649,4 +649,219 @@ bool BackendStore::SetMailReceived(int64_t userIndex, int64_t mailIndex) {
     return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
+// ---- rankings, raid and friends ----
+
+namespace {
+constexpr const char* kAccountColumns =
+    "a.user_index, a.devicenumber, a.nickname, a.banned, a.last_login, a.record";
+}  // namespace
+
+std::vector<Account> BackendStore::FindAllWhere(const char* sql,
+                                                const std::function<void(Statement&)>& bind) {
+    std::vector<Account> accounts;
+    Statement query(db_, sql);
+    if (!query.ok()) return accounts;
+    bind(query);
+    while (query.Step() == SQLITE_ROW) {
+        Account account;
+        account.userIndex = query.Int(0);
+        account.devicenumber = query.Text(1);
+        account.nickname = query.Text(2);
+        account.banned = query.Int(3) != 0;
+        account.lastLogin = query.Text(4);
+        account.record = nlohmann::ordered_json::parse(query.Text(5), nullptr, false);
+        if (account.record.is_discarded() || !account.record.is_object()) account.record = NewRecord();
+        accounts.push_back(std::move(account));
+    }
+    return accounts;
+}
+
+std::vector<Account> BackendStore::TowerPage(int32_t type, int64_t offset, int64_t count) {
+    if (type < 1 || type > 3 || offset < 0 || count <= 0) return {};
+    const std::string t = std::to_string(type);
+    const std::string sql = std::string("SELECT ") + kAccountColumns +
+                            " FROM accounts a WHERE json_extract(a.record, ?1) IS NOT NULL ORDER BY "
+                            "json_extract(a.record, ?1) DESC, COALESCE(json_extract(a.record, ?2), 0) ASC, "
+                            "a.user_index ASC LIMIT ?3 OFFSET ?4";
+    return FindAllWhere(sql.c_str(), [&](Statement& s) {
+        s.Bind(1, "$.top_best_floor_" + t);
+        s.Bind(2, "$.top_best_time_" + t);
+        s.Bind(3, count);
+        s.Bind(4, offset);
+    });
+}
+
+std::vector<Account> BackendStore::RaidPage(int32_t type, int64_t offset, int64_t count) {
+    if (type < 1 || type > 2 || offset < 0 || count <= 0) return {};
+    const std::string sql = std::string("SELECT ") + kAccountColumns +
+                            " FROM accounts a WHERE json_extract(a.record, ?1) IS NOT NULL ORDER BY "
+                            "json_extract(a.record, ?1) DESC, a.user_index ASC LIMIT ?2 OFFSET ?3";
+    return FindAllWhere(sql.c_str(), [&](Statement& s) {
+        s.Bind(1, "$.raid_best_point_" + std::to_string(type));
+        s.Bind(2, count);
+        s.Bind(3, offset);
+    });
+}
+
+std::vector<Account> BackendStore::PvpPage(int64_t offset, int64_t count) {
+    if (offset < 0 || count <= 0) return {};
+    const std::string sql = std::string("SELECT ") + kAccountColumns +
+                            " FROM accounts a ORDER BY COALESCE(json_extract(a.record, '$.pvp_point'), ?1) "
+                            "DESC, a.user_index ASC LIMIT ?2 OFFSET ?3";
+    return FindAllWhere(sql.c_str(), [&](Statement& s) {
+        s.Bind(1, kPvpStartPoints);
+        s.Bind(2, count);
+        s.Bind(3, offset);
+    });
+}
+
+std::optional<int64_t> BackendStore::RaidRank(int64_t userIndex, int32_t type, int64_t point) {
+    if (type < 1 || type > 2) return std::nullopt;
+    Statement query(
+        db_,
+        "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND json_extract(record, ?3) IS NOT "
+        "NULL AND (json_extract(record, ?3) > ?2 OR (json_extract(record, ?3) = ?2 AND "
+        "user_index < ?1))");
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    query.Bind(2, point);
+    query.Bind(3, "$.raid_best_point_" + std::to_string(type));
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Int(0) + 1;
+}
+
+std::optional<Account> BackendStore::FindByNickname(const std::string& nickname) {
+    return FindWhere(
+        "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
+        "nickname = ?1",
+        [&](Statement& s) { s.Bind(1, nickname); });
+}
+
+// The friend links: one row each way for a friendship (friends = 1), one row from the sender to the
+// receiver for a request (friends = 0). Made on first use, so stores of earlier versions gain it.
+bool BackendStore::FriendTable() {
+    return Exec(
+        "CREATE TABLE IF NOT EXISTS friend_links ("
+        " link_index INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " other_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " friends INTEGER NOT NULL,"
+        " UNIQUE (user_index, other_index));",
+        nullptr);
+}
+
+std::optional<BackendStore::FriendState> BackendStore::FriendStateOf(int64_t userIndex, int64_t otherIndex) {
+    if (!FriendTable()) return std::nullopt;
+    Statement query(
+        db_,
+        "SELECT user_index, friends FROM friend_links WHERE (user_index = ?1 AND other_index = ?2) "
+        "OR (user_index = ?2 AND other_index = ?1) ORDER BY friends DESC LIMIT 1");
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    query.Bind(2, otherIndex);
+    const int step = query.Step();
+    if (step == SQLITE_DONE) return FriendState::None;
+    if (step != SQLITE_ROW) return std::nullopt;
+    if (query.Int(1) != 0) return FriendState::Friends;
+    return query.Int(0) == userIndex ? FriendState::Sent : FriendState::Received;
+}
+
+namespace {
+// The link rows of a list: friends (1) and sent requests (3) are the account's own rows, received
+// requests (2) the rows pointing at it; the listed account is the other end.
+const char* FriendListCondition(int32_t list) {
+    switch (list) {
+        case 1:
+            return " FROM friend_links f JOIN accounts a ON a.user_index = f.other_index WHERE f.user_index "
+                   "= ?1 "
+                   "AND f.friends = 1";
+        case 2:
+            return " FROM friend_links f JOIN accounts a ON a.user_index = f.user_index WHERE f.other_index "
+                   "= ?1 "
+                   "AND f.friends = 0";
+        case 3:
+            return " FROM friend_links f JOIN accounts a ON a.user_index = f.other_index WHERE f.user_index "
+                   "= ?1 "
+                   "AND f.friends = 0";
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+std::vector<Account> BackendStore::FriendAccounts(int64_t userIndex, int32_t list) {
+    const char* condition = FriendListCondition(list);
+    if (!condition || !FriendTable()) return {};
+    const std::string sql = std::string("SELECT ") + kAccountColumns + condition + " ORDER BY f.link_index";
+    return FindAllWhere(sql.c_str(), [&](Statement& s) { s.Bind(1, userIndex); });
+}
+
+std::optional<int64_t> BackendStore::FriendCount(int64_t userIndex, int32_t list) {
+    const char* condition = FriendListCondition(list);
+    if (!condition || !FriendTable()) return std::nullopt;
+    const std::string sql = std::string("SELECT COUNT(*)") + condition;
+    Statement query(db_, sql.c_str());
+    if (!query.ok()) return std::nullopt;
+    query.Bind(1, userIndex);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Int(0);
+}
+
+bool BackendStore::AddFriendRequest(int64_t fromIndex, int64_t toIndex) {
+    if (fromIndex == toIndex || !FriendTable()) return false;
+    Statement insert(db_, "INSERT INTO friend_links (user_index, other_index, friends) VALUES (?1, ?2, 0)");
+    if (!insert.ok()) return false;
+    insert.Bind(1, fromIndex);
+    insert.Bind(2, toIndex);
+    return insert.Step() == SQLITE_DONE;
+}
+
+bool BackendStore::RemoveFriendRequest(int64_t fromIndex, int64_t toIndex) {
+    if (!FriendTable()) return false;
+    Statement remove(db_,
+                     "DELETE FROM friend_links WHERE user_index = ?1 AND other_index = ?2 AND friends = 0");
+    if (!remove.ok()) return false;
+    remove.Bind(1, fromIndex);
+    remove.Bind(2, toIndex);
+    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool BackendStore::AcceptFriendRequest(int64_t fromIndex, int64_t toIndex) {
+    if (fromIndex == toIndex || !FriendTable()) return false;
+    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
+    bool ok = RemoveFriendRequest(fromIndex, toIndex);
+    if (ok) {
+        // A request the other way, if any, is answered by the same friendship.
+        Statement stale(db_, "DELETE FROM friend_links WHERE user_index = ?1 AND other_index = ?2");
+        stale.Bind(1, toIndex);
+        stale.Bind(2, fromIndex);
+        ok = stale.Step() == SQLITE_DONE;
+    }
+    for (const auto& [a, b] : {std::pair{fromIndex, toIndex}, std::pair{toIndex, fromIndex}}) {
+        if (!ok) break;
+        Statement insert(db_,
+                         "INSERT INTO friend_links (user_index, other_index, friends) VALUES (?1, ?2, 1)");
+        insert.Bind(1, a);
+        insert.Bind(2, b);
+        ok = insert.Step() == SQLITE_DONE;
+    }
+    if (!ok) {
+        Exec("ROLLBACK", nullptr);
+        return false;
+    }
+    return Exec("COMMIT", nullptr);
+}
+
+bool BackendStore::RemoveFriends(int64_t userIndex, int64_t otherIndex) {
+    if (!FriendTable()) return false;
+    Statement remove(
+        db_,
+        "DELETE FROM friend_links WHERE friends = 1 AND ((user_index = ?1 AND other_index = ?2) OR "
+        "(user_index = ?2 AND other_index = ?1))");
+    if (!remove.ok()) return false;
+    remove.Bind(1, userIndex);
+    remove.Bind(2, otherIndex);
+    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) > 0;
+}
+
 }  // namespace local_backend

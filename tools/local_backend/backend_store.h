@@ -160,6 +160,40 @@ private:
     std::optional<Account> FindWhere(const char* sql, const std::function<void(Statement&)>& bind);
 
     sqlite3* db_ = nullptr;
+
+public:
+    // ---- rankings, raid and friends (local_backend_social.cpp) ----
+    // The accounts of one page of a board, best first: the tower of `type` (1 to 3) by best floor, then
+    // the shorter time; the raid of `type` (1 or 2) by best raid points; the PvP season by points (the
+    // start points for an account without any). Ties go to the lower account index. Only accounts with a
+    // stored result of that board are on the tower and raid boards; every account is on the PvP board.
+    std::vector<Account> TowerPage(int32_t type, int64_t offset, int64_t count);
+    std::vector<Account> RaidPage(int32_t type, int64_t offset, int64_t count);
+    std::vector<Account> PvpPage(int64_t offset, int64_t count);
+    // The place of an account on raid board `type` with `point`: 1 + the other accounts ranked above it
+    // (more points, or as many and a lower index). Nullopt when the store fails.
+    std::optional<int64_t> RaidRank(int64_t userIndex, int32_t type, int64_t point);
+    std::optional<Account> FindByNickname(const std::string& nickname);
+
+    // How two accounts stand: friends, a request sent from the first to the second, one received from it.
+    enum class FriendState : int32_t { None = 0, Friends = 1, Sent = 2, Received = 3 };
+    std::optional<FriendState> FriendStateOf(int64_t userIndex, int64_t otherIndex);
+    // The accounts of a friend list of `userIndex` (1 friends, 2 requests received, 3 requests sent),
+    // oldest link first, and how many there are.
+    std::vector<Account> FriendAccounts(int64_t userIndex, int32_t list);
+    std::optional<int64_t> FriendCount(int64_t userIndex, int32_t list);
+    bool AddFriendRequest(int64_t fromIndex, int64_t toIndex);
+    // Removes the request from `fromIndex` to `toIndex`; false when there was none.
+    bool RemoveFriendRequest(int64_t fromIndex, int64_t toIndex);
+    // Turns the request from `fromIndex` to `toIndex` into a friendship both ways, in one transaction;
+    // false (and nothing changed) when there was no such request.
+    bool AcceptFriendRequest(int64_t fromIndex, int64_t toIndex);
+    // Ends a friendship both ways; false when the two were not friends.
+    bool RemoveFriends(int64_t userIndex, int64_t otherIndex);
+
+private:
+    bool FriendTable();
+    std::vector<Account> FindAllWhere(const char* sql, const std::function<void(Statement&)>& bind);
 };
 
 }  // namespace local_backend

@@ -304,6 +304,8 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Game_Start_Event") return EventStageStart(request);
     if (path == "/Event/Ranking_Top_Start") return TowerStart(request);
     if (path == "/Event/Ranking_Top_Result_New") return TowerResult(request);
+    // Rankings, raid, PvP results, profiles, friends and the name tag.
+    if (Reply social = HandleSocial(path, request); social.status != 0) return social;
     if (path == "/Event/Ranking_Raid_Start_New") return RaidStart(request);
     if (path == "/Event/Anniversary_Start") return SideStoryStart(request, "dungeon");
     if (path == "/Event/SubStory2_Start") return SideStoryStart(request, "survival");

@@ -512,6 +512,39 @@ private:
     Reply TutorialDrawCheck(const nlohmann::json& request);
     Reply TutorialDraw(const nlohmann::json& request);
     Reply TutorialDrawConfirm(const nlohmann::json& request);
+
+    // ---- rankings, raid, PvP results, profiles, friends and the name tag (local_backend_social.cpp) ----
+    // HandleSocial answers their paths, or gives a reply of status 0 for any other path. Boards are
+    // counted over every account's stored results; a raid or PvP result is taken once for the run the
+    // server started or the opponent it drew.
+public:
+    // The most friends an account may have, and the most requests it may have sent or received.
+    static constexpr int64_t kMaxFriends = 30;
+    // The longest PvP battle a result may report, in seconds.
+    static constexpr int64_t kMaxPvpSeconds = 600;
+    // The PvP points after a battle of `point` against `opponentPoint` (0 loss, 1 win, 2 draw): the rating
+    // moves by 32 times the result's distance from the expected one, rounded half to even, never below 0.
+    static int64_t PvpPointAfter(int64_t point, int64_t opponentPoint, int32_t resultType);
+
+private:
+    Reply HandleSocial(const std::string& path, const nlohmann::json& request);
+    Reply TowerBoardPage(const nlohmann::json& request);
+    Reply TowerBoardMine(const nlohmann::json& request);
+    Reply RaidBoardPage(const nlohmann::json& request);
+    Reply RaidBoardMine(const nlohmann::json& request);
+    Reply RaidResult(const nlohmann::json& request);
+    Reply RaidShop(const nlohmann::json& request);
+    Reply PvpBoardPage(const nlohmann::json& request);
+    Reply PvpResult(const nlohmann::json& request);
+    Reply MailGetRankingFixed(const nlohmann::json& request);
+    Reply MailGetRankingRaid(const nlohmann::json& request);
+    Reply UserInfo(const Account& account);
+    Reply UserInfoByIndex(const nlohmann::json& request);
+    Reply UserInfoByNickname(const nlohmann::json& request);
+    Reply FriendList(const nlohmann::json& request);
+    Reply FriendIndex(const nlohmann::json& request);
+    Reply ChangeFriendStatus(const nlohmann::json& request);
+    Reply ChangeCaptainNametag(const nlohmann::json& request);
 };
 
 }  // namespace local_backend

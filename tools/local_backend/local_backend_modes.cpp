@@ -94,11 +94,14 @@ Reply LocalBackend::PvpRankingDetail(const json& request) {
 
 Reply LocalBackend::PvpStart(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
-    const std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
+    std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
     if (!account || account->banned) return MsgReply("ERROR");
     const int64_t point = StoredOr(account->record, "pvp_point", BackendStore::kPvpStartPoints);
     const std::optional<Account> opponent = store_.PvpOpponent(account->userIndex, point);
     if (!opponent) return MsgReply("NO");
+    // The drawn opponent is the one battle whose result this account may report next.
+    account->record["pvp_vs_index"] = opponent->userIndex;
+    if (!store_.SetRecord(account->userIndex, account->record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_index"] = opponent->userIndex;

@@ -97,6 +97,14 @@ Reply LocalBackend::TowerResult(const json& request) {
         r["top_best_floor_" + t] = *floor;
         r["top_best_time_" + t] = *seconds;
         r["top_best_record_" + t] = record->get<std::string>();
+        // The hero of the best run, as the ranking boards show it.
+        const auto skills = request.find("skill_list");
+        r["top_best_character_" + t] = *character;
+        r["top_best_skin_" + t] = TowerNumber(request, "character_skin").value_or(0);
+        r["top_best_atk_" + t] = TowerNumber(request, "character_atk").value_or(0);
+        r["top_best_hp_" + t] = TowerNumber(request, "character_hp").value_or(0);
+        r["top_best_skills_" + t] =
+            skills != request.end() && skills->is_string() ? skills->get<std::string>() : "";
     }
     r["raid_token"] = std::min<int64_t>(TowerStored(r, "raid_token") + TowerRaidTokens(*floor), INT32_MAX);
     if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
