@@ -13,6 +13,9 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
 #include "content/scenes/smithy_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -33,6 +36,7 @@
 #include "game/items/fusion_control.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/energy_timer.h"
+#include "game/lobby/lobby_hero_spine_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/news_manager.h"
 #include "game/lobby/scroll_rect_manager.h"
@@ -190,12 +194,65 @@ void BuildChapterSelect(engine::Transform* ui, LobbyManager& lobby, PopupManager
     chapters->character_select_parent = MakePopup("Character Select Parent", ui);
 }
 
+// The speech bubble's controller: hidden at first, opened by "ExpOn2", closed by "ExpOff".
+std::shared_ptr<const engine::AnimatorController> TalkController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("HeroTalk");
+        made->AddTrigger("ExpOn2");
+        made->AddTrigger("ExpOff");
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        layer.AddState("Off", std::make_shared<engine::AnimationClipInfo>("Off", 0.3f, false));
+        layer.AddState("On", std::make_shared<engine::AnimationClipInfo>("On", 0.3f, false));
+        layer.defaultState = "Off";
+        layer.AddAnyStateTransition("On", {engine::AnimatorCondition::If("ExpOn2")});
+        layer.AddAnyStateTransition("Off", {engine::AnimatorCondition::If("ExpOff")});
+        return made;
+    }();
+    return controller;
+}
+
+// The captain figure's touches: a touch surface under everything else of the lobby (every control drawn
+// over the figure keeps its taps; the captain takes the rest that fall on the figure), the speech bubble
+// beside the figure and the hero voice channel, which stays on while the home page is hidden so that the
+// summon screens of the other pages can speak.
+void BuildCaptainTouch(engine::Transform* ui, engine::Transform* home, LobbyManager& lobby) {
+    engine::RectTransform* figure = Rect(lobby.lobby_spine->gameObject());
+    // The portrait is a picture only.
+    lobby.captain_hero->raycastTarget = false;
+    engine::GameObject* surface = Node("Lobby Hero Spine", ui);
+    surface->transform()->SetAsFirstSibling();
+    engine::RectTransform* area = Rect(surface);
+    area->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    area->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    area->SetOffsetMin(engine::Vector2(0.0f, 0.0f));
+    area->SetOffsetMax(engine::Vector2(0.0f, 0.0f));
+    surface->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    auto* captain = surface->AddComponent<LobbyHeroSpineManager>();
+    captain->heroGraphic = lobby.lobby_spine;
+    captain->myRectTransform = figure;
+
+    engine::GameObject* bubble = Node("Speech Bubble", home);
+    Rect(bubble)->SetAnchoredPosition(engine::Vector2(250.0f, 450.0f));
+    Rect(bubble)->SetSizeDelta(engine::Vector2(520.0f, 220.0f));
+    auto* talk = bubble->AddComponent<engine::Animator>();
+    talk->SetRuntimeAnimatorController(TalkController());
+    captain->talkAnimator = talk;
+    captain->talkText = Label("Ment", bubble->transform());
+    bubble->SetActive(false);
+
+    auto* voice = Node("Hero Voice", ui)->AddComponent<engine::AudioSource>();
+    voice->playOnAwake = false;
+    captain->spineAudioSource = voice;
+    lobby.lobbyHeroSpineManager = captain;
+}
+
 // The home page's captain, feature buttons and badges, and the energy-advert countdown text.
 void BuildHomeButtons(engine::Transform* ui, LobbyManager& lobby) {
     engine::Transform* home = Node("Home", ui)->transform();
     lobby.lobby_canvas = home->gameObject();
     lobby.lobby_spine = Part<SpineFigureLayer>("Captain Figure", home);
     lobby.captain_hero = Part<engine::Image>("Captain Portrait", home);
+    BuildCaptainTouch(ui, home, lobby);
     lobby.castleButton = Node("Castle Button", home);
     lobby.castleRedDot = Node("Red Dot", lobby.castleButton->transform());
     lobby.squareButton = Node("Square Button", home);
@@ -465,8 +522,7 @@ void RegisterLobbyScene() {
                     hub->lobbyHeroSpineManager->SetHeroTouchPos(skin >= 0 ? 1 : 0, hero - 1, skin);
             };
         }
-        // The hero page: the captain's touch zones and voices, the equipment content it scrolls back.
-        lobby->lobbyHeroSpineManager = Screen<LobbyHeroSpineManager>("Lobby Hero Spine", ui);
+        // The hero page: the equipment content it scrolls back.
         lobby->characterSelectManager->equipContent = lobby->inven->contentSizeFitter;
         BuildChapterSelect(ui, *lobby, *popups);
         lobby->buyBoxResultPanel = Screen<BuyBoxResultPanel>("Buy Box Result", ui);
@@ -500,6 +556,9 @@ void RegisterLobbyScene() {
         lobby->energy_ads_no = Node("Ads Not Ready", lobby->energy_ads_btn->transform());
         BuildTopBar(ui, *lobby);
         BuildPager(ui);
+        // A swipe of the pages is no tap on the captain.
+        if (engine::Transform* homePage = ui->Find("Pages/Content/Home Page"))
+            lobby->lobbyHeroSpineManager->parent = homePage->gameObject()->GetComponent<ScrollRectNested>();
         // The content-mode page (the fifth page): the mode tabs and their pages.
         engine::Transform* modesPage = ui->Find("Pages/Content/Modes Page/Content");
         BuildModePages(modesPage ? modesPage : ui, ui, *lobby);

@@ -212,6 +212,7 @@ void LobbyManager::Set_Captain_Hero(int32_t hero, int32_t skin) {
         }
         lobby_spine->transform()->SetLocalScale(info.localScale);
         lobby_spine->Initialize(true);
+        lobby_spine->SetAnimation(0, "normal", true);
     }
     captainAnimation = "normal";
 }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/animation/animation_event_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/storage/player_prefs.h"
@@ -73,6 +75,9 @@ protected:
             engine::GameObject::Create("Click Tutorial")->AddComponent<LobbyClickTutorialManager>();
         lobby->lobbyHeroSpineManager =
             engine::GameObject::Create("Hero Spine")->AddComponent<LobbyHeroSpineManager>();
+        auto* voice = engine::GameObject::Create("Hero Voice")->AddComponent<engine::AudioSource>();
+        voice->playOnAwake = false;
+        lobby->lobbyHeroSpineManager->spineAudioSource = voice;
         return lobby;
     }
 };
@@ -465,6 +470,8 @@ TEST_F(HeroPageTest, ClickTutorialsStartOnlyForYoungAccountsThatHaveNotSeenThem)
 }
 
 TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
+    engine::Resources::Register<engine::AudioClip>("Voice/Summon/4",
+                                                   engine::AudioClip::Create("Voice/Summon/4", 2.0f));
     LobbyManager* lobby = MakeLobby();
     Placements();
     SetHero(4, 5, 100, 10, 1000, 50);
@@ -488,11 +495,14 @@ TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
     EXPECT_TRUE(reveal->hero_spine->animationName.empty());
     EXPECT_EQ(player->userHeroInfo[4].hero_combat, 500);
 
+    // The reveal speaks the hero's summon voice on the captain's voice channel, and stops it with the music.
+    engine::AudioSource* voice = lobby->lobbyHeroSpineManager->spineAudioSource.get();
     engine::AnimationEvents::Send(*reveal->gameObject(), "PlaySummonVoice");
-    EXPECT_EQ(lobby->lobbyHeroSpineManager->summonVoiceHero, 4);
-    EXPECT_TRUE(lobby->lobbyHeroSpineManager->summonVoicePlaying);
+    ASSERT_NE(voice->clip(), nullptr);
+    EXPECT_EQ(voice->clip()->name(), "Voice/Summon/4");
+    EXPECT_TRUE(voice->isPlaying());
     engine::AnimationEvents::Send(*reveal->gameObject(), "Sound_BGM_Replay");
-    EXPECT_FALSE(lobby->lobbyHeroSpineManager->summonVoicePlaying);
+    EXPECT_FALSE(voice->isPlaying());
     heroes->Close_Combine_Panel();
     EXPECT_FALSE(heroes->combine_hero_panel->gameObject()->activeSelf());
     EXPECT_TRUE(popups->close);
