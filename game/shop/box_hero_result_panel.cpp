@@ -8,6 +8,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/lobby/lobby_hero_spine_manager.h"
 #include "game/lobby/lobby_manager.h"
 
 namespace {
@@ -24,6 +25,11 @@ void BackKey(bool on) {
 
 SoundManager* Sound() {
     return SoundManager::instance;
+}
+
+// The hero voice channel of the lobby's captain figure, which speaks the summoned hero's line.
+LobbyHeroSpineManager* Voices() {
+    return LobbyManager::instance ? LobbyManager::instance->lobbyHeroSpineManager.get() : nullptr;
 }
 
 void CountNewHeroes(int32_t count) {
@@ -203,6 +209,7 @@ void Box_Hero_Result_Panel::Show_Hero(int32_t heroKey) {
         default:
             break;
     }
+    if (LobbyHeroSpineManager* voices = Voices()) voices->SetHeroSummonVoice(heroKey);
     if (data) {
         const auto info = data->heroInfo.find(heroKey);
         if (info != data->heroInfo.end() && heroNameText) {
@@ -237,6 +244,7 @@ void Box_Hero_Result_Panel::End_Hero_Open() {
             if (hero == kShownMark) continue;
             Show_Hero(hero - 1);
             if (show_hero_anim) show_hero_anim->Play("Box_Hero_Show", -1, 0.0f);
+            if (LobbyHeroSpineManager* voices = Voices()) voices->StopSummonVoice();
             return;
         }
         Show(show_hero_panel, false);
@@ -244,11 +252,12 @@ void Box_Hero_Result_Panel::End_Hero_Open() {
         for (const auto& card : results) {
             if (card) card->Open_All();
         }
-        return;
+    } else {
+        Show(show_hero_panel, false);
+        if (Sound()) Sound()->Play_Shop_Hero_Card();
+        if (opened_result_now) opened_result_now->PlayTurn();
     }
-    Show(show_hero_panel, false);
-    if (Sound()) Sound()->Play_Shop_Hero_Card();
-    if (opened_result_now) opened_result_now->PlayTurn();
+    if (LobbyHeroSpineManager* voices = Voices()) voices->StopSummonVoice();
 }
 
 void Box_Hero_Result_Panel::CloseResultPanel() {
@@ -273,6 +282,7 @@ void Box_Hero_Result_Panel::PlayHeroClip() {
 
 void Box_Hero_Result_Panel::PlaySlotClip() {
     if (Sound()) Sound()->PlayBuyBoxSlot();
+    if (LobbyHeroSpineManager* voices = Voices()) voices->PlaySummonVoice();
 }
 
 void Box_Hero_Result_Panel::PlaySkillSelectClip() {

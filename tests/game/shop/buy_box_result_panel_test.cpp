@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/animation/animation_event_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
+#include "game/lobby/lobby_hero_spine_manager.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace {
@@ -131,6 +135,30 @@ TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAf
     EXPECT_EQ(Panel()->open_cnt, 10);
     Panel()->CloseResultPanel();
     EXPECT_TRUE(popups->close);
+}
+
+TEST_F(HeroRevealTest, ATenSummonSpeaksEachShownHerosSummonVoiceOnTheCaptainsChannel) {
+    engine::Resources::Register<engine::AudioClip>("Voice/Summon/1",
+                                                   engine::AudioClip::Create("Voice/Summon/1", 2.0f));
+    lobby->lobbyHeroSpineManager =
+        engine::GameObject::Create("Hero Spine")->AddComponent<LobbyHeroSpineManager>();
+    auto* voice = engine::GameObject::Create("Hero Voice")->AddComponent<engine::AudioSource>();
+    voice->playOnAwake = false;
+    lobby->lobbyHeroSpineManager->spineAudioSource = voice;
+    service->boxhero10_output.clear();
+    for (int32_t k = 0; k < 10; ++k) service->boxhero10_output[k] = boxherooutput{1, 3, 5};
+    service->boxhero10_output[4] = boxherooutput{2, 4, 0};
+    shop->Open_Result_Hero_Panel(2, 10, 0);
+    ASSERT_NE(Panel(), nullptr);
+    // Open all shows the new hero (number 2): its voice is loaded, the slot step of the show plays it.
+    Panel()->OpenResultAll();
+    ASSERT_NE(voice->clip(), nullptr);
+    EXPECT_EQ(voice->clip()->name(), "Voice/Summon/1");
+    Panel()->PlaySlotClip();
+    EXPECT_TRUE(voice->isPlaying());
+    // The end of the show turns the cards and stops the voice.
+    Panel()->End_Hero_Open();
+    EXPECT_FALSE(voice->isPlaying());
 }
 
 }  // namespace
