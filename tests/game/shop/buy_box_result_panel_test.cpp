@@ -150,6 +150,7 @@ TEST_F(HeroRevealTest, ATenSummonSpeaksEachShownHerosSummonVoiceOnTheCaptainsCha
     service->boxhero10_output[4] = boxherooutput{2, 4, 0};
     shop->Open_Result_Hero_Panel(2, 10, 0);
     ASSERT_NE(Panel(), nullptr);
+    StepSeconds(Box_Hero_Result_Panel::kRevealLimitSeconds + 0.5f);  // the cards are dealt
     // Open all shows the new hero (number 2): its voice is loaded, the slot step of the show plays it.
     Panel()->OpenResultAll();
     ASSERT_NE(voice->clip(), nullptr);
