@@ -1,4 +1,5 @@
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -17,6 +18,8 @@
 namespace local_backend {
 
 namespace {
+
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -60,12 +63,6 @@ std::optional<int64_t> CountField(const json& request, const char* key) {
 // for a thread to come free; an idle connection gives its thread back after a second.
 constexpr size_t kRequestThreads = 64;
 constexpr time_t kKeepAliveSeconds = 1;
-
-// A stored number, 0 when the member is missing or not a whole number.
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
 
 int64_t ClampTo32(int64_t value) {
     return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),

@@ -12,10 +12,16 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::Add32;
+using fields::Clamp32;
+using fields::MsgReply;
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -28,12 +34,6 @@ constexpr int64_t kLastFoundItem = 32;
 // The run's percentage bonuses (the hero's gold and experience increases and the pass) at most triple
 // what the kills dropped.
 constexpr int64_t kBonusFactor = 3;
-
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
-}
 
 std::optional<int64_t> Count(const json& request, const char* key) {
     const auto it = request.find(key);
@@ -50,20 +50,6 @@ std::optional<std::string> Text(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-int64_t Clamp32(int64_t value) {
-    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                               std::numeric_limits<int32_t>::max());
-}
-
-void Add32(ordered_json& record, const char* key, int64_t amount) {
-    record[key] = Clamp32(Stored(record, key) + amount);
 }
 
 // "3,12,7" (empty: none); nullopt when an element is not an item number or there are too many.

@@ -15,10 +15,14 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::MsgReply;
+using fields::Number;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -37,13 +41,6 @@ constexpr std::pair<const char*, int64_t> kHeroArrays[] = {
     {"hero_level", 1},    {"hero_upgrade", 0}, {"hero_skin", 0},     {"hero_chroma", 0},
     {"hero_special", 0},  {"hero_weapon", 0},  {"hero_armor", 0},    {"hero_ring", 0},
     {"hero_bracelet", 0}, {"hero_earring", 0}, {"hero_necklace", 0}, {"hero_combat", 0}};
-
-std::optional<int64_t> Number(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<int64_t> Field(const json& request, const char* key) {
     const auto it = request.find(key);
@@ -139,13 +136,6 @@ int64_t TalentTotal(const ordered_json& talents, int32_t count) {
     for (int32_t n = 1; n <= count; ++n)
         total += std::max<int64_t>(0, Stored(talents, "ability_" + std::to_string(n)));
     return total;
-}
-
-// A reply whose "msg" holds the code, as the talent requests answer.
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
 }
 
 std::mt19937& TalentRoll() {

@@ -14,20 +14,17 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
 
+using fields::Number;
+using fields::Stored;
+
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::optional<int64_t> Number(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<int64_t> IntField(const json& request, const char* key) {
     const auto it = request.find(key);
@@ -71,11 +68,6 @@ std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k)
     return (*it)[k].get<int64_t>();
 }
 
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
 // One line of a comma-separated table: fields split on commas outside double quotes.
 using design_table::ReadColumns;
 using design_table::SplitLine;
@@ -107,7 +99,8 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
     lock.unlock();
     return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error) &&
            LoadSmithyTables(folder, error) && LoadSkinTable(folder, error) &&
-           LoadEventStageTable(folder, error) && LoadLobby2Tables(folder, error) && LoadMailTables(folder, error);
+           LoadEventStageTable(folder, error) && LoadLobby2Tables(folder, error) &&
+           LoadMailTables(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must

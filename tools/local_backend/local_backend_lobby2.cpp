@@ -20,10 +20,17 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::Add32;
+using fields::Clamp32;
+using fields::Flag;
+using fields::Number;
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -48,39 +55,6 @@ constexpr const char* kUpgradeScrollNames[] = {
     "result_scroll_ring",  "result_scroll_bracelet", "result_scroll_earring", "result_scroll_necklace"};
 constexpr const char* kItemArrays[] = {"user_item_index", "item_index",    "item_grade",    "item_level",
                                        "item_option_1",   "item_option_2", "item_option_3", "item_bookmark"};
-
-std::optional<int64_t> Number(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> Flag(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    if (text == "True") return true;
-    if (text == "False") return false;
-    return std::nullopt;
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-int64_t Clamp32(int64_t value) {
-    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                               std::numeric_limits<int32_t>::max());
-}
-
-void Add32(ordered_json& record, const char* key, int64_t amount) {
-    record[key] = Clamp32(Stored(record, key) + amount);
-}
 
 bool Owns(const ordered_json& record, int64_t heroNumber) {
     const auto it = record.find("hero_index");

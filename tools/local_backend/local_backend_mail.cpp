@@ -15,10 +15,14 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::MsgReply;
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -35,12 +39,6 @@ constexpr const char* kTaxReplyKeys[] = {
     "reward_scroll_magic",    "reward_scroll_armor",   "reward_scroll_ring",
     "reward_scroll_bracelet", "reward_scroll_earring", "reward_scroll_necklace"};
 
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
-}
-
 std::optional<int64_t> IntOf(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
@@ -49,11 +47,6 @@ std::optional<int64_t> IntOf(const json& request, const char* key) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
 void Add32(ordered_json& record, const char* key, int64_t amount) {

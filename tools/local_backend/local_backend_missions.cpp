@@ -16,20 +16,16 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
 
+using fields::Number;
+
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::optional<int64_t> Number(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<int64_t> IntField(const json& request, const char* key) {
     const auto it = request.find(key);

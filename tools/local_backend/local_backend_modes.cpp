@@ -7,29 +7,17 @@
 #include <string>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
 
+using fields::MsgReply;
+using fields::Number;
+
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
-}
-
-std::optional<int64_t> Number(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 int64_t StoredOr(const ordered_json& record, const char* key, int64_t fallback) {
     const auto it = record.find(key);

@@ -22,64 +22,31 @@
 #include <vector>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
 
+using fields::Add32;
+using fields::Clamp32;
+using fields::Flag;
+using fields::MsgReply;
+using fields::Number;
+using fields::Stored;
+
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::optional<int64_t> Number(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The client sends its booleans as "True" and "False".
-std::optional<bool> Flag(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    if (text == "True") return true;
-    if (text == "False") return false;
-    return std::nullopt;
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
 
 std::string StoredText(const ordered_json& record, const char* key) {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-int64_t Clamp32(int64_t value) {
-    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                               std::numeric_limits<int32_t>::max());
-}
-
-// Adds to a balance of the record, kept within 32 bits as the client holds it.
-void Add32(ordered_json& record, const char* key, int64_t amount) {
-    record[key] = Clamp32(Stored(record, key) + amount);
-}
-
 ordered_json& ArrayOf(ordered_json& record, const char* key) {
     ordered_json& value = record[key];
     if (!value.is_array()) value = ordered_json::array();
     return value;
-}
-
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
 }
 
 constexpr const char* kHeroArrays[] = {"hero_level",    "hero_upgrade", "hero_skin",     "hero_chroma",

@@ -17,10 +17,14 @@
 #include <vector>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::Number;
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -44,22 +48,10 @@ constexpr const char* kScrollKeys[] = {
     "scroll_ring",      "scroll_bracelet",    "scroll_earring", "scroll_necklace", "scroll_skill_sword",
     "scroll_skill_bow", "scroll_skill_magic", "scroll_option"};
 
-std::optional<int64_t> Number(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int64_t> IntField(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
     return Number(it->get_ref<const std::string&>());
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
 void Add(ordered_json& record, const char* key, int64_t amount) {

@@ -17,11 +17,15 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 #include "tools/local_backend/skin_records.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::Number;
+using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -50,13 +54,6 @@ constexpr const char* kItemScrollKeys[] = {"scroll_sword",   "scroll_bow",     "
                                            "scroll_earring", "scroll_necklace"};
 constexpr const char* kOptionKeys[] = {"item_option_1", "item_option_2", "item_option_3"};
 
-std::optional<int64_t> Number(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int64_t> Field(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
@@ -67,11 +64,6 @@ std::optional<std::string> TextField(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
 std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {

@@ -15,10 +15,15 @@
 #include <vector>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
+
+using fields::Clamp32;
+using fields::MsgReply;
+using fields::Number;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -31,23 +36,6 @@ constexpr int64_t kNametags = 20;
 constexpr int32_t kFixedRankingMail = 100;
 constexpr int32_t kRaidRankingMail = 200;
 
-Reply MsgReply(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
-}
-
-// A member of the client's envelope read as a whole number; nullopt when missing or not one.
-std::optional<int64_t> Number(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 int64_t StoredOr(const ordered_json& record, const std::string& key, int64_t fallback = 0) {
     const auto it = record.find(key);
     return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
@@ -56,11 +44,6 @@ int64_t StoredOr(const ordered_json& record, const std::string& key, int64_t fal
 std::string StoredText(const ordered_json& record, const std::string& key, const std::string& fallback) {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-int64_t Clamp32(int64_t value) {
-    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                               std::numeric_limits<int32_t>::max());
 }
 
 void AddClamped(ordered_json& record, const char* key, int64_t amount) {

@@ -17,39 +17,24 @@
 #include <string>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
 
 namespace {
 
+using fields::Clamp32;
+using fields::Number;
+using fields::Stored;
+
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::optional<int64_t> Number(const json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // A number from `low` to `high`.
 std::optional<int64_t> Ranged(const json& request, const char* key, int64_t low, int64_t high) {
     const std::optional<int64_t> value = Number(request, key);
     if (!value || *value < low || *value > high) return std::nullopt;
     return value;
-}
-
-int64_t Stored(const ordered_json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-int64_t Clamp32(int64_t value) {
-    return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                               std::numeric_limits<int32_t>::max());
 }
 
 std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
