@@ -104,7 +104,9 @@ public:
     bool HasState(int32_t layer, int32_t stateHash) const;
 
     // Advances the animator by deltaTime x speed, as the animation system does each frame. Works while
-    // the animator is disabled, for manual stepping. Does nothing for a zero or negative-zero step.
+    // the animator is disabled, for manual stepping. Does nothing for a zero or negative-zero step. The
+    // behaviour's per-frame Update stays visible beside it (the animation system drives this one).
+    using Behaviour::Update;
     void Update(float deltaTime);
 
     float speed() const { return speed_; }
@@ -249,7 +251,6 @@ private:
     std::vector<LayerRuntime> layers_;
     uint32_t controllerGeneration_ = 0;
     float speed_ = 1.0f;
-    bool registered_ = false;
     bool wasDisabled_ = false;
     IKGoalState ik_[4];
     LookAtState lookAt_;

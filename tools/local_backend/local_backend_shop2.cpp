@@ -216,7 +216,6 @@ namespace {
 // becomes limited hero tokens of the skin's hero.
 CubePrize RollCubePrize(ordered_json& record, int64_t season, const LocalBackend::Configuration& config,
                         int32_t heroCount, const std::vector<int32_t>& cubeItems, bool* skinDrawn) {
-    CubePrize prize;
     const std::array<int32_t, 3> skins = *SeasonSkins(season);
     const int32_t r = Roll(100);
     auto tokensOf = [&](int32_t hero, int32_t amount) {
