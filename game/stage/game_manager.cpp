@@ -28,6 +28,7 @@
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/split.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -814,7 +815,62 @@ void GameManager::UpdateSplitBossHpBar() {
     UIManager::instance->UpdateBossHpBar(ClampToInt(sum));
 }
 
+// ---- room dressing ----
+
+void GameManager::SpawnOnSpot(StageInfo& stage, const engine::Prefab& prefab, int32_t enemyIdx, int32_t spot,
+                              const engine::Vector3& at) {
+    StageInfo* room = &stage;
+    engine::Transform* holder = room->monsterParent ? room->monsterParent->transform() : room->transform();
+    engine::GameObject* enemy = engine::Instantiate(prefab, holder);
+    if (enemyIdx == 40 || enemyIdx == 2) {
+        Split* split = enemy->GetComponent<Split>();
+        if (split && split->parent) {
+            room->AddEnemy(split->parent.get());
+            split->parent->spawnPos = spot;
+            const engine::Vector3 own = split->parent->transform()->position();
+            split->parent->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+            for (const auto& child : split->children) {
+                if (!child) continue;
+                child->isSplit = true;
+                child->splitParent = split->parent.get();
+                room->AddEnemy(child.get());
+            }
+            return;
+        }
+    }
+    EnemyStatus* status = enemy->GetComponent<EnemyStatus>();
+    if (!status) return;
+    room->AddEnemy(status);
+    status->spawnPos = spot;
+    const engine::Vector3 own = enemy->transform()->position();
+    enemy->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+}
+
 // ---- room clear ----
+
+void GameManager::BeginRoomClear() {
+    gameState = GameState::Clear;
+    PlayerInfo* player = PlayerInfo::instance;
+    PlayerStatus* status = PlayerStatus::instance;
+    if (player && status) {
+        if (player->currentHeroIdx == 5) status->HeroPassive5();
+        if (player->currentHeroIdx == 2) {
+            status->OffHeroPassiveEffect();
+            status->OnHeroPassiveEffect();
+        }
+    }
+    for (const auto& ball : expBalls) {
+        if (ball && ball->isUsed) {
+            ball->canMove = true;
+            if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
+        }
+    }
+    for (const auto& box : dropItemBoxes) {
+        if (!box) continue;
+        box->canMove = true;
+        if (box->enterCollider) box->enterCollider->SetEnabled(true);
+    }
+}
 
 void GameManager::IsClearStage() {
     clearStage = true;
@@ -826,27 +882,7 @@ void GameManager::IsClearStage() {
         return;
     }
     if (gameState != GameState::Clear) {
-        gameState = GameState::Clear;
-        PlayerInfo* player = PlayerInfo::instance;
-        PlayerStatus* status = PlayerStatus::instance;
-        if (player && status) {
-            if (player->currentHeroIdx == 5) status->HeroPassive5();
-            if (player->currentHeroIdx == 2) {
-                status->OffHeroPassiveEffect();
-                status->OnHeroPassiveEffect();
-            }
-        }
-        for (const auto& ball : expBalls) {
-            if (ball && ball->isUsed) {
-                ball->canMove = true;
-                if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
-            }
-        }
-        for (const auto& box : dropItemBoxes) {
-            if (!box) continue;
-            box->canMove = true;
-            if (box->enterCollider) box->enterCollider->SetEnabled(true);
-        }
+        BeginRoomClear();
         const int32_t k = currentStage;
         if (k == 10) {
             if (devil) {

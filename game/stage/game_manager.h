@@ -219,6 +219,13 @@ public:
     // set), or else a new ball from the template about `_pos`, kept in the pool; nullptr when there is
     // no template or it holds no ball. The caller marks it used and gives it its value.
     ExpBall* TakeExpBall(const engine::Vector3& _pos, size_t& poolIdx, bool& reused);
+    // The start of a room's clear: the state turns Clear, the passives that count cleared rooms refresh,
+    // and the room's drop balls and item boxes fly to the hero.
+    void BeginRoomClear();
+    // An enemy of the template made in a room on its spawn spot `spot`, standing at `at` (its own
+    // height kept); a splitting enemy enters with its children.
+    static void SpawnOnSpot(StageInfo& room, const engine::Prefab& prefab, int32_t enemyIdx, int32_t spot,
+                            const engine::Vector3& at);
     virtual void DropItem(const engine::Vector3& _pos);
     virtual void SetStageUI();
     virtual engine::Routine MoveToNextStageCoroutine();

@@ -550,27 +550,7 @@ void EventGameManager::IsClearStage() {
         return;
     }
     if (gameState != GameState::Clear && gameState != GameState::End) {
-        gameState = GameState::Clear;
-        PlayerInfo* player = PlayerInfo::instance;
-        PlayerStatus* status = PlayerStatus::instance;
-        if (player && status) {
-            if (player->currentHeroIdx == 5) status->HeroPassive5();
-            if (player->currentHeroIdx == 2) {
-                status->OffHeroPassiveEffect();
-                status->OnHeroPassiveEffect();
-            }
-        }
-        for (const auto& ball : expBalls) {
-            if (ball && ball->isUsed) {
-                ball->canMove = true;
-                if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
-            }
-        }
-        for (const auto& box : dropItemBoxes) {
-            if (!box) continue;
-            box->canMove = true;
-            if (box->enterCollider) box->enterCollider->SetEnabled(true);
-        }
+        BeginRoomClear();
         const int32_t r = currentStage;
         UIManager* ui = UIManager::instance;
         const auto showDevil = [&] {

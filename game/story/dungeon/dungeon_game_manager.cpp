@@ -642,31 +642,8 @@ void DungeonGameManager::SetEnemyMap_21(int32_t enemyId) {
     map21Check[static_cast<size_t>(spot)] = 1;
     const engine::Prefab* prefab = EnemyPrefab(enemyId);
     if (!prefab) return;
-    engine::Transform* holder = room->monsterParent ? room->monsterParent->transform() : room->transform();
-    engine::GameObject* enemy = engine::Instantiate(*prefab, holder);
-    const engine::Vector3 at = room->transform()->position() + map21Pos[static_cast<size_t>(spot)];
-    if (enemyId == 40 || enemyId == 2) {
-        Split* split = enemy->GetComponent<Split>();
-        if (split && split->parent) {
-            room->AddEnemy(split->parent.get());
-            split->parent->spawnPos = spot;
-            const engine::Vector3 own = split->parent->transform()->position();
-            split->parent->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
-            for (const auto& child : split->children) {
-                if (!child) continue;
-                child->isSplit = true;
-                child->splitParent = split->parent.get();
-                room->AddEnemy(child.get());
-            }
-            return;
-        }
-    }
-    EnemyStatus* status = enemy->GetComponent<EnemyStatus>();
-    if (!status) return;
-    room->AddEnemy(status);
-    status->spawnPos = spot;
-    const engine::Vector3 own = enemy->transform()->position();
-    enemy->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+    SpawnOnSpot(*room, *prefab, enemyId, spot,
+                room->transform()->position() + map21Pos[static_cast<size_t>(spot)]);
 }
 
 void DungeonGameManager::SetObstacles() {
