@@ -20,13 +20,38 @@ function(project_library name dir)
     endif()
 endfunction()
 
-# precompile_common_headers(TARGET [HEADERS ...]): the JSON library and the standard headers most files
-# include, plus HEADERS, precompiled once for TARGET. Parsing them was about a third of the compile time
-# of a file that includes the JSON header. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without, which
-# shows a file that leans on them instead of including what it uses.
+# precompile_common_headers(TARGET [HOST [HOST_DEPS ...]]): TARGET compiles against the JSON library and
+# the standard headers most files include, precompiled once in HOST (common_pch unless given). Parsing
+# them was about a third of the compile time of a file that includes the JSON header. The host is an
+# object library made by the first call for it, linked to HOST_DEPS so that its compile flags are those
+# of the targets that reuse it; a host whose name starts with test_pch precompiles GoogleTest too. One
+# precompiled header with the sanitizers on is about 130 MB: a copy per target filled the disk.
+# CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without, which shows a file that leans on them instead of
+# including what it uses.
 function(precompile_common_headers target)
-    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <algorithm> <functional> <map>
-        <memory> <optional> <string> <vector> ${ARGN})
+    set(host common_pch)
+    set(deps "")
+    if(ARGC GREATER 1)
+        set(host ${ARGV1})
+        list(SUBLIST ARGN 1 -1 deps)
+    endif()
+    if(NOT TARGET ${host})
+        set(source "${CMAKE_BINARY_DIR}/${host}.cpp")
+        if(NOT EXISTS "${source}")
+            file(WRITE "${source}" "// Compiles the shared precompiled headers; it has no code of its own.\n")
+        endif()
+        add_library(${host} OBJECT "${source}")
+        if(deps)
+            target_link_libraries(${host} PRIVATE ${deps})
+        endif()
+        set(extra "")
+        if(host MATCHES "^test_pch")
+            set(extra <gtest/gtest.h>)
+        endif()
+        target_precompile_headers(${host} PRIVATE <nlohmann/json.hpp> <algorithm> <functional> <map>
+            <memory> <optional> <string> <vector> ${extra})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
 # project_tests(NAME DIR [DEPS ...]): one GoogleTest program from every *_test.cpp under DIR, plus the
@@ -43,7 +68,14 @@ function(project_tests name dir)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    precompile_common_headers(${name} <gtest/gtest.h>)
+    # Test programs share one precompiled header; those that compile against SDL (whose flags define
+    # _REENTRANT, which the standard headers test) name the window library in NAME_PCH_DEPS and share
+    # another.
+    if(DEFINED ${name}_PCH_DEPS)
+        precompile_common_headers(${name} test_pch_window test_support GTest::gtest ${${name}_PCH_DEPS})
+    else()
+        precompile_common_headers(${name} test_pch test_support GTest::gtest)
+    endif()
     list(LENGTH sources shards)
     if(shards GREATER 16)
         set(shards 16)
