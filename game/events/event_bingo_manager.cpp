@@ -39,9 +39,6 @@ bool SwitchOn(size_t index) {
 void Show(const engine::Ref<engine::GameObject>& target, bool on) {
     if (target) target->SetActive(on);
 }
-bool Shown(const engine::Ref<engine::GameObject>& target) {
-    return target && target->activeSelf();
-}
 int32_t Entry(const std::vector<int32_t>& list, size_t i) {
     return i < list.size() ? list[i] : 0;
 }

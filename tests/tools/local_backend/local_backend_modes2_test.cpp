@@ -325,7 +325,9 @@ TEST_F(Modes2RequestsTest, TheTutorialDrawGrantsOnlyItsLatestDrawOnceAfterAtMost
     for (int n = 0; n < 10; ++n) {
         ASSERT_EQ(Request([&](auto cb) { Game()->Tutorial_Buy_Hero(user, cb); }), "OK") << "draw " << n;
         EXPECT_EQ(Game()->boxhero10_output.size(), 10u);
-        if (n == 2) EXPECT_EQ(check(), 3) << "the check reports the draws made";
+        if (n == 2) {
+            EXPECT_EQ(check(), 3) << "the check reports the draws made";
+        }
     }
     EXPECT_EQ(Request([&](auto cb) { Game()->Tutorial_Buy_Hero(user, cb); }), "NO") << "ten draws at most";
     EXPECT_EQ(check(), 100);

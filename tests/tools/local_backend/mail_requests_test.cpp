@@ -92,7 +92,9 @@ TEST_F(MailRequestsTest, EachMailIsPaidOnceThroughItsFamilysClaim) {
         SCOPED_TRACE(c.type1);
         const int64_t index = AddMail(c.type1, c.reward1, 0, c.reward2);
         for (const char* other : {"plain", "tower", "pvp"}) {
-            if (std::string(other) != c.route) EXPECT_EQ(Claim(other, index), "NO") << other;
+            if (std::string(other) != c.route) {
+                EXPECT_EQ(Claim(other, index), "NO") << other;
+            }
         }
         const int64_t ruby = Stored("ruby");
         EXPECT_EQ(Claim(c.route, index), "OK");

@@ -18,9 +18,15 @@ protected:
     static float Yaw(const engine::GameObject* o) { return o->transform()->eulerAngles().y; }
 };
 
+test_support::WorldOptions WorldAt30() {
+    test_support::WorldOptions options;
+    options.frameTime = 1.0f / 30.0f;
+    return options;
+}
+
 class ComponentsAt30Test : public test_support::EngineTest {
 protected:
-    ComponentsAt30Test() : EngineTest(test_support::WorldOptions{1.0f / 30.0f}) {}
+    ComponentsAt30Test() : EngineTest(WorldAt30()) {}
 };
 
 TEST_F(ComponentsAt30Test, TargetMarkStepsPerFrameNotPerSecond) {

@@ -69,9 +69,15 @@ TEST(TowerPathDraw, OverManySeedsThePathsKeepTheirLimits) {
         EXPECT_LE(CountIf(path, [](int32_t t) { return t == kElite; }), 2);
         EXPECT_LE(CountIf(path, [](int32_t t) { return t >= kSaleMerchant; }), 1);
         const bool merchant = CountIf(path, [](int32_t t) { return t == kMerchant; }) > 0;
-        if (merchant) EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kSaleMerchant; }), 0);
-        if (devils >= 3) EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kDevil; }), 0);
-        if (bosses >= 4) EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kRandomBoss; }), 0);
+        if (merchant) {
+            EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kSaleMerchant; }), 0);
+        }
+        if (devils >= 3) {
+            EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kDevil; }), 0);
+        }
+        if (bosses >= 4) {
+            EXPECT_EQ(CountIf(path, [](int32_t t) { return t == kRandomBoss; }), 0);
+        }
         for (int32_t t : path) EXPECT_TRUE(t >= kNormal && t <= kRandomBoss) << t;
     }
 }
