@@ -720,10 +720,13 @@ void GameManager::SetEliteEnemy() {
         for (const auto& enemy : room->enemyList) MakeElite(enemy.get());
         return;
     }
+    MakeRandomElites(*room, count);
+}
+
+void GameManager::MakeRandomElites(const StageInfo& room, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        // Draw from the enemies that can still become elite, so the draw always ends.
         std::vector<EnemyStatus*> candidates;
-        for (const auto& enemy : room->enemyList) {
+        for (const auto& enemy : room.enemyList) {
             if (enemy && CanBecomeElite(enemy.get())) candidates.push_back(enemy.get());
         }
         if (candidates.empty()) return;

@@ -331,6 +331,9 @@ protected:
     void SendStartRequest();
     void MakeElite(EnemyStatus* enemy);
     bool CanBecomeElite(const EnemyStatus* enemy) const;
+    // Makes up to `count` enemies of the room elite, each drawn from those that can still become elite
+    // (split parts standing for their group), so the draw ends however the room is made up.
+    void MakeRandomElites(const StageInfo& room, int32_t count);
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;

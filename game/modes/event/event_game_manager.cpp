@@ -505,17 +505,7 @@ void EventGameManager::SetEliteEnemy() {
     const int32_t r = currentStage;
     const int32_t wanted =
         std::min(r < 10 ? 1 : (r < 20 ? 2 : 3), static_cast<int32_t>(room->enemyList.size()));
-    for (int32_t made = 0; made < wanted; ++made) {
-        // Drawn from the enemies (split parts standing for their group) that can still become elite, so
-        // the draw ends however the room is made up.
-        std::vector<EnemyStatus*> candidates;
-        for (const auto& enemy : room->enemyList) {
-            if (enemy && CanBecomeElite(enemy.get())) candidates.push_back(enemy.get());
-        }
-        if (candidates.empty()) return;
-        MakeElite(candidates[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int32_t>(candidates.size())))]);
-    }
+    MakeRandomElites(*room, wanted);
 }
 
 void EventGameManager::SetBossStatusFactor() {
