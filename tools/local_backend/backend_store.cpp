@@ -37,6 +37,14 @@ struct BackendStore::Statement {
     int64_t Int(int column) { return sqlite3_column_int64(stmt, column); }
 };
 
+template <typename Value>
+bool BackendStore::UpdateAccount(const char* sql, const Value& value, int64_t userIndex) {
+    Statement update(db_, sql);
+    update.Bind(1, value);
+    update.Bind(2, userIndex);
+    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
 BackendStore::BackendStore() = default;
 
 BackendStore::~BackendStore() {
@@ -300,31 +308,20 @@ bool BackendStore::NicknameExists(const std::string& nickname) {
 }
 
 bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
-    Statement update(db_, "UPDATE accounts SET nickname = ?1 WHERE user_index = ?2");
-    update.Bind(1, nickname);
-    update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex);
 }
 
 bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
-    Statement update(db_, "UPDATE accounts SET record = ?1 WHERE user_index = ?2");
-    update.Bind(1, record.dump());
-    update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex);
 }
 
 bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
-    Statement update(db_, "UPDATE accounts SET last_login = ?1 WHERE user_index = ?2");
-    update.Bind(1, when);
-    update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex);
 }
 
 bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
-    Statement update(db_, "UPDATE accounts SET banned = ?1 WHERE user_index = ?2");
-    update.Bind(1, static_cast<int64_t>(banned ? 1 : 0));
-    update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
+                         static_cast<int64_t>(banned ? 1 : 0), userIndex);
 }
 
 bool BackendStore::DeleteAccount(int64_t userIndex) {
@@ -334,10 +331,8 @@ bool BackendStore::DeleteAccount(int64_t userIndex) {
 }
 
 bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber) {
-    Statement update(db_, "UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2");
-    update.Bind(1, devicenumber);
-    update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
+                         userIndex);
 }
 
 bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {

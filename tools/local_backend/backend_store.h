@@ -157,6 +157,10 @@ public:
 private:
     struct Statement;
     bool Exec(const char* sql, std::string* error);
+    // Runs `sql`, an UPDATE of one column of one account (?1 the value, ?2 the account): true when that
+    // account was changed.
+    template <typename Value>
+    bool UpdateAccount(const char* sql, const Value& value, int64_t userIndex);
     std::optional<Account> FindWhere(const char* sql, const std::function<void(Statement&)>& bind);
 
     sqlite3* db_ = nullptr;
