@@ -19,20 +19,15 @@ namespace local_backend {
 
 namespace {
 
+using fields::MsgReply;
 using fields::Stored;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
-}
-
 // The answer of every endpoint this stand-in does not serve, and of requests it cannot read.
 Reply GenericFailure() {
-    return Msg("ERROR");
+    return MsgReply("ERROR");
 }
 
 // A request member: every value of the client's envelope is a text.
@@ -288,7 +283,7 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     if (path == "/User/Delete_Account") return DeleteAccount(request);
     if (path == "/Play/Get_Refresh_Token") return RefreshToken(request);
     if (path == "/Play/Revoke_Apple_Login") return IntField(request, "user_index") ? Raw("OK") : Raw("ERROR");
-    if (path == "/Play/Server_Connect") return Msg("OK");
+    if (path == "/Play/Server_Connect") return MsgReply("OK");
     if (path == "/User/Tutorial_Save") return TutorialSave(request);
     if (path == "/User/Tutorial_Reset") return TutorialReset(request);
     // The side stories' boards and results, the new-year board, advertisements, the item list, the tutorial
@@ -440,8 +435,8 @@ Reply LocalBackend::Login(const json& request) {
     const auto device = Field(request, "devicenumber");
     if (!device) return GenericFailure();
     std::optional<Account> account = store_.FindByDevice(*device);
-    if (!account) return Msg("NO");
-    if (account->banned) return Msg("BAN");
+    if (!account) return MsgReply("NO");
+    if (account->banned) return MsgReply("BAN");
     const std::string now = ServerZoneNow();
     // A new day or week starts the mission counters and the daily entries afresh, and the energy that
     // came back is counted, before the record is sent.
@@ -490,7 +485,7 @@ Reply LocalBackend::LoginLink(const json& request) {
 Reply LocalBackend::CouponUse(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto coupon = Field(request, "coupon_id");
-    if (!user || !coupon) return Msg("ERROR");
+    if (!user || !coupon) return MsgReply("ERROR");
     int32_t type = 0;
     switch (store_.UseCoupon(*user, *coupon, &type)) {
         case CouponResult::Ok: {
@@ -500,13 +495,13 @@ Reply LocalBackend::CouponUse(const json& request) {
             return Reply{200, body.dump()};
         }
         case CouponResult::Unknown:
-            return Msg("NO");
+            return MsgReply("NO");
         case CouponResult::AlreadyUsed:
-            return Msg("GOT");
+            return MsgReply("GOT");
         case CouponResult::NoAccount:
-            return Msg("INDEX");
+            return MsgReply("INDEX");
     }
-    return Msg("ERROR");
+    return MsgReply("ERROR");
 }
 
 Reply LocalBackend::ChangeNickname(const json& request) {
@@ -526,7 +521,7 @@ Reply LocalBackend::DeleteAccount(const json& request) {
 Reply LocalBackend::RefreshToken(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto code = Field(request, "auth_code");
-    if (!user || !code || code->empty()) return Msg("ERROR");
+    if (!user || !code || code->empty()) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["refresh_token"] = "local-refresh-" + std::to_string(*user);
@@ -620,15 +615,15 @@ Reply LocalBackend::GameResult(const json& request) {
     if (!items) return GenericFailure();
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return GenericFailure();
-    if (account->banned) return Msg("BAN");
+    if (account->banned) return MsgReply("BAN");
     if (const std::optional<std::string> first = store_.RunResultReply(*user, *seed))
         return Reply{200, *first};
     const std::optional<int64_t> start = store_.OpenRunStart(*user, 0);
-    if (!start) return Msg("NO");
+    if (!start) return MsgReply("NO");
 
     // What the run could have earned: a chapter run has 20 rooms, each of at most maxKillsPerRoom enemies,
     // and a boss every tenth room.
-    if (*cleared > 20 || *kills > (*cleared + 1) * configuration_.maxKillsPerRoom) return Msg("NO");
+    if (*cleared > 20 || *kills > (*cleared + 1) * configuration_.maxKillsPerRoom) return MsgReply("NO");
     const int32_t stageKey = static_cast<int32_t>(std::min<int64_t>(*chapter * 5 + *stage - 6, INT32_MAX));
     const auto earnings = configuration_.stageEarnings.find(stageKey);
     const Configuration::StageEarnings& per =
@@ -637,7 +632,7 @@ Reply LocalBackend::GameResult(const json& request) {
     const int64_t factor = 5 * 3 * (*hard == "True" ? 2 : 1);
     const int64_t goldCap = factor * ((per.monsterGold + 1LL) * *kills + (per.bossGold + 1LL) * bosses);
     const int64_t expCap = factor * ((per.monsterExp + 1LL) * *kills + (per.bossExp + 1LL) * bosses);
-    if (*gold > goldCap || *exp > expCap) return Msg("NO");
+    if (*gold > goldCap || *exp > expCap) return MsgReply("NO");
 
     ordered_json& record = account->record;
     record["gold"] = Stored(record, "gold") + *gold;  // 64-bit; both parts fit in 32 bits
@@ -761,7 +756,7 @@ std::vector<std::pair<int32_t, int32_t>> LocalBackend::SeasonPassTable(int32_t s
 Reply LocalBackend::MailLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (!store_.FindByIndex(*user)) return Msg("NO");
+    if (!store_.FindByIndex(*user)) return MsgReply("NO");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     const char* keys[] = {"user_mail_index", "mail_title",         "mail_text",     "mail_reward_type_1",
@@ -796,7 +791,7 @@ Reply LocalBackend::AdsTimeLoad(const json& request) {
 Reply LocalBackend::SeasonPassInfo(const json& request) {
     const auto season = IntField(request, "season");
     if (!season) return GenericFailure();
-    if (*season < 1 || *season > configuration_.seasonPassSeasons) return Msg("NO");
+    if (*season < 1 || *season > configuration_.seasonPassSeasons) return MsgReply("NO");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["pass_type"] = ordered_json::array();
@@ -812,7 +807,7 @@ Reply LocalBackend::SeasonPassInfo(const json& request) {
 Reply LocalBackend::SeasonPassLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return Msg("NOT");
+    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return MsgReply("NOT");
     const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
     if (!state) return GenericFailure();
     ordered_json body = ordered_json::object();

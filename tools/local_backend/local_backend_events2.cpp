@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 #include "tools/local_backend/skin_records.h"
 
 namespace local_backend {
 
 namespace {
+using fields::MsgReply;
+using fields::Rng;
+using fields::Roll;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -73,21 +77,6 @@ ordered_json& ObjectOf(ordered_json& record, const char* key) {
 ordered_json& ArrayOf(ordered_json& record, const char* key) {
     if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
     return record[key];
-}
-
-std::mt19937& Rng() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-int32_t Roll(int32_t below) {
-    return std::uniform_int_distribution<int32_t>(0, below - 1)(Rng());
-}
-
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
 }
 
 std::string Today() {
@@ -262,12 +251,12 @@ Reply LocalBackend::HandleEvents2(const std::string& path, const json& request) 
 Reply LocalBackend::EventEnergy(const json& request) {
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
-    if (record.contains("energy_gift_day") && record["energy_gift_day"] == Today()) return Msg("NO");
+    if (record.contains("energy_gift_day") && record["energy_gift_day"] == Today()) return MsgReply("NO");
     record["energy_gift_day"] = Today();
     Add(record, "energy", kEnergyGift);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["my_energy"] = Stored(record, "energy");
@@ -277,22 +266,23 @@ Reply LocalBackend::EventEnergy(const json& request) {
 Reply LocalBackend::EventDraw(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     ordered_json& draw = DrawState(record);
     ordered_json body = ordered_json::object();
     const char* code = "OK";
     if (path == "/Event/Draw_Reward") {
         const auto card = IntField(request, "byte_index");
-        if (!card || *card < 0 || *card >= kDrawCards) return Msg("ERROR");
+        if (!card || *card < 0 || *card >= kDrawCards) return MsgReply("ERROR");
         const int64_t today = Stored(draw, "draw_today");
         const int64_t bits = Stored(draw, "reward_bit");
-        if (Bit(bits, static_cast<int32_t>(*card))) return Msg("SAME");
-        if (today >= 2 || (today == 1 && !Stored(draw, "is_watch_ad"))) return Msg(today >= 2 ? "NO" : "ADS");
+        if (Bit(bits, static_cast<int32_t>(*card))) return MsgReply("SAME");
+        if (today >= 2 || (today == 1 && !Stored(draw, "is_watch_ad")))
+            return MsgReply(today >= 2 ? "NO" : "ADS");
         int32_t hero = 0;
         if (*card >= 3 && *card <= 5) {
             const int32_t heroes = HeroCount();
-            if (heroes < 1) return Msg("ERROR");
+            if (heroes < 1) return MsgReply("ERROR");
             hero = 1 + Roll(heroes);
         }
         CreditCard(record, static_cast<int32_t>(*card), hero);
@@ -321,7 +311,7 @@ Reply LocalBackend::EventDraw(const std::string& path, const json& request) {
         body["is_watch_ad"] = Stored(draw, "is_watch_ad") != 0;
         for (const char* key : {"reward_10", "reward_20", "reward_30"}) body[key] = Stored(draw, key) != 0;
     }
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     body["msg"] = code;
     return Reply{200, body.dump()};
 }
@@ -329,7 +319,7 @@ Reply LocalBackend::EventDraw(const std::string& path, const json& request) {
 Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     ordered_json& bingo = BingoState(record);
     const auto save = [&](Reply reply) { return store_.SetRecord(*user, record) ? reply : Raw("ERROR"); };
@@ -349,18 +339,18 @@ Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
         return save(Reply{200, body.dump()});
     }
     if (path == "/Event/Bingo_Reward") {
-        if (Stored(bingo, "bingo_token") < 1) return Msg("NO");
+        if (Stored(bingo, "bingo_token") < 1) return MsgReply("NO");
         const int64_t bits = Stored(bingo, "reward_bit");
         std::vector<int32_t> closed;
         for (int32_t cell = 0; cell < kBingoCells; ++cell) {
             if (!Bit(bits, cell)) closed.push_back(cell);
         }
-        if (closed.empty()) return Msg("NO");
+        if (closed.empty()) return MsgReply("NO");
         const int32_t cell = closed[static_cast<size_t>(Roll(static_cast<int32_t>(closed.size())))];
         int32_t hero = 0;
         if (IsOneOf(cell, {0, 5, 30})) {
             const int32_t heroes = HeroCount();
-            if (heroes < 1) return Msg("ERROR");
+            if (heroes < 1) return MsgReply("ERROR");
             hero = 1 + Roll(heroes);
         }
         const int64_t after = WithBit(bits, cell);
@@ -410,7 +400,7 @@ Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
         bingo["bingo_token"] = Stored(bingo, "bingo_token") + 1;
         return save(Raw("OK"));
     }
-    return Msg("ERROR");
+    return MsgReply("ERROR");
 }
 
 bool LocalBackend::CreditSpecialTokens(int64_t userIndex, int64_t amount) {
@@ -431,17 +421,17 @@ bool LocalBackend::CreditSpecialTokens(int64_t userIndex, int64_t amount) {
 
 Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user || !store_.FindByIndex(*user)) return Msg("ERROR");
+    if (!user || !store_.FindByIndex(*user)) return MsgReply("ERROR");
     std::optional<SpecialEventState> state =
         store_.SpecialEventVisit(*user, configuration_.specialSeason, Today());
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!state || !account) return Msg("ERROR");
+    if (!state || !account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     if (path == "/Event/Special_Attend") {
         const auto day = IntField(request, "byte_index");
-        if (!day || *day < 1 || *day > 7) return Msg("ERROR");
+        if (!day || *day < 1 || *day > 7) return MsgReply("ERROR");
         // Days are claimed in order, each once it is reached.
-        if (*day != state->loginClear + 1 || *day > state->loginCount) return Msg("NO");
+        if (*day != state->loginClear + 1 || *day > state->loginCount) return MsgReply("NO");
         ordered_json body = ordered_json::object();
         body["msg"] = "OK";
         state->token += *day == 7 ? 100 : 50;
@@ -455,7 +445,7 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
             case 3:
             case 6: {
                 const int32_t heroes = HeroCount();
-                if (heroes < 1) return Msg("ERROR");
+                if (heroes < 1) return MsgReply("ERROR");
                 const int32_t hero = 1 + Roll(heroes);
                 AddHeroTokens(record, hero, 10);
                 body["reward"] = hero;
@@ -475,13 +465,13 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
         ++state->loginClear;
         if (!store_.SetRecord(*user, record) ||
             !store_.SetSpecialEvent(*user, configuration_.specialSeason, *state)) {
-            return Msg("ERROR");
+            return MsgReply("ERROR");
         }
         return Reply{200, body.dump()};
     }
     if (path == "/Event/Special_Event_Shop") {
         const auto row = IntField(request, "byte_index");
-        if (!row) return Msg("ERROR");
+        if (!row) return MsgReply("ERROR");
         // Price and one-time flag (-1: any number of times) of each row.
         int32_t price = 0;
         int32_t flag = -1;
@@ -496,29 +486,29 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
         } else if (*row == 104) {
             price = 50;
         } else {
-            return Msg("ERROR");
+            return MsgReply("ERROR");
         }
-        if (flag >= 0 && Bit(state->shopFlags, flag)) return Msg("NO");
-        if (state->token < price) return Msg("NO");
+        if (flag >= 0 && Bit(state->shopFlags, flag)) return MsgReply("NO");
+        if (state->token < price) return MsgReply("NO");
         ordered_json body = ordered_json::object();
         body["msg"] = "OK";
         int64_t goods = 0;
         if (*row == 1 || *row == 2) {
             const int32_t chroma = SeasonChroma(configuration_.specialSeason, *row == 2);
-            if (chroma < 0 || !skin_records::GrantChroma(record, chroma)) return Msg("ERROR");
+            if (chroma < 0 || !skin_records::GrantChroma(record, chroma)) return MsgReply("ERROR");
         } else if (*row >= 3 && *row <= 5) {
             Add(record, kScrollKeys[*row + 6], 5);
         } else if (*row == 6) {
             Add(record, kScrollKeys[12], 10);
         } else if (*row >= 7 && *row <= 9) {
             const int32_t heroes = HeroCount();
-            if (heroes < 1) return Msg("ERROR");
+            if (heroes < 1) return MsgReply("ERROR");
             goods = 1 + Roll(heroes);
             AddHeroTokens(record, static_cast<int32_t>(goods), *row == 7 ? 10 : *row == 8 ? 15 : 20);
         } else if (*row == 10 || *row == 11) {
             std::vector<int32_t> items;
             for (const auto& [item, type] : configuration_.itemTypes) items.push_back(item);
-            if (items.empty()) return Msg("ERROR");
+            if (items.empty()) return MsgReply("ERROR");
             goods = items[static_cast<size_t>(Roll(static_cast<int32_t>(items.size())))];
             body["item_user_index"] = AddItem(record, goods, *row == 10 ? 4 : 3);
             body["item_option_1"] = 0;
@@ -539,12 +529,12 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
         if (flag >= 0) state->shopFlags = WithBit(state->shopFlags, flag);
         if (!store_.SetRecord(*user, record) ||
             !store_.SetSpecialEvent(*user, configuration_.specialSeason, *state)) {
-            return Msg("ERROR");
+            return MsgReply("ERROR");
         }
         return Reply{200, body.dump()};
     }
     // The roulette: 20 tokens a spin, the prize rolled here.
-    if (state->token < kSpinCost) return Msg("NO");
+    if (state->token < kSpinCost) return MsgReply("NO");
     static constexpr int32_t kAmounts[] = {50000, 10, 10, 1, 5, 300, 5, 30, 1};
     const int32_t roll = Roll(10);
     int32_t type = roll + 1;
@@ -552,7 +542,7 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     if (roll == 9) {
         // The tenth slot gives tokens of a hero the server picks.
         const int32_t heroes = HeroCount();
-        if (heroes < 1) return Msg("ERROR");
+        if (heroes < 1) return MsgReply("ERROR");
         const int32_t hero = Roll(heroes);
         type = 11 + hero;
         amount = 10;
@@ -592,7 +582,7 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
     state->token -= kSpinCost;
     if (!store_.SetRecord(*user, record) ||
         !store_.SetSpecialEvent(*user, configuration_.specialSeason, *state)) {
-        return Msg("ERROR");
+        return MsgReply("ERROR");
     }
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -604,14 +594,14 @@ Reply LocalBackend::SpecialEvent(const std::string& path, const json& request) {
 Reply LocalBackend::GoldenCarriage(const std::string& path, const json& request) {
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     ordered_json& carriage = ObjectOf(record, "golden_carriage");
     // The season's stock: one unique and two rare items, chosen once from the item table.
     if (!carriage.contains("unique_item_index")) {
         std::vector<int32_t> items;
         for (const auto& [item, type] : configuration_.itemTypes) items.push_back(item);
-        if (items.empty()) return Msg("ERROR");
+        if (items.empty()) return MsgReply("ERROR");
         carriage["unique_item_index"] = items[static_cast<size_t>(Roll(static_cast<int32_t>(items.size())))];
         carriage["rare_item_index_1"] = items[static_cast<size_t>(Roll(static_cast<int32_t>(items.size())))];
         carriage["rare_item_index_2"] = items[static_cast<size_t>(Roll(static_cast<int32_t>(items.size())))];
@@ -635,13 +625,13 @@ Reply LocalBackend::GoldenCarriage(const std::string& path, const json& request)
     }
     if (path == "/User/Golden_Carriage_Buy_Item") {
         const auto offer = IntField(request, "byte_index");
-        if (!offer || *offer < 0 || *offer > 2) return Msg("ERROR");
+        if (!offer || *offer < 0 || *offer > 2) return MsgReply("ERROR");
         static constexpr const char* kBought[] = {"is_buy_unique", "is_buy_rare_1", "is_buy_rare_2"};
         static constexpr const char* kItems[] = {"unique_item_index", "rare_item_index_1",
                                                  "rare_item_index_2"};
-        if (Stored(carriage, kBought[*offer])) return Msg("NO");
+        if (Stored(carriage, kBought[*offer])) return MsgReply("NO");
         const int64_t price = *offer == 0 ? kUniquePrice : kRarePrice;
-        if (Stored(record, "ruby") < price) return Msg("NEED");
+        if (Stored(record, "ruby") < price) return MsgReply("NEED");
         record["ruby"] = Stored(record, "ruby") - price;
         carriage[kBought[*offer]] = true;
         const int64_t next = AddItem(record, Stored(carriage, kItems[*offer]), *offer == 0 ? 4 : 3);
@@ -660,7 +650,7 @@ Reply LocalBackend::GoldenCarriage(const std::string& path, const json& request)
         Add(record, kScrollKeys[12], 1);
         return save(Raw("OK"));
     }
-    return Msg("ERROR");
+    return MsgReply("ERROR");
 }
 
 }  // namespace local_backend

@@ -29,7 +29,9 @@ namespace {
 using fields::Add32;
 using fields::Clamp32;
 using fields::Flag;
+using fields::JsonReply;
 using fields::Number;
+using fields::Rng;
 using fields::Stored;
 
 using nlohmann::json;
@@ -64,23 +66,14 @@ bool Owns(const ordered_json& record, int64_t heroNumber) {
     });
 }
 
-std::mt19937& Rng() {
-    static std::mt19937 rng(std::random_device{}());
-    return rng;
-}
-
 int64_t Roll(int64_t low, int64_t high) {
     return std::uniform_int_distribution<int64_t>(low, high)(Rng());
-}
-
-Reply Json(const ordered_json& body) {
-    return Reply{200, body.dump()};
 }
 
 Reply Code(const char* code) {
     ordered_json body = ordered_json::object();
     body["msg"] = code;
-    return Json(body);
+    return JsonReply(body);
 }
 
 }  // namespace
@@ -276,7 +269,7 @@ Reply LocalBackend::ChapterSweep(const json& request) {
     const int64_t exp = factor * (s.bossExp + 100 * s.monsterExp);
     if (!SettleSweep(*account, kChapterSweepEnergy, gold, exp, kChapterSweepTokens, body))
         return Code("ERROR");
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::EventSweep(const json& request, int32_t type) {
@@ -316,7 +309,7 @@ Reply LocalBackend::EventSweep(const json& request, int32_t type) {
     }
     const int64_t tokens = type == 3 ? kEliteSweepTokens : kEventSweepTokens;
     if (!SettleSweep(*account, kEventSweepEnergy, gold, exp, tokens, body)) return Code("ERROR");
-    return Json(body);
+    return JsonReply(body);
 }
 
 }  // namespace local_backend

@@ -22,6 +22,7 @@ namespace local_backend {
 
 namespace {
 
+using fields::MsgReply;
 using fields::Number;
 
 using nlohmann::json;
@@ -40,12 +41,6 @@ std::optional<bool> BoolField(const json& request, const char* key) {
     if (text == "True") return true;
     if (text == "False") return false;
     return std::nullopt;
-}
-
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
 }
 
 int64_t Stored(const ordered_json& record, const std::string& key) {
@@ -266,13 +261,13 @@ std::optional<Account> LocalBackend::MissionAccount(const json& request, Reply* 
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
     if (!account) {
-        *refusal = raw ? Raw("ERROR") : Msg("ERROR");
+        *refusal = raw ? Raw("ERROR") : MsgReply("ERROR");
         return std::nullopt;
     }
     if (RollMissionDay(account->record)) {
         RollPassDay(account->userIndex, account->record);
         store_.SetRecord(account->userIndex, account->record);
-        *refusal = raw ? Raw("CHECK") : Msg("CHECK");
+        *refusal = raw ? Raw("CHECK") : MsgReply("CHECK");
         return std::nullopt;
     }
     return account;
@@ -331,10 +326,10 @@ Reply LocalBackend::ClearDailyAll(const json& request) {
         points += table[static_cast<size_t>(k)].points;
         any = true;
     }
-    if (!any) return Msg("PASS");
+    if (!any) return MsgReply("PASS");
     record["daily_clear"] = To32(clear);
     Add32(record, "daily_exp", points);
-    if (!store_.SetRecord(account->userIndex, record)) return Msg("ERROR");
+    if (!store_.SetRecord(account->userIndex, record)) return MsgReply("ERROR");
     PassDailyPoints(account->userIndex, points, true);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -347,7 +342,7 @@ Reply LocalBackend::ClearDailyAll(const json& request) {
 // not reached.
 Reply LocalBackend::RewardDaily(const json& request) {
     const auto id = IntField(request, "byte_index");
-    if (!id) return Msg("ERROR");
+    if (!id) return MsgReply("ERROR");
     Reply refusal;
     std::optional<Account> account = MissionAccount(request, &refusal, false);
     if (!account) return refusal;
@@ -356,9 +351,9 @@ Reply LocalBackend::RewardDaily(const json& request) {
     for (int32_t i = 0; i < 5; ++i) {
         if (kDailyChestNeed[i] == *id) c = i;
     }
-    if (c < 0) return Msg("ERROR");
+    if (c < 0) return MsgReply("ERROR");
     if (Stored(record, kDailyChestKeys[c]) != 0 || Stored(record, "daily_exp") < kDailyChestNeed[c])
-        return Msg("HACK");
+        return MsgReply("HACK");
     record[kDailyChestKeys[c]] = true;
     bool levelUp = false;
     switch (c) {
@@ -393,8 +388,8 @@ Reply LocalBackend::RewardDaily(const json& request) {
             Add32(record, "goldkey", 3);
             break;
     }
-    if (!store_.SetRecord(account->userIndex, record)) return Msg("ERROR");
-    if (!levelUp) return Msg("OK");
+    if (!store_.SetRecord(account->userIndex, record)) return MsgReply("ERROR");
+    if (!levelUp) return MsgReply("OK");
     ordered_json body = ordered_json::object();
     body["msg"] = "LEVEL";
     body["energy"] = To32(Stored(record, "energy"));
@@ -423,13 +418,14 @@ Reply LocalBackend::ClearWeekly(const json& request) {
 // picks among the account's heroes (its number in "byte_parameter").
 Reply LocalBackend::RewardWeekly(const json& request) {
     const auto id = IntField(request, "byte_index");
-    if (!id || (*id != 1 && *id != 3 && *id != 5 && *id != 7)) return Msg("ERROR");
+    if (!id || (*id != 1 && *id != 3 && *id != 5 && *id != 7)) return MsgReply("ERROR");
     Reply refusal;
     std::optional<Account> account = MissionAccount(request, &refusal, false);
     if (!account) return refusal;
     ordered_json& record = account->record;
     const int32_t c = static_cast<int32_t>(*id / 2);
-    if (Stored(record, kWeeklyChestKeys[c]) != 0 || Stored(record, "weekly_exp") < *id) return Msg("HACK");
+    if (Stored(record, kWeeklyChestKeys[c]) != 0 || Stored(record, "weekly_exp") < *id)
+        return MsgReply("HACK");
     record[kWeeklyChestKeys[c]] = true;
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -460,27 +456,27 @@ Reply LocalBackend::RewardWeekly(const json& request) {
             break;
         }
     }
-    if (!store_.SetRecord(account->userIndex, record)) return Msg("ERROR");
+    if (!store_.SetRecord(account->userIndex, record)) return MsgReply("ERROR");
     return Reply{200, body.dump()};
 }
 
 // One tier of an achievement: its ruby from the server's table, the paid-out progress raised by a unit.
 Reply LocalBackend::ClearAchieve(const json& request) {
     const auto id = IntField(request, "byte_index");
-    if (!id) return Msg("ERROR");
+    if (!id) return MsgReply("ERROR");
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const auto achievement = MissionById(configuration_.achievements, *id, kAchievements);
-    if (!achievement) return Msg("NO");
+    if (!achievement) return MsgReply("NO");
     const auto [k, row] = *achievement;
     const int64_t paid = Stored(record, AchievePaidKey(k));
     if (HiddenAchievement(k) || row.condition <= 0 || Stored(record, AchieveKey(k)) < paid + row.condition)
-        return Msg("NO");
+        return MsgReply("NO");
     record[AchievePaidKey(k)] = To32(paid + row.condition);
     Add64(record, "ruby", row.points);
-    if (!store_.SetRecord(account->userIndex, record)) return Msg("ERROR");
+    if (!store_.SetRecord(account->userIndex, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["reward"] = row.points;
@@ -494,18 +490,18 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto index = IntField(request, "pass_index");
     const auto grade = IntField(request, "pass_grade");
-    if (!user || !index || !grade || !BoolField(request, "pass_isitem")) return Msg("ERROR");
+    if (!user || !index || !grade || !BoolField(request, "pass_isitem")) return MsgReply("ERROR");
     if (*index < 1 || *index > 3 * kPassLevels || *grade < 0 || *grade > 2 ||
         (*index - 1) / kPassLevels != *grade)
-        return Msg("NO");
+        return MsgReply("NO");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account || configuration_.seasonPassNow < 1) return Msg("NO");
+    if (!account || configuration_.seasonPassNow < 1) return MsgReply("NO");
     std::optional<SeasonPassState> pass = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
-    if (!pass) return Msg("ERROR");
+    if (!pass) return MsgReply("ERROR");
     const int32_t level = static_cast<int32_t>((*index - 1) % kPassLevels);
-    if (level >= pass->level) return Msg("NO");
+    if (level >= pass->level) return MsgReply("NO");
     int64_t& claimed = *grade == 0 ? pass->normal : *grade == 1 ? pass->special : pass->premium;
-    if (((claimed >> level) & 1) != 0) return Msg("GOT");
+    if (((claimed >> level) & 1) != 0) return MsgReply("GOT");
 
     const std::vector<std::pair<int32_t, int32_t>> table = SeasonPassTable(configuration_.seasonPassNow);
     const auto [type, amount] = table[static_cast<size_t>(*index - 1)];
@@ -551,7 +547,7 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
         case 13:
         case 14: {
             const std::optional<int32_t> item = RollItem();
-            if (!item) return Msg("ERROR");
+            if (!item) return MsgReply("ERROR");
             ordered_json& keys = ArrayOf(record, "user_item_index");
             int64_t next = 1;
             for (const auto& key : keys) {
@@ -584,7 +580,7 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
             if (type == 90 || (type >= 98 && type <= 100) || type >= 101) {
                 const std::optional<int32_t> rolled =
                     type >= 101 ? std::optional<int32_t>(type - 100) : RollHero(0, 0);
-                if (!rolled || *rolled < 1 || *rolled > HeroCount()) return Msg("ERROR");
+                if (!rolled || *rolled < 1 || *rolled > HeroCount()) return MsgReply("ERROR");
                 PadHeroTokens(record, HeroCount());
                 ordered_json& tokens = record["hero_token"];
                 const size_t at = static_cast<size_t>(*rolled - 1);
@@ -598,7 +594,7 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
     }
     claimed |= int64_t{1} << level;
     if (!store_.SetRecord(*user, record) || !store_.SetSeasonPass(*user, configuration_.seasonPassNow, *pass))
-        return Msg("ERROR");
+        return MsgReply("ERROR");
     return Reply{200, body.dump()};
 }
 

@@ -20,7 +20,11 @@ namespace local_backend {
 
 namespace {
 
+using fields::JsonReply;
+using fields::MsgReply;
 using fields::Number;
+using fields::Rng;
+using fields::Roll;
 using fields::Stored;
 
 using nlohmann::json;
@@ -87,25 +91,6 @@ std::optional<int64_t> SecondsOf(const std::string& text) {
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     const int64_t days = era * 146097 + doe;
     return days * 86400 + h * 3600 + mi * 60 + s;
-}
-
-std::mt19937& Rng() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-int32_t Roll(int32_t below) {
-    return std::uniform_int_distribution<int32_t>(0, below - 1)(Rng());
-}
-
-Reply Json(const ordered_json& body) {
-    return Reply{200, body.dump()};
-}
-
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Json(body);
 }
 
 // ---- items ----
@@ -224,14 +209,14 @@ Reply LocalBackend::BuyGold(const json& request) {
 Reply LocalBackend::BuyEnergy(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto way = IntField(request, "int_index");
-    if (!user || !way || (*way != 0 && *way != 1)) return Msg("ERROR");
+    if (!user || !way || (*way != 0 && *way != 1)) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const std::string now = ServerZoneNow();
     if (*way == 0) {
         const int64_t ruby = Stored(record, "ruby");
-        if (ruby < kEnergyRuby) return Msg("NEED");
+        if (ruby < kEnergyRuby) return MsgReply("NEED");
         record["ruby"] = ruby - kEnergyRuby;
         record["energy"] = To32(Stored(record, "energy") + kEnergyBought);
     } else {
@@ -239,17 +224,17 @@ Reply LocalBackend::BuyEnergy(const json& request) {
                               ? SecondsOf(record["ads_date"].get<std::string>())
                               : std::nullopt;
         const auto nowSeconds = SecondsOf(now);
-        if (last && nowSeconds && *nowSeconds - *last < kAdvertEnergySeconds) return Msg("TIME");
+        if (last && nowSeconds && *nowSeconds - *last < kAdvertEnergySeconds) return MsgReply("TIME");
         record["energy"] = To32(Stored(record, "energy") + kEnergyByAdvert);
         record["ads_date"] = now;
     }
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["energy"] = record["energy"];
     body["ads_date"] = record.contains("ads_date") ? record["ads_date"] : ordered_json("2000-01-01 00:00:00");
     body["now_date"] = now;
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::BuyDiamondOne(const json& request) {
@@ -287,30 +272,30 @@ bool LocalBackend::TakeAdsBox(int64_t user, int32_t box) {
 Reply LocalBackend::BuyBoxItem(const json& request, bool byAdvert) {
     const auto user = IntField(request, "user_index");
     const auto kind = IntField(request, "box_num");
-    if (!user || !kind || *kind < 1 || *kind > (byAdvert ? 2 : 4)) return Msg("ERROR");
+    if (!user || !kind || *kind < 1 || *kind > (byAdvert ? 2 : 4)) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const std::optional<int32_t> item = RollItem();
-    if (!item) return Msg("ERROR");
+    if (!item) return MsgReply("ERROR");
     if (byAdvert) {
-        if (!TakeAdsBox(*user, static_cast<int32_t>(*kind - 1))) return Msg("NO");
+        if (!TakeAdsBox(*user, static_cast<int32_t>(*kind - 1))) return MsgReply("NO");
     } else if (*kind <= 2) {
         const int64_t price = *kind == 1 ? kGoldBoxRuby : kRubyBoxRuby;
         const int64_t ruby = Stored(record, "ruby");
-        if (ruby < price) return Msg("NO");
+        if (ruby < price) return MsgReply("NO");
         record["ruby"] = ruby - price;
     } else {
         const char* key = *kind == 3 ? "goldkey" : "rubykey";
         const int64_t keys = Stored(record, key);
-        if (keys < 1) return Msg("NO");
+        if (keys < 1) return MsgReply("NO");
         record[key] = keys - 1;
     }
     const bool rubyBox = *kind == 2 || *kind == 4;
     const DrawnItem drawn = AddItem(record, *item, RollItemGrade(rubyBox));
     CountShopMission(record, rubyBox ? ShopMission::RubyBox : ShopMission::GoldBox);
     if (byAdvert) CountShopMission(record, ShopMission::Advert);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["user_item_index"] = drawn.userItemIndex;
@@ -319,29 +304,30 @@ Reply LocalBackend::BuyBoxItem(const json& request, bool byAdvert) {
     body["item_grade"] = drawn.grade + 1;
     body["item_option_1"] = 0;
     body["item_option_2"] = 0;
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::BuyBoxItem10(const json& request, bool withKeys) {
     const auto user = IntField(request, "user_index");
-    if (!user) return Msg("ERROR");
+    if (!user) return MsgReply("ERROR");
     bool rubyKeys = false;
     if (withKeys) {
         const auto it = request.find("isbool");
-        if (it == request.end() || !it->is_string() || (*it != "True" && *it != "False")) return Msg("ERROR");
+        if (it == request.end() || !it->is_string() || (*it != "True" && *it != "False"))
+            return MsgReply("ERROR");
         rubyKeys = *it == "True";
     }
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     if (withKeys) {
         const char* key = rubyKeys ? "rubykey" : "goldkey";
         const int64_t keys = Stored(record, key);
-        if (keys < kTen) return Msg("NO");
+        if (keys < kTen) return MsgReply("NO");
         record[key] = keys - kTen;
     } else {
         const int64_t ruby = Stored(record, "ruby");
-        if (ruby < kTenRubyBoxesRuby) return Msg("NO");
+        if (ruby < kTenRubyBoxesRuby) return MsgReply("NO");
         record["ruby"] = ruby - kTenRubyBoxesRuby;
     }
     const bool rubyBox = !withKeys || rubyKeys;
@@ -351,7 +337,7 @@ Reply LocalBackend::BuyBoxItem10(const json& request, bool withKeys) {
         body[key] = ordered_json::array();
     for (int32_t n = 0; n < kTen; ++n) {
         const std::optional<int32_t> item = RollItem();
-        if (!item) return Msg("ERROR");
+        if (!item) return MsgReply("ERROR");
         const DrawnItem drawn = AddItem(record, *item, RollItemGrade(rubyBox));
         body["user_item_index"].push_back(drawn.userItemIndex);
         body["item_index"].push_back(drawn.itemIndex);
@@ -361,38 +347,38 @@ Reply LocalBackend::BuyBoxItem10(const json& request, bool withKeys) {
         body["item_option_2"].push_back(0);
     }
     CountShopMission(record, rubyBox ? ShopMission::TenRubyBoxes : ShopMission::TenGoldBoxes);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
-    return Json(body);
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
+    return JsonReply(body);
 }
 
 // ---- hero boxes ----
 
 Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
     const auto user = IntField(request, "user_index");
-    if (!user) return Msg("ERROR");
+    if (!user) return MsgReply("ERROR");
     int32_t weaponType = 0;
     int32_t pickup = 0;
     if (price == HeroPrice::WeaponType) {
         const auto weapon = IntField(request, "byte_index");
-        if (!weapon || *weapon < 1 || *weapon > 3) return Msg("ERROR");
+        if (!weapon || *weapon < 1 || *weapon > 3) return MsgReply("ERROR");
         weaponType = static_cast<int32_t>(*weapon);
     }
     if (price == HeroPrice::Pickup) {
         const auto hero = IntField(request, "pickup_index");
-        if (!hero || configuration_.heroWeapons.count(To32(*hero)) == 0) return Msg("ERROR");
+        if (!hero || configuration_.heroWeapons.count(To32(*hero)) == 0) return MsgReply("ERROR");
         pickup = static_cast<int32_t>(*hero);
     }
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const int32_t draws = ten ? kTen : 1;
     switch (price) {
         case HeroPrice::Advert:
-            if (!TakeAdsBox(*user, 2)) return Msg("NO");
+            if (!TakeAdsBox(*user, 2)) return MsgReply("NO");
             break;
         case HeroPrice::Card: {
             const int64_t cards = Stored(record, "summon_card");
-            if (cards < draws) return Msg("NO");
+            if (cards < draws) return MsgReply("NO");
             record["summon_card"] = cards - draws;
             break;
         }
@@ -400,7 +386,7 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
             int64_t cost = ten ? kTenHeroBoxesRuby : kHeroBoxRuby;
             if (price == HeroPrice::WeaponType) cost = ten ? kTenHeroTypeRuby : kHeroTypeRuby;
             const int64_t ruby = Stored(record, "ruby");
-            if (ruby < cost) return Msg("NO");
+            if (ruby < cost) return MsgReply("NO");
             record["ruby"] = ruby - cost;
             break;
         }
@@ -409,13 +395,13 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
     std::vector<DrawnHero> drawn;
     for (int32_t n = 0; n < draws; ++n) {
         const std::optional<int32_t> hero = RollHero(weaponType, pickup);
-        if (!hero || *hero < 1) return Msg("ERROR");
+        if (!hero || *hero < 1) return MsgReply("ERROR");
         drawn.push_back(GrantHero(record, *hero, std::max(heroCount, *hero)));
         if (drawn.back().tokens == 0) CountShopMission(record, ShopMission::NewHero);
     }
     CountShopMission(record, ten ? ShopMission::TenSummons : ShopMission::HeroSummon);
     if (price == HeroPrice::Advert) CountShopMission(record, ShopMission::Advert);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     bool anyNew = false;
     for (const DrawnHero& d : drawn) anyNew = anyNew || d.tokens == 0;
     ordered_json body = ordered_json::object();
@@ -427,12 +413,12 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
             body["hero_index"].push_back(d.hero);
             body["hero_token"].push_back(d.tokens);
         }
-        return Json(body);
+        return JsonReply(body);
     }
     body["msg"] = anyNew ? "HERO" : "SAME";
     body["hero_index"] = drawn.front().hero;
     if (!anyNew) body["hero_token"] = drawn.front().tokens;
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::HandleShop(const std::string& path, const json& request) {

@@ -23,7 +23,11 @@ namespace local_backend {
 
 namespace {
 
+using fields::JsonReply;
+using fields::MsgReply;
 using fields::Number;
+using fields::Rng;
+using fields::Roll;
 using fields::Stored;
 
 using nlohmann::json;
@@ -71,25 +75,6 @@ bool Bit(const ordered_json& record, const char* key, int32_t bit) {
 void SetBit(ordered_json& record, const char* key, int32_t bit) {
     if (bit < 0 || bit >= 63) return;
     record[key] = static_cast<int64_t>(static_cast<uint64_t>(Stored(record, key)) | (uint64_t{1} << bit));
-}
-
-std::mt19937& Rng() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-int32_t Roll(int32_t below) {
-    return std::uniform_int_distribution<int32_t>(0, below - 1)(Rng());
-}
-
-Reply Json(const ordered_json& body) {
-    return Reply{200, body.dump()};
-}
-
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Json(body);
 }
 
 int64_t ZoneSeconds() {
@@ -156,16 +141,16 @@ Reply LocalBackend::DiamondShop(const json& request) {
 
 Reply LocalBackend::DailyFreePackage(const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user) return Msg("ERROR");
+    if (!user) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     RollFreePackDay(record);
     const int64_t day = (ZoneSeconds() - kFreePackResetSeconds) / 86400;
     const auto taken = record.find("is_daily_free_pack");
-    if (taken != record.end() && taken->is_boolean() && taken->get<bool>()) return Msg("NO");
+    if (taken != record.end() && taken->is_boolean() && taken->get<bool>()) return MsgReply("NO");
     const int32_t heroes = HeroCount();
-    if (heroes < 1) return Msg("ERROR");
+    if (heroes < 1) return MsgReply("ERROR");
     const int32_t hero = 1 + Roll(heroes);
     Add(record, "ruby", kFreePackRuby);
     Add(record, kScrollKeys[0], kFreePackHeroScrolls);
@@ -175,11 +160,11 @@ Reply LocalBackend::DailyFreePackage(const json& request) {
     tokens[at] = (tokens[at].is_number_integer() ? tokens[at].get<int64_t>() : 0) + 1;
     record["is_daily_free_pack"] = true;
     record["free_pack_day"] = day;
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["byte_parameter"] = hero;
-    return Json(body);
+    return JsonReply(body);
 }
 
 bool LocalBackend::RollFreePackDay(ordered_json& record) {
@@ -305,13 +290,13 @@ CubePrize RollCubePrize(ordered_json& record, int64_t season, const LocalBackend
 Reply LocalBackend::CubeLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto season = IntField(request, "byte_index");
-    if (!user || !season || !CubeSeasonOpen(*season)) return Msg("ERROR");
+    if (!user || !season || !CubeSeasonOpen(*season)) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["byte_parameter"] = CubeSeasonCountsPity(*season) ? CubePity(account->record, *season) : kNoPity;
-    return Json(body);
+    return JsonReply(body);
 }
 
 int64_t LocalBackend::CubePity(const ordered_json& record, int64_t season) {
@@ -330,12 +315,12 @@ void LocalBackend::SetCubePity(ordered_json& record, int64_t season, int64_t cou
 Reply LocalBackend::CubeOpen(const json& request, int32_t cubes) {
     const auto user = IntField(request, "user_index");
     const auto season = IntField(request, "byte_index");
-    if (!user || !season || !CubeSeasonOpen(*season)) return Msg("ERROR");
+    if (!user || !season || !CubeSeasonOpen(*season)) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const int64_t held = Stored(record, "mystic_cube");
-    if (held < cubes) return Msg("NO");
+    if (held < cubes) return MsgReply("NO");
     record["mystic_cube"] = held - cubes;
     std::vector<int32_t> cubeItems;
     for (const auto& [item, type] : configuration_.itemTypes) {
@@ -350,7 +335,7 @@ Reply LocalBackend::CubeOpen(const json& request, int32_t cubes) {
         if (skin) announced.push_back(prizes.back().amount - 1);
     }
     if (CubeSeasonCountsPity(*season)) SetCubePity(record, *season, CubePity(record, *season) + cubes);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     for (const int32_t key : announced) AnnounceLimitedSkin(*account, key);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -367,32 +352,32 @@ Reply LocalBackend::CubeOpen(const json& request, int32_t cubes) {
         body[keys[k]] = ordered_json::array();
         for (const CubePrize& p : prizes) body[keys[k]].push_back(value(p, k));
     }
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::CubePityClaim(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto season = IntField(request, "byte_index");
-    if (!user || !season || !CubeSeasonOpen(*season)) return Msg("ERROR");
+    if (!user || !season || !CubeSeasonOpen(*season)) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
-    if (!CubeSeasonCountsPity(*season) || CubePity(record, *season) < kPityTarget) return Msg("NO");
+    if (!CubeSeasonCountsPity(*season) || CubePity(record, *season) < kPityTarget) return MsgReply("NO");
     std::vector<int32_t> missing;
     const std::array<int32_t, 3> skins = *SeasonSkins(*season);
     for (const int32_t key : skins) {
         if (!Bit(record, "myskin", key)) missing.push_back(key);
     }
-    if (missing.empty()) return Msg("NO");
+    if (missing.empty()) return MsgReply("NO");
     const int32_t key = missing[static_cast<size_t>(Roll(static_cast<int32_t>(missing.size())))];
     SetBit(record, "myskin", key);
     SetCubePity(record, *season, 0);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     AnnounceLimitedSkin(*account, key);
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["byte_parameter"] = key + 1;
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::CubeBuyWithDiamonds(const json& request) {
@@ -427,9 +412,9 @@ Reply LocalBackend::CubeNametag(const json& request) {
 
 Reply LocalBackend::CubeMissionLoad(const json& request) {
     const auto user = IntField(request, "user_index");
-    if (!user) return Msg("ERROR");
+    if (!user) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     const ordered_json& record = account->record;
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -442,7 +427,7 @@ Reply LocalBackend::CubeMissionLoad(const json& request) {
         body["mission_" + std::to_string(m + 1)] = progress;
     }
     body["reward_bit"] = Stored(record, "mystic_reward_bit");
-    return Json(body);
+    return JsonReply(body);
 }
 
 Reply LocalBackend::CubeMissionReward(const json& request) {

@@ -24,6 +24,7 @@ namespace local_backend {
 
 namespace {
 
+using fields::MsgReply;
 using fields::Number;
 using fields::Stored;
 
@@ -86,12 +87,6 @@ std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k)
 int32_t To32(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-Reply Msg(const char* code) {
-    ordered_json body = ordered_json::object();
-    body["msg"] = code;
-    return Reply{200, body.dump()};
 }
 
 using design_table::ReadColumns;
@@ -217,21 +212,21 @@ Reply LocalBackend::CombineItem(const json& request) {
     const auto optionType = Field(request, "item_option_type");
     const auto second = Field(request, "user_item_index_2");
     const auto third = Field(request, "user_item_index_3");
-    if (!user || !kept || !type || !optionType || !second || !third) return Msg("ERROR");
-    if (*kept == *second || *kept == *third || *second == *third) return Msg("ERROR");
+    if (!user || !kept || !type || !optionType || !second || !third) return MsgReply("ERROR");
+    if (*kept == *second || *kept == *third || *second == *third) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const std::optional<OwnedItem> main = FindItem(record, *kept);
     const std::optional<OwnedItem> material1 = FindItem(record, *second);
     const std::optional<OwnedItem> material2 = FindItem(record, *third);
-    if (!main || !material1 || !material2) return Msg("ERROR");
+    if (!main || !material1 || !material2) return MsgReply("ERROR");
     const auto design = configuration_.itemTypes.find(To32(main->number));
-    if (design == configuration_.itemTypes.end() || design->second != *type) return Msg("ERROR");
+    if (design == configuration_.itemTypes.end() || design->second != *type) return MsgReply("ERROR");
     for (const OwnedItem* material : {&*material1, &*material2}) {
-        if (material->number != main->number || material->grade != main->grade) return Msg("GRADE");
+        if (material->number != main->number || material->grade != main->grade) return MsgReply("GRADE");
     }
-    if (main->grade >= kTopStoredGrade) return Msg("GRADE");
+    if (main->grade >= kTopStoredGrade) return MsgReply("GRADE");
 
     const int64_t newGrade = main->grade + 1;
     // The option slot a new grade opens (stored grades 2, 3 and 7: the client's 1, 2 and 6).
@@ -242,7 +237,7 @@ Reply LocalBackend::CombineItem(const json& request) {
     std::optional<int64_t> newOption;
     if (opens) {
         newOption = RollOption(configuration_.smithy, main->number);
-        if (!newOption) return Msg("ERROR");
+        if (!newOption) return MsgReply("ERROR");
     }
 
     int64_t refundGold = 0;
@@ -266,7 +261,7 @@ Reply LocalBackend::CombineItem(const json& request) {
         record[scrollKey] = To32(Stored(record, scrollKey) + refundScroll);
     }
     record[kFusionWeeklyKey] = To32(Stored(record, kFusionWeeklyKey) + 1);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
 
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -282,19 +277,19 @@ Reply LocalBackend::CombineItem(const json& request) {
 Reply LocalBackend::DisassembleItems(const json& request) {
     const auto user = Field(request, "user_index");
     const auto text = TextField(request, "string_text");
-    if (!user || !text || text->empty()) return Msg("ERROR");
+    if (!user || !text || text->empty()) return MsgReply("ERROR");
     std::vector<int64_t> indexes;
     std::set<int64_t> seen;
     for (size_t start = 0; start <= text->size();) {
         const size_t comma = std::min(text->find(',', start), text->size());
         const std::optional<int64_t> value = Number(std::string_view(*text).substr(start, comma - start));
         if (!value || !seen.insert(*value).second || indexes.size() >= kMaxDisassembleItems)
-            return Msg("ERROR");
+            return MsgReply("ERROR");
         indexes.push_back(*value);
         start = comma + 1;
     }
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
 
     int64_t gold = 0;
@@ -302,10 +297,10 @@ Reply LocalBackend::DisassembleItems(const json& request) {
     std::vector<size_t> positions;
     for (const int64_t index : indexes) {
         const std::optional<OwnedItem> item = FindItem(record, index);
-        if (!item || item->grade > kTopDisassembleGrade || IsWorn(record, index)) return Msg("ERROR");
+        if (!item || item->grade > kTopDisassembleGrade || IsWorn(record, index)) return MsgReply("ERROR");
         const auto type = configuration_.itemTypes.find(To32(item->number));
         if (type == configuration_.itemTypes.end() || type->second < 1 || type->second > 8)
-            return Msg("ERROR");
+            return MsgReply("ERROR");
         const size_t grade = static_cast<size_t>(item->grade - 1);
         const size_t kind = static_cast<size_t>(type->second - 1);
         gold += kDisassembleGold[grade];
@@ -322,7 +317,7 @@ Reply LocalBackend::DisassembleItems(const json& request) {
     record["gold"] = Stored(record, "gold") + gold;
     for (size_t k = 0; k < scrolls.size(); ++k)
         record[kItemScrollKeys[k]] = To32(Stored(record, kItemScrollKeys[k]) + scrolls[k]);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
 
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -340,26 +335,26 @@ Reply LocalBackend::OptionRerollRuby(const json& request) {
     const auto index = Field(request, "user_item_index");
     if (!user || !index || !Field(request, "hero_index") || !Field(request, "item_option_type") ||
         !Field(request, "item_grade")) {
-        return Msg("ERROR");
+        return MsgReply("ERROR");
     }
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const std::optional<OwnedItem> item = FindItem(record, *index);
-    if (!item) return Msg("ERROR");
-    if (item->grade < 2) return Msg("NO");
+    if (!item) return MsgReply("ERROR");
+    if (item->grade < 2) return MsgReply("NO");
     const int64_t ruby = Stored(record, "ruby");
-    if (ruby < kRerollRuby) return Msg("NEED");
+    if (ruby < kRerollRuby) return MsgReply("NEED");
     std::array<int64_t, 3> options = item->options;
     const size_t rolled = item->grade >= kTopStoredGrade ? 3 : (item->grade >= 3 ? 2 : 1);
     for (size_t k = 0; k < rolled; ++k) {
         const std::optional<int64_t> option = RollOption(configuration_.smithy, item->number);
-        if (!option) return Msg("ERROR");
+        if (!option) return MsgReply("ERROR");
         options[k] = *option;
         SetOption(record, item->at, k, *option);
     }
     record["ruby"] = ruby - kRerollRuby;
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     for (size_t k = 0; k < 3; ++k) body["item_option_index_" + std::to_string(k + 1)] = options[k];
@@ -373,21 +368,21 @@ Reply LocalBackend::OptionRerollScroll(const json& request) {
     const auto order = Field(request, "item_option_order");
     if (!user || !index || !order || !Field(request, "hero_index") || !Field(request, "item_option_type") ||
         *order < 1 || *order > 3) {
-        return Msg("ERROR");
+        return MsgReply("ERROR");
     }
     std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Msg("ERROR");
+    if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
     const std::optional<OwnedItem> item = FindItem(record, *index);
     const size_t slot = static_cast<size_t>(*order - 1);
-    if (!item || item->options[slot] < 1) return Msg("ERROR");
+    if (!item || item->options[slot] < 1) return MsgReply("ERROR");
     const int64_t scrolls = Stored(record, "scroll_option");
-    if (scrolls < 1) return Msg("NEED");
+    if (scrolls < 1) return MsgReply("NEED");
     const std::optional<int64_t> option = RollOption(configuration_.smithy, item->number);
-    if (!option) return Msg("ERROR");
+    if (!option) return MsgReply("ERROR");
     SetOption(record, item->at, slot, *option);
     record["scroll_option"] = To32(scrolls - 1);
-    if (!store_.SetRecord(*user, record)) return Msg("ERROR");
+    if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
     body["item_option_index"] = *option;

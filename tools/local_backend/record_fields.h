@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -59,10 +60,25 @@ inline void Add32(nlohmann::ordered_json& record, const char* key, int64_t amoun
     record[key] = Clamp32(Stored(record, key) + amount);
 }
 
+inline Reply JsonReply(const nlohmann::ordered_json& body) {
+    return Reply{200, body.dump()};
+}
+
 inline Reply MsgReply(const char* code) {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["msg"] = code;
-    return Reply{200, body.dump()};
+    return JsonReply(body);
+}
+
+// The backend's one source of draws; handlers run under the backend's lock, one at a time.
+inline std::mt19937& Rng() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+// A draw in [0, below).
+inline int32_t Roll(int32_t below) {
+    return std::uniform_int_distribution<int32_t>(0, below - 1)(Rng());
 }
 
 }  // namespace local_backend::fields
