@@ -97,7 +97,9 @@ TEST_P(CastlePlacementTest, EveryOwnedHeroIsPlacedInARoomOrOnAFreeChair) {
         }
     }
     for (const auto& [name, count] : seated) EXPECT_EQ(count, 1) << name << " holds one hero";
-    if (room2Full) EXPECT_EQ(inRoom2, 0) << "a hero that drew room 2 wanders in room 0";
+    if (room2Full) {
+        EXPECT_EQ(inRoom2, 0) << "a hero that drew room 2 wanders in room 0";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CastlePlacementTest,
@@ -239,7 +241,9 @@ TEST_P(CastleSeatTest, TheSitButtonOffersANearFreeSeat) {
     castle.CanOnSitButton();
     EXPECT_EQ(castle.sitButton->activeSelf(), c.offered) << c.what;
     EXPECT_EQ(castle.selectedChairInfo == &seat, c.offered) << c.what;
-    if (c.offered) EXPECT_EQ(castle.isSpecialChair, c.special) << c.what;
+    if (c.offered) {
+        EXPECT_EQ(castle.isSpecialChair, c.special) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, CastleSeatTest,

@@ -80,8 +80,12 @@ TEST_F(CastleTest, AnOpenStepShowsOnlyAnExclamationOnTheSmallMapAndBothOnTheFull
     for (const auto& mark : map.heroMark0) {
         EXPECT_TRUE(mark->markGameObject[0]->activeSelf()) << "the full map always shows the portrait";
         EXPECT_EQ(mark->markGameObject[1]->activeSelf(), mark->heroIdx == 3);
-        if (mark->heroIdx == 3) EXPECT_EQ(mark->heroImage->sprite->name, "3_1");
-        if (mark->heroIdx == 4) EXPECT_EQ(mark->heroImage->sprite->name, "4");
+        if (mark->heroIdx == 3) {
+            EXPECT_EQ(mark->heroImage->sprite->name, "3_1");
+        }
+        if (mark->heroIdx == 4) {
+            EXPECT_EQ(mark->heroImage->sprite->name, "4");
+        }
     }
     map.CloseMap();
     EXPECT_TRUE(map.miniMap->activeSelf());

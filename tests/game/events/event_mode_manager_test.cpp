@@ -70,8 +70,9 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
         EXPECT_EQ(FreePanelOpen(), c.outcome == EntryCase::FreePanel);
         EXPECT_EQ(RubyPanelOpen(), c.outcome == EntryCase::RubyPanel);
         EXPECT_EQ(NoticeShown(), c.outcome == EntryCase::Empty ? Text("Event_Daily_Empty") : std::string());
-        if (c.outcome == EntryCase::RubyPanel)
+        if (c.outcome == EntryCase::RubyPanel) {
             EXPECT_EQ(start->additional_remain->text, Formatted("Event_Daily_Additional_Remain", c.rubyLeft));
+        }
         if (c.outcome == EntryCase::Starts) {
             const int32_t type = c.mode == 0 ? 11 : (c.mode == 1 ? 21 : 31);
             EXPECT_NE(LastStartType().find("\"byte_index\":\"" + std::to_string(type) + "\""),
@@ -142,7 +143,9 @@ TEST_F(EventModeTest, TowerPickerOffersOnlyOwnedHeroesOfItsWeaponFirst) {
     EXPECT_EQ(list[3].hero_index, 2);
     for (size_t i = 2; i < list.size(); ++i) {
         EXPECT_FALSE(start->hero_select_slots[i]->slot_btn->interactable) << "cell " << i;
-        if (i >= 4) EXPECT_FALSE(list[i].has_hero);
+        if (i >= 4) {
+            EXPECT_FALSE(list[i].has_hero);
+        }
     }
     for (size_t i = 5; i < list.size(); ++i) {
         const int32_t before = data->heroInfo[list[i - 1].hero_index].heroGrade;

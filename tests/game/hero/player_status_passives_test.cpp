@@ -511,7 +511,9 @@ TEST_F(RaidLineUpTest, TeammatesOfHero17RunItsShieldCycleAndHero16RaisesEveryone
         // The stored countdown of a former hero does not carry over: the first shield is up within a second.
         StepSeconds(1.1f);
         EXPECT_EQ(s.isOnHero17PassiveShield, c.cycle) << c.hero;
-        if (c.cycle) EXPECT_EQ(s.hero17PassiveShield, 1500);
+        if (c.cycle) {
+            EXPECT_EQ(s.hero17PassiveShield, 1500);
+        }
         Dismiss();
     }
 }

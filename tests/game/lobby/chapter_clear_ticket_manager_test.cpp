@@ -110,7 +110,9 @@ TEST_F(ClearTicketTest, TokenRowCountsWhatIsLeftOfTheDay) {
             chapters->OpenClearTicket_Evnet(c.type, 4);
         }
         EXPECT_EQ(Sweep()->readyTokenRow, *c.shown != '\0');
-        if (*c.shown) EXPECT_EQ(Sweep()->ready_token, c.shown);
+        if (*c.shown) {
+            EXPECT_EQ(Sweep()->ready_token, c.shown);
+        }
     }
     // The switch hides the row whatever the count.
     service->serverFlags[26] = true;

@@ -93,7 +93,9 @@ TEST_F(HeroMarkTest, MarkerShowsWhatTheHeroCanRead) {
         marks->markIdx = 0;
         marks->InitHeroMark(3);
         EXPECT_EQ(marks->isActive(0), c.shown);
-        if (c.shown) EXPECT_EQ(marks->heroMarks[0]->isSkinSpecial, c.skinStory);
+        if (c.shown) {
+            EXPECT_EQ(marks->heroMarks[0]->isSkinSpecial, c.skinStory);
+        }
     }
     marks->InitHeroMark(-1);
     EXPECT_FALSE(marks->isActive(1));

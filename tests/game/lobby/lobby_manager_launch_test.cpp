@@ -84,8 +84,9 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
         Settle();
         EXPECT_EQ(player->userEnergy, c.left);
         EXPECT_EQ(player->countStartTime != before, c.restarts);
-        if (c.restarts)
+        if (c.restarts) {
             EXPECT_LE(player->ServerNow() - player->countStartTime, engine::TimeSpan::FromSeconds(1));
+        }
         EXPECT_EQ(lobby->launchedScene, ScenesManager::kStage);
     }
     EXPECT_EQ(scripted->CountTo("/User/Game_Start_Check"), 0);

@@ -137,7 +137,9 @@ TEST_F(MysticCubeTest, TheSeasonBrowserShowsTheButtonsSkinsAndPityOfTheViewedSea
         EXPECT_EQ(Shown(cube->pity_obj), s.pity) << s.season;
         EXPECT_EQ(cube->limited_index_offset, s.middleSkin);
         EXPECT_EQ(scripted->CountTo(kLoad), s.loads) << s.season;
-        if (!s.pity) EXPECT_EQ(cube->pity_ment->text, Text("MysticCube_No_Pity"));
+        if (!s.pity) {
+            EXPECT_EQ(cube->pity_ment->text, Text("MysticCube_No_Pity"));
+        }
     }
     EXPECT_EQ(cube->pity_count->text, "12 / 200");
     EXPECT_EQ(cube->remain_time->text, "3" + Text("SeasonPass_Remain_Day") + " 4" +

@@ -105,11 +105,15 @@ TEST_F(ScriptedStageTest, ReviveChoicesFollowTheConnectionAndTheRubyAnswer) {
         EXPECT_EQ(PlayerStatus::instance->living, p.revived);
         EXPECT_EQ(run.gameState == GameState::Start, p.revived);
         EXPECT_EQ(run.gameState == GameState::End, p.ended);
-        if (p.ended) EXPECT_EQ(run.endResult, p.endResult);
+        if (p.ended) {
+            EXPECT_EQ(run.endResult, p.endResult);
+        }
         EXPECT_EQ(run.recheckConnectPanel->activeSelf(), p.retryPanel);
         EXPECT_EQ(run.rubyResurrectionButton->gameObject()->activeSelf(), p.rubyRetryButton);
         EXPECT_EQ(scripted->CountTo("/User/Buy_Resurrection_2"), p.buyReply ? 1 : 0);
-        if (p.buyReply) EXPECT_EQ(LastBody("/User/Buy_Resurrection_2")["random_seed"], seed);
+        if (p.buyReply) {
+            EXPECT_EQ(LastBody("/User/Buy_Resurrection_2")["random_seed"], seed);
+        }
         EXPECT_EQ(player->userRuby, p.revived && p.type == 0 ? p.rubies - 30 : p.rubies);
     }
 }

@@ -115,7 +115,9 @@ TEST_F(ResumeTest, TheResumedClearedRoomHoldsNoEnemiesAndTheHeroWalksOn) {
     ASSERT_TRUE(resumed.currentStageInfo);
     EXPECT_EQ(resumed.currentStageInfo->livingEnemyCount, 0);
     for (const auto& enemy : resumed.currentStageInfo->enemyList)
-        if (enemy) EXPECT_FALSE(enemy->gameObject()->activeInHierarchy());
+        if (enemy) {
+            EXPECT_FALSE(enemy->gameObject()->activeInHierarchy());
+        }
     resumed.gameState = GameState::Ready;
     resumed.SpawnPlayer();
     StepSeconds(2.0f);

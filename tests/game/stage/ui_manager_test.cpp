@@ -6,8 +6,8 @@
 #include "engine/input/input_injector.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/objects/encount_stage.h"
+#include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/story/story_manager.h"
 #include "tests/game/stage/stage_fixture.h"
@@ -192,8 +192,9 @@ TEST_F(StageTest, ChapterStoryPanelStartsItsPartAndPlacesTheStoryFigures) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("LocalStoryIdx", -1), c.storedIdx) << c.chapter << "/" << c.idx;
         const bool figures = ui.storyNPC && ui.storyNPC->gameObject()->activeSelf();
         EXPECT_EQ(figures, c.figures) << c.chapter << "/" << c.idx;
-        if (c.figures && figures)
+        if (c.figures && figures) {
             EXPECT_FLOAT_EQ(ui.storyNPC->transform()->position().z, c.figuresZ) << c.chapter << "/" << c.idx;
+        }
         if (c.chapter == 6) {
             EXPECT_FALSE(ui.playerLevelUI->activeSelf());
             EXPECT_EQ(PlayerStatus::instance->transform()->position(), engine::Vector3(0.0f, 0.0f, 2.0f));

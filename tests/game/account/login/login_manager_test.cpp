@@ -461,7 +461,9 @@ TEST_F(LoginSceneTest, SignUpAnswers) {
         EXPECT_EQ(Shown(login().caution_Panel), c.caution);
         EXPECT_EQ(Shown(login().ban_panel), c.ban);
         EXPECT_EQ(PopupManager::instance->close, c.popupClose);
-        if (c.caution) EXPECT_EQ(login().input_id->text(), "");
+        if (c.caution) {
+            EXPECT_EQ(login().input_id->text(), "");
+        }
     }
 }
 

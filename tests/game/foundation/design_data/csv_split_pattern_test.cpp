@@ -157,7 +157,9 @@ TEST(CSVSplitPattern, TableRowsFollowTheExpressionsOnLongRandomTables) {
                 while (!cleaned.empty() && cleaned.front() == '"') cleaned.erase(0, 1);
                 while (!cleaned.empty() && cleaned.back() == '"') cleaned.pop_back();
                 std::erase(cleaned, '\\');
-                if (row.values()[j].IsText()) EXPECT_EQ(*row.values()[j].AsText(), cleaned);
+                if (row.values()[j].IsText()) {
+                    EXPECT_EQ(*row.values()[j].AsText(), cleaned);
+                }
             }
         }
         EXPECT_EQ(next, rows.size()) << "text: " << ::testing::PrintToString(text);

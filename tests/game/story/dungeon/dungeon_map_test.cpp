@@ -62,9 +62,15 @@ TEST_F(DungeonMapTest, EveryShippedLayoutBuildsItsGrid) {
                 EXPECT_EQ(node->myIdxX, x);
                 EXPECT_EQ(node->myIdxY, y);
                 EXPECT_FALSE(node->isClear);
-                if (code == 0) EXPECT_EQ(node->nodeType, 0);
-                if (code == 1) EXPECT_EQ(node->nodeType, 1);
-                if (code == 2) EXPECT_EQ(node->nodeType, 3);
+                if (code == 0) {
+                    EXPECT_EQ(node->nodeType, 0);
+                }
+                if (code == 1) {
+                    EXPECT_EQ(node->nodeType, 1);
+                }
+                if (code == 2) {
+                    EXPECT_EQ(node->nodeType, 3);
+                }
                 if (code >= 3) {
                     EXPECT_GE(node->nodeType, 3);
                     EXPECT_LE(node->nodeType, 7);
@@ -72,7 +78,9 @@ TEST_F(DungeonMapTest, EveryShippedLayoutBuildsItsGrid) {
                 }
                 for (int32_t d = 0; d < 4; ++d) {
                     const DungeonNode* other = built.Neighbour(*node, d);
-                    if (node->GetHasPath(d)) EXPECT_NE(other, nullptr) << "door " << d;
+                    if (node->GetHasPath(d)) {
+                        EXPECT_NE(other, nullptr) << "door " << d;
+                    }
                     if (code <= 2) {
                         const bool derived = other && other->GetHasPath((d + 2) % 4);
                         EXPECT_EQ(node->GetHasPath(d), derived) << "door " << d;

@@ -141,7 +141,9 @@ TEST_F(PigBossTest, TheBossNeverDiesAndAsksForTheMiddleStoryAtHalfItsLife) {
         EXPECT_TRUE(status->living) << c.startHp << " - " << c.dmg;
         EXPECT_EQ(status->middleStoryRequests, c.middle ? 1 : 0) << c.startHp << " - " << c.dmg;
         EXPECT_EQ(combo->comboCnt, 0) << "the boss's hits are not counted";
-        if (c.dmg > c.startHp) EXPECT_EQ(status->currentHp, 0);
+        if (c.dmg > c.startHp) {
+            EXPECT_EQ(status->currentHp, 0);
+        }
     }
 }
 
