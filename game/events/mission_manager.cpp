@@ -525,6 +525,16 @@ void Mission_Manager::Notice(const char* key) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(Text(key));
 }
 
+void Mission_Manager::NoticeClaimRefusal(const std::string& code) {
+    if (code == "PASS") {
+        Notice("Lobby_Daily_ClearError_Detail");
+    } else if (code == "CHECK") {
+        Notice("Lobby_Daily_ReconnectError_Detail");
+    } else {
+        Notice("Lobby_ServerError_Detail");
+    }
+}
+
 void Mission_Manager::OpenReward(int32_t type, int32_t index, int32_t amount) {
     LobbyManager* lobby = LobbyManager::instance;
     if (lobby && lobby->notice_reward_manager)
@@ -604,12 +614,8 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
                 UpdateDailyMissionPanel();
                 CanRewardDailyMission();
                 CreditSeasonPass(points, false);
-            } else if (code == "PASS") {
-                Notice("Lobby_Daily_ClearError_Detail");
-            } else if (code == "CHECK") {
-                Notice("Lobby_Daily_ReconnectError_Detail");
             } else {
-                Notice("Lobby_ServerError_Detail");
+                NoticeClaimRefusal(code);
             }
         });
 }
@@ -645,12 +651,8 @@ void Mission_Manager::Clear_Mission_All() {
                 UpdateDailyMissionPanel();
                 CanRewardDailyMission();
                 CreditSeasonPass(points, true);
-            } else if (code == "PASS") {
-                Notice("Lobby_Daily_ClearError_Detail");
-            } else if (code == "CHECK") {
-                Notice("Lobby_Daily_ReconnectError_Detail");
             } else {
-                Notice("Lobby_ServerError_Detail");
+                NoticeClaimRefusal(code);
             }
         });
 }
@@ -812,12 +814,8 @@ void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
                 CheckWeeklyMissionReward();
                 UpdateWeeklyMissionPanel();
                 CanRewardWeeklyMission();
-            } else if (code == "PASS") {
-                Notice("Lobby_Daily_ClearError_Detail");
-            } else if (code == "CHECK") {
-                Notice("Lobby_Daily_ReconnectError_Detail");
             } else {
-                Notice("Lobby_ServerError_Detail");
+                NoticeClaimRefusal(code);
             }
         });
 }

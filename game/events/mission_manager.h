@@ -167,6 +167,9 @@ private:
     void DrawDailyChestClaimed(int32_t c);
     void CreditDailyChestExp();
     void Notice(const char* key);
+    // The notice of a refused mission claim: already claimed or not yet done ("PASS"), a stale session
+    // ("CHECK"), or any other failure.
+    void NoticeClaimRefusal(const std::string& code);
     void CloseWindow();
     void OpenReward(int32_t type, int32_t index, int32_t amount);
 
