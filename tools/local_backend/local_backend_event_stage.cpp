@@ -19,8 +19,10 @@ namespace local_backend {
 namespace {
 
 using fields::Add32;
+using fields::AppendItem;
 using fields::Clamp32;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Stored;
 
 using nlohmann::json;
@@ -202,22 +204,11 @@ Reply LocalBackend::EventStageResult(const json& request, int32_t kind) {
     for (const char* key : kItemArrays) {
         if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
     }
-    int64_t next = 1;
-    for (const auto& key : record["user_item_index"])
-        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
+    int64_t next = NextItemKey(record);
     if (next + static_cast<int64_t>(items.size()) > std::numeric_limits<int32_t>::max())
         return MsgReply("ERROR");
     const int64_t first = next;
-    for (const int64_t item : items) {
-        record["user_item_index"].push_back(next++);
-        record["item_index"].push_back(item);
-        record["item_grade"].push_back(1);
-        record["item_level"].push_back(1);
-        record["item_option_1"].push_back(0);
-        record["item_option_2"].push_back(0);
-        record["item_option_3"].push_back(0);
-        record["item_bookmark"].push_back(false);
-    }
+    for (const int64_t item : items) AppendItem(record, next++, item, 1);
 
     ordered_json body = ordered_json::object();
     body["msg"] = levelUp ? "LV" : "OK";

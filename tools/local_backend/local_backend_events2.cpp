@@ -20,7 +20,10 @@
 namespace local_backend {
 
 namespace {
+using fields::AppendItem;
+using fields::ArrayOf;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Rng;
 using fields::Roll;
 
@@ -71,11 +74,6 @@ void Add64(ordered_json& record, const char* key, int64_t amount) {
 
 ordered_json& ObjectOf(ordered_json& record, const char* key) {
     if (!record.contains(key) || !record[key].is_object()) record[key] = ordered_json::object();
-    return record[key];
-}
-
-ordered_json& ArrayOf(ordered_json& record, const char* key) {
-    if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
     return record[key];
 }
 
@@ -215,18 +213,8 @@ int32_t SeasonChroma(int64_t season, bool second) {
 
 // Appends a new item of `grade` (0..4) to the record's inventory and gives its inventory key.
 int64_t AddItem(ordered_json& record, int64_t item, int32_t grade) {
-    ordered_json& keys = ArrayOf(record, "user_item_index");
-    int64_t next = 1;
-    for (const auto& key : keys) {
-        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-    }
-    keys.push_back(next);
-    ArrayOf(record, "item_index").push_back(item);
-    ArrayOf(record, "item_grade").push_back(grade + 1);  // stored grades count from 1
-    ArrayOf(record, "item_level").push_back(1);
-    for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
-        ArrayOf(record, key).push_back(0);
-    ArrayOf(record, "item_bookmark").push_back(false);
+    const int64_t next = NextItemKey(record);
+    AppendItem(record, next, item, grade + 1);  // stored grades count from 1
     return next;
 }
 

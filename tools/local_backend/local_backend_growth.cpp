@@ -21,8 +21,10 @@ namespace local_backend {
 
 namespace {
 
+using fields::At;
 using fields::MsgReply;
 using fields::Number;
+using fields::PositionOf;
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -56,23 +58,6 @@ bool FlagField(const json& request, const char* key) {
 int64_t Stored(const ordered_json& object, const std::string& key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array()) return std::nullopt;
-    for (size_t k = 0; k < it->size(); ++k) {
-        if ((*it)[k].is_number_integer() && (*it)[k].get<int64_t>() == value) return k;
-    }
-    return std::nullopt;
-}
-
-std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array() || k >= it->size() || !(*it)[k].is_number_integer()) {
-        return std::nullopt;
-    }
-    return (*it)[k].get<int64_t>();
 }
 
 using design_table::ReadColumns;

@@ -20,7 +20,9 @@ namespace local_backend {
 
 namespace {
 
+using fields::At;
 using fields::Number;
+using fields::PositionOf;
 using fields::Stored;
 
 using nlohmann::json;
@@ -46,26 +48,6 @@ std::optional<size_t> SlotOfType(int64_t type) {
     if (type >= 1 && type <= 3) return 0;
     if (type >= 4 && type <= 8) return static_cast<size_t>(type - 3);
     return std::nullopt;
-}
-
-// Position of `value` in the record's array `key`; absent when the array lacks it.
-std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array()) return std::nullopt;
-    for (size_t k = 0; k < it->size(); ++k) {
-        const ordered_json& element = (*it)[k];
-        if (element.is_number_integer() && element.get<int64_t>() == value) return k;
-    }
-    return std::nullopt;
-}
-
-// Element k of the record's array `key` as a whole number; absent when missing or not a number.
-std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array() || k >= it->size() || !(*it)[k].is_number_integer()) {
-        return std::nullopt;
-    }
-    return (*it)[k].get<int64_t>();
 }
 
 // One line of a comma-separated table: fields split on commas outside double quotes.

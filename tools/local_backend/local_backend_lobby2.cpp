@@ -27,9 +27,11 @@ namespace local_backend {
 namespace {
 
 using fields::Add32;
+using fields::AppendItem;
 using fields::Clamp32;
 using fields::Flag;
 using fields::JsonReply;
+using fields::NextItemKey;
 using fields::Number;
 using fields::Rng;
 using fields::Stored;
@@ -207,22 +209,12 @@ bool LocalBackend::GrantSweepItems(ordered_json& record, int64_t count, ordered_
     for (const char* key : kItemArrays) {
         if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
     }
-    int64_t next = 1;
-    for (const auto& key : record["user_item_index"]) {
-        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-    }
+    int64_t next = NextItemKey(record);
     if (next + count > std::numeric_limits<int32_t>::max()) return false;
     for (int64_t k = 0; k < count; ++k) {
         const std::optional<int32_t> item = RollItem();
         if (!item) return false;
-        record["user_item_index"].push_back(next);
-        record["item_index"].push_back(*item);
-        record["item_grade"].push_back(1);
-        record["item_level"].push_back(1);
-        record["item_option_1"].push_back(0);
-        record["item_option_2"].push_back(0);
-        record["item_option_3"].push_back(0);
-        record["item_bookmark"].push_back(false);
+        AppendItem(record, next, *item, 1);
         body["user_item_index"].push_back(next);
         body["item_index"].push_back(*item);
         ++next;

@@ -21,7 +21,9 @@ namespace local_backend {
 
 namespace {
 
+using fields::AppendItem;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Stored;
 
 using nlohmann::json;
@@ -577,24 +579,8 @@ Reply LocalBackend::AttendReward(const json& request, int32_t board) {
     if (itemDay) {
         const std::optional<int32_t> item = RollItem();
         if (!item) return MsgReply("ERROR");
-        int64_t key = 0;
-        const auto indexes = record.find("user_item_index");
-        if (indexes != record.end() && indexes->is_array()) {
-            for (const auto& k : *indexes) {
-                if (k.is_number_integer()) key = std::max(key, k.get<int64_t>());
-            }
-        }
-        ++key;
-        const std::pair<const char*, int64_t> values[] = {
-            {"user_item_index", key}, {"item_index", *item}, {"item_grade", *ItemDayGrade(*day)},
-            {"item_level", 1},        {"item_option_1", 0},  {"item_option_2", 0},
-            {"item_option_3", 0}};
-        for (const auto& [name, value] : values) {
-            if (!record[name].is_array()) record[name] = ordered_json::array();
-            record[name].push_back(value);
-        }
-        if (!record["item_bookmark"].is_array()) record["item_bookmark"] = ordered_json::array();
-        record["item_bookmark"].push_back(false);
+        const int64_t key = NextItemKey(record);
+        AppendItem(record, key, *item, *ItemDayGrade(*day));
         body["msg"] = "OK";
         body["item_user_index"] = key;
         body["item_index"] = *item;

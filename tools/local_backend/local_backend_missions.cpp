@@ -22,7 +22,9 @@ namespace local_backend {
 
 namespace {
 
+using fields::AppendItem;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Number;
 
 using nlohmann::json;
@@ -143,12 +145,6 @@ void CreditPass(SeasonPassState& pass, int64_t points, bool claimAll) {
         pass.level = kPassLevels;
         pass.exp = To32((reached - kPassLevels) * kPassExpPerLevel + total % kPassExpPerLevel);
     }
-}
-
-// The record's inventory arrays, each made an array when missing or damaged.
-ordered_json& ArrayOf(ordered_json& record, const char* key) {
-    if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
-    return record[key];
 }
 
 }  // namespace
@@ -548,18 +544,8 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
         case 14: {
             const std::optional<int32_t> item = RollItem();
             if (!item) return MsgReply("ERROR");
-            ordered_json& keys = ArrayOf(record, "user_item_index");
-            int64_t next = 1;
-            for (const auto& key : keys) {
-                if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-            }
-            keys.push_back(next);
-            ArrayOf(record, "item_index").push_back(*item);
-            ArrayOf(record, "item_grade").push_back(type - 10 + 1);  // stored grades count from 1
-            ArrayOf(record, "item_level").push_back(1);
-            for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
-                ArrayOf(record, key).push_back(0);
-            ArrayOf(record, "item_bookmark").push_back(false);
+            const int64_t next = NextItemKey(record);
+            AppendItem(record, next, *item, type - 10 + 1);  // stored grades count from 1
             body["msg"] = "OK2";
             body["reward_item_user_index"] = next;
             body["reward_item_index"] = *item;

@@ -29,6 +29,7 @@ namespace local_backend {
 namespace {
 
 using fields::Add32;
+using fields::ArrayOf;
 using fields::Clamp32;
 using fields::Flag;
 using fields::MsgReply;
@@ -41,12 +42,6 @@ using nlohmann::ordered_json;
 std::string StoredText(const ordered_json& record, const char* key) {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-ordered_json& ArrayOf(ordered_json& record, const char* key) {
-    ordered_json& value = record[key];
-    if (!value.is_array()) value = ordered_json::array();
-    return value;
 }
 
 constexpr const char* kHeroArrays[] = {"hero_level",    "hero_upgrade", "hero_skin",     "hero_chroma",

@@ -20,8 +20,11 @@ namespace local_backend {
 
 namespace {
 
+using fields::AppendItem;
+using fields::ArrayOf;
 using fields::JsonReply;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Number;
 using fields::Rng;
 using fields::Roll;
@@ -68,11 +71,6 @@ bool StoredFlag(const ordered_json& record, const char* key) {
     return it != record.end() && it->is_boolean() && it->get<bool>();
 }
 
-ordered_json& ArrayOf(ordered_json& record, const char* key) {
-    if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
-    return record[key];
-}
-
 int32_t To32(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -111,18 +109,8 @@ struct DrawnItem {
 
 // Adds one item to the record's inventory arrays; its key is one above the highest in use.
 DrawnItem AddItem(ordered_json& record, int32_t itemIndex, int32_t grade) {
-    ordered_json& keys = ArrayOf(record, "user_item_index");
-    int64_t next = 1;
-    for (const auto& key : keys) {
-        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-    }
-    keys.push_back(next);
-    ArrayOf(record, "item_index").push_back(itemIndex);
-    ArrayOf(record, "item_grade").push_back(grade + 1);
-    ArrayOf(record, "item_level").push_back(1);
-    for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
-        ArrayOf(record, key).push_back(0);
-    ArrayOf(record, "item_bookmark").push_back(false);
+    const int64_t next = NextItemKey(record);
+    AppendItem(record, next, itemIndex, grade + 1);
     return DrawnItem{next, itemIndex, grade};
 }
 

@@ -23,8 +23,10 @@ namespace local_backend {
 
 namespace {
 
+using fields::AppendItem;
 using fields::JsonReply;
 using fields::MsgReply;
+using fields::NextItemKey;
 using fields::Number;
 using fields::Rng;
 using fields::Roll;
@@ -61,11 +63,6 @@ std::optional<int64_t> IntField(const json& request, const char* key) {
 void Add(ordered_json& record, const char* key, int64_t amount) {
     const int64_t sum = Stored(record, key) + amount;
     record[key] = std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max());
-}
-
-ordered_json& ArrayOf(ordered_json& record, const char* key) {
-    if (!record.contains(key) || !record[key].is_array()) record[key] = ordered_json::array();
-    return record[key];
 }
 
 bool Bit(const ordered_json& record, const char* key, int32_t bit) {
@@ -257,18 +254,8 @@ CubePrize RollCubePrize(ordered_json& record, int64_t season, const LocalBackend
         // Items of grade 2 (blue), 3 (purple) or 4 (pink), rarer the higher.
         const int32_t g = r < 79 ? 2 : r < 84 ? 3 : 4;
         const int32_t item = cubeItems[static_cast<size_t>(Roll(static_cast<int32_t>(cubeItems.size())))];
-        ordered_json& keys = ArrayOf(record, "user_item_index");
-        int64_t next = 1;
-        for (const auto& key : keys) {
-            if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
-        }
-        keys.push_back(next);
-        ArrayOf(record, "item_index").push_back(item);
-        ArrayOf(record, "item_grade").push_back(g + 1);
-        ArrayOf(record, "item_level").push_back(1);
-        for (const char* key : {"item_option_1", "item_option_2", "item_option_3"})
-            ArrayOf(record, key).push_back(0);
-        ArrayOf(record, "item_bookmark").push_back(false);
+        const int64_t next = NextItemKey(record);
+        AppendItem(record, next, item, g + 1);
         return CubePrize{4 + g,
                          static_cast<int32_t>(std::min<int64_t>(next, std::numeric_limits<int32_t>::max())),
                          item, 0, 0};

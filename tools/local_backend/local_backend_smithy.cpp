@@ -24,8 +24,10 @@ namespace local_backend {
 
 namespace {
 
+using fields::At;
 using fields::MsgReply;
 using fields::Number;
+using fields::PositionOf;
 using fields::Stored;
 
 using nlohmann::json;
@@ -65,23 +67,6 @@ std::optional<std::string> TextField(const json& request, const char* key) {
     const auto it = request.find(key);
     if (it == request.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
-}
-
-std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array()) return std::nullopt;
-    for (size_t k = 0; k < it->size(); ++k) {
-        if ((*it)[k].is_number_integer() && (*it)[k].get<int64_t>() == value) return k;
-    }
-    return std::nullopt;
-}
-
-std::optional<int64_t> At(const ordered_json& record, const char* key, size_t k) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array() || k >= it->size() || !(*it)[k].is_number_integer()) {
-        return std::nullopt;
-    }
-    return (*it)[k].get<int64_t>();
 }
 
 int32_t To32(int64_t value) {

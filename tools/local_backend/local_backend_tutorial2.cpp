@@ -23,8 +23,10 @@ namespace local_backend {
 
 namespace {
 
+using fields::AppendItem;
 using fields::Clamp32;
 using fields::Number;
+using fields::PositionOf;
 using fields::Stored;
 
 using nlohmann::json;
@@ -35,15 +37,6 @@ std::optional<int64_t> Ranged(const json& request, const char* key, int64_t low,
     const std::optional<int64_t> value = Number(request, key);
     if (!value || *value < low || *value > high) return std::nullopt;
     return value;
-}
-
-std::optional<size_t> PositionOf(const ordered_json& record, const char* key, int64_t value) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_array()) return std::nullopt;
-    for (size_t k = 0; k < it->size(); ++k) {
-        if ((*it)[k].is_number_integer() && (*it)[k].get<int64_t>() == value) return k;
-    }
-    return std::nullopt;
 }
 
 // The arrays of the record's items, parallel, one element per item.
@@ -127,14 +120,7 @@ Reply LocalBackend::TutorialSave(const json& request) {
     if (*step == kBoxStep) {
         if (!ItemArraysSound(record) || PositionOf(record, "user_item_index", kBoxItemKey))
             return Raw("ERROR");
-        record["user_item_index"].push_back(kBoxItemKey);
-        record["item_index"].push_back(kBoxItemNumber);
-        record["item_grade"].push_back(kBoxItemGrade);
-        record["item_level"].push_back(1);
-        record["item_option_1"].push_back(kBoxItemOption);
-        record["item_option_2"].push_back(0);
-        record["item_option_3"].push_back(0);
-        record["item_bookmark"].push_back(false);
+        AppendItem(record, kBoxItemKey, kBoxItemNumber, kBoxItemGrade, kBoxItemOption);
         CountShopMission(record, ShopMission::GoldBox);
     }
     if (*step == kLevelUpStep || *step == kArmorStep) {

@@ -60,6 +60,58 @@ inline void Add32(nlohmann::ordered_json& record, const char* key, int64_t amoun
     record[key] = Clamp32(Stored(record, key) + amount);
 }
 
+// The record's array `key`, made an empty array when it is missing or not one.
+inline nlohmann::ordered_json& ArrayOf(nlohmann::ordered_json& record, const char* key) {
+    if (!record.contains(key) || !record[key].is_array()) record[key] = nlohmann::ordered_json::array();
+    return record[key];
+}
+
+// Position of `value` in the record's array `key`; absent when the array lacks it.
+inline std::optional<size_t> PositionOf(const nlohmann::ordered_json& record, const char* key,
+                                        int64_t value) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array()) return std::nullopt;
+    for (size_t k = 0; k < it->size(); ++k) {
+        const nlohmann::ordered_json& element = (*it)[k];
+        if (element.is_number_integer() && element.get<int64_t>() == value) return k;
+    }
+    return std::nullopt;
+}
+
+// Element k of the record's array `key` as a whole number; absent when missing or not a number.
+inline std::optional<int64_t> At(const nlohmann::ordered_json& record, const char* key, size_t k) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array() || k >= it->size() || !(*it)[k].is_number_integer()) {
+        return std::nullopt;
+    }
+    return (*it)[k].get<int64_t>();
+}
+
+// The inventory key a new item of the record takes: one above the highest in use, 1 for the first.
+inline int64_t NextItemKey(const nlohmann::ordered_json& record) {
+    int64_t next = 1;
+    const auto it = record.find("user_item_index");
+    if (it == record.end() || !it->is_array()) return next;
+    for (const auto& key : *it) {
+        if (key.is_number_integer()) next = std::max(next, key.get<int64_t>() + 1);
+    }
+    return next;
+}
+
+// Appends a new item to the record's parallel item arrays under inventory key `key`: `grade` as stored
+// (counted from 1), level 1, first option `option1`, the other options 0, not bookmarked.
+inline void AppendItem(nlohmann::ordered_json& record, int64_t key, int64_t item, int64_t grade,
+                       int64_t option1 = 0) {
+    ArrayOf(record, "user_item_index").push_back(key);
+    ArrayOf(record, "item_index").push_back(item);
+    ArrayOf(record, "item_grade").push_back(grade);
+    ArrayOf(record, "item_level").push_back(1);
+    ArrayOf(record, "item_option_1").push_back(option1);
+    ArrayOf(record, "item_option_2").push_back(0);
+    ArrayOf(record, "item_option_3").push_back(0);
+    ArrayOf(record, "item_bookmark").push_back(false);
+}
+
 inline Reply JsonReply(const nlohmann::ordered_json& body) {
     return Reply{200, body.dump()};
 }
