@@ -140,29 +140,26 @@ public:
         bool mysticCubeRunning = true;
         std::map<int32_t, int32_t> skinHeroes;
 
-        // The event stages (local_backend_event_stage.cpp), from "EventStage_Enemy_Info" by row (event
-        // level 1 is row 0): what one kill can bring (a normal enemy's and a boss's gold and experience)
-        // and the amounts of a scroll box. A level missing here is refused.
+        // The event stages (local_backend_event_stage.cpp) and their sweeps (local_backend_lobby2.cpp),
+        // from "EventStage_Enemy_Info" by row (event level 1 is row 0): what one kill can bring (a
+        // normal enemy's and a boss's gold and experience) and the amounts of a scroll box, each within
+        // 32 bits. A level missing here is refused.
         struct EventStageRow {
-            int32_t enemyGold = 0;
-            int32_t enemyExp = 0;
-            int32_t bossGold = 0;
-            int32_t bossExp = 0;
-            int32_t dropMin = 0;
-            int32_t dropMax = 0;
+            int64_t enemyGold = 0;
+            int64_t enemyExp = 0;
+            int64_t bossGold = 0;
+            int64_t bossExp = 0;
+            int64_t dropMin = 0;
+            int64_t dropMax = 0;
         };
         std::vector<EventStageRow> eventStages;
         // Chapter select's sweeps (local_backend_lobby2.cpp), from "Stage_Info" (by row, chapter * 5 +
-        // stage from 0) and "EventStage_Enemy_Info" (by adventure level from 0).
+        // stage from 0).
         struct SweepStage {
             int64_t monsterGold = 0, monsterExp = 0, bossGold = 0, bossExp = 0;
             int64_t scrollKind1 = 0, scrollKind2 = 0, scrolls = 0, itemDrop = 0;
         };
-        struct SweepEvent {
-            int64_t enemyGold = 0, enemyExp = 0, bossGold = 0, bossExp = 0, dropMin = 0, dropMax = 0;
-        };
         std::vector<SweepStage> sweepStages;
-        std::vector<SweepEvent> sweepEvents;
         // The tax income (local_backend_mail.cpp), from "Tax_Chapter_Info" by progress step (chapter
         // progress / 20) and "Tax_Hero_Info" by hero number: a hero's bonus kind (99 gold percent, else
         // the scroll kind 0 to 8) and its amounts from one and from four stars.

@@ -96,12 +96,12 @@ bool LocalBackend::LoadEventStageTable(const std::string& folder, std::string* e
     configuration_.eventStages.clear();
     for (const auto& row : rows) {
         Configuration::EventStageRow r;
-        r.enemyGold = static_cast<int32_t>(Clamp32(row[0]));
-        r.enemyExp = static_cast<int32_t>(Clamp32(row[1]));
-        r.bossGold = static_cast<int32_t>(Clamp32(row[2]));
-        r.bossExp = static_cast<int32_t>(Clamp32(row[3]));
-        r.dropMin = static_cast<int32_t>(Clamp32(row[4]));
-        r.dropMax = static_cast<int32_t>(Clamp32(row[5]));
+        r.enemyGold = Clamp32(row[0]);
+        r.enemyExp = Clamp32(row[1]);
+        r.bossGold = Clamp32(row[2]);
+        r.bossExp = Clamp32(row[3]);
+        r.dropMin = Clamp32(row[4]);
+        r.dropMax = Clamp32(row[5]);
         configuration_.eventStages.push_back(r);
     }
     return true;

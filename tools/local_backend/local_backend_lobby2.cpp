@@ -86,20 +86,15 @@ int32_t LocalBackend::ChapterNametag(int64_t chapter) {
 }
 
 bool LocalBackend::LoadLobby2Tables(const std::string& folder, std::string* error) {
-    std::vector<std::vector<int64_t>> stages, events;
+    std::vector<std::vector<int64_t>> stages;
     if (!design_table::ReadColumns(folder + "/Stage_Info.csv",
                                    {"Monster_Gold", "Monster_Exp", "Boss_Gold", "Boss_Exp", "Scroll_Type_1",
                                     "Scroll_Type_2", "Scroll_Amount", "Scroll_Drop", "Item_Drop"},
-                                   &stages, error) ||
-        !design_table::ReadColumns(folder + "/EventStage_Enemy_Info.csv",
-                                   {"Stage_Enemy_Gold", "Stage_Enemy_Exp", "Stage_Boss_Gold",
-                                    "Stage_Boss_Exp", "Stage_Drop_Min", "Stage_Drop_Max"},
-                                   &events, error)) {
+                                   &stages, error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
     configuration_.sweepStages.clear();
-    configuration_.sweepEvents.clear();
     for (const auto& row : stages) {
         Configuration::SweepStage s;
         s.monsterGold = row[0];
@@ -111,9 +106,6 @@ bool LocalBackend::LoadLobby2Tables(const std::string& folder, std::string* erro
         s.scrolls = row[6] * row[7];
         s.itemDrop = row[8];
         configuration_.sweepStages.push_back(s);
-    }
-    for (const auto& row : events) {
-        configuration_.sweepEvents.push_back({row[0], row[1], row[2], row[3], row[4], row[5]});
     }
     return true;
 }
@@ -270,8 +262,8 @@ Reply LocalBackend::EventSweep(const json& request, int32_t type) {
     if (!user || !level) return Code("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Code("ERROR");
-    if (*level < 1 || *level > static_cast<int64_t>(configuration_.sweepEvents.size())) return Code("OVER");
-    const Configuration::SweepEvent& e = configuration_.sweepEvents[static_cast<size_t>(*level - 1)];
+    if (*level < 1 || *level > static_cast<int64_t>(configuration_.eventStages.size())) return Code("OVER");
+    const Configuration::EventStageRow& e = configuration_.eventStages[static_cast<size_t>(*level - 1)];
     ordered_json& record = account->record;
     if (Stored(record, "clear_ticket") < 1) return Code("NO");
     if (Stored(record, "energy") < kEventSweepEnergy) return Code("NEED");
