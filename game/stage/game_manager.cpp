@@ -820,33 +820,39 @@ void GameManager::UpdateSplitBossHpBar() {
 
 // ---- room dressing ----
 
-void GameManager::SpawnOnSpot(StageInfo& stage, const engine::Prefab& prefab, int32_t enemyIdx, int32_t spot,
+void GameManager::SpawnOnSpot(StageInfo& room, const engine::Prefab& prefab, int32_t enemyIdx, int32_t spot,
                               const engine::Vector3& at) {
-    StageInfo* room = &stage;
-    engine::Transform* holder = room->monsterParent ? room->monsterParent->transform() : room->transform();
+    engine::Transform* holder = room.monsterParent ? room.monsterParent->transform() : room.transform();
     engine::GameObject* enemy = engine::Instantiate(prefab, holder);
+    if (!enemy) return;
+    if (EnemyStatus* lead = AddToRoom(room, *enemy, enemyIdx, at)) lead->spawnPos = spot;
+}
+
+EnemyStatus* GameManager::AddToRoom(StageInfo& room, engine::GameObject& enemy, int32_t enemyIdx,
+                                    const engine::Vector3& at) {
+    const auto placeAt = [&at](EnemyStatus& status) {
+        const engine::Vector3 own = status.transform()->position();
+        status.transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+    };
     if (enemyIdx == 40 || enemyIdx == 2) {
-        Split* split = enemy->GetComponent<Split>();
+        Split* split = enemy.GetComponent<Split>();
         if (split && split->parent) {
-            room->AddEnemy(split->parent.get());
-            split->parent->spawnPos = spot;
-            const engine::Vector3 own = split->parent->transform()->position();
-            split->parent->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+            room.AddEnemy(split->parent.get());
+            placeAt(*split->parent);
             for (const auto& child : split->children) {
                 if (!child) continue;
                 child->isSplit = true;
                 child->splitParent = split->parent.get();
-                room->AddEnemy(child.get());
+                room.AddEnemy(child.get());
             }
-            return;
+            return split->parent.get();
         }
     }
-    EnemyStatus* status = enemy->GetComponent<EnemyStatus>();
-    if (!status) return;
-    room->AddEnemy(status);
-    status->spawnPos = spot;
-    const engine::Vector3 own = enemy->transform()->position();
-    enemy->transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
+    EnemyStatus* status = enemy.GetComponent<EnemyStatus>();
+    if (!status) return nullptr;
+    room.AddEnemy(status);
+    placeAt(*status);
+    return status;
 }
 
 // ---- room clear ----
@@ -862,6 +868,10 @@ void GameManager::BeginRoomClear() {
             status->OnHeroPassiveEffect();
         }
     }
+    ReleaseDrops();
+}
+
+void GameManager::ReleaseDrops() {
     for (const auto& ball : expBalls) {
         if (ball && ball->isUsed) {
             ball->canMove = true;

@@ -222,10 +222,17 @@ public:
     // The start of a room's clear: the state turns Clear, the passives that count cleared rooms refresh,
     // and the room's drop balls and item boxes fly to the hero.
     void BeginRoomClear();
+    // The room's drop balls and item boxes fly to the hero and can be picked up.
+    void ReleaseDrops();
     // An enemy of the template made in a room on its spawn spot `spot`, standing at `at` (its own
     // height kept); a splitting enemy enters with its children.
     static void SpawnOnSpot(StageInfo& room, const engine::Prefab& prefab, int32_t enemyIdx, int32_t spot,
                             const engine::Vector3& at);
+    // Enters the made enemy `enemy` of template `enemyIdx` into the room, standing at `at` (its own
+    // height kept): a splitting enemy (2, 40) enters as its parent and its children, the children marked
+    // as its parts. Gives the enemy that leads (a split's parent), or null when it has no status.
+    static EnemyStatus* AddToRoom(StageInfo& room, engine::GameObject& enemy, int32_t enemyIdx,
+                                  const engine::Vector3& at);
     virtual void DropItem(const engine::Vector3& _pos);
     virtual void SetStageUI();
     virtual engine::Routine MoveToNextStageCoroutine();

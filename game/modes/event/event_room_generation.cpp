@@ -105,31 +105,9 @@ void EventGameManager::PlaceEnemyAt(int32_t enemyIdx, const engine::Vector3& at)
     const engine::Prefab* prefab = LoadEnemyPrefab(enemyIdx);
     if (!room || !prefab) return;
     engine::GameObject* enemy = engine::Instantiate(*prefab, room->transform());
-    const auto placeAt = [&at](EnemyStatus& status) {
-        const engine::Vector3 own = status.transform()->position();
-        status.transform()->SetPosition(engine::Vector3(at.x, own.y, at.z));
-    };
-    if (enemyIdx == 2 || enemyIdx == 40) {
-        Split* split = enemy->GetComponent<Split>();
-        tempSplit = split;
-        if (split && split->parent) {
-            tempEnemyStatus = split->parent.get();
-            room->AddEnemy(split->parent.get());
-            placeAt(*split->parent);
-            for (const auto& child : split->children) {
-                if (!child) continue;
-                child->isSplit = true;
-                child->splitParent = split->parent.get();
-                room->AddEnemy(child.get());
-            }
-            return;
-        }
-    }
-    EnemyStatus* status = enemy->GetComponent<EnemyStatus>();
-    tempEnemyStatus = status;
-    if (!status) return;
-    room->AddEnemy(status);
-    placeAt(*status);
+    if (!enemy) return;
+    if (enemyIdx == 2 || enemyIdx == 40) tempSplit = enemy->GetComponent<Split>();
+    tempEnemyStatus = AddToRoom(*room, *enemy, enemyIdx, at);
 }
 
 int32_t EventGameManager::ChapterOfSection(int32_t section) const {

@@ -514,17 +514,7 @@ void TopPathGameManager::IsClearStage() {
         if (gameState != GameState::Clear) {
             gameState = GameState::Clear;
             if (PlayerStatus::instance) PlayerStatus::instance->HeroPassive5();
-            for (const auto& ball : expBalls) {
-                if (ball && ball->isUsed) {
-                    ball->canMove = true;
-                    if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
-                }
-            }
-            for (const auto& box : dropItemBoxes) {
-                if (!box) continue;
-                box->canMove = true;
-                if (box->enterCollider) box->enterCollider->SetEnabled(true);
-            }
+            ReleaseDrops();
             if (currentStage >= tower_rules::kTopFloor) {
                 EndGame(true);
             } else if (currentStage % 10 == 0 && currentStage > 0) {

@@ -725,17 +725,7 @@ void DungeonGameManager::IsClearStage() {
             }
             map.UpdateMiniMap();
         }
-        for (const auto& ball : expBalls) {
-            if (ball && ball->isUsed) {
-                ball->canMove = true;
-                if (ball->enterCollider) ball->enterCollider->SetEnabled(true);
-            }
-        }
-        for (const auto& box : dropItemBoxes) {
-            if (!box) continue;
-            box->canMove = true;
-            if (box->enterCollider) box->enterCollider->SetEnabled(true);
-        }
+        ReleaseDrops();
     }
     dropItemBoxes.clear();
 }
