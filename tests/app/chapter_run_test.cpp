@@ -2,7 +2,10 @@
 // of content/data/scripts/chapter1_run.txt fights through the twenty rooms to the boss and the result.
 // Chapter 1 is played twice with one seed, and both runs log the same; chapter 2 once.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +28,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/run/stage_info.h"
+#include "tools/local_backend/local_backend.h"
 
 namespace {
 
@@ -34,6 +38,14 @@ struct RunOutcome {
     bool ended = false;
     bool cleared = false;
     std::string failure;
+    // What the run's result reports: rooms cleared, kills, the run's goods (scroll kinds 0 to 8, gold,
+    // experience), the stage's two scroll kinds and the found items.
+    int32_t roomsCleared = 0;
+    int32_t kills = 0;
+    std::array<int32_t, 11> goods{};
+    int32_t scrollKind1 = 0;
+    int32_t scrollKind2 = 0;
+    std::string items;
 };
 
 // One stage run of chapter index `chapter`, stage 1, by the scripted player with a hero of the given
@@ -113,6 +125,12 @@ RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack = 300, int3
         if (game->gameState == GameState::End) {
             out.ended = true;
             out.cleared = game->endedCleared;
+            out.roomsCleared = std::max(0, game->currentStage - (out.cleared ? 0 : 1));
+            out.kills = game->killEnemyCount;
+            out.goods = game->tempAcquiredGoods;
+            out.scrollKind1 = game->chapterInfo.scroll_type_1;
+            out.scrollKind2 = game->chapterInfo.scroll_type_2;
+            out.items = game->acquiredItem;
             const PlayerStatus* hero = PlayerStatus::instance;
             out.log.push_back(std::string("ended ") + (out.cleared ? "cleared" : "failed") + " in room " +
                               std::to_string(game->currentStage) + " at frame " + std::to_string(frame) +
@@ -130,6 +148,48 @@ TEST(Chapter1Run, ScriptedPlayerReachesTheBossAndTheResultTheSameWayTwice) {
     EXPECT_TRUE(first.ended);
     const RunOutcome second = RunChapter(0, 7);
     EXPECT_EQ(first.log, second.log);
+}
+
+// The backend, which bounds a result by what the stage's rooms and drops could give, takes the result
+// of a whole played run: its kills, gold, experience, scrolls and found items.
+TEST(Chapter1Run, TheBackendTakesTheResultOfAWholeRun) {
+    const RunOutcome run = RunChapter(0, 7);
+    ASSERT_TRUE(run.failure.empty()) << run.failure;
+    ASSERT_TRUE(run.ended);
+    local_backend::LocalBackend backend;
+    ASSERT_TRUE(backend.Start(0, ":memory:"));
+    std::string error;
+    ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
+    int64_t user = 0;
+    ASSERT_EQ(backend.WithStore([&](local_backend::BackendStore& store) {
+        return store.AddUser("Runner", "device-run", "uid", "Korean", "A", &user);
+    }),
+              local_backend::AddUserResult::Ok);
+    const std::string id = std::to_string(user);
+    const auto msg = [](const local_backend::Reply& reply) {
+        const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+        return body.is_object() ? body.value("msg", std::string()) : reply.body;
+    };
+    ASSERT_EQ(msg(backend.Handle("/User/Game_Start",
+                                 nlohmann::json{{"user_index", id}, {"byte_index", "0"}}.dump())),
+              "OK");
+    const auto kind = [&run](int32_t k) { return k >= 0 && k < 9 ? run.goods[static_cast<size_t>(k)] : 0; };
+    const nlohmann::json result = {{"user_index", id},
+                                   {"game_type", "False"},
+                                   {"chapter", "1"},
+                                   {"stage", "1"},
+                                   {"clear_stage", std::to_string(run.roomsCleared)},
+                                   {"monster_kill", std::to_string(run.kills)},
+                                   {"result_gold", std::to_string(run.goods[9] * 120 / 100)},
+                                   {"result_exp", std::to_string(run.goods[10])},
+                                   {"result_scroll_hero", std::to_string(run.goods[0])},
+                                   {"result_scroll_1", std::to_string(kind(run.scrollKind1))},
+                                   {"result_scroll_2", std::to_string(kind(run.scrollKind2))},
+                                   {"result_item", run.items},
+                                   {"weapon_type", "2"},
+                                   {"random_seed", "wholeRun"}};
+    EXPECT_EQ(msg(backend.Handle("/User/Game_Result_Renewal", result.dump())), "OK") << result.dump();
+    backend.Stop();
 }
 
 }  // namespace

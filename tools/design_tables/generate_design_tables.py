@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample design tables of content/data/Tables.
 
-The rows are small and regular: 22 heroes, 16 items, 8 chapters of 5 stages with their enemies and
+The rows are small and regular: 22 heroes, 33 items, 8 chapters of 5 stages with their enemies and
 bosses, missions, tax rows, and the speech, portrait and comic tables. Localised columns exist for all
 14 language codes; the English text is the source, and the other languages carry it behind their code
 ("[DE] ...") until translated tables replace them.
@@ -194,6 +194,17 @@ ITEMS = [  # name, type, main stat slot, base value, fixed options [(slot, value
     ("Iron Bracelet", 6, 20, 80, [(-1, 0), (-1, 0)]), ("Silver Bracelet", 6, 0, 10, [(-1, 0), (-1, 0)]),
     ("Pearl Earring", 7, 16, 5, [(-1, 0), (-1, 0)]), ("Moon Earring", 7, 0, 9, [(-1, 0), (-1, 0)]),
     ("Old Amulet", 8, 20, 90, [(-1, 0), (-1, 0)]), ("Jade Necklace", 8, 0, 11, [(-1, 0), (-1, 0)]),
+    # Items 17 to 33: a run's item drop draws numbers 7 to 32, and item 33 is the ring whose wearer
+    # survives one fatal blow.
+    ("Chain Mail", 4, 20, 180, [(-1, 0), (-1, 0)]), ("Wind Robe", 4, 23, 3, [(22, 2), (-1, 0)]),
+    ("Dragon Scale", 4, 20, 240, [(-1, 0), (-1, 0)]), ("Topaz Ring", 5, 0, 14, [(-1, 0), (-1, 0)]),
+    ("Onyx Ring", 5, 16, 6, [(-1, 0), (-1, 0)]), ("Gold Bracelet", 6, 20, 100, [(-1, 0), (-1, 0)]),
+    ("Bone Bracelet", 6, 0, 12, [(-1, 0), (-1, 0)]), ("Star Earring", 7, 12, 2, [(-1, 0), (-1, 0)]),
+    ("Sun Earring", 7, 0, 10, [(-1, 0), (-1, 0)]), ("Wolf Fang Necklace", 8, 0, 13, [(-1, 0), (-1, 0)]),
+    ("Crystal Necklace", 8, 20, 110, [(-1, 0), (-1, 0)]), ("Knight Cuirass", 4, 20, 220, [(-1, 0), (-1, 0)]),
+    ("Emerald Ring", 5, 12, 2, [(-1, 0), (-1, 0)]), ("Copper Bracelet", 6, 20, 70, [(-1, 0), (-1, 0)]),
+    ("Flame Earring", 7, 16, 7, [(-1, 0), (-1, 0)]), ("Ancient Necklace", 8, 20, 120, [(-1, 0), (-1, 0)]),
+    ("Ring of Endurance", 5, 20, 60, [(-1, 0), (-1, 0)]),
 ]
 GRADE_FACTORS = [1.0, 1.4, 2.0, 2.8, 3.8, 5.0, 6.6]
 SLOT_NAMES = {0: "Attack", 4: "Ultimate Damage", 8: "Cool-down", 12: "Critical Rate", 16: "Critical Damage",

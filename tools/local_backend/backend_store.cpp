@@ -141,8 +141,37 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
         " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
         " random_seed TEXT NOT NULL,"
         " reply TEXT NOT NULL,"
-        " PRIMARY KEY (user_index, random_seed));",
+        " PRIMARY KEY (user_index, random_seed));"
+        // The signed-in installations: the digest of each session credential and its account. Deleting an
+        // account signs it out everywhere.
+        "CREATE TABLE IF NOT EXISTS sessions ("
+        " token_digest TEXT PRIMARY KEY,"
+        " user_index INTEGER NOT NULL REFERENCES accounts(user_index) ON DELETE CASCADE,"
+        " created TEXT NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions(user_index);",
         error);
+}
+
+bool BackendStore::OpenSession(int64_t userIndex, const std::string& tokenDigest, const std::string& when) {
+    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
+    Statement drop(db_, "DELETE FROM sessions WHERE user_index = ?1");
+    drop.Bind(1, userIndex);
+    Statement add(db_, "INSERT INTO sessions (token_digest, user_index, created) VALUES (?1, ?2, ?3)");
+    add.Bind(1, tokenDigest);
+    add.Bind(2, userIndex);
+    add.Bind(3, when);
+    if (drop.Step() != SQLITE_DONE || add.Step() != SQLITE_DONE) {
+        Exec("ROLLBACK", nullptr);
+        return false;
+    }
+    return Exec("COMMIT", nullptr);
+}
+
+std::optional<int64_t> BackendStore::SessionAccount(const std::string& tokenDigest) {
+    Statement find(db_, "SELECT user_index FROM sessions WHERE token_digest = ?1");
+    find.Bind(1, tokenDigest);
+    if (find.Step() != SQLITE_ROW) return std::nullopt;
+    return find.Int(0);
 }
 
 nlohmann::ordered_json BackendStore::NewRecord() {

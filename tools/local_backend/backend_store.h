@@ -133,6 +133,12 @@ public:
     bool FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
                    const std::string& reply, const nlohmann::ordered_json& record);
 
+    // Sessions: the digest of the credential a sign-in gave an installation, mapped to its account. A new
+    // session of an account replaces its older ones (the installation that signed in last acts for it),
+    // in one transaction. The account a credential digest signs in, absent for an unknown one.
+    bool OpenSession(int64_t userIndex, const std::string& tokenDigest, const std::string& when);
+    std::optional<int64_t> SessionAccount(const std::string& tokenDigest);
+
     // The record a new account starts with.
     static nlohmann::ordered_json NewRecord();
 

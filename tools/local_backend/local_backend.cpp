@@ -1,5 +1,8 @@
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/chapter_result_bounds.h"
+#include "tools/local_backend/growing_task_queue.h"
 #include "tools/local_backend/record_fields.h"
+#include "tools/local_backend/session_rules.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -56,9 +59,12 @@ std::optional<int64_t> CountField(const json& request, const char* key) {
 }
 
 // Threads that answer requests. A keep-alive connection holds its thread while it waits for the next
-// request, so the pool has room for every client of a busy test (50 at once) without one of them waiting
-// for a thread to come free; an idle connection gives its thread back after a second.
-constexpr size_t kRequestThreads = 64;
+// request (an idle one gives it back after a second), so a new client finds no thread free while others
+// sit idle: the queue starts another thread for it then, up to a bound far above any test's clients, and
+// lets the threads beyond the kept ones end after a few idle seconds.
+constexpr size_t kKeptRequestThreads = 16;
+constexpr size_t kMaxRequestThreads = 512;
+constexpr std::chrono::milliseconds kSpareThreadIdleExit{3000};
 constexpr time_t kKeepAliveSeconds = 1;
 
 int64_t ClampTo32(int64_t value) {
@@ -105,7 +111,11 @@ constexpr const char* kScrollKeys[] = {
     "scroll_hero",      "scroll_sword",       "scroll_bow",     "scroll_magic",    "scroll_armor",
     "scroll_ring",      "scroll_bracelet",    "scroll_earring", "scroll_necklace", "scroll_skill_sword",
     "scroll_skill_bow", "scroll_skill_magic", "scroll_option"};
-constexpr int32_t kScrollKinds = static_cast<int32_t>(std::size(kScrollKeys));
+static_assert(std::size(kScrollKeys) >= chapter_result_bounds::kRunScrollKinds);
+
+// The chapters of a chapter run and the stages of each.
+constexpr int64_t kChapters = 8;
+constexpr int64_t kStagesPerChapter = 5;
 
 }  // namespace
 
@@ -231,10 +241,15 @@ bool LocalBackend::Start(int32_t port, const std::string& databasePath, std::str
         listening = sock;
     });
     // The server owns the queue it is given and deletes it when it stops.
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
+    server_->new_task_queue = [] {
+        return new GrowingTaskQueue(kKeptRequestThreads, kMaxRequestThreads, kSpareThreadIdleExit);
+    };
     server_->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply = Handle(request.path, request.body);
+        std::string issued;
+        const Reply reply = HandleFromClient(request.path, request.body,
+                                             request.get_header_value(SessionRules::kHeader), &issued);
         response.status = reply.status;
+        if (!issued.empty()) response.set_header(SessionRules::kHeader, issued);
         response.set_content(reply.body, "application/json; charset=utf-8");
     });
     int bound = -1;
@@ -274,6 +289,51 @@ Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
     std::lock_guard<std::mutex> lock(mutex_);
+    return Dispatch(path, request);
+}
+
+Reply LocalBackend::HandleFromClient(const std::string& path, const std::string& body,
+                                     const std::string& credential, std::string* issued) {
+    const json request = json::parse(body, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) return GenericFailure();
+    std::lock_guard<std::mutex> lock(mutex_);
+    const SessionRules::Need need = SessionRules::NeedOf(path, request);
+    if (need != SessionRules::Need::None) {
+        // The account the credential signed in; an empty, oversized or unknown credential signs in none.
+        std::optional<int64_t> signedIn;
+        if (!credential.empty() && credential.size() <= SessionRules::kMaxTokenLength)
+            signedIn = store_.SessionAccount(SessionRules::Digest(credential));
+        if (!signedIn) return SessionRules::Refusal(path);
+        if (need == SessionRules::Need::OwnAccount && SessionRules::ActingAccount(path, request) != signedIn)
+            return SessionRules::Refusal(path);
+    }
+    Reply reply = Dispatch(path, request);
+    if (SessionRules::SignsIn(path)) {
+        if (const std::optional<int64_t> user = SessionRules::SignedInAccount(reply)) {
+            // A login the client cannot act on afterwards is no login: without a session it fails.
+            std::optional<std::string> token = OpenSession(*user);
+            if (!token) return GenericFailure();
+            if (issued) *issued = std::move(*token);
+        }
+    }
+    return reply;
+}
+
+std::optional<std::string> LocalBackend::OpenSessionForTests(int64_t userIndex) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!store_.FindByIndex(userIndex)) return std::nullopt;
+    return OpenSession(userIndex);
+}
+
+std::optional<std::string> LocalBackend::OpenSession(int64_t userIndex) {
+    std::optional<std::string> token = SessionRules::NewToken();
+    if (!token) return std::nullopt;
+    const std::string digest = SessionRules::Digest(*token);
+    if (digest.empty() || !store_.OpenSession(userIndex, digest, ServerZoneNow())) return std::nullopt;
+    return token;
+}
+
+Reply LocalBackend::Dispatch(const std::string& path, const json& request) {
     BringAccountUpToDate(request);
     if (path == "/User/Server_Version_Check") return VersionCheck();
     if (path == "/User/Add_User_Renewal") return AddUser(request);
@@ -590,9 +650,11 @@ constexpr size_t kMaxSeedLength = 64;
 // A run's result: gold, experience, hero scrolls, the stage's two scroll kinds and the found items are
 // added to the record and the chapter progress is raised; "LV" when the experience raised the level.
 // The reply names the user item index of the first new item. A result must finish an open start of the
-// account and ask no more than the run could have earned; it is refused ("NO", which the client reads as
-// a failure) otherwise. The same result sent again (same seed), even after a restart of the backend, gets
-// the first reply and credits nothing more.
+// account, name a stage of the eight chapters of five that the account could launch, and ask no more
+// than a run of that stage could have earned (its gold and experience by its kills, its scrolls and items
+// by its drops); it is refused whole ("NO", which the client reads as a failure) otherwise, and the start
+// stays open, so the same result sent again is refused again. The same accepted result sent again (same
+// seed), even after a restart of the backend, gets the first reply and credits nothing more.
 Reply LocalBackend::GameResult(const json& request) {
     const auto user = IntField(request, "user_index");
     const auto hard = Field(request, "game_type");
@@ -624,28 +686,49 @@ Reply LocalBackend::GameResult(const json& request) {
     if (!start) return MsgReply("NO");
 
     // What the run could have earned: a chapter run has 20 rooms, each of at most maxKillsPerRoom enemies,
-    // and a boss every tenth room.
+    // and a boss every tenth room, on one of the eight chapters' five stages.
+    if (*chapter > kChapters || *stage > kStagesPerChapter) return MsgReply("NO");
+    // The chapter must be one the account could launch: reached in its difficulty (the launch lets any
+    // stage of the furthest chapter start), and in hell only once its normal chapter is cleared.
+    const bool hell = *hard == "True";
+    const int64_t chapterIndex = *chapter - 1;
+    if (chapterIndex > Stored(account->record, hell ? "hell_clear" : "chapter_clear") / 100)
+        return MsgReply("NO");
+    if (hell && chapterIndex >= Stored(account->record, "chapter_clear") / 100) return MsgReply("NO");
     if (*cleared > 20 || *kills > (*cleared + 1) * configuration_.maxKillsPerRoom) return MsgReply("NO");
-    const int32_t stageKey = static_cast<int32_t>(std::min<int64_t>(*chapter * 5 + *stage - 6, INT32_MAX));
+    const int32_t stageKey = static_cast<int32_t>((*chapter - 1) * kStagesPerChapter + *stage - 1);
     const auto earnings = configuration_.stageEarnings.find(stageKey);
     const Configuration::StageEarnings& per =
         earnings != configuration_.stageEarnings.end() ? earnings->second : configuration_.anyStageEarnings;
     const int64_t bosses = std::min<int64_t>(*cleared / 10, *kills);
-    const int64_t factor = 5 * 3 * (*hard == "True" ? 2 : 1);
+    const int64_t factor = 5 * 3 * (hell ? 2 : 1);
     const int64_t goldCap = factor * ((per.monsterGold + 1LL) * *kills + (per.bossGold + 1LL) * bosses);
     const int64_t expCap = factor * ((per.monsterExp + 1LL) * *kills + (per.bossExp + 1LL) * bosses);
     if (*gold > goldCap || *exp > expCap) return MsgReply("NO");
+    // Its scrolls and items, by the stage's drops.
+    chapter_result_bounds::StageDrops drops;
+    if (const auto kinds = configuration_.stageScrollKinds.find(stageKey);
+        kinds != configuration_.stageScrollKinds.end()) {
+        drops.scrollKind1 = kinds->second.first;
+        drops.scrollKind2 = kinds->second.second;
+    }
+    drops.scrollAmount = per.scrollAmount;
+    drops.scrollDrop = per.scrollDrop;
+    drops.itemDrop = per.itemDrop;
+    chapter_result_bounds::Claim claim;
+    claim.hell = hell;
+    claim.kills = *kills;
+    claim.scrollHero = *scrollHero;
+    claim.scroll1 = *scroll1;
+    claim.scroll2 = *scroll2;
+    claim.items = *items;
+    const auto scrolls = chapter_result_bounds::Credits(drops, claim, configuration_.itemTypes);
+    if (!scrolls) return MsgReply("NO");
 
     ordered_json& record = account->record;
     record["gold"] = Stored(record, "gold") + *gold;  // 64-bit; both parts fit in 32 bits
-    Add32(record, "scroll_hero", *scrollHero);
-    const auto kinds = configuration_.stageScrollKinds.find(stageKey);
-    if (kinds != configuration_.stageScrollKinds.end()) {
-        const auto credit = [&record](int32_t kind, int64_t amount) {
-            if (kind >= 0 && kind < kScrollKinds) Add32(record, kScrollKeys[kind], amount);
-        };
-        credit(kinds->second.first, *scroll1);
-        credit(kinds->second.second, *scroll2);
+    for (size_t kind = 0; kind < scrolls->size(); ++kind) {
+        if ((*scrolls)[kind] > 0) Add32(record, kScrollKeys[kind], (*scrolls)[kind]);
     }
 
     // Experience, then the level-ups it pays for (each with its rubies).

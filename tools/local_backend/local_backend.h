@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/local_backend/backend_store.h"
+#include "tools/local_backend/raid_ceiling.h"
 
 namespace httplib {
 class Server;
@@ -37,7 +39,9 @@ inline Reply Raw(const char* code) {
 // follow a login (mailbox, advertisement times, season pass table and state, special event) and the
 // chapter run (start, pre-start check, result, paid revive, skill reroll) and the item requests (equip
 // and take off, level-up, bookmark) in the forms the client reads,
-// and stores accounts with their records; every other endpoint gets the generic failure.
+// and stores accounts with their records; every other endpoint gets the generic failure. A client's
+// requests are tied to the installation that signed in: the login gives a session credential, and a
+// request acting for an account without that account's credential is refused (HandleFromClient).
 class LocalBackend {
 public:
     // Values the version check reports.
@@ -59,23 +63,29 @@ public:
         std::map<int32_t, int32_t> levelExp;
         int32_t maxLevel = 65;
         int32_t levelUpRuby = 100;
-        // The two scroll kinds of a stage (0 hero, 1 sword ... 12 option, as the record's scroll keys are
-        // ordered), by stage key (chapter * 5 + stage - 6, both counted from 1). A stage missing here
-        // credits none of its two scroll counts.
+        // The two scroll kinds of a stage (0 hero, 1 sword ... 8 necklace, as the record's scroll keys are
+        // ordered), by stage key (chapter * 5 + stage - 6, both counted from 1), from "Stage_Info"
+        // (Scroll_Type_1, Scroll_Type_2). A result of a stage missing here may carry none of its two
+        // scroll counts.
         std::map<int32_t, std::pair<int32_t, int32_t>> stageScrollKinds;
-        // What one kill can bring a run of a stage: the gold and experience of a normal enemy and of a
-        // boss, as a drop's value (each kill drops up to five balls of that value plus one). A result
-        // asking more than five times that per kill, times three for the run's bonuses (and twice in
-        // hell), is refused. A stage missing here is bounded by `anyStageEarnings`, the greatest values of
-        // the stage table.
+        // What one kill can bring a run of a stage, by stage key, from "Stage_Info": the gold and
+        // experience of a normal enemy and of a boss, as a drop's value (each kill drops up to five balls
+        // of that value plus one). A result asking more than five times that per kill, times three for the
+        // run's bonuses (and twice in hell), is refused. Then the scrolls of one scroll drop (twice that in
+        // hell) and the chances of a scroll and an item drop (0: none drop); a result claiming more
+        // scrolls or items than the stage's drops could give is refused (chapter_result_bounds.h). A stage
+        // missing here is bounded by `anyStageEarnings`, the greatest values of the stage table.
         struct StageEarnings {
             int32_t monsterGold = 0;
             int32_t monsterExp = 0;
             int32_t bossGold = 0;
             int32_t bossExp = 0;
+            int32_t scrollAmount = 0;
+            int32_t scrollDrop = 0;
+            int32_t itemDrop = 0;
         };
         std::map<int32_t, StageEarnings> stageEarnings;
-        StageEarnings anyStageEarnings{86, 43, 5080, 2100};
+        StageEarnings anyStageEarnings{86, 43, 5080, 2100, 3, 24, 12};
         // The most enemies a room of a chapter run can hold, summoned and split ones included.
         int32_t maxKillsPerRoom = 100;
         // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
@@ -174,6 +184,28 @@ public:
         };
         std::map<int32_t, TaxRow> taxRows;
         std::map<int32_t, TaxHero> taxHeroes;
+
+        // The bounds of the tower, raid and PvP results (local_backend_tower.cpp, local_backend_social.cpp),
+        // measured on the server's own clock from the run's start or the opponent's draw, which are stored
+        // with the record and so survive a restart. `clock` gives the UTC seconds (empty: the system clock).
+        std::function<int64_t()> clock;
+        // The fewest seconds a tower floor takes: a floor's enemies appear a second after it is entered,
+        // and every floor has to be walked through; floor f needs f times this since the start.
+        int32_t towerSecondsPerFloor = 1;
+        // The raid: the design rows of its damage ceiling; the damage one point of a hero's attack
+        // ceiling may deal per second, a generous factor over every multiplier a run stacks (percentages,
+        // criticals, attack speed, extra projectiles, skills and ultimates); and the most seconds one
+        // hero's turn can last (its 120 seconds, with a margin for the hits around its start and end).
+        raid_ceiling::Tables raidTables;
+        int64_t raidDamagePerAttackSecond = 100;
+        int64_t raidTurnSeconds = 150;
+        // PvP: the fewest seconds since the draw for a win (the first heroes enter at the first round
+        // tick, 7 seconds of battle time, and still have to cross the lane and break a 50000 castle), and
+        // for a draw (all 30 rounds, 255 seconds of battle time, at the fastest speed of 1.5); the battle
+        // time a result reports may be at most `pvpSpeed` times the seconds since the draw, plus one.
+        int64_t pvpMinWinSeconds = 10;
+        int64_t pvpMinDrawSeconds = 170;
+        double pvpSpeed = 1.5;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -206,8 +238,18 @@ public:
         return call(store_);
     }
 
-    // Answers one request by path and body, as the server does (also usable without a socket).
+    // Answers one request by path and body as a trusted caller inside the process (tests seeding state):
+    // no session is asked for.
     Reply Handle(const std::string& path, const std::string& body);
+    // Answers one request from a client, as the server does for every request it receives: a request
+    // that acts for an account must carry `credential`, the session credential that account's sign-in
+    // gave (else it gets its failure reply and changes nothing); a successful sign-in sets `issued` to
+    // the new session's credential (the server sends it in the "X-Session" reply header).
+    Reply HandleFromClient(const std::string& path, const std::string& body, const std::string& credential,
+                           std::string* issued);
+    // For tests that talk to the server without signing in through a login request: opens a session of
+    // the account and gives its credential; absent for an unknown account.
+    std::optional<std::string> OpenSessionForTests(int64_t userIndex);
 
     // The mode the account launched last outside the chapter run ("event_1" to "event_3", "top_1" to
     // "top_3", "raid_1", "raid_2", "dungeon", "survival"), kept for that mode's result; absent when none.
@@ -229,6 +271,11 @@ public:
     static bool RollEntryDay(nlohmann::ordered_json& record, const std::string& today);
 
 private:
+    // Answers a request read whole, under the server's lock.
+    Reply Dispatch(const std::string& path, const nlohmann::json& request);
+    // Opens a session of the account (replacing its older ones) and gives its credential, under the
+    // server's lock; absent when no credential could be made or stored.
+    std::optional<std::string> OpenSession(int64_t userIndex);
     // Brings the energy and the daily entries of the request's account up to date before any handler
     // reads them.
     void BringAccountUpToDate(const nlohmann::json& request);
@@ -312,11 +359,12 @@ private:
     // Missions and the season pass (local_backend_missions.cpp). HandleMissions answers their paths, or
     // gives a reply of status 0 for any other path. The day's and the week's counters start afresh on the
     // first login or mission request of a new day or week (RollMissionDay, true when it changed the record;
-    // RollPassDay clears the pass's daily flags in the store and marks the record). CountChapterResult
-    // raises the counters a confirmed chapter result moves.
+    // RollPassDay opens the pass's daily flags in the store, today's rubies only for the passes the
+    // account holds, and marks the record). CountChapterResult raises the counters a confirmed chapter
+    // result moves. A new day also counts the cube board's login mission.
     bool LoadMissionTables(const std::string& folder, std::string* error);
     Reply HandleMissions(const std::string& path, const nlohmann::json& request);
-    static bool RollMissionDay(nlohmann::ordered_json& record);
+    bool RollMissionDay(nlohmann::ordered_json& record) const;
     void RollPassDay(int64_t userIndex, nlohmann::ordered_json& record);
     std::optional<Account> MissionAccount(const nlohmann::json& request, Reply* refusal, bool raw);
     static std::optional<std::pair<int32_t, Configuration::MissionRow>> MissionById(
@@ -333,7 +381,11 @@ private:
     Reply SeasonPassLevelUp(const nlohmann::json& request);
 
 public:
-    static void CountChapterResult(nlohmann::ordered_json& record, int64_t attackType, int64_t levelsGained);
+    void CountChapterResult(nlohmann::ordered_json& record, int64_t attackType, int64_t levelsGained) const;
+    // The mystic cube board's missions, in the order of its rows; each counts confirmed actions.
+    enum class CubeMission : int32_t { Login = 0, Story = 1, Adventure = 2, Tower = 3, Raid = 4, Pvp = 5 };
+    // Counts one action of a cube mission while the cube season runs (local_backend_shop2.cpp).
+    void CountCubeMission(nlohmann::ordered_json& record, CubeMission mission) const;
     // The counters a confirmed shop purchase or watched advertisement moves.
     enum class ShopMission : int32_t {
         GoldBox = 0,
@@ -397,6 +449,10 @@ private:
     Reply CubePityClaim(const nlohmann::json& request);
     Reply CubeBuyWithDiamonds(const nlohmann::json& request);
     Reply CubeNametag(const nlohmann::json& request);
+    // The cube board belongs to one cube season: a record of an earlier season's board starts again
+    // from nothing (a record without a season takes the current one and keeps its counts). True when it
+    // changed the record.
+    bool RollCubeBoard(nlohmann::ordered_json& record) const;
     Reply CubeMissionLoad(const nlohmann::json& request);
     Reply CubeMissionReward(const nlohmann::json& request);
     std::vector<SystemMessage> systemMessages_;
@@ -455,10 +511,15 @@ private:
     Reply PvpLoad(const nlohmann::json& request);
     Reply PvpRankingDetail(const nlohmann::json& request);
     Reply PvpStart(const nlohmann::json& request);
-    // The tower's result (local_backend_tower.cpp): accepted once for a started tower run; the server
-    // keeps each account's best run per tower type and ranks it.
+    // The tower's result (local_backend_tower.cpp): accepted once for a started tower run (its start
+    // stored with the record) whose floor it could reach in the time since; the server keeps each
+    // account's best run per tower type and ranks it.
     Reply TowerResult(const nlohmann::json& request);
     static int32_t TowerRaidTokens(int64_t floor);
+    // The server's clock for the tower, raid and PvP bounds: UTC seconds (`Configuration::clock`).
+    int64_t ResultClock() const;
+    // The design rows of the raid's damage ceiling (local_backend_social.cpp).
+    bool LoadRaidTables(const std::string& folder, std::string* error);
 
 public:
     // The name tag of a chapter (0 to 7): 6 to 12, then 19; 0 for any other chapter.
@@ -522,6 +583,10 @@ public:
     // The PvP points after a battle of `point` against `opponentPoint` (0 loss, 1 win, 2 draw): the rating
     // moves by 32 times the result's distance from the expected one, rounded half to even, never below 0.
     static int64_t PvpPointAfter(int64_t point, int64_t opponentPoint, int32_t resultType);
+    // Whether a battle of outcome `resultType` reported as `battleSeconds` long can have been fought in
+    // the `elapsed` seconds since its opponent was drawn (Configuration's PvP bounds).
+    static bool PvpLengthFits(const Configuration& configuration, int32_t resultType, int64_t battleSeconds,
+                              int64_t elapsed);
 
 private:
     Reply HandleSocial(const std::string& path, const nlohmann::json& request);

@@ -87,10 +87,12 @@ constexpr const char* kItemArrays[] = {"user_item_index", "item_index",    "item
 
 bool LocalBackend::LoadEventStageTable(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> rows;
-    if (!design_table::ReadColumns(folder + "/EventStage_Enemy_Info.csv",
-                                   {"Stage_Enemy_Gold", "Stage_Enemy_Exp", "Stage_Boss_Gold",
-                                    "Stage_Boss_Exp", "Stage_Drop_Min", "Stage_Drop_Max"},
-                                   &rows, error))
+    using design_table::NonNegative;
+    if (!design_table::ReadColumns(
+            folder + "/EventStage_Enemy_Info.csv",
+            {NonNegative("Stage_Enemy_Gold"), NonNegative("Stage_Enemy_Exp"), NonNegative("Stage_Boss_Gold"),
+             NonNegative("Stage_Boss_Exp"), NonNegative("Stage_Drop_Min"), NonNegative("Stage_Drop_Max")},
+            &rows, error))
         return false;
     std::lock_guard<std::mutex> lock(mutex_);
     configuration_.eventStages.clear();
@@ -209,6 +211,7 @@ Reply LocalBackend::EventStageResult(const json& request, int32_t kind) {
         return MsgReply("ERROR");
     const int64_t first = next;
     for (const int64_t item : items) AppendItem(record, next++, item, 1);
+    CountCubeMission(record, CubeMission::Adventure);
 
     ordered_json body = ordered_json::object();
     body["msg"] = levelUp ? "LV" : "OK";

@@ -60,6 +60,8 @@ int64_t Stored(const ordered_json& object, const std::string& key) {
     return it != object.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
+using design_table::Key;
+using design_table::NonNegative;
 using design_table::ReadColumns;
 using design_table::SplitLine;
 
@@ -133,18 +135,22 @@ std::mt19937& TalentRoll() {
 bool LocalBackend::LoadGrowthTables(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> heroes, heroLevels, stars, talents, talentPrices, masteries,
         masteryPrices;
-    if (!ReadColumns(folder + "/Character_Info.csv", {"Character_Index", "Character_Grade"}, &heroes,
+    if (!ReadColumns(folder + "/Character_Info.csv",
+                     {Key("Character_Index", 0), NonNegative("Character_Grade")}, &heroes, error) ||
+        !ReadColumns(folder + "/Upgrade_Hero_Info.csv",
+                     {Key("Now_Level", 0), NonNegative("Need_Gold"), NonNegative("Need_Scroll")}, &heroLevels,
                      error) ||
-        !ReadColumns(folder + "/Upgrade_Hero_Info.csv", {"Now_Level", "Need_Gold", "Need_Scroll"},
-                     &heroLevels, error) ||
-        !ReadColumns(folder + "/Upgrade_Hero_Star_Info.csv", {"Now_Star", "Need_Gold", "Need_Token"}, &stars,
+        !ReadColumns(folder + "/Upgrade_Hero_Star_Info.csv",
+                     {Key("Now_Star", 0), NonNegative("Need_Gold"), NonNegative("Need_Token")}, &stars,
                      error) ||
-        !ReadColumns(folder + "/Ability_Info.csv", {"Ability_Index"}, &talents, error) ||
-        !ReadColumns(folder + "/Upgrade_Ability_Info.csv", {"Now_Level", "Need_Gold"}, &talentPrices,
-                     error) ||
-        !ReadColumns(folder + "/Mastery_Info.csv", {"Mastery_Skill_Index", "Mastery_Type", "Mastery_Max"},
+        !ReadColumns(folder + "/Ability_Info.csv", {Key("Ability_Index", 1)}, &talents, error) ||
+        !ReadColumns(folder + "/Upgrade_Ability_Info.csv", {Key("Now_Level", 0), NonNegative("Need_Gold")},
+                     &talentPrices, error) ||
+        !ReadColumns(folder + "/Mastery_Info.csv",
+                     {Key("Mastery_Skill_Index", 0), NonNegative("Mastery_Type"), NonNegative("Mastery_Max")},
                      &masteries, error) ||
-        !ReadColumns(folder + "/Upgrade_Mastery_Info.csv", {"Now_Level", "Need_Gold", "Need_Scroll"},
+        !ReadColumns(folder + "/Upgrade_Mastery_Info.csv",
+                     {Key("Now_Level", 0), NonNegative("Need_Gold"), NonNegative("Need_Scroll")},
                      &masteryPrices, error)) {
         return false;
     }

@@ -51,6 +51,8 @@ std::optional<size_t> SlotOfType(int64_t type) {
 }
 
 // One line of a comma-separated table: fields split on commas outside double quotes.
+using design_table::Key;
+using design_table::NonNegative;
 using design_table::ReadColumns;
 using design_table::SplitLine;
 
@@ -63,10 +65,12 @@ int32_t To32(int64_t value) {
 
 bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> items, heroes, levels;
-    if (!ReadColumns(folder + "/Item_Info.csv", {"Item_Index", "Item_Type"}, &items, error) ||
-        !ReadColumns(folder + "/Character_Info.csv", {"Character_Index", "Character_Weapon"}, &heroes,
+    if (!ReadColumns(folder + "/Item_Info.csv", {Key("Item_Index", 0), NonNegative("Item_Type")}, &items,
                      error) ||
-        !ReadColumns(folder + "/Upgrade_Item_Info.csv", {"Now_Level", "Need_Gold", "Need_Scroll"}, &levels,
+        !ReadColumns(folder + "/Character_Info.csv",
+                     {Key("Character_Index", 0), NonNegative("Character_Weapon")}, &heroes, error) ||
+        !ReadColumns(folder + "/Upgrade_Item_Info.csv",
+                     {Key("Now_Level", 0), NonNegative("Need_Gold"), NonNegative("Need_Scroll")}, &levels,
                      error)) {
         return false;
     }
@@ -82,7 +86,7 @@ bool LocalBackend::LoadDesignTables(const std::string& folder, std::string* erro
     return LoadGrowthTables(folder, error) && LoadMissionTables(folder, error) &&
            LoadSmithyTables(folder, error) && LoadSkinTable(folder, error) &&
            LoadEventStageTable(folder, error) && LoadLobby2Tables(folder, error) &&
-           LoadMailTables(folder, error);
+           LoadMailTables(folder, error) && LoadRaidTables(folder, error);
 }
 
 // Puts an owned item on an owned hero (user_item_index 0 empties the slot of item_type). The item must

@@ -218,6 +218,9 @@ Reply LocalBackend::TowerStart(const json& request) {
     const int64_t count = StoredNumber(account->record, plan.countKey);
     const EntryKind kind = ChooseEntry(count, passTaken, false);
     if (kind == EntryKind::None) return Raw("END");
+    // When the run began on the server's clock, stored with the entry so that a restart keeps it: the
+    // result's floor is bounded by it. A later start of the same tower replaces it.
+    account->record["top_start_" + std::to_string(*type)] = ResultClock();
     // The tower counts both of its entries (the client raises the count for the pass's entry too).
     plan.usesPass = false;
     if (kind == EntryKind::Pass) {
@@ -258,6 +261,9 @@ Reply LocalBackend::RaidStart(const json& request) {
         if (StoredNumber(account->record, "ruby") < configuration_.paidEntryRuby) return Raw("RUBY");
         plan.rubyCost = configuration_.paidEntryRuby;
     }
+    // When the run began on the server's clock, stored with the entry (a restart keeps it): the result's
+    // damage is bounded by the time since. A later start of the same raid replaces it.
+    account->record["raid_start_" + std::to_string(*type)] = ResultClock();
     if (!ApplyLaunch(store_, configuration_, *account, plan, ServerZoneNow())) return Raw("ERROR");
     launches_[*user] = plan.mode;
     return Raw("OK");

@@ -87,14 +87,36 @@ int32_t LocalBackend::ChapterNametag(int64_t chapter) {
 
 bool LocalBackend::LoadLobby2Tables(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> stages;
-    if (!design_table::ReadColumns(folder + "/Stage_Info.csv",
-                                   {"Monster_Gold", "Monster_Exp", "Boss_Gold", "Boss_Exp", "Scroll_Type_1",
-                                    "Scroll_Type_2", "Scroll_Amount", "Scroll_Drop", "Item_Drop"},
-                                   &stages, error)) {
+    using design_table::NonNegative;
+    if (!design_table::ReadColumns(
+            folder + "/Stage_Info.csv",
+            {NonNegative("Monster_Gold"), NonNegative("Monster_Exp"), NonNegative("Boss_Gold"),
+             NonNegative("Boss_Exp"), NonNegative("Scroll_Type_1"), NonNegative("Scroll_Type_2"),
+             NonNegative("Scroll_Amount"), NonNegative("Scroll_Drop"), NonNegative("Item_Drop")},
+            &stages, error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
     configuration_.sweepStages.clear();
+    // The chapter result's bounds read the same rows, keyed by stage (row position): each stage is bounded
+    // by its own gold, experience and drops, and credits the scroll kinds it drops.
+    configuration_.stageEarnings.clear();
+    configuration_.stageScrollKinds.clear();
+    for (size_t r = 0; r < stages.size(); ++r) {
+        const auto& row = stages[r];
+        const int32_t key = static_cast<int32_t>(std::min<size_t>(r, std::numeric_limits<int32_t>::max()));
+        Configuration::StageEarnings earnings;
+        earnings.monsterGold = static_cast<int32_t>(Clamp32(row[0]));
+        earnings.monsterExp = static_cast<int32_t>(Clamp32(row[1]));
+        earnings.bossGold = static_cast<int32_t>(Clamp32(row[2]));
+        earnings.bossExp = static_cast<int32_t>(Clamp32(row[3]));
+        earnings.scrollAmount = static_cast<int32_t>(Clamp32(row[6]));
+        earnings.scrollDrop = static_cast<int32_t>(Clamp32(row[7]));
+        earnings.itemDrop = static_cast<int32_t>(Clamp32(row[8]));
+        configuration_.stageEarnings[key] = earnings;
+        configuration_.stageScrollKinds[key] = {static_cast<int32_t>(Clamp32(row[4])),
+                                                static_cast<int32_t>(Clamp32(row[5]))};
+    }
     for (const auto& row : stages) {
         Configuration::SweepStage s;
         s.monsterGold = row[0];

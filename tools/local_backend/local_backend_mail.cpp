@@ -390,15 +390,21 @@ bool LocalBackend::RollLoginDay(ordered_json& record, const std::string& now) {
 }
 
 bool LocalBackend::LoadMailTables(const std::string& folder, std::string* error) {
+    using design_table::Key;
+    using design_table::NonNegative;
     using design_table::ReadColumns;
     std::vector<std::vector<int64_t>> chapters, heroes;
     if (!ReadColumns(folder + "/Tax_Chapter_Info.csv",
-                     {"Tax_Stage", "Tax_Gold", "Tax_Scroll_Hero", "Tax_Scroll_Sword", "Tax_Scroll_Bow",
-                      "Tax_Scroll_Magic", "Tax_Scroll_Armor", "Tax_Scroll_Ring", "Tax_Scroll_Bracelet",
-                      "Tax_Scroll_Earring", "Tax_Scroll_Necklace"},
+                     {Key("Tax_Stage", 0), NonNegative("Tax_Gold"), NonNegative("Tax_Scroll_Hero"),
+                      NonNegative("Tax_Scroll_Sword"), NonNegative("Tax_Scroll_Bow"),
+                      NonNegative("Tax_Scroll_Magic"), NonNegative("Tax_Scroll_Armor"),
+                      NonNegative("Tax_Scroll_Ring"), NonNegative("Tax_Scroll_Bracelet"),
+                      NonNegative("Tax_Scroll_Earring"), NonNegative("Tax_Scroll_Necklace")},
                      &chapters, error) ||
         !ReadColumns(folder + "/Tax_Hero_Info.csv",
-                     {"Reward_Type", "Reward_Type_Value_1", "Reward_Type_Value_2"}, &heroes, error)) {
+                     {NonNegative("Reward_Type"), NonNegative("Reward_Type_Value_1"),
+                      NonNegative("Reward_Type_Value_2")},
+                     &heroes, error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);

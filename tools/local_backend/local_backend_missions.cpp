@@ -2,7 +2,8 @@
 // chests, achievement tiers, the pass's rewards, its daily ruby and a level bought for ruby. The server
 // keeps the progress, the claim marks and the pass itself, checks every claim against what it holds and
 // credits from its own tables; the client's sums are never taken. Daily counters start afresh on the
-// first request of a new day (UTC+9), weekly counters on the first of a new week.
+// first request of a new day (UTC+9), weekly counters on the first of a new week. All three rows of the
+// pass and both daily rubies are open to every account.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -69,6 +70,8 @@ void Add64(ordered_json& record, const char* key, int64_t amount) {
                                                                       : held + amount;
 }
 
+using design_table::Key;
+using design_table::NonNegative;
 using design_table::ReadColumns;
 using design_table::SplitLine;
 
@@ -151,12 +154,16 @@ void CreditPass(SeasonPassState& pass, int64_t points, bool claimAll) {
 
 bool LocalBackend::LoadMissionTables(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> daily, weekly, achieve, levels;
-    if (!ReadColumns(folder + "/Daily_Info.csv", {"Daily_Index", "Daily_Exp", "Daily_Condition"}, &daily,
-                     error) ||
-        !ReadColumns(folder + "/Weekly_Info.csv", {"Weekly_Index", "Weekly_Condition"}, &weekly, error) ||
-        !ReadColumns(folder + "/Achieve_Info.csv", {"Achieve_Index", "Achieve_Reward", "Achieve_Unit"},
+    if (!ReadColumns(folder + "/Daily_Info.csv",
+                     {Key("Daily_Index", 0), NonNegative("Daily_Exp"), NonNegative("Daily_Condition")},
+                     &daily, error) ||
+        !ReadColumns(folder + "/Weekly_Info.csv", {Key("Weekly_Index", 0), NonNegative("Weekly_Condition")},
+                     &weekly, error) ||
+        !ReadColumns(folder + "/Achieve_Info.csv",
+                     {Key("Achieve_Index", 0), NonNegative("Achieve_Reward"), NonNegative("Achieve_Unit")},
                      &achieve, error) ||
-        !ReadColumns(folder + "/Level_Info.csv", {"level_index", "level_daily_3"}, &levels, error)) {
+        !ReadColumns(folder + "/Level_Info.csv", {Key("level_index", 0), NonNegative("level_daily_3")},
+                     &levels, error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -172,15 +179,16 @@ bool LocalBackend::LoadMissionTables(const std::string& folder, std::string* err
     return true;
 }
 
-bool LocalBackend::RollMissionDay(ordered_json& record) {
+bool LocalBackend::RollMissionDay(ordered_json& record) const {
     const int64_t today = ZoneDay();
     // Weeks start on Monday: day 0 (1970-01-01) was a Thursday.
     const int64_t week = (today + 3) / 7;
     bool changed = false;
     if (Stored(record, "mission_day") != today) {
         for (int32_t k = 0; k < kDailyMissions; ++k) SetDaily(record, k, 0);
-        // Logging in is the first daily mission.
+        // Logging in is the first daily mission, and one more day of the cube board's login mission.
         SetDaily(record, 0, 1);
+        CountCubeMission(record, CubeMission::Login);
         record["daily_clear"] = 0;
         record["daily_exp"] = 0;
         for (const char* key : kDailyChestKeys) record[key] = false;
@@ -209,9 +217,11 @@ void LocalBackend::RollPassDay(int64_t userIndex, ordered_json& record) {
     if (store_.SetSeasonPass(userIndex, configuration_.seasonPassNow, *pass)) record["pass_day"] = today;
 }
 
-void LocalBackend::CountChapterResult(ordered_json& record, int64_t attackType, int64_t levelsGained) {
-    // Daily mission 1 and weekly mission 1 count chapter results; daily 12 to 14 the hero's attack type.
+void LocalBackend::CountChapterResult(ordered_json& record, int64_t attackType, int64_t levelsGained) const {
+    // Daily mission 1 and weekly mission 1 count chapter results; daily 12 to 14 the hero's attack type;
+    // the cube board's story mission counts them too.
     SetDaily(record, 1, Stored(record, DailyKey(1)) + 1);
+    CountCubeMission(record, CubeMission::Story);
     Add32(record, WeeklyKey(1), 1);
     if (attackType >= 1 && attackType <= 3) SetDaily(record, static_cast<int32_t>(11 + attackType), 1);
     if (levelsGained > 0) Add32(record, AchieveKey(2), levelsGained);
@@ -593,8 +603,9 @@ Reply LocalBackend::SeasonPassDailyRuby(const json& request) {
     if (!*special && !*premium) return Raw("NO");
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account || configuration_.seasonPassNow < 1) return Raw("NO");
+    const int32_t season = configuration_.seasonPassNow;
     RollPassDay(*user, account->record);
-    std::optional<SeasonPassState> pass = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
+    std::optional<SeasonPassState> pass = store_.SeasonPassOf(*user, season);
     if (!pass) return Raw("ERROR");
     if (*special && (pass->dailyFlags & 1) != 0) return Raw("GOT1");
     if (*premium && (pass->dailyFlags & 2) != 0) return Raw("GOT2");
@@ -608,8 +619,7 @@ Reply LocalBackend::SeasonPassDailyRuby(const json& request) {
         ruby += 300;
     }
     Add64(account->record, "ruby", ruby);
-    if (!store_.SetRecord(*user, account->record) ||
-        !store_.SetSeasonPass(*user, configuration_.seasonPassNow, *pass)) {
+    if (!store_.SetRecord(*user, account->record) || !store_.SetSeasonPass(*user, season, *pass)) {
         return Raw("ERROR");
     }
     return Raw("OK");

@@ -87,8 +87,10 @@ Reply LocalBackend::PvpStart(const json& request) {
     const int64_t point = StoredOr(account->record, "pvp_point", BackendStore::kPvpStartPoints);
     const std::optional<Account> opponent = store_.PvpOpponent(account->userIndex, point);
     if (!opponent) return MsgReply("NO");
-    // The drawn opponent is the one battle whose result this account may report next.
+    // The drawn opponent is the one battle whose result this account may report next; the draw's time on
+    // the server's clock bounds how long that battle can have lasted.
     account->record["pvp_vs_index"] = opponent->userIndex;
+    account->record["pvp_vs_time"] = ResultClock();
     if (!store_.SetRecord(account->userIndex, account->record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";

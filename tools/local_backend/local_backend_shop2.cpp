@@ -2,7 +2,9 @@
 // the running season's pity count and its limited-skin claim, the season's name tag, cubes bought with
 // diamonds and the cube mission board. Prices and prizes come from the tables below, never from the
 // request; every draw is rolled here and stored with the account before the reply goes out. A limited
-// skin drawn or claimed is announced as a system message of the server.
+// skin drawn or claimed is announced as a system message of the server. The cube board's progress is
+// counted here from the actions the server confirms (a new day's login, chapter, adventure, tower, raid
+// and PvP results), one board per cube season.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
 
@@ -397,11 +400,35 @@ Reply LocalBackend::CubeNametag(const json& request) {
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
+bool LocalBackend::RollCubeBoard(ordered_json& record) const {
+    const int64_t season = configuration_.mysticCubeSeason;
+    const auto held = record.find("mystic_mission_season");
+    if (held != record.end() && held->is_number_integer() && held->get<int64_t>() == season) return false;
+    if (held != record.end()) {
+        record["mystic_mission"] = ordered_json::array({0, 0, 0, 0, 0, 0});
+        record["mystic_reward_bit"] = 0;
+    }
+    record["mystic_mission_season"] = season;
+    return true;
+}
+
+void LocalBackend::CountCubeMission(ordered_json& record, CubeMission mission) const {
+    if (!configuration_.mysticCubeRunning) return;
+    RollCubeBoard(record);
+    ordered_json& missions = record["mystic_mission"];
+    if (!missions.is_array()) missions = ordered_json::array();
+    while (missions.size() < static_cast<size_t>(kCubeMissions)) missions.push_back(0);
+    ordered_json& count = missions[static_cast<size_t>(mission)];
+    const int64_t before = count.is_number_integer() ? count.get<int64_t>() : 0;
+    count = std::clamp<int64_t>(before + 1, 0, std::numeric_limits<int32_t>::max());
+}
+
 Reply LocalBackend::CubeMissionLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return MsgReply("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return MsgReply("ERROR");
+    if (RollCubeBoard(account->record) && !store_.SetRecord(*user, account->record)) return MsgReply("ERROR");
     const ordered_json& record = account->record;
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -424,6 +451,9 @@ Reply LocalBackend::CubeMissionReward(const json& request) {
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Raw("ERROR");
     ordered_json& record = account->record;
+    // A claim of an earlier season's board finds the board started again (stored with the claim below,
+    // or on the next load).
+    RollCubeBoard(record);
     const int32_t b = static_cast<int32_t>(*bit);
     if (Bit(record, "mystic_reward_bit", b)) return Raw("GOT");
     const int32_t mission = b / kCubeMissionSteps;
@@ -454,47 +484,16 @@ Reply LocalBackend::HandleShop2(const std::string& path, const json& request) {
 }
 
 bool LocalBackend::LoadSkinTable(const std::string& folder, std::string* error) {
-    const std::string path = folder + "/Skin_Info.csv";
-    std::ifstream file(path);
-    std::string line;
-    if (!file || !std::getline(file, line)) {
-        if (error) *error = "cannot read " + path;
+    std::vector<std::vector<int64_t>> rows;
+    if (!design_table::ReadColumns(folder + "/Skin_Info.csv", {design_table::AtLeast("Skin_Hero", 1)}, &rows,
+                                   error)) {
         return false;
     }
-    // Fields of one line, commas inside quotes kept.
-    auto split = [](const std::string& text) {
-        std::vector<std::string> fields(1);
-        bool quoted = false;
-        for (const char c : text) {
-            if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ',' && !quoted) {
-                fields.emplace_back();
-            } else if (c != '\r') {
-                fields.back() += c;
-            }
-        }
-        return fields;
-    };
-    const std::vector<std::string> header = split(line);
-    const auto column = std::find(header.begin(), header.end(), "Skin_Hero");
-    if (column == header.end()) {
-        if (error) *error = path + ": no column Skin_Hero";
-        return false;
-    }
-    const size_t at = static_cast<size_t>(column - header.begin());
     std::map<int32_t, int32_t> heroes;
     // Skin keys are row positions from 0; hero numbers count from 1.
-    for (int32_t key = 0; std::getline(file, line);) {
-        if (line.empty() || line == "\r") continue;
-        const std::vector<std::string> fields = split(line);
-        const std::optional<int64_t> hero = at < fields.size() ? Number(fields[at]) : std::nullopt;
-        if (!hero || *hero < 1 || *hero > std::numeric_limits<int32_t>::max()) {
-            if (error) *error = path + ": column Skin_Hero holds no hero number";
-            return false;
-        }
-        heroes[key++] = static_cast<int32_t>(*hero);
-    }
+    for (size_t k = 0; k < rows.size(); ++k)
+        heroes[static_cast<int32_t>(k)] = static_cast<int32_t>(rows[k][0]);
+    std::lock_guard<std::mutex> lock(mutex_);
     configuration_.skinHeroes = std::move(heroes);
     return true;
 }

@@ -74,6 +74,9 @@ int32_t To32(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+using design_table::AtLeast;
+using design_table::Key;
+using design_table::NonNegative;
 using design_table::ReadColumns;
 using design_table::SplitLine;
 
@@ -149,13 +152,18 @@ void SetOption(ordered_json& record, size_t at, size_t order, int64_t option) {
 
 bool LocalBackend::LoadSmithyTables(const std::string& folder, std::string* error) {
     std::vector<std::vector<int64_t>> items, options, levels, skins, chromas;
-    if (!ReadColumns(folder + "/Item_Info.csv", {"Item_Index", "Item_Option_type"}, &items, error) ||
-        !ReadColumns(folder + "/Item_Option_Info.csv", {"Item_Option_Index", "Item_Option_Type"}, &options,
+    if (!ReadColumns(folder + "/Item_Info.csv", {Key("Item_Index", 0), NonNegative("Item_Option_type")},
+                     &items, error) ||
+        !ReadColumns(folder + "/Item_Option_Info.csv",
+                     {Key("Item_Option_Index", 0), NonNegative("Item_Option_Type")}, &options, error) ||
+        !ReadColumns(
+            folder + "/Upgrade_Item_Info.csv",
+            {Key("Now_Level", 0), NonNegative("Accumulated_Gold"), NonNegative("Accumulated_Scroll")},
+            &levels, error) ||
+        !ReadColumns(folder + "/Skin_Info.csv", {AtLeast("Skin_Hero", 1), NonNegative("Skin_Price")}, &skins,
                      error) ||
-        !ReadColumns(folder + "/Upgrade_Item_Info.csv",
-                     {"Now_Level", "Accumulated_Gold", "Accumulated_Scroll"}, &levels, error) ||
-        !ReadColumns(folder + "/Skin_Info.csv", {"Skin_Hero", "Skin_Price"}, &skins, error) ||
-        !ReadColumns(folder + "/Chroma_Info.csv", {"Hero_Index", "Chroma_Price"}, &chromas, error)) {
+        !ReadColumns(folder + "/Chroma_Info.csv", {AtLeast("Hero_Index", 1), NonNegative("Chroma_Price")},
+                     &chromas, error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);

@@ -125,6 +125,14 @@ constexpr int64_t kRaidShopHeroTokens = 5;
 
 }  // namespace
 
+bool LocalBackend::LoadRaidTables(const std::string& folder, std::string* error) {
+    raid_ceiling::Tables tables;
+    if (!raid_ceiling::ReadTables(folder, &tables, error)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    configuration_.raidTables = std::move(tables);
+    return true;
+}
+
 Reply LocalBackend::HandleSocial(const std::string& path, const json& request) {
     if (path == "/Event/Ranking_Top_Load_New") return TowerBoardPage(request);
     if (path == "/Event/Ranking_Top_Load_My_New") return TowerBoardMine(request);
@@ -266,7 +274,10 @@ Reply LocalBackend::RaidBoardMine(const json& request) {
 // heroes the account owns (the first place filled, empty places all zero), each wearing no skin or the
 // one the record gives it, with positive attack and health and a share of the points that is not
 // negative. The run's points are the server's sum of the shares, and they must be what the client sent;
-// the account keeps its best run of each raid kind.
+// the account keeps its best run of each raid kind. A share above what its hero could deal in one turn
+// (its attack ceiling from the record, raid_ceiling.h) or within the run's time since its start, or a sum
+// above what the strongest of them could deal in that time, is refused with "NO": the run is then over
+// and credits nothing.
 Reply LocalBackend::RaidResult(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> type = Number(request, "raid_type");
@@ -281,11 +292,18 @@ Reply LocalBackend::RaidResult(const json& request) {
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Raw("ERROR");
     if (account->banned) return Raw("BAN");
-    const auto launch = launches_.find(*user);
-    if (launch == launches_.end() || launch->second != "raid_" + std::to_string(*type)) return Raw("NO");
     ordered_json& r = account->record;
+    const std::string startKey = "raid_start_" + std::to_string(*type);
+    const auto start = r.find(startKey);
+    if (start == r.end() || !start->is_number_integer()) return Raw("NO");
+    const int64_t elapsed = std::max<int64_t>(ResultClock() - start->get<int64_t>(), 0);
     int64_t sum = 0;
     std::set<int64_t> heroes;
+    // What the heroes could have dealt: each in its own turn, none longer than a turn or the run.
+    const int64_t factor = configuration_.raidDamagePerAttackSecond;
+    const int64_t turn = std::min(elapsed, configuration_.raidTurnSeconds);
+    bool withinCeiling = true;
+    int64_t strongest = 0;
     for (size_t slot = 0; slot < 3; ++slot) {
         const int64_t hero = values[slot], skin = values[3 + slot], share = values[6 + slot];
         const int64_t atk = values[9 + slot], hp = values[12 + slot];
@@ -301,16 +319,34 @@ Reply LocalBackend::RaidResult(const json& request) {
             return Raw("ERROR");
         sum += share;
         if (sum > std::numeric_limits<int32_t>::max()) return Raw("ERROR");
+        const std::optional<int64_t> attack =
+            raid_ceiling::HeroAttackCeiling(configuration_.raidTables, r, hero);
+        if (!attack || share > raid_ceiling::DamageCeiling(*attack, factor, turn)) withinCeiling = false;
+        strongest = std::max(strongest, attack.value_or(0));
     }
     if (sum != *point) return Raw("ERROR");
+    const int64_t turns = static_cast<int64_t>(heroes.size());
+    if (sum > raid_ceiling::DamageCeiling(strongest, factor,
+                                          std::min(elapsed, turns * configuration_.raidTurnSeconds)))
+        withinCeiling = false;
+    // The run is over whichever way its result goes.
+    r.erase(startKey);
+    const auto launch = launches_.find(*user);
+    if (launch != launches_.end() && launch->second == "raid_" + std::to_string(*type))
+        launches_.erase(launch);
+    // More damage than the account's heroes could deal in the run's time: nothing is credited.
+    if (!withinCeiling) {
+        if (!store_.SetRecord(*user, r)) return Raw("ERROR");
+        return Raw("NO");
+    }
     if (!r.contains(RaidPointKey(*type)) || sum > StoredOr(r, RaidPointKey(*type))) {
         r[RaidPointKey(*type)] = sum;
         ordered_json best = ordered_json::object();
         for (size_t k = 0; k < values.size(); ++k) best[kRaidHeroKeys[k]] = values[k];
         r[RaidBestKey(*type)] = std::move(best);
     }
+    CountCubeMission(r, CubeMission::Raid);
     if (!store_.SetRecord(*user, r)) return Raw("ERROR");
-    launches_.erase(launch);
     return Raw("OK");
 }
 
@@ -402,9 +438,22 @@ int64_t LocalBackend::PvpPointAfter(int64_t point, int64_t opponentPoint, int32_
     return std::clamp<int64_t>(point + change, 0, std::numeric_limits<int32_t>::max());
 }
 
+// Whether a battle reported as `resultType` (0 loss, 1 win, 2 draw) lasting `battleSeconds` of battle time
+// fits the `elapsed` seconds the server counted since the draw: battle time runs at most at the fastest
+// game speed, a win takes the least time a castle can fall in and a draw all thirty rounds.
+bool LocalBackend::PvpLengthFits(const Configuration& c, int32_t resultType, int64_t battleSeconds,
+                                 int64_t elapsed) {
+    if (static_cast<double>(battleSeconds) > c.pvpSpeed * static_cast<double>(elapsed) + 1.0) return false;
+    if (resultType == 1 && elapsed < c.pvpMinWinSeconds) return false;
+    if (resultType == 2 && elapsed < c.pvpMinDrawSeconds) return false;
+    return true;
+}
+
 // A PvP result, taken once for the opponent the last PvP start drew: the outcome (0 loss, 1 win, 2 draw)
 // moves the account's points by the server's own rating rule against the opponent's stored points; the
-// battle's length and the sides' numbers must be in bounds, and none of them enters the sum.
+// battle's length and the sides' numbers must be in bounds, and none of them enters the sum. A battle
+// shorter on the server's clock than its outcome or its reported length allows (PvpLengthFits) is refused
+// with "NO": the drawn battle is then over and moves nothing.
 Reply LocalBackend::PvpResult(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     const std::optional<int64_t> vs = Number(request, "vs_user_index");
@@ -422,8 +471,16 @@ Reply LocalBackend::PvpResult(const json& request) {
     ordered_json& r = account->record;
     if (account->banned || StoredOr(r, "pvp_vs_index", -1) != *vs || *vs == *user) return MsgReply("NO");
     const std::optional<Account> opponent = store_.FindByIndex(*vs);
+    // The battle's length as the server measured it, from the draw.
+    const auto drawn = r.find("pvp_vs_time");
+    const std::optional<int64_t> elapsed =
+        drawn != r.end() && drawn->is_number_integer()
+            ? std::optional<int64_t>(std::max<int64_t>(ResultClock() - drawn->get<int64_t>(), 0))
+            : std::nullopt;
     r.erase("pvp_vs_index");
-    if (!opponent) {
+    r.erase("pvp_vs_time");
+    if (!opponent || !elapsed ||
+        !PvpLengthFits(configuration_, static_cast<int32_t>(*result), *seconds, *elapsed)) {
         store_.SetRecord(*user, r);
         return MsgReply("NO");
     }
@@ -434,6 +491,7 @@ Reply LocalBackend::PvpResult(const json& request) {
     r["pvp_point"] = after;
     static const char* const kCounts[] = {"pvp_lose", "pvp_win", "pvp_draw"};
     AddClamped(r, kCounts[*result], 1);
+    CountCubeMission(r, CubeMission::Pvp);
     if (!store_.SetRecord(*user, r)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -554,8 +612,9 @@ Reply LocalBackend::UserInfo(const Account& account) {
     body["chapter_clear"] = StoredOr(r, "chapter_clear");
     body["hell_clear"] = StoredOr(r, "hell_clear");
     for (int32_t type = 1; type <= 3; ++type) {
-        body["top_" + std::to_string(type)] =
-            std::max<int64_t>(StoredOr(r, "top_best_floor_" + std::to_string(type)), 0);
+        std::string floorKey("top_best_floor_");
+        floorKey += std::to_string(type);
+        body["top_" + std::to_string(type)] = std::max<int64_t>(StoredOr(r, floorKey), 0);
     }
     for (int32_t type = 1; type <= 2; ++type) {
         int64_t place = 0;

@@ -1,9 +1,11 @@
-// The tower's result: the server accepts a result only for a tower run it started (the account's last
-// launch of that tower type, used once), checks the floor and the record, keeps the best run of each
-// account per tower type and ranks the accounts by floor, then by the shorter time. The raid tokens of
-// a result are the server's own sum from the floor; the client's numbers are never added up here.
+// The tower's result: the server accepts a result only for a tower run it started (the start stored with
+// the account's record, so a restart keeps it, used once), checks the floor and the record, refuses a
+// floor the run could not have reached in the time since its start on the server's clock, keeps the best
+// run of each account per tower type and ranks the accounts by floor, then by the shorter time. The raid
+// tokens of a result are the server's own sum from the floor; the client's numbers are never added up here.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,7 +65,20 @@ bool Better(int64_t floorA, int64_t secondsA, int64_t floorB, int64_t secondsB) 
     return floorA > floorB || (floorA == floorB && secondsA < secondsB);
 }
 
+// The highest floor a run can have reached `elapsed` seconds after its start.
+int64_t ReachableFloor(int64_t elapsed, int32_t secondsPerFloor) {
+    if (secondsPerFloor <= 0) return INT64_MAX;
+    return std::max<int64_t>(elapsed, 0) / secondsPerFloor;
+}
+
 }  // namespace
+
+int64_t LocalBackend::ResultClock() const {
+    if (configuration_.clock) return configuration_.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 int32_t LocalBackend::TowerRaidTokens(int64_t f) {
     if (f < 50) return static_cast<int32_t>(std::max<int64_t>(f, 0) / 10 + 5);
@@ -87,10 +102,20 @@ Reply LocalBackend::TowerResult(const json& request) {
     if (!account) return TowerMsg("ERROR");
     if (account->banned) return TowerMsg("BAN");
     // Only a run this server started, once.
-    const auto launch = launches_.find(*user);
-    if (launch == launches_.end() || launch->second != "top_" + std::to_string(*type)) return TowerMsg("NO");
     const std::string t = std::to_string(*type);
     nlohmann::ordered_json& r = account->record;
+    const std::string startKey = "top_start_" + t;
+    const auto start = r.find(startKey);
+    if (start == r.end() || !start->is_number_integer()) return TowerMsg("NO");
+    const int64_t elapsed = ResultClock() - start->get<int64_t>();
+    r.erase(startKey);
+    const auto launch = launches_.find(*user);
+    if (launch != launches_.end() && launch->second == "top_" + t) launches_.erase(launch);
+    // A floor out of the run's reach in its time: the run is over and earns nothing.
+    if (*floor > ReachableFloor(elapsed, configuration_.towerSecondsPerFloor)) {
+        if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
+        return TowerMsg("NO");
+    }
     const int64_t bestFloor = TowerStored(r, "top_best_floor_" + t, -1);
     const int64_t bestSeconds = TowerStored(r, "top_best_time_" + t);
     if (bestFloor < 0 || Better(*floor, *seconds, bestFloor, bestSeconds)) {
@@ -107,8 +132,8 @@ Reply LocalBackend::TowerResult(const json& request) {
             skills != request.end() && skills->is_string() ? skills->get<std::string>() : "";
     }
     r["raid_token"] = std::min<int64_t>(TowerStored(r, "raid_token") + TowerRaidTokens(*floor), INT32_MAX);
+    CountCubeMission(r, CubeMission::Tower);
     if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
-    launches_.erase(launch);
     // Ranked against every account's stored best, so the board survives a restart of the server.
     const std::optional<int64_t> rank =
         store_.TowerRank(*user, static_cast<int32_t>(*type), TowerStored(r, "top_best_floor_" + t),

@@ -42,19 +42,30 @@ HTTPClient::FirstAnswer HTTPClient::Classify(const engine::HttpResponse& respons
     return FirstAnswer::Resend;
 }
 
-void HTTPClient::Send(const std::string& url, const std::string& input, ReplyCallback onAnswer) {
+void HTTPClient::Send(const std::string& url, const std::string& input, const std::string& session,
+                      ReplyCallback onAnswer) {
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = url;
     request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+    if (!session.empty()) request.headers.emplace_back(kSessionHeader, session);
     request.body = input;
     request.timeoutMs = kTimeoutMs;
     request.reuseConnection = false;
     engine::Http().Send(std::move(request), std::move(onAnswer));
 }
 
+void HTTPClient::KeepSession(const engine::HttpResponse& response) {
+    // Only a sign-in reply carries the header; any reply that does names the session to use from now on.
+    if (!response.isSuccess()) return;
+    const std::string* credential = response.FindHeader(kSessionHeader);
+    if (!credential || credential->empty() || credential->size() > kMaxSessionLength) return;
+    session_ = *credential;
+}
+
 void HTTPClient::FinishForeground(const engine::HttpResponse& response, const ReplyCallback& callback,
                                   bool lowerOverlay) {
+    KeepSession(response);
     if (lowerOverlay && ServerLoadingManager::instance) ServerLoadingManager::instance->ServerLoading(false);
     connecting = false;
     if (callback) callback(response);
@@ -71,7 +82,7 @@ void HTTPClient::POST_New(const std::string& url, const std::string& input, Repl
 
     engine::Ref<HTTPClient> self(this);
     auto shared = std::make_shared<ReplyCallback>(std::move(callback));
-    Send(url, input, [self, shared, url, input](const engine::HttpResponse& first) {
+    Send(url, input, session_, [self, shared, url, input](const engine::HttpResponse& first) {
         switch (Classify(first)) {
             case FirstAnswer::Success:
                 if (self) {
@@ -94,13 +105,14 @@ void HTTPClient::POST_New(const std::string& url, const std::string& input, Repl
             }
             case FirstAnswer::Resend:
                 if (ServerLoadingManager::instance) ServerLoadingManager::instance->ServerLoading(true);
-                Send(url, input, [self, shared](const engine::HttpResponse& second) {
-                    if (self) {
-                        self->FinishForeground(second, *shared, true);
-                    } else if (*shared) {
-                        (*shared)(second);
-                    }
-                });
+                Send(url, input, self ? self->session_ : std::string(),
+                     [self, shared](const engine::HttpResponse& second) {
+                         if (self) {
+                             self->FinishForeground(second, *shared, true);
+                         } else if (*shared) {
+                             (*shared)(second);
+                         }
+                     });
                 return;
         }
     });
@@ -108,15 +120,19 @@ void HTTPClient::POST_New(const std::string& url, const std::string& input, Repl
 
 void HTTPClient::POST_New_BackGround(const std::string& url, const std::string& input,
                                      ReplyCallback callback) {
+    engine::Ref<HTTPClient> self(this);
     auto shared = std::make_shared<ReplyCallback>(std::move(callback));
-    Send(url, input, [shared, url, input](const engine::HttpResponse& first) {
+    Send(url, input, session_, [self, shared, url, input](const engine::HttpResponse& first) {
         const FirstAnswer kind = Classify(first);
         if (kind == FirstAnswer::Resend) {
-            Send(url, input, [shared](const engine::HttpResponse& second) {
-                if (*shared) (*shared)(second);
-            });
+            Send(url, input, self ? self->session_ : std::string(),
+                 [self, shared](const engine::HttpResponse& second) {
+                     if (self) self->KeepSession(second);
+                     if (*shared) (*shared)(second);
+                 });
             return;
         }
+        if (self) self->KeepSession(first);
         engine::HttpResponse handed = first;
         if (kind == FirstAnswer::NoBody) handed.status = 500;
         if (*shared) (*shared)(handed);

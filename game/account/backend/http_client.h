@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 // The one transport to the game's backend: a POST of a JSON text to a full URL whose single answer goes
 // to a reply callback on the main thread. Foreground posts allow one request in flight, raise the
 // network-wait overlay while it is, and send most failures a second time; background posts do neither.
+// The transport also holds the installation's session with the backend: a sign-in reply gives a
+// credential in a reply header, and every later request carries it back in the same header.
 class HTTPClient : public engine::Behaviour {
 public:
     static HTTPClient* Instance;
@@ -28,8 +31,16 @@ public:
         Resend = 3,   // any other failure: sent once more, the second answer is final
     };
 
+    // The header that carries the session credential both ways.
+    static constexpr const char* kSessionHeader = "X-Session";
+    // The longest credential kept; a longer header is ignored.
+    static constexpr size_t kMaxSessionLength = 256;
+
     // A foreground request is in flight.
     bool connecting = false;
+
+    // The credential of the last sign-in (a newer one replaces it); empty before any.
+    const std::string& session() const { return session_; }
 
     // Foreground post: dropped without callback while another is in flight; otherwise the callback is
     // called exactly once.
@@ -47,8 +58,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // One send: a fresh request with the transport's fixed settings.
-    static void Send(const std::string& url, const std::string& input, ReplyCallback onAnswer);
+    // One send: a fresh request with the transport's fixed settings and the credential, when there is one.
+    static void Send(const std::string& url, const std::string& input, const std::string& session,
+                     ReplyCallback onAnswer);
+    // Keeps the credential a reply carries.
+    void KeepSession(const engine::HttpResponse& response);
     void FinishForeground(const engine::HttpResponse& response, const ReplyCallback& callback,
                           bool lowerOverlay);
+
+    std::string session_;
 };

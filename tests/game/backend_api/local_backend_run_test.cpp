@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/net/http_client_system.h"
@@ -28,18 +29,20 @@ using nlohmann::ordered_json;
 class LocalBackendRunTest : public backend_test::LoopbackBackendTest {
 protected:
     LocalBackendRunTest() {
-        // Level 1 takes 100 experience to leave, and chapter 1 stage 1 drops sword and armor scrolls,
-        // on both sides.
+        // Level 1 takes 100 experience to leave, and chapter 1 stage 1 drops sword and armor scrolls, one
+        // a drop, and items 1 (a sword) and 7 (an armor), on both sides.
         backend.configuration().levelExp = {{1, 100}, {2, 1000}};
         backend.configuration().stageScrollKinds = {{0, {1, 4}}};
+        backend.configuration().stageEarnings[0] = {8, 4, 400, 150, 1, 10, 5};
+        backend.configuration().itemTypes = {{1, 1}, {7, 4}};
         Connect("local_backend_run_test_", [](DataManager& tables) {
             tables.levelInfo.clear();
             tables.levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
             tables.levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
-            for (int32_t item : {101, 405}) {
+            for (const auto& [item, type] : {std::pair{1, 1}, std::pair{7, 4}}) {
                 ItemInfo info;
                 info.itemIdx = item;
-                info.itemType = item / 100;
+                info.itemType = type;
                 tables.itemInfo[item] = info;
             }
         });
@@ -110,23 +113,23 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     // the starting three.
     const int64_t gold = player->userGold;
     EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "101,405", 1,
-                                            "seedAAAA", cb);
+                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA",
+                                            cb);
               }),
               "OK");
     EXPECT_EQ(game->result_first_index, 4);
-    CreditRun("OK", 0, 0, 3, 250, 40, {{0, 2}, {1, 3}, {4, 1}}, {101, 405});
+    CreditRun("OK", 0, 0, 3, 250, 40, {{0, 2}, {1, 3}, {4, 1}}, {1, 7});
     ordered_json stored = Stored(user);
     EXPECT_EQ(stored["gold"], gold + 250);
     EXPECT_EQ(stored["score"], 40);
     EXPECT_EQ(stored["user_item_index"], ordered_json({1, 2, 3, 4, 5}));
-    EXPECT_EQ(stored["item_index"], ordered_json({1, 3, 5, 101, 405}));
+    EXPECT_EQ(stored["item_index"], ordered_json({1, 3, 5, 1, 7}));
 
     // The same result resent (its reply was lost) answers alike and credits nothing more.
     game->result_first_index = 0;
     EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "101,405", 1,
-                                            "seedAAAA", cb);
+                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA",
+                                            cb);
               }),
               "OK");
     EXPECT_EQ(game->result_first_index, 4);
@@ -240,6 +243,7 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
 TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
     local_backend::LocalBackend backend;
     ASSERT_TRUE(backend.Start(0, ":memory:"));
+    backend.configuration().itemTypes = {{1, 1}};
     int64_t user = 0;
     ASSERT_EQ(backend.WithStore([&](local_backend::BackendStore& store) {
         return store.AddUser("Solo", "device-S", "uid", "Korean", "A", &user);
@@ -254,7 +258,7 @@ TEST(LocalBackendRunHandle, RequestsThatDoNotFitGetTheGenericFailure) {
             {"user_index", id},       {"game_type", "False"},     {"chapter", "1"},
             {"stage", "1"},           {"clear_stage", "2"},       {"monster_kill", "3"},
             {"result_gold", "10"},    {"result_exp", "5"},        {"result_scroll_hero", "0"},
-            {"result_scroll_1", "0"}, {"result_scroll_2", "0"},   {"result_item", "101"},
+            {"result_scroll_1", "0"}, {"result_scroll_2", "0"},   {"result_item", "1"},
             {"weapon_type", "1"},     {"random_seed", "seedHHHH"}};
         if (drop) {
             body.erase(changedKey);

@@ -140,8 +140,9 @@ TEST_F(ItemRequestsTest, AnItemListSentAsTextIsBounded) {
         for (int32_t i = 0; i < count; ++i) items += (i ? "," : "") + std::to_string(1 + i % 16);
         const std::string body =
             R"({"user_index":")" + std::to_string(user) +
-            R"(","game_type":"False","chapter":"1","stage":"1","clear_stage":"1","monster_kill":"1",)"
-            R"("result_gold":"0","result_exp":"0","result_scroll_hero":"0","result_scroll_1":"0",)"
+            R"(","game_type":"False","chapter":"1","stage":"1","clear_stage":"1","monster_kill":")" +
+            std::to_string(count) +
+            R"(","result_gold":"0","result_exp":"0","result_scroll_hero":"0","result_scroll_1":"0",)"
             R"("result_scroll_2":"0","weapon_type":"1","random_seed":"s","result_item":")" +
             items + "\"}";
         return nlohmann::json::parse(backend.Handle("/User/Game_Result_Renewal", body).body)["msg"];
@@ -155,8 +156,12 @@ TEST_F(ItemRequestsTest, AnItemListSentAsTextIsBounded) {
                                                                   R"(","byte_index":"0"})")
                                   .body)["msg"],
         "OK");
-    EXPECT_EQ(result(100), "OK");
-    EXPECT_EQ(Record()["user_item_index"].size(), 103u);
+    // A run finds no more items than its drops stop at: the sixth drops while the list reads "1,2,3,4,5".
+    EXPECT_EQ(result(100), "NO");
+    EXPECT_EQ(result(7), "NO");
+    EXPECT_EQ(Record()["user_item_index"].size(), 3u);
+    EXPECT_EQ(result(6), "OK");
+    EXPECT_EQ(Record()["user_item_index"].size(), 9u);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
             << error;
         // The client knows every item the server's table can roll.
         Connect("lobby2_requests_", [](DataManager& tables) {
-            for (int32_t item = 1; item <= 16; ++item) {
+            for (int32_t item = 1; item <= 33; ++item) {
                 ItemInfo& info = tables.itemInfo[item];
                 info.itemIdx = item;
                 info.itemType = (item - 1) % 8 + 1;

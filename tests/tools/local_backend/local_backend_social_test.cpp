@@ -2,7 +2,9 @@
 // the client's own request functions over loopback: boards are counted over every account's stored
 // results, results are taken once for the run the server started, the raid shop charges the server's
 // tokens at its own prices, friendships change only between two real accounts and a name tag must be owned.
+#include <atomic>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ protected:
         EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
         backend.configuration().welcomeMailGold = 0;
+        backend.configuration().clock = [this] { return now.load(); };
         Connect("social_requests_");
     }
 
@@ -51,9 +54,13 @@ protected:
         return backend.Handle(path, body.dump()).body;
     }
 
-    std::string RaidStart(int32_t user, int32_t kind) {
+    // Starts a raid run of `kind` (today's entry made unused first), then lets `played` seconds pass on the
+    // server's clock, as long as the run took.
+    std::string RaidStart(int32_t user, int32_t kind, int64_t played = 120) {
         Edit(user, [&](ordered_json& r) { r[kind == 0 ? "raid_cnt" : "raid_cnt_2"] = 0; });
-        return Request([&](auto cb) { Game()->Ranking_Raid_Start(user, kind, cb); });
+        const std::string code = Request([&](auto cb) { Game()->Ranking_Raid_Start(user, kind, cb); });
+        now += played;
+        return code;
     }
     // A raid result of hero 1 alone (as a new account owns it) dealing `share`, sent as `point`.
     struct RaidTeam {
@@ -75,6 +82,8 @@ protected:
         t.shares[0] = share;
         return t;
     }
+
+    std::atomic<int64_t> now{1'700'000'000};
 };
 
 TEST_F(SocialRequestsTest, TowerBoardsRankStoredBestsAndTheOwnRows) {
@@ -92,6 +101,7 @@ TEST_F(SocialRequestsTest, TowerBoardsRankStoredBestsAndTheOwnRows) {
     });
     const int32_t me = SignUpAndLogIn("Climber", "device-C");
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(me, 1, cb); }), "OK");
+    now += 600;  // the climb's ten minutes on the server's clock
     ASSERT_EQ(Request([&](auto cb) {
                   Game()->Ranking_Top_Result(me, 1, 40, "00:10:00", 4, 2, 150, 800, "3,5", cb);
               }),
@@ -195,6 +205,77 @@ TEST_F(SocialRequestsTest, RaidResultsOutOfBoundsAreRefusedAndLeaveTheRunOpen) {
     EXPECT_EQ(RaidResult(me, 0, 100, Solo(100)), "OK");
 }
 
+TEST_F(SocialRequestsTest, ARaidScoreBeyondTheTeamsCeilingIsRefusedAndCreditsNothing) {
+    ASSERT_TRUE(started);
+    const int32_t me = SignUpAndLogIn("Forger", "device-F2");
+    const auto unchanged = [&](const ordered_json& before, const char* what) {
+        const ordered_json after = Record(me);
+        EXPECT_FALSE(after.contains("raid_best_point_1")) << what;
+        EXPECT_EQ(after["raid_token"], before["raid_token"]) << what;
+        EXPECT_EQ(after["ruby"], before["ruby"]) << what;
+    };
+    // The new account's hero 1 at level 1 wearing its grade-1 bow has an attack ceiling of 110 + 28 = 138
+    // (the sample table rows), so it deals at most 138 x 100 = 13,800 a second, for at most one turn.
+    ASSERT_EQ(RaidStart(me, 0), "OK");
+    ordered_json before = Record(me);
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(RaidResult(me, 0, most, Solo(most)), "NO");
+    unchanged(before, "2^31-1");
+    EXPECT_EQ(RaidResult(me, 0, 1000, Solo(1000)), "NO") << "the refused run is over";
+    unchanged(before, "the refused run sent again");
+
+    struct Case {
+        int64_t played;
+        int32_t share;
+        const char* code;
+    };
+    // Bounded by the run's time on the server's clock, and by one turn however long the run.
+    const Case cases[] = {{1, 13801, "NO"},     {1, 13800, "OK"},      {120, 1656001, "NO"},
+                          {120, 1656000, "OK"}, {3600, 2070001, "NO"}, {3600, 2070000, "OK"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(RaidStart(me, 0, c.played), "OK");
+        before = Record(me);
+        EXPECT_EQ(RaidResult(me, 0, c.share, Solo(c.share)), c.code) << c.share << " after " << c.played;
+        if (std::string(c.code) == "NO") unchanged(before, "over the ceiling");
+        Edit(me, [](ordered_json& r) { r.erase("raid_best_point_1"); });
+    }
+
+    // The ceiling follows the account's own growth: the same hero at level 80 (110 + 7 x 79 + 28 = 691,
+    // up to 8,292,000 in a turn of 120 seconds) reaches what it could not at level 1.
+    ASSERT_EQ(RaidStart(me, 0), "OK");
+    EXPECT_EQ(RaidResult(me, 0, 2000000, Solo(2000000)), "NO");
+    Edit(me, [](ordered_json& r) { r["hero_level"][0] = 80; });
+    ASSERT_EQ(RaidStart(me, 0), "OK");
+    EXPECT_EQ(RaidResult(me, 0, 2000000, Solo(2000000)), "OK");
+    EXPECT_EQ(Record(me)["raid_best_point_1"], 2000000);
+}
+
+TEST_F(SocialRequestsTest, ARaidStartedBeforeARestartIsStillTaken) {
+    ASSERT_TRUE(started);
+    const int32_t me = SignUpAndLogIn("Patient", "device-P");
+    ASSERT_EQ(RaidStart(me, 1, 0), "OK");
+    backend.Stop();
+    LocalBackend restarted;
+    restarted.configuration().clock = [this] { return now.load(); };
+    std::string error;
+    ASSERT_TRUE(restarted.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
+        << error;
+    ASSERT_TRUE(restarted.Start(0, database.string(), &error)) << error;
+    now += 120;
+    ordered_json result = {{"user_index", std::to_string(me)}, {"raid_type", "2"}, {"raid_point", "7000"}};
+    const RaidTeam team = Solo(7000);
+    const char* const keys[] = {"hero_index_", "hero_skin_", "hero_point_", "hero_atk_", "hero_hp_"};
+    const int32_t* const columns[] = {team.heroes, team.skins, team.shares, team.atks, team.hps};
+    for (size_t k = 0; k < 5; ++k)
+        for (int32_t slot = 0; slot < 3; ++slot)
+            result[keys[k] + std::to_string(slot + 1)] = std::to_string(columns[k][slot]);
+    EXPECT_EQ(restarted.Handle("/Event/Ranking_Raid_Result_New", result.dump()).body, "\"OK\"");
+    EXPECT_EQ(restarted.Handle("/Event/Ranking_Raid_Result_New", result.dump()).body, "\"NO\"")
+        << "taken once";
+    restarted.Stop();
+    EXPECT_EQ(Record(me)["raid_best_point_2"], 7000);
+}
+
 TEST_F(SocialRequestsTest, TheRaidShopChargesTheServersTokensAtItsOwnPrices) {
     ASSERT_TRUE(started);
     const int32_t me = SignUpAndLogIn("Shopper", "device-S");
@@ -258,6 +339,8 @@ TEST_F(SocialRequestsTest, APvpResultCountsOnceForTheDrawnOpponent) {
               }),
               "OK");
     ASSERT_EQ(vs.user_index, opponent);
+    // The battle takes its time on the server's clock.
+    now += 120;
     EXPECT_EQ(result(opponent, 3), "ERROR") << "no such outcome";
     EXPECT_EQ(result(opponent, 1, 100000), "ERROR") << "longer than any battle";
     EXPECT_EQ(result(me, 1), "NO") << "not the drawn opponent";
@@ -352,10 +435,20 @@ TEST_F(SocialRequestsTest, FriendshipsChangeOnlyBetweenRealAccountsInOrder) {
     ASSERT_TRUE(started);
     const int32_t friendly = SignUpAndLogIn("Friendly", "device-F1");
     const int32_t me = SignUpAndLogIn("Asker", "device-F2");
+    // Each account acts from its own signed-in installation: the client signs in again as the one that acts.
+    int32_t signedIn = me;
+    const auto actAs = [&](int32_t who) {
+        if (who == signedIn) return;
+        const std::string device = who == me ? "device-F2" : "device-F1";
+        EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
+        signedIn = who;
+    };
     const auto change = [&](int32_t from, int32_t to, int32_t action) {
+        actAs(from);
         return Request([&](auto cb) { Game()->Change_Friend_Status(from, to, action, cb); });
     };
     const auto list = [&](int32_t who, int32_t type) {
+        actAs(who);
         FriendList_Callback out;
         Request([&](auto cb) {
             Game()->Get_Friend_List(who, type, [&out, cb](const FriendList_Callback& r) {

@@ -66,8 +66,12 @@ TEST_F(LoginChainAnswersTest, MailboxHoldsTheWelcomeMailAndMailsAddedLater) {
     EXPECT_EQ(rubies.end_date.Year(), 2999);
     EXPECT_FALSE(rubies.isGet);
 
-    // An account the backend does not know: "NO", and the mailbox stays as it was.
-    EXPECT_EQ(Request([&](auto cb) { server->Mail_Load(user + 100, cb); }), "NO");
+    // An account the backend does not know: "NO"; a client signed in as another account is refused before
+    // that, and its mailbox stays as it was.
+    EXPECT_EQ(
+        backend.Handle("/User/Mail_Load", "{\"user_index\":\"" + std::to_string(user + 100) + "\"}").body,
+        "{\"msg\":\"NO\"}");
+    EXPECT_EQ(Request([&](auto cb) { server->Mail_Load(user + 100, cb); }), "ERROR");
     EXPECT_EQ(player->userMail.size(), 2u);
 }
 
@@ -140,8 +144,14 @@ TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
     EXPECT_FALSE(player->seasonPass_daily_top);
     EXPECT_TRUE(player->seasonPass_daily_raid);
 
-    // Unknown account: "NOT", passed on, nothing changed.
-    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user + 100, cb); }), "NOT");
+    // Unknown account: "NOT"; a client signed in as another account is refused before that, nothing
+    // changed.
+    EXPECT_EQ(backend
+                  .Handle("/Event/SeasonPass_Load_My_New",
+                          "{\"user_index\":\"" + std::to_string(user + 100) + "\"}")
+                  .body,
+              "{\"msg\":\"NOT\"}");
+    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user + 100, cb); }), "ERROR");
     EXPECT_EQ(player->seasonPass_Level, 12);
 }
 

@@ -220,7 +220,8 @@ TEST_F(MissionRequestsTest, BoxPurchasesCountTheirMissionsOnTheServer) {
 TEST_F(MissionRequestsTest, ChapterResultsCountTheirMissions) {
     ASSERT_TRUE(started);
     ordered_json record = Record();
-    local_backend::LocalBackend::CountChapterResult(record, 2, 1);
+    backend.CountChapterResult(record, 2, 1);
+    EXPECT_EQ(record["mystic_mission"][1], 1);
     EXPECT_EQ(record["daily_2"], 1);
     EXPECT_EQ(record["weekly_2"], 1);
     EXPECT_EQ(record["daily_14"], true);

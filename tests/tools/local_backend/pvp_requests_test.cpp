@@ -1,6 +1,8 @@
 // The local backend's answers to the PvP season page, read by the client's own requests over loopback:
 // the season record ranks an account by its points among all accounts, a ranked player's roster is its
-// record's heroes, and the drawn opponent is the other account nearest in points.
+// record's heroes, and the drawn opponent is the other account nearest in points. A result is bounded by
+// the battle's length on the server's clock since that draw.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@ using nlohmann::ordered_json;
 
 class PvpRequestsTest : public backend_test::LoopbackBackendTest {
 protected:
-    PvpRequestsTest() { Connect("pvp_requests_"); }
+    PvpRequestsTest() {
+        backend.configuration().clock = [this] { return now.load(); };
+        Connect("pvp_requests_");
+    }
 
     void SetPoints(int32_t user, int64_t points) {
         backend.WithStore([&](local_backend::BackendStore& store) {
@@ -43,6 +48,11 @@ protected:
         });
         return out;
     }
+    std::string Result(int32_t vs, int32_t outcome, int32_t seconds) {
+        return Request([&](auto cb) { server->PVP_Result(vs, outcome, seconds, 500, 400, 30, 20, cb); });
+    }
+
+    std::atomic<int64_t> now{1'700'000'000};
 };
 
 TEST_F(PvpRequestsTest, LoneAccountHasNoOpponent) {
@@ -93,6 +103,50 @@ TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
     // An account the backend does not hold has no season record.
     player->userID = 999999;
     EXPECT_EQ(Load().msg, "ERROR");
+}
+
+TEST_F(PvpRequestsTest, AOneSecondWinIsRefusedAndMovesNothing) {
+    ASSERT_TRUE(started);
+    const int32_t opponent = SignUpAndLogIn("Victim", "device-P5");
+    const int32_t me = SignUpAndLogIn("Rusher", "device-P6");
+    ASSERT_EQ(Draw().user_index, opponent);
+    now += 1;
+    EXPECT_EQ(Result(opponent, 1, 1), "NO");
+    const auto record = [&](int32_t who) {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(who)->record; });
+    };
+    EXPECT_EQ(record(me).value("pvp_point", int64_t{1000}), 1000);
+    EXPECT_FALSE(record(me).contains("pvp_win"));
+    // The drawn battle is over: the same win sent later is not taken either.
+    now += 300;
+    EXPECT_EQ(Result(opponent, 1, 200), "NO");
+    EXPECT_FALSE(record(me).contains("pvp_win"));
+    // A battle of its honest length, after a new draw, counts.
+    ASSERT_EQ(Draw().user_index, opponent);
+    now += 200;
+    EXPECT_EQ(Result(opponent, 1, 250), "OK");
+    EXPECT_EQ(record(me)["pvp_win"], 1);
+    EXPECT_EQ(player->pvp_point, 1016);
+}
+
+TEST(PvpLengthFitsTest, TheBattleFitsTheServersTimeSinceTheDraw) {
+    const local_backend::LocalBackend::Configuration c;
+    struct Case {
+        int32_t outcome;
+        int64_t battleSeconds, elapsed;
+        bool fits;
+    };
+    // Battle time runs at most 1.5 times the server's (one more second for truncation); a win needs 10
+    // seconds since the draw and a draw its thirty rounds, 170 seconds at the fastest speed.
+    const Case cases[] = {{1, 1, 1, false},    {1, 9, 9, false},     {1, 16, 10, true},
+                          {1, 17, 10, false},  {2, 255, 169, false}, {2, 255, 170, true},
+                          {0, 1, 1, true},     {0, 0, 0, true},      {0, 200, 100, false},
+                          {1, 600, 400, true}, {2, 256, 171, true},  {0, 254, 169, true}};
+    for (const Case& k : cases)
+        EXPECT_EQ(local_backend::LocalBackend::PvpLengthFits(c, k.outcome, k.battleSeconds, k.elapsed),
+                  k.fits)
+            << k.outcome << " " << k.battleSeconds << " s after " << k.elapsed << " s";
 }
 
 }  // namespace

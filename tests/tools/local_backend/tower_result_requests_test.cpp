@@ -1,6 +1,8 @@
 // The local backend's answer to the tower's result, sent by the client's own request over loopback: a
-// result is taken once for a tower run the server started, its floor and record are checked, the best run
-// of each account is ranked, and the raid tokens are the server's own sum.
+// result is taken once for a tower run the server started, its floor and record are checked, a floor out
+// of the run's reach in the time since its start is refused, the best run of each account is ranked, and
+// the raid tokens are the server's own sum.
+#include <atomic>
 #include <string>
 
 #include "game/account/record/player_info.h"
@@ -13,14 +15,24 @@ namespace {
 class TowerResultTest : public backend_test::LoopbackBackendTest {
 protected:
     TowerResultTest() {
+        backend.configuration().clock = [this] { return now.load(); };
         Connect("tower_result_");
         user = SignUpAndLogIn("Climber", "device-T");
     }
 
     ServerFunctionGame* Game() { return static_cast<ServerFunctionGame*>(server); }
 
-    std::string Start(int32_t type) {
-        return Request([&](auto cb) { Game()->Ranking_Top_Start(user, type, cb); });
+    // Starts a run of tower `type` (today's entry made unused first), then lets `played` seconds pass on
+    // the server's clock, as long as the run took.
+    std::string Start(int32_t type, int64_t played = 600) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            auto record = store.FindByIndex(user)->record;
+            record["top_" + std::to_string(type)] = 0;
+            return store.SetRecord(user, record);
+        });
+        const std::string code = Request([&](auto cb) { Game()->Ranking_Top_Start(user, type, cb); });
+        now += played;
+        return code;
     }
     std::string Result(int32_t type, int32_t floor, const std::string& record = "00:10:00") {
         return Request([&](auto cb) {
@@ -34,6 +46,7 @@ protected:
         });
     }
 
+    std::atomic<int64_t> now{1'700'000'000};
     int32_t user = 0;
 };
 
@@ -103,6 +116,60 @@ TEST_F(TowerResultTest, BadFloorsAndRecordsChangeNothing) {
     // The run is still open: a sound result is taken.
     EXPECT_EQ(Result(3, 100, "01:02:05"), "OK");
     EXPECT_EQ(Stored("raid_token"), tokens + 25);
+}
+
+TEST_F(TowerResultTest, AFloorOutOfReachInTheRunsTimeIsRefusedAndCreditsNothing) {
+    ASSERT_TRUE(started);
+    struct Case {
+        int64_t played;
+        int32_t floor;
+        const char* code;
+        int64_t tokens;
+    };
+    // A floor takes at least a second on the server's clock, counted from the run's start; a refused run
+    // brings no raid tokens.
+    const Case cases[] = {{1, 100, "NO", 0}, {99, 100, "NO", 0}, {100, 100, "OK", 25}, {30, 31, "NO", 0},
+                          {30, 30, "OK", 8}, {0, 0, "OK", 5},    {0, 1, "NO", 0}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Start(1, c.played), "OK");
+        const int64_t tokens = Stored("raid_token");
+        const int64_t best = Stored("top_best_floor_1");
+        EXPECT_EQ(Result(1, c.floor, "00:00:01"), c.code) << c.floor << " after " << c.played << " s";
+        EXPECT_EQ(Stored("raid_token"), tokens + c.tokens) << c.floor << " after " << c.played << " s";
+        if (std::string(c.code) == "NO") {
+            EXPECT_EQ(Stored("top_best_floor_1"), best) << c.floor << " after " << c.played << " s";
+            // The refused run is over: its honest floor is not taken afterwards either.
+            EXPECT_EQ(Result(1, 0, "00:00:01"), "NO");
+            EXPECT_EQ(Stored("raid_token"), tokens);
+        }
+    }
+}
+
+TEST_F(TowerResultTest, ARunStartedBeforeARestartIsStillTaken) {
+    ASSERT_TRUE(started);
+    ASSERT_EQ(Start(2, 0), "OK");
+    backend.Stop();
+    // The server comes back on the same store with nothing in memory; the climb goes on meanwhile.
+    local_backend::LocalBackend restarted;
+    restarted.configuration().clock = [this] { return now.load(); };
+    std::string error;
+    ASSERT_TRUE(restarted.Start(0, database.string(), &error)) << error;
+    now += 1800;
+    const nlohmann::json result = {{"user_index", std::to_string(user)},
+                                   {"top_type", "2"},
+                                   {"floor", "40"},
+                                   {"record", "00:30:00"},
+                                   {"character", "1"},
+                                   {"character_skin", "0"},
+                                   {"character_atk", "100"},
+                                   {"character_hp", "900"},
+                                   {"skill_list", ""}};
+    EXPECT_EQ(restarted.Handle("/Event/Ranking_Top_Result_New", result.dump()).body,
+              R"({"msg":"OK","ranking":1})");
+    EXPECT_EQ(restarted.Handle("/Event/Ranking_Top_Result_New", result.dump()).body, R"({"msg":"NO"})")
+        << "taken once";
+    restarted.Stop();
+    EXPECT_EQ(Stored("top_best_floor_2"), 40);
 }
 
 }  // namespace

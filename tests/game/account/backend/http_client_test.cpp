@@ -234,3 +234,74 @@ TEST_F(HttpClientTest, NoReachableNetworkSwitchesErrorPanelOnAndTheRaisedOverlay
 
 }  // namespace
 }  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+// The header value of a request, or absent.
+std::optional<std::string> HeaderOf(const engine::ScriptedRequestRecord& request, const std::string& name) {
+    for (const auto& [key, value] : request.headers) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+ScriptedReply SignInReply(const std::string& credential) {
+    ScriptedReply reply = ScriptedReply::Ok("{\"msg\":\"OK\"}");
+    reply.headers.emplace_back("x-session", credential);  // header names are matched without case
+    return reply;
+}
+
+TEST_F(HttpClientTest, SessionFromASignInReplyIsSentOnEveryLaterRequestAndANewSignInReplacesIt) {
+    const std::string backUrl = std::string(kHost) + "/User/Back";
+    scripted->SetReply("/User/Back", ScriptedReply::Ok("\"OK\""));
+    std::vector<engine::HttpResponse> answers;
+
+    // Before any sign-in no credential goes out.
+    Post(answers);
+    StepFrames(3);
+    ASSERT_EQ(scripted->RequestsTo(kPath).size(), 1u);
+    EXPECT_FALSE(HeaderOf(scripted->RequestsTo(kPath)[0], HTTPClient::kSessionHeader));
+
+    scripted->QueueReply("/User/Login", SignInReply("first-credential"));
+    client->POST_New(std::string(kHost) + "/User/Login", "{}", [&](const engine::HttpResponse& r) {
+        answers.push_back(r);
+        // The login chain's next request, sent from the login reply's own callback, already carries it.
+        client->POST_New_BackGround(backUrl, "{}", [](const engine::HttpResponse&) {});
+    });
+    StepFrames(3);
+    EXPECT_EQ(client->session(), "first-credential");
+    ASSERT_EQ(scripted->RequestsTo("/User/Back").size(), 1u);
+    EXPECT_EQ(HeaderOf(scripted->RequestsTo("/User/Back")[0], HTTPClient::kSessionHeader),
+              "first-credential");
+
+    // Replies without the header keep it; a failed resend goes out with it too.
+    scripted->QueueReply(kPath, ScriptedReply::Status(500, std::string("boom")));
+    scripted->QueueReply(kPath, ScriptedReply::Ok("\"OK\""));
+    Post(answers);
+    StepFrames(5);
+    const auto sent = scripted->RequestsTo(kPath);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(HeaderOf(sent[1], HTTPClient::kSessionHeader), "first-credential");
+    EXPECT_EQ(HeaderOf(sent[2], HTTPClient::kSessionHeader), "first-credential");
+
+    // A failed reply's header is not taken; a newer sign-in replaces the credential.
+    ScriptedReply refused = ScriptedReply::Status(403, std::string("\"ERROR\""));
+    refused.headers.emplace_back(HTTPClient::kSessionHeader, "forged");
+    scripted->QueueReply("/User/Back", refused);
+    scripted->QueueReply("/User/Back", refused);
+    client->POST_New_BackGround(backUrl, "{}", [](const engine::HttpResponse&) {});
+    StepFrames(5);
+    EXPECT_EQ(client->session(), "first-credential");
+    scripted->QueueReply("/User/Login", SignInReply("second-credential"));
+    client->POST_New(std::string(kHost) + "/User/Login", "{}",
+                     [&](const engine::HttpResponse& r) { answers.push_back(r); });
+    StepFrames(3);
+    EXPECT_EQ(client->session(), "second-credential");
+    Post(answers);
+    StepFrames(3);
+    EXPECT_EQ(HeaderOf(scripted->RequestsTo(kPath).back(), HTTPClient::kSessionHeader), "second-credential");
+}
+
+}  // namespace
+}  // namespace backend_test

@@ -104,6 +104,34 @@ TEST_F(LocalBackendTest, AccountsSurviveARestartOfTheBackend) {
     again.Stop();
 }
 
+// The client carries the session its last login gave: it acts for that account only, across a restart
+// of the backend, until another login replaces it.
+TEST_F(LocalBackendTest, ClientActsOnlyForTheAccountItSignedInAsAcrossABackendRestart) {
+    ASSERT_TRUE(started);
+    const int32_t other = SignUpAndLogIn("Other", "device-O");
+    const int32_t me = SignUpAndLogIn("Me", "device-M");
+    ASSERT_NE(other, me);
+    const auto nickname = [&](local_backend::LocalBackend& b, int32_t who) {
+        return b.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(who)->nickname; });
+    };
+
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(other, "Stolen", cb); }), "ERROR");
+    EXPECT_EQ(Request([&](auto cb) { server->Tutorial_Save(other, 3, 0, cb); }), "ERROR");
+    EXPECT_EQ(nickname(backend, other), "Other");
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(me, "Mine", cb); }), "OK");
+
+    backend.Stop();
+    local_backend::LocalBackend again;
+    ASSERT_TRUE(again.Start(0, database.string()));
+    server->hostInfo.HOST = again.baseUrl();
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(me, "Again", cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-O", cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Change_Nickname(me, "Lost", cb); }), "ERROR");
+    EXPECT_EQ(nickname(again, me), "Again");
+    again.Stop();
+}
+
 TEST(LocalBackendHandle, UnreadableRequestsGetTheGenericFailure) {
     local_backend::LocalBackend backend;
     ASSERT_TRUE(backend.Start(0, ":memory:"));
