@@ -23,6 +23,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "game/account/backend/host_info.h"
+#include "game/foundation/design_data/data_manager.h"
 
 #if GAME_HAS_WINDOW
 #include "app/window_hookup.h"
@@ -73,7 +74,7 @@ const char* ClientRun::Usage() {
            "  --script    a script of player actions; the run stops when it has finished\n"
            "  --settle    game seconds run after the script has finished (default 2)\n"
            "  --device-id the device's unique identifier (default: this installation's own, made at the\n"
-           "              first start and kept in the stored settings)\n"
+           "              first start and kept in the stored settings, with a copy in FILE.device-id)\n"
            "  --window    play in a window: mouse and touch tap and drag, Escape is the back key; the\n"
            "              game runs at the wall clock's pace (default: headless, as fast as it can)\n"
            "  --window-height  the window's height in pixels (default: fits the display)\n"
@@ -223,10 +224,13 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     }
     engine::Engine engine(config);
     // The platform's configuration carries the device facts; a guest's account key is the device's
-    // identifier, so each installation has its own.
+    // identifier, so each installation has its own. A copy beside the settings file keeps it (and the
+    // account) when the settings file is lost or moved aside as damaged.
     engine::PlatformConfig platform;
+    const std::filesystem::path identifierCopy =
+        settings ? engine::Device::IdentifierCopyBeside(options.settings) : std::filesystem::path();
     platform.device.deviceUniqueIdentifier =
-        options.deviceId.empty() ? engine::Device::InstallationIdentifier() : options.deviceId;
+        options.deviceId.empty() ? engine::Device::InstallationIdentifier(identifierCopy) : options.deviceId;
     engine::Platform::Configure(platform);
     content::RegisterContent();
 
@@ -270,6 +274,16 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     }
 #endif
 
+    // A design table that did not load stops the run at the end of the frame that loaded it: the game
+    // must not go on with records missing or read as zeros.
+    auto designDataFailed = [&log, &result]() {
+        const DataManager* store = DataManager::instance;
+        if (store == nullptr || store->isLoaded) return false;
+        log("game: design data did not load: " + store->loadError);
+        result.exitCode = 2;
+        return true;
+    };
+
     std::optional<PlayerScriptRunner> runner;
     if (options.script) runner.emplace(*options.script);
     float settled = 0.0f;
@@ -295,16 +309,18 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         if (frontEnd && options.window) {
             engine.Step(frontEnd->NextFrameSeconds());
             ++result.frames;
+            if (designDataFailed()) break;
             frontEnd->Present();
             continue;
         }
 #endif
         engine.Step();
         ++result.frames;
+        if (designDataFailed()) break;
     }
     if (runner && runner->state() == PlayerScriptRunner::State::Running) {
         log("script: stopped before its end");
-        result.exitCode = 1;
+        if (result.exitCode == 0) result.exitCode = 1;
     }
     result.endScene = engine::SceneManager::GetActiveScene().name();
     log("ended in scene: " + result.endScene);

@@ -3,7 +3,13 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
 
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_services.h"
@@ -59,12 +65,64 @@ bool Device::IsIdentifier(std::string_view text) {
 }
 
 std::string Device::InstallationIdentifier() {
+    return InstallationIdentifier(std::filesystem::path());
+}
+
+std::string Device::InstallationIdentifier(const std::filesystem::path& copyFile) {
     const std::string stored = PlayerPrefs::GetString(kInstallationIdentifierKey, "");
-    if (IsIdentifier(stored)) return stored;
-    const std::string id = NewIdentifier();
-    PlayerPrefs::SetString(kInstallationIdentifierKey, id);
-    PlayerPrefs::Save();
+    std::optional<std::string> copy;
+    if (!copyFile.empty()) copy = ReadIdentifierCopy(copyFile);
+    std::string id;
+    if (IsIdentifier(stored)) {
+        // The stored settings are what the account was made with: they win over a copy that differs.
+        id = stored;
+    } else {
+        id = copy ? *copy : NewIdentifier();
+        PlayerPrefs::SetString(kInstallationIdentifierKey, id);
+        PlayerPrefs::Save();
+    }
+    if (!copyFile.empty() && copy != id) WriteIdentifierCopy(copyFile, id);
     return id;
+}
+
+std::filesystem::path Device::IdentifierCopyBeside(const std::filesystem::path& settingsFile) {
+    std::filesystem::path copy = settingsFile;
+    copy += ".device-id";
+    return copy;
+}
+
+std::optional<std::string> Device::ReadIdentifierCopy(const std::filesystem::path& copyFile) {
+    std::FILE* file = std::fopen(copyFile.c_str(), "rb");
+    if (!file) return std::nullopt;
+    // An identifier and a line end; anything longer is not a copy this code wrote.
+    char buffer[64];
+    const size_t length = std::fread(buffer, 1, sizeof(buffer), file);
+    std::fclose(file);
+    std::string_view text(buffer, length);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (!IsIdentifier(text)) return std::nullopt;
+    return std::string(text);
+}
+
+bool Device::WriteIdentifierCopy(const std::filesystem::path& copyFile, std::string_view id) {
+    std::filesystem::path temporary = copyFile;
+    temporary += ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    const std::string line = std::string(id) + "\n";
+    bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fflush(file) == 0;
+#if defined(__unix__) || defined(__APPLE__)
+    // On the disk before the rename makes it the copy.
+    written = written && ::fsync(::fileno(file)) == 0;
+#endif
+    written = std::fclose(file) == 0 && written;
+    std::error_code error;
+    if (written) std::filesystem::rename(temporary, copyFile, error);
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,19 @@ public:
     // hex digits) and saved at once, then read back on every later start. A stored value that is not such
     // an identifier (an edited setting) is replaced by a new one.
     static std::string InstallationIdentifier();
+    // The same, with a copy of the identifier kept in the file `copyFile` beside the stored settings, so
+    // that settings that are lost or moved aside (a damaged file) keep the installation's identifier, and
+    // with it a guest's account: a store without an identifier takes the copy's; the copy is written
+    // (whole or not at all) whenever it does not hold the identifier in use. An empty path keeps no copy.
+    static std::string InstallationIdentifier(const std::filesystem::path& copyFile);
     static constexpr const char* kInstallationIdentifierKey = "Device_Unique_Identifier";
+    // Where the copy is kept for the settings file `settingsFile`: beside it, named after it.
+    static std::filesystem::path IdentifierCopyBeside(const std::filesystem::path& settingsFile);
+    // The identifier in a copy file, if the file holds one.
+    static std::optional<std::string> ReadIdentifierCopy(const std::filesystem::path& copyFile);
+    // Writes the copy through a temporary file renamed over it, so that a process killed meanwhile leaves
+    // the old copy or the new one, never a part. Returns whether the copy holds `id` now.
+    static bool WriteIdentifierCopy(const std::filesystem::path& copyFile, std::string_view id);
     // A new random identifier of that form.
     static std::string NewIdentifier();
     static bool IsIdentifier(std::string_view text);

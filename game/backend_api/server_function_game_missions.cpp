@@ -85,10 +85,8 @@ std::string ServerFunctionGame::ApplyRewardWeekly(const engine::HttpResponse& re
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "CHECK", "HACK"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
 
-    ReplyReader read(reply->object);
-    const int32_t parameter = read.Int32("byte_parameter");
     PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || !player) return "ERROR";
+    if (!player) return "ERROR";
 
     // The weekly bar's steps by their point thresholds 1, 3, 5 and 7; any other index pays nothing.
     switch (reward_index) {
@@ -109,7 +107,11 @@ std::string ServerFunctionGame::ApplyRewardWeekly(const engine::HttpResponse& re
             LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 2, -1);
             break;
         case 7: {
-            // The hero whose tokens are given, numbered from 1.
+            // The hero whose tokens are given, numbered from 1. Only this step's reply names one; the
+            // other steps' replies may come without the member.
+            ReplyReader read(reply->object);
+            const int32_t parameter = read.Int32("byte_parameter");
+            if (!read.ok()) return "ERROR";
             const int64_t h = static_cast<int64_t>(parameter) - 1;
             if (h < 0 || h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
             int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];

@@ -1246,11 +1246,7 @@ engine::Routine GameManager::EndGameSequence() {
 }
 
 std::string GameManager::DrawSeed() const {
-    std::string seed;
-    const int32_t n = static_cast<int32_t>(randomSeedString.size());
-    for (int32_t i = 0; i < 8 && n > 0; ++i)
-        seed += randomSeedString[static_cast<size_t>(engine::Random::Range(0, n))];
-    return seed;
+    return RunSeed::Draw();
 }
 
 // ---- death and revive ----
@@ -1554,23 +1550,7 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
             for (size_t k = 0; k < 9; ++k)
                 player->userScrollInfo[k] =
                     ClampToInt(static_cast<int64_t>(player->userScrollInfo[k]) + tempAcquiredGoods[k]);
-            const ServerFunction* server = ServerFunction::instance;
-            const int32_t first = server ? server->result_first_index : 0;
-            const DataManager* data = DataManager::instance;
-            for (size_t i = 0; i < acquiredItemIdx.size(); ++i) {
-                InvenItem item;
-                item.invenIdx = first + static_cast<int32_t>(i);
-                item.itemIdx = acquiredItemIdx[i];
-                if (data) {
-                    const auto info = data->itemInfo.find(item.itemIdx);
-                    if (info != data->itemInfo.end()) item.itemType = info->second.itemType;
-                }
-                item.itemGrade = 0;
-                item.randomOption = {0, 0, 0};
-                item.itemLv = 1;
-                item.isNew = true;
-                player->invenItems[item.invenIdx] = item;
-            }
+            CreditFoundItems(code, *player);
             if (code == "LV") player->UpdateUserExp(0);
         }
         addMission(player->userDailyMissionInfo, 1);
@@ -1618,6 +1598,20 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
         rubyResurrectionButton->interactable = false;
     }
     if (connectingPanel) connectingPanel->SetActive(true);
+}
+
+bool GameManager::CreditFoundItems(const std::string& code, PlayerInfo& player) {
+    if (acquiredItemIdx.empty()) return false;
+    ServerFunction* server = ServerFunction::instance;
+    if (!server) return false;
+    // "OK" and "LV" name the inventory index of the first found item; "CLEAR" names none, so the index
+    // left from an earlier request is no place for them. Where the items cannot go under the named
+    // indexes (one is taken by an item already owned), the stored items stay and the inventory is read
+    // again from the backend, which holds what it created.
+    const bool placed = code != "CLEAR" && player.AddFoundItems(server->result_first_index, acquiredItemIdx);
+    if (placed) return false;
+    server->Item_Load(player.userID, [](const std::string&) {});
+    return true;
 }
 
 void GameManager::TouchResendButton() {

@@ -18,6 +18,7 @@
 #include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/offers/roulette_box.h"
 #include "game/stage/run/map_decoration.h"
+#include "game/stage/run/run_seed.h"
 
 namespace engine {
 class Animator;
@@ -44,6 +45,7 @@ class HeroConditionMsgManager;
 class HpCanvasManager;
 class JoyStick;
 class PlayerController;
+class PlayerInfo;
 class RouletteBoxCollider;
 class StageInfo;
 class TopCatMerchantCollider;
@@ -173,7 +175,7 @@ public:
     bool isActGateAni = true;
     engine::Ref<engine::Button> pauseButton;
     const engine::Prefab* ch4SnowTrap = nullptr;
-    std::string randomSeedString = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
+    std::string randomSeedString = std::string(RunSeed::kCharacters);
     std::string randomSeed_Server;
     bool isLevelUpCoroutine = false;
     bool canAcquire = true;
@@ -297,7 +299,8 @@ public:
     void ExitChapter();
     // Opens the pause panel while the pause may open: the time scale is kept and set to 0.
     void TouchPauseButton();
-    // A run seed: eight characters drawn from `randomSeedString`.
+    // A run seed: eight characters of `randomSeedString`, new for every draw of every installation and
+    // drawn without touching the run's seeded generator (RunSeed).
     std::string DrawSeed() const;
     // Sends a result a previous session left unconfirmed; then `next` runs, whatever the answer.
     static void ResendPendingResult(std::function<void()> next);
@@ -344,6 +347,10 @@ protected:
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;
+    // Credits the run's found items after the result reply `code` was accepted: under the inventory
+    // indexes the reply named, or, where they cannot go there, by reading the inventory again from the
+    // backend. Returns whether that reload was asked for.
+    bool CreditFoundItems(const std::string& code, PlayerInfo& player);
 
 private:
     void CarryOutRevive();

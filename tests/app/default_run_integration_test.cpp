@@ -255,6 +255,72 @@ TEST_F(DefaultRunTest, TwoFreshInstallationsSignUpAsTwoPlayers) {
     EXPECT_NE(players[1], players[2]);
 }
 
+// A start that plays exactly like an earlier one (the same gameplay seed, the same script, the player's
+// record and the installation's settings as they were) sends a result seed of its own, so the backend
+// credits it instead of answering with the earlier run's reply.
+TEST_F(DefaultRunTest, TwoStartsThatPlayAlikeAreBothCredited) {
+    StartBackend();
+    const ClientRun::Result signUp = ClientRun::Run(DefaultOptions());
+    ASSERT_EQ(signUp.exitCode, 0);
+    const std::filesystem::path settings = folder / "settings.sqlite";
+    const std::string device = StoredDeviceId(settings);
+    const auto account = [&] {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByDevice(device); });
+    };
+    const std::optional<local_backend::Account> before = account();
+    ASSERT_TRUE(before);
+    const int64_t goldBefore = before->record["gold"].get<int64_t>();
+    // The installation as it stands before the first of the two starts.
+    const std::filesystem::path kept = folder / "settings.before";
+    std::filesystem::copy_file(settings, kept);
+
+    std::vector<int64_t> credited;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 0) {
+            // Back to the state of the first start: the record the backend holds and the stored settings.
+            ASSERT_TRUE(backend.WithStore([&](local_backend::BackendStore& store) {
+                return store.SetRecord(before->userIndex, before->record);
+            }));
+            std::filesystem::copy_file(kept, settings, std::filesystem::copy_options::overwrite_existing);
+        }
+        ClientRun::Options options = DefaultOptions();
+        options.seed = 7;
+        const ClientRun::Result run = ClientRun::Run(options);
+        EXPECT_EQ(run.exitCode, 0);
+        ExpectInOrder(run.log, {"scene: Stage", "request: /User/Game_Result_Renewal -> OK", "scene: Lobby"});
+        const std::optional<local_backend::Account> after = account();
+        ASSERT_TRUE(after);
+        credited.push_back(after->record["gold"].get<int64_t>() - goldBefore);
+    }
+    EXPECT_GT(credited[0], 0) << "the first run found gold and was credited";
+    EXPECT_EQ(credited[1], credited[0]) << "the second run, played alike, is credited as well";
+}
+
+// The settings file is damaged between two starts: it is moved aside and fresh settings begin, but the
+// installation keeps its identifier (a guest's account key) through the copy beside the file.
+TEST_F(DefaultRunTest, ADamagedSettingsFileKeepsTheInstallationsIdentifier) {
+    StartBackend();
+    const std::filesystem::path script = folder / "to_login.txt";
+    std::ofstream(script) << "wait_scene Login\n";
+    const std::filesystem::path settings = folder / "settings.sqlite";
+    ASSERT_EQ(ClientRun::Run(Options(script.string())).exitCode, 0);
+    const std::string id = StoredDeviceId(settings);
+    ASSERT_TRUE(engine::Device::IsIdentifier(id));
+    EXPECT_EQ(engine::Device::ReadIdentifierCopy(engine::Device::IdentifierCopyBeside(settings)), id);
+
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << "damaged: not a settings database";
+    const ClientRun::Result second = ClientRun::Run(Options(script.string()));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(settings.string() + ".damaged-1"));
+    EXPECT_EQ(StoredDeviceId(settings), id);
+
+    std::filesystem::remove(settings);
+    EXPECT_EQ(ClientRun::Run(Options(script.string())).exitCode, 0);
+    EXPECT_EQ(StoredDeviceId(settings), id) << "a lost settings file keeps it too";
+}
+
 TEST(ClientRunArguments, DeviceIdOptionStandsInForTheInstallationsOwn) {
     std::string error;
     const char* given[] = {"game", "--settings", "memory", "--device-id", "test-device-7"};

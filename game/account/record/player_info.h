@@ -175,6 +175,17 @@ public:
     void UpdateUserDailyMissionExp(int32_t _value);
     void UpdateUserExp(int32_t _value);
 
+    // ---- the inventory ----
+    // Adds `item` under its user item index unless a stored item holds that index already: an owned item
+    // is never overwritten. Returns whether it was added.
+    bool AddInvenItem(const InvenItem& item);
+    // Adds the items a run found, as the backend created them: design numbers `itemIdxs` in the order
+    // found, under the user item indexes `firstIndex`, `firstIndex` + 1 and so on, each new, at level 1,
+    // grade 0 and without options, its type from the item table. All or none: when an index is taken or
+    // does not fit, nothing is added and the result is false (the bag no longer matches the backend's, so
+    // the caller reads it again).
+    bool AddFoundItems(int32_t firstIndex, const std::vector<int32_t>& itemIdxs);
+
     // ---- equipment slots and combat power ----
     void Set_Equip_Items();
     void Set_Equip_Inven();

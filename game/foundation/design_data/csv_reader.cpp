@@ -279,6 +279,34 @@ CSVValue ConvertContainEnter(char* begin, char* end) {
     return CSVValue(View(begin, end));
 }
 
+// The cell, counted from 0, in which the line [begin, end) leaves a double quote open: read as a writer
+// of the table means it, each quote opening or closing a quoted stretch and only commas outside such
+// stretches ending a cell. Called only for a line with an odd number of quotes, which always leaves one
+// open.
+size_t OpenQuoteCell(const char* begin, const char* end) {
+    size_t cell = 0;
+    size_t openedIn = 0;
+    bool quoted = false;
+    for (const char* p = begin; p < end; ++p) {
+        if (*p == '"') {
+            quoted = !quoted;
+            if (quoted) openedIn = cell;
+        } else if (*p == ',' && !quoted) {
+            ++cell;
+        }
+    }
+    return openedIn;
+}
+
+// Whether a field beyond the header carries nothing: only blanks and quotes (a trailing comma, or an
+// empty quoted cell, that a spreadsheet leaves behind).
+bool HoldsNothing(const char* begin, const char* end) {
+    for (const char* p = begin; p < end; ++p) {
+        if (*p != '"' && !IsBlank(*p)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // Builds the rows of one table in a single pass over its text.
@@ -303,6 +331,10 @@ public:
             names.emplace_back(b, e);
             return true;
         });
+        if ((quotes & 1u) != 0) {
+            rows.flaws_.push_back(
+                CSVFlaw{CSVFlaw::Kind::UnclosedQuote, std::nullopt, 1, OpenQuoteCell(p, lineEnd)});
+        }
         rows.header_ = std::make_shared<const CSVHeader>(std::move(names));
         const size_t columns = rows.header_->size();
         p = lineEnd + LineEndLength(lineEnd, end);
@@ -315,22 +347,40 @@ public:
             lineEnd = ScanLine(p, end, quotes);
             const uint32_t first = static_cast<uint32_t>(rows.values_.size());
             size_t j = 0;
+            size_t field = 0;
             bool skipped = false;
+            std::optional<size_t> extraCell;
             ForEachField(p, lineEnd, quotes, [&](char* b, char* e) {
                 // A line whose first field is empty (an empty line, or one that begins with a separating
                 // comma) is skipped.
-                if (j == 0 && b == e) {
+                if (field == 0 && b == e) {
                     skipped = true;
                     return false;
                 }
-                if constexpr (kContainEnter) {
-                    rows.values_.push_back(ConvertContainEnter(b, e));
-                } else {
-                    rows.values_.push_back(ConvertPlain(b, e));
+                if (j < columns) {
+                    if constexpr (kContainEnter) {
+                        rows.values_.push_back(ConvertContainEnter(b, e));
+                    } else {
+                        rows.values_.push_back(ConvertPlain(b, e));
+                    }
+                    ++j;
+                } else if (!HoldsNothing(b, e)) {
+                    // Fields beyond the header are not kept; the first one that holds something is noted.
+                    extraCell = field;
+                    return false;
                 }
-                return ++j < columns;  // fields beyond the header are not kept
+                ++field;
+                return true;
             });
             if (!skipped) {
+                const size_t row = rows.rows_.size();
+                if ((quotes & 1u) != 0) {
+                    rows.flaws_.push_back(
+                        CSVFlaw{CSVFlaw::Kind::UnclosedQuote, row, lineNumber, OpenQuoteCell(p, lineEnd)});
+                }
+                if (extraCell) {
+                    rows.flaws_.push_back(CSVFlaw{CSVFlaw::Kind::ExtraCell, row, lineNumber, *extraCell});
+                }
                 rows.rows_.push_back(CSVRows::Line{first, static_cast<uint32_t>(j), lineNumber});
             }
             if (lineEnd == end) break;
@@ -484,7 +534,11 @@ int32_t CSVRow::line() const {
 }
 
 CSVRows::CSVRows(const CSVRows& other)
-    : textSize_(other.textSize_), header_(other.header_), values_(other.values_), rows_(other.rows_) {
+    : textSize_(other.textSize_),
+      header_(other.header_),
+      values_(other.values_),
+      rows_(other.rows_),
+      flaws_(other.flaws_) {
     if (other.text_) {
         text_ = std::make_unique_for_overwrite<char[]>(textSize_);
         std::memcpy(text_.get(), other.text_.get(), textSize_);
@@ -511,6 +565,7 @@ void CSVRows::clear() {
     header_.reset();
     values_.clear();
     rows_.clear();
+    flaws_.clear();
 }
 
 // ---- reader ----

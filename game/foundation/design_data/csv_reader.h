@@ -78,9 +78,27 @@ private:
 
 class CSVRows;
 
+// A fault in the layout of a table's text that the reader reads past by its rules, kept so that a loader
+// that needs a sound table can refuse it: a line whose double quotes do not pair up (a quoted cell left
+// open at the end of its line, so the commas around it split the wrong way), or a row with a cell that
+// holds something beyond the header's last column. Only the header and the rows the reader keeps are
+// looked at; the lines it skips are not.
+struct CSVFlaw {
+    enum class Kind : int32_t { UnclosedQuote = 0, ExtraCell = 1 };
+
+    Kind kind = Kind::UnclosedQuote;
+    // The row position among the rows the reader kept; absent for the header.
+    std::optional<size_t> row;
+    // The line in the table text, counted from 1 (the header is line 1).
+    int32_t line = 0;
+    // The cell, counted from 0 along the line: where the open quote stands, or the first extra cell that
+    // holds something.
+    size_t cell = 0;
+};
+
 // One line of a table: the value of each column name. A line with fewer fields than the header lacks
-// the last columns; fields beyond the header are not kept. A view into its `CSVRows`, valid while they
-// live.
+// the last columns; fields beyond the header are not kept (one that holds something is a `CSVFlaw`). A
+// view into its `CSVRows`, valid while they live.
 class CSVRow {
 public:
     // The value under a column name, or null when the row has no such column.
@@ -150,6 +168,8 @@ public:
     void clear();
     // The header, or null for a table of no rows.
     const CSVHeader* header() const { return header_.get(); }
+    // The layout faults of the text, in line order.
+    const std::vector<CSVFlaw>& flaws() const { return flaws_; }
 
 private:
     friend class CSVRow;
@@ -166,6 +186,7 @@ private:
     std::shared_ptr<const CSVHeader> header_;
     std::vector<CSVValue> values_;
     std::vector<Line> rows_;
+    std::vector<CSVFlaw> flaws_;
 };
 
 // Reads a design table (comma-separated text) into rows of typed values.
@@ -178,6 +199,10 @@ private:
 //
 // Numbers are read by fixed rules, the same on every machine whatever its regional settings: '.' is the
 // decimal point and ',' a digit-group separator (inside a quoted field).
+//
+// The reader reads past a broken layout by these rules and validates nothing; what it read past (quotes
+// that do not pair up on a line, cells beyond the header that hold something) is kept in the rows'
+// `flaws()` for the loaders that refuse such a table.
 class CSVReader {
 public:
     // Loads the text resource `fileName` (a bare table name) and reads it. Absent when there is no such

@@ -93,6 +93,9 @@ bool HasSixTouchLines(int32_t hero) {
 
 constexpr size_t kSpecialTitlesPerHero = 5;
 
+// A portrait face type indexes the five portrait animation names.
+constexpr int32_t kLastFaceType = 4;
+
 DataManager::StatusNameRefresher& StatusNameRefresherSlot() {
     static DataManager::StatusNameRefresher refresher;
     return refresher;
@@ -105,13 +108,9 @@ std::string KeyText(const std::pair<int32_t, int32_t>& key) {
     return "(" + std::to_string(key.first) + ", " + std::to_string(key.second) + ")";
 }
 
-// A column counted from 1 filled into a field counted from 0.
-int32_t MinusOne(int32_t value) {
-    return static_cast<int32_t>(static_cast<int64_t>(value) - 1);
-}
-
 // Loads every row of a table into a record under the key `keyOf` gives, after `fill` has set its
-// fields; stops at the first fault. A key that occurs twice is a fault named after `keyColumn`.
+// fields; stops at the first fault. A key that occurs twice is a fault named after `keyColumn`, naming
+// both rows.
 template <typename Key, typename Record, typename KeyOf, typename Fill>
 void LoadRows(DesignTable& table, std::map<Key, Record>& target, std::string_view keyColumn, KeyOf keyOf,
               Fill fill) {
@@ -123,7 +122,10 @@ void LoadRows(DesignTable& table, std::map<Key, Record>& target, std::string_vie
         const Key key = keyOf(p);
         if (table.failed()) return;
         if (!target.emplace(key, std::move(record)).second) {
-            table.FailRow(p, keyColumn, "repeats the key " + KeyText(key));
+            // Only a row already read can hold the key: the first such row is looked up again.
+            size_t first = 0;
+            while (first < p && !(keyOf(first) == key)) ++first;
+            table.FailRow(p, keyColumn, "repeats the key " + KeyText(key) + " of " + table.RowName(first));
             return;
         }
     }
@@ -360,6 +362,10 @@ bool DataManager::ReadTable(std::string_view name, bool containEnter) {
         return Fail("design table \"" + std::string(name) + "\" is missing");
     }
     tempCsvData = std::move(*rows);
+    // An empty table or one whose layout the reader had to read past would load as missing records or
+    // shifted cells: it stops the loading like any other content fault.
+    DesignTable layout{std::string(name), tempCsvData};
+    if (!layout.CheckLayout()) return Fail(layout.fault());
     return true;
 }
 
@@ -375,11 +381,11 @@ bool DataManager::InitItemInfo() {
     DesignTable table("Item_Info", tempCsvData);
     const std::string name = Loc("Item_Name_"), detail = Loc("Item_Detail_"), base = Loc("Item_Base_");
     LoadRows(table, itemInfo, "", ByPosition(1), [&](size_t p, ItemInfo& info) {
-        info.itemIdx = table.Int(p, "Item_Index");
+        info.itemIdx = table.NonNegative(p, "Item_Index");
         info.itemName = table.Text(p, name);
-        info.itemType = table.Int(p, "Item_Type");
-        info.itemStatusType = table.Int(p, "Item_Status_Type");
-        info.itemOptionType = table.Int(p, "Item_Option_type");
+        info.itemType = table.NonNegative(p, "Item_Type");
+        info.itemStatusType = table.NonNegative(p, "Item_Status_Type");
+        info.itemOptionType = table.NonNegative(p, "Item_Option_type");
         info.itemGradeValues = table.Ints(p, {"Item_Value_1", "Item_Value_2", "Item_Value_3", "Item_Value_4",
                                               "Item_Value_5", "Item_Value_6", "Item_Value_7"});
         info.itemGradeRises = table.Ints(p, {"Item_Rise_1", "Item_Rise_2", "Item_Rise_3", "Item_Rise_4",
@@ -398,23 +404,23 @@ bool DataManager::InitHeroInfo() {
     const std::string first = Loc("Character_First_Name_"), last = Loc("Character_Last_Name_");
     const std::string passive = Loc("Character_Passive_"), passiveDetail = Loc("Character_Passive_Detail_");
     LoadRows(table, heroInfo, "", ByPosition(0), [&](size_t p, HeroInfo& info) {
-        info.heroIdx = table.Int(p, "Character_Index");
+        info.heroIdx = table.NonNegative(p, "Character_Index");
         info.heroFirstName = table.Text(p, first);
         info.heroLastName = table.Text(p, last);
-        info.heroGrade = table.Int(p, "Character_Grade");
+        info.heroGrade = table.NonNegative(p, "Character_Grade");
         info.heroDamage = table.Int(p, "Character_Attack");
         info.heroDamageUp = table.Int(p, "Character_Attack_Up");
         info.heroHp = table.Int(p, "Character_Hp");
         info.heroHpUp = table.Int(p, "Character_Hp_Up");
-        info.heroWeapon = table.Int(p, "Character_Weapon");
+        info.heroWeapon = table.NonNegative(p, "Character_Weapon");
         info.heroPassive = table.Text(p, passive);
         info.heroPassiveDetail = table.TextWithLineBreaks(p, passiveDetail);
-        info.heroUnlockTypes = table.Ints(p, {"Character_Unlock_1_Type", "Character_Unlock_2_Type",
-                                              "Character_Unlock_3_Type", "Character_Unlock_4_Type"});
+        info.heroUnlockTypes = table.NonNegatives(p, {"Character_Unlock_1_Type", "Character_Unlock_2_Type",
+                                                      "Character_Unlock_3_Type", "Character_Unlock_4_Type"});
         info.heroUnlockValues =
             table.Ints(p, {"Character_Unlock_1_Type_Value", "Character_Unlock_2_Type_Value",
                            "Character_Unlock_3_Type_Value", "Character_Unlock_4_Type_Value"});
-        info.heroStar3Type = table.Int(p, "Character_Star_3_Type");
+        info.heroStar3Type = table.NonNegative(p, "Character_Star_3_Type");
         info.heroStar3Value = table.Int(p, "Character_Star_3_Value");
     });
     return Finish(table);
@@ -438,8 +444,8 @@ bool DataManager::InitNpcInfo() {
     const std::string ments[4] = {Loc("NPC_Ment_1_"), Loc("NPC_Ment_2_"), Loc("NPC_Ment_3_"),
                                   Loc("NPC_Ment_4_")};
     LoadRows(table, npcInfo, "", ByPosition(0), [&](size_t p, NpcInfo& info) {
-        info.npcIdx = table.Int(p, "NPC_Idx");
-        info.npcType = table.Int(p, "NPC_Type");
+        info.npcIdx = table.NonNegative(p, "NPC_Idx");
+        info.npcType = table.NonNegative(p, "NPC_Type");
         info.npcFirstName = table.Text(p, first);
         info.npcLastName = table.Text(p, last);
         for (const std::string& ment : ments) info.npcSpeech.push_back(table.TextWithLineBreaks(p, ment));
@@ -453,18 +459,18 @@ bool DataManager::LoadEnemies(std::string_view tableName, bool withName,
     DesignTable table(std::string(tableName), tempCsvData);
     const std::string name = Loc("Enemy_Name_");
     LoadRows(
-        table, target, "Enemy_Index", [&](size_t p) { return table.Int(p, "Enemy_Index"); },
+        table, target, "Enemy_Index", [&](size_t p) { return table.NonNegative(p, "Enemy_Index"); },
         [&](size_t p, EnemyInfo& info) {
-            info.enemyIdx = table.Int(p, "Enemy_Index");
-            info.enemyChapter = table.Int(p, "Enemy_Ch");
-            info.enemyType = table.Int(p, "Enemy_Type");
+            info.enemyIdx = table.NonNegative(p, "Enemy_Index");
+            info.enemyChapter = table.NonNegative(p, "Enemy_Ch");
+            info.enemyType = table.NonNegative(p, "Enemy_Type");
             if (withName) info.enemyName = table.Text(p, name);
-            info.attackSoundType = table.Int(p, "Enemy_Attack_Sound");
-            info.moveSoundType = table.Int(p, "Enemy_MoveSound");
-            info.deathSoundType = table.Int(p, "Enemy_DeathSound");
+            info.attackSoundType = table.NonNegative(p, "Enemy_Attack_Sound");
+            info.moveSoundType = table.NonNegative(p, "Enemy_MoveSound");
+            info.deathSoundType = table.NonNegative(p, "Enemy_DeathSound");
             info.enemyAttackType = table.Int(p, "Enemy_Event_Attack_Type");
-            info.enemyDifficulty = table.Int(p, "Enemy_Event_Difficulty");
-            info.enemyDungeonDifficulty = table.Int(p, "Enemy_Dungeon_Diff");
+            info.enemyDifficulty = table.NonNegative(p, "Enemy_Event_Difficulty");
+            info.enemyDungeonDifficulty = table.NonNegative(p, "Enemy_Dungeon_Diff");
         });
     return Finish(table);
 }
@@ -479,12 +485,12 @@ bool DataManager::InitUnlockHeroInfo() {
     const std::string name = Loc("Partner_Unlock_Name_");
     LoadRows(
         table, heroUnlockInfo, "Partner_Unlock_Index",
-        [&](size_t p) { return table.Int(p, "Partner_Unlock_Index"); },
+        [&](size_t p) { return table.NonNegative(p, "Partner_Unlock_Index"); },
         [&](size_t p, HeroUnlockInfo& info) {
-            info.heroUnlockIdx = table.Int(p, "Partner_Unlock_Index");
+            info.heroUnlockIdx = table.NonNegative(p, "Partner_Unlock_Index");
             info.heroUnlockName = table.Text(p, name);
-            info.heroUnlockStatusIdx = table.Int(p, "Partner_Unlock_Status");
-            info.heroUnlockIsPercent = table.Int(p, "Partner_Unlock_IsPercent");
+            info.heroUnlockStatusIdx = table.NonNegative(p, "Partner_Unlock_Status");
+            info.heroUnlockIsPercent = table.IntWithin(p, "Partner_Unlock_IsPercent", 0, 1);
         });
     return Finish(table);
 }
@@ -494,11 +500,11 @@ bool DataManager::InitItemRandomOption() {
     DesignTable table("Item_Option_Info", tempCsvData);
     const std::string name = Loc("Item_Option_Name_");
     LoadRows(table, itemRandomOptionInfo, "", ByPosition(1), [&](size_t p, ItemRandomOptionInfo& info) {
-        info.itemOptionIdx = table.Int(p, "Item_Option_Index");
-        info.itemOptionType = table.Int(p, "Item_Option_Type");
+        info.itemOptionIdx = table.NonNegative(p, "Item_Option_Index");
+        info.itemOptionType = table.NonNegative(p, "Item_Option_Type");
         info.itemOptionName = table.Text(p, name);
-        info.itemOptionGrade = table.Int(p, "Item_Option_Grade");
-        info.itemOptionStatusType = table.Int(p, "Item_Option_Status");
+        info.itemOptionGrade = table.NonNegative(p, "Item_Option_Grade");
+        info.itemOptionStatusType = table.NonNegative(p, "Item_Option_Status");
         info.itemOptionValue = table.Int(p, "Item_Option_Value");
     });
     return Finish(table);
@@ -509,11 +515,11 @@ bool DataManager::InitAbilityInfo() {
     DesignTable table("Ability_Info", tempCsvData);
     const std::string name = Loc("Ability_Name_"), detail = Loc("Ability_Detail_");
     LoadRows(table, abilityInfo, "", ByPosition(0), [&](size_t p, AbilityInfo& info) {
-        info.abilityIdx = MinusOne(table.Int(p, "Ability_Index"));
+        info.abilityIdx = table.FromOne(p, "Ability_Index");
         info.abilityName = table.StrictText(p, name);
-        info.abilityStatus = table.Int(p, "Ability_Status");
-        info.abilityGrade = table.Int(p, "Ability_Grade");
-        info.abilityMax = table.Int(p, "Ability_Max");
+        info.abilityStatus = table.NonNegative(p, "Ability_Status");
+        info.abilityGrade = table.NonNegative(p, "Ability_Grade");
+        info.abilityMax = table.NonNegative(p, "Ability_Max");
         info.abilityRise = table.Int(p, "Ability_Rise");
         info.abilityDetail = table.StrictText(p, detail);
     });
@@ -525,12 +531,12 @@ bool DataManager::InitMasteryInfo() {
     DesignTable table("Mastery_Info", tempCsvData);
     const std::string name = Loc("Mastery_Name_"), detail = Loc("Mastery_Detail_");
     LoadRows(table, masteryInfo, "", ByPosition(0), [&](size_t p, MasteryInfo& info) {
-        info.masteryIdx = table.Int(p, "Mastery_Skill_Index");
+        info.masteryIdx = table.NonNegative(p, "Mastery_Skill_Index");
         info.masteryName = table.StrictText(p, name);
-        info.masteryType = table.Int(p, "Mastery_Type");
-        info.masteryStatus = table.Int(p, "Mastery_Status");
-        info.masteryGrade = table.Int(p, "Mastery_Grade");
-        info.masteryMax = table.Int(p, "Mastery_Max");
+        info.masteryType = table.NonNegative(p, "Mastery_Type");
+        info.masteryStatus = table.NonNegative(p, "Mastery_Status");
+        info.masteryGrade = table.NonNegative(p, "Mastery_Grade");
+        info.masteryMax = table.NonNegative(p, "Mastery_Max");
         info.masteryRise = table.Int(p, "Mastery_Rise");
         info.masteryDetail = table.StrictText(p, detail);
     });
@@ -542,7 +548,7 @@ bool DataManager::InitScrollInfo() {
     DesignTable table("Scroll_Info", tempCsvData);
     const std::string name = Loc("Scroll_Name_"), detail = Loc("Scroll_Detail_");
     LoadRows(table, scrollInfo, "", ByPosition(0), [&](size_t p, ScrollInfo& info) {
-        info.scrollIdx = table.Int(p, "Scroll_Idx");
+        info.scrollIdx = table.NonNegative(p, "Scroll_Idx");
         info.scrollName = table.StrictText(p, name);
         info.scrollDetail = table.StrictText(p, detail);
     });
@@ -554,10 +560,10 @@ bool DataManager::InitDaliyMissionInfo() {
     DesignTable table("Daily_Info", tempCsvData);
     const std::string name = Loc("Daily_Name_");
     LoadRows(table, dailyMissionInfo, "", ByPosition(0), [&](size_t p, DailyMissionInfo& info) {
-        info.dailyMissionIdx = table.Int(p, "Daily_Index");
+        info.dailyMissionIdx = table.NonNegative(p, "Daily_Index");
         info.dailyMissionName = table.StrictText(p, name);
-        info.dailyMissionExp = table.Int(p, "Daily_Exp");
-        info.dailyMissionCondition = table.Int(p, "Daily_Condition");
+        info.dailyMissionExp = table.NonNegative(p, "Daily_Exp");
+        info.dailyMissionCondition = table.NonNegative(p, "Daily_Condition");
     });
     return Finish(table);
 }
@@ -567,8 +573,8 @@ bool DataManager::InitWeeklyMissionInfo() {
     DesignTable table("Weekly_Info", tempCsvData);
     const std::string name = Loc("Weekly_Name_");
     LoadRows(table, weeklyMissionInfo, "", ByPosition(0), [&](size_t p, WeeklyMissionInfo& info) {
-        info.weeklyMissionIdx = table.Int(p, "Weekly_Index");
-        info.weeklyMissionCondition = table.Int(p, "Weekly_Condition");
+        info.weeklyMissionIdx = table.NonNegative(p, "Weekly_Index");
+        info.weeklyMissionCondition = table.NonNegative(p, "Weekly_Condition");
         info.weeklyMissionName = table.StrictText(p, name);
     });
     return Finish(table);
@@ -579,10 +585,10 @@ bool DataManager::InitAchieveInfo() {
     DesignTable table("Achieve_Info", tempCsvData);
     const std::string name = Loc("Achieve_Name_");
     LoadRows(table, achieveInfo, "", ByPosition(0), [&](size_t p, AchieveInfo& info) {
-        info.achieveIdx = table.Int(p, "Achieve_Index");
+        info.achieveIdx = table.NonNegative(p, "Achieve_Index");
         info.achieveName = table.StrictText(p, name);
-        info.achieveReward = table.Int(p, "Achieve_Reward");
-        info.achieveUnit = table.Int(p, "Achieve_Unit");
+        info.achieveReward = table.NonNegative(p, "Achieve_Reward");
+        info.achieveUnit = table.NonNegative(p, "Achieve_Unit");
     });
     return Finish(table);
 }
@@ -607,12 +613,12 @@ bool DataManager::LoadSpecialMessages(std::string_view tableName,
     DesignTable table(std::string(tableName), tempCsvData);
     const std::string ment = Loc("Special_Ment_");
     LoadRows(table, target, "", ByPosition(0), [&](size_t p, HeroSpecialInfo& info) {
-        info.Hero_Index = table.Int(p, "Hero_Index");
-        info.Special_level = table.Int(p, "Special_level");
+        info.Hero_Index = table.NonNegative(p, "Hero_Index");
+        info.Special_level = table.NonNegative(p, "Special_level");
         info.Special_IsMe = table.Int(p, "Special_IsMe");
         info.Special_Ment = table.StrictText(p, ment);
-        info.faceType = table.Int(p, "Face_Type");
-        info.voice_Idx = table.Int(p, "Voice_Idx");
+        info.faceType = table.IntWithin(p, "Face_Type", 0, kLastFaceType);
+        info.voice_Idx = table.NonNegative(p, "Voice_Idx");
     });
     return Finish(table);
 }
@@ -627,9 +633,9 @@ bool DataManager::InitHeroConditionMsgInfo() {
     DesignTable table("CharacterConditionMessage", tempCsvData);
     const std::string ment = Loc("Ment_");
     LoadRows(table, heroConditionMsgInfo, "", ByPosition(0), [&](size_t p, HeroConditionMsgInfo& info) {
-        info.heroIndex = table.Int(p, "Character_Number");
-        info.conditionIdx = table.Int(p, "Condition");
-        info.faceType = table.Int(p, "Face_Type");
+        info.heroIndex = table.NonNegative(p, "Character_Number");
+        info.conditionIdx = table.NonNegative(p, "Condition");
+        info.faceType = table.IntWithin(p, "Face_Type", 0, kLastFaceType);
         info.heroMent = table.StrictText(p, ment);
     });
     return Finish(table);
@@ -641,7 +647,9 @@ bool DataManager::InitHeroStarInfo() {
     const std::string detail = Loc("Hero_Star_Detail_");
     LoadRows(
         table, heroStarInfo, "Hero_Idx",
-        [&](size_t p) { return std::make_pair(table.Int(p, "Hero_Idx"), table.Int(p, "Hero_Star")); },
+        [&](size_t p) {
+            return std::make_pair(table.NonNegative(p, "Hero_Idx"), table.NonNegative(p, "Hero_Star"));
+        },
         [&](size_t p, HeroStarInfo& info) {
             info.hero_damage_up = table.Int(p, "Hero_Star_DamageUp");
             info.hero_hp_up = table.Int(p, "Hero_Star_HpUp");
@@ -656,13 +664,13 @@ bool DataManager::InitHeroSkinInfo() {
     const std::string name = Loc("Skin_Name_"), detail = Loc("Skin_Option_Detail_");
     LoadRows(table, heroSkinInfo, "", ByPosition(0), [&](size_t p, HeroSkinInfo& info) {
         info.skinIdx = static_cast<int32_t>(p) + 1;
-        info.heroIdx = MinusOne(table.Int(p, "Skin_Hero"));
-        info.skinOrder = table.Int(p, "Skin_Hero_Order");
-        info.skinPrice = table.Int(p, "Skin_Price");
+        info.heroIdx = table.FromOne(p, "Skin_Hero");
+        info.skinOrder = table.NonNegative(p, "Skin_Hero_Order");
+        info.skinPrice = table.NonNegative(p, "Skin_Price");
         info.skinGetType = table.Int(p, "Skin_Get_Type");
         info.skinName = table.StrictText(p, name);
         info.optionDetail = table.StrictText(p, detail);
-        info.unlock_index = table.Int(p, "Skin_Unlock_Index");
+        info.unlock_index = table.NonNegative(p, "Skin_Unlock_Index");
         info.unlock_value = table.Int(p, "Skin_Unlock_Value");
     });
     return Finish(table);
@@ -728,8 +736,8 @@ bool DataManager::InitHeroSpineTouchMent() {
         HeroSpineTouchMent info;
         for (size_t k = 0; k < lines; ++k, ++row) {
             info.touchMents.push_back(table.Text(row, ment));
-            info.faceType.push_back(table.Int(row, "Face_Type"));
-            info.faceType_3D.push_back(table.Int(row, "Face_Type_3D"));
+            info.faceType.push_back(table.IntWithin(row, "Face_Type", 0, kLastFaceType));
+            info.faceType_3D.push_back(table.NonNegative(row, "Face_Type_3D"));
         }
         heroSpineTouchMent.emplace(h, std::move(info));
     }
@@ -742,8 +750,8 @@ bool DataManager::InitHeroSkinSpineTouchMent() {
     const std::string ment = Loc("Ment_");
     LoadRows(table, heroSkinSpineTouchMent, "", ByPosition(0), [&](size_t p, HeroSpineTouchMent& info) {
         info.touchMents.push_back(table.Text(p, ment));
-        info.faceType.push_back(table.Int(p, "Face_Type"));
-        info.faceType_3D.push_back(table.Int(p, "Face_Type_3D"));
+        info.faceType.push_back(table.IntWithin(p, "Face_Type", 0, kLastFaceType));
+        info.faceType_3D.push_back(table.NonNegative(p, "Face_Type_3D"));
     });
     return Finish(table);
 }
@@ -754,7 +762,7 @@ bool DataManager::InitNameTagInfo() {
     const std::string name = Loc("NameTag_Name_");
     LoadRows(table, nameTagInfo, "", ByPosition(0), [&](size_t p, NameTagInfo& info) {
         info.nametag_index = static_cast<int32_t>(p) + 1;
-        info.nametag_type = table.Int(p, "NameTag_Type");
+        info.nametag_type = table.NonNegative(p, "NameTag_Type");
         info.nametag_name = table.StrictText(p, name);
     });
     return Finish(table);
@@ -766,11 +774,11 @@ bool DataManager::InitUserLevelInfo() {
     if (!ReadTable("Level_Info", false)) return false;
     DesignTable table("Level_Info", tempCsvData);
     LoadRows(table, levelInfo, "", ByPosition(1), [&](size_t p, UserLevelInfo& info) {
-        info.levelIdx = table.Int(p, "level_index");
-        info.levelExp = table.Int(p, "level_exp");
-        info.levelTotalExp = table.Int(p, "level_total_exp");
-        info.levelDailyExp1 = table.Int(p, "level_daily_1");
-        info.levelDailyExp3 = table.Int(p, "level_daily_3");
+        info.levelIdx = table.NonNegative(p, "level_index");
+        info.levelExp = table.NonNegative(p, "level_exp");
+        info.levelTotalExp = table.NonNegative(p, "level_total_exp");
+        info.levelDailyExp1 = table.NonNegative(p, "level_daily_1");
+        info.levelDailyExp3 = table.NonNegative(p, "level_daily_3");
     });
     return Finish(table);
 }
@@ -779,9 +787,9 @@ bool DataManager::InitUpgradeAbilityInfo() {
     if (!ReadTable("Upgrade_Ability_Info", false)) return false;
     DesignTable table("Upgrade_Ability_Info", tempCsvData);
     LoadRows(table, upgradeAbilityInfo, "", ByPosition(0), [&](size_t p, UpgradeAbilityInfo& info) {
-        info.currentLevel = table.Int(p, "Now_Level");
-        info.requireGold = table.Int(p, "Need_Gold");
-        info.accumulated_Gold = table.Int(p, "Accumulated_Gold");
+        info.currentLevel = table.NonNegative(p, "Now_Level");
+        info.requireGold = table.NonNegative(p, "Need_Gold");
+        info.accumulated_Gold = table.NonNegative(p, "Accumulated_Gold");
     });
     return Finish(table);
 }
@@ -790,11 +798,11 @@ bool DataManager::LoadUpgradeItems(std::string_view tableName, std::map<int32_t,
     if (!ReadTable(tableName, false)) return false;
     DesignTable table(std::string(tableName), tempCsvData);
     LoadRows(table, target, "", ByPosition(1), [&](size_t p, UpgradeItemInfo& info) {
-        info.currentLevel = table.Int(p, "Now_Level");
-        info.requireGold = table.Int(p, "Need_Gold");
-        info.requireIngredient = table.Int(p, "Need_Scroll");
-        info.accumulated_Gold = table.Int(p, "Accumulated_Gold");
-        info.accumulated_Scroll = table.Int(p, "Accumulated_Scroll");
+        info.currentLevel = table.NonNegative(p, "Now_Level");
+        info.requireGold = table.NonNegative(p, "Need_Gold");
+        info.requireIngredient = table.NonNegative(p, "Need_Scroll");
+        info.accumulated_Gold = table.NonNegative(p, "Accumulated_Gold");
+        info.accumulated_Scroll = table.NonNegative(p, "Accumulated_Scroll");
     });
     return Finish(table);
 }
@@ -812,9 +820,9 @@ bool DataManager::LoadUpgrades(std::string_view tableName, std::string_view leve
     if (!ReadTable(tableName, false)) return false;
     DesignTable table(std::string(tableName), tempCsvData);
     LoadRows(table, target, "", ByPosition(0), [&](size_t p, UpgradeInfo& info) {
-        info.currentLevel = table.Int(p, levelColumn);
-        info.requireGold = table.Int(p, "Need_Gold");
-        info.requireIngredient = table.Int(p, costColumn);
+        info.currentLevel = table.NonNegative(p, levelColumn);
+        info.requireGold = table.NonNegative(p, "Need_Gold");
+        info.requireIngredient = table.NonNegative(p, costColumn);
     });
     return Finish(table);
 }
@@ -840,17 +848,17 @@ bool DataManager::InitEventStageEnemyInfo() {
     if (!ReadTable("EventStage_Enemy_Info", false)) return false;
     DesignTable table("EventStage_Enemy_Info", tempCsvData);
     LoadRows(table, eventStageEnemyInfo, "", ByPosition(0), [&](size_t p, EventStageEnemyInfo& info) {
-        info.stageDifficulty = table.Int(p, "Stage_Difficulty");
+        info.stageDifficulty = table.NonNegative(p, "Stage_Difficulty");
         info.enemyBaseDamage = table.Int(p, "Stage_Enemy_Damage");
         info.enemyBaseHp = table.Int(p, "Stage_Enemy_Hp");
         info.bossBaseDamage = table.Int(p, "Stage_Boss_Damage");
         info.bossBaseHp = table.Int(p, "Stage_Boss_Hp");
-        info.enemyGold = table.Int(p, "Stage_Enemy_Gold");
-        info.enemyExp = table.Int(p, "Stage_Enemy_Exp");
-        info.bossGold = table.Int(p, "Stage_Boss_Gold");
-        info.bossExp = table.Int(p, "Stage_Boss_Exp");
-        info.dropMin = table.Int(p, "Stage_Drop_Min");
-        info.dropMax = table.Int(p, "Stage_Drop_Max");
+        info.enemyGold = table.NonNegative(p, "Stage_Enemy_Gold");
+        info.enemyExp = table.NonNegative(p, "Stage_Enemy_Exp");
+        info.bossGold = table.NonNegative(p, "Stage_Boss_Gold");
+        info.bossExp = table.NonNegative(p, "Stage_Boss_Exp");
+        info.dropMin = table.NonNegative(p, "Stage_Drop_Min");
+        info.dropMax = table.NonNegative(p, "Stage_Drop_Max");
     });
     return Finish(table);
 }
@@ -859,9 +867,9 @@ bool DataManager::InitTopEnemyInfo() {
     if (!ReadTable("Top_Enemy_Info", false)) return false;
     DesignTable table("Top_Enemy_Info", tempCsvData);
     LoadRows(
-        table, topEnemyInfo, "Stage_Idx", [&](size_t p) { return table.Int(p, "Stage_Idx"); },
+        table, topEnemyInfo, "Stage_Idx", [&](size_t p) { return table.NonNegative(p, "Stage_Idx"); },
         [&](size_t p, TopEnemyInfo& info) {
-            info.stageIdx = table.Int(p, "Stage_Idx");
+            info.stageIdx = table.NonNegative(p, "Stage_Idx");
             info.enemyDamage = table.Int(p, "Enemy_Damage");
             info.enemyHp = table.Int(p, "Enemy_Hp");
             info.enemyDamageP = table.Int(p, "Enemy_Damage_P");
@@ -873,14 +881,14 @@ bool DataManager::InitTaxChapterInfo() {
     if (!ReadTable("Tax_Chapter_Info", false)) return false;
     DesignTable table("Tax_Chapter_Info", tempCsvData);
     LoadRows(
-        table, taxChapterInfo, "Tax_Stage", [&](size_t p) { return table.Int(p, "Tax_Stage"); },
+        table, taxChapterInfo, "Tax_Stage", [&](size_t p) { return table.NonNegative(p, "Tax_Stage"); },
         [&](size_t p, TaxChapterInfo& info) {
-            info.taxIdx = table.Int(p, "Tax_Stage");
-            info.taxGold = table.Int(p, "Tax_Gold");
+            info.taxIdx = table.NonNegative(p, "Tax_Stage");
+            info.taxGold = table.NonNegative(p, "Tax_Gold");
             info.scrollCounts =
-                table.Ints(p, {"Tax_Scroll_Hero", "Tax_Scroll_Sword", "Tax_Scroll_Bow", "Tax_Scroll_Magic",
-                               "Tax_Scroll_Armor", "Tax_Scroll_Ring", "Tax_Scroll_Bracelet",
-                               "Tax_Scroll_Earring", "Tax_Scroll_Necklace"});
+                table.NonNegatives(p, {"Tax_Scroll_Hero", "Tax_Scroll_Sword", "Tax_Scroll_Bow",
+                                       "Tax_Scroll_Magic", "Tax_Scroll_Armor", "Tax_Scroll_Ring",
+                                       "Tax_Scroll_Bracelet", "Tax_Scroll_Earring", "Tax_Scroll_Necklace"});
         });
     return Finish(table);
 }
@@ -890,8 +898,8 @@ bool DataManager::InitTaxHeroInfo() {
     DesignTable table("Tax_Hero_Info", tempCsvData);
     LoadRows(table, taxHeroInfo, "", ByPosition(0), [&](size_t p, TaxHeroInfo& info) {
         info.heroIdx = static_cast<int32_t>(p);
-        info.rewardType = table.Int(p, "Reward_Type");
-        info.rewardCount = table.Ints(p, {"Reward_Type_Value_1", "Reward_Type_Value_2"});
+        info.rewardType = table.NonNegative(p, "Reward_Type");
+        info.rewardCount = table.NonNegatives(p, {"Reward_Type_Value_1", "Reward_Type_Value_2"});
     });
     return Finish(table);
 }
@@ -932,7 +940,8 @@ bool DataManager::InitSquareHeroFaceInfo() {
     DesignTable table("Square_Hero_Face_Info", tempCsvData);
     LoadRows(table, squareHeroFaceInfo, "", ByPosition(0), [&](size_t p, SquareHeroFaceInfo& info) {
         info.heroIdx = static_cast<int32_t>(p);
-        info.heroFaceTypes = table.Ints(p, {"Face_Type_0", "Face_Type_1", "Face_Type_2", "Face_Type_3"});
+        info.heroFaceTypes =
+            table.NonNegatives(p, {"Face_Type_0", "Face_Type_1", "Face_Type_2", "Face_Type_3"});
     });
     return Finish(table);
 }
@@ -941,10 +950,10 @@ bool DataManager::InitChromaInfo() {
     if (!ReadTable("Chroma_Info", false)) return false;
     DesignTable table("Chroma_Info", tempCsvData);
     LoadRows(table, chromaInfo, "", ByPosition(0), [&](size_t p, ChromaInfo& info) {
-        info.chroma_hero = MinusOne(table.Int(p, "Hero_Index"));
-        info.chroma_hero_skin = MinusOne(table.Int(p, "Hero_Skin"));
-        info.chroma_order = table.Int(p, "Chroma_Order");
-        info.chroma_price = table.Int(p, "Chroma_Price");
+        info.chroma_hero = table.FromOne(p, "Hero_Index");
+        info.chroma_hero_skin = table.FromOne(p, "Hero_Skin");
+        info.chroma_order = table.NonNegative(p, "Chroma_Order");
+        info.chroma_price = table.NonNegative(p, "Chroma_Price");
     });
     return Finish(table);
 }
@@ -954,19 +963,19 @@ bool DataManager::InitStageMonsterInfo() {
     DesignTable table("Stage_Info", tempCsvData);
     LoadRows(table, stageInfo, "", ByPosition(0), [&](size_t p, StageMonsterInfo& info) {
         info.stage_index = static_cast<int32_t>(p) - 1;
-        info.monster_index = table.Ints(p, {"Monster_Index_1", "Monster_Index_2", "Monster_Index_3",
-                                            "Monster_Index_4", "Monster_Index_5"});
+        info.monster_index = table.NonNegatives(p, {"Monster_Index_1", "Monster_Index_2", "Monster_Index_3",
+                                                    "Monster_Index_4", "Monster_Index_5"});
         info.monster_atk = table.Int(p, "Monster_Atk");
         info.monster_hp = table.Int(p, "Monster_Hp");
-        info.monster_gold = table.Int(p, "Monster_Gold");
-        info.monster_exp = table.Int(p, "Monster_Exp");
-        info.boss_gold = table.Int(p, "Boss_Gold");
-        info.boss_exp = table.Int(p, "Boss_Exp");
-        info.scroll_type_1 = table.Int(p, "Scroll_Type_1");
-        info.scroll_type_2 = table.Int(p, "Scroll_Type_2");
-        info.scroll_amount = table.Int(p, "Scroll_Amount");
-        info.scroll_drop = table.Int(p, "Scroll_Drop");
-        info.item_drop = table.Int(p, "Item_Drop");
+        info.monster_gold = table.NonNegative(p, "Monster_Gold");
+        info.monster_exp = table.NonNegative(p, "Monster_Exp");
+        info.boss_gold = table.NonNegative(p, "Boss_Gold");
+        info.boss_exp = table.NonNegative(p, "Boss_Exp");
+        info.scroll_type_1 = table.NonNegative(p, "Scroll_Type_1");
+        info.scroll_type_2 = table.NonNegative(p, "Scroll_Type_2");
+        info.scroll_amount = table.NonNegative(p, "Scroll_Amount");
+        info.scroll_drop = table.NonNegative(p, "Scroll_Drop");
+        info.item_drop = table.NonNegative(p, "Item_Drop");
     });
     return Finish(table);
 }

@@ -29,9 +29,11 @@ class DesignTable;
 // The localised columns are picked by the language code `csv_Lang`; the tables holding texts are
 // emptied and loaded again on a language change (`InitAll(false)`), the others are loaded once.
 //
-// A content fault (a missing table or column, a cell of the wrong kind, a repeated key, a short
-// fixed-block table) stops the loading at that table: `isLoaded` stays false and `loadError` names
-// the table, the row and the column. The maps filled before the fault stay filled.
+// A content fault (a missing, empty or header-only table, a quoted cell left open, a row with cells
+// beyond the header, a missing column, a cell of the wrong kind, a value its column cannot hold such as
+// a negative count, price, level or index, a repeated key, a short fixed-block table) stops the loading
+// at that table: `isLoaded` stays false and `loadError` names the table, the row and the column (both
+// rows for a repeated key). The maps filled before the fault stay filled.
 class DataManager : public engine::Behaviour {
 public:
     static DataManager* instance;

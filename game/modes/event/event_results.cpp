@@ -136,31 +136,8 @@ void EventGameManager::ApplyResult(const std::string& code) {
             AddAt(player->userScrollInfo, k, tempAcquiredGoods[static_cast<size_t>(k)]);
     } else if (kind_ == event_rules::Kind::Boss) {
         AddAt(player->userScrollInfo, 0, tempAcquiredGoods[0]);
-        ServerFunction* server = ServerFunction::instance;
-        if (!acquiredItemIdx.empty() && code != "CLEAR" && server) {
-            // The reply named the inventory index of the first found item; the others follow it.
-            const DataManager* data = DataManager::instance;
-            const int32_t first = server->result_first_index;
-            for (size_t j = 0; j < acquiredItemIdx.size(); ++j) {
-                InvenItem item;
-                item.invenIdx = Clamp32(static_cast<int64_t>(first) + static_cast<int64_t>(j));
-                item.itemIdx = acquiredItemIdx[j];
-                if (data) {
-                    const auto info = data->itemInfo.find(item.itemIdx);
-                    if (info != data->itemInfo.end()) item.itemType = info->second.itemType;
-                }
-                item.itemGrade = 0;
-                item.randomOption = {0, 0, 0};
-                item.itemLv = 1;
-                item.isNew = true;
-                player->invenItems[item.invenIdx] = item;
-            }
-        } else if (!acquiredItemIdx.empty() && server) {
-            // No index came with the reply: the inventory is read again from the backend instead of
-            // placing the items at an index left from another request.
-            inventoryReloadAsked_ = true;
-            server->Item_Load(player->userID, [](const std::string&) {});
-        }
+        // The found items go under the indexes the reply named, or the inventory is read again.
+        if (CreditFoundItems(code, *player)) inventoryReloadAsked_ = true;
     }
     if (code == "LV") player->UpdateUserExp(0);
     AddAt(player->userDailyMissionInfo, 2, 1);

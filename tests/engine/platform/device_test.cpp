@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/system_info.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/storage/sqlite_settings_store.h"
+#include "tests/engine/storage/temp_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -55,6 +59,90 @@ TEST_F(DeviceTest, InstallationIdentifierIsMadeAtRandomOnceAndKeptInTheStoredSet
         EXPECT_TRUE(engine::Device::IsIdentifier(id));
         EXPECT_EQ(engine::PlayerPrefs::GetString(key), id);
     }
+}
+
+// The identifier kept beside a settings file: settings that are damaged and moved aside, or lost, keep the
+// installation's identifier (a guest's account key) through the copy.
+class DeviceCopyTest : public DeviceTest {
+protected:
+    DeviceCopyTest()
+        : settingsFile(folder.File("settings.sqlite")),
+          copyFile(engine::Device::IdentifierCopyBeside(settingsFile)),
+          worldSettings(&engine::PlayerPrefs::Store()) {}
+    ~DeviceCopyTest() override { engine::PlayerPrefs::Bind(worldSettings); }
+
+    // Opens the settings file as the app does at its start and asks for the identifier.
+    std::string Start() {
+        engine::PlayerPrefs::Bind(nullptr);
+        store = std::make_unique<engine::SqliteSettingsStore>([](std::string_view) {});
+        EXPECT_TRUE(store->Open(settingsFile));
+        engine::PlayerPrefs::Bind(store.get());
+        return engine::Device::InstallationIdentifier(copyFile);
+    }
+
+    engine::testing::TempFolder folder;
+    std::filesystem::path settingsFile;
+    std::filesystem::path copyFile;
+    engine::SettingsStore* worldSettings;
+    std::unique_ptr<engine::SqliteSettingsStore> store;
+};
+
+TEST_F(DeviceCopyTest, IdentifierOutlivesSettingsThatAreMovedAsideOrLost) {
+    const std::string id = Start();
+    ASSERT_TRUE(engine::Device::IsIdentifier(id));
+    EXPECT_EQ(engine::Device::ReadIdentifierCopy(copyFile), id);
+    EXPECT_EQ(copyFile.parent_path(), settingsFile.parent_path());
+
+    // The settings file is damaged: the store moves it aside and starts fresh, the identifier stays.
+    store.reset();
+    engine::PlayerPrefs::Bind(nullptr);
+    engine::testing::TempFolder::WriteBytes(settingsFile, "not a settings database, but a damaged file");
+    EXPECT_EQ(Start(), id);
+    EXPECT_TRUE(std::filesystem::exists(settingsFile.string() + ".damaged-1"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(engine::Device::kInstallationIdentifierKey), id);
+
+    // The settings file is gone: the same.
+    store.reset();
+    engine::PlayerPrefs::Bind(nullptr);
+    std::filesystem::remove(settingsFile);
+    EXPECT_EQ(Start(), id);
+    // And the store, which has it again, survives the copy's loss: the copy is written back.
+    std::filesystem::remove(copyFile);
+    EXPECT_EQ(Start(), id);
+    EXPECT_EQ(engine::Device::ReadIdentifierCopy(copyFile), id);
+}
+
+TEST_F(DeviceCopyTest, StoredIdentifierWinsOverACopyThatIsDamagedOrDiffers) {
+    const std::string id = Start();
+    const char* copies[] = {"", "garbage\n", "5F2B8C1D9E3A4B6C7D8E9F0A1B2C3D4E\n",
+                            "0123456789abcdef0123456789abcdef\n"};
+    for (const char* bytes : copies) {
+        SCOPED_TRACE(bytes);
+        engine::testing::TempFolder::WriteBytes(copyFile, bytes);
+        EXPECT_EQ(Start(), id);
+        EXPECT_EQ(engine::Device::ReadIdentifierCopy(copyFile), id) << "the copy is mended";
+    }
+    // Neither holds one: a new identifier, in both.
+    store.reset();
+    engine::PlayerPrefs::Bind(nullptr);
+    std::filesystem::remove(settingsFile);
+    engine::testing::TempFolder::WriteBytes(copyFile, "damaged");
+    const std::string fresh = Start();
+    EXPECT_TRUE(engine::Device::IsIdentifier(fresh));
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(engine::Device::ReadIdentifierCopy(copyFile), fresh);
+    EXPECT_FALSE(std::filesystem::exists(copyFile.string() + ".tmp"));
+}
+
+TEST_F(DeviceCopyTest, ACopyThatCannotBeWrittenLeavesTheStoredIdentifier) {
+    // The copy's place is a folder: nothing can be written there, and the identifier still works.
+    std::filesystem::create_directories(copyFile);
+    const std::string id = Start();
+    EXPECT_TRUE(engine::Device::IsIdentifier(id));
+    EXPECT_FALSE(engine::Device::WriteIdentifierCopy(copyFile, id));
+    EXPECT_FALSE(engine::Device::ReadIdentifierCopy(copyFile).has_value());
+    EXPECT_EQ(Start(), id);
+    EXPECT_FALSE(std::filesystem::exists(copyFile.string() + ".tmp"));
 }
 
 TEST_F(DeviceTest, AppliedConfigurationIsWhatApplicationAndSystemInfoReport) {

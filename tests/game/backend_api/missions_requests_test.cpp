@@ -93,6 +93,27 @@ TEST_F(MissionTest, WeeklyRewardStepsCreditThemselves) {
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
 }
 
+// Only the hero-token step names a hero: the gold, scroll and ruby steps are answered with the bare
+// code in an object, and are credited all the same.
+TEST_F(MissionTest, WeeklyRewardWithoutParameterCreditsTheStepsThatNameNoHero) {
+    const std::string bare = R"({"msg":"OK"})";
+    EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(1)), "OK");
+    EXPECT_EQ(player->userGold, 105000);
+    EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(3)), "OK");
+    EXPECT_EQ(player->userScrollInfo[12], 15);
+    EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(5)), "OK");
+    EXPECT_EQ(player->userRuby, 1100);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Open_Reward_Panel(8,0,-1)", "InitUserScroll",
+                                               "Open_Reward_Panel(8,1,-1)", "Open_Reward_Panel(8,2,-1)"}));
+
+    calls.clear();
+    const RecordSnapshot before = RecordSnapshot::Of(*player);
+    EXPECT_EQ(Run("/User/Reward_Weekly", Json(bare), RewardWeekly(7)), "ERROR")
+        << "the token step cannot tell whose tokens without it";
+    EXPECT_EQ(RecordSnapshot::Of(*player), before);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(MissionTest, AchievementRewardIsStoredOnlyOnOk) {
     EXPECT_EQ(Run("/User/Clear_Achieve_New", Json(R"({"msg":"OK","reward":50})"), kAchieve), "OK");
     EXPECT_EQ(game->achieveReward, 50);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/random.h"
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@
 #include "game/account/backend/server_loading_manager.h"
 #include "game/backend_api/server_function.h"
 #include "game/stage/run/pending_run_result.h"
+#include "game/stage/run/run_seed.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tools/local_backend/local_backend.h"
@@ -178,6 +180,95 @@ TEST_F(ScriptedStageTest, ResultReportsTheRoomsClearedAndTheGoldWithItsBonus) {
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(PendingRunResult::kKey));
         player->invenItems.clear();
     }
+}
+
+// A reply naming an inventory index that an owned item holds, or a "CLEAR" that names none (the index
+// left from an earlier request stays), never overwrites an owned item: the found items wait for the
+// inventory to be read again from the backend.
+TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
+    struct Case {
+        const char* reply;
+        int32_t ownedAt;
+        bool placed;
+    };
+    const Case cases[] = {{R"({"msg":"OK","item_index_first":500})", 0, true},
+                          {R"({"msg":"OK","item_index_first":500})", 500, false},
+                          {R"({"msg":"LV","item_index_first":500,"energy":20})", 501, false},
+                          {R"({"msg":"CLEAR"})", 500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + " owned at " + std::to_string(c.ownedAt));
+        player->invenItems.clear();
+        InvenItem owned;
+        owned.invenIdx = c.ownedAt;
+        owned.itemIdx = 101;
+        owned.itemGrade = 4;
+        owned.itemLv = 25;
+        owned.randomOption = {3, 7, 0};
+        if (c.ownedAt != 0) player->invenItems[c.ownedAt] = owned;
+        GameManager& run = LoadStage();
+        BeginPlay();
+        Connect();
+        server->result_first_index = 500;  // left by an earlier request, for "CLEAR"
+        scripted->SetReply("/User/Game_Result_Renewal", Json(c.reply));
+        scripted->SetReply("/User/Item_Load", Json(R"({"msg":"NO"})"));
+        scripted->ClearLog();
+        run.currentStage = 5;
+        run.acquiredItem = "405,102";
+        run.acquiredItemIdx = {405, 102};
+        run.EndGame(true);
+        ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
+        StepFrames(3);
+        if (c.placed) {
+            ASSERT_EQ(player->invenItems.size(), 2u);
+            EXPECT_EQ(player->invenItems.at(500).itemIdx, 405);
+            EXPECT_EQ(player->invenItems.at(501).itemIdx, 102);
+            EXPECT_EQ(scripted->CountTo("/User/Item_Load"), 0);
+            continue;
+        }
+        ASSERT_EQ(player->invenItems.size(), 1u) << "no found item is placed beside a taken index";
+        const InvenItem& kept = player->invenItems.at(c.ownedAt);
+        EXPECT_EQ(kept.itemIdx, 101);
+        EXPECT_EQ(kept.itemGrade, 4);
+        EXPECT_EQ(kept.itemLv, 25);
+        EXPECT_EQ(kept.randomOption, owned.randomOption);
+        EXPECT_EQ(scripted->CountTo("/User/Item_Load"), 1) << "the inventory is read again";
+    }
+}
+
+// The seed of the result and of the revive never comes from the run's generator: two runs that play
+// alike (the same gameplay seed) send different seeds, and drawing one leaves the generator where it was.
+TEST_F(ScriptedStageTest, ResultSeedIsNewForRunsThatPlayAlikeAndLeavesTheRunsGeneratorAlone) {
+    GameManager& first = LoadStage();
+    engine::Random::InitState(1);
+    const std::string seedA = first.DrawSeed();
+    const int32_t nextA = engine::Random::Range(0, 1 << 30);
+    engine::Random::InitState(1);
+    const std::string seedB = first.DrawSeed();
+    const int32_t nextB = engine::Random::Range(0, 1 << 30);
+    engine::Random::InitState(1);
+    const int32_t undrawn = engine::Random::Range(0, 1 << 30);
+    EXPECT_NE(seedA, seedB);
+    EXPECT_EQ(nextA, undrawn) << "the draw took a number from the run's generator";
+    EXPECT_EQ(nextB, undrawn);
+
+    // Two whole ends of runs from the same generator state send two seeds.
+    std::vector<std::string> sent;
+    for (int i = 0; i < 2; ++i) {
+        GameManager& run = LoadStage();
+        BeginPlay();
+        Connect();
+        scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"OK","item_index_first":9})"));
+        engine::Random::InitState(1);
+        run.currentStage = 3;
+        run.EndGame(true);
+        ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
+        const nlohmann::json body = LastBody("/User/Game_Result_Renewal");
+        ASSERT_TRUE(body["random_seed"].is_string());
+        const std::string seed = body["random_seed"].get<std::string>();
+        EXPECT_TRUE(RunSeed::IsSeed(seed)) << seed;
+        sent.push_back(seed);
+    }
+    EXPECT_NE(sent[0], sent[1]);
 }
 
 TEST_F(ScriptedStageTest, FailedResultIsResentWithTheSameNumbersAndKeptUntilConfirmed) {

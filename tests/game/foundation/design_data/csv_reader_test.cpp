@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -243,6 +244,64 @@ TEST(CSVReaderTable, LongRowsAreCutAndShortRowsLackTheLastColumns) {
     EXPECT_EQ(*rows[1].Find("a"), CSVValue(4));
     EXPECT_FALSE(rows[1].Has("b"));
     EXPECT_FALSE(rows[1].Has("c"));
+}
+
+TEST(CSVReaderTable, LayoutFlawsAreNotedWithTheirRowLineAndCell) {
+    using Kind = CSVFlaw::Kind;
+    struct Expected {
+        Kind kind;
+        std::optional<size_t> row;
+        int32_t line;
+        size_t cell;
+    };
+    struct Case {
+        std::string_view text;
+        bool containEnter;
+        std::vector<Expected> flaws;
+    };
+    const Case cases[] = {
+        {"a,b\n1,2\n", false, {}},
+        // Cells beyond the header that hold nothing: a trailing comma, an empty quoted cell, blanks.
+        {"a,b\n1,2,\n3,4,\"\", \n", false, {}},
+        {"a,b\n1,2,3\n", false, {{Kind::ExtraCell, 0, 2, 2}}},
+        {"a,b\n1,2,,x\n", false, {{Kind::ExtraCell, 0, 2, 3}}},
+        {"a,b\n1,\"x,y\",3\n", false, {{Kind::ExtraCell, 0, 2, 2}}},
+        // Rows count the kept rows only; lines count every line.
+        {"a,b\n1,2\n\n,skipped\n3,4,5\n", false, {{Kind::ExtraCell, 1, 5, 2}}},
+        {"a,b\n1,\"x\n", false, {{Kind::UnclosedQuote, 0, 2, 1}}},
+        // The open quote of the first cell leaves the comma after it separating: the cell after it is
+        // an extra one as well.
+        {"a\n\"1,2\n", false, {{Kind::UnclosedQuote, 0, 2, 0}, {Kind::ExtraCell, 0, 2, 1}}},
+        // In the header it joins the names: the header has one column, so each row has an extra cell.
+        {"a,\"b\n1,2\n", false, {{Kind::UnclosedQuote, std::nullopt, 1, 1}, {Kind::ExtraCell, 0, 2, 1}}},
+        // A skipped line is not looked at.
+        {"a,b\n,x,y,z\n1,2\n", false, {}},
+        // Escaped quotes inside a quoted cell pair up; a lone one leaves the line's quotes unpaired.
+        {"a\n\"say \\\"hi\\\"\"\n", true, {}},
+        {"a,b\n1,\"5\\\" screen\"\n", true, {{Kind::UnclosedQuote, 0, 2, 1}}},
+    };
+    for (const Case& c : cases) {
+        const CSVRows rows =
+            c.containEnter ? CSVReader::ReadTextContainEnter(c.text) : CSVReader::ReadText(c.text);
+        const std::string text = ::testing::PrintToString(std::string(c.text));
+        ASSERT_EQ(rows.flaws().size(), c.flaws.size()) << text;
+        for (size_t i = 0; i < c.flaws.size(); ++i) {
+            const CSVFlaw& flaw = rows.flaws()[i];
+            EXPECT_EQ(flaw.kind, c.flaws[i].kind) << text;
+            EXPECT_EQ(flaw.row, c.flaws[i].row) << text;
+            EXPECT_EQ(flaw.line, c.flaws[i].line) << text;
+            EXPECT_EQ(flaw.cell, c.flaws[i].cell) << text;
+        }
+    }
+}
+
+TEST(CSVReaderTable, FlawsDoNotChangeWhatIsReadAndTravelWithACopy) {
+    const CSVRows rows = CSVReader::ReadText("a,b\n1,2,3\n");
+    const CSVRows copy = rows;
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(*copy[0].Find("b"), CSVValue(2));
+    ASSERT_EQ(copy.flaws().size(), 1u);
+    EXPECT_EQ(copy.flaws()[0].cell, 2u);
 }
 
 TEST(CSVReaderTable, LaterColumnOfTheSameNameWinsWhenTheRowReachesIt) {

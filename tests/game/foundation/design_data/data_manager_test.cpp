@@ -587,6 +587,28 @@ std::string TouchRows(int32_t rows) {
 const std::string kTitles109 = TitleRows(109);
 const std::string kTouch159 = TouchRows(159);
 
+// Broken layouts and values a column cannot hold.
+const std::string kScrollHeader = "Scroll_Idx,Scroll_Name_EN,Scroll_Detail_EN\n";
+// The open quote in the first cell leaves the commas after it splitting as usual: read past, the row
+// would load as if nothing were wrong.
+const std::string kScrollOpenQuote = kScrollHeader + "1,Hero Scroll,Grows heroes\n\"2,Sword Scroll,Sharp\n";
+const std::string kScrollHeaderOpenQuote = "Scroll_Idx,\"Scroll_Name_EN,Scroll_Detail_EN\n1,A,B\n";
+const std::string kScrollExtraCell =
+    kScrollHeader + "1,Hero Scroll,Grows heroes\n2,Sword Scroll,Sharp,oops\n";
+const std::string kSkinHeader =
+    "Skin_Hero,Skin_Hero_Order,Skin_Price,Skin_Get_Type,Skin_Name_EN,Skin_Option_Detail_EN,Skin_Unlock_Index,"
+    "Skin_Unlock_Value\n";
+const std::string kSkinNegativePrice = kSkinHeader + "1,1,300,1,Knight,Atk,1,2\n2,1,-100,1,Mage,Hp,2,3\n";
+const std::string kSkinHeroZero = kSkinHeader + "0,1,300,1,Knight,Atk,1,2\n";
+const std::string kSkinEmptyPrice = kSkinHeader + "1,1,,1,Knight,Atk,1,2\n";
+const std::string kUpgradeNegativeGold =
+    "Now_Level,Need_Gold,Need_Scroll,Accumulated_Gold,Accumulated_Scroll\n1,1000,1,0,0\n2,-1200,2,1000,1\n";
+const std::string kStageNegativeMonster =
+    "Monster_Index_1,Monster_Index_2,Monster_Index_3,Monster_Index_4,Monster_Index_5,Monster_Atk,Monster_Hp,"
+    "Monster_Gold,Monster_Exp,Boss_Gold,Boss_Exp,Scroll_Type_1,Scroll_Type_2,Scroll_Amount,Scroll_Drop,"
+    "Item_Drop\n1,2,-3,4,5,25,400,8,4,400,150,1,2,1,10,5\n";
+const std::string kConditionFaceSix = "Character_Number,Condition,Face_Type,Ment_EN\n1,0,4,Ouch\n1,1,6,Hot\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, DesignDataFaultTest,
     ::testing::Values(
@@ -598,10 +620,10 @@ INSTANTIATE_TEST_SUITE_P(
             kUnlockFloat,
             {"\"Character_Unlock_Info\"", "row 1 (line 3)", "\"Partner_Unlock_Status\"", "integer", "1.5"}},
         FaultCase{"Character_Unlock_Info", kUnlockText, {"row 0", "\"Partner_Unlock_Status\"", "\"zero\""}},
-        FaultCase{
-            "Character_Unlock_Info",
-            kUnlockRepeat,
-            {"\"Character_Unlock_Info\"", "row 2 (line 4)", "\"Partner_Unlock_Index\"", "repeats the key 1"}},
+        FaultCase{"Character_Unlock_Info",
+                  kUnlockRepeat,
+                  {"\"Character_Unlock_Info\"", "row 2 (line 4)", "\"Partner_Unlock_Index\"",
+                   "repeats the key 1 of row 0 (line 2)"}},
         FaultCase{"Character_Unlock_Info", kUnlockShort, {"row 0", "\"Partner_Unlock_IsPercent\"", "short"}},
         FaultCase{"HeroStar_Info", kStarRepeat, {"\"HeroStar_Info\"", "row 2", "repeats the key (1, 1)"}},
         FaultCase{
@@ -614,8 +636,66 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Hero_Spine_Touch_Ment", kTouch159, {"\"Hero_Spine_Touch_Ment\"", "160", "159"}},
         FaultCase{"Level_Info", std::nullopt, {"\"Level_Info\"", "missing"}},
         FaultCase{"Tax_Chapter_Info", kTaxRepeat, {"\"Tax_Chapter_Info\"", "repeats the key 0"}},
-        FaultCase{"Top_Enemy_Info", kTopRepeat, {"\"Top_Enemy_Info\"", "\"Stage_Idx\"", "repeats the key 1"}},
-        FaultCase{"Enemy_Info", std::nullopt, {"\"Enemy_Info\"", "missing"}}));
+        FaultCase{
+            "Top_Enemy_Info",
+            kTopRepeat,
+            {"\"Top_Enemy_Info\"", "row 1 (line 3)", "\"Stage_Idx\"", "repeats the key 1 of row 0 (line 2)"}},
+        FaultCase{"Enemy_Info", std::nullopt, {"\"Enemy_Info\"", "missing"}},
+        // Empty tables: no text, a header alone with or without its line end.
+        FaultCase{"Scroll_Info", "", {"design table \"Scroll_Info\"", "has no rows"}},
+        FaultCase{"Scroll_Info", kScrollHeader, {"design table \"Scroll_Info\"", "a header but no rows"}},
+        FaultCase{
+            "Scroll_Info", "Scroll_Idx,Scroll_Name_EN,Scroll_Detail_EN", {"\"Scroll_Info\"", "no rows"}},
+        FaultCase{"Level_Info", "level_index,level_exp\r\n\r\n,skipped\r\n", {"\"Level_Info\"", "no rows"}},
+        // Layout.
+        FaultCase{
+            "Scroll_Info",
+            kScrollOpenQuote,
+            {"\"Scroll_Info\"", "row 1 (line 3)", "column \"Scroll_Idx\"", "quoted cell is not closed"}},
+        FaultCase{"Scroll_Info",
+                  kScrollHeaderOpenQuote,
+                  {"\"Scroll_Info\"", "header (line 1), cell 2", "quoted cell is not closed"}},
+        FaultCase{"Scroll_Info",
+                  kScrollExtraCell,
+                  {"\"Scroll_Info\"", "row 1 (line 3)", "cell 4", "beyond the header's 3 columns"}},
+        // Values a column cannot hold.
+        FaultCase{
+            "Skin_Info",
+            kSkinNegativePrice,
+            {"\"Skin_Info\"", "row 1 (line 3)", "column \"Skin_Price\"", "must not be negative, not -100"}},
+        FaultCase{"Skin_Info", kSkinHeroZero, {"row 0", "column \"Skin_Hero\"", "at least 1, not 0"}},
+        FaultCase{"Skin_Info",
+                  kSkinEmptyPrice,
+                  {"row 0", "column \"Skin_Price\"", "must hold an integer, not the text \"\""}},
+        FaultCase{"Upgrade_Item_Info",
+                  kUpgradeNegativeGold,
+                  {"\"Upgrade_Item_Info\"", "row 1", "column \"Need_Gold\"", "-1200"}},
+        FaultCase{"Stage_Info",
+                  kStageNegativeMonster,
+                  {"\"Stage_Info\"", "row 0", "column \"Monster_Index_3\"", "negative, not -3"}},
+        FaultCase{"CharacterConditionMessage",
+                  kConditionFaceSix,
+                  {"\"CharacterConditionMessage\"", "row 1", "column \"Face_Type\"", "from 0 to 4, not 6"}}));
+
+// What the layout and range rules leave alone: a trailing comma or empty quoted cell after the last
+// column, and the negative values that mean "none" or "not offered".
+TEST_F(DesignDataTest, EmptyTrailingCellsAndNegativesThatMeanNoneStillLoad) {
+    WriteTable("Scroll_Info", kScrollHeader + "1,Hero Scroll,Grows heroes,\n2,Sword Scroll,Sharp,\"\", \n");
+    WriteTable("Skin_Info", kSkinHeader + "1,1,0,-1,Knight,Atk,1,-2\n");
+    WriteTable("Top_Enemy_Info", "Stage_Idx,Enemy_Damage,Enemy_Hp,Enemy_Damage_P\n1,-5,720,-1\n");
+    DataManager& store = CreateStore();
+    ASSERT_TRUE(store.isLoaded) << store.loadError;
+    ASSERT_EQ(store.scrollInfo.size(), 2u);
+    EXPECT_EQ(store.scrollInfo.at(1).scrollDetail, "Sharp");
+    EXPECT_EQ(store.heroSkinInfo.at(0).skinGetType, -1);  // 0 or less: not offered in the cube draw
+    EXPECT_EQ(store.heroSkinInfo.at(0).unlock_value, -2);
+    EXPECT_EQ(store.topEnemyInfo.at(1).enemyDamage, -5);
+    // The sample tables use -1 for "no fixed option" and as a speaker of special story lines.
+    EXPECT_EQ(store.itemInfo.at(7).itemOptionStatusType, (std::vector<int32_t>{-1, -1}));
+    bool speakerMinusOne = false;
+    for (const auto& [key, line] : store.heroSpecialInfo) speakerMinusOne |= line.Special_IsMe == -1;
+    EXPECT_TRUE(speakerMinusOne);
+}
 
 TEST_F(DesignDataTest, FaultKeepsEarlierTablesAndLeavesLaterOnesEmpty) {
     RemoveTable("Daily_Info");

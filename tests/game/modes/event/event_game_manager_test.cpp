@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/net/scripted_http_transport.h"
 #include "engine/ui/button.h"
@@ -241,20 +242,33 @@ namespace {
 
 // The found items of a boss event go into the inventory only at the index the accepted reply names; a
 // reply that names none leaves the inventory to be read again instead of using an index left from an
-// earlier request.
+// earlier request. An index the reply names that an owned item holds keeps that item, and the inventory
+// is read again.
 TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
     struct Case {
         const char* reply;
         bool placed;
+        int32_t ownedAt;  // an item the player owns under this index; 0 none
     };
-    const Case cases[] = {{R"({"msg":"OK","item_index_first":40})", true}, {R"({"msg":"CLEAR"})", false}};
+    const Case cases[] = {{R"({"msg":"OK","item_index_first":40})", true, 0},
+                          {R"({"msg":"CLEAR"})", false, 0},
+                          {R"({"msg":"OK","item_index_first":40})", false, 41}};
     server->serverFlags[13] = true;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(std::string(c.reply) + " owned at " + std::to_string(c.ownedAt));
+        player->invenItems.clear();
+        InvenItem owned;
+        owned.invenIdx = c.ownedAt;
+        owned.itemIdx = 405;
+        owned.itemGrade = 5;
+        owned.itemLv = 30;
+        if (c.ownedAt != 0) player->invenItems[c.ownedAt] = owned;
         EventGameManager& run = LoadEvent(3, 0);
         engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
         scripted.SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
         scripted.SetReply("/User/Game_Result_Event_Elite", engine::ScriptedReply::Ok(c.reply));
+        // The reload is answered, so that it does not hold back the next case's requests.
+        scripted.SetReply("/User/Item_Load", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
         server->result_first_index = 7;  // left by an earlier request
         const std::map<int32_t, InvenItem> before = player->invenItems;
         const int64_t gold = player->userGold;
@@ -264,6 +278,7 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
         run.gameState = GameState::Clear;
         run.EndGame(true);
         ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
+        StepFrames(3);  // the reload's reply, before the transport is swapped
         EXPECT_GE(player->userGold, gold);
         if (c.placed) {
             ASSERT_EQ(player->invenItems.count(40), 1u);
@@ -277,6 +292,13 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
             EXPECT_EQ(player->invenItems.count(7), before.count(7));
             EXPECT_TRUE(run.inventoryReloadAsked());
             EXPECT_EQ(scripted.CountTo("/User/Item_Load"), 1);
+        }
+        if (c.ownedAt != 0) {
+            const InvenItem& kept = player->invenItems.at(c.ownedAt);
+            EXPECT_EQ(kept.itemIdx, 405);
+            EXPECT_EQ(kept.itemGrade, 5);
+            EXPECT_EQ(kept.itemLv, 30);
+            EXPECT_EQ(player->invenItems.count(40), 0u) << "all found items wait for the reload";
         }
         const auto sent = scripted.RequestsTo("/User/Game_Result_Event_Elite");
         ASSERT_EQ(sent.size(), 1u);
