@@ -1,7 +1,7 @@
 // The enemy framework in a busy room: 60 melee enemies of the framework's template in an arena,
 // deciding, chasing the hero on the navigation mesh and attacking with their clips' events, one frame at a
 // time, reported also as simulated time per wall-clock second. A second benchmark times the damage
-// pipeline of one hit.
+// pipeline of one hit on a lone enemy, with a frame stepped (untimed) after every 64 hits.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -36,14 +36,14 @@ std::filesystem::path ContentRoot() {
 }
 
 // A closed arena floor of 16 by 24 units with its navigation mesh, the hero standing in its middle (a body
-// on the hero's layer that cannot die here) and a room of 60 framework enemies around it.
+// on the hero's layer that cannot die here) and a room of framework enemies (60 unless told) around it.
 struct BusyRoom {
     engine::MemorySettingsStore settings;
     std::unique_ptr<engine::Engine> engine;
     StageInfo* room = nullptr;
     PlayerStatus* hero = nullptr;
 
-    BusyRoom() {
+    explicit BusyRoom(int32_t count = 60) {
         engine::EngineConfig config;
         config.settings = &settings;
         config.contentRoot = ContentRoot();
@@ -69,7 +69,7 @@ struct BusyRoom {
         if (!enemy) return;
         auto* roomObject = engine::GameObject::Create("BusyRoom");
         room = roomObject->AddComponent<StageInfo>();
-        for (int32_t i = 0; i < 60; ++i) {
+        for (int32_t i = 0; i < count; ++i) {
             const int32_t row = i / 10;
             const Vector3 at(-6.0f + 1.3f * static_cast<float>(i % 10), 0.0f,
                              1.0f + 1.5f * static_cast<float>(row) + (row >= 3 ? 7.0f : 0.0f));
@@ -79,7 +79,7 @@ struct BusyRoom {
             status->maxHp = status->currentHp = 2000000000;
             room->AddEnemy(status);
         }
-        room->livingEnemyCount = 60;
+        room->livingEnemyCount = count;
         engine->StepFrames(30);
     }
 };
@@ -104,17 +104,29 @@ void BM_BusyRoomOfFrameworkEnemies(benchmark::State& state) {
 BENCHMARK(BM_BusyRoomOfFrameworkEnemies)->Unit(benchmark::kMicrosecond);
 
 void BM_DamagePipelineHit(benchmark::State& state) {
-    BusyRoom world;
+    // One enemy in the room: the untimed frames between the hits stay cheap.
+    BusyRoom world(1);
     if (!world.room) {
         state.SkipWithError("the stage or the enemy template did not load");
         return;
     }
     EnemyStatus* target = world.room->enemyList[0].get();
-    target->knockbackDis = 0.0f;  // no push sequence per hit: the frames do not advance here
+    target->knockbackDis = 0.0f;  // the hit alone, without a push
+    // A busy room lands a few dozen hits per frame; the frames between them (untimed) let the hit's
+    // sparks and delayed removals run their course, as they do in play, instead of piling up.
+    constexpr int32_t kHitsPerFrame = 64;
+    int32_t hits = 0;
     for (auto _ : state) {
         target->Damaged(Vector3(0.0f, 0.0f, 1.0f), 1.0f, 100, 4, 0, false, 0.0f);
         if (target->currentHp < 1000000000) target->currentHp = 2000000000;
+        if (++hits == kHitsPerFrame) {
+            hits = 0;
+            state.PauseTiming();
+            world.engine->StepFrames(1);
+            state.ResumeTiming();
+        }
     }
+    state.counters["sequences_held"] = static_cast<double>(world.engine->coroutines().heldCount());
 }
 BENCHMARK(BM_DamagePipelineHit)->Unit(benchmark::kNanosecond);
 

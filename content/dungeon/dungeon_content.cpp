@@ -8,6 +8,7 @@
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/roster_parts.h"
 #include "content/stage/room_description.h"
+#include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -246,7 +247,7 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
         GameObject* wall = GameObject::Create("StageUpWall", door->transform());
         auto* shut = wall->AddComponent<engine::BoxCollider>();
         shut->size = across ? Vector3(0.5f, 2.0f, 3.0f) : Vector3(3.0f, 2.0f, 0.5f);
-        wall->tag = "Wall";
+        content::stage::MarkAsWall(*wall);
         game.doorUpWalls[static_cast<size_t>(d)] = shut;
         for (int32_t h = 0; h < 2; ++h) {
             GameObject* side = GameObject::Create("GateWall" + std::to_string(h), door->transform());
@@ -256,6 +257,7 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
             auto* gate = side->AddComponent<engine::BoxCollider>();
             gate->size = Vector3(1.0f, 2.0f, 1.0f);
             gate->SetEnabled(false);
+            content::stage::MarkAsWall(*side);
             game.doorGateWalls[static_cast<size_t>(2 * d + h)] = gate;
         }
         GameObject* block = GameObject::Create("PortalBlock", door->transform());

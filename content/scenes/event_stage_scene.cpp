@@ -52,7 +52,7 @@ void RegisterRoomObjects() {
         engine::RegisterTemplate(ObstaclePath(i), [v](engine::GameObject& root) {
             const Vector3 size = v == 0 ? Vector3(1.0f, 1.0f, 1.0f)
                                         : (v == 1 ? Vector3(2.0f, 1.0f, 1.0f) : Vector3(1.0f, 1.5f, 2.0f));
-            root.layer = stage::kWallLayer;
+            stage::MarkAsObstacle(root);
             auto* box = root.AddComponent<engine::BoxCollider>();
             box->size = size;
             box->center = Vector3(0.0f, size.y / 2.0f, 0.0f);

@@ -1,8 +1,11 @@
 #include "content/scenes/scene_parts.h"
 
+#include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +39,22 @@ engine::GameObject* Rect(const char* name, engine::Transform* parent) {
 
 SpineFigureLayer* Layer(const char* name, engine::Transform* parent) {
     return Rect(name, parent)->AddComponent<SpineFigureLayer>();
+}
+
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return static_cast<engine::RectTransform*>(object->transform());
+}
+
+// A button of a popup at a place on the popup.
+engine::Button* PopupButton(const char* name, engine::Transform* parent, engine::Vector2 at,
+                            std::function<void()> click) {
+    engine::GameObject* object = Rect(name, parent);
+    RectOf(object)->SetSizeDelta(engine::Vector2(240.0f, 110.0f));
+    RectOf(object)->SetAnchoredPosition(at);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+    return button;
 }
 
 // The scene flow manager with its loading panel and resume popup, on one object kept across scenes.
@@ -88,7 +107,25 @@ void BuildScenesManager() {
     manager->rightSpineBack = Layer("Back", right->transform());
     panel->SetActive(false);
 
-    manager->RestartPanel = MakePopup("Restart Panel", root->transform(), 8);
+    // The resume popup sits on its own screen canvas, over every scene's interface, since the manager's
+    // object is kept across scenes. Its buttons resume the saved run or discard it; the back key
+    // discards it too (the popup's close route 8).
+    engine::Canvas* popupCanvas = engine::Canvas::CreateScreenCanvas("Restart Canvas", root->transform());
+    popupCanvas->sortingOrder = 100;
+    PopupFade* restart = MakePopup("Restart Panel", popupCanvas->transform(), 8);
+    manager->RestartPanel = restart;
+    engine::GameObject* message = Rect("Restart Text", restart->transform());
+    RectOf(message)->SetSizeDelta(engine::Vector2(700.0f, 200.0f));
+    RectOf(message)->SetAnchoredPosition(engine::Vector2(0.0f, 120.0f));
+    auto* text = message->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    const engine::Ref<ScenesManager> scenes(manager);
+    PopupButton("Resume Button", restart->transform(), engine::Vector2(-150.0f, -100.0f), [scenes] {
+        if (scenes) scenes->RestartGame();
+    });
+    PopupButton("Discard Button", restart->transform(), engine::Vector2(150.0f, -100.0f), [scenes] {
+        if (scenes) scenes->OffRestartGamePanel();
+    });
 }
 
 // Places the scene's controls on a grid so that no two overlap and each can be tapped at its centre.
@@ -106,10 +143,6 @@ private:
     static constexpr int32_t kColumns = 4;
     int32_t slot_ = 0;
 };
-
-engine::RectTransform* RectOf(engine::GameObject* object) {
-    return static_cast<engine::RectTransform*>(object->transform());
-}
 
 // The panels sit at the canvas centre, so a control's place under a panel is its place on the screen.
 engine::GameObject* Control(const char* name, engine::Transform* parent, ControlGrid& grid) {

@@ -141,10 +141,12 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
                 MakeBox("GateWall" + std::to_string(h), gate->transform(),
                         origin + Vector3(h == 0 ? -2.0f : 2.0f, 1.0f, gateZ + 1.5f),
                         Vector3(1.0f, 2.0f, 3.0f), false, false);
+            MarkAsWall(*game.gateWalls[static_cast<size_t>(2 * s + h)]->gameObject());
         }
         game.arrowAnimators[static_cast<size_t>(s)] = MakeAnimator("Arrow", gate->transform());
         game.stageUpWalls[static_cast<size_t>(s)] =
             MakeBox("StageUpWall", half->transform(), origin + room.gate.center, room.gate.size, false, true);
+        MarkAsWall(*game.stageUpWalls[static_cast<size_t>(s)]->gameObject());
         game.camAreas[static_cast<size_t>(s)] =
             MakeBox("CamArea", half->transform(), origin + Vector3(0.0f, 5.0f, 0.0f),
                     Vector3(room.floorSize.x, 10.0f, room.floorSize.y), true, false);

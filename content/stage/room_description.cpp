@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/stage/stage_templates.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
@@ -96,10 +97,13 @@ std::vector<RoomDescription> MakeBossRooms() {
     return rooms;
 }
 
-void AddBox(engine::GameObject& root, const std::string& name, const RoomBox& box, const char* tag,
-            bool trigger, bool obstacle) {
+void AddBox(engine::GameObject& root, const std::string& name, const RoomBox& box, bool wall, bool trigger,
+            bool obstacle) {
     engine::GameObject* go = engine::GameObject::Create(name, root.transform());
-    go->tag = tag;
+    if (wall)
+        MarkAsWall(*go);
+    else
+        MarkAsObstacle(*go);
     go->transform()->SetLocalPosition(box.center);
     auto* collider = go->AddComponent<engine::BoxCollider>();
     collider->size = box.size;
@@ -132,10 +136,10 @@ void BuildRoomGeometry(const RoomDescription& room, engine::GameObject& root) {
     auto* surface = floor->AddComponent<engine::NavMeshSurfaceSource>();
     surface->size = Vector3(room.floorSize.x, 0.1f, room.floorSize.y);
     for (size_t i = 0; i < room.walls.size(); ++i) {
-        AddBox(root, "Wall" + std::to_string(i), room.walls[i], "Wall", false, true);
+        AddBox(root, "Wall" + std::to_string(i), room.walls[i], true, false, true);
     }
     for (size_t i = 0; i < room.obstacles.size(); ++i) {
-        AddBox(root, "Obstacle" + std::to_string(i), room.obstacles[i], "Untagged", false, true);
+        AddBox(root, "Obstacle" + std::to_string(i), room.obstacles[i], false, false, true);
     }
 }
 

@@ -36,8 +36,8 @@ const RoomDescription& ChapterRoom(int32_t chapter);
 // The boss room of chapter c, stage s (both from 0).
 const RoomDescription& BossRoom(int32_t chapter, int32_t stage);
 
-// Adds the description's floor, walls, obstacles and gate under root: colliders (walls tagged "Wall",
-// the gate a trigger) and, from the same boxes, the navigation sources.
+// Adds the description's floor, walls and obstacles under root: colliders (walls on layer 9 tagged
+// "Wall", obstacles on layer 19 tagged "Obstacle") and, from the same boxes, the navigation sources.
 void BuildRoomGeometry(const RoomDescription& room, engine::GameObject& root);
 // The navigation input of the room standing at `origin` (the same boxes, straight from the description).
 engine::NavMeshBuildInput RoomNavInput(const RoomDescription& room, const engine::Vector3& origin);

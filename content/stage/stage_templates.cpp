@@ -95,7 +95,7 @@ void RegisterBossRooms() {
 }
 
 void AddObstacleBody(engine::GameObject& root, const Vector3& size) {
-    root.layer = kWallLayer;
+    MarkAsObstacle(root);
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->size = size;
     box->center = Vector3(0.0f, size.y / 2.0f, 0.0f);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/core/game_object.h"
 #include "game/stage/game_manager.h"
 
 namespace content::stage {
@@ -17,8 +18,23 @@ std::shared_ptr<const engine::AnimatorController> GateController();
 
 // The enemy numbers that have a stand-in template ("Stage/Enemy/" + id).
 inline constexpr int32_t kEnemyCount = 48;
-// Enemy layer and the layer of room walls (the bouncing shot's ray looks at 8, 9 and 19).
+// Enemy layer, the layer of room walls (tagged "Wall") and that of low cover (tagged "Obstacle"). Sight
+// lines, warning lines, knockback and bouncing shots cast their rays against 9 and 19 and read the tag to
+// decide whether to reflect.
 inline constexpr int32_t kEnemyLayer = 8;
 inline constexpr int32_t kWallLayer = 9;
+inline constexpr int32_t kObstacleLayer = 19;
+inline constexpr const char* kWallTag = "Wall";
+inline constexpr const char* kObstacleTag = "Obstacle";
+
+// Puts `object` on the wall layer with the wall tag, or on the obstacle layer with the obstacle tag.
+inline void MarkAsWall(engine::GameObject& object) {
+    object.layer = kWallLayer;
+    object.tag = kWallTag;
+}
+inline void MarkAsObstacle(engine::GameObject& object) {
+    object.layer = kObstacleLayer;
+    object.tag = kObstacleTag;
+}
 
 }  // namespace content::stage

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/stage/stage_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -59,15 +60,17 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         exit->gameObject()->AddComponent<MoveStageTop>()->type = slot == 10 ? 3 : 0;
         game.outPortals[static_cast<size_t>(slot)] = exit;
         auto* up = Box("StageUpWall", r, Vector3(0.0f, 0.0f, 10.0f), Vector3(6.0f, 2.0f, 0.5f), false);
-        up->gameObject()->tag = "Wall";
+        stage::MarkAsWall(*up->gameObject());
         game.towerStageUpWalls[static_cast<size_t>(slot)] = up;
         auto* down = Box("DownWall", r, Vector3(0.0f, 0.0f, -10.5f), Vector3(6.0f, 2.0f, 0.5f), false);
         down->SetEnabled(false);
+        stage::MarkAsWall(*down->gameObject());
         game.downWalls[static_cast<size_t>(slot)] = down;
         for (int32_t h = 0; h < 2; ++h) {
             auto* gate = Box("GateWall" + std::to_string(h), r, Vector3(h == 0 ? -3.5f : 3.5f, 0.0f, 11.0f),
                              Vector3(1.0f, 2.0f, 2.0f), false);
             gate->SetEnabled(false);
+            stage::MarkAsWall(*gate->gameObject());
             game.towerGateWalls[static_cast<size_t>(2 * slot + h)] = gate;
         }
     }

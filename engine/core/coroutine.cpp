@@ -1,6 +1,7 @@
 #include "engine/core/coroutine.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine_scheduler.h"
@@ -117,6 +118,13 @@ CoroutineHandle CoroutineScheduler::Start(Routine routine, Behaviour* owner) {
     state->stack.push_back(frame);
     states_.push_back(state);
     Resume(state);
+    // A sequence that ended in its first step (a push of no distance, a refused start) is dropped at once
+    // rather than at the next frame's compaction: code that starts one per call between frames (many hits
+    // in one frame) would otherwise pile them up. Sequences started inside it stand after it.
+    if (state->done && state->running == 0) {
+        const auto it = std::find(states_.rbegin(), states_.rend(), state);
+        if (it != states_.rend()) states_.erase(std::next(it).base());
+    }
     return CoroutineHandle(state);
 }
 
@@ -131,8 +139,12 @@ void CoroutineScheduler::Stop(const CoroutineHandle& handle) {
 }
 
 void CoroutineScheduler::StopAllOf(const Behaviour* owner) {
-    // Copy: killing frames runs destructors that may start or stop other sequences.
-    auto snapshot = states_;
+    // Copy the owner's sequences only: killing frames runs destructors that may start or stop other
+    // sequences, and copying the whole list for every destroyed object made teardown quadratic.
+    std::vector<std::shared_ptr<detail::CoroutineState>> snapshot;
+    for (const auto& state : states_) {
+        if (!state->done && state->owner == owner) snapshot.push_back(state);
+    }
     for (const auto& state : snapshot) {
         if (state->done || state->owner != owner) continue;
         if (state->running > 0) {

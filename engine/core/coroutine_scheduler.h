@@ -30,6 +30,8 @@ public:
     void RunEndOfFramePhase();
 
     size_t liveCount() const;
+    // The sequences held, running or ended but not yet dropped.
+    size_t heldCount() const { return states_.size(); }
 
 private:
     void Resume(const std::shared_ptr<detail::CoroutineState>& state);

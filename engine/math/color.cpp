@@ -67,7 +67,7 @@ std::optional<Color32> ColorUtility::TryParseHtmlString32(std::string_view text)
     std::array<uint8_t, 4> channels{0, 0, 0, 255};
     const bool shortForm = hex.size() <= 4;
     const size_t count = shortForm ? hex.size() : hex.size() / 2;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < channels.size(); ++i) {
         // A short-form digit d stands for the byte dd.
         channels[i] = shortForm ? static_cast<uint8_t>(digits[i] * 17)
                                 : static_cast<uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);

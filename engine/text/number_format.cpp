@@ -118,7 +118,7 @@ void RoundKeeping(DecimalDigits& number, int64_t keep) {
     if (up) {
         while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.scale;
         } else {
             ++number.digits.back();
@@ -165,7 +165,7 @@ std::string Fixed(const DecimalDigits& number, int32_t fractionDigits, bool grou
     std::string out;
     AppendSign(out, number);
     std::string integer = IntegerDigits(number);
-    if (integer.empty()) integer = "0";
+    if (integer.empty()) integer.assign(1, '0');
     if (grouped) {
         AppendGrouped(out, integer);
     } else {

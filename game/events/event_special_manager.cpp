@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -235,8 +236,8 @@ void Event_Special_Manager::UpdateTokenUI() {
     if (!player) return;
     if (tokenText) tokenText->text = std::to_string(player->special_token);
     if (tokenLimitText) {
-        tokenLimitText->text =
-            "(" + std::to_string(player->special_token_daily) + " / " + std::to_string(kDailyCap) + ")";
+        tokenLimitText->text = engine::Concat(
+            {"(", std::to_string(player->special_token_daily), " / ", std::to_string(kDailyCap), ")"});
         if (player->special_token_daily > 99) tokenLimitText->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/text/format.h"
+#include "engine/text/string_util.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
@@ -112,7 +113,7 @@ int32_t MailManager::DetailIndexOf(int32_t kind) {
 }
 
 std::string MailManager::PlainRewardLabel(int32_t kind, int32_t amount) {
-    return kind == 1 ? std::to_string(amount) : "x" + std::to_string(amount);
+    return kind == 1 ? std::to_string(amount) : engine::Concat({"x", std::to_string(amount)});
 }
 
 void MailManager::LocaliseMail(Mail& mail) {

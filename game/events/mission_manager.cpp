@@ -23,6 +23,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/ability_manager.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/inventory.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
@@ -468,8 +469,9 @@ void Mission_Manager::TouchMoveButton_Weekly(int32_t k) {
             MoveTap(4);
             break;
         case 6:
-            // The smithy's fusion tab belongs to the equipment page, which opens on its default tab.
+            // The fusion mission leads to the equipment page and opens its smithy on the fusion tab.
             MoveTap(1);
+            if (lobby && lobby->inven) lobby->inven->InitFusionSlot();
             break;
         case 7:
             MoveTap(0);

@@ -6,6 +6,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/text/format.h"
+#include "engine/text/string_util.h"
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
@@ -153,7 +154,8 @@ void TaxManager::InitPanel() {
         scrollCountArr[k] = static_cast<size_t>(k) < income->scrollCounts.size()
                                 ? income->scrollCounts[static_cast<size_t>(k)]
                                 : 0;
-        if (rewardTexts[k + 1]) rewardTexts[k + 1]->text = "x" + std::to_string(scrollCountArr[k]);
+        if (rewardTexts[k + 1])
+            rewardTexts[k + 1]->text = engine::Concat({"x", std::to_string(scrollCountArr[k])});
     }
 
     std::vector<int32_t> owned;
@@ -186,7 +188,7 @@ void TaxManager::InitPanel() {
             scrollCountArr[bonus->rewardType] += extra;
             if (rewardTexts[bonus->rewardType + 1])
                 rewardTexts[bonus->rewardType + 1]->text =
-                    "x" + std::to_string(scrollCountArr[bonus->rewardType]);
+                    engine::Concat({"x", std::to_string(scrollCountArr[bonus->rewardType])});
         }
     }
 }
@@ -243,7 +245,8 @@ void TaxManager::OpenAdPanel() {
         adSlotTexts[0]->text = std::to_string(Boosted(goldBuff * static_cast<float>(taxGold)));
     for (int32_t i = 1; i <= kScrollKinds; ++i) {
         if (adSlotTexts[i])
-            adSlotTexts[i]->text = "x" + std::to_string(Boosted(static_cast<float>(scrollCountArr[i - 1])));
+            adSlotTexts[i]->text =
+                engine::Concat({"x", std::to_string(Boosted(static_cast<float>(scrollCountArr[i - 1])))});
     }
 }
 

@@ -184,6 +184,9 @@ void PlayerController::Start() {
     // 2. The animation set and the targeting layers.
     if (animator && controllers[static_cast<size_t>(weapon - 1)])
         animator->SetRuntimeAnimatorController(controllers[static_cast<size_t>(weapon - 1)]);
+    // The stage computes the attack speed when it shows the hero, before this first frame has given the
+    // animator its controller; the controller starts from its defaults, so the speed is written again.
+    UpdatePlayerAttackSpeed();
     const int32_t attackClass = PlayerInfo::AttackTypeOfWeapon(weapon);
     targetLayer = attackClass == 1   ? kMeleeTargetLayers
                   : attackClass == 2 ? kRangedTargetLayers
@@ -442,7 +445,9 @@ void PlayerController::UpdatePlayerAttackSpeed() {
         speed = AttackSpeedOf(playerStatus->baseAttackSpeed, sum);
     }
     playerStatus->attackSpeed = speed;
-    if (animator) animator->SetFloat("AttackSpeed", speed);
+    // Until Start has given the animator the weapon's controller there is no parameter to write; Start
+    // computes and writes the speed then.
+    if (animator && animator->runtimeAnimatorController()) animator->SetFloat("AttackSpeed", speed);
 }
 
 // ---- animation state ----

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/text/string_util.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/fusion_control.h"
 
 void Disassemble_Result_Slot::Init_Result_Slot(int32_t index, int32_t amount) {
     gameObject()->SetActive(true);
     if (reward_image) reward_image->sprite = AtlasManager::Find(5, index);
-    if (reward_amount) reward_amount->text = "x" + std::to_string(amount);
+    if (reward_amount) reward_amount->text = engine::Concat({"x", std::to_string(amount)});
 }
 
 void Disassemble_Result::Awake() {}

@@ -1,5 +1,6 @@
 #include "game/items/drag_scroll_view.h"
 
+#include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/items/chroma_skin_slot.h"
 #include "game/items/hero_skin_manager.h"
@@ -97,7 +98,7 @@ void Drag_Scroll_View::UpdateInfo() {
     }
     if (slot->chroma_price == 0) return ShowLabel("Chroma_Price_Zero");
     Show(buyButton, true);
-    SetText(priceText, "x" + std::to_string(slot->chroma_price));
+    SetText(priceText, engine::Concat({"x", std::to_string(slot->chroma_price)}));
     Show(equipButton, false);
     if (equipped_text) equipped_text->gameObject()->SetActive(false);
 }

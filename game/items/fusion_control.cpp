@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -284,7 +285,7 @@ void FusionControl::Set_Reward(int32_t _gold, const std::array<int32_t, 8>& _scr
         if (engine::Image* image = At(disassemble_reward_scroll_images, k))
             image->sprite = AtlasManager::Find(5, static_cast<int32_t>(k) + 1);
         if (engine::Text* text = At(disassemble_reward_scroll_texts, k))
-            text->text = "x" + std::to_string(_scrolls[k]);
+            text->text = engine::Concat({"x", std::to_string(_scrolls[k])});
     }
     if (button) button->interactable = true;
 }

@@ -4,8 +4,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -20,6 +22,7 @@
 #include "game/items/skin_records.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
+#include "game/shop/mystic_cube_manager.h"
 #include "game/shop/shop_manager.h"
 
 using screen_helpers::Notice;
@@ -238,7 +241,7 @@ void Hero_Skin_Manager::SetButton() {
     const bool owned = s >= 0 && player && skin_records::OwnsSkin(*player, s);
     if (s >= 0 && row && !owned && row->skinPrice != 0) {
         Show(buyButton, true);
-        SetText(priceText, "x" + std::to_string(row->skinPrice));
+        SetText(priceText, engine::Concat({"x", std::to_string(row->skinPrice)}));
         Show(limitMent, false);
         Show(equipButton, false);
         return;
@@ -269,7 +272,7 @@ void Hero_Skin_Manager::Open_Buy_Check() {
     if (check_image) check_image->sprite = AtlasManager::Find(13, s);
     SetText(check_skin_name, row->skinName);
     SetText(check_hero_name, LastName(selectedHeroIdx));
-    SetText(check_price, "x" + std::to_string(row->skinPrice));
+    SetText(check_price, engine::Concat({"x", std::to_string(row->skinPrice)}));
     Show(buy_skin_btn, true);
     Show(buy_chroma_btn, false);
     if (buy_check_panel) buy_check_panel->Open();
@@ -384,9 +387,20 @@ void Hero_Skin_Manager::Open_Mystic_Cube() {
     if (PopupManager::instance) PopupManager::instance->CloseAllFast(false);
     if (TapManager::instance) TapManager::instance->MoveTap(2);
     ShopManager* shop = PopupManager::instance ? PopupManager::instance->shop.get() : nullptr;
-    if (shop) shop->Open_Mystic_Cube();
-    // Stepping the cube screen back to the season that offered the skin belongs to the cube screen, which
-    // the shop builds; it offers no season step yet.
+    if (!shop) return;
+    shop->Open_Mystic_Cube();
+    // The cube screen opens on the current season; it is stepped back, one season at a time, to the season
+    // that offered the skin (the skin's get type names that season).
+    const HeroSkinInfo* skin = skin_records::Skin(SelectedSkin());
+    const int32_t offeredIn = skin ? skin->skinGetType : 0;
+    if (offeredIn < 1 || !shop->mystic_cube_manager) return;
+    auto* cube = shop->mystic_cube_manager->GetComponentInChildren<Mystic_Cube_Manager>(true);
+    const ServerFunction* server = ServerFunction::instance;
+    if (!cube || !server) return;
+    // Season 1 is the first: a season number out of range steps no further than that.
+    for (int64_t step = int64_t{server->mystic_cube_season} - offeredIn; step > 0 && cube->now_season > 1;
+         --step)
+        cube->Before_Season();
 }
 
 void Hero_Skin_Manager::Open_Chroma_Panel(int32_t hero, int32_t skin) {
@@ -411,7 +425,7 @@ void Hero_Skin_Manager::Open_Buy_Check_Chroma(int32_t chroma) {
     if (check_image) check_image->sprite = AtlasManager::Find(19, chroma);
     SetText(check_skin_name, Text("Chroma_Title"));
     SetText(check_hero_name, LastName(selectedHeroIdx));
-    SetText(check_price_chroma, "x" + std::to_string(row->chroma_price));
+    SetText(check_price_chroma, engine::Concat({"x", std::to_string(row->chroma_price)}));
     Show(buy_skin_btn, false);
     Show(buy_chroma_btn, true);
     buy_chroma_index = chroma;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
@@ -96,7 +97,7 @@ void Inventory::SetDisassembleCounter() {
     if (count >= kMaxChosen) {
         SetText(disassemble_cnt_text, "(<color=#FF321C>100</color>/100)");
     } else {
-        SetText(disassemble_cnt_text, "(" + std::to_string(count) + "/100)");
+        SetText(disassemble_cnt_text, engine::Concat({"(", std::to_string(count), "/100)"}));
     }
 }
 
@@ -196,7 +197,7 @@ void Inventory::Disassemble_Server() {
         return;
     }
     std::string text;
-    for (const int32_t index : sent) text += (text.empty() ? "" : ",") + std::to_string(index);
+    for (const int32_t index : sent) text += engine::Concat({text.empty() ? "" : ",", std::to_string(index)});
     const engine::Ref<Inventory> self(this);
     server->Disassemble_Item(
         player->userID, text, [self, sent](const ServerFunction::Disassemble_Output& reply) {

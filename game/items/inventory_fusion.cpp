@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
@@ -529,9 +530,10 @@ void Inventory::SetFusionResultWindow() {
         const std::string tag = item_rules::OptionColorTag(option->itemOptionGrade);
         std::string line = tag + option->itemOptionName;
         if (option->itemOptionValue > 0) {
-            line += " " + std::to_string(option->itemOptionValue) + "%</color>";
+            line += engine::Concat({" ", std::to_string(option->itemOptionValue), "%</color>"});
         } else if (option->itemOptionValue < 0) {
-            line += " " + std::to_string(-static_cast<int64_t>(option->itemOptionValue)) + "</color>";
+            line += engine::Concat(
+                {" ", std::to_string(-static_cast<int64_t>(option->itemOptionValue)), "</color>"});
         } else {
             line += "</color>";
         }

@@ -1,9 +1,10 @@
 // The equipment page: the item-info popup, the new-item mark and the bookmark toggle.
 #include <string>
 
+#include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/inventory.h"
@@ -180,9 +181,9 @@ void Inventory::UpdateItemInfoRandomOption(int32_t user_item_index, int32_t opti
     const int32_t v = option->itemOptionValue;
     std::string text = tag + option->itemOptionName;
     if (v >= 1) {
-        text += " " + std::to_string(v) + "%";
+        text += engine::Concat({" ", std::to_string(v), "%"});
     } else if (v < 0) {
-        text += " " + std::to_string(-static_cast<int64_t>(v));
+        text += engine::Concat({" ", std::to_string(-static_cast<int64_t>(v))});
     }
     text += kColorClose;
     if (line) line->text = text;

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/text/format.h"
+#include "engine/text/string_util.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
@@ -29,7 +30,7 @@ std::string Text(std::string_view key) {
 }
 
 std::string X(int64_t amount) {
-    return "x" + std::to_string(amount);
+    return engine::Concat({"x", std::to_string(amount)});
 }
 
 bool Flag(size_t i) {

@@ -330,15 +330,18 @@ void LobbyManager::StartAdTimer() {
 }
 
 // Each second the time left of the five minutes since the last advert is shown; the countdown ends when
-// nothing is left (a span below zero counts as nothing, one above five minutes as five minutes).
+// nothing is left. The time since the last advert is held to the window the lobby start counts down in:
+// a last advert in the future (a clock the record does not agree with) or five minutes ago or more ends
+// the countdown, rather than showing a "05 : 00" that would stand until the clocks met.
 engine::Routine LobbyManager::AdTimer() {
     isAdTimer = true;
     for (;;) {
         const PlayerInfo* player = PlayerInfo::instance;
         if (!player) break;
-        calcTime = adTime - (player->ServerNow() - player->lastAdsTime);
+        const engine::TimeSpan since = player->ServerNow() - player->lastAdsTime;
+        if (!AdvertCountdownDue(since)) break;
+        calcTime = adTime - since;
         UpdateAdTimerText();
-        if (calcTime <= engine::TimeSpan()) break;
         co_await engine::WaitForSeconds(1.0f);
     }
     isAdTimer = false;

@@ -123,9 +123,24 @@ void LobbyTutorialManager::CanStartHeroDrawTutorial() {
         return;
     }
     engine::Ref<LobbyTutorialManager> self(this);
-    // The step advances whatever the reply: the finish must never hold the player in the lobby.
-    server->Tutorial_Save(player->userID, 6, 0, [self](const std::string&) {
-        if (self) self->FinishLobbyTutorial();
+    // Like every other step, step 6 is recorded only once the backend has stored it. A refused save
+    // leaves step 5, so the next arrival in the lobby finishes again; the panel is already hidden, so
+    // nothing holds the player meanwhile.
+    server->Tutorial_Save(player->userID, 6, 0, [self](const std::string& code) {
+        if (code != "OK") {
+            if (PopupManager::instance) {
+                LocalizationService* texts = LocalizationService::Instance();
+                PopupManager::instance->Open_Notice_Panel(
+                    texts ? texts->GetTextByKey("Lobby_ServerError_Detail")
+                          : std::string("Lobby_ServerError_Detail"));
+            }
+            return;
+        }
+        if (self) {
+            self->FinishLobbyTutorial();
+        } else if (PlayerInfo* record = PlayerInfo::instance) {
+            record->tutorial_index = 6;
+        }
     });
 }
 

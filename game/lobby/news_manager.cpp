@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/text/format.h"
+#include "engine/text/string_util.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -165,7 +166,7 @@ void LobbyRewardPanel::OpenPanel(int32_t _idx0, int32_t _value0, int32_t _idx1, 
         slotShown[i] = kind != -1;
         if (engine::GameObject* object = slot(i)) object->SetActive(slotShown[i]);
         if (!slotShown[i]) continue;
-        slotTexts[i] = "x" + std::to_string(amount);
+        slotTexts[i] = engine::Concat({"x", std::to_string(amount)});
         if (i < rewardImages.size() && rewardImages[i] && kind >= 0 &&
             kind < static_cast<int32_t>(rewardSprites.size()))
             rewardImages[i]->sprite = rewardSprites[static_cast<size_t>(kind)];

@@ -298,8 +298,14 @@ void Mystic_Cube_Manager::Load_Pity_Info() {
         const size_t index = static_cast<size_t>(std::max(season - 1, 0));
         if (code == "OK" || code == "NO") {
             if (index < self->is_season_info.size()) self->is_season_info[index] = true;
-            // A reply for a season the player has stepped away from meanwhile only marks it loaded.
-            if (season == self->now_season) self->Set_Pity(code == "OK");
+            if (season == self->now_season) {
+                self->Set_Pity(code == "OK");
+                return;
+            }
+            // A reply for a season the player has stepped away from meanwhile only marks it loaded. The
+            // load of the season shown now was dropped while this one was in flight (one request at a
+            // time), so it is asked now.
+            self->Load_Pity_Info();
             return;
         }
         self->Close_Panel();

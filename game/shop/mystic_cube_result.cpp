@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/format.h"
+#include "engine/text/string_util.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -63,7 +64,7 @@ int32_t RubyPicture(int32_t amount) {
 
 // A count shows no amount for a single piece.
 std::string CountUnlessOne(int32_t amount) {
-    return amount == 1 ? std::string() : "x" + std::to_string(amount);
+    return amount == 1 ? std::string() : engine::Concat({"x", std::to_string(amount)});
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void Mystic_Cube_Result::Init_Slot(int32_t kind, int32_t count, int32_t detail) 
         if (reward_name) reward_name->text = name;
         if (this->reward_amount) this->reward_amount->text = amount;
     };
-    const std::string xAmount = "x" + std::to_string(count);
+    const std::string xAmount = engine::Concat({"x", std::to_string(count)});
     switch (kind) {
         case 1:
             card(0);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/storage/player_prefs.h"
+#include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
@@ -250,7 +251,7 @@ void Notice_Reward_Manager::Family2(int32_t index) {
 
 void Notice_Reward_Manager::Family3(int32_t index) {
     LayoutOne();
-    const std::string gold = " " + Text("Lobby_Shop_Tap_2");
+    const std::string gold = engine::Concat({" ", Text("Lobby_Shop_Tap_2")});
     switch (index) {
         case 1:
         case 2:
@@ -287,7 +288,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
     LayoutOne();
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) credit = false;
-    const std::string ruby = " " + Text("Lobby_Shop_Tap_1");
+    const std::string ruby = engine::Concat({" ", Text("Lobby_Shop_Tap_1")});
     switch (index) {
         case 1:
         case 6:
@@ -388,7 +389,7 @@ void Notice_Reward_Manager::Family6(int32_t index, bool credit) {
     LayoutOne();
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) credit = false;
-    const std::string ruby = " " + Text("Lobby_Shop_Tap_1");
+    const std::string ruby = engine::Concat({" ", Text("Lobby_Shop_Tap_1")});
     auto rubyRow = [&](int32_t amount) {
         ShowOne(2, Sprite(kCurrencyAtlas, 1), Num(amount), Num(amount) + ruby);
         if (credit) CreditRuby(*player, amount);

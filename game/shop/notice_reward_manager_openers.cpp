@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
@@ -51,13 +52,13 @@ constexpr int32_t kAnniversaryClaims = 100;
 constexpr int32_t kNewYearClaims = 101;
 
 std::string Gold() {
-    return " " + Text("Lobby_Shop_Tap_2");
+    return engine::Concat({" ", Text("Lobby_Shop_Tap_2")});
 }
 std::string Ruby() {
-    return " " + Text("Lobby_Shop_Tap_1");
+    return engine::Concat({" ", Text("Lobby_Shop_Tap_1")});
 }
 std::string Diamond() {
-    return " " + Text("Shop_Diamond_Title");
+    return engine::Concat({" ", Text("Shop_Diamond_Title")});
 }
 
 // The frame of a hero's tokens by grade: 3, 4, 5 (and 6 where the opener lists it); absent otherwise.
@@ -700,7 +701,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Mail(int32_t type_1, int32_t amoun
     if (type_1 == 15 && type_2 == 9) {
         // The item-type scrolls keep cells 0 to 2; the hero scrolls take cell 3.
         if (rewards[3]) rewards[3]->SetActive(true);
-        SetCell(3, Sprite(kScrollAtlas, 0), "x" + std::to_string(amount_2));
+        SetCell(3, Sprite(kScrollAtlas, 0), engine::Concat({"x", std::to_string(amount_2)}));
     } else if (type_2 >= 1 && type_2 <= 14) {
         MailCell(1, type_2, amount_2);
     }

@@ -10,6 +10,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
+#include "game/events/golden_carriage_manager.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -663,9 +664,15 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
 // ---- hero boxes ----
 
 void ShopManager::AfterHeroDebit(HeroDraw draw) {
-    // The golden carriage shows the ruby left after a weapon-class draw; its screen refreshes itself from
-    // the record when it opens.
-    (void)draw;
+    // The weapon-class draws are sold by the golden carriage, whose ruby label shows the ruby left once
+    // the price is taken. The carriage is made on its first opening; before that there is no label.
+    if (draw != HeroDraw::Type) return;
+    const PlayerInfo* player = PlayerInfo::instance;
+    LobbyManager* lobby = LobbyManager::instance;
+    if (!player || !lobby || !lobby->gold_carriage_manager) return;
+    auto* carriage = lobby->gold_carriage_manager->GetComponentInChildren<Golden_Carriage_Manager>(true);
+    if (carriage && carriage->my_ruby)
+        carriage->my_ruby->text = engine::Format("{0:#,##0}", player->userRuby);
 }
 
 void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {

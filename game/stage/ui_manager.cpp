@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -259,7 +260,7 @@ void UIManager::UpdateAcquiredUserGoldText() {
         case GameMode::Raid:
             return;
         case GameMode::Dungeon:
-            acquiredUserGoldText->text = "0";
+            acquiredUserGoldText->text.assign(1, '0');
             return;
         case GameMode::Event_Top_Path:
             if (const auto* path = dynamic_cast<const TowerPathStageMode*>(game))
@@ -651,7 +652,8 @@ engine::Routine UIManager::GoodsList(bool isLevelUp) {
             const bool shown = tokens > 0 && !earlyTutorial;
             SetShown(eventGoodsSlot, shown);
             if (shown) {
-                if (eventGoodsSlotText) eventGoodsSlotText->text = "x" + std::to_string(tokens);
+                if (eventGoodsSlotText)
+                    eventGoodsSlotText->text = engine::Concat({"x", std::to_string(tokens)});
                 if (eventGoodsSlotImage) eventGoodsSlotImage->sprite = EventTokenSprite;
             }
         }

@@ -212,7 +212,7 @@ void UIManager::InitHeroDamagePanel() {
             player && i < player->selectedRaidHeroIdx.size() ? player->selectedRaidHeroIdx[i] : -1;
         Show(raidHeroDamages[i], hero != -1);
         if (hero != -1 && raidHeroImages[i]) raidHeroImages[i]->sprite = HeroPortrait(hero);
-        if (raidHeroDamgeTexts[i]) raidHeroDamgeTexts[i]->text = "0";
+        if (raidHeroDamgeTexts[i]) raidHeroDamgeTexts[i]->text.assign(1, '0');
     }
 }
 

@@ -471,16 +471,15 @@ Reply LocalBackend::PvpResult(const json& request) {
     ordered_json& r = account->record;
     if (account->banned || StoredOr(r, "pvp_vs_index", -1) != *vs || *vs == *user) return MsgReply("NO");
     const std::optional<Account> opponent = store_.FindByIndex(*vs);
-    // The battle's length as the server measured it, from the draw.
+    // The battle's length as the server measured it, from the draw (-1: no draw time was kept).
     const auto drawn = r.find("pvp_vs_time");
-    const std::optional<int64_t> elapsed =
-        drawn != r.end() && drawn->is_number_integer()
-            ? std::optional<int64_t>(std::max<int64_t>(ResultClock() - drawn->get<int64_t>(), 0))
-            : std::nullopt;
+    int64_t elapsed = -1;
+    if (drawn != r.end() && drawn->is_number_integer())
+        elapsed = std::max<int64_t>(ResultClock() - drawn->get<int64_t>(), 0);
     r.erase("pvp_vs_index");
     r.erase("pvp_vs_time");
-    if (!opponent || !elapsed ||
-        !PvpLengthFits(configuration_, static_cast<int32_t>(*result), *seconds, *elapsed)) {
+    if (!opponent || elapsed < 0 ||
+        !PvpLengthFits(configuration_, static_cast<int32_t>(*result), *seconds, elapsed)) {
         store_.SetRecord(*user, r);
         return MsgReply("NO");
     }

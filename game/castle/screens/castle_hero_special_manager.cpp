@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -329,7 +330,7 @@ void CastleHeroSpecialManager::OnClearReply(int32_t heroIdx, int32_t sentSpecial
     if (reward > 0) {
         constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
         player->userRuby = player->userRuby > kMax - reward ? kMax : player->userRuby + reward;
-        if (rewardText) rewardText->text = "x" + std::to_string(reward);
+        if (rewardText) rewardText->text = engine::Concat({"x", std::to_string(reward)});
         if (rewardPanel) rewardPanel->Open();
     }
 }

@@ -42,7 +42,7 @@ std::string Text(std::string_view key) {
 
 std::string LineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text;
 }
 

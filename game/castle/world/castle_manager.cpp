@@ -57,7 +57,7 @@ bool VoicesOffOnServer() {
 
 std::string WithLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text;
 }
 
@@ -120,7 +120,7 @@ void CastleManager::PlaceHero(int32_t heroIdx, int32_t listIdx) {
         const auto found = data->heroSkinInfo.find(record->heroSkin);
         if (found != data->heroSkinInfo.end()) skin = &found->second;
         // A skin the table does not know falls back to the hero's own look.
-        if (skin) path += "." + std::to_string(skin->skinOrder);
+        if (skin) path += engine::Concat({".", std::to_string(skin->skinOrder)});
     }
     const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
     if (!prefab) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/string_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/account/record/player_info.h"
@@ -22,7 +23,8 @@ std::string PortraitName(int32_t heroIdx) {
     const userHeroInfo* hero = player ? player->Hero(heroIdx) : nullptr;
     if (hero && hero->heroSkin >= 0 && data) {
         const auto skin = data->heroSkinInfo.find(hero->heroSkin);
-        if (skin != data->heroSkinInfo.end()) name += "_" + std::to_string(skin->second.skinOrder);
+        if (skin != data->heroSkinInfo.end())
+            name += engine::Concat({"_", std::to_string(skin->second.skinOrder)});
     }
     return name;
 }

@@ -9,6 +9,7 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/warning_line.h"
+#include "game/enemies/projectiles/reflect_bullet.h"
 
 void ArcherBossController::Start() {
     if (animator) animator->SetFloat("AttackSpeed", 2.0f);
@@ -71,6 +72,13 @@ void ArcherBossController::Attack() {
         arrow->SetSpeed(3.5f);
         arrow->damage = enemyStatus->damage;
         arrow->enemyType = 1;
+        // The arrow flies the path its line showed: one bounce for a three-arrow volley, two otherwise,
+        // along the directions the line found at the walls. The count comes first, since the directions
+        // are stored by the count in force.
+        if (auto* reflecting = dynamic_cast<ReflectBullet*>(arrow)) {
+            if (randomNum == 3) reflecting->SetReflectCount(1);
+            reflecting->SetReflectDir(warnningLines[i]->reflectDirs[0], warnningLines[i]->reflectDirs[1]);
+        }
     }
     endAttackAni = true;
 }

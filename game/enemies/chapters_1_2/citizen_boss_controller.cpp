@@ -31,12 +31,15 @@ CitizenBossController::Choice CitizenBossController::ChooseAttack(int32_t preRan
 }
 
 int32_t CitizenBossController::CellColumn(float x) {
-    const float column = std::floor(x) + 6.0f;
+    // Truncation toward zero folds (-1, 1) into one value; the extra 1 on the positive side keeps the
+    // columns of both sides apart, so (-1, 0) shares column 6 with [0, 1).
+    const float truncated = std::trunc(x);
+    const float column = truncated + 5.0f + (truncated >= 0.0f ? 1.0f : 0.0f);
     return static_cast<int32_t>(std::clamp(column, 0.0f, static_cast<float>(kColumns - 1)));
 }
 
 int32_t CitizenBossController::CellRow(float z, bool tower) {
-    const float row = std::floor(tower ? z - 400.0f : z);
+    const float row = std::trunc(z) - (tower ? 400.0f : 0.0f);
     return static_cast<int32_t>(std::clamp(row, 0.0f, static_cast<float>(kRows - 1)));
 }
 

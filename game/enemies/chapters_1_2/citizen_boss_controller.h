@@ -30,8 +30,8 @@ public:
     // whenever traps are allowed and the last attack was none; otherwise u (uniform in [0, 1)) falls on
     // the mine (0.35 of the band) or the volley (0.4), leaving out one taken twice in a row already.
     static Choice ChooseAttack(int32_t preRanNum, int32_t preRanCount, bool canTrapAttack, float u);
-    // The grid cell of a point of the room: column floor(x) + 6 and row floor(z) (less 400 in the tower
-    // modes), clamped to the grid.
+    // The grid cell of a point of the room: column trunc(x) + 5, one more when trunc(x) >= 0, and row
+    // trunc(z) (less 400 in the tower modes), clamped to the grid.
     static int32_t CellColumn(float x);
     static int32_t CellRow(float z, bool tower);
     static engine::Vector3 CellCentre(int32_t column, int32_t row, bool tower);

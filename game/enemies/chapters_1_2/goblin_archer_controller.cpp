@@ -6,6 +6,7 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/warning_line.h"
+#include "game/enemies/projectiles/reflect_bullet.h"
 
 void GoblinArcherController::Update() {
     EnemyController::Update();
@@ -64,7 +65,11 @@ void GoblinArcherController::Attack() {
     else if (type == 1)
         dir = Root()->forward();
     if (type == 1 || type == 3) {
-        roster::ShootTempBullet(bullet, at, dir, 3.0f, *enemyStatus);
+        TempBullet* shot = roster::ShootTempBullet(bullet, at, dir, 3.0f, *enemyStatus);
+        // The reflecting arrow bounces along the two directions its warning line found at the walls.
+        auto* reflecting = type == 3 ? dynamic_cast<ReflectBullet*>(shot) : nullptr;
+        if (reflecting && warnningLine)
+            reflecting->SetReflectDir(warnningLine->reflectDirs[0], warnningLine->reflectDirs[1]);
     }
     endAttackAni = true;
 }

@@ -205,6 +205,8 @@ void EnemyController::ResetDashAttack() {
 
 void EnemyController::Knockback(const engine::Vector3& dir, int32_t playerAttackType) {
     if (!enemyStatus || enemyStatus->enemyType != 0) return;
+    // An enemy that is never pushed starts no push sequence: one per hit would only end at once.
+    const bool pushed = enemyStatus->knockbackDis != 0.0f;
     const int32_t id = enemyStatus->enemyId;
     const bool keepsDashing = id == 59 || id == 60 || id == 102;
     if (enemyStatus->isElite && enemyStatus->hasShield) {
@@ -214,10 +216,10 @@ void EnemyController::Knockback(const engine::Vector3& dir, int32_t playerAttack
     if (enemyStatus->isDash) {
         if (playerAttackType != 1 || keepsDashing) return;
         ResetDashAttack();
-        StartCoroutine(KnockbackCoroutine(dir, true));
+        if (pushed) StartCoroutine(KnockbackCoroutine(dir, true));
         return;
     }
-    StartCoroutine(KnockbackCoroutine(dir, false));
+    if (pushed) StartCoroutine(KnockbackCoroutine(dir, false));
 }
 
 engine::Routine EnemyController::KnockbackCoroutine(engine::Vector3 dir, bool isJumpAttack) {

@@ -40,13 +40,22 @@ void GrenadeBullet::Shoot(const engine::Vector3& facing, float speed) {
 engine::Routine GrenadeBullet::Rain() {
     ProjectileLimits limits;
     engine::Transform* t = transform();
+    // The climb is straight, so it arrives once it has covered the distance to the hover point's column:
+    // the 0.5-unit window alone is skipped over by a long frame (4 units at 0.1 s), so the distance passed
+    // counts as arrival too, whatever the frame length.
+    const engine::Vector3 start = t->position();
+    const float toGo = std::hypot(desPos.x - start.x, desPos.z - start.z);
+    const float horizontal = std::hypot(dir.x, dir.z);
+    float passed = 0.0f;
     for (;;) {
         const engine::Vector3 at = t->position();
         if (std::fabs(at.x - desPos.x) <= 0.5f && std::fabs(at.z - desPos.z) <= 0.5f) break;
-        const float dt = engine::Time::deltaTime();
         // A climb with no direction (launched from the hover point's own column) would never arrive.
-        if (dir.sqrMagnitude() == 0.0f) break;
+        if (dir.sqrMagnitude() == 0.0f || horizontal <= 0.0f) break;
+        if (passed >= toGo) break;
+        const float dt = engine::Time::deltaTime();
         t->SetPosition(at + dir * dt * 40.0f);
+        passed += horizontal * dt * 40.0f;
         const engine::Vector3 now = t->position();
         if (shadow) {
             shadowVec = engine::Vector3(now.x, 0.04f, now.z);
@@ -55,7 +64,12 @@ engine::Routine GrenadeBullet::Rain() {
         if (warningCircle)
             warningCircle->transform()->SetPosition(engine::Vector3(target_.x, 0.05f, target_.z));
         co_await engine::NextFrame{};
-        if (StageMovesToNextRoom() || limits.Passed(t->position(), dt)) {
+        if (StageMovesToNextRoom()) {
+            engine::Destroy(gameObject());
+            co_return;
+        }
+        // Past the hover point's column the grenade has arrived, even when it has flown out of bounds.
+        if (passed < toGo && limits.Passed(t->position(), dt)) {
             engine::Destroy(gameObject());
             co_return;
         }

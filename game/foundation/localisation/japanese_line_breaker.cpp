@@ -68,7 +68,7 @@ constexpr const char* kParticles[] = {
 
 std::string JoshiPattern() {
     std::vector<std::string_view> alternatives(std::begin(kParticles), std::end(kParticles));
-    return "(" + engine::Join("|", alternatives) + ")";
+    return engine::Concat({"(", engine::Join("|", alternatives), ")"});
 }
 
 // What the last written token was, for the joining rules.

@@ -359,6 +359,7 @@ engine::Routine EventGameManager::MoveToNextStageCoroutine() {
     gameState = GameState::Start;
     if (PlayerStatus* status = PlayerStatus::instance) {
         if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
+        status->HeroSkin22();  // hero 13 wearing skin 22: a marking pass as the room starts
         status->ResetAttackCount18();
     }
     // A room that holds no living enemy (its enemies had no template) would never see the death that

@@ -503,6 +503,8 @@ engine::Routine TopPathGameManager::ShowEnemiesSequence(bool boss) {
         if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*room);
         if (room->monsterParent) room->monsterParent->SetActive(true);
     }
+    // Hero 13 wearing skin 22 marks the floor's enemies once they have appeared.
+    if (PlayerStatus* status = PlayerStatus::instance) status->HeroSkin22();
 }
 
 // ---- clears and gates ----

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -21,7 +22,7 @@ void SetCount(const engine::Ref<engine::Text>& text, const std::string& value) {
 void AcquireGoodsSlot::InitSlotNormal(int32_t _idx, int32_t _count, std::shared_ptr<engine::Sprite> _sprite) {
     type = 0;
     goodsIdx = _idx;
-    SetCount(goodsCountText, "x" + std::to_string(_count));
+    SetCount(goodsCountText, engine::Concat({"x", std::to_string(_count)}));
     if (!goodsImage) return;
     goodsImage->sprite = std::move(_sprite);
     if (_idx != 14) goodsImage->transform()->SetLocalScale(engine::Vector3(0.75f, 0.75f, 0.75f));

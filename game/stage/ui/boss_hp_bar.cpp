@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -60,7 +61,7 @@ void BossHpBar::InitBossHpBar(int32_t _maxHp) {
         Show(hpBackgroundImage, false);
         isLowHp = true;
     }
-    if (hpCountText) hpCountText->text = "x" + std::to_string(preHpCount);
+    if (hpCountText) hpCountText->text = engine::Concat({"x", std::to_string(preHpCount)});
     preHpValue = 1.0f;
     SetWidth(hpImageRectTransform, originSize.x);
     SetWidth(hpEffectRectTransform, originSize.x);
@@ -120,7 +121,7 @@ void BossHpBar::Draw() {
         }
     }
     DrawTrail();
-    if (hpCountText) hpCountText->text = "x" + std::to_string(currentHpCount);
+    if (hpCountText) hpCountText->text = engine::Concat({"x", std::to_string(currentHpCount)});
 }
 
 void BossHpBar::DrawTrail() {

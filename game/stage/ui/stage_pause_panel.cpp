@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/text/string_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -79,11 +80,10 @@ void StagePausePanel::OpenPanel() {
     if (infoText) {
         if (ServerLoadingManager::instance) {
             const int32_t id = player ? player->userID : 0;
-            infoText->text = "v" + engine::Application::version() + ".36 " +
-                             engine::Application::platformName() + "(" +
-                             engine::SystemLanguageName(engine::Application::systemLanguage()) + ") " +
-                             (id == 0 ? std::string() : std::to_string(id)) + ", " +
-                             RewardGrant::ServerNow().ToString("u");
+            infoText->text = engine::Concat(
+                {"v", engine::Application::version(), ".36 ", engine::Application::platformName(), "(",
+                 engine::SystemLanguageName(engine::Application::systemLanguage()), ") ",
+                 id == 0 ? std::string() : std::to_string(id), ", ", RewardGrant::ServerNow().ToString("u")});
         } else {
             infoText->text.clear();
         }

@@ -169,6 +169,36 @@ TEST_F(CoroutineTest, StopFromInsideAndWaitingForAnotherSequence) {
     EXPECT_EQ(log, (std::vector<std::string>{"scaled", "other done"}));
 }
 
+Routine EndsAtOnce(int32_t& runs) {
+    ++runs;
+    co_return;
+}
+
+Routine StartsOneAndEnds(Host& host, int32_t& runs, std::vector<std::string>& log) {
+    ++runs;
+    host.StartCoroutine(Steps(log));
+    co_return;
+}
+
+// Many sequences that end in their first step, started between two frames (as a burst of hits does), are
+// not held until the next frame; one that started another before ending leaves the other running.
+TEST_F(CoroutineTest, SequencesEndingInTheirFirstStepAreNotHeldUntilTheNextFrame) {
+    engine::CoroutineScheduler& scheduler = engine().coroutines();
+    const size_t before = scheduler.heldCount();
+    int32_t runs = 0;
+    for (int32_t i = 0; i < 1000; ++i) {
+        const engine::CoroutineHandle handle = host->StartCoroutine(EndsAtOnce(runs));
+        EXPECT_FALSE(handle.running());
+    }
+    EXPECT_EQ(runs, 1000);
+    EXPECT_EQ(scheduler.heldCount(), before);
+    host->StartCoroutine(StartsOneAndEnds(*host, runs, log));
+    EXPECT_EQ(scheduler.heldCount(), before + 1);
+    EXPECT_EQ(scheduler.liveCount(), 1u);
+    StepFrames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third"}));
+}
+
 Routine FixedAndEnd(std::vector<std::string>& log) {
     co_await engine::WaitForFixedUpdate();
     log.push_back("fixed");

@@ -104,5 +104,13 @@ TEST(StringUtilTest, OrdinalTestsAndJoin) {
     EXPECT_EQ(Join("|", views), "1||2");
 }
 
+TEST(StringUtilTest, ConcatPutsThePartsOneAfterTheOther) {
+    EXPECT_EQ(Concat({"x", std::to_string(12)}), "x12");
+    EXPECT_EQ(Concat({"", "a", "", "bc"}), "abc");
+    EXPECT_EQ(Concat({}), "");
+    const std::string long_part(100, 'z');
+    EXPECT_EQ(Concat({"(", long_part, ")"}), "(" + long_part + ")");
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/inventory_panel.h"
+#include "content/scenes/smithy_panels.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
 #include "game/events/weekly_mission_panel.h"
+#include "game/items/fusion_control.h"
+#include "game/items/inventory.h"
 #include "tests/game/events/missions_fixture.h"
 
 namespace missions_test {
@@ -414,6 +418,37 @@ TEST_F(MissionsTest, AchievementListNeverShowsHiddenRows) {
 }
 
 // ---- window ----
+
+// The weekly fusion mission's shortcut leads to the equipment page and opens the smithy there on its
+// fusion tab, with its list built; the other shortcuts leave the smithy closed.
+TEST_F(MissionsTest, WeeklyFusionShortcutOpensTheSmithyOnItsFusionTab) {
+    BuildLobby();
+    engine::Transform* ui = reward->transform()->parent();
+    content::scenes::RegisterSmithyTemplates();
+    {
+        engine::Engine::BuildScope scope;
+        lobby->inven = content::scenes::BuildInventoryPanel(ui);
+        content::scenes::BuildSmithy(ui, *lobby->inven);
+    }
+    StepFrames(1);
+    Inventory* inven = lobby->inven.get();
+    ASSERT_TRUE(inven->fusionWindow && inven->fusion);
+    struct Case {
+        int32_t mission;
+        bool smithy;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{7, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.mission);
+        inven->fusion->currentPage = 1;
+        missions->mission_panel->Open();
+        StepFrames(30);
+        missions->TouchMoveButton_Weekly(c.mission);
+        StepFrames(30);
+        EXPECT_EQ(inven->fusionWindow->gameObject()->activeSelf(), c.smithy);
+        EXPECT_EQ(inven->fusion->currentPage, c.smithy ? 0 : 1);
+        EXPECT_FALSE(missions->mission_panel->gameObject()->activeSelf());
+    }
+}
 
 TEST_F(MissionsTest, CategoryOutsideTheTabsHidesEveryPage) {
     BuildLobby();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -271,6 +272,32 @@ TEST_F(HeroTest, AttackSpeedFollowsSlot21AndReachesTheAnimation) {
     player->Status(21)->statusRandomP = 500;
     controller->UpdatePlayerAttackSpeed();
     EXPECT_FLOAT_EQ(controller->animator->GetFloat("AttackSpeed"), 2.5f);
+}
+
+// The stage shows the hero and computes its attack speed before the hero's first frame has given the
+// animator the weapon's controller: the speed must still reach the attack animation, without a warning
+// about a missing parameter, for every weapon type.
+TEST_F(HeroTest, AttackSpeedWrittenBeforeTheFirstFrameReachesEveryWeaponsAnimator) {
+    player->Status(21)->statusItemP = 40;
+    player->Status(21)->statusRandomP = 10;
+    MakeStage();
+    for (int32_t weapon = 1; weapon <= 6; ++weapon) {
+        SetWeapon(weapon);
+        const engine::Prefab* prefab =
+            engine::Resources::LoadPrefab("Stage/HeroPrefab/" + std::to_string(player->currentHeroIdx));
+        ASSERT_NE(prefab, nullptr);
+        engine::GameObject* made = engine::Instantiate(*prefab, Vector3::zero, engine::Quaternion::identity);
+        made->SetActive(true);
+        auto* made_controller = made->GetComponent<PlayerController>();
+        auto* made_status = made->GetComponent<PlayerStatus>();
+        made_controller->UpdatePlayerAttackSpeed();
+        StepFrames(1);
+        const float expected = made_status->baseAttackSpeed * 1.5f;
+        EXPECT_FLOAT_EQ(made_status->attackSpeed, expected) << "weapon " << weapon;
+        EXPECT_FLOAT_EQ(made_controller->animator->GetFloat("AttackSpeed"), expected) << "weapon " << weapon;
+        engine::DestroyImmediate(made);
+    }
+    EXPECT_FALSE(engine().System<engine::AnimationSystem>().HasReported("\"AttackSpeed\" does not exist"));
 }
 
 }  // namespace

@@ -144,5 +144,34 @@ TEST_F(AdTimerTest, OneSecondAfterAnAdvertShowsFourFiftyNineAndEndsAtZero) {
     EXPECT_TRUE(lobby->energy_ads_no->activeSelf());
 }
 
+// The energy purchase by advert starts the countdown from its reply's advert time. Only the five minutes
+// after a past advert count down; an advert time in the future ends the countdown at once, as at the
+// lobby start, instead of standing at "05 : 00".
+TEST_F(AdTimerTest, TheCountdownOfAPurchaseRunsOnlyInTheFiveMinutesAfterTheAdvert) {
+    BuildLobby();
+    ASSERT_FALSE(lobby->isAdTimer);
+    struct Case {
+        double secondsSince;
+        bool running;
+        const char* text;
+    };
+    const Case cases[] = {{-180.0, false, ""},     {-0.5, false, ""},        {0.0, true, "05 : 00"},
+                          {10.0, true, "04 : 50"}, {299.5, true, "00 : 00"}, {300.0, false, ""},
+                          {3600.0, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsSince);
+        player->lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(c.secondsSince);
+        RecordScreenHooks::startAdTimer();
+        EXPECT_EQ(lobby->isAdTimer, c.running);
+        EXPECT_EQ(lobby->adTimerText, c.text);
+    }
+    // A future advert time never leaves a countdown behind, however long the lobby waits.
+    player->lastAdsTime = player->ServerNow() + engine::TimeSpan::FromMinutes(3);
+    RecordScreenHooks::startAdTimer();
+    StepSeconds(3.0f);
+    EXPECT_FALSE(lobby->isAdTimer);
+    EXPECT_EQ(lobby->adTimerText, "");
+}
+
 }  // namespace
 }  // namespace lobby_test

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/items/hero_skin_manager.h"
+#include "game/items/hero_skin_slot.h"
 #include "game/shop/mystic_cube_manager.h"
 #include "game/shop/mystic_cube_result_panel.h"
 #include "game/shop/notice_reward_nametag.h"
@@ -323,6 +325,47 @@ TEST_F(MysticCubeTest, CubesCostTenDiamondsCheckedBeforeTheRequest) {
     Settle();
     EXPECT_EQ(player->userMysticCube, 1);
     EXPECT_EQ(player->userDiamond, 10);
+}
+
+// The skin screen's way to a limited skin opens the cube screen on the season that offered the skin (its
+// get type), stepping back one season at a time, and that season's pity state is loaded even though its
+// load was asked while the running season's was still on the way.
+TEST_F(MysticCubeTest, TheSkinScreenOpensTheSeasonThatOfferedTheSkin) {
+    int32_t skin = -1;
+    for (const auto& [key, info] : data->heroSkinInfo) {
+        if (key != 12 && key != 22) {
+            skin = key;
+            break;
+        }
+    }
+    ASSERT_GE(skin, 0);
+    engine::GameObject* screen = engine::GameObject::Create("Skin Screen");
+    auto* skins = screen->AddComponent<Hero_Skin_Manager>();
+    skins->heroSkinSlots.emplace_back(engine::GameObject::Create("Base")->AddComponent<HeroSkinSlot>());
+    skins->heroSkinSlots.emplace_back(engine::GameObject::Create("Skin")->AddComponent<HeroSkinSlot>());
+    skins->heroSkinSlots[1]->skinIdx = skin;
+    skins->selectedSlotIdx = 1;
+    StepFrames(1);
+    struct Case {
+        int32_t getType;
+        int32_t season;
+    };
+    // Get type 0 is a skin of no season; a season after the running one stays on the running one.
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{0, 3}, Case{9, 3}}) {
+        SCOPED_TRACE(c.getType);
+        data->heroSkinInfo[skin].skinGetType = c.getType;
+        skins->TouchMoveButton();
+        Settle();
+        Mystic_Cube_Manager* cube = Cube();
+        ASSERT_NE(cube, nullptr);
+        EXPECT_TRUE(shop->mystic_parent->gameObject()->activeSelf());
+        EXPECT_EQ(cube->now_season, c.season);
+        ASSERT_EQ(cube->is_season_info.size(), static_cast<size_t>(kSeason));
+        EXPECT_TRUE(cube->is_season_info[static_cast<size_t>(c.season - 1)]);
+        EXPECT_EQ(Shown(cube->pity_obj), c.season == kSeason);
+    }
+    // Each season was asked once.
+    EXPECT_EQ(scripted->CountTo(kLoad), 3);
 }
 
 TEST_F(MysticCubeTest, AFailedPityLoadClosesTheScreenAndIsAskedAgainNextTime) {

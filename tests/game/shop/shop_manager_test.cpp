@@ -4,6 +4,7 @@
 
 #include "engine/text/date_time.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/events/golden_carriage_manager.h"
 #include "tests/game/shop/shop_fixture.h"
 
 namespace {
@@ -254,6 +255,53 @@ TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(itemResult->tmp_boxType, 1);
     EXPECT_LT((ZoneNow() - player->ads_time_gold).TotalSeconds(), 1.0);
+}
+
+// The golden carriage sells the weapon-class draws; after the backend confirms one, the carriage's ruby
+// label shows the ruby left. Other hero draws do not touch the carriage.
+TEST_F(ShopPurchaseTest, WeaponClassDrawsRewriteTheGoldenCarriageRubyLabel) {
+    scripted->SetReply("/User/Buy_Hero_Type",
+                       ScriptedReply::Ok(R"({"msg":"SAME","hero_index":3,"hero_token":5})"));
+    scripted->SetReply("/User/Buy_Hero_Type_10", ScriptedReply::Ok(TenHeroes()));
+    engine::GameObject* made = engine::GameObject::Create("Golden Carriage");
+    lobby->gold_carriage_manager = made;
+    auto* carriage = made->AddComponent<Golden_Carriage_Manager>();
+    carriage->my_ruby = engine::GameObject::Create("Ruby", made->transform())->AddComponent<engine::Text>();
+    struct Case {
+        const char* name;
+        int32_t offer;  // the carriage's offer; 0: the shop's own hero box (offer 11)
+        int64_t ruby;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"one summon", 12, 10800, "10,000"},
+        {"ten summons", 103, 1234567 + 7200, "1,234,567"},
+        {"the shop's hero box", 0, 2500, "untouched"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        carriage->my_ruby->text = "untouched";
+        player->userRuby = c.ruby;
+        if (c.offer > 0) {
+            carriage->Open_Buy_Check(c.offer);
+            carriage->Buy_Item();
+        } else {
+            Buy(11);
+        }
+        Settle();
+        EXPECT_EQ(carriage->my_ruby->text, c.label);
+        if (shop->result_hero_panel) shop->result_hero_panel->CloseResultPanel();
+        StepFrames(12);
+    }
+    // A refused draw takes nothing and leaves the label.
+    scripted->SetReply("/User/Buy_Hero_Type", ScriptedReply::Ok(R"({"msg":"NO"})"));
+    carriage->my_ruby->text = "untouched";
+    player->userRuby = 800;
+    carriage->Open_Buy_Check(11);
+    carriage->Buy_Item();
+    Settle();
+    EXPECT_EQ(player->userRuby, 800);
+    EXPECT_EQ(carriage->my_ruby->text, "untouched");
 }
 
 TEST(DailyReset, IsTheNextSixOClockInTheServerZone) {

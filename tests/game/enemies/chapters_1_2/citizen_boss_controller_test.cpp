@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <vector>
@@ -70,19 +71,21 @@ TEST(CitizenBossRules, FightAlternatesTrapsThenNeverRepeatsThreeTimes) {
     }
 }
 
-// The cell of a point is the floor of x plus 6 on every side of zero (x = -0.5 lies in the cell from -1 to
-// 0, and x = -1 on that cell's edge), clamped to the 12 x 18 grid; the cell's centre lies inside it.
-TEST(CitizenBossRules, CellOfAPointIsTheFloorFormClamped) {
+// The column of a point is its x truncated toward zero plus 5, plus 1 more from zero up, clamped to the
+// 12 x 18 grid: x = -0.5 truncates to 0 and shares column 6 with [0, 1); x = -1 and -2 give 4 and 3. The
+// cell's centre lies within half a unit of the point everywhere outside (-1, 0).
+TEST(CitizenBossRules, CellOfAPointTruncatesTowardZero) {
     struct Case {
         float x;
         int32_t column;
     };
-    const Case columns[] = {{-0.5f, 5},  {-1.0f, 5}, {-1.0001f, 4}, {0.0f, 6}, {0.5f, 6},
-                            {-5.99f, 0}, {-9.0f, 0}, {5.9f, 11},    {7.0f, 11}};
+    const Case columns[] = {{-0.5f, 6}, {-0.99f, 6}, {-1.0f, 4}, {-1.0001f, 4}, {-1.5f, 4},
+                            {-2.0f, 3}, {0.0f, 6},   {0.5f, 6},  {1.0f, 7},     {-5.99f, 0},
+                            {-6.5f, 0}, {-9.0f, 0},  {5.9f, 11}, {7.0f, 11}};
     for (const Case& c : columns) {
         EXPECT_EQ(Boss::CellColumn(c.x), c.column) << c.x;
         const float centre = Boss::CellCentre(Boss::CellColumn(c.x), 0, false).x;
-        if (c.x >= -6.0f && c.x < 6.0f) {
+        if (c.x >= -6.0f && c.x < 6.0f && !(c.x > -1.0f && c.x < 0.0f)) {
             EXPECT_LE(std::abs(centre - c.x), 0.5f) << c.x;
         }
     }
@@ -91,8 +94,8 @@ TEST(CitizenBossRules, CellOfAPointIsTheFloorFormClamped) {
         bool tower;
         int32_t row;
     };
-    const RowCase rows[] = {{0.5f, false, 0},  {17.9f, false, 17}, {25.0f, false, 17},
-                            {-3.0f, false, 0}, {400.5f, true, 0},  {409.2f, true, 9}};
+    const RowCase rows[] = {{0.5f, false, 0},  {17.9f, false, 17}, {25.0f, false, 17}, {-3.0f, false, 0},
+                            {400.5f, true, 0}, {409.2f, true, 9},  {399.5f, true, 0}};
     for (const RowCase& r : rows) EXPECT_EQ(Boss::CellRow(r.z, r.tower), r.row) << r.z;
     EXPECT_FLOAT_EQ(Boss::CellCentre(3, 4, true).z, 404.5f);
 }
@@ -125,15 +128,18 @@ TEST_F(CitizenBossTest, TrapAttacksNeverFillACellTwice) {
         SCOPED_TRACE(attack);
         EXPECT_TRUE(boss->canTrapAttack);
         boss->TrapAttack();
-        EXPECT_EQ(boss->calcX, 5);
+        EXPECT_EQ(boss->calcX, 6);
         EXPECT_EQ(boss->calcZ, 6);
         EXPECT_TRUE(boss->endAttackAni);
         EXPECT_EQ(Marked(*boss), 3 * attack);
     }
     for (TrapBullet* trap : engine::FindObjectsOfType<TrapBullet>())
-        targets.insert({Boss::CellColumn(trap->endPos.x), Boss::CellRow(trap->endPos.z, false)});
+        // The cell whose centre the trap was lobbed to (column 5's centre, x = -0.5, reads back as column
+        // 6 through CellColumn, so the centre is inverted instead).
+        targets.insert({static_cast<int32_t>(std::lround(trap->endPos.x + 5.5f)),
+                        static_cast<int32_t>(std::lround(trap->endPos.z - 0.5f))});
     EXPECT_EQ(targets.size(), 21u);
-    EXPECT_EQ(targets.count({5, 6}), 1u);
+    EXPECT_EQ(targets.count({6, 6}), 1u);
     EXPECT_FALSE(boss->canTrapAttack);
     EXPECT_EQ(boss->trapCount, 7);
 }

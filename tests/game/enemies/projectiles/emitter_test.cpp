@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/resources.h"
@@ -23,7 +24,9 @@ using projectile_test::MakeChild;
 
 class EmitterTest : public projectile_test::ProjectileTest {
 protected:
-    EmitterTest() : rain("Rain", [](engine::GameObject& root) { root.AddComponent<TempBullet>(); }) {}
+    explicit EmitterTest(test_support::WorldOptions options = {})
+        : ProjectileTest(std::move(options)),
+          rain("Rain", [](engine::GameObject& root) { root.AddComponent<TempBullet>(); }) {}
     int32_t Count(const std::string& name) {
         int32_t n = 0;
         for (engine::GameObject* go : AllObjects()) n += go->name == name + "(Clone)" ? 1 : 0;
@@ -73,6 +76,54 @@ TEST_F(EmitterTest, GrenadeClimbsOverTheTargetAndRainsThreeToSixVolleys) {
     StepSeconds(1.05f);
     EXPECT_FALSE(Alive(kept));
 }
+
+// The climb arrives over the target whatever the frame length: a long frame carries the grenade past the
+// 0.5-unit window over the target in one step, and the distance it has passed counts as arrival.
+struct GrenadeCase {
+    float frameTime;
+    Vector3 from;
+    Vector3 target;
+};
+
+test_support::WorldOptions WithFrameTime(float frameTime) {
+    test_support::WorldOptions o;
+    o.frameTime = frameTime;
+    return o;
+}
+
+class GrenadeFrameTest : public EmitterTest, public ::testing::WithParamInterface<GrenadeCase> {
+protected:
+    GrenadeFrameTest() : EmitterTest(WithFrameTime(GetParam().frameTime)) {}
+};
+
+TEST_P(GrenadeFrameTest, ArrivesOverTheTargetAndRainsAtAnyFrameLength) {
+    const GrenadeCase c = GetParam();
+    auto* go = engine::GameObject::Create("Grenade");
+    go->transform()->SetPosition(c.from);
+    auto* grenade = go->AddComponent<GrenadeBullet>();
+    grenade->bullet = &rain;
+    grenade->bombEffects = {MakeChild(go, "Blast", false)};
+    grenade->Init(c.target, 25);
+    const engine::Ref<engine::GameObject> kept = go;
+    // The climb takes the straight distance at 40 units per second; a generous bound of three seconds.
+    ASSERT_TRUE(RunUntil([&] { return !Alive(kept) || Count("Rain") > 0; },
+                         static_cast<int32_t>(3.0f / c.frameTime)));
+    ASSERT_TRUE(Alive(kept)) << "the grenade was removed before it arrived";
+    EXPECT_FLOAT_EQ(go->transform()->position().x, c.target.x);
+    EXPECT_FLOAT_EQ(go->transform()->position().z, c.target.z);
+    ASSERT_TRUE(RunUntil([&] { return grenade->bombEffects[0]->activeSelf(); },
+                         static_cast<int32_t>(3.0f / c.frameTime)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, GrenadeFrameTest,
+                         ::testing::Values(GrenadeCase{1.0f / 60.0f, Vector3(0, 2, 0), Vector3(8, 0, 6)},
+                                           GrenadeCase{0.1f, Vector3(0, 2, 0), Vector3(8, 0, 6)},
+                                           GrenadeCase{0.1f, Vector3(3, 1, -4), Vector3(-9, 0, 7)},
+                                           // 1.79 units across per frame: the window is stepped over.
+                                           GrenadeCase{0.1f, Vector3(0, 1, 0), Vector3(10, 0, 0)},
+                                           GrenadeCase{0.25f, Vector3(0, 1, 0), Vector3(10, 0, 0)},
+                                           GrenadeCase{0.25f, Vector3(0, 2, 0), Vector3(8, 0, 6)},
+                                           GrenadeCase{0.1f, Vector3(8.2f, 2, 6), Vector3(8, 0, 6)}));
 
 TEST_F(EmitterTest, FalconFiresItsBurstAlongTheDiveAndGoes) {
     auto* go = engine::GameObject::Create("Falcon");

@@ -37,6 +37,8 @@ protected:
                           engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
         // And the tower registers its climb.
         scripted.SetReply("/Event/Ranking_Top_Start", engine::ScriptedReply::Ok("\"OK\""));
+        // The lobby tutorial's step saves are stored.
+        scripted.SetReply("/User/Tutorial_Save", engine::ScriptedReply::Ok("\"OK\""));
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
         // The event stage plays the level the lobby chose: the first.

@@ -201,8 +201,8 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     if (c.resumeOpen) {
         EXPECT_EQ(popups->PeekPopup(), scenes().RestartPanel.get());
     }
-    // At step 5 the tutorial closes by saving step 6, which it records whatever the (scripted) backend
-    // answers; no other arrival changes the step.
+    // At step 5 the tutorial closes by saving step 6, which it records once the backend has stored it; no
+    // other arrival changes the step.
     EXPECT_EQ(RunUntil([] { return PlayerInfo::instance->tutorial_index == 6; }, 30),
               c.heroDrawPrepared || c.tutorial == 6);
 }

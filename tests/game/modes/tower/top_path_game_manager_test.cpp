@@ -19,6 +19,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_status.h"
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
@@ -243,6 +244,26 @@ TEST_F(TopPathRunTest, FallingOnAFloorSubmitsTheFloorBelowAndAnErrorOffersTheRes
     ASSERT_TRUE(RunUntil([this] { return player->userRaidToken == 5; }, 120));
     EXPECT_EQ(LastBody("/Event/Ranking_Top_Result_New").value("floor", ""), "0");
     EXPECT_FALSE(player->my_ranking[1].has_value());
+}
+
+// Hero 13 wearing skin 22 gets that skin's marking pass once a floor's enemies have appeared.
+TEST_F(TopPathRunTest, HeroThirteenInSkinTwentyTwoMarksTheFloorsEnemiesOnceTheyAppear) {
+    ASSERT_TRUE(RunUntil([this] { return player->topModeCounts[1] == 1; }, 120));
+    ChoosePath(tower_rules::kNormal);
+    // This world has no hero of its own: a bare status stands in for it.
+    if (!PlayerStatus::instance) engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
+    PlayerStatus* hero = PlayerStatus::instance;
+    ASSERT_NE(hero, nullptr);
+    player->currentHeroIdx = 13;
+    userHeroInfo& worn = player->userHeroInfo[13];
+    worn.hasHero = true;
+    worn.heroSkin = 22;
+    ASSERT_FALSE(hero->heroSkin22Passive);
+    game->StartStage();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hero->heroSkin22Passive) << "the pass waits for the enemies";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(hero->heroSkin22Passive);
 }
 
 TEST_F(TopPathRunTest, KillPointsByNodeAndBossFloor) {
