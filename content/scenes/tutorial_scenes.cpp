@@ -4,23 +4,33 @@
 
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
+#include "content/stage/stage_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_joystick.h"
+#include "game/story/tutorial_magic_ball.h"
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
 #include "game/story/tutorial_trigger.h"
@@ -34,8 +44,13 @@ using engine::Vector3;
 
 constexpr int32_t kHeroLayer = 11;
 constexpr int32_t kEnemyLayer = 8;
+// The layer of the hero's shots, which pass through the hero.
+constexpr int32_t kHeroShotLayer = 13;
+constexpr int32_t kMagicBallCount = 3;
 // How far ahead of the start point the fighting rooms' exit lies.
 constexpr float kExitZ = 20.0f;
+// The width of the tutorial's rooms.
+constexpr float kRoomWidth = 12.0f;
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->transform());
@@ -77,6 +92,37 @@ engine::Image* FadeImage(const std::string& name, engine::Transform* parent) {
     image->raycastTarget = false;
     object->SetActive(false);
     return image;
+}
+
+// The tutorial hero's animator controller of one weapon: the states its script drives and the speeds
+// its actions set ("AttackSpeed" scales the attack).
+std::shared_ptr<const engine::AnimatorController> TutorialHeroController(const std::string& weapon) {
+    auto made = std::make_shared<engine::AnimatorController>("TutorialHero_" + weapon);
+    made->AddBool("Idle", true);
+    made->AddBool("Move");
+    made->AddBool("Attack");
+    for (const char* trigger : {"JumpAttack", "Dash1", "Ultimate"}) made->AddTrigger(trigger);
+    made->AddFloat("AttackSpeed", 1.0f);
+    made->AddFloat("JumpAttackSpeed", 1.0f);
+    made->AddFloat("UltimateSpeed", 1.0f);
+    engine::AnimatorControllerLayer& layer = made->AddLayer();
+    layer.AddState("Idle");
+    layer.AddState("Move");
+    layer.AddState("Attack").speedParameter = "AttackSpeed";
+    layer.AddState("JumpAttack").speedParameter = "JumpAttackSpeed";
+    layer.AddState("Dash");
+    layer.AddState("Ultimate").speedParameter = "UltimateSpeed";
+    layer.AddTransition("Idle", "Move", {engine::AnimatorCondition::If("Move")});
+    layer.AddTransition("Move", "Idle", {engine::AnimatorCondition::If("Idle")});
+    layer.AddTransition("Idle", "Attack", {engine::AnimatorCondition::If("Attack")});
+    layer.AddTransition("Attack", "Idle", {engine::AnimatorCondition::If("Idle")});
+    layer.AddAnyStateTransition("JumpAttack", {engine::AnimatorCondition::If("JumpAttack")});
+    layer.AddAnyStateTransition("Dash", {engine::AnimatorCondition::If("Dash1")});
+    layer.AddAnyStateTransition("Ultimate", {engine::AnimatorCondition::If("Ultimate")});
+    for (const char* state : {"JumpAttack", "Dash", "Ultimate"})
+        layer.AddTransition(state, "Idle", {engine::AnimatorCondition::If("Idle")});
+    layer.defaultState = "Idle";
+    return made;
 }
 
 // ---- scene 2: the comic, the story room and the fade ----
@@ -124,10 +170,11 @@ TutorialEnemyStatus* MakeEnemy(engine::Transform* parent, Vector3 at) {
     object->tag = "Enemy";
     object->layer = kEnemyLayer;
     object->transform()->SetLocalPosition(at);
+    // A body tall and wide enough that the staff's steep falling ball meets it in more than one step.
     auto* body = object->AddComponent<engine::CapsuleCollider>();
-    body->radius = 0.5f;
-    body->height = 1.6f;
-    body->center = Vector3(0.0f, 0.8f, 0.0f);
+    body->radius = 1.0f;
+    body->height = 2.4f;
+    body->center = Vector3(0.0f, 1.2f, 0.0f);
     body->isTrigger = true;
     auto* enemy = object->AddComponent<TutorialEnemyStatus>();
     enemy->enemyId = 999;
@@ -163,7 +210,12 @@ void BuildTutorialStage() {
     };
 
     // The stick and the hero.
+    // The stick area: the lower half of the screen, catching the touches that no control above it takes.
     engine::GameObject* stickArea = Node("Tutorial Joystick", ui);
+    RectOf(stickArea)->SetSizeDelta(Vector2(1080.0f, 960.0f));
+    RectOf(stickArea)->SetAnchoredPosition(Vector2(0.0f, -480.0f));
+    auto* stickImage = stickArea->AddComponent<engine::Image>();
+    stickImage->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto* stick = stickArea->AddComponent<TutorialJoystick>();
     game->tutorialJoystick = stick;
 
@@ -196,6 +248,47 @@ void BuildTutorialStage() {
     engine::GameObject* range = engine::GameObject::Create("Attack Range", heroObject->transform());
     range->SetActive(false);
     hero->attackRangeIndicator = range;
+    // The bow's arrows and the point shots leave from.
+    hero->playerArrow = engine::Resources::LoadPrefab("Items/Arrow");
+    engine::GameObject* spawn = engine::GameObject::Create("Spawn Pos", heroObject->transform());
+    spawn->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.8f));
+    hero->spawnPos = spawn->transform();
+    // The staff's balls, waiting in the scene until cast.
+    for (int32_t n = 0; n < kMagicBallCount; ++n) {
+        engine::GameObject* ballObject =
+            engine::GameObject::Create("Tutorial Magic Ball " + std::to_string(n));
+        ballObject->layer = kHeroShotLayer;
+        auto* ballBody = ballObject->AddComponent<engine::Rigidbody>();
+        ballBody->isKinematic = true;
+        ballBody->useGravity = false;
+        auto* sphere = ballObject->AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.3f;
+        sphere->isTrigger = true;
+        auto* ball = ballObject->AddComponent<TutorialMagicBall>();
+        ball->eff_bullet = engine::GameObject::Create("Bullet", ballObject->transform());
+        ball->eff_trail = engine::GameObject::Create("Trail", ballObject->transform());
+        ball->eff_hit = engine::GameObject::Create("Hit", ballObject->transform());
+        ball->eff_hit->SetActive(false);
+        ballObject->SetActive(false);
+        hero->playerMagicBallList.emplace_back(ball);
+    }
+    // The bow's controller is the one the hero is placed with; the staff and the sword bring their own.
+    auto* heroAnimator = heroObject->AddComponent<engine::Animator>();
+    heroAnimator->SetRuntimeAnimatorController(TutorialHeroController("Bow"));
+    hero->animator = heroAnimator;
+    hero->animators = {TutorialHeroController("Staff"), TutorialHeroController("Sword")};
+    for (size_t n = 0; n < hero->aimingMarks.size(); ++n) {
+        engine::GameObject* mark =
+            engine::GameObject::Create("Aiming Mark " + std::to_string(n), heroObject->transform());
+        mark->SetActive(false);
+        hero->aimingMarks[n] = mark;
+    }
+    // The hero's health bar floats over it on the stage canvas.
+    engine::GameObject* hpBar = Node("Hero Hp Bar", ui);
+    RectOf(hpBar)->SetSizeDelta(Vector2(98.0f, 20.0f));
+    auto* hpImage = hpBar->AddComponent<engine::Image>();
+    hpImage->raycastTarget = false;
+    hero->hpBar = RectOf(hpBar);
     game->playerController = hero;
     stick->playerController = hero;
 
@@ -204,6 +297,27 @@ void BuildTutorialStage() {
     game->startPos = {Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
     game->mapPos = {Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)};
     engine::GameObject* arena = engine::GameObject::Create("Tutorial Map");
+    // The camera bounds of each room size: the floor from just behind the start to past the exit.
+    for (int32_t size = 0; size < 2; ++size) {
+        engine::GameObject* area =
+            engine::GameObject::Create("Cam Area " + std::to_string(size), arena->transform());
+        area->transform()->SetPosition(Vector3(0.0f, 5.0f, kExitZ / 2.0f));
+        auto* box = area->AddComponent<engine::BoxCollider>();
+        box->size = Vector3(kRoomWidth, 10.0f, kExitZ + 8.0f);
+        box->isTrigger = true;
+        // Only its bounds count: switched off, it takes part in no contact.
+        box->SetEnabled(false);
+        game->camAreas.push_back(box);
+    }
+    // The follow camera of the stage core, bounded to the first room until the room changes move it on.
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* follow = cameraObject->AddComponent<FollowCam>();
+    follow->mainCam = cameraObject->AddComponent<engine::Camera>();
+    follow->target = heroObject;
+    follow->camArea = game->camAreas[1];
+    game->mainCam = follow;
+    hero->mainCam = follow->mainCam;
     for (int32_t size = 0; size < 2; ++size) {
         engine::GameObject* wall =
             engine::GameObject::Create("Stage Up Wall " + std::to_string(size), arena->transform());
@@ -213,12 +327,18 @@ void BuildTutorialStage() {
         box->SetEnabled(false);
         game->stageUpWalls.push_back(box);
     }
-    // The gates, the arrow, the marker, the stick hint and the panels have no animation content yet:
-    // their animator references stay empty, so their triggers go nowhere.
+    // Two gates per room size, opened and closed by their animators and dressed in the chapter's gate
+    // material when a room is entered. The arrow, the marker, the stick hint and the panels have no
+    // animation content: their animator references stay empty, so their triggers go nowhere.
     for (int32_t gate = 0; gate < 4; ++gate) {
-        engine::GameObject::Create("Gate " + std::to_string(gate), arena->transform());
-        game->gateAnimators.emplace_back();
+        engine::GameObject* leaf =
+            engine::GameObject::Create("Gate " + std::to_string(gate), arena->transform());
+        auto* gateAnimator = leaf->AddComponent<engine::Animator>();
+        gateAnimator->SetRuntimeAnimatorController(content::stage::GateController());
+        game->gateAnimators.emplace_back(gateAnimator);
+        game->gateMeshes.emplace_back(leaf->AddComponent<engine::MeshRenderer>());
     }
+    game->ChapterGateMaterialsArr.push_back({{std::make_shared<engine::Material>("Gate_Ch1")}});
     engine::GameObject* firstRoom = engine::GameObject::Create("First Room", arena->transform());
     // The exit of the fighting rooms: every room of size 1 stands where the first room stands, and wall 1
     // in front of the exit keeps it closed from the first room change until the ultimate's room is won.

@@ -1,6 +1,7 @@
 #include "game/story/story_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "engine/animation/skeleton_animation.h"
@@ -26,11 +27,13 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_switches.h"
 #include "game/hero/joy_stick.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/run/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_manager.h"
@@ -44,6 +47,16 @@ constexpr int32_t kBoss = 3;
 constexpr int32_t kBoundary = StoryScript::kBoundary;
 constexpr float kDialogueBackdrop = 0.4f;
 constexpr const char* kUnknown = "???";
+
+// The stage's story player that the boss room's cut-scene pauses back into, and the hook it replaced.
+StoryManager* resumeHookOwner = nullptr;
+std::function<void(BossClearStory)> previousResumeHook;
+
+// The hero's health bar goes while a story part holds the screen.
+void HideHeroHpBar() {
+    PlayerStatus* hero = PlayerStatus::instance;
+    if (hero && hero->myHpBar) hero->myHpBar->gameObject()->SetActive(false);
+}
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
@@ -172,6 +185,27 @@ void StoryManager::Start() {
     }
 }
 
+void StoryManager::OnEnable() {
+    if (ScenesManager::CurrentSceneIdx() != ScenesManager::kStage || resumeHookOwner == this) return;
+    previousResumeHook = FinalStageManager::ReStartBossClearStory;
+    resumeHookOwner = this;
+    engine::Ref<StoryManager> self(this);
+    FinalStageManager::ReStartBossClearStory = [self](BossClearStory story) {
+        if (story == BossClearStory::Chapter) {
+            if (self) self->ReStartBossClearStory();
+        } else if (previousResumeHook) {
+            previousResumeHook(story);
+        }
+    };
+}
+
+void StoryManager::OnDestroy() {
+    if (resumeHookOwner != this) return;
+    FinalStageManager::ReStartBossClearStory = previousResumeHook;
+    previousResumeHook = nullptr;
+    resumeHookOwner = nullptr;
+}
+
 void StoryManager::OnDisable() {
     textFadeRunning_ = false;
     handOffRunning_ = false;
@@ -293,6 +327,7 @@ void StoryManager::StartInGameBossClearStory(int32_t chapter) {
     ReadChapter(chapter, 0);
     currentIdx = script.PartCursor(2);
     inGameStoryIdx = 2;
+    if (PlayerStatus* hero = PlayerStatus::instance) hero->PlayStroy();
     if (PlayerInfo::instance) PlayerInfo::instance->isClearChapter = true;
     if (chapter == 0) Show(dryadFace, true);
 }
@@ -314,6 +349,25 @@ engine::GameObject* StoryManager::LoadCutScene(const char* path, float z) {
     return object;
 }
 
+void StoryManager::BindClearCutScene() {
+    // The boss-cleared part hands over to the room's own driver, not to a cut-scene an earlier part made.
+    finalStageManager = nullptr;
+    clearStageManager = nullptr;
+    const GameModeManager* modes = GameModeManager::instance;
+    const GameManager* game = modes ? modes->gameManager.get() : nullptr;
+    if (!game || !game->currentStageInfo) return;
+    FinalStageManager* room = game->currentStageInfo->gameObject()->GetComponent<FinalStageManager>();
+    if (!room) return;
+    clearStageManager = room;
+    room->InitClear();
+    if (room->loadedCutScene) room->loadedCutScene->SetActive(true);
+}
+
+engine::Camera* StoryManager::CutSceneCamera() const {
+    if (part == 2 && clearStageManager) return clearStageManager->timeLineCam.get();
+    return finalStageManager ? finalStageManager->timeLineCam.get() : nullptr;
+}
+
 engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
     SetBackdropAlpha(0.0f);
     if (storyInputPanel) storyInputPanel->SetActive(false);
@@ -324,6 +378,7 @@ engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
     bool cutSceneCamera = false;
     if (idx == 0) {
         if (chapter == 6) {
+            HideHeroHpBar();
             if (npcImage && chapterFinalBossSprites.size() > 6) npcImage->sprite = chapterFinalBossSprites[6];
             releaseStick();
             if (engine::GameObject* scene = LoadCutScene("ChapterStory/Start/6", 9.0f)) {
@@ -334,6 +389,7 @@ engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
         co_await engine::NextFrame{};
     } else if (idx == 1) {
         if (chapter == 6) {
+            HideHeroHpBar();
             if (npcImage && chapterFinalBossSprites.size() > 6) npcImage->sprite = chapterFinalBossSprites[6];
             releaseStick();
             engine::GameObject* scene = LoadCutScene("ChapterStory/Appear/6", 9.0f);
@@ -345,6 +401,7 @@ engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
             }
             co_await engine::NextFrame{};
         } else if (chapter == 5) {
+            HideHeroHpBar();
             if (npcImage && chapterFinalBossSprites.size() > 1) npcImage->sprite = chapterFinalBossSprites[1];
             releaseStick();
             if (engine::GameObject* scene = LoadCutScene("ChapterStory/Appear/5", 9.0f)) {
@@ -367,6 +424,7 @@ engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
                                                       engine::Quaternion::identity);
         }
         releaseStick();
+        BindClearCutScene();
         cutSceneCamera = true;
         while (BackdropAlpha() > 0.0f) {
             SetBackdropAlpha(BackdropAlpha() - engine::Time::deltaTime());
@@ -379,8 +437,8 @@ engine::Routine StoryManager::OpeningSequence(int32_t chapter, int32_t idx) {
         } else {
             bangImage->gameObject()->SetActive(true);
             engine::Camera* camera = nullptr;
-            if (cutSceneCamera && finalStageManager && finalStageManager->timeLineCam) {
-                camera = finalStageManager->timeLineCam.get();
+            if (cutSceneCamera && CutSceneCamera()) {
+                camera = CutSceneCamera();
             } else {
                 camera = engine::Camera::main();
             }
@@ -726,7 +784,10 @@ engine::Routine StoryManager::CutSceneHandOff(bool delayed) {
     }
     SetBackdropAlpha(0.0f);
     handOffRunning_ = false;
-    if (finalStageManager) {
+    if (inGameStoryIdx == 2 && clearStageManager && clearStageManager->playableDirector) {
+        // The chapter-clear timeline resumes and pauses back through the resume hook.
+        clearStageManager->StartTimeLine();
+    } else if (finalStageManager) {
         finalStageManager->StartTimeLine();
     } else {
         // No cut-scene in this room: nothing would ever pause and call back, so take the screen back now.

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/ui/stage_story_player.h"
 #include "game/story/script/story_script.h"
 #include "game/story/story_cut_scene.h"
@@ -89,6 +90,9 @@ public:
     bool isReview = false;
     engine::Ref<JoyStick> joyStick;
     engine::Ref<StoryCutSceneDriver> finalStageManager;
+    // The boss room's own cut-scene driver, bound by the boss-cleared part: it loads the chapter-clear
+    // cut-scene and pauses back into this player.
+    engine::Ref<FinalStageManager> clearStageManager;
     // The cut-scene object the opening sequence created (chapters 6 and 7); hidden by the stage when the
     // part closes.
     engine::Ref<engine::GameObject> cutSceneObject;
@@ -129,6 +133,9 @@ public:
 
 protected:
     void Start() override;
+    // In the stage the boss room's cut-scene pauses back into this player while it lives.
+    void OnEnable() override;
+    void OnDestroy() override;
     // Hiding the panel stops its sequences; a fade or hand-off cut short must not block the next story.
     void OnDisable() override;
 
@@ -151,6 +158,10 @@ private:
     void SetBackdropAlpha(float alpha);
     float BackdropAlpha() const;
     engine::GameObject* LoadCutScene(const char* path, float z);
+    // Binds the chapter-clear cut-scene of the current room and shows it.
+    void BindClearCutScene();
+    // The cut-scene camera a part's surprise marker is placed through (null: the main camera).
+    engine::Camera* CutSceneCamera() const;
     int32_t StageChapter() const;
 
     int32_t storyChapter_ = 0;

@@ -17,6 +17,7 @@
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/story/tutorial_joystick.h"
@@ -41,7 +42,7 @@ void Trigger(engine::Animator* animator, const char* name) {
 
 std::string WithLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     }
     return text;
 }
@@ -369,6 +370,17 @@ void TutorialGameManager::MuteTutorialStoryVoice() {
     if (voiceAudioSource) voiceAudioSource->mute = isMuteTutorial;
 }
 
+void TutorialGameManager::SetGateMaterials(int32_t size) {
+    const size_t chapter = static_cast<size_t>(chapterIdx < 0 ? 0 : chapterIdx);
+    if (chapter >= ChapterGateMaterialsArr.size() || ChapterGateMaterialsArr[chapter].materials.empty())
+        return;
+    for (int32_t n = 2 * size; n <= 2 * size + 1; ++n) {
+        if (n >= 0 && n < static_cast<int32_t>(gateMeshes.size()) && gateMeshes[static_cast<size_t>(n)])
+            gateMeshes[static_cast<size_t>(n)]->SetSharedMaterial(
+                ChapterGateMaterialsArr[chapter].materials[0]);
+    }
+}
+
 void TutorialGameManager::SetGates(int32_t size, const char* trigger) {
     for (int32_t n = 2 * size; n <= 2 * size + 1; ++n) {
         if (n >= 0 && n < static_cast<int32_t>(gateAnimators.size()))
@@ -527,6 +539,7 @@ engine::Routine TutorialGameManager::RoomChange() {
         const size_t size = static_cast<size_t>(room->size < 0 ? 0 : room->size);
         engine::Vector3 start = size < startPos.size() ? startPos[size] : engine::Vector3::zero;
         if (tutorialIdx == 10) start = ultimateStartPos;
+        SetGateMaterials(static_cast<int32_t>(size));
         if (size < mapPos.size()) room->transform()->SetPosition(mapPos[size]);
         room->gameObject()->SetActive(true);
         if (TutorialPlayerController* hero = playerController.get()) {
@@ -541,6 +554,7 @@ engine::Routine TutorialGameManager::RoomChange() {
                 break;
             }
         }
+        if (mainCam && size < camAreas.size() && camAreas[size]) mainCam->SetCamArea(camAreas[size].get());
     }
     if (TutorialPlayerController* hero = playerController.get()) hero->canMove = true;
 

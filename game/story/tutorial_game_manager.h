@@ -15,11 +15,14 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/stage/run/map_decoration.h"
 
+class FollowCam;
 class PopupFade;
 class ScenesManager;
 class StageInfo;
@@ -63,6 +66,13 @@ public:
     std::vector<engine::Vector3> mapPos;
     std::vector<engine::Ref<engine::BoxCollider>> stageUpWalls;
     std::vector<engine::Ref<engine::Animator>> gateAnimators;
+    std::vector<engine::Ref<engine::Renderer>> gateMeshes;
+    // By room size: the box the follow camera stays inside.
+    std::vector<engine::Ref<engine::BoxCollider>> camAreas;
+    // The gates' normal look by chapter (the first material of a chapter's set).
+    std::vector<ChapterGateMaterialsClass> ChapterGateMaterialsArr;
+    // The stage core's follow camera, bounded to each room the hero enters.
+    engine::Ref<FollowCam> mainCam;
     engine::Vector3 mapSpawnPos{100.0f, 0.0f, 100.0f};
     // Where the hero starts the ultimate's room.
     engine::Vector3 ultimateStartPos{0.0f, 0.0f, 9.0f};
@@ -187,6 +197,7 @@ private:
     engine::Routine PulseLabel(engine::RectTransform* label);
     void HandOver();
     void SetGates(int32_t size, const char* trigger);
+    void SetGateMaterials(int32_t size);
     void SetSpeaker(int32_t portrait);
     void ShowDialogue(bool shown);
     bool VoiceOff() const;

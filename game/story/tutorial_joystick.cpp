@@ -1,7 +1,11 @@
 #include "game/story/tutorial_joystick.h"
 
+#include <optional>
+
 #include "engine/core/instance_slot.h"
 #include "engine/core/time.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_player_controller.h"
 
@@ -14,6 +18,26 @@ void TutorialJoystick::Awake() {
 
 void TutorialJoystick::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+}
+
+engine::Vector2 TutorialJoystick::LocalPoint(const engine::PointerEventData& eventData) const {
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const std::optional<engine::Vector2> local =
+        rect ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, eventData.position)
+             : std::nullopt;
+    return local ? *local : eventData.position;
+}
+
+void TutorialJoystick::OnPointerDown(engine::PointerEventData& eventData) {
+    Press(LocalPoint(eventData));
+}
+
+void TutorialJoystick::OnDrag(engine::PointerEventData& eventData) {
+    Drag(LocalPoint(eventData));
+}
+
+void TutorialJoystick::OnPointerUp(engine::PointerEventData&) {
+    EndDrag();
 }
 
 void TutorialJoystick::Press(engine::Vector2 point) {

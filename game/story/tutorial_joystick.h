@@ -7,6 +7,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/event.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -15,7 +16,10 @@ class TutorialPlayerController;
 // The tutorial stage's stick: drag to walk, a flick (past `dashHandleDis` and released within 0.135 s of
 // the touch) to dash, and at the ultimate step a double tap held in the dead zone for 0.15 s to aim the
 // ultimate, released to cast it. It asks the script for the stick hints when left untouched.
-class TutorialJoystick : public engine::Behaviour {
+class TutorialJoystick : public engine::Behaviour,
+                         public engine::IPointerDownHandler,
+                         public engine::IDragHandler,
+                         public engine::IPointerUpHandler {
 public:
     static TutorialJoystick* instance;
 
@@ -63,11 +67,19 @@ public:
     void UseDash();
     void CalcDashCoolTime();
 
+    // The stick area's own pointer handlers: a touch, its drag and its release.
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
+    // A pointer's screen point in the stick area's local points.
+    engine::Vector2 LocalPoint(const engine::PointerEventData& eventData) const;
+
     engine::Vector2 centre_;
 };

@@ -5,15 +5,20 @@
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
+#include "engine/rendering/particle_system.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/player_arrow.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_joystick.h"
+#include "game/story/tutorial_magic_ball.h"
 
 namespace {
 
@@ -54,6 +59,40 @@ void TutorialPlayerController::Start() {
     attackType = 2;
     SetWeaponTypes(2, 3);
     ShowWeapon("Items/Weapon/Normal/2", 1);
+    MakeArrows();
+    if (const engine::Prefab* muzzle = engine::Resources::LoadPrefab("Effects/Arrow_Attack_eff")) {
+        playerAttackEffect = engine::Instantiate(*muzzle, transform());
+        if (playerAttackEffect) {
+            playerAttackEffect->transform()->SetLocalPosition(engine::Vector3(0.0f, 1.35f, 1.5f));
+            playerAttackEffect->SetActive(false);
+        }
+    }
+    if (animator) animator->SetFloat("AttackSpeed", 1.0f);
+    if (!mainCam) mainCam = engine::Camera::main();
+    StartCoroutine(FollowHpBar());
+}
+
+void TutorialPlayerController::SetController(size_t idx, float attackSpeed) {
+    if (!animator) return;
+    if (idx < animators.size() && animators[idx]) animator->SetRuntimeAnimatorController(animators[idx]);
+    animator->SetFloat("AttackSpeed", attackSpeed);
+}
+
+engine::Routine TutorialPlayerController::FollowHpBar() {
+    // At the end of the frame the camera has made its move, so the bar sits where the hero is seen.
+    while (true) {
+        co_await engine::WaitForEndOfFrame{};
+        PlaceHpBar();
+    }
+}
+
+void TutorialPlayerController::PlaceHpBar() {
+    if (!hpBar) return;
+    engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector3 over = transform()->position() + engine::Vector3(0.0f, kHpBarHeight, 0.0f);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(over);
+    hpBar->SetPosition(engine::Vector3(screen.x, screen.y, 0.0f));
 }
 
 void TutorialPlayerController::OnDestroy() {
@@ -88,10 +127,15 @@ void TutorialPlayerController::SwapPlayerWeapon(int32_t idx) {
         attackType = 3;
         SetWeaponTypes(3, 5);
         ShowWeapon("Items/Weapon/Normal/4", 0);
+        SetController(0, 1.0f);
+        magicExplosionRange = 2.0f;
+        spawnPosList.resize(2);
+        spawnDir.resize(2);
     } else if (idx == 1) {
         attackType = 1;
         SetWeaponTypes(1, 1);
         ShowWeapon("Items/Weapon/Normal/0", 0);
+        SetController(1, 0.7f);
         if (attackRangeIndicator) attackRangeIndicator->SetActive(true);
         if (joyStick && ultimateListener_ < 0)
             ultimateListener_ = joyStick->CharacterUltimate.AddListener([this] { UseUltimate(); });
@@ -161,6 +205,11 @@ void TutorialPlayerController::FaceTarget() {
 
 void TutorialPlayerController::Update() {
     if (Blocked()) return;
+    if (useUltimate && joyStick && joyStick->tryUseUltimate) {
+        const engine::Vector3 aim(joyStick->dir.x, 0.0f, joyStick->dir.y);
+        if (aim.magnitude() > 0.0001f) ultimateDir = aim;
+        AimMark();
+    }
     if (state == State::Idle && !action_.running()) {
         TutorialGameManager* game = Game();
         TutorialJoystick* stick = joyStick.get();
@@ -222,9 +271,51 @@ engine::Routine TutorialPlayerController::BowAttack() {
 void TutorialPlayerController::SetLongDistanceAttackPos() {
     canRotate = false;
     canMove = false;
+    spawnPosList.clear();
+    spawnDir.clear();
+    const engine::Transform* from = spawnPos ? spawnPos.get() : transform();
+    spawnPosList.push_back(from->position());
+    spawnDir.push_back(from->forward());
+}
+
+void TutorialPlayerController::MakeArrows() {
+    if (!playerArrow || !playerArrowList.empty()) return;
+    for (int32_t n = 0; n < kArrowCount; ++n) {
+        engine::GameObject* made =
+            engine::Instantiate(*playerArrow, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
+        PlayerArrow* arrow = made ? made->GetComponent<PlayerArrow>() : nullptr;
+        if (!arrow) continue;
+        made->SetActive(false);
+        arrow->SetArrowIdx(n);
+        playerArrowList.emplace_back(arrow);
+    }
+}
+
+void TutorialPlayerController::ShootArrow(size_t slot) {
+    for (const engine::Ref<PlayerArrow>& held : playerArrowList) {
+        PlayerArrow* arrow = held.get();
+        if (!arrow || arrow->isUsed) continue;
+        arrow->isUsed = true;
+        arrow->transform()->SetPosition(spawnPosList[slot]);
+        arrow->SetSpeed(kArrowSpeed);
+        arrow->UpdateDir(spawnDir[slot]);
+        arrow->damage = damage;
+        arrow->ResetWeapon();
+        arrow->gameObject()->SetActive(true);
+        return;
+    }
 }
 
 void TutorialPlayerController::LongDistanceAttack() {
+    if (state == State::Attack && !canMove) {
+        if (playerAttackEffect) {
+            playerAttackEffect->SetActive(true);
+            if (auto* particles = playerAttackEffect->GetComponent<engine::ParticleSystem>())
+                particles->Play();
+        }
+        for (size_t slot = 0; slot < spawnPosList.size() && slot < spawnDir.size(); ++slot) ShootArrow(slot);
+    }
+    // The shot sounds even when every arrow is still in flight.
     if (SoundManager* sound = Sound()) sound->PlayAttack();
     canRotate = true;
     canMove = true;
@@ -242,11 +333,35 @@ engine::Routine TutorialPlayerController::StaffAttack() {
 void TutorialPlayerController::SetMagicAttackPos() {
     canRotate = false;
     canMove = false;
+    const engine::Transform* from = spawnPos ? spawnPos.get() : transform();
+    if (spawnPosList.empty()) spawnPosList.emplace_back();
+    if (spawnDir.empty()) spawnDir.emplace_back();
+    spawnPosList[0] = from->position();
+    spawnDir[0] = from->forward();
     if (SoundManager* sound = Sound()) sound->PlayAttack();
     if (target) targetPos = target->transform()->position();
 }
 
+void TutorialPlayerController::CastMagicBall() {
+    if (spawnPosList.empty() || spawnDir.empty()) return;
+    for (const engine::Ref<TutorialMagicBall>& held : playerMagicBallList) {
+        TutorialMagicBall* ball = held.get();
+        if (!ball || ball->isUsed) continue;
+        ball->isUsed = true;
+        ball->transform()->SetPosition(spawnPosList[0]);
+        ball->SetSpeed(kMagicBallSpeed);
+        ball->UpdateDir(spawnDir[0]);
+        ball->damage = damage;
+        ball->ResetWeapon();
+        ball->gameObject()->SetActive(true);
+        ball->desPos = targetPos;
+        ball->StartFlight();
+        return;
+    }
+}
+
 void TutorialPlayerController::MagicAttack() {
+    CastMagicBall();
     canRotate = true;
     canMove = true;
     if (Game() && Game()->tutorialIdx <= 6) EndCurrentTutorial(7);
@@ -267,8 +382,17 @@ void TutorialPlayerController::CheckJumpAttack() {
     if (canJumpAttack && d < r + 0.5f) {
         if (d <= r - 0.5f) Disarm();
     } else if (d >= r + 0.5f && d < r + 5.0f) {
-        target->SetJumpTarget();
-        canJumpAttack = true;
+        // Anything standing between the jump point and the hero keeps the leap from arming.
+        const engine::Vector3 from = jumpAttackPos + engine::Vector3(0.0f, 1.0f, 0.0f);
+        engine::Vector3 towards = transform()->position() - from;
+        const float length = towards.magnitude();
+        towards = length > 0.0001f ? towards * (1.0f / length) : engine::Vector3::zero;
+        if (engine::Physics::Raycast(from, towards, target->width + 2.1f, kJumpBlockLayers)) {
+            Disarm();
+        } else {
+            target->SetJumpTarget();
+            canJumpAttack = true;
+        }
     } else {
         Disarm();
     }
@@ -326,6 +450,15 @@ engine::Routine TutorialPlayerController::JumpAttack() {
     canRotate = true;
     canMove = true;
     if (SoundManager* sound = Sound()) sound->PlayEnemyDamaged();
+    if (const engine::Prefab* effect = engine::Resources::LoadPrefab("Effects/Sword_Jump_Attack")) {
+        engine::Vector3 at = transform()->position() + direction * 2.0f;
+        at.y = 0.01f;
+        if (engine::GameObject* made =
+                engine::Instantiate(*effect, at, engine::Quaternion::identity, nullptr)) {
+            made->SetActive(true);
+            engine::Destroy(made, kJumpEffectLife);
+        }
+    }
     SetState(State::Idle);
     if (Game() && Game()->tutorialIdx <= 8) EndCurrentTutorial(9);
     EndJumpAttack();
@@ -378,13 +511,24 @@ void TutorialPlayerController::UseUltimate() {
     useUltimate = true;
     if (TutorialGameManager* game = Game()) game->StopSkipUltimateDelay();
     if (target) ultimateDir = Flat(target->transform()->position() - transform()->position());
+    if (aimingMarks[1]) aimingMarks[1]->SetActive(true);
+    AimMark();
     if (SoundManager* sound = Sound()) sound->PlayUltimateReady();
+}
+
+void TutorialPlayerController::AimMark() {
+    if (!aimingMarks[1] || ultimateDir.magnitude() <= 0.0001f) return;
+    aimingMarks[1]->transform()->SetRotation(engine::Quaternion::LookRotation(ultimateDir));
 }
 
 void TutorialPlayerController::ReleaseUltimate() {
     if (!useUltimate) return;
     if (ultimateDir.magnitude() > 0.0001f) transform()->SetForward(ultimateDir);
     StartUltimate();
+    if (aimingMarks[1]) {
+        aimingMarks[1]->transform()->SetLocalRotation(engine::Quaternion::identity);
+        aimingMarks[1]->SetActive(false);
+    }
 }
 
 void TutorialPlayerController::StartUltimate() {

@@ -2,17 +2,25 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/resources.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/rect_transform.h"
 
 class EnemyStatus;
+class PlayerArrow;
+class TutorialMagicBall;
 class TutorialJoystick;
 
 // The tutorial stage's hero: reduced and driven by the script. It walks by the stick, holds the weapon
@@ -27,10 +35,39 @@ public:
     // Weapon anchors: the hand for the staff and the sword, the bow's own anchor.
     static constexpr float kSwordSwingRange = 6.2f;
     static constexpr float kJumpAttackTime = 0.333333f;
+    // What stands between a jump point and the hero and keeps the jump attack from arming: the layers
+    // of enemies' bodies, walls and obstacles.
+    static constexpr int32_t kJumpBlockLayers = (1 << 4) | (1 << 9) | (1 << 19);
+    // How long the landing effect of a jump attack stays.
+    static constexpr float kJumpEffectLife = 2.0f;
+    // The health bar floats this far above the hero's feet.
+    static constexpr float kHpBarHeight = 4.0f;
 
     engine::Ref<TutorialJoystick> joyStick;
     engine::Ref<engine::Rigidbody> myRigidbody;
     engine::Ref<engine::Animator> animator;
+    // The animator controllers of the staff (0) and the sword (1); the bow keeps the one the hero starts
+    // with.
+    std::array<std::shared_ptr<const engine::AnimatorController>, 2> animators;
+    // Entry 1 is the sword ultimate's aiming mark.
+    std::array<engine::Ref<engine::GameObject>, 2> aimingMarks;
+    // The bow's arrows: five made from the template at start, each free again once it returns.
+    static constexpr int32_t kArrowCount = 5;
+    static constexpr float kArrowSpeed = 25.0f;
+    const engine::Prefab* playerArrow = nullptr;
+    std::vector<engine::Ref<PlayerArrow>> playerArrowList;
+    // The bow's muzzle effect.
+    engine::Ref<engine::GameObject> playerAttackEffect;
+    // The staff's balls, placed in the scene.
+    static constexpr float kMagicBallSpeed = 3.0f;
+    std::vector<engine::Ref<TutorialMagicBall>> playerMagicBallList;
+    // Origin and direction of shots, and the shot slots taken from it.
+    engine::Ref<engine::Transform> spawnPos;
+    std::vector<engine::Vector3> spawnPosList;
+    std::vector<engine::Vector3> spawnDir;
+    // The hero's health bar on the stage canvas and the camera it is placed through.
+    engine::Ref<engine::RectTransform> hpBar;
+    engine::Ref<engine::Camera> mainCam;
     engine::Ref<engine::CapsuleCollider> myCollider;
     engine::Ref<engine::CapsuleCollider> flyCollider;
     std::array<engine::Ref<engine::Transform>, 2> weaponPos;
@@ -63,6 +100,8 @@ public:
     float moveSpeed = 6.0f;
     float currentMoveSpeed = 6.0f;
     float attackRange = 3.0f;
+    // The blast radius of the staff's balls (set when the staff is taken).
+    float magicExplosionRange = 0.0f;
     // The attack type of the weapon in hand (1 sword, 2 bow, 3 staff).
     int32_t attackType = 2;
 
@@ -109,6 +148,16 @@ private:
     void CheckJumpAttack();
     void Disarm();
     void FaceTarget();
+    void SetController(size_t idx, float attackSpeed);
+    // Turns the aiming mark along the ultimate's direction.
+    void AimMark();
+    void PlaceHpBar();
+    void MakeArrows();
+    void ShootArrow(size_t slot);
+    // Casts the first free ball from shot slot 0 towards `targetPos` (none free: nothing).
+    void CastMagicBall();
+    // Places the health bar over the hero after every frame.
+    engine::Routine FollowHpBar();
     engine::Routine BowAttack();
     engine::Routine StaffAttack();
     engine::Routine SwordSwing();

@@ -8,8 +8,12 @@
 
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
+#include "engine/animation/playable_director.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/animation/timeline_asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +23,12 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/objects/final_stage_manager.h"
+#include "game/stage/run/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_manager.h"
 #include "tests/support/engine_test.h"
@@ -225,6 +235,102 @@ TEST_F(StoryManagerTest, TheBossClearedPartMarksTheChapterCleared) {
     ASSERT_TRUE(Ready(story));
     EXPECT_EQ(story->currentIdx, *story->script.BoundaryRow(3) + 1);
 }
+
+// The boss room of the running chapter with its cut-scene driver, and the hero with its health bar.
+class BossClearStoryTest : public StoryManagerTest {
+protected:
+    BossClearStoryTest() {
+        engine::RegisterTemplate("ChapterStory/Clear/0", [](engine::GameObject& root) {
+            auto* info = root.AddComponent<FinalStageInfo>();
+            info->myPlayableDirector = root.AddComponent<engine::PlayableDirector>();
+            info->myPlayableDirector->SetPlayableAsset(
+                std::make_shared<engine::TimelineAsset>("Clear", 10.0));
+        });
+        modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
+        stage = engine::GameObject::Create("Stage")->AddComponent<GameManager>();
+        stage->reportReadyOnStart = false;
+        modes->gameManager = stage;
+        room = engine::GameObject::Create("Boss Room")->AddComponent<StageInfo>();
+        stage->currentStageInfo = room;
+        roomDriver = room->gameObject()->AddComponent<FinalStageManager>();
+        engine::GameObject* heroObject = engine::GameObject::Create("Hero");
+        hero = heroObject->AddComponent<PlayerStatus>();
+        hero->myHpBar = engine::GameObject::Create("Hero Hp Bar")->AddComponent<PlayerHpBar>();
+    }
+
+    bool HpBarShown() const { return hero->myHpBar->gameObject()->activeSelf(); }
+
+    GameModeManager* modes = nullptr;
+    GameManager* stage = nullptr;
+    StageInfo* room = nullptr;
+    FinalStageManager* roomDriver = nullptr;
+    PlayerStatus* hero = nullptr;
+};
+
+TEST_F(BossClearStoryTest, TheBossClearedPartHidesTheHpBarAndPlaysTheRoomsClearCutScene) {
+    std::vector<std::string> rows{"0,0,prologue", "99,0,-", "1,0,start", "99,0,-", "1,0,boss", "99,0,-"};
+    while (rows.size() < 20) rows.push_back("1,0,line " + std::to_string(rows.size()));
+    rows.push_back("2,1,cut-scene line");
+    rows.push_back("1,0,after");
+    rows.push_back("99,0,-");
+    StoryManager* story = Panel(false);
+    story->script.ReadStoryText(StoryManager::ChapterScript(0), Script(rows), 1);
+    // A driver an earlier part left behind is not the one the clear part resumes.
+    auto* stale = engine::GameObject::Create("Old Cut-scene")->AddComponent<StoryCutSceneDriver>();
+    story->finalStageManager = stale;
+    StepFrames(1);
+
+    story->Init(0, 2);
+    EXPECT_FALSE(HpBarShown());
+    ASSERT_TRUE(Ready(story));
+    ASSERT_TRUE(roomDriver->loadedCutScene);
+    EXPECT_EQ(roomDriver->loadedCutScene->transform()->parent(), room->transform());
+    EXPECT_TRUE(roomDriver->loadedCutScene->activeSelf());
+    EXPECT_EQ(story->clearStageManager.get(), roomDriver);
+
+    // The clear cut-scene holds at its marker while the dialogue runs.
+    roomDriver->PauseTimeLine();
+    engine::Playable timeline = roomDriver->playableDirector->playableGraph().GetRootPlayable(0);
+    while (story->currentIdx < 19) ASSERT_TRUE(Advance(story));
+    story->TouchInputPanel();
+    ASSERT_EQ(story->currentIdx, 20);
+    ASSERT_TRUE(RunUntil([&] { return !story->isHandingOff(); }, 1000));
+    EXPECT_EQ(timeline.GetSpeed(), 1.0);
+    EXPECT_EQ(stale->startTimeLineCount, 0);
+    StepFrames(20);
+    EXPECT_FALSE(story->storyInputPanel->activeSelf());
+
+    // The clear cut-scene pauses at its marker and hands the screen back to this story.
+    roomDriver->PauseAndOnInputPanel();
+    ASSERT_TRUE(Ready(story));
+    EXPECT_TRUE(story->storyInputPanel->activeSelf());
+    EXPECT_EQ(story->storyText->text, "cut-scene line");
+    EXPECT_FALSE(HpBarShown());
+}
+
+struct HpBarCase {
+    int32_t chapter;
+    int32_t part;
+    bool hidden;
+};
+
+class StoryHpBarTest : public BossClearStoryTest, public ::testing::WithParamInterface<HpBarCase> {};
+
+TEST_P(StoryHpBarTest, TheLateChaptersCutScenePartsHideTheHeroHpBar) {
+    const HpBarCase c = GetParam();
+    stage->chapterIdx = c.chapter;
+    StoryManager* story = Panel(false);
+    std::vector<std::string> rows{"0,0,prologue", "99,0,-", "1,0,start", "99,0,-", "1,0,boss", "99,0,-"};
+    story->script.ReadStoryText(StoryManager::ChapterScript(c.chapter), Script(rows), c.chapter + 1);
+    story->Init(c.chapter, c.part);
+    StepFrames(3);
+    EXPECT_EQ(!HpBarShown(), c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StoryHpBarTest,
+                         ::testing::Values(HpBarCase{6, 0, true}, HpBarCase{6, 1, true},
+                                           HpBarCase{5, 1, true}, HpBarCase{5, 0, false},
+                                           HpBarCase{3, 1, false}, HpBarCase{2, 2, true}));
 
 class LobbyStoryTest : public StoryManagerTest {
 protected:

@@ -3,14 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
+#include "engine/physics/box_collider.h"
+#include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/hero/player_arrow.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/run/stage_info.h"
 #include "game/story/tutorial_game_manager.h"
+#include "game/story/tutorial_joystick.h"
+#include "game/story/tutorial_magic_ball.h"
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
 #include "tests/game/story/tutorial_fixture.h"
@@ -291,6 +300,291 @@ TEST_F(TutorialStageTest, LeavingGivesBackTheHeroAndItsWeaponAndAttackTypes) {
         EXPECT_EQ(player->playerAttackType, c.attackType);
         EXPECT_EQ(player->playerWeaponType, c.weaponType);
     }
+}
+
+// ---- the camera and the hero's pieces ----
+
+// Enters the room of `step` the way the script does (the rooms after the first are entered in order).
+void EnterRoom(TutorialGameManager& stage, int32_t step, int32_t roomIdx) {
+    stage.tutorialIdx = step;
+    stage.stageInfosIdx = roomIdx;
+    stage.currentStage = roomIdx + 1;
+    stage.StartRoomChange();
+}
+
+TEST_F(TutorialStageTest, TheFollowCameraKeepsToTheHeroInsideEachRoomsBounds) {
+    TutorialGameManager& stage = Load();
+    ASSERT_TRUE(stage.mainCam);
+    FollowCam& cam = *stage.mainCam;
+    EXPECT_EQ(cam.target.get(), stage.playerController->gameObject());
+    EXPECT_EQ(cam.camArea.get(), stage.camAreas[1].get());
+    // It follows the hero along the room and stops at the room's far edge.
+    TutorialPlayerController& hero = *stage.playerController;
+    hero.transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 5.0f));
+    StepFrames(1);
+    const float nearZ = cam.transform()->position().z;
+    hero.transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 10.0f));
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(cam.transform()->position().z - nearZ, 5.0f);
+    hero.transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 400.0f));
+    StepFrames(1);
+    EXPECT_LE(cam.transform()->position().z, stage.camAreas[1]->bounds().max().z);
+
+    // A room change bounds it to the entered room's area.
+    EnterRoom(stage, 12, 5);
+    ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+    EXPECT_EQ(stage.currentStageInfo->size, 0);
+    EXPECT_EQ(cam.camArea.get(), stage.camAreas[0].get());
+}
+
+TEST_F(TutorialStageTest, ARoomChangeDressesTheEnteredRoomsGatesInTheChaptersMaterial) {
+    TutorialGameManager& stage = Load();
+    ASSERT_FALSE(stage.ChapterGateMaterialsArr.empty());
+    const auto& look = stage.ChapterGateMaterialsArr[0].materials.at(0);
+    EXPECT_NE(stage.gateMeshes[2]->sharedMaterial(), look);
+    EnterRoom(stage, 2, 0);
+    ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+    EXPECT_EQ(stage.gateMeshes[2]->sharedMaterial(), look);
+    EXPECT_EQ(stage.gateMeshes[3]->sharedMaterial(), look);
+    EXPECT_NE(stage.gateMeshes[0]->sharedMaterial(), look) << "the other size's gates keep theirs";
+}
+
+TEST_F(TutorialStageTest, EachWeaponBringsItsControllerAndAttackSpeed) {
+    TutorialGameManager& stage = Load();
+    TutorialPlayerController& hero = *stage.playerController;
+    ASSERT_TRUE(hero.animator);
+    EXPECT_FLOAT_EQ(hero.animator->GetFloat("AttackSpeed"), 1.0f);
+    struct Case {
+        int32_t weapon;
+        size_t controller;
+        float attackSpeed;
+    };
+    for (const Case& c : {Case{0, 0, 1.0f}, Case{1, 1, 0.7f}}) {
+        SCOPED_TRACE(c.weapon);
+        hero.SwapPlayerWeapon(c.weapon);
+        EXPECT_EQ(hero.animator->runtimeAnimatorController(), hero.animators[c.controller]);
+        EXPECT_FLOAT_EQ(hero.animator->GetFloat("AttackSpeed"), c.attackSpeed);
+    }
+    EXPECT_FLOAT_EQ(hero.magicExplosionRange, 2.0f);
+    // Every action's parameter exists in every controller.
+    for (const char* trigger : {"JumpAttack", "Dash1", "Ultimate"}) hero.animator->SetTrigger(trigger);
+    hero.animator->SetFloat("JumpAttackSpeed", 3.0f);
+    hero.animator->SetFloat("UltimateSpeed", 1.3f);
+    StepFrames(2);
+    EXPECT_FALSE(engine().System<engine::AnimationSystem>().HasReported("does not exist"));
+}
+
+TEST_F(TutorialStageTest, TheHpBarIsPlacedOverTheHeroEveryFrame) {
+    TutorialGameManager& stage = Load();
+    TutorialPlayerController& hero = *stage.playerController;
+    ASSERT_TRUE(hero.hpBar);
+    for (const engine::Vector3& at :
+         {engine::Vector3(2.0f, 0.0f, 3.0f), engine::Vector3(-3.0f, 0.0f, 12.0f)}) {
+        hero.transform()->SetPosition(at);
+        StepFrames(1);
+        const engine::Vector3 screen = hero.mainCam->WorldToScreenPoint(
+            at + engine::Vector3(0.0f, TutorialPlayerController::kHpBarHeight, 0.0f));
+        EXPECT_NEAR(hero.hpBar->position().x, screen.x, 0.01f);
+        EXPECT_NEAR(hero.hpBar->position().y, screen.y, 0.01f);
+    }
+}
+
+// The sword room: the hero holds the sword, may attack, and the stick is dragged without moving it.
+class TutorialSwordTest : public TutorialStageTest {
+protected:
+    void EnterSwordRoom() {
+        TutorialGameManager& stage = Load();
+        EnterRoom(stage, 8, 3);
+        ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+        hero = stage.playerController.get();
+        ASSERT_TRUE(hero->target);
+        enemy = hero->target.get();
+        stage.gameState = TutorialGameState::Act;
+        stage.tutorialCanvas->SetActive(false);
+        hero->canAttack = true;
+        hero->canMove = true;
+    }
+    // Holds the stick dragged with no direction, so the hero stands where it is put.
+    void Drag(bool dragged) {
+        TutorialJoystick* stick = game->tutorialJoystick.get();
+        stick->isTouch = dragged;
+        stick->isDrag = dragged;
+        stick->dir = engine::Vector3::zero;
+    }
+    TutorialPlayerController* hero = nullptr;
+    EnemyStatus* enemy = nullptr;
+};
+
+TEST_F(TutorialSwordTest, AWallOrObstacleBetweenTheJumpPointAndTheHeroKeepsTheJumpDisarmed) {
+    EnterSwordRoom();
+    const engine::Vector3 jumpPoint(enemy->transform()->position().x, 0.0f, enemy->transform()->position().z);
+    hero->transform()->SetPosition(jumpPoint - engine::Vector3(0.0f, 0.0f, hero->attackRange + 2.0f));
+    Drag(true);
+    ASSERT_TRUE(RunUntil([&] { return hero->canJumpAttack; }, 10)) << "open ground arms the jump";
+    EXPECT_TRUE(enemy->isJumpTarget);
+    Drag(false);
+    hero->canJumpAttack = false;
+    enemy->UnsetJumpTarget();
+    struct Case {
+        int32_t layer;
+        bool blocks;
+    };
+    for (const Case& c : {Case{9, true}, Case{19, true}, Case{4, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.layer);
+        engine::GameObject* wall = engine::GameObject::Create("Between");
+        wall->layer = c.layer;
+        wall->transform()->SetPosition(jumpPoint + engine::Vector3(0.0f, 1.0f, -1.5f));
+        wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(6.0f, 3.0f, 0.5f);
+        Drag(true);
+        StepFrames(3);
+        EXPECT_EQ(hero->canJumpAttack, !c.blocks);
+        Drag(false);
+        hero->canJumpAttack = false;
+        enemy->UnsetJumpTarget();
+        engine::DestroyImmediate(wall);
+    }
+}
+
+TEST_F(TutorialSwordTest, TheJumpAttacksLandingLeavesItsEffectForTwoSeconds) {
+    EnterSwordRoom();
+    const engine::Vector3 jumpPoint(enemy->transform()->position().x, 0.0f, enemy->transform()->position().z);
+    hero->transform()->SetPosition(jumpPoint - engine::Vector3(0.0f, 0.0f, hero->attackRange + 2.0f));
+    Drag(true);
+    ASSERT_TRUE(RunUntil([&] { return hero->canJumpAttack; }, 10));
+    Drag(false);
+    ASSERT_TRUE(
+        RunUntil([&] { return engine::GameObject::Find("Sword_Jump_Attack(Clone)") != nullptr; }, 120));
+    engine::GameObject* effect = engine::GameObject::Find("Sword_Jump_Attack(Clone)");
+    EXPECT_FLOAT_EQ(effect->transform()->position().y, 0.01f);
+    EXPECT_EQ(game->tutorialIdx, 9);
+    StepSeconds(2.2f);
+    EXPECT_EQ(engine::GameObject::Find("Sword_Jump_Attack(Clone)"), nullptr);
+}
+
+TEST_F(TutorialSwordTest, TheUltimatesAimingMarkTurnsWithTheStickAndGoesOnRelease) {
+    EnterSwordRoom();
+    game->tutorialIdx = 10;
+    engine::GameObject* mark = hero->aimingMarks[1].get();
+    ASSERT_NE(mark, nullptr);
+    hero->transform()->SetPosition(enemy->transform()->position() - engine::Vector3(4.0f, 0.0f, 0.0f));
+    hero->UseUltimate();
+    EXPECT_TRUE(mark->activeSelf());
+    // It starts turned towards the target (along +x here).
+    EXPECT_NEAR(mark->transform()->forward().x, 1.0f, 0.01f);
+    TutorialJoystick* stick = game->tutorialJoystick.get();
+    stick->tryUseUltimate = true;
+    stick->dir = engine::Vector3(0.0f, -1.0f, 0.0f);
+    StepFrames(2);
+    EXPECT_NEAR(mark->transform()->forward().z, -1.0f, 0.01f);
+    stick->EndDrag();
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_NEAR(hero->transform()->forward().z, -1.0f, 0.01f) << "the hero faces where it aimed";
+}
+
+TEST_F(TutorialStageTest, TheBowsArrowsFlyFromTheHeroAndAFullQuiverOnlySounds) {
+    TutorialGameManager& stage = Load();
+    TutorialPlayerController& hero = *stage.playerController;
+    ASSERT_EQ(hero.playerArrowList.size(), static_cast<size_t>(TutorialPlayerController::kArrowCount));
+    const auto inFlight = [&hero] {
+        int32_t used = 0;
+        for (const auto& arrow : hero.playerArrowList) used += arrow && arrow->isUsed ? 1 : 0;
+        return used;
+    };
+    const auto shoot = [&hero] {
+        hero.state = TutorialPlayerController::State::Attack;
+        hero.SetLongDistanceAttackPos();
+        hero.LongDistanceAttack();
+    };
+    hero.transform()->SetForward(engine::Vector3(1.0f, 0.0f, 0.0f));
+    shoot();
+    ASSERT_EQ(inFlight(), 1);
+    PlayerArrow* first = hero.playerArrowList[0].get();
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    const float startX = first->transform()->position().x;
+    StepSeconds(0.2f);
+    EXPECT_GT(first->transform()->position().x, startX + 2.0f) << "it flies along the hero's facing";
+    for (int32_t n = 0; n < 6; ++n) shoot();
+    EXPECT_EQ(inFlight(), TutorialPlayerController::kArrowCount);
+}
+
+TEST_F(TutorialStageTest, TheStaffsBallArcsOntoTheTargetBurstsAndComesBack) {
+    TutorialGameManager& stage = Load();
+    EnterRoom(stage, 6, 2);
+    ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+    TutorialPlayerController& hero = *stage.playerController;
+    ASSERT_TRUE(hero.target);
+    ASSERT_FALSE(hero.playerMagicBallList.empty());
+    TutorialMagicBall* ball = hero.playerMagicBallList[0].get();
+    const int32_t hpBefore = hero.target->currentHp;
+    hero.damage = 7;
+    hero.SetMagicAttackPos();
+    hero.MagicAttack();
+    ASSERT_TRUE(ball->isUsed);
+    EXPECT_TRUE(ball->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return !ball->canDamaged; }, 600)) << "it reaches the target and bursts";
+    EXPECT_EQ(ball->target.get(), hero.target.get());
+    EXPECT_LT(hero.target->currentHp, hpBefore);
+    EXPECT_TRUE(ball->eff_hit->activeSelf());
+    EXPECT_FALSE(ball->eff_bullet->activeSelf());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ball->isUsed) << "it is still out during its return delay";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(ball->isUsed);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialStageTest, ABallWhoseFlightRunsOutBurstsWhereItIsAndAFullStaffCastsNothing) {
+    TutorialGameManager& stage = Load();
+    TutorialPlayerController& hero = *stage.playerController;
+    hero.target = nullptr;
+    // Far from anything: the arc ends in the open.
+    hero.transform()->SetPosition(engine::Vector3(300.0f, 0.0f, 300.0f));
+    hero.targetPos = engine::Vector3(300.0f, 0.0f, 306.0f);
+    for (size_t n = 0; n < hero.playerMagicBallList.size(); ++n) {
+        hero.SetMagicAttackPos();
+        hero.targetPos = engine::Vector3(300.0f, 0.0f, 306.0f);
+        hero.MagicAttack();
+    }
+    for (const auto& ball : hero.playerMagicBallList) EXPECT_TRUE(ball->isUsed);
+    // Every ball is out: one more cast changes nothing.
+    hero.SetMagicAttackPos();
+    hero.MagicAttack();
+    TutorialMagicBall* first = hero.playerMagicBallList[0].get();
+    ASSERT_TRUE(RunUntil([&] { return !first->canDamaged; }, 600));
+    EXPECT_EQ(first->target.get(), nullptr);
+    EXPECT_NEAR(first->transform()->position().z, 306.0f, 1.0f);
+}
+
+TEST_F(TutorialStageTest, TheStickTakesTouchesOnItsAreaOnlyWhenThePlayerActs) {
+    TutorialGameManager& stage = Load();
+    TutorialJoystick& stick = *stage.tutorialJoystick;
+    stage.tutorialCanvas->SetActive(false);
+    const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2.0f,
+                                 static_cast<float>(engine::Screen::height()) / 4.0f);
+    const engine::Vector2 up = centre + engine::Vector2(0.0f, 300.0f);
+    // Held and dragged over the stick area: while a line is explained the touch is ignored.
+    const auto touchAndDrag = [&] {
+        engine::InputInjector::PointerDown(0, centre);
+        for (int32_t frame = 1; frame <= 5; ++frame)
+            engine::InputInjector::PointerMove(0, engine::Vector2::Lerp(centre, up, frame / 5.0f), frame);
+        StepFrames(7);
+    };
+    const auto release = [&] {
+        engine::InputInjector::PointerUp(0, up);
+        StepFrames(2);
+    };
+    touchAndDrag();
+    EXPECT_FALSE(stick.isTouch);
+    EXPECT_FALSE(stick.isDrag);
+    release();
+    stage.gameState = TutorialGameState::Act;
+    touchAndDrag();
+    EXPECT_TRUE(stick.isTouch);
+    EXPECT_TRUE(stick.isDrag);
+    EXPECT_GT(stick.dir.y, 0.9f);
+    release();
+    EXPECT_FALSE(stick.isTouch);
+    EXPECT_FALSE(stick.isDrag);
 }
 
 }  // namespace
