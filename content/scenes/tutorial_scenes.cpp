@@ -5,6 +5,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/stage/stage_templates.h"
+#include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -94,8 +95,39 @@ engine::Image* FadeImage(const std::string& name, engine::Transform* parent) {
     return image;
 }
 
-// The tutorial hero's animator controller of one weapon: the states its script drives and the speeds
-// its actions set ("AttackSpeed" scales the attack).
+// The lengths of the tutorial hero's clips, in seconds at speed 1.
+constexpr float kAttackClipLength = 0.6f;
+constexpr float kStaffAttackClipLength = 0.7f;
+constexpr float kJumpAttackClipLength = 1.0f;
+constexpr float kDashClipLength = 0.4f;
+constexpr float kUltimateClipLength = 1.3f;
+
+std::shared_ptr<const engine::AnimationClipInfo> Clip(const std::string& name, float length, bool loop) {
+    return std::make_shared<engine::AnimationClipInfo>(name, length, loop);
+}
+
+// The attack clip of a weapon: the bow aims and shoots, the staff aims and casts, each at a moment the
+// hero's attack waits for (well inside its time limits); the sword's plain swing has no moment.
+std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::string& weapon) {
+    if (weapon == "Bow") {
+        auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kAttackClipLength, true);
+        clip->AddEvent(0.2f, "SetLongDistanceAttackPos");
+        clip->AddEvent(0.4f, "LongDistanceAttack");
+        return clip;
+    }
+    if (weapon == "Staff") {
+        auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kStaffAttackClipLength, true);
+        clip->AddEvent(0.2f, "SetMagicAttackPos");
+        clip->AddEvent(0.45f, "MagicAttack");
+        return clip;
+    }
+    return Clip("Attack", kAttackClipLength, true);
+}
+
+// The tutorial hero's animator controller of one weapon: the states its script drives, the clips with
+// the moments its actions wait for, and the speeds its actions set ("AttackSpeed" scales the attack).
+// The leap, the dash and the ultimate play their clips to the end (their last events end the action)
+// and then go back to idling.
 std::shared_ptr<const engine::AnimatorController> TutorialHeroController(const std::string& weapon) {
     auto made = std::make_shared<engine::AnimatorController>("TutorialHero_" + weapon);
     made->AddBool("Idle", true);
@@ -106,21 +138,31 @@ std::shared_ptr<const engine::AnimatorController> TutorialHeroController(const s
     made->AddFloat("JumpAttackSpeed", 1.0f);
     made->AddFloat("UltimateSpeed", 1.0f);
     engine::AnimatorControllerLayer& layer = made->AddLayer();
-    layer.AddState("Idle");
-    layer.AddState("Move");
-    layer.AddState("Attack").speedParameter = "AttackSpeed";
-    layer.AddState("JumpAttack").speedParameter = "JumpAttackSpeed";
-    layer.AddState("Dash");
-    layer.AddState("Ultimate").speedParameter = "UltimateSpeed";
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    layer.AddState("Move", Clip("Move", 0.6f, true));
+    layer.AddState("Attack", TutorialAttackClip(weapon)).speedParameter = "AttackSpeed";
+    // The leap starts at three times its pace and slows back once airborne.
+    auto jump = std::make_shared<engine::AnimationClipInfo>("JumpAttack", kJumpAttackClipLength);
+    jump->AddEvent(0.05f, "JumpAttackInvincibility");
+    jump->AddEvent(0.3f, "ResetJumpAttackSpeed");
+    jump->AddEvent(0.9f, "EndJumpAttack");
+    layer.AddState("JumpAttack", jump).speedParameter = "JumpAttackSpeed";
+    auto dash = std::make_shared<engine::AnimationClipInfo>("Dash", kDashClipLength);
+    dash->AddEvent(kDashClipLength, "EndDashAni");
+    layer.AddState("Dash", dash);
+    auto ultimate = std::make_shared<engine::AnimationClipInfo>("Ultimate", kUltimateClipLength);
+    ultimate->AddEvent(0.6f, "SwordUltimateAttack");
+    ultimate->AddEvent(1.2f, "EndSwordUltimate");
+    layer.AddState("Ultimate", ultimate).speedParameter = "UltimateSpeed";
     layer.AddTransition("Idle", "Move", {engine::AnimatorCondition::If("Move")});
     layer.AddTransition("Move", "Idle", {engine::AnimatorCondition::If("Idle")});
     layer.AddTransition("Idle", "Attack", {engine::AnimatorCondition::If("Attack")});
+    layer.AddTransition("Move", "Attack", {engine::AnimatorCondition::If("Attack")});
     layer.AddTransition("Attack", "Idle", {engine::AnimatorCondition::If("Idle")});
     layer.AddAnyStateTransition("JumpAttack", {engine::AnimatorCondition::If("JumpAttack")});
     layer.AddAnyStateTransition("Dash", {engine::AnimatorCondition::If("Dash1")});
     layer.AddAnyStateTransition("Ultimate", {engine::AnimatorCondition::If("Ultimate")});
-    for (const char* state : {"JumpAttack", "Dash", "Ultimate"})
-        layer.AddTransition(state, "Idle", {engine::AnimatorCondition::If("Idle")});
+    for (const char* state : {"JumpAttack", "Dash", "Ultimate"}) layer.AddExitTransition(state, "Idle");
     layer.defaultState = "Idle";
     return made;
 }
@@ -322,6 +364,8 @@ void BuildTutorialStage() {
         engine::GameObject* wall =
             engine::GameObject::Create("Stage Up Wall " + std::to_string(size), arena->transform());
         wall->transform()->SetPosition(Vector3(0.0f, 1.0f, kExitZ - 1.5f));
+        // A wall like the rooms' walls: shots, sight lines and the leap's check meet it.
+        content::stage::MarkAsWall(*wall);
         auto* box = wall->AddComponent<engine::BoxCollider>();
         box->size = Vector3(12.0f, 3.0f, 1.0f);
         box->SetEnabled(false);
@@ -476,6 +520,7 @@ void BuildTutorialStage() {
 }  // namespace
 
 void RegisterTutorialScenes() {
+    TutorialPlayerController::RegisterAnimationEvents();
     engine::RegisterScene("Tutorial", [] { BuildTutorialScene(); });
     engine::RegisterScene("TutorialStage", [] { BuildTutorialStage(); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -22,17 +23,11 @@
 
 namespace {
 
-// How long the hero's action clips take to reach their events; the sequences step through them in
-// this time, so every action ends even without its clip.
-constexpr float kBowAim = 0.3f;
-constexpr float kBowRelease = 0.2f;
-constexpr float kStaffAim = 0.3f;
-constexpr float kStaffCast = 0.3f;
+// The plain sword swing has no moment of its own: it takes this long.
 constexpr float kSwingTime = 0.5f;
-constexpr float kDashTime = 0.4f;
-constexpr float kUltimateHit = 0.6f;
-constexpr float kUltimateEnd = 0.6f;
 constexpr float kDashSpeedFactor = 1.2f;
+
+using ClipEvent = TutorialPlayerController::ClipEvent;
 
 TutorialGameManager* Game() {
     return TutorialGameManager::instance;
@@ -47,6 +42,66 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }
 
 }  // namespace
+
+void TutorialPlayerController::RegisterAnimationEvents() {
+    using engine::AnimationEvents;
+    using TPC = TutorialPlayerController;
+    auto awaited = [](const char* name, ClipEvent event) {
+        AnimationEvents::RegisterCallable<TPC>(
+            name, [event](TPC& hero, const engine::AnimationEvent&) { hero.OnClipEvent(event); });
+    };
+    awaited("SetLongDistanceAttackPos", ClipEvent::AimBow);
+    awaited("LongDistanceAttack", ClipEvent::ShootBow);
+    awaited("SetMagicAttackPos", ClipEvent::AimStaff);
+    awaited("MagicAttack", ClipEvent::CastStaff);
+    awaited("EndJumpAttack", ClipEvent::EndJump);
+    awaited("SwordUltimateAttack", ClipEvent::UltimateHit);
+    awaited("EndSwordUltimate", ClipEvent::UltimateEnd);
+    awaited("EndDashAni", ClipEvent::DashEnd);
+    AnimationEvents::Register<TPC>("ResetJumpAttackSpeed", &TPC::ResetJumpAttackSpeed);
+    AnimationEvents::Register<TPC>("JumpAttackInvincibility", &TPC::JumpAttackInvincibility);
+}
+
+void TutorialPlayerController::Await(std::initializer_list<ClipEvent> events) {
+    awaited_ = 0;
+    for (ClipEvent event : events) awaited_ |= static_cast<uint32_t>(event);
+}
+
+bool TutorialPlayerController::TakeAwaited(ClipEvent event) {
+    if (!Awaits(event)) return false;
+    awaited_ &= ~static_cast<uint32_t>(event);
+    return true;
+}
+
+void TutorialPlayerController::OnClipEvent(ClipEvent event) {
+    if (!TakeAwaited(event)) return;
+    switch (event) {
+        case ClipEvent::AimBow:
+            SetLongDistanceAttackPos();
+            break;
+        case ClipEvent::ShootBow:
+            LongDistanceAttack();
+            break;
+        case ClipEvent::AimStaff:
+            SetMagicAttackPos();
+            break;
+        case ClipEvent::CastStaff:
+            MagicAttack();
+            break;
+        case ClipEvent::EndJump:
+            EndJumpAttack();
+            break;
+        case ClipEvent::UltimateHit:
+            SwordUltimateAttack();
+            break;
+        case ClipEvent::UltimateEnd:
+            EndSwordUltimate();
+            break;
+        case ClipEvent::DashEnd:
+            EndDashAni();
+            break;
+    }
+}
 
 void TutorialPlayerController::Awake() {
     if (!joyStick) joyStick = TutorialJoystick::instance;
@@ -260,11 +315,13 @@ void TutorialPlayerController::FixedUpdate() {
 
 // ---- bow and staff ----
 
+// The bow's clip aims and shoots; each moment not heard within its limit is taken here.
 engine::Routine TutorialPlayerController::BowAttack() {
-    co_await engine::WaitForSeconds(kBowAim);
-    SetLongDistanceAttackPos();
-    co_await engine::WaitForSeconds(kBowRelease);
-    LongDistanceAttack();
+    Await({ClipEvent::AimBow, ClipEvent::ShootBow});
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::AimBow); }, kBowAimLimit);
+    if (TakeAwaited(ClipEvent::AimBow)) SetLongDistanceAttackPos();
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::ShootBow); }, kBowShotLimit);
+    if (TakeAwaited(ClipEvent::ShootBow)) LongDistanceAttack();
     SetState(State::Idle);
 }
 
@@ -322,11 +379,13 @@ void TutorialPlayerController::LongDistanceAttack() {
     if (Game() && Game()->tutorialIdx <= 4) EndCurrentTutorial(5);
 }
 
+// The staff's clip aims and casts; each moment not heard within its limit is taken here.
 engine::Routine TutorialPlayerController::StaffAttack() {
-    co_await engine::WaitForSeconds(kStaffAim);
-    SetMagicAttackPos();
-    co_await engine::WaitForSeconds(kStaffCast);
-    MagicAttack();
+    Await({ClipEvent::AimStaff, ClipEvent::CastStaff});
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::AimStaff); }, kStaffAimLimit);
+    if (TakeAwaited(ClipEvent::AimStaff)) SetMagicAttackPos();
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::CastStaff); }, kStaffCastLimit);
+    if (TakeAwaited(ClipEvent::CastStaff)) MagicAttack();
     SetState(State::Idle);
 }
 
@@ -417,12 +476,14 @@ void TutorialPlayerController::TrySwordAttack() {
 }
 
 engine::Routine TutorialPlayerController::SwordSwing() {
+    Await({});
     co_await engine::WaitForSeconds(kSwingTime);
     SetState(State::Idle);
 }
 
 engine::Routine TutorialPlayerController::JumpAttack() {
     if (!target) co_return;
+    Await({ClipEvent::EndJump});
     if (SoundManager* sound = Sound()) sound->PlayJumpAttack();
     if (animator) animator->SetFloat("JumpAttackSpeed", 3.0f);
     isJumpAttacking = true;
@@ -461,7 +522,13 @@ engine::Routine TutorialPlayerController::JumpAttack() {
     }
     SetState(State::Idle);
     if (Game() && Game()->tutorialIdx <= 8) EndCurrentTutorial(9);
-    EndJumpAttack();
+    // The leap's clip plays on past the landing and ends the attack.
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::EndJump); }, kJumpEndLimit);
+    if (TakeAwaited(ClipEvent::EndJump)) EndJumpAttack();
+}
+
+void TutorialPlayerController::ResetJumpAttackSpeed() {
+    if (animator) animator->SetFloat("JumpAttackSpeed", 1.0f);
 }
 
 void TutorialPlayerController::EndJumpAttack() {
@@ -480,13 +547,17 @@ engine::Routine TutorialPlayerController::Dash() {
     engine::Vector3 direction = stick ? engine::Vector3(stick->dashDir.x, 0.0f, stick->dashDir.y) : moveDir;
     isDash = true;
     isEndDashAni = false;
+    Await({ClipEvent::DashEnd});
     if (direction.magnitude() > 0.0001f) transform()->SetForward(direction);
-    for (float run = 0.0f; run < kDashTime && canMove; run += engine::Time::deltaTime()) {
+    // The dash runs until its clip ends it, or its limit.
+    const double until = engine::Time::realtimeSinceStartup() + kDashEndLimit;
+    while (!isEndDashAni && canMove && currentHp > 0 && engine::Time::realtimeSinceStartup() < until) {
         transform()->SetPosition(transform()->position() + direction * (currentMoveSpeed * kDashSpeedFactor *
                                                                         engine::Time::smoothDeltaTime()));
+        if (myRigidbody) myRigidbody->velocity = engine::Vector3::zero;
         co_await engine::NextFrame{};
     }
-    EndDashAni();
+    if (TakeAwaited(ClipEvent::DashEnd)) EndDashAni();
 }
 
 void TutorialPlayerController::EndDashAni() {
@@ -553,11 +624,13 @@ void TutorialPlayerController::StartUltimate() {
     action_ = StartCoroutine(UltimateSequence());
 }
 
+// The ultimate's clip strikes and ends; each moment not heard within its limit is taken here.
 engine::Routine TutorialPlayerController::UltimateSequence() {
-    co_await engine::WaitForSeconds(kUltimateHit);
-    SwordUltimateAttack();
-    co_await engine::WaitForSeconds(kUltimateEnd);
-    EndSwordUltimate();
+    Await({ClipEvent::UltimateHit, ClipEvent::UltimateEnd});
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::UltimateHit); }, kUltimateHitLimit);
+    if (TakeAwaited(ClipEvent::UltimateHit)) SwordUltimateAttack();
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::UltimateEnd); }, kUltimateEndLimit);
+    if (TakeAwaited(ClipEvent::UltimateEnd)) EndSwordUltimate();
 }
 
 void TutorialPlayerController::SwordUltimateAttack() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -122,12 +123,46 @@ public:
     // A room change starts: the hero stops, disarms and drops its target.
     void PrepareForRoomChange();
 
+    // The moments of the hero's clips that its actions wait for, one bit each.
+    enum class ClipEvent : uint32_t {
+        AimBow = 1u << 0,
+        ShootBow = 1u << 1,
+        AimStaff = 1u << 2,
+        CastStaff = 1u << 3,
+        EndJump = 1u << 4,
+        UltimateHit = 1u << 5,
+        UltimateEnd = 1u << 6,
+        DashEnd = 1u << 7,
+    };
+    // How long an action waits for each moment of its clip before it takes the step itself, so an
+    // action ends even when its clip is missing, cut short or not advancing.
+    static constexpr float kBowAimLimit = 0.3f;
+    static constexpr float kBowShotLimit = 0.3f;
+    static constexpr float kStaffAimLimit = 0.3f;
+    static constexpr float kStaffCastLimit = 0.35f;
+    static constexpr float kJumpEndLimit = 1.0f;
+    static constexpr float kDashEndLimit = 0.5f;
+    static constexpr float kUltimateHitLimit = 0.6f;
+    static constexpr float kUltimateEndLimit = 0.6f;
+
+    // Registers the handlers that the tutorial hero's clips call by name.
+    static void RegisterAnimationEvents();
+    // A clip's event: runs its handler when the running action waits for that moment. Any other (a
+    // looping clip's repeat, or a moment the action's time limit already took) is ignored.
+    void OnClipEvent(ClipEvent event);
+    // Whether the running action still waits for that moment of its clip.
+    bool Awaits(ClipEvent event) const { return (awaited_ & static_cast<uint32_t>(event)) != 0; }
+
     // The action ends of the hero's animations.
     void SetLongDistanceAttackPos();
     void LongDistanceAttack();
     void SetMagicAttackPos();
     void MagicAttack();
     void EndJumpAttack();
+    // The leap's clip slows back to its own pace.
+    void ResetJumpAttackSpeed();
+    // The leap's invincible moment: the tutorial hero takes no hits, so nothing happens.
+    void JumpAttackInvincibility() {}
     void SwordUltimateAttack();
     void EndSwordUltimate();
     void EndDashAni();
@@ -165,8 +200,13 @@ private:
     engine::Routine Dash();
     engine::Routine UltimateSequence();
     engine::Routine EndCurrentTutorialSequence(int32_t idx);
+    // Marks the moments the action about to run waits for (replacing any left by a stopped action).
+    void Await(std::initializer_list<ClipEvent> events);
+    // Takes a moment out of the awaited ones; true if it was awaited.
+    bool TakeAwaited(ClipEvent event);
 
     engine::CoroutineHandle action_;
     engine::CoroutineHandle stepEnd_;
     int32_t ultimateListener_ = -1;
+    uint32_t awaited_ = 0;
 };

@@ -1,9 +1,13 @@
 // The tutorial stage's script, its result request with the answers the backend may give, and the way
 // out to the lobby.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
@@ -585,6 +589,167 @@ TEST_F(TutorialStageTest, TheStickTakesTouchesOnItsAreaOnlyWhenThePlayerActs) {
     release();
     EXPECT_FALSE(stick.isTouch);
     EXPECT_FALSE(stick.isDrag);
+}
+
+// ---- the hero's clips and the stage's walls ----
+
+bool Fired(const engine::Animator& animator, const std::string& name) {
+    const std::vector<std::string>& fired = animator.firedEvents();
+    return std::find(fired.begin(), fired.end(), name) != fired.end();
+}
+
+TEST_F(TutorialStageTest, EveryMomentOfTheHerosClipsCallsAHandlerOfTheHero) {
+    TutorialGameManager& stage = Load();
+    TutorialPlayerController& hero = *stage.playerController;
+    struct Case {
+        std::shared_ptr<const engine::AnimatorController> controller;
+        std::vector<std::string> attackEvents;
+    };
+    const std::vector<Case> cases = {
+        {hero.animator->runtimeAnimatorController(), {"SetLongDistanceAttackPos", "LongDistanceAttack"}},
+        {hero.animators[0], {"SetMagicAttackPos", "MagicAttack"}},
+        {hero.animators[1], {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.controller);
+        SCOPED_TRACE(c.controller->name);
+        std::vector<std::string> seen;
+        for (const engine::AnimatorControllerLayer& layer : c.controller->layers) {
+            for (const engine::AnimatorState& state : layer.states) {
+                if (!state.clip) continue;
+                for (const engine::AnimationEvent& event : state.clip->events) {
+                    EXPECT_TRUE(engine::AnimationEvents::Handles(hero, event.functionName))
+                        << event.functionName;
+                    EXPECT_LE(event.time, state.clip->length) << event.functionName;
+                    if (state.name == "Attack") seen.push_back(event.functionName);
+                }
+            }
+        }
+        EXPECT_EQ(seen, c.attackEvents);
+        for (const char* state : {"JumpAttack", "Dash", "Ultimate"}) {
+            const engine::AnimatorState* found = c.controller->layers[0].FindState(state);
+            ASSERT_NE(found, nullptr) << state;
+            EXPECT_TRUE(found->clip && !found->clip->events.empty()) << state << " has its moments";
+        }
+    }
+}
+
+// The bow room at step 4 with the hero free to shoot at its target.
+class TutorialBowTest : public TutorialStageTest {
+protected:
+    void EnterBowRoom() {
+        TutorialGameManager& stage = Load();
+        EnterRoom(stage, 4, 1);
+        ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+        hero = stage.playerController.get();
+        ASSERT_TRUE(hero->target);
+        stage.gameState = TutorialGameState::Act;
+        stage.tutorialCanvas->SetActive(false);
+        hero->canMove = true;
+    }
+    int32_t InFlight() const {
+        int32_t used = 0;
+        for (const auto& arrow : hero->playerArrowList) used += arrow && arrow->isUsed ? 1 : 0;
+        return used;
+    }
+    TutorialPlayerController* hero = nullptr;
+};
+
+TEST_F(TutorialBowTest, TheArrowLeavesAtItsClipsMomentAndAStrayEventShootsNothing) {
+    EnterBowRoom();
+    // No attack runs: an event of a clip that nothing waits for is ignored.
+    hero->animator->FireEvent("SetLongDistanceAttackPos");
+    hero->animator->FireEvent("LongDistanceAttack");
+    EXPECT_EQ(InFlight(), 0);
+    EXPECT_EQ(game->tutorialIdx, 4);
+    // A quick attack: the clip reaches its moments well before the attack's time limits.
+    hero->animator->SetFloat("AttackSpeed", 3.0f);
+    hero->canAttack = true;
+    StepSeconds(0.22f);
+    EXPECT_TRUE(Fired(*hero->animator, "LongDistanceAttack"));
+    EXPECT_EQ(InFlight(), 1) << "the shot follows the clip, not a timer";
+    EXPECT_EQ(game->tutorialIdx, 5);
+}
+
+TEST_F(TutorialBowTest, WithoutItsClipsEventsTheAttackStillShootsWithinItsLimits) {
+    EnterBowRoom();
+    hero->animator->fireEvents = false;
+    hero->canAttack = true;
+    StepSeconds(0.2f);
+    EXPECT_EQ(InFlight(), 0);
+    StepSeconds(TutorialPlayerController::kBowAimLimit + TutorialPlayerController::kBowShotLimit);
+    EXPECT_EQ(InFlight(), 1);
+    EXPECT_EQ(game->tutorialIdx, 5);
+}
+
+TEST_F(TutorialSwordTest, TheLeapLandsThenEndsOnItsClipsLastMoment) {
+    EnterSwordRoom();
+    const engine::Vector3 jumpPoint(enemy->transform()->position().x, 0.0f, enemy->transform()->position().z);
+    hero->transform()->SetPosition(jumpPoint - engine::Vector3(0.0f, 0.0f, hero->attackRange + 2.0f));
+    Drag(true);
+    ASSERT_TRUE(RunUntil([&] { return hero->canJumpAttack; }, 10));
+    Drag(false);
+    ASSERT_TRUE(
+        RunUntil([&] { return engine::GameObject::Find("Sword_Jump_Attack(Clone)") != nullptr; }, 120));
+    EXPECT_TRUE(hero->isJumpAttacking) << "landed, the leap's clip still plays";
+    ASSERT_TRUE(RunUntil([&] { return !hero->isJumpAttacking; }, 120));
+    EXPECT_TRUE(Fired(*hero->animator, "EndJumpAttack"));
+    EXPECT_TRUE(Fired(*hero->animator, "ResetJumpAttackSpeed"));
+    EXPECT_FLOAT_EQ(hero->animator->GetFloat("JumpAttackSpeed"), 1.0f);
+    EXPECT_FALSE(hero->canJumpAttack);
+    EXPECT_FALSE(enemy->isJumpTarget);
+}
+
+TEST_F(TutorialSwordTest, TheUltimateStrikesAndEndsOnItsClipsMoments) {
+    EnterSwordRoom();
+    game->tutorialIdx = 10;
+    hero->damage = 5;
+    const int32_t hpBefore = enemy->currentHp;
+    hero->StartUltimate();
+    ASSERT_TRUE(RunUntil([&] { return !hero->useUltimate; }, 120));
+    EXPECT_TRUE(Fired(*hero->animator, "SwordUltimateAttack"));
+    EXPECT_TRUE(Fired(*hero->animator, "EndSwordUltimate"));
+    EXPECT_LT(enemy->currentHp, hpBefore);
+    EXPECT_EQ(game->tutorialIdx, 11);
+}
+
+TEST_F(TutorialStageTest, TheDashEndsOnItsClipsLastMoment) {
+    TutorialGameManager& stage = Load();
+    EnterRoom(stage, 2, 0);
+    ASSERT_TRUE(RunUntil([&] { return !stage.IsRoomChanging(); }, 300));
+    stage.gameState = TutorialGameState::Act;
+    stage.tutorialCanvas->SetActive(false);
+    TutorialPlayerController& hero = *stage.playerController;
+    hero.canMove = true;
+    TutorialJoystick& stick = *stage.tutorialJoystick;
+    stick.isOneHand = true;
+    stick.canDash = true;
+    stick.isTouch = false;
+    stick.dashDir = engine::Vector3(0.0f, 1.0f, 0.0f);
+    const float startZ = hero.transform()->position().z;
+    ASSERT_TRUE(RunUntil([&] { return hero.isDash; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return hero.isEndDashAni; }, 120));
+    EXPECT_TRUE(Fired(*hero.animator, "EndDashAni")) << "the clip, not the limit, ends the dash";
+    EXPECT_FALSE(hero.isDash);
+    EXPECT_GT(hero.transform()->position().z, startZ + 1.0f);
+    EXPECT_EQ(stage.tutorialIdx, 3);
+}
+
+TEST_F(TutorialStageTest, TheStagesWallsAreWalls) {
+    TutorialGameManager& stage = Load();
+    ASSERT_FALSE(stage.stageUpWalls.empty());
+    engine::GameObject* map = engine::GameObject::Find("Tutorial Map");
+    ASSERT_NE(map, nullptr);
+    int32_t walls = 0;
+    for (engine::BoxCollider* box : map->GetComponentsInChildren<engine::BoxCollider>(true)) {
+        if (box->isTrigger) continue;
+        engine::GameObject* go = box->gameObject();
+        const bool wall = go->layer == 9 && go->CompareTag("Wall");
+        const bool obstacle = go->layer == 19 && go->CompareTag("Obstacle");
+        EXPECT_TRUE(wall || obstacle) << go->name << " on layer " << go->layer << " tagged " << go->tag;
+        walls += wall ? 1 : 0;
+    }
+    EXPECT_EQ(walls, static_cast<int32_t>(stage.stageUpWalls.size()));
 }
 
 }  // namespace
