@@ -1,8 +1,12 @@
 #include "content/stage/stage_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "content/stage/room_description.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/playable_director.h"
+#include "engine/animation/timeline_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -11,6 +15,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/rendering/camera.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/split.h"
@@ -72,6 +77,8 @@ void RegisterBossRooms() {
             const std::string path = "Stage/Ch" + std::to_string(c + 1) + "/Boss" + std::to_string(s + 1);
             engine::RegisterTemplate(path, [c, s](engine::GameObject& root) {
                 auto* stage = root.AddComponent<StageInfo>();
+                // The boss-cleared story hands the screen to this room's clear cut-scene.
+                root.AddComponent<FinalStageManager>();
                 stage->size = 1;
                 // The boss room of the chapter's fifth stage carries 5, the number its boss-appear story
                 // asks.
@@ -91,6 +98,58 @@ void RegisterBossRooms() {
                 stage->livingEnemyCount = 1;
             });
         }
+    }
+}
+
+// The chapter-clear cut-scene's timeline. It holds at its start until the story's first cut-scene line
+// lets it go; from then on every pass plays one shot of kClearShotLength seconds and hands back to the
+// story, so each wait of the dialogue for the cut-scene ends within that time, however many cut-scene
+// lines the chapter's boss-cleared part has.
+constexpr double kClearShotLength = 2.0;
+constexpr double kClearHandBack = 1.5;
+
+std::shared_ptr<const engine::TimelineAsset> ClearTimeline(int32_t chapter) {
+    auto timeline =
+        std::make_shared<engine::TimelineAsset>("ChapterClear" + std::to_string(chapter), kClearShotLength);
+    engine::TimelineSignal hold;
+    hold.time = 0.0;
+    hold.event.functionName = "PauseTimeLine";
+    hold.emitOnce = true;
+    timeline->AddSignal(hold);
+    timeline->AddSignal(kClearHandBack, "PauseAndOnInputPanel");
+    return timeline;
+}
+
+// "ChapterStory/Clear/" + chapter: the cut-scene the boss room's FinalStageManager loads under the room
+// when the chapter's boss is cleared, with its timeline, its camera and its own Rodi figure.
+void RegisterClearCutScenes() {
+    engine::AnimationEvents::Register<FinalStageInfo>("PauseAndOnInputPanel",
+                                                      &FinalStageInfo::PauseAndOnInputPanel);
+    engine::AnimationEvents::Register<FinalStageInfo>("PauseTimeLine", &FinalStageInfo::PauseTimeLine);
+    engine::AnimationEvents::Register<FinalStageInfo>("StartTimeLine", &FinalStageInfo::StartTimeLine);
+    for (int32_t c = 0; c < 8; ++c) {
+        engine::RegisterTemplate("ChapterStory/Clear/" + std::to_string(c), [timeline = ClearTimeline(c)](
+                                                                                engine::GameObject& root) {
+            auto* info = root.AddComponent<FinalStageInfo>();
+            auto* director = root.AddComponent<engine::PlayableDirector>();
+            // Real time: a slowed game never stretches the dialogue's waits for the cut-scene.
+            director->timeUpdateMode = engine::DirectorUpdateMode::UnscaledGameTime;
+            director->SetWrapMode(engine::DirectorWrapMode::Loop);
+            director->SetPlayableAsset(timeline);
+            info->myPlayableDirector = director;
+            // The cut-scene's camera looks at the hero's place from above and behind; it only places
+            // the story's markers, the stage camera keeps drawing.
+            engine::GameObject* cam = engine::GameObject::Create("TimeLineCam", root.transform());
+            cam->transform()->SetLocalPosition(Vector3(0.0f, 10.0f, -6.0f));
+            cam->transform()->SetLocalEulerAngles(Vector3(55.0f, 0.0f, 0.0f));
+            auto* camera = cam->AddComponent<engine::Camera>();
+            camera->SetEnabled(false);
+            info->myTimeLineCam = camera;
+            // Rodi stands beside the hero's place; hidden when Rodi is the hero.
+            engine::GameObject* rodi = engine::GameObject::Create("TimeLineRodi", root.transform());
+            rodi->transform()->SetLocalPosition(Vector3(-1.5f, 0.0f, 3.0f));
+            info->myTimeLineRodi = rodi;
+        });
     }
 }
 
@@ -211,6 +270,7 @@ std::shared_ptr<const engine::AnimatorController> GateController() {
 void RegisterStageTemplates() {
     RegisterEnemies();
     RegisterBossRooms();
+    RegisterClearCutScenes();
     RegisterSpawnManager();
     RegisterPickups();
 }

@@ -9,8 +9,8 @@
 namespace content::stage {
 
 // Registers the chapter run's templates: the spawn manager with its spawn grid and obstacles, the blank
-// room, the boss rooms of every chapter and stage, the stand-in enemies of every chapter, the heroes and
-// the pick-ups.
+// room, the boss rooms of every chapter and stage with their chapter-clear cut-scenes, the stand-in enemies
+// of every chapter, the heroes and the pick-ups.
 void RegisterStageTemplates();
 
 // The gate leaves' and arrows' controller: "Closed" and "Open", triggers "Clear" and "Reset".

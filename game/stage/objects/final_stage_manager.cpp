@@ -19,6 +19,13 @@ bool HeroIsRodi() {
 void Resume(BossClearStory story) {
     if (FinalStageManager::ReStartBossClearStory) FinalStageManager::ReStartBossClearStory(story);
 }
+
+// Holds a cut-scene's own timeline.
+void Hold(engine::PlayableDirector* director) {
+    if (!director) return;
+    engine::Playable root = director->playableGraph().GetRootPlayable(0);
+    if (root.IsValid()) root.SetSpeed(0.0);
+}
 }  // namespace
 
 void FinalStageManager::HideRodiForHero0() {
@@ -117,12 +124,22 @@ void FinalStageInfo::StartTimeLine() {
     if (finalStageManager) finalStageManager->StartTimeLine();
 }
 
+// A cut-scene no room bound (one shown on its own, as the castle's replay may) holds at its markers and
+// hands nothing over: no story waits on it, and it would otherwise loop through its markers for ever.
 void FinalStageInfo::PauseTimeLine() {
-    if (finalStageManager) finalStageManager->PauseTimeLine();
+    if (finalStageManager) {
+        finalStageManager->PauseTimeLine();
+    } else {
+        Hold(myPlayableDirector.get());
+    }
 }
 
 void FinalStageInfo::PauseAndOnInputPanel() {
-    if (finalStageManager) finalStageManager->PauseAndOnInputPanel();
+    if (finalStageManager) {
+        finalStageManager->PauseAndOnInputPanel();
+    } else {
+        Hold(myPlayableDirector.get());
+    }
 }
 
 void StoryNpcController::OnNpc() {

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "content/stage/stage_templates.h"
+#include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 #include "game/account/record/player_info.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -78,6 +85,28 @@ TEST_F(FinalStageTest, TheMarkerHoldsTheTimelineAndHandsOverToTheStory) {
     EXPECT_DOUBLE_EQ(info->myPlayableDirector->playableGraph().GetRootPlayable(0).GetSpeed(), 0.0);
     info->StartTimeLine();
     EXPECT_DOUBLE_EQ(info->myPlayableDirector->playableGraph().GetRootPlayable(0).GetSpeed(), 1.0);
+    FinalStageManager::ReStartBossClearStory = nullptr;
+}
+
+// A clear cut-scene shown on its own, bound to no room (as a replay far from any stage may show it), holds
+// its timeline at its first marker and never calls a story.
+TEST_F(FinalStageTest, AnUnboundClearCutSceneHoldsAndCallsNoStory) {
+    content::stage::RegisterStageTemplates();
+    int32_t resumed = 0;
+    FinalStageManager::ReStartBossClearStory = [&](BossClearStory) { ++resumed; };
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("ChapterStory/Clear/3");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* scene =
+        engine::Instantiate(*prefab, engine::Vector3(1000.0f, 0.0f, 1000.0f), engine::Quaternion::identity);
+    auto* info = scene->GetComponent<FinalStageInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->myPlayableDirector);
+    StepSeconds(10.0f);
+    const std::vector<std::string>& fired = info->myPlayableDirector->firedSignals();
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "PauseAndOnInputPanel"), 0);
+    EXPECT_TRUE(info->myPlayableDirector->isPlaying());
+    EXPECT_DOUBLE_EQ(info->myPlayableDirector->time(), 0.0);
+    EXPECT_EQ(resumed, 0);
     FinalStageManager::ReStartBossClearStory = nullptr;
 }
 
