@@ -352,7 +352,9 @@ TEST_F(RunResultBoundsTest, GoldIsBoundedByTheStagesOwnRow) {
         EXPECT_EQ(Send({.chapter = c.chapter, .stage = c.stage, .cleared = 3, .kills = 10, .gold = c.gold},
                        "gold" + std::to_string(n++)),
                   c.answer);
-        if (std::string(c.answer) == "NO") ASSERT_EQ(Send({}, "gold-true" + std::to_string(n)), "OK");
+        if (std::string(c.answer) == "NO") {
+            ASSERT_EQ(Send({}, "gold-true" + std::to_string(n)), "OK");
+        }
     }
 }
 

@@ -101,7 +101,9 @@ TEST_F(ArcherBossTest, ArrowsBounceAlongTheirLinesWithOneBounceInAThreeArrowVoll
         for (int32_t frame = 0; frame < 300; ++frame) {
             StepFrames(1);
             for (const auto& arrow : arrows) {
-                if (arrow) ASSERT_GT(arrow->dir.sqrMagnitude(), 0.5f) << "frame " << frame;
+                if (arrow) {
+                    ASSERT_GT(arrow->dir.sqrMagnitude(), 0.5f) << "frame " << frame;
+                }
             }
         }
         for (const auto& arrow : arrows)
