@@ -163,15 +163,6 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return parts;
 }
 
-std::string Concat(std::initializer_list<std::string_view> parts) {
-    size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
-    std::string out;
-    out.reserve(size);
-    for (const std::string_view part : parts) out.append(part);
-    return out;
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     std::string out;
@@ -211,6 +202,10 @@ std::string Join(std::string_view separator, std::span<const std::string_view> p
 
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> parts) {
     return JoinParts(separator, std::span<const std::string_view>(parts.begin(), parts.size()));
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    return Join(std::string_view(), parts);
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ bool Contains(std::string_view text, char part);
 std::string Join(std::string_view separator, std::span<const std::string> parts);
 std::string Join(std::string_view separator, std::span<const std::string_view> parts);
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> parts);
-// The parts one after the other, in a text sized once. Use it for a literal followed by a text:
+// The parts one after the other (Join with no separator). Use it for a literal followed by a text:
 // `"x" + text` inserts at the front of the text, which GCC 12's optimiser misreads as an overflow.
 std::string Concat(std::initializer_list<std::string_view> parts);
 

@@ -56,7 +56,7 @@ void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& 
         item.randomOption = {0, 0, 0};
         item.itemLv = 1;
         item.isNew = true;
-        player.invenItems[granted.userItemIndex] = item;
+        player.AddInvenItem(item);
         indexes.push_back(granted.itemIdx);
     }
     if (collected) *collected = std::move(indexes);

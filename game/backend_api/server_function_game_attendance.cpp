@@ -64,7 +64,7 @@ std::string ServerFunctionGame::ApplyAttendItem(const engine::HttpResponse& resp
     item.randomOption = {option1, option2, 0};
     item.itemLv = 1;
     item.isNew = true;
-    player->invenItems[key] = item;
+    player->AddInvenItem(item);
     event_box_item_index = itemIdx;
     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     return "OK";

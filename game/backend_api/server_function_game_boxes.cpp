@@ -222,7 +222,7 @@ std::string ServerFunctionGame::ApplyItemBox(const engine::HttpResponse& respons
     item.randomOption = {option1, option2, 0};
     item.itemLv = 1;
     item.isNew = true;
-    player->invenItems[key] = item;
+    player->AddInvenItem(item);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     buyBoxIdx = key;
     return "OK";
@@ -288,7 +288,7 @@ std::string ServerFunctionGame::ApplyItemBox10(const engine::HttpResponse& respo
     }
 
     for (const InvenItem& item : items) {
-        player->invenItems[item.invenIdx] = item;
+        player->AddInvenItem(item);
         LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     }
     box10_output = std::move(records);

@@ -80,7 +80,7 @@ void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t in
                  item.randomOption = {option1, option2, 0};
                  item.itemLv = 1;
                  item.isNew = true;
-                 player->invenItems[key] = item;
+                 player->AddInvenItem(item);
                  LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
                  LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
                  Answer(callback, "OK");

@@ -127,7 +127,7 @@ void ServerFunctionGame::SeasonPass_Reward(int32_t user_index, int32_t pass_inde
                      if (item.itemGrade > 0) item.randomOption[0] = option1;
                      if (item.itemGrade > 1) item.randomOption[1] = option2;
                      item.isNew = true;
-                     player->invenItems[key] = item;
+                     player->AddInvenItem(item);
                      LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
                      LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
                      record.detail_index = key;

@@ -309,7 +309,7 @@ std::string ServerFunctionGame::ApplySpecialShop(const engine::HttpResponse& res
         LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
     }
     if (itemGrade != 0) {
-        player->invenItems[item.invenIdx] = item;
+        player->AddInvenItem(item);
         LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
         LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
     }

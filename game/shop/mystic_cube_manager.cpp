@@ -546,7 +546,7 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
             item.randomOption = {option_1, option_2, 0};
             item.itemLv = 1;
             item.isNew = true;
-            player->invenItems[reward_amount] = item;
+            player->AddInvenItem(item);
             if (TapManager::instance) TapManager::instance->UpdateNewItemCount(1);
             if (inven) inven->InitInvenPage(1);
             return;

@@ -42,7 +42,7 @@ struct Claim {
     int64_t scrollHero = 0;
     int64_t scroll1 = 0;
     int64_t scroll2 = 0;
-    std::vector<int64_t> items;
+    std::vector<int64_t> items{};
 };
 
 // The scrolls to credit, by kind, each kind once; nullopt when the claim is beyond what the stage's

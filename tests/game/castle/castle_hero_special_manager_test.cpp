@@ -340,9 +340,10 @@ TEST_F(CastleSpecialTest, TheInteractionListPutsOpenStepsFirstThenGrade) {
     EXPECT_TRUE(slots[0]->redMark->activeSelf());
     for (size_t k = 1; k < slots.size(); ++k) {
         EXPECT_FALSE(slots[k]->redMark->activeSelf());
-        if (k > 1)
+        if (k > 1) {
             EXPECT_GE(data->heroInfo.at(slots[k - 1]->heroIdx).heroGrade,
                       data->heroInfo.at(slots[k]->heroIdx).heroGrade);
+        }
     }
 }
 

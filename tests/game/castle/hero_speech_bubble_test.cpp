@@ -79,9 +79,10 @@ TEST_F(CastleTalkTest, LinesFollowTheTalkCount) {
         EXPECT_EQ(hero->actIdx, CastleHeroAI::kReact);
         const int32_t face = data->heroSpineTouchMent.at(2).faceType_3D.at(static_cast<size_t>(m));
         // A face past the 2-by-2 sheet leaves the face as it was.
-        if (face >= 0 && face < 4)
+        if (face >= 0 && face < 4) {
             EXPECT_EQ(hero->faceMaterial->GetTextureOffset("_MainTex"),
                       hero->faceOffset[static_cast<size_t>(face)]);
+        }
         // The voice of the line plays at the hero.
         ASSERT_NE(castle.heroSpeechAudioSource->clip(), nullptr);
         EXPECT_EQ(castle.heroSpeechAudioSource->clip()->name(),
