@@ -6,6 +6,7 @@
 #include "content/scenes/story_panels.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -29,6 +30,7 @@
 #include "game/stage/run/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
+#include "game/story/tutorial_ani_event.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_magic_ball.h"
@@ -122,6 +124,24 @@ std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::s
         return clip;
     }
     return Clip("Attack", kAttackClipLength, true);
+}
+
+// The skill panel's opening: the clip sounds as it reaches the skill button. It plays in real time, as an
+// interface animation does while the stage waits on the panel.
+constexpr float kSkillPanelClipLength = 0.5f;
+constexpr float kSkillPanelButtonMoment = 0.3f;
+
+std::shared_ptr<const engine::AnimatorController> TutorialSkillPanelController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("TutorialSkillPanel");
+        auto open = std::make_shared<engine::AnimationClipInfo>("Open", kSkillPanelClipLength);
+        open->AddEvent(kSkillPanelButtonMoment, "PlayOnSkillButton");
+        engine::AnimatorControllerLayer& layer = controller->AddLayer();
+        layer.AddState("Open", open);
+        layer.defaultState = "Open";
+        return controller;
+    }();
+    return made;
 }
 
 // The tutorial hero's animator controller of one weapon: the states its script drives, the clips with
@@ -440,6 +460,10 @@ void BuildTutorialStage() {
 
     // The step panels.
     engine::GameObject* skillPanel = Panel("Skill Panel", ui, false);
+    skillPanel->AddComponent<TutorialAniEvent>();
+    auto* skillPanelAnimator = skillPanel->AddComponent<engine::Animator>();
+    skillPanelAnimator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    skillPanelAnimator->SetRuntimeAnimatorController(TutorialSkillPanelController());
     Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
             call(&TutorialGameManager::TouchSkillButton));
     game->tempSkillPanel = skillPanel;
@@ -521,6 +545,8 @@ void BuildTutorialStage() {
 
 void RegisterTutorialScenes() {
     TutorialPlayerController::RegisterAnimationEvents();
+    engine::AnimationEvents::Register<TutorialAniEvent>("PlayOnSkillButton",
+                                                        &TutorialAniEvent::PlayOnSkillButton);
     engine::RegisterScene("Tutorial", [] { BuildTutorialScene(); });
     engine::RegisterScene("TutorialStage", [] { BuildTutorialStage(); });
 }

@@ -8,7 +8,9 @@
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_sink.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
@@ -17,6 +19,8 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/foundation/sound/sound_clip_table.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_arrow.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
@@ -750,6 +754,26 @@ TEST_F(TutorialStageTest, TheStagesWallsAreWalls) {
         walls += wall ? 1 : 0;
     }
     EXPECT_EQ(walls, static_cast<int32_t>(stage.stageUpWalls.size()));
+}
+
+TEST_F(TutorialStageTest, TheSkillPanelsOpeningSoundsWhenItReachesItsButton) {
+    TutorialGameManager& stage = Load();
+    ASSERT_TRUE(stage.tempSkillPanel);
+    std::string error;
+    if (!SoundManager::instance) SoundClipTable::CreateService(&error);
+    ASSERT_NE(SoundManager::instance, nullptr) << error;
+    const SoundManager::Clip& clip = SoundManager::instance->setFusionItmeClip;
+    ASSERT_TRUE(clip);
+    engine::AudioSink& sink = engine::AudioSink::Current();
+    const int32_t before = sink.CountPlays(clip->name());
+    // The panel opens while the stage waits on it: its clip runs in real time.
+    engine::Time::SetTimeScale(0.0f);
+    stage.tempSkillPanel->SetActive(true);
+    StepSeconds(0.1f);
+    EXPECT_EQ(sink.CountPlays(clip->name()), before);
+    StepSeconds(0.5f);
+    EXPECT_EQ(sink.CountPlays(clip->name()), before + 1);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
