@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,10 +136,22 @@ RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack = 300, int3
             out.log.push_back(std::string("ended ") + (out.cleared ? "cleared" : "failed") + " in room " +
                               std::to_string(game->currentStage) + " at frame " + std::to_string(frame) +
                               " hero hp " + std::to_string(hero ? hero->myCurrentHp : -1));
+            std::string goods = "kills " + std::to_string(out.kills) + " goods";
+            for (int32_t value : out.goods) goods += " " + std::to_string(value);
+            out.log.push_back(goods + " items " + out.items);
             break;
         }
     }
     return out;
+}
+
+// The log a run of seed 7 wrote when it was recorded (tests/app/data/<name>): a change to the battle code
+// that is meant to leave the game as it plays must leave this log as it is.
+std::vector<std::string> RecordedLog(const std::string& name) {
+    std::ifstream in(std::string(SOURCE_ROOT) + "/tests/app/data/" + name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 TEST(Chapter1Run, ScriptedPlayerReachesTheBossAndTheResultTheSameWayTwice) {
@@ -148,6 +161,7 @@ TEST(Chapter1Run, ScriptedPlayerReachesTheBossAndTheResultTheSameWayTwice) {
     EXPECT_TRUE(first.ended);
     const RunOutcome second = RunChapter(0, 7);
     EXPECT_EQ(first.log, second.log);
+    EXPECT_EQ(first.log, RecordedLog("chapter1_seed7.log"));
 }
 
 // The backend, which bounds a result by what the stage's rooms and drops could give, takes the result
@@ -202,6 +216,7 @@ TEST(Chapter2Run, ScriptedPlayerReachesTheBossAndTheResult) {
     ASSERT_TRUE(run.failure.empty()) << run.failure;
     EXPECT_EQ(run.roomsReached, 20);
     EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.log, RecordedLog("chapter2_seed7.log"));
 }
 
 }  // namespace
