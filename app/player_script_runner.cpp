@@ -23,7 +23,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/offers/devil.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_joystick.h"
 
@@ -104,7 +104,7 @@ const EnemyStatus* NearestLivingEnemy(const GameManager& stage, const engine::Ve
         if (!enemy || !enemy->living || !enemy->gameObject()->activeInHierarchy()) continue;
         const float distance = (enemy->transform()->position() - hero).sqrMagnitude();
         if (!nearest || distance < best) {
-            nearest = enemy.get();
+            nearest = EnemyStatus::Of(enemy.get());
             best = distance;
         }
     }

@@ -24,7 +24,7 @@
 #include "game/enemies/framework/basic_melee_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/hero/player_status.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void BM_DamagePipelineHit(benchmark::State& state) {
         state.SkipWithError("the stage or the enemy template did not load");
         return;
     }
-    EnemyStatus* target = world.room->enemyList[0].get();
+    EnemyStatus* target = EnemyStatus::Of(world.room->enemyList[0].get());
     target->knockbackDis = 0.0f;  // the hit alone, without a push
     // A busy room lands a few dozen hits per frame; the frames between them (untimed) let the hit's
     // sparks and delayed removals run their course, as they do in play, instead of piling up.

@@ -30,7 +30,7 @@
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/enemies/framework/enemy_status.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "game/story/dungeon/hero_mesh_manager.h"

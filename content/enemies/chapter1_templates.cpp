@@ -44,7 +44,7 @@
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/trail_maker.h"
 #include "game/enemies/framework/warning_line.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace content::enemies {
 

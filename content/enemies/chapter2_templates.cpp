@@ -33,7 +33,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
 #include "game/enemies/projectiles/trap_bullet.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace content::enemies {
 

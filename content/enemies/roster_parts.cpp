@@ -13,7 +13,7 @@
 #include "engine/rendering/line_renderer.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace content::enemies::parts {
 

@@ -27,7 +27,7 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 #include "game/story/tutorial_ani_event.h"
@@ -435,7 +435,7 @@ void BuildTutorialStage() {
                 TutorialTrigger::kTalkPoint);
     StageInfo* devilRoom = MakeRoom("Devil Room", arena->transform(), 1);
     for (StageInfo* room : {dashRoom, bowRoom, staffRoom, swordRoom, ultimateRoom, angelRoom, devilRoom}) {
-        for (const engine::Ref<EnemyStatus>& enemy : room->enemyList) room->AddEnemy(enemy.get());
+        for (const engine::Ref<BattleEnemy>& enemy : room->enemyList) room->AddEnemy(enemy.get());
         game->stageInfos.push_back(room);
     }
     engine::GameObject* devil = engine::GameObject::Create("Devil");

@@ -20,7 +20,7 @@
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/run/move_stage.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 

@@ -17,7 +17,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"

@@ -24,7 +24,7 @@
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/map_decoration.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::stage {

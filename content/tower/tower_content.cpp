@@ -18,7 +18,7 @@
 #include "game/modes/tower/top_path_game_manager.h"
 #include "game/modes/tower/top_path_node.h"
 #include "game/modes/tower/top_timer.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::tower {

@@ -14,7 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/object_pool.h"
 #include "game/hero/player_controller.h"
@@ -22,7 +22,7 @@
 #include "game/hero/player_status.h"
 #include "game/stage/effects/effect_timers.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ GameState StageState() {
     return stage ? stage->gameState : GameState::Loading;
 }
 
-bool Eligible(const EnemyStatus* e) {
+bool Eligible(const BattleEnemy* e) {
     return e && e->living && e->gameObject()->activeInHierarchy();
 }
 
@@ -88,7 +88,7 @@ void Hero18PassiveBullet::FixedUpdate() {
 
 void Hero18PassiveBullet::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject()->CompareTag("Enemy")) {
-        if (EnemyStatus* e = hero_shot::EnemyOf(other))
+        if (BattleEnemy* e = hero_shot::EnemyOf(other))
             e->Damaged(transform()->forward(), TwoStarsOf(18) ? 0.5f : 0.3f, HeroDamage(), 4, 0, false, 0.0f);
     } else if (other.gameObject()->CompareTag("Wall")) {
         canMove = false;
@@ -140,8 +140,8 @@ void Hero19Passive::Update() {
 
 void Hero19Passive::ShootBullet(bool isActive) {
     targetIdx = -1;
-    std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
-    EnemyStatus* target = nullptr;
+    std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
+    BattleEnemy* target = nullptr;
     if (list && !list->empty()) {
         if (hero_shot::LivingEnemies() == 1) {
             for (size_t i = 0; i < list->size(); ++i) {
@@ -262,7 +262,7 @@ void Hero19PassiveBullet::Explosion() {
         engine::Physics::OverlapSphere(transform()->position(), 1.5f, kEnemyLayerMask);
     for (engine::Collider* c : around) {
         if (!c || !c->gameObject()->CompareTag("Enemy")) continue;
-        if (EnemyStatus* e = hero_shot::EnemyOf(*c))
+        if (BattleEnemy* e = hero_shot::EnemyOf(*c))
             e->Damaged(engine::Vector3::zero, 0.5f, damage, 4, 0, false, 0.0f);
     }
     if (SoundManager::instance) SoundManager::instance->PlayHero19PassiveDestroy();
@@ -335,7 +335,7 @@ engine::Routine Hero21PassiveBullet::Sweep() {
     const float factor = TwoStarsOf(21) ? 0.75f : 0.5f;
     for (const engine::RaycastHit& hit : hits) {
         if (!hit.collider) continue;
-        EnemyStatus* e = hero_shot::EnemyOf(*hit.collider);
+        BattleEnemy* e = hero_shot::EnemyOf(*hit.collider);
         if (Eligible(e)) e->Damaged(engine::Vector3::zero, factor, HeroDamage(), 4, 0, false, 0.0f);
     }
     co_await engine::WaitForSeconds(attackDelay);
@@ -391,10 +391,10 @@ void Hero16Active::Init(const engine::Vector3& point) {
 engine::Routine Hero16Active::Strike() {
     co_await engine::WaitForSeconds(damageDelay);
     const float factor = TwoStarsOf(16) ? 1.0f : 0.8f;
-    if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) {
-        const std::vector<engine::Ref<EnemyStatus>> room = *list;
-        for (const engine::Ref<EnemyStatus>& ref : room) {
-            EnemyStatus* e = ref.get();
+    if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) {
+        const std::vector<engine::Ref<BattleEnemy>> room = *list;
+        for (const engine::Ref<BattleEnemy>& ref : room) {
+            BattleEnemy* e = ref.get();
             if (!Eligible(e) || e->state == State::Jump) continue;
             const engine::Vector3 at = e->transform()->position();
             const engine::Vector3 flat(at.x - enemyPos.x, -enemyPos.y, at.z - enemyPos.z);

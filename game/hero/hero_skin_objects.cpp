@@ -15,19 +15,19 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/trail_renderer.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/object_pool.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
 using State = CharacterStatus::CharacterState;
 
-bool Eligible(const EnemyStatus* e) {
+bool Eligible(const BattleEnemy* e) {
     return e && e->living && e->gameObject()->activeInHierarchy();
 }
 
@@ -82,11 +82,11 @@ void HeroSkin21PassiveBullet::Update() {
 }
 
 void HeroSkin21PassiveBullet::ExplosionAttack() {
-    if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) {
-        const std::vector<engine::Ref<EnemyStatus>> room = *list;
+    if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) {
+        const std::vector<engine::Ref<BattleEnemy>> room = *list;
         const engine::Vector3 at = transform()->position();
-        for (const engine::Ref<EnemyStatus>& ref : room) {
-            EnemyStatus* e = ref.get();
+        for (const engine::Ref<BattleEnemy>& ref : room) {
+            BattleEnemy* e = ref.get();
             if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
             if (e->state == CharacterStatus::CharacterState::Jump) continue;
             const engine::Vector3 p = e->transform()->position();
@@ -234,10 +234,10 @@ void HeroSkin17PassiveBullet::Explosion(bool ended) {
         if (ended) hit->transform()->SetLocalPosition(engine::Vector3(0.0f, 1.0f, 0.0f));
     }
     ZeroVelocity();
-    if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) enemyList = *list;
+    if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) enemyList = *list;
     calcMyPos = transform()->position();
-    for (const engine::Ref<EnemyStatus>& ref : enemyList) {
-        EnemyStatus* e = ref.get();
+    for (const engine::Ref<BattleEnemy>& ref : enemyList) {
+        BattleEnemy* e = ref.get();
         if (!Eligible(e) || e->state == State::Jump) continue;
         calcEnemyPos = e->transform()->position();
         if (hero_shot::FlatDistance(calcMyPos, calcEnemyPos) >= e->width + 1.5f + 0.25f) continue;
@@ -275,13 +275,13 @@ void HeroSkin22Passive::LateUpdate() {
 void HeroSkin22Passive::OnPassiveTargetStage() {
     calcTime = 0.0f;
     isDelay = false;
-    std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
+    std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
     if (!list || hero_shot::LivingEnemies() <= 0) return;
     enemyList = *list;
     activeCnt = 0;
-    for (const engine::Ref<EnemyStatus>& ref : enemyList) {
+    for (const engine::Ref<BattleEnemy>& ref : enemyList) {
         if (activeCnt > 4) break;
-        EnemyStatus* e = ref.get();
+        BattleEnemy* e = ref.get();
         if (!Eligible(e)) continue;
         if (engine::Random::Range(0.0f, 100.0f) < 20.0f) {
             e->OnHeroSkin22();
@@ -329,10 +329,10 @@ engine::Routine HeroSkin23Passive::Fire() {
     calcFloat = 10.0f;
     // 2.
     while (calcFloat > 0.0f) {
-        std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
+        std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
         if (RoomRuns() && list && !list->empty() && hero_shot::LivingEnemies() > 0) {
             // Up to 100 draws for a living, active enemy; the last drawn one otherwise.
-            EnemyStatus* chosen = nullptr;
+            BattleEnemy* chosen = nullptr;
             for (int32_t draw = 0; draw < 100; ++draw) {
                 randNum = engine::Random::Range(0, static_cast<int32_t>(list->size()));
                 chosen = (*list)[static_cast<size_t>(randNum)].get();
@@ -398,7 +398,7 @@ void HeroSkin23PassiveBullet::OnTriggerEnter(engine::Collider& other) {
     if (isStop) return;
     const std::string& tag = other.gameObject()->tag;
     if (tag == "Enemy") {
-        EnemyStatus* e = hero_shot::EnemyOf(other);
+        BattleEnemy* e = hero_shot::EnemyOf(other);
         if (!e) return;
         tempEnemy = e;
         e->Damaged(engine::Vector3::zero, 0.3f, HeroDamage(), 4, 0, false, 0.0f);
@@ -458,7 +458,7 @@ void HeroSkin24Passive::OffBullet() {
 
 void HeroSkin24PassiveBullet::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject()->tag != "Enemy") return;
-    EnemyStatus* e = hero_shot::EnemyOf(other);
+    BattleEnemy* e = hero_shot::EnemyOf(other);
     if (!e) return;
     e->Damaged(engine::Vector3::zero, 1.0f, HeroDamage(), 4, 0, false, 0.0f);
 }

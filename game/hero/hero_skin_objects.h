@@ -19,7 +19,7 @@ class Rigidbody;
 class TrailRenderer;
 }  // namespace engine
 
-class EnemyStatus;
+class BattleEnemy;
 
 // One bomb of skin 21: laid at the hero's feet, it explodes 2 s later and is gone after 4 s, or at once
 // when the room changes.
@@ -109,7 +109,7 @@ public:
 class HeroSkin22Passive : public engine::Behaviour {
 public:
     int32_t effectIdx = 0;
-    std::vector<engine::Ref<EnemyStatus>> enemyList;
+    std::vector<engine::Ref<BattleEnemy>> enemyList;
     int32_t activeCnt = 0;
     float calcTime = 0.0f;
     bool isDelay = false;
@@ -127,7 +127,7 @@ public:
     engine::Ref<engine::GameObject> bulletEffect;
     engine::Ref<engine::GameObject> hitEffect;
     bool isStop = true;
-    engine::Ref<EnemyStatus> tempEnemy;
+    engine::Ref<BattleEnemy> tempEnemy;
     float flightTime = 0.0f;  // ends a shot that never meets a wall
     void Init(const engine::Vector3& direction);
     void DestroyBullet();

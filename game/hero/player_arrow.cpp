@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 
@@ -52,11 +52,11 @@ void PlayerArrow::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-void PlayerArrow::Hit(EnemyStatus& enemy) {
+void PlayerArrow::Hit(BattleEnemy& enemy) {
     enemy.Damaged(dir, CalcAlpha(), damage, 0, 0, criticalShot, 0.0f);
 }
 
-void PlayerArrow::OnEnemyContact(EnemyStatus* enemy) {
+void PlayerArrow::OnEnemyContact(BattleEnemy* enemy) {
     // 1, 2.
     if (flag) return;
     PlayerStatus* hero = PlayerStatus::instance;
@@ -97,10 +97,10 @@ void PlayerArrow::OnEnemyContact(EnemyStatus* enemy) {
             targetList.clear();
             bool found = false;
             GameManager* stage = hero_shot::Stage();
-            std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
+            std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
             if (living > 1 && stage && list) {
                 const int32_t next = stage->GetMinDistanceEnemy(enemy);
-                EnemyStatus* other = next >= 0 && static_cast<size_t>(next) < list->size()
+                BattleEnemy* other = next >= 0 && static_cast<size_t>(next) < list->size()
                                          ? (*list)[static_cast<size_t>(next)].get()
                                          : nullptr;
                 if (other) {

@@ -58,9 +58,9 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    void OnEnemyContact(EnemyStatus* enemy);
+    void OnEnemyContact(BattleEnemy* enemy);
     void OnWallContact();
-    void Hit(EnemyStatus& enemy);
+    void Hit(BattleEnemy& enemy);
     bool InTargetList(int32_t idx) const;
     engine::Routine ReturnAfterDelay();
 

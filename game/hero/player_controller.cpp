@@ -13,7 +13,7 @@
 #include "engine/rendering/particle_system.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
@@ -22,7 +22,7 @@
 #include "game/hero/player_sword.h"
 #include "game/hero/ultimate_joystick.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -73,12 +73,12 @@ bool PlayerController::HasSkill(int32_t id) const {
            playerStatus->playerSkills[static_cast<size_t>(id)] >= 1;
 }
 
-bool PlayerController::Qualifies(const EnemyStatus* candidate) {
+bool PlayerController::Qualifies(const BattleEnemy* candidate) {
     return candidate && candidate->gameObject()->activeInHierarchy() && candidate->living &&
            candidate->state != State::Jump;
 }
 
-bool PlayerController::CanShootAt(const EnemyStatus* candidate) {
+bool PlayerController::CanShootAt(const BattleEnemy* candidate) {
     return Qualifies(candidate) && !candidate->isInvincibility;
 }
 
@@ -362,7 +362,7 @@ void PlayerController::LookAtTarget() {
 
 void PlayerController::FindTarget() {
     GameManager* stage = Stage();
-    std::vector<engine::Ref<EnemyStatus>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
+    std::vector<engine::Ref<BattleEnemy>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
     if (!list || !stage->currentStageInfo || stage->currentStageInfo->livingEnemyCount <= 0) return;
     enemy = *list;
     const engine::Vector3 at = transform()->position();
@@ -377,7 +377,7 @@ void PlayerController::FindTarget() {
     targetIdx = -1;
     minDistance = 100000000.0f;
     for (size_t i = 0; i < enemy.size(); ++i) {
-        EnemyStatus* candidate = enemy[i].get();
+        BattleEnemy* candidate = enemy[i].get();
         if (!Qualifies(candidate)) continue;
         findTargetPos = Ground(candidate->transform()->position());
         const engine::Vector3 toward = (findTargetPos - eye).normalized();
@@ -396,7 +396,7 @@ void PlayerController::FindTarget() {
         // 4. Second pass: the nearest enemy, seen or not.
         minDistance = 100000.0f;
         for (size_t i = 0; i < enemy.size(); ++i) {
-            EnemyStatus* candidate = enemy[i].get();
+            BattleEnemy* candidate = enemy[i].get();
             if (!Qualifies(candidate)) continue;
             const float distance = (at - Ground(candidate->transform()->position())).sqrMagnitude();
             if (distance < minDistance) {
@@ -412,7 +412,7 @@ void PlayerController::FindTarget() {
 }
 
 void PlayerController::TryAttack() {
-    EnemyStatus* aim = target.get();
+    BattleEnemy* aim = target.get();
     if (!CanShootAt(aim) || !playerStatus) return;
     const float d = engine::Vector3::Distance(transform()->position(), aim->transform()->position());
     const float reach = playerStatus->attackRange + aim->width;

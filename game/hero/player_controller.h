@@ -21,7 +21,7 @@ class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
 
-class EnemyStatus;
+class BattleEnemy;
 class Hero16ActiveManager;
 class HeroSkin17Passive;
 class HeroSkin21Passive;
@@ -117,8 +117,8 @@ public:
     float tempFloat2 = 0.0f;
 
     // ---- runtime state ----
-    engine::Ref<EnemyStatus> target;
-    std::vector<engine::Ref<EnemyStatus>> enemy;
+    engine::Ref<BattleEnemy> target;
+    std::vector<engine::Ref<BattleEnemy>> enemy;
     int32_t targetIdx = -1;
     float minDistance = 0.0f;
     engine::Vector3 moveDir;
@@ -300,9 +300,9 @@ private:
     void SetMoveDust(float rate);
     void ZeroVelocity();
     // Whether an enemy may be chosen: active, alive and not jumping.
-    static bool Qualifies(const EnemyStatus* candidate);
+    static bool Qualifies(const BattleEnemy* candidate);
     // Whether the ranged and magic classes may shoot at it now.
-    static bool CanShootAt(const EnemyStatus* candidate);
+    static bool CanShootAt(const BattleEnemy* candidate);
     void CheckRoomBounds();
     // Binds the scene's sticks to this hero (when created, or on the first frame if the sticks came later).
     void BindSticks();
@@ -316,7 +316,7 @@ private:
     bool AimHeld() const;
     bool AimCanTarget() const;
     engine::Vector3 AimDir() const;
-    EnemyStatus* NearestLivingEnemy() const;
+    BattleEnemy* NearestLivingEnemy() const;
     // The slash's and the whirlwind's hit: every enemy within radius + its width.
     void UltimateAreaHit(float radius, float factor);
     void EndOfUltimate();

@@ -10,7 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/hero_skin_objects.h"
@@ -21,7 +21,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -35,16 +35,16 @@ InfoSlotManager* Slots() {
     return SkillManager::instance ? SkillManager::instance->infoSlotManager.get() : nullptr;
 }
 
-bool Eligible(const EnemyStatus* e) {
+bool Eligible(const BattleEnemy* e) {
     return e && e->living && e->gameObject()->activeInHierarchy();
 }
 
 // The living enemies of the current room (none without a room).
-std::vector<EnemyStatus*> LivingInRoom() {
-    std::vector<EnemyStatus*> living;
+std::vector<BattleEnemy*> LivingInRoom() {
+    std::vector<BattleEnemy*> living;
     const GameManager* stage = Stage();
     if (!stage || !stage->currentStageInfo) return living;
-    for (const engine::Ref<EnemyStatus>& ref : stage->currentStageInfo->enemyList) {
+    for (const engine::Ref<BattleEnemy>& ref : stage->currentStageInfo->enemyList) {
         if (ref && ref->living) living.push_back(ref.get());
     }
     return living;
@@ -198,9 +198,9 @@ engine::Routine PlayerController::HeroActive16() {
     float budget = 20.0f;
     do {
         if (StrikesMayFall()) {
-            const std::vector<EnemyStatus*> living = LivingInRoom();
+            const std::vector<BattleEnemy*> living = LivingInRoom();
             if (!living.empty() && hero16Active) {
-                EnemyStatus* chosen = living[static_cast<size_t>(
+                BattleEnemy* chosen = living[static_cast<size_t>(
                     engine::Random::Range(0, static_cast<int32_t>(living.size())))];
                 hero16Active->FireBullet(chosen->transform()->position());
             }
@@ -226,8 +226,8 @@ engine::Routine PlayerController::HeroActive16Second() {
     for (;;) {
         if (budget <= 0.0f) break;
         if (StrikesMayFall()) {
-            const std::vector<EnemyStatus*> living = LivingInRoom();
-            EnemyStatus* chosen = nullptr;
+            const std::vector<BattleEnemy*> living = LivingInRoom();
+            BattleEnemy* chosen = nullptr;
             if (living.size() > 1)
                 chosen = living[static_cast<size_t>(
                     engine::Random::Range(0, static_cast<int32_t>(living.size())))];
@@ -419,13 +419,13 @@ void PlayerController::StopHeroActive21() {
 // ---- hero 20's weakening ----
 
 void PlayerController::OnHeroActive20Debuff() {
-    for (EnemyStatus* e : LivingInRoom()) e->OnHero20ActiveEffect();
+    for (BattleEnemy* e : LivingInRoom()) e->OnHero20ActiveEffect();
 }
 
 void PlayerController::OffHeroActive20Debuff() {
     const GameManager* stage = Stage();
     if (!stage || !stage->currentStageInfo) return;
-    for (const engine::Ref<EnemyStatus>& ref : stage->currentStageInfo->enemyList) {
+    for (const engine::Ref<BattleEnemy>& ref : stage->currentStageInfo->enemyList) {
         if (ref) ref->OffHero20ActiveEffect();
     }
 }
@@ -440,9 +440,9 @@ void PlayerController::HeroPassive10() {
     }
     const float factor = ActiveStars() >= 2 ? 0.45f : 0.35f;
     const engine::Vector3 at = transform()->position();
-    const std::vector<engine::Ref<EnemyStatus>> around = enemy;
-    for (const engine::Ref<EnemyStatus>& ref : around) {
-        EnemyStatus* e = ref.get();
+    const std::vector<engine::Ref<BattleEnemy>> around = enemy;
+    for (const engine::Ref<BattleEnemy>& ref : around) {
+        BattleEnemy* e = ref.get();
         if (!Eligible(e)) continue;
         if (engine::Vector3::Distance(e->transform()->position(), at) > 3.0f) continue;
         e->Damaged(engine::Vector3::zero, factor, playerStatus->Damage, 4, 0, false, 0.0f);

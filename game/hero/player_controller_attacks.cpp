@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/rendering/particle_system.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
@@ -27,7 +27,7 @@
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -305,9 +305,9 @@ void PlayerController::SetMagicAttackPos() {
         if (stage->GetEnemyListIdx(target.get()) >= 0) {
             const engine::Vector3 at = transform()->position();
             float best = 1000.0f;
-            const EnemyStatus* second = nullptr;
-            for (const engine::Ref<EnemyStatus>& ref : enemy) {
-                const EnemyStatus* candidate = ref.get();
+            const BattleEnemy* second = nullptr;
+            for (const engine::Ref<BattleEnemy>& ref : enemy) {
+                const BattleEnemy* candidate = ref.get();
                 if (!candidate || candidate == target.get() || !Qualifies(candidate)) continue;
                 const engine::Vector3 to = candidate->transform()->position();
                 const float x = to.x - at.x;
@@ -483,7 +483,7 @@ void PlayerController::ShootPlayerMagicBallSplit(const engine::Vector3& start) {
 
 void PlayerController::TryJumpAttack() {
     // 1.
-    EnemyStatus* aim = target.get();
+    BattleEnemy* aim = target.get();
     if (!aim || !playerStatus || !joyStick || !joyStick->isDrag) return;
     // 2.
     if (aim->state == State::Jump) {
@@ -596,9 +596,9 @@ engine::Routine PlayerController::JumpAttackSequence() {
     // 3. The landing hurts every enemy around the landing point.
     if (myCollider) myCollider->isTrigger = false;
     OffJumpAttackInvincibility();
-    const std::vector<engine::Ref<EnemyStatus>> around = enemy;
-    for (const engine::Ref<EnemyStatus>& ref : around) {
-        EnemyStatus* hit = ref.get();
+    const std::vector<engine::Ref<BattleEnemy>> around = enemy;
+    for (const engine::Ref<BattleEnemy>& ref : around) {
+        BattleEnemy* hit = ref.get();
         if (!hit || !hit->living || !hit->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 at = hit->transform()->position();
         if (engine::Vector3::Distance(at, targetPos) > playerStatus->playerJumpAttackRange + hit->width)

@@ -9,7 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
@@ -18,7 +18,7 @@
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/info_slot_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -121,9 +121,9 @@ engine::Routine PlayerController::HeroSkin14(engine::Vector3 point) {
     // 3.
     if (!playerStatus || !playerStatus->living) co_return;
     if (playerStatus->heroSkinEffectObject) playerStatus->heroSkinEffectObject->SetActive(true);
-    const std::vector<engine::Ref<EnemyStatus>> around = enemy;
-    for (const engine::Ref<EnemyStatus>& ref : around) {
-        EnemyStatus* e = ref.get();
+    const std::vector<engine::Ref<BattleEnemy>> around = enemy;
+    for (const engine::Ref<BattleEnemy>& ref : around) {
+        BattleEnemy* e = ref.get();
         if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 p = e->transform()->position();
         if (engine::Vector3::Distance(p, at) > e->width + 3.0f) continue;

@@ -14,7 +14,7 @@
 #include "engine/rendering/camera.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/services/vibrate_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
@@ -200,11 +200,11 @@ engine::Vector3 PlayerController::AimDir() const {
     return engine::Vector3(d.x, 0.0f, d.y);
 }
 
-EnemyStatus* PlayerController::NearestLivingEnemy() const {
-    EnemyStatus* nearest = nullptr;
+BattleEnemy* PlayerController::NearestLivingEnemy() const {
+    BattleEnemy* nearest = nullptr;
     float best = 10000000.0f;
     const engine::Vector3 at = transform()->position();
-    for (const engine::Ref<EnemyStatus>& e : enemy) {
+    for (const engine::Ref<BattleEnemy>& e : enemy) {
         if (!e || !e->living) continue;
         const float d = (e->transform()->position() - at).sqrMagnitude();
         if (d < best) {
@@ -229,7 +229,7 @@ void PlayerController::UseUltimate() {
     }
     // 4.
     if (GameManager* stage = Stage()) {
-        if (std::vector<engine::Ref<EnemyStatus>>* list = stage->GetCurrentStageEnemyList()) enemy = *list;
+        if (std::vector<engine::Ref<BattleEnemy>>* list = stage->GetCurrentStageEnemyList()) enemy = *list;
     }
     StopCoroutine(aim_);
     const int32_t weapon = WeaponType();
@@ -248,7 +248,7 @@ engine::Routine PlayerController::PointAimingSequence() {
     // 1. The circle starts under the nearest living enemy, or under shot point 0.
     if (mark) mark->SetActive(true);
     engine::Vector3 start = transform()->position();
-    if (EnemyStatus* nearest = NearestLivingEnemy())
+    if (BattleEnemy* nearest = NearestLivingEnemy())
         start = nearest->transform()->position();
     else if (!spawnPos.empty() && spawnPos[0])
         start = spawnPos[0]->position();
@@ -290,7 +290,7 @@ engine::Routine PlayerController::DirectionAimingSequence() {
     if (mark) mark->SetActive(true);
     const engine::Vector3 shotForward =
         !spawnPos.empty() && spawnPos[0] ? spawnPos[0]->forward() : transform()->forward();
-    if (EnemyStatus* nearest = NearestLivingEnemy())
+    if (BattleEnemy* nearest = NearestLivingEnemy())
         ultimateDir = Flat(nearest->transform()->position() - transform()->position());
     else
         ultimateDir = shotForward;
@@ -363,13 +363,13 @@ void PlayerController::StartUltimate() {
     // 6. The five-star bonus of the hero.
     if (Stars() <= 4) return;
     const auto everyLiving = [this](auto&& apply) {
-        for (const engine::Ref<EnemyStatus>& e : enemy) {
+        for (const engine::Ref<BattleEnemy>& e : enemy) {
             if (e && e->living && e->gameObject()->activeInHierarchy()) apply(*e);
         }
     };
     switch (CurrentHero()) {
         case 1:
-            everyLiving([this](EnemyStatus& e) { e.PoisonAttack(playerStatus->Damage); });
+            everyLiving([this](BattleEnemy& e) { e.PoisonAttack(playerStatus->Damage); });
             break;
         case 3:
             if (engine::Random::Range(0.0f, 1.0f) < 0.1f) {
@@ -389,10 +389,10 @@ void PlayerController::StartUltimate() {
                 static_cast<int32_t>(static_cast<float>(playerStatus->MaxHp()) * 0.1f));
             break;
         case 6:
-            everyLiving([](EnemyStatus& e) { e.IceAttack(); });
+            everyLiving([](BattleEnemy& e) { e.IceAttack(); });
             break;
         case 10:
-            everyLiving([this](EnemyStatus& e) { e.FireAttack(playerStatus->Damage); });
+            everyLiving([this](BattleEnemy& e) { e.FireAttack(playerStatus->Damage); });
             break;
         default:
             break;
@@ -408,8 +408,8 @@ void PlayerController::UltimateAreaHit(float radius, float factor) {
         static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
     const engine::Vector3 at = transform()->position();
     // The list can change under a hit (a death), so the hits go to a copy.
-    const std::vector<engine::Ref<EnemyStatus>> targets = enemy;
-    for (const engine::Ref<EnemyStatus>& e : targets) {
+    const std::vector<engine::Ref<BattleEnemy>> targets = enemy;
+    for (const engine::Ref<BattleEnemy>& e : targets) {
         if (!e || !e->living || e->state == State::Jump || !e->gameObject()->activeInHierarchy()) continue;
         if ((e->transform()->position() - at).magnitude() > reach + e->width) continue;
         e->Damaged(engine::Vector3::zero, playerStatus->UltimateDamageFactor * factor, damage, 7, 0, false,

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_projectile.h"
 
@@ -67,7 +67,7 @@ void PlayerCurveBullet::Update() {
 
 void PlayerCurveBullet::OnTriggerEnter(engine::Collider& other) {
     if (isStop || !isUsed || !other.CompareTag("Enemy")) return;
-    EnemyStatus* enemy = hero_shot::EnemyOf(other);
+    BattleEnemy* enemy = hero_shot::EnemyOf(other);
     if (!enemy) return;
     tempEnemy = enemy;
     enemy->Damaged(engine::Vector3::zero, 0.5f, damage, 0, 0, false, 0.0f);

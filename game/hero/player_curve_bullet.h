@@ -13,7 +13,7 @@ namespace engine {
 class Collider;
 }  // namespace engine
 
-class EnemyStatus;
+class BattleEnemy;
 
 // Hero 14's curving shot while its active is on: a cubic Bezier flight with drawn bends from the hero
 // to near the target, passing through enemies and hurting each it touches at half the damage; with
@@ -33,7 +33,7 @@ public:
     float m_speed = 3.5f;
     float offDelay = 1.0f;
     bool isIced = true;  // skin 19's freeze is still available on this flight
-    engine::Ref<EnemyStatus> tempEnemy;
+    engine::Ref<BattleEnemy> tempEnemy;
 
     void Init(const engine::Vector3& start, const engine::Vector3& end, float startSpread, float endSpread,
               int32_t _damage);

@@ -9,7 +9,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_magic_ball_remain.h"
 #include "game/hero/player_status.h"
@@ -119,7 +119,7 @@ void PlayerMagicBall::FlightEnded() {
 void PlayerMagicBall::OnTriggerEnter(engine::Collider& other) {
     if (!canDamaged || isStopBullet || !isUsed) return;
     if (other.CompareTag("Enemy")) {
-        EnemyStatus* enemy = hero_shot::EnemyOf(other);
+        BattleEnemy* enemy = hero_shot::EnemyOf(other);
         target = enemy;
         if (enemy) {
             enemy->Damaged(hero_shot::FlatDirection(transform()->position(), enemy->transform()->position()),
@@ -167,10 +167,10 @@ void PlayerMagicBall::Explosion(bool ended) {
         canDamaged = false;
         const PlayerStatus* hero = PlayerStatus::instance;
         const float range = hero ? hero->magicExplosionRange : 0.0f;
-        if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) enemyList = *list;
+        if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) enemyList = *list;
         calcMyPos = transform()->position();
-        for (const engine::Ref<EnemyStatus>& ref : enemyList) {
-            EnemyStatus* enemy = ref.get();
+        for (const engine::Ref<BattleEnemy>& ref : enemyList) {
+            BattleEnemy* enemy = ref.get();
             if (!enemy || !enemy->gameObject()->activeInHierarchy() || !enemy->living ||
                 enemy == target.get() || enemy->state == State::Jump)
                 continue;

@@ -22,7 +22,7 @@ class PlayerMagicBallRemain;
 // visuals of flight, explosion and lingering area.
 class PlayerArcProjectile : public PlayerProjectile {
 public:
-    std::vector<engine::Ref<EnemyStatus>> enemyList;
+    std::vector<engine::Ref<BattleEnemy>> enemyList;
     engine::Vector3 calcEnemyPos;
     engine::Vector3 calcMyPos;
     float firingAngle = 80.0f;  // degrees

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 
@@ -23,7 +23,7 @@ void PlayerMagicBallRemain::Hit(engine::Collider& other) {
     if (!other.CompareTag("Enemy")) return;
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!hero || !hero->living) return;
-    if (EnemyStatus* enemy = hero_shot::EnemyOf(other))
+    if (BattleEnemy* enemy = hero_shot::EnemyOf(other))
         enemy->Damaged(engine::Vector3::zero, 0.3f, damage, 6, 0, false, 0.0f);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_status.h"
 
 using State = CharacterStatus::CharacterState;
@@ -28,10 +28,10 @@ void PlayerMagicBallSplit::Explosion(bool ended) {
     ShowExplosion(ended, 1.0f);
     const PlayerStatus* hero = PlayerStatus::instance;
     const float range = hero ? hero->magicExplosionRange : 0.0f;
-    if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) enemyList = *list;
+    if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) enemyList = *list;
     calcMyPos = transform()->position();
-    for (const engine::Ref<EnemyStatus>& ref : enemyList) {
-        EnemyStatus* enemy = ref.get();
+    for (const engine::Ref<BattleEnemy>& ref : enemyList) {
+        BattleEnemy* enemy = ref.get();
         if (!enemy || !enemy->gameObject()->activeInHierarchy() || !enemy->living || enemy == target.get() ||
             enemy->state == State::Jump)
             continue;

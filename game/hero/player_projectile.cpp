@@ -8,11 +8,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace hero_shot {
 
@@ -40,7 +40,7 @@ GameManager* Stage() {
     return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
 }
 
-std::vector<engine::Ref<EnemyStatus>>* RoomEnemies() {
+std::vector<engine::Ref<BattleEnemy>>* RoomEnemies() {
     GameManager* stage = Stage();
     return stage ? stage->GetCurrentStageEnemyList() : nullptr;
 }
@@ -50,9 +50,9 @@ int32_t LivingEnemies() {
     return stage && stage->currentStageInfo ? stage->currentStageInfo->livingEnemyCount : 0;
 }
 
-EnemyStatus* EnemyOf(engine::Collider& other) {
-    if (EnemyStatus* own = other.gameObject()->GetComponent<EnemyStatus>()) return own;
-    return other.gameObject()->GetComponentInParent<EnemyStatus>();
+BattleEnemy* EnemyOf(engine::Collider& other) {
+    if (BattleEnemy* own = other.gameObject()->GetComponent<BattleEnemy>()) return own;
+    return other.gameObject()->GetComponentInParent<BattleEnemy>();
 }
 
 bool OutOfBounds(const engine::Vector3& at) {

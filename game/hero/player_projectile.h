@@ -13,7 +13,7 @@ class GameObject;
 class Rigidbody;
 }  // namespace engine
 
-class EnemyStatus;
+class BattleEnemy;
 class GameManager;
 
 // What the hero's shots read of the run: the random skills taken, the weapon and hero, the room's
@@ -27,11 +27,11 @@ int32_t CurrentHero();
 int32_t CurrentSkin();
 GameManager* Stage();
 // The current room's enemy list, or null outside a room.
-std::vector<engine::Ref<EnemyStatus>>* RoomEnemies();
+std::vector<engine::Ref<BattleEnemy>>* RoomEnemies();
 // The current room's living count (0 without a room).
 int32_t LivingEnemies();
 // The enemy that owns a touched collider: its status on the collider's object or above it.
-EnemyStatus* EnemyOf(engine::Collider& other);
+BattleEnemy* EnemyOf(engine::Collider& other);
 // True when a point lies outside the play area (x or z beyond 1000 either way).
 bool OutOfBounds(const engine::Vector3& at);
 // The unit vector from `from` to `to` on the ground plane (zero when they stand on one point).
@@ -58,7 +58,7 @@ public:
     engine::Ref<engine::Rigidbody> myRigidbody;
     float speed = 1.0f;  // units per second
     bool isStop = false;
-    engine::Ref<EnemyStatus> target;
+    engine::Ref<BattleEnemy> target;
     engine::Vector3 desPos;
 
     // The flight direction on the ground plane; the shot turns to look along it.

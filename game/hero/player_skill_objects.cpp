@@ -10,7 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
@@ -85,7 +85,7 @@ void PlayerWindCutter::FixedUpdate() {
 
 void PlayerWindCutter::OnTriggerEnter(engine::Collider& other) {
     if (!endDelay || !other.CompareTag("Enemy")) return;
-    if (EnemyStatus* enemy = hero_shot::EnemyOf(other))
+    if (BattleEnemy* enemy = hero_shot::EnemyOf(other))
         enemy->Damaged(engine::Vector3::zero, 1.0f, damage, 4, 0, false, 0.0f);
 }
 
@@ -153,7 +153,7 @@ void PlayerFireBolt::Explode() {
         engine::Physics::OverlapSphere(transform()->position(), explosionRadius, 1 << 8);
     for (engine::Collider* c : hits) {
         if (!c || !c->CompareTag("Enemy")) continue;
-        if (EnemyStatus* e = hero_shot::EnemyOf(*c))
+        if (BattleEnemy* e = hero_shot::EnemyOf(*c))
             e->Damaged(engine::Vector3::zero, 1.0f, damage, 4, 0, false, 0.0f);
     }
     if (SoundManager::instance) SoundManager::instance->PlayHeroSkill(3);
@@ -177,11 +177,11 @@ void PlayerIceNova::Init(const engine::Vector3& position, int32_t dmg) {
 }
 
 void PlayerIceNova::Ring(float low, float high) {
-    std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
+    std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
     if (!list) return;
-    const std::vector<engine::Ref<EnemyStatus>> enemies = *list;
+    const std::vector<engine::Ref<BattleEnemy>> enemies = *list;
     for (size_t i = 0; i < enemies.size(); ++i) {
-        EnemyStatus* e = enemies[i].get();
+        BattleEnemy* e = enemies[i].get();
         if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
         if (damagedEnemyIdx.count(static_cast<int32_t>(i))) continue;
         const float d = (e->transform()->position() - calcVec).sqrMagnitude();
@@ -231,10 +231,10 @@ engine::Routine PlayerSwordJudgment::Fall() {
     const engine::Vector3 at = transform()->position();
     const engine::Vector3 ground(at.x, 0.0f, at.z);
     co_await engine::WaitForSeconds(damageDealy);
-    if (std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies()) {
-        const std::vector<engine::Ref<EnemyStatus>> enemies = *list;
+    if (std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies()) {
+        const std::vector<engine::Ref<BattleEnemy>> enemies = *list;
         const int32_t dmg = HeroDamage();
-        for (const engine::Ref<EnemyStatus>& e : enemies) {
+        for (const engine::Ref<BattleEnemy>& e : enemies) {
             if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
             if ((e->transform()->position() - ground).sqrMagnitude() > 9.0f) continue;
             e->Damaged(engine::Vector3::zero, 0.3f, dmg, 4, 0, false, 0.0f);

@@ -31,7 +31,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "game/stage/ui/tower_stage_mode.h"

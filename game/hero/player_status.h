@@ -12,7 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "game/account/record/player_status_info.h"
-#include "game/enemies/framework/character_status.h"
+#include "game/battle_core/character_status.h"
 
 namespace engine {
 class Animator;

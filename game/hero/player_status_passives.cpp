@@ -15,7 +15,7 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
@@ -27,7 +27,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -413,9 +413,9 @@ void PlayerStatus::HeroPassive15() {
     // The burst around the hero.
     if (controller) {
         const engine::Vector3 at = transform()->position();
-        const std::vector<engine::Ref<EnemyStatus>> around = controller->enemy;
-        for (const engine::Ref<EnemyStatus>& ref : around) {
-            EnemyStatus* e = ref.get();
+        const std::vector<engine::Ref<BattleEnemy>> around = controller->enemy;
+        for (const engine::Ref<BattleEnemy>& ref : around) {
+            BattleEnemy* e = ref.get();
             if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
             const engine::Vector3 p = e->transform()->position();
             const engine::Vector3 out(p.x - at.x, 0.0f, p.z - at.z);

@@ -11,7 +11,7 @@
 #include "engine/math/quaternion.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
@@ -80,9 +80,9 @@ engine::Routine PlayerStatus::HeroSkin13() {
     if (heroSkinEffectObject) heroSkinEffectObject->SetActive(true);
     if (!controller) co_return;
     const engine::Vector3 at = transform()->position();
-    const std::vector<engine::Ref<EnemyStatus>> around = controller->enemy;
-    for (const engine::Ref<EnemyStatus>& ref : around) {
-        EnemyStatus* e = ref.get();
+    const std::vector<engine::Ref<BattleEnemy>> around = controller->enemy;
+    for (const engine::Ref<BattleEnemy>& ref : around) {
+        BattleEnemy* e = ref.get();
         if (!e || !e->living || !e->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 p = e->transform()->position();
         if (engine::Vector3::Distance(engine::Vector3(p.x, 0.0f, p.z), at) > 4.0f) continue;

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 
@@ -21,7 +21,7 @@ void PlayerSword::Update() {
 
 void PlayerSword::Check() {
     PlayerStatus* hero = PlayerStatus::instance;
-    std::vector<engine::Ref<EnemyStatus>>* list = hero_shot::RoomEnemies();
+    std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
     if (!hero || !list) return;
     // 1.
     enemyList = *list;
@@ -32,7 +32,7 @@ void PlayerSword::Check() {
     const float reach = hero->attackRange;
     for (size_t i = 0; i < enemyList.size(); ++i) {
         const int32_t idx = static_cast<int32_t>(i);
-        EnemyStatus* enemy = enemyList[i].get();
+        BattleEnemy* enemy = enemyList[i].get();
         // 2.
         if (std::find(checkIdx.begin(), checkIdx.end(), idx) != checkIdx.end()) continue;
         if (!enemy || !enemy->living || enemy->state == State::Jump ||

@@ -7,14 +7,14 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 
-class EnemyStatus;
+class BattleEnemy;
 
 // The swing hit test of the melee weapon model. The controller enables it from a swing's event to its
 // end event; while enabled it hurts every enemy in front of the hero within reach, each at most once per
 // swing (with random skill 69 every enemy within reach, whatever its bearing, at a lower factor).
 class PlayerSword : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<EnemyStatus>> enemyList;
+    std::vector<engine::Ref<BattleEnemy>> enemyList;
     engine::Vector3 calcPos;
     engine::Vector3 calcEnemyPos;
     std::vector<int32_t> checkIdx;

@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
@@ -31,10 +31,10 @@ bool FiveStars() {
     return hero && hero->heroStar >= 5;
 }
 
-std::vector<engine::Ref<EnemyStatus>> RoomEnemies() {
+std::vector<engine::Ref<BattleEnemy>> RoomEnemies() {
     GameManager* stage = GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
-    std::vector<engine::Ref<EnemyStatus>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
-    return list ? *list : std::vector<engine::Ref<EnemyStatus>>{};
+    std::vector<engine::Ref<BattleEnemy>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
+    return list ? *list : std::vector<engine::Ref<BattleEnemy>>{};
 }
 
 float Factor(float multiplier) {
@@ -57,7 +57,7 @@ void CriticalRule(bool& critical, float& bonus) {
 // Every eligible enemy of the room within radius of `at`, hit by `hit`.
 template <typename Hit>
 void HitArea(const engine::Vector3& at, float radius, Hit&& hit) {
-    for (const engine::Ref<EnemyStatus>& e : RoomEnemies()) {
+    for (const engine::Ref<BattleEnemy>& e : RoomEnemies()) {
         if (e && ultimate_damage::InArea(*e, at, radius)) hit(*e);
     }
 }
@@ -72,7 +72,7 @@ int32_t ultimate_damage::Damage() {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
 
-bool ultimate_damage::InArea(const EnemyStatus& enemy, const engine::Vector3& at, float radius) {
+bool ultimate_damage::InArea(const BattleEnemy& enemy, const engine::Vector3& at, float radius) {
     if (!enemy.gameObject()->activeInHierarchy() || !enemy.living || enemy.state == State::Jump) return false;
     const engine::Vector3 p = enemy.transform()->position();
     return (engine::Vector3(p.x, 0.0f, p.z) - at).magnitude() <= radius;
@@ -101,7 +101,7 @@ engine::Routine BowUltimate::Rain() {
     CriticalRule(critical, bonus);
     // 2, 3. Ten volleys, the first at once.
     for (int32_t count = 1; count <= 10; ++count) {
-        HitArea(transform()->position(), Radius(), [&](EnemyStatus& e) {
+        HitArea(transform()->position(), Radius(), [&](BattleEnemy& e) {
             e.Damaged(engine::Vector3::zero, Factor(0.5f), damage, 7, 0, critical, bonus);
         });
         co_await engine::WaitForSeconds(attackDelay);
@@ -135,7 +135,7 @@ void CrossbowUltimate::Update() {
 
 void CrossbowUltimate::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Enemy")) return;
-    EnemyStatus* enemy = hero_shot::EnemyOf(other);
+    BattleEnemy* enemy = hero_shot::EnemyOf(other);
     if (!enemy) return;
     bool critical = false;
     float bonus = 0.0f;
@@ -167,7 +167,7 @@ engine::Routine WandUltimate::Nova() {
     // 3, 4. Three pulses, each always critical, each first breaking a freeze already running.
     for (int32_t count = 1;; ++count) {
         if (SoundManager::instance) SoundManager::instance->PlayUltimate(4);
-        HitArea(transform()->position(), Radius(), [&](EnemyStatus& e) {
+        HitArea(transform()->position(), Radius(), [&](BattleEnemy& e) {
             e.SkillDamaged(engine::Vector3::zero, Factor(1.0f), damage, 2, 2, true);
         });
         if (count == 3) break;
@@ -195,7 +195,7 @@ engine::Routine MeteorUltimate::Meteor() {
     if (SoundManager::instance) SoundManager::instance->PlayUltimate(5);
     co_await engine::WaitForSeconds(attackDelay);
     // 2.
-    HitArea(transform()->position(), Radius(), [&](EnemyStatus& e) {
+    HitArea(transform()->position(), Radius(), [&](BattleEnemy& e) {
         e.Damaged(engine::Vector3::zero, Factor(6.0f), damage, 7, 0, false, 0.0f);
     });
     // 3.

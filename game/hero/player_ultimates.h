@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 
-class EnemyStatus;
+class BattleEnemy;
 
 namespace engine {
 class BoxCollider;
@@ -22,7 +22,7 @@ namespace ultimate_damage {
 int32_t Damage();
 // Whether an enemy is hit by an area pulse: active, alive, not jumping and within radius (ground
 // distance to the object's point).
-bool InArea(const EnemyStatus& enemy, const engine::Vector3& at, float radius);
+bool InArea(const BattleEnemy& enemy, const engine::Vector3& at, float radius);
 }  // namespace ultimate_damage
 
 // The arrow rain: ten volleys 0.25 s apart over the aimed point.

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
 #include "game/stage/ui_manager.h"
@@ -15,7 +15,7 @@ void Elemental::OnTriggerEnter(engine::Collider& other) {
     if (ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!hero || !hero->living) return;
-    if (EnemyStatus* enemy = hero_shot::EnemyOf(other))
+    if (BattleEnemy* enemy = hero_shot::EnemyOf(other))
         enemy->Damaged(engine::Vector3::zero, hero->elementalDamageFactor, hero->Damage, 2, elementalType + 1,
                        false, 0.0f);
 }

@@ -43,7 +43,7 @@
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/pending_run_result.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui/tower_stage_mode.h"
@@ -717,7 +717,7 @@ void GameManager::SetEliteEnemy() {
         }
     }
     if (all) {
-        for (const auto& enemy : room->enemyList) MakeElite(enemy.get());
+        for (const auto& enemy : room->enemyList) MakeElite(EnemyStatus::Of(enemy.get()));
         return;
     }
     MakeRandomElites(*room, count);
@@ -727,7 +727,7 @@ void GameManager::MakeRandomElites(const StageInfo& room, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         std::vector<EnemyStatus*> candidates;
         for (const auto& enemy : room.enemyList) {
-            if (enemy && CanBecomeElite(enemy.get())) candidates.push_back(enemy.get());
+            if (enemy && CanBecomeElite(EnemyStatus::Of(enemy.get()))) candidates.push_back(EnemyStatus::Of(enemy.get()));
         }
         if (candidates.empty()) return;
         MakeElite(candidates[static_cast<size_t>(
@@ -748,66 +748,8 @@ int32_t GameManager::GetSummonEnemyHp() {
 
 // ---- the room's enemies ----
 
-void GameManager::AddMonster(EnemyStatus* _enemy) {
-    StageInfo* room = currentStageInfo.get();
-    if (!room || !_enemy) return;
-    if (!room->AddEnemy(_enemy)) return;
-    if (_enemy->living) ++room->livingEnemyCount;
-    if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*_enemy);
-}
-
-std::vector<engine::Ref<EnemyStatus>>* GameManager::GetCurrentStageEnemyList() {
-    StageInfo* room = currentStageInfo.get();
-    if (!room) return nullptr;
-    for (size_t i = 0; i < room->enemyList.size(); ++i) {
-        if (room->enemyList[i]) room->enemyList[i]->enemyListIdx = static_cast<int32_t>(i);
-    }
-    return &room->enemyList;
-}
-
-int32_t GameManager::GetEnemyListIdx(const EnemyStatus* _target) const {
-    const StageInfo* room = currentStageInfo.get();
-    if (!room || !_target) return -1;
-    for (size_t i = 0; i < room->enemyList.size(); ++i) {
-        if (room->enemyList[i].get() == _target) return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-int32_t GameManager::GetMinDistanceEnemy(const EnemyStatus* _target) const {
-    const StageInfo* room = currentStageInfo.get();
-    if (!room || !_target) return -1;
-    const engine::Vector3 from = _target->transform()->position();
-    auto candidate = [&](const engine::Ref<EnemyStatus>& e) {
-        return e && e.get() != _target && e->living && e->gameObject()->activeInHierarchy();
-    };
-    int32_t best = -1;
-    float bestDistance = 100000000.0f;
-    for (size_t i = 0; i < room->enemyList.size(); ++i) {
-        const auto& e = room->enemyList[i];
-        if (!candidate(e)) continue;
-        const engine::Vector3 offset = e->transform()->position() - from;
-        const float distance = offset.sqrMagnitude();
-        engine::RaycastHit hit;
-        const engine::Vector3 direction = engine::Vector3(offset.x, 0.5f, offset.z).normalized();
-        if (engine::Physics::Raycast(from, direction, hit, 100.0f, 0x80300) && hit.collider &&
-            hit.collider->CompareTag("Enemy") && distance <= reflectDis && distance < bestDistance) {
-            best = static_cast<int32_t>(i);
-            bestDistance = distance;
-        }
-    }
-    if (best != -1) return best;
-    bestDistance = 1000000.0f;
-    for (size_t i = 0; i < room->enemyList.size(); ++i) {
-        const auto& e = room->enemyList[i];
-        if (!candidate(e)) continue;
-        const float distance = (e->transform()->position() - from).sqrMagnitude();
-        if (distance <= reflectDis && distance < bestDistance) {
-            best = static_cast<int32_t>(i);
-            bestDistance = distance;
-        }
-    }
-    return best;
+void GameManager::OnMonsterAdded(BattleEnemy& enemy) {
+    if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(static_cast<EnemyStatus&>(enemy));
 }
 
 void GameManager::UpdateSplitBossHpBar() {
@@ -1159,9 +1101,6 @@ void GameManager::SetTempAcquiredGoods(int32_t _idx, int32_t _value) {
     tempAcquiredGoods[static_cast<size_t>(_idx)] = _value;
 }
 
-void GameManager::AddTempGold(int32_t _value) {
-    tempAcquiredGoods[9] = ClampToInt(static_cast<int64_t>(tempAcquiredGoods[9]) + _value);
-}
 
 // ---- the hero's entry ----
 

@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/offers/roulette_box.h"
 #include "game/stage/run/map_decoration.h"
@@ -50,28 +51,15 @@ class RouletteBoxCollider;
 class StageInfo;
 class TopCatMerchantCollider;
 
-// The stage state of a run.
-enum class GameState : int32_t {
-    Loading = 0,
-    Ready = 1,
-    Start = 2,
-    Clear = 3,
-    MoveNextStage = 4,
-    End = 5,
-};
-
 // The stage-mode manager of a chapter run and the base of every other mode's manager: the run's state,
 // its rooms in the two arena halves, the room strip, the gates, the drops and the in-run levels. The
 // scene wires the arena's objects into it; a scene without the chapter arena (no `blankStagePrefab`)
 // leaves the building of the run to its mode's own manager and only reports ready when it starts.
-class GameManager : public engine::Behaviour {
+class GameManager : public BattleStage {
 public:
     const engine::Prefab* blankStagePrefab = nullptr;
     engine::Ref<StageInfo> tempStageInfo;
-    bool hasSaveData = false;
     engine::Ref<JoyStick> joystick;
-    int32_t chapterIdx = 0;
-    int32_t chapterDifficulty = 0;
     int32_t chapterStage = 0;
     std::array<engine::Ref<engine::GameObject>, 2> chapterMapArr;
     std::vector<const engine::Prefab*> chapterDecoArr;
@@ -85,9 +73,6 @@ public:
     std::vector<std::shared_ptr<engine::Material>> chapterMapGateStandMaterialArr;
     engine::Ref<engine::Renderer> templeMeshRenderer;
     std::vector<std::shared_ptr<engine::Material>> templeMaterialArr;
-    // The room number: 0 the empty start room, 1 to 20 in a chapter run.
-    int32_t currentStage = 0;
-    engine::Ref<StageInfo> currentStageInfo;
     engine::Ref<StageInfo> angelStageInfo;
     engine::Ref<FinalStageManager> finalStageManager;
     std::vector<engine::Ref<StageInfo>> stageInfos;
@@ -95,8 +80,6 @@ public:
     int32_t stageInfosIdx = 0;
     std::vector<int32_t> usedStageIdx;
     int32_t loadIdx = 0;
-    std::array<engine::Vector3, 2> startPos;
-    std::array<engine::Vector3, 2> mapPos;
     engine::Ref<engine::GameObject> stageUIPanel;
     std::array<engine::Ref<engine::Image>, 5> stageImages;
     std::array<engine::Ref<engine::Image>, 5> stageBackgroundImages;
@@ -113,15 +96,10 @@ public:
     std::array<engine::Ref<engine::Image>, 2> arrowImages;
     std::vector<std::shared_ptr<engine::Sprite>> arrowSprites;
     engine::Ref<FollowCam> mainCam;
-    const float reflectDis = 49.0f;
     engine::Ref<PlayerController> playerController;
-    std::vector<engine::Color> colors = std::vector<engine::Color>(8, engine::Color(1, 1, 1, 1));
     const engine::Prefab* expBall = nullptr;
-    int32_t expBallDropCount = 5;
     const engine::Prefab* healingBall = nullptr;
-    int32_t healingBallDropRate = 1;
     std::vector<engine::Ref<ExpBall>> expBalls;
-    int32_t expBallCount = 0;
     int32_t originCount = 0;
     std::vector<engine::Ref<HealingBall>> healingBalls;
     std::vector<engine::Ref<DropItemBox>> dropItemBoxes;
@@ -140,19 +118,14 @@ public:
     std::array<std::string, 8> mapPathArr{"Stage/Ch1/", "Stage/Ch2/", "Stage/Ch3/", "Stage/Ch4/",
                                           "Stage/Ch5/", "Stage/Ch6/", "Stage/Ch7/", "Stage/Ch8/"};
     engine::Vector3 mapSpawnPos{100.0f, 0.0f, 100.0f};
-    int32_t playerHitCount = 0;
     std::array<float, 5> stageDamageFactor{1.0f, 1.0f, 1.3f, 1.5f, 1.5f};
     std::array<float, 5> stageHpFactor{1.0f, 1.3f, 1.6f, 2.0f, 2.0f};
     std::array<float, 5> stageHellHpFactor{0.6f, 1.0f, 1.5f, 2.0f, 2.0f};
-    float stageStartTime = 0.0f;
     engine::Ref<engine::Button> exitButton;
     engine::Vector3 angelStagePos{0.0f, 0.3f, 72.5f};
-    float xSpeed = 1.0f;
     engine::Ref<EnemySpawnManager> enemySpawnManager;
     bool clearStage = false;
-    GameState gameState = GameState::Loading;
     engine::Ref<AngelCollider> angel;
-    bool isAngelStage = false;
     engine::Ref<DevilCollider> devil;
     engine::Ref<TopCatMerchantCollider> catMerchant;
     engine::Ref<RouletteBoxCollider> rouletteBox;
@@ -162,13 +135,11 @@ public:
     engine::Ref<engine::GameObject> playerSummonsEffet;
     engine::Ref<HpCanvasManager> hpCanvasManager;
     float currentTimeScale = 1.0f;
-    std::array<int32_t, 11> tempAcquiredGoods{};
     std::vector<int32_t> acquiredItemIdx;
     std::string acquiredItem;
     float itemDropPercent = 1.0f;
     std::array<int32_t, 13> requiredExp{0,    300,  1000, 2000, 2500,      2500,      2500,
                                         2500, 2500, 2500, 3000, 111111111, 1111111111};
-    int32_t killEnemyCount = 0;
     float oneSec = 1.0f;
     engine::CoroutineHandle container;
     std::vector<std::shared_ptr<engine::Sprite>> resurrectionCountImages;
@@ -181,7 +152,6 @@ public:
     bool canAcquire = true;
     engine::Ref<HeroConditionMsgManager> heroConditionMsgManager;
     engine::Ref<EnemyStatus> tempEnemy;
-    const engine::Prefab* eliteEffect = nullptr;
     int32_t tempCurrentStage = 0;
     bool canResetSkill = false;
     engine::Ref<engine::GameObject> recheckConnectPanel_ResetSkill;
@@ -192,7 +162,6 @@ public:
     engine::Ref<engine::GameObject> Overlap_Panel;
     engine::Ref<engine::GameObject> resurrection_Btn_Ads;
     engine::Ref<engine::GameObject> resurrectionBtn_Free;
-    bool isOption_focus = false;
     engine::Ref<engine::Button> rubyResurrectionButton;
     engine::Ref<engine::GameObject> ruby_need;
     bool isRevive = false;
@@ -215,8 +184,8 @@ public:
     engine::Ref<engine::GameObject> hero;
 
     // ---- overridable operations (slots 3 to 16; the creation and first-update steps are Awake and Start)
-    virtual void IsClearStage();
-    virtual void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue);
+    void IsClearStage() override;
+    void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) override;
     // The ball pool of the drops: the next ball not in use from `poolIdx` on, shown at `_pos` (`reused`
     // set), or else a new ball from the template about `_pos`, kept in the pool; nullptr when there is
     // no template or it holds no ball. The caller marks it used and gives it its value.
@@ -235,18 +204,18 @@ public:
     // as its parts. Gives the enemy that leads (a split's parent), or null when it has no status.
     static EnemyStatus* AddToRoom(StageInfo& room, engine::GameObject& enemy, int32_t enemyIdx,
                                   const engine::Vector3& at);
-    virtual void DropItem(const engine::Vector3& _pos);
+    void DropItem(const engine::Vector3& _pos) override;
     virtual void SetStageUI();
     virtual engine::Routine MoveToNextStageCoroutine();
     virtual void MoveToBossStage();
     virtual void OpenGate();
     virtual void SetEnemyStatusFactor();
-    virtual int32_t GetSummonEnemyDamage();
-    virtual int32_t GetSummonEnemyHp();
+    int32_t GetSummonEnemyDamage() override;
+    int32_t GetSummonEnemyHp() override;
     virtual void ExitChapter_Ready();
     virtual void ExitChapter_Server();
     virtual engine::Routine PlayerSpawnCoroutine();
-    virtual void OnRubyResurrectionPanel();
+    void OnRubyResurrectionPanel() override;
 
     // ---- shared operations ----
     void LoadHeroPrefab(bool _isSkin);
@@ -260,21 +229,16 @@ public:
     void SetEliteEnemy();
     void BUGOPENGATE();
     void SpawnPlayer();
-    void AddMonster(EnemyStatus* _enemy);
-    std::vector<engine::Ref<EnemyStatus>>* GetCurrentStageEnemyList();
-    int32_t GetEnemyListIdx(const EnemyStatus* _target) const;
-    int32_t GetMinDistanceEnemy(const EnemyStatus* _target) const;
-    void UpdateSplitBossHpBar();
-    void DropHeart(const engine::Vector3& _pos);
+    void UpdateSplitBossHpBar() override;
+    void DropHeart(const engine::Vector3& _pos) override;
     int32_t AcquireItem(int32_t _type, int32_t _value);
     void AcquireUserGoldAndExp(int32_t _gold, int32_t _exp);
-    void StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value);
+    void StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value) override;
     void MoveAcquiredItemSlotParent();
     void ResetExpBall();
     void PlayerLevelUp();
     int32_t GetTempAcquiredGoods(int32_t _idx) const;
     void SetTempAcquiredGoods(int32_t _idx, int32_t _value);
-    void AddTempGold(int32_t _value);
     int32_t GetTempCurrentStage() const { return tempCurrentStage; }
     void SetTempCurrentStage() { tempCurrentStage = currentStage; }
 
@@ -283,7 +247,7 @@ public:
     void Ads_End_Game();
     // Ends the run: the result panel opens, the run save is deleted, and after the connection check the
     // result is prepared and sent. A run ends once.
-    void EndGame(bool _isRuby);
+    void EndGame(bool _isRuby) override;
     // The revive offer's buttons: 0 ruby, 1 advertisement, 2 free.
     void TouchResurrectionButton(int32_t _type);
     // The ruby button shown again after a failed ruby request.
@@ -291,7 +255,7 @@ public:
     void RubyResurrection_Server();
     // Not enough rubies: the notice for three seconds, then the run ends.
     void Endgogo();
-    void PlayResurrectionEffect();
+    void PlayResurrectionEffect() override;
     void CheckConnect_Server();
     void TouchRecheckConnectButton();
     void TouchResendButton();
@@ -328,6 +292,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A summoned enemy's health bar.
+    void OnMonsterAdded(BattleEnemy& enemy) override;
 
     // Whether the scene wired the chapter arena (a chapter run); otherwise the mode's own manager builds
     // the run.

@@ -36,7 +36,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
 #include "game/stage/ui/side_story_mode.h"

@@ -17,7 +17,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/raid_skill_panel_manager.h"
 #include "game/stage/ui/side_story_mode.h"
 #include "game/stage/ui/tower_stage_mode.h"

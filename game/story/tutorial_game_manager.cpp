@@ -19,7 +19,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
@@ -545,7 +545,8 @@ engine::Routine TutorialGameManager::RoomChange() {
         if (TutorialPlayerController* hero = playerController.get()) {
             hero->transform()->SetPosition(start);
             hero->target = nullptr;
-            for (const engine::Ref<EnemyStatus>& enemy : room->enemyList) {
+            for (const engine::Ref<BattleEnemy>& listed : room->enemyList) {
+                EnemyStatus* enemy = EnemyStatus::Of(listed.get());
                 if (!enemy) continue;
                 hero->target = enemy;
                 enemy->SetTargetMark();

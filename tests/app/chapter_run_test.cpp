@@ -28,7 +28,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {

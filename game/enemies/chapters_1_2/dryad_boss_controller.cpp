@@ -9,7 +9,7 @@
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/dir_change_bullet.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 int32_t DryadBossController::RageDamage(int32_t damage) {
     return static_cast<int32_t>(static_cast<double>(damage) * 1.5);

@@ -33,7 +33,7 @@ public:
     engine::Vector3 spreadBulletSize{0.7f, 0.7f, 0.7f};
     std::vector<const engine::Prefab*> monsters;  // the first summon's template, then the second's
     int32_t summonCount = 0;
-    std::vector<engine::Ref<EnemyStatus>> summondEnemyList;
+    std::vector<engine::Ref<BattleEnemy>> summondEnemyList;
     bool useRageSkill = false;
     float rageTime = 5.0f;
     int32_t randomNum = 0;

@@ -13,7 +13,7 @@
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace roster {

@@ -5,7 +5,7 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/split.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 engine::Routine SlimeSplitStatus::DeadCoroutine() {
     StageInfo* room = stageInfo ? stageInfo.get() : roster::CurrentRoom();

@@ -6,7 +6,7 @@
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 void SplitBossStatus::Start() {
     if (enemyId == 14 && idx == 0 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(3, -1);

@@ -6,7 +6,7 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 engine::Routine SproutController::AttackCoroutine() {
     isAttackCoroutine = true;

@@ -11,7 +11,7 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 
 int32_t SummonerBossController::DrawAction(int32_t preRanNum, float u) {
     const bool excluded = preRanNum >= 0 && preRanNum <= 9;

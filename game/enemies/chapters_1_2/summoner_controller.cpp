@@ -8,7 +8,7 @@
 #include "game/enemies/chapters_1_2/slime_split_status.h"
 #include "game/enemies/framework/split.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 
 void SummonerController::Start() {
     // No start delay.

@@ -16,8 +16,8 @@
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/stage_info.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui_manager.h"
 
 namespace {

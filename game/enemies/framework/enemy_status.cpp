@@ -20,9 +20,9 @@
 #include "game/hero/player_status.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/combo_manager.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui/text_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -660,7 +660,7 @@ void EnemyStatus::ElectricityDamage(int32_t dmg) {
         return;
     }
     const engine::Vector3 at = transform()->position();
-    auto near = [&](const EnemyStatus* e) {
+    auto near = [&](const BattleEnemy* e) {
         return e && e->living && e->gameObject()->activeInHierarchy() &&
                engine::Vector3::Distance(e->transform()->position(), at) < elecDis;
     };
@@ -669,7 +669,7 @@ void EnemyStatus::ElectricityDamage(int32_t dmg) {
         if (near(e.get()) && ++count >= 2) break;
     }
     // The struck ones are taken first: the nested hits may end lives and change who is near.
-    std::vector<engine::Ref<EnemyStatus>> struck;
+    std::vector<engine::Ref<BattleEnemy>> struck;
     for (const auto& e : room->enemyList)
         if (near(e.get())) struck.push_back(e);
     for (const auto& e : struck) {

@@ -10,7 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/rendering/material_property_block.h"
-#include "game/enemies/framework/character_status.h"
+#include "game/battle_core/battle_enemy.h"
 
 namespace engine {
 class Collider;
@@ -26,36 +26,22 @@ class StageInfo;
 // hurts an enemy (Damaged), the enemy's timed status effects and markers, and its death with the drops.
 // The stage sets damage and health when the room is entered (or a summoner sets them), makes some enemies
 // elite and binds the health bar.
-class EnemyStatus : public CharacterStatus {
+class EnemyStatus : public BattleEnemy {
 public:
-    int32_t enemyId = 0;           // row of the enemy design tables
-    int32_t enemyType = 0;         // 0 ordinary, 1 boss, 2 member of a boss in several parts
     int32_t enemyAttackType = 0;   // 0 melee, 1 ranged
     int32_t enemyMoveType = 0;     // not read
     int32_t enemyPatternType = 0;  // 0 and 1 direct pattern, 2 and more random pattern
     bool isSimple = false;         // passed to the hero's damage intake on contact
-    bool isEncountEnemy = false;   // the gold goblin of the encounter room
-    int32_t spawnPos = -1;         // spawn slot given by the spawner
     float knockbackDis = 0.0f;     // push distance of a hit
     int32_t dashCount = 0;         // used by dashing enemies
     bool canHeadShot = true;       // a head shot is possible only until the first hit
     int32_t calcNum = 0;           // the damage of the hit being computed
     float randomNum = 0.0f;        // the last roll
-    bool isSplit = false;          // a child of a split enemy
-    bool canDropSplit = false;     // a split child that carries drops
-    bool isSummoned = false;
-    bool isElite = false;
     bool isRage = false;       // a boss's rage, used by boss controllers
     int32_t elementalDef = 0;  // the element an elite resists: 0 none, 1 fire, 2 ice, 3 poison, 4 electricity
-    float width = 0.5f;        // body radius added to the hero's reach tests
-    engine::Ref<HpBar> myHpBar;
-    int32_t hpBarIdx = -1;
-    int32_t enemyListIdx = -1;
     // The split enemy a child came from (unset for every other enemy).
     engine::Ref<EnemyStatus> splitParent;
     engine::Ref<EnemyController> enemyController;
-    // The room that lists this enemy.
-    engine::Ref<StageInfo> stageInfo;
 
     // Effect objects per element: 0 burn, 1 freeze, 2 poison, 3 shock.
     std::array<engine::Ref<engine::GameObject>, 4> elementalEffects;
@@ -92,7 +78,6 @@ public:
     float defaultOutLineWidth = 0.0f;
     engine::Color defaultOutLineColor;
     bool hasOutLine = false;
-    bool isInvincibility = false;      // untouchable boss phases: not targeted, outline not lit
     bool isTarget = false;             // the hero's current target
     bool isJumpTarget = false;         // the target of an armed jump attack
     bool isOnSkin22 = false;           // hero skin 22's mark
@@ -105,8 +90,8 @@ public:
     // 4 electricity), _isCri a critical forced by the caller and _criFactor extra critical chance in percent
     // points. Refused on a jumping or dead enemy, while a panel or the pause is open and after the hero's
     // death.
-    virtual void Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
-                         int32_t _elemental, bool _isCri, float _criFactor);
+    void Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
+                 int32_t _elemental, bool _isCri, float _criFactor) override;
     // The death: runs once; the drops and the room's clear test follow in DeadCoroutine.
     virtual void DeadEnemy();
     // The death sequence: the death animation, the drops, the kill count, the clear test.
@@ -114,7 +99,7 @@ public:
 
     // The ice nova's hit: an ice hit ends a running freeze so that it can freeze anew.
     void SkillDamaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
-                      int32_t _elemental, bool _isCri);
+                      int32_t _elemental, bool _isCri) override;
     // Starts one element's effect as if a hit of that element had landed (not the resisted element).
     void EnemyElementalDamaged(int32_t _elemental, int32_t _dmg);
     // Makes the enemy elite: shield on, 1.2 x size, a wider hit width, an elemental defence (none with 50
@@ -125,12 +110,12 @@ public:
     // Rolls a critical hit (never for elemental hits, ticks and lingering areas).
     bool isCritical(int32_t attackType, float criFactor);
     // Closes the lingering-area gate for magicBallRemainDelay seconds, when it is open.
-    void StartMagicBallRemainCoroutine();
+    void StartMagicBallRemainCoroutine() override;
     engine::Routine MagicBallRemainCoroutine();
+    // The enemy status behind a room's listed enemy (every enemy a room lists is one).
+    static EnemyStatus* Of(BattleEnemy* enemy) { return static_cast<EnemyStatus*>(enemy); }
+    static const EnemyStatus* Of(const BattleEnemy* enemy) { return static_cast<const EnemyStatus*>(enemy); }
     void SetHpBar(HpBar* bar, int32_t idx);
-    // Whether the kill of this enemy carries drops (a non-summoned enemy that is not a split child without
-    // drops).
-    bool CarriesDrops() const { return !isSummoned && (!isSplit || canDropSplit); }
     // The stage's name for the death.
     void Die() { DeadEnemy(); }
     // Hearts of a kill: two for a boss, else the stage's heart chance; in the tower modes only enemy 10000.
@@ -141,11 +126,11 @@ public:
 
     // ---- status effects ----
     // Element effects without a hit (ultimates, curved bullets); nothing in the raid.
-    void FireAttack(int32_t damage);
-    void IceAttack();
-    void PoisonAttack(int32_t damage);
+    void FireAttack(int32_t damage) override;
+    void IceAttack() override;
+    void PoisonAttack(int32_t damage) override;
     // The jump attack's slow of a normal enemy.
-    void Slow();
+    void Slow() override;
     void LockDebuff();
     void StunDebuff();
     // The electric chain around this enemy.
@@ -159,18 +144,18 @@ public:
     void SetEnemyAttackSpeed(float value);
 
     // ---- markers ----
-    void SetTargetMark();
-    void UnsetTargetMark();
-    void SetJumpTarget();
-    void UnsetJumpTarget();
+    void SetTargetMark() override;
+    void UnsetTargetMark() override;
+    void SetJumpTarget() override;
+    void UnsetJumpTarget() override;
     // idx 0 red (the hero's target), 1 yellow (a boss's wind-up), other values keep the colour.
     void SetOutLineEffect(int32_t idx);
     void ResetOutLineEffect();
     void PlayBuffEffect(int32_t type);
-    void OnHeroSkin22();
+    void OnHeroSkin22() override;
     void OffHeroSkin22();
-    void OnHero20ActiveEffect();
-    void OffHero20ActiveEffect();
+    void OnHero20ActiveEffect() override;
+    void OffHero20ActiveEffect() override;
     int32_t GetOriginDamage() const { return orignDamage; }
     void SetInvincibility(bool flag) { isInvincibility = flag; }
 

@@ -10,7 +10,7 @@
 #include "engine/physics/collider.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 using namespace enemy_projectile;
 

@@ -34,7 +34,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -474,7 +474,7 @@ void EventGameManager::MoveToBossStage_Event() {
     EnterRoom(*room);
     const size_t t = static_cast<size_t>(event_rules::BossEventTier(currentStage));
     if (!room->enemyList.empty() && room->enemyList[0]) {
-        EnemyStatus* boss = room->enemyList[0].get();
+        EnemyStatus* boss = EnemyStatus::Of(room->enemyList[0].get());
         boss->damage = bossBaseDamage[t];
         boss->maxHp = bossBaseHp[t];
         boss->currentHp = boss->maxHp;
@@ -513,7 +513,7 @@ void EventGameManager::SetBossStatusFactor() {
     StageInfo* room = currentStageInfo.get();
     const int32_t i = currentStage / 10 - 1;
     if (!room || room->enemyList.empty() || !room->enemyList[0] || i < 0 || i > 2) return;
-    EnemyStatus* boss = room->enemyList[0].get();
+    EnemyStatus* boss = EnemyStatus::Of(room->enemyList[0].get());
     boss->damage = bossBaseDamage[static_cast<size_t>(i)];
     boss->maxHp = bossBaseHp[static_cast<size_t>(i)];
     boss->currentHp = boss->maxHp;

@@ -14,7 +14,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/modes/event/event_game_manager.h"
 #include "game/stage/run/map_decoration.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 TopGameManager* TopGameManager::CurrentStraight() {
@@ -147,7 +147,7 @@ void TopGameManager::InstantiatePath(int32_t startStage) {
         // as its parent.
         std::vector<EnemyStatus*> heads;
         for (const auto& enemy : room->enemyList) {
-            if (enemy && !enemy->isSplit) heads.push_back(enemy.get());
+            if (enemy && !enemy->isSplit) heads.push_back(EnemyStatus::Of(enemy.get()));
         }
         int32_t count = EliteCount(first, static_cast<int32_t>(heads.size()));
         while (count-- > 0 && !heads.empty()) {

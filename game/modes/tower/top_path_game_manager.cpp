@@ -40,7 +40,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -395,7 +395,7 @@ void TopPathGameManager::PlaceBossRoom(StageInfo* room, int32_t statFloor) {
     if (playerController) playerController->FindTarget();
     if (mainCam && towerCamAreas[static_cast<size_t>(slot)])
         mainCam->SetCamArear_Top(towerCamAreas[static_cast<size_t>(slot)].get());
-    if (!room->enemyList.empty() && room->enemyList[0]) ApplyRow(room->enemyList[0].get(), statFloor, false);
+    if (!room->enemyList.empty() && room->enemyList[0]) ApplyRow(EnemyStatus::Of(room->enemyList[0].get()), statFloor, false);
     room->gameObject()->SetActive(true);
 }
 
@@ -413,7 +413,7 @@ void TopPathGameManager::SetEnemyStatusFactor() {
     StageInfo* room = currentStageInfo.get();
     if (!room) return;
     for (const auto& enemy : room->enemyList) {
-        if (enemy) ApplyRow(enemy.get(), currentStage, enemy->isSplit);
+        if (enemy) ApplyRow(EnemyStatus::Of(enemy.get()), currentStage, enemy->isSplit);
     }
 }
 
@@ -454,7 +454,7 @@ void TopPathGameManager::StartStage() {
         const int32_t shown =
             std::min<int32_t>(room->livingEnemyCount, static_cast<int32_t>(room->enemyList.size()));
         for (int32_t i = 0; i < shown; ++i) {
-            const EnemyStatus* enemy = room->enemyList[static_cast<size_t>(i)].get();
+            const EnemyStatus* enemy = EnemyStatus::Of(room->enemyList[static_cast<size_t>(i)].get());
             if (!enemy || enemy->spawnPos == -1) continue;
             if (auto* effect = At(enemySpawnEffects, enemy->spawnPos); effect && *effect) {
                 (*effect)->SetActive(false);

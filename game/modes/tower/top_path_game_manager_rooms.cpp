@@ -12,7 +12,7 @@
 #include "game/enemies/framework/split.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/modes/tower/top_path_game_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -243,7 +243,7 @@ void TopPathGameManager::SpawnEnemy(bool isEliteStage) {
     const int32_t b = pool[static_cast<size_t>(engine::Random::Range(0, size))];
     for (int32_t i = k; i < n; ++i) SetEnemyMap_21(b);
     if (isEliteStage) {
-        for (const auto& enemy : room->enemyList) MakeElite(enemy.get());
+        for (const auto& enemy : room->enemyList) MakeElite(EnemyStatus::Of(enemy.get()));
     }
 }
 

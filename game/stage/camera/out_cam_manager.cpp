@@ -4,7 +4,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 void OutCamManager::Start() {
     if (!mainCam && FollowCam::instance) mainCam = FollowCam::instance->mainCam;

@@ -11,7 +11,7 @@
 #include "game/enemies/framework/encount_enemy_status.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 GameManager* StageManager() {

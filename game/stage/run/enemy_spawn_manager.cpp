@@ -10,7 +10,7 @@
 #include "game/enemies/framework/split.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/objects/obstacle_info.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 int32_t EnemySpawnManager::TargetEnemyCount(int32_t stageIdx) {
     if (stageIdx <= 3) return 5;

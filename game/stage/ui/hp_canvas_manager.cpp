@@ -9,7 +9,7 @@
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 namespace {
 // Bars float this far above their owner's feet.
@@ -41,13 +41,13 @@ void HpCanvasManager::SetEnemyHpBar(StageInfo& stage) {
         if (!enemy) continue;
         while (pos < hpBars.size() && (!hpBars[pos] || hpBars[pos]->isUsing)) ++pos;
         if (pos < hpBars.size()) {
-            Give(*hpBars[pos], *enemy, static_cast<int32_t>(pos));
+            Give(*hpBars[pos], *EnemyStatus::Of(enemy.get()), static_cast<int32_t>(pos));
             ++pos;
             continue;
         }
         HpBar* bar = NewBar();
         pos = hpBars.size();
-        Give(*bar, *enemy, static_cast<int32_t>(hpBars.size() - 1));
+        Give(*bar, *EnemyStatus::Of(enemy.get()), static_cast<int32_t>(hpBars.size() - 1));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/resources.h"
 #include "engine/math/vector3.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 
 namespace engine {
 class Camera;

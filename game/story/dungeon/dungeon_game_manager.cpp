@@ -33,7 +33,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
@@ -570,7 +570,7 @@ void DungeonGameManager::BuildBossRoom() {
     }
     currentStageInfo = room;
     if (!room->enemyList.empty() && room->enemyList[0]) {
-        EnemyStatus* boss = room->enemyList[0].get();
+        EnemyStatus* boss = EnemyStatus::Of(room->enemyList[0].get());
         boss->damage = kEnemyDamage;
         boss->maxHp = kBossRoomHp;
         boss->currentHp = kBossRoomHp;
@@ -610,7 +610,7 @@ void DungeonGameManager::InstantiateStage(bool isElite) {
     tempStageInfo = room;
     SpawnEnemy();
     if (isElite) {
-        for (const auto& enemy : room->enemyList) MakeElite(enemy.get());
+        for (const auto& enemy : room->enemyList) MakeElite(EnemyStatus::Of(enemy.get()));
     }
     SetObstacles();
     room->livingEnemyCount = static_cast<int32_t>(room->enemyList.size());

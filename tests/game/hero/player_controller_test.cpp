@@ -69,7 +69,7 @@ TEST_P(SightTest, RangedAndMagicHeroesSkipAnEnemyBehindAWallButMeleeHeroesDoNot)
     AddWall(Vector3(0.0f, 1.0f, 4.0f), Vector3(3.0f, 2.0f, 0.4f));
     controller->FindTarget();
     EXPECT_EQ(controller->target.get(), c.expectNear ? hidden : seen) << "weapon " << c.weaponType;
-    EXPECT_TRUE(controller->target->isTarget);
+    EXPECT_TRUE(EnemyStatus::Of(controller->target.get())->isTarget);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, SightTest,

@@ -256,7 +256,7 @@ TEST_F(StageTest, RoomScalingRoundsEachProductHalfToEven) {
         StageInfo& stage =
             c.splitChild ? RoomWith(run, c.room, {false, true}) : RoomWith(run, c.room, {false});
         run.SetEnemyStatusFactor();
-        const EnemyStatus& e = *stage.enemyList.back();
+        const EnemyStatus& e = *EnemyStatus::Of(stage.enemyList.back().get());
         EXPECT_EQ(e.damage, c.damage) << "room " << c.room;
         EXPECT_EQ(e.maxHp, c.maxHp) << "room " << c.room;
         EXPECT_EQ(e.currentHp, e.maxHp);
@@ -297,7 +297,7 @@ TEST_F(StageTest, BossRoomHealthByStagePlace) {
         GameManager& run = LoadStage(c.chapter, c.stage, c.difficulty);
         run.LoadBossStage();
         ASSERT_TRUE(run.bossStageInfos[0]) << c.chapter << "/" << c.stage;
-        const EnemyStatus& boss = *run.bossStageInfos[0]->enemyList[0];
+        const EnemyStatus& boss = *EnemyStatus::Of(run.bossStageInfos[0]->enemyList[0].get());
         if (c.multiplier > 0) {
             EXPECT_EQ(boss.maxHp, c.multiplier * run.chapterInfo.monster_hp) << c.chapter << "/" << c.stage;
             EXPECT_EQ(boss.damage,
@@ -563,7 +563,7 @@ TEST_F(StageTest, LivingCountNeverFallsBelowZeroAndADeathCountsOnce) {
     GameManager& run = LoadStage();
     StageInfo& stage = RoomWith(run, 3, {false, false});
     run.gameState = GameState::Start;
-    EnemyStatus& first = *stage.enemyList[0];
+    EnemyStatus& first = *EnemyStatus::Of(stage.enemyList[0].get());
     first.Die();
     first.Die();
     first.Damaged(engine::Vector3::zero, 0, 100, 0, 0, false, 0);
@@ -575,7 +575,7 @@ TEST_F(StageTest, LivingCountNeverFallsBelowZeroAndADeathCountsOnce) {
     // The count says 0 but the second enemy lives: the room waits for it.
     run.IsClearStage();
     EXPECT_NE(run.gameState, GameState::Clear);
-    stage.enemyList[1]->Die();
+    EnemyStatus::Of(stage.enemyList[1].get())->Die();
     // The death sequence counts the kill and tests the clear after the death animation's time.
     StepSeconds(0.4f);
     EXPECT_EQ(run.gameState, GameState::Clear);
@@ -592,7 +592,7 @@ TEST_F(StageTest, SummonedEnemyMidRoomKeepsTheRoomOpenUntilItDies) {
     EXPECT_EQ(stage.livingEnemyCount, 2);
     EXPECT_EQ(stage.enemyList.size(), 2u);
     EXPECT_EQ(run.GetEnemyListIdx(summoned), 1);
-    stage.enemyList[0]->Die();
+    EnemyStatus::Of(stage.enemyList[0].get())->Die();
     StepSeconds(0.4f);
     EXPECT_NE(run.gameState, GameState::Clear);
     const size_t balls = run.expBalls.size();
@@ -664,7 +664,7 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
         run.currentStage = 19;
         ASSERT_TRUE(PassGate());
         UIManager& ui = *UIManager::instance;
-        const EnemyStatus& boss = *run.currentStageInfo->enemyList[0];
+        const EnemyStatus& boss = *EnemyStatus::Of(run.currentStageInfo->enemyList[0].get());
         EXPECT_TRUE(ui.isBossHpBarShown);
         EXPECT_EQ(ui.bossHpBarMax, boss.maxHp);
         EXPECT_FALSE(ui.isPlayerLevelUIShown);

@@ -21,7 +21,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/run/enemy_spawn_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -117,7 +117,7 @@ protected:
             EnemyStatus* target = nullptr;
             for (const auto& e : game->currentStageInfo->enemyList) {
                 if (e && e->living && e->gameObject()->activeInHierarchy()) {
-                    target = e.get();
+                    target = EnemyStatus::Of(e.get());
                     break;
                 }
             }

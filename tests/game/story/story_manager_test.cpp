@@ -28,7 +28,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_manager.h"
 #include "tests/support/engine_test.h"

@@ -24,7 +24,7 @@
 #include "game/hero/player_arrow.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_magic_ball.h"

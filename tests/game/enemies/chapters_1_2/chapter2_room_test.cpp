@@ -86,7 +86,7 @@ TEST_F(Chapter2RoomTest, EveryMemberSpawnsFightsAndDiesInARoom) {
         for (const auto& e : room.enemyList) {
             ASSERT_TRUE(e);
             EXPECT_EQ(e->enemyId, m.id);
-            EXPECT_TRUE(m.is(e->enemyController.get()));
+            EXPECT_TRUE(m.is(EnemyStatus::Of(e.get())->enemyController.get()));
         }
         EXPECT_EQ(room.livingEnemyCount, static_cast<int32_t>(room.enemyList.size()));
         PlayerStatus* hero = PlayerStatus::instance;
@@ -133,7 +133,7 @@ TEST_F(Chapter2RoomTest, EveryBossFightsInItsRoomAndItsDeathClearsIt) {
         ASSERT_EQ(game->currentStage, 20);
         StageInfo& room = *game->currentStageInfo;
         ASSERT_FALSE(room.enemyList.empty());
-        EnemyStatus* boss = room.enemyList[0].get();
+        EnemyStatus* boss = EnemyStatus::Of(room.enemyList[0].get());
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->enemyType, 1);
         ASSERT_TRUE(b.is(boss->enemyController.get()));

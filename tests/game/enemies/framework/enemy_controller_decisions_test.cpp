@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/hero/hero_passive_areas.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 

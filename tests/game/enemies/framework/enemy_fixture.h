@@ -15,7 +15,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/support/engine_test.h"

@@ -6,7 +6,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/rendering/shader.h"
 #include "engine/ui/image.h"
 #include "game/enemies/framework/enemy_status.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 
 namespace {

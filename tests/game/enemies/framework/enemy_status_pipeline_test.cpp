@@ -5,7 +5,7 @@
 
 #include "game/enemies/framework/enemy_status.h"
 #include "game/stage/camera/follow_cam.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 

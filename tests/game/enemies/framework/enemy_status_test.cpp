@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "game/enemies/framework/split.h"
 #include "game/hero/player_status.h"
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 #include "tests/support/engine_test.h"
 
 namespace {

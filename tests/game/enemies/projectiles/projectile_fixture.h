@@ -17,7 +17,7 @@
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "tests/support/engine_test.h"
 
 namespace projectile_test {

@@ -103,7 +103,7 @@ TEST_F(EventStageTest, EnemyAndBossStatsFollowTheRoomsSection) {
         run.currentStage = 10 * (i + 1);
         run.currentStageInfo = run.bossStageInfos[static_cast<size_t>(i)];
         run.SetBossStatusFactor();
-        const EnemyStatus* boss = run.bossStageInfos[static_cast<size_t>(i)]->enemyList[0].get();
+        const EnemyStatus* boss = EnemyStatus::Of(run.bossStageInfos[static_cast<size_t>(i)]->enemyList[0].get());
         EXPECT_EQ(boss->damage, bossDamage[i]);
         EXPECT_EQ(boss->maxHp, bossHp[i]);
     }
@@ -129,7 +129,7 @@ TEST_F(EventStageTest, HighDifficultiesMakeElitesByRoom) {
         for (const auto& enemy : room->enemyList) {
             if (!enemy->isSplit) ++groups;
             const EnemyStatus* owner =
-                enemy->isSplit && enemy->splitParent ? enemy->splitParent.get() : enemy.get();
+                enemy->isSplit && EnemyStatus::Of(enemy.get())->splitParent ? EnemyStatus::Of(enemy.get())->splitParent.get() : EnemyStatus::Of(enemy.get());
             if (owner->isElite) elite.insert(owner);
         }
         EXPECT_EQ(static_cast<int32_t>(elite.size()), std::min(c.elites, groups)) << c.room;
@@ -150,7 +150,7 @@ TEST_F(EventStageTest, BossEventTiersAndItsTenthBoss) {
         ASSERT_TRUE(PassEventGate()) << r;
         ASSERT_EQ(run.currentStage, r);
         EXPECT_EQ(run.bossStageInfos.size(), static_cast<size_t>(3 + r)) << "one more room loaded ahead";
-        const EnemyStatus* boss = run.currentStageInfo->enemyList[0].get();
+        const EnemyStatus* boss = EnemyStatus::Of(run.currentStageInfo->enemyList[0].get());
         EXPECT_EQ(boss->damage, tierDamage[event_rules::BossEventTier(r)]) << r;
         EXPECT_EQ(run.chapterIdx, event_rules::ChapterOfBoss(run.bossIdx[static_cast<size_t>(r - 1)])) << r;
         if (r == 3) break;

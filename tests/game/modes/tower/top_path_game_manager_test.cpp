@@ -25,7 +25,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/pickups/exp_ball.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -199,7 +199,7 @@ TEST_F(TopPathRunTest, AHeadlessClimbReachesTheFirstBossAndSendsTheResult) {
     ASSERT_EQ(game->currentStage, 10);
     ASSERT_EQ(game->currentStageInfo.get(), game->bossStageInfos[0].get());
     ASSERT_FALSE(game->currentStageInfo->enemyList.empty());
-    const EnemyStatus* boss = game->currentStageInfo->enemyList[0].get();
+    const EnemyStatus* boss = EnemyStatus::Of(game->currentStageInfo->enemyList[0].get());
     EXPECT_EQ(boss->damage, data->topEnemyInfo.at(10).enemyDamage);
     EXPECT_EQ(boss->maxHp, data->topEnemyInfo.at(10).enemyHp);
     ClearFloor();

@@ -19,7 +19,7 @@
 #include "game/stage/objects/hazard_contact.h"
 #include "game/stage/objects/snow_trap.h"
 #include "game/stage/objects/trap_block.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 

@@ -89,7 +89,7 @@ TEST_F(EnemySpawnTest, SplitEnemyAddsThreeEntriesToTheRoom) {
     EXPECT_FALSE(stage.enemyList[0]->isSplit);
     EXPECT_TRUE(stage.enemyList[1]->isSplit);
     EXPECT_TRUE(stage.enemyList[2]->isSplit);
-    EXPECT_EQ(stage.enemyList[1]->splitParent.get(), stage.enemyList[0].get());
+    EXPECT_EQ(EnemyStatus::Of(stage.enemyList[1].get())->splitParent.get(), stage.enemyList[0].get());
 }
 
 TEST_F(EnemySpawnTest, StageWithFewerKindsThanDrawsStillFillsItsRooms) {

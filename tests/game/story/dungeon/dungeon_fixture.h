@@ -24,7 +24,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
 #include "tests/support/engine_test.h"

@@ -165,7 +165,7 @@ TEST_F(PigBossTest, TheSummonRegistersTwoPigsAndBarsItselfForFifteenSeconds) {
     boss->SummonEnemy();
     ASSERT_EQ(room->enemyList.size(), before + 2);
     for (size_t i = before; i < room->enemyList.size(); ++i) {
-        const EnemyStatus* pig = room->enemyList[i].get();
+        const EnemyStatus* pig = EnemyStatus::Of(room->enemyList[i].get());
         EXPECT_TRUE(pig->isSummoned);
         EXPECT_EQ(pig->damage, 500);
         EXPECT_EQ(pig->maxHp, 3000);

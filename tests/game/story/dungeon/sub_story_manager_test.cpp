@@ -9,7 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_status.h"
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/stage/ui/hp_bar.h"
+#include "game/battle_core/hp_bar.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "game/stage/run/stage_info.h"
+#include "game/battle_core/stage_info.h"
 
 #include <algorithm>
 
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 
-bool StageInfo::AddEnemy(EnemyStatus* enemy) {
+bool StageInfo::AddEnemy(BattleEnemy* enemy) {
     if (!enemy) return false;
     for (const auto& listed : enemyList) {
         if (listed.get() == enemy) return false;
@@ -14,11 +14,11 @@ bool StageInfo::AddEnemy(EnemyStatus* enemy) {
     return true;
 }
 
-void StageInfo::OnEnemyDeath(EnemyStatus& enemy) {
+void StageInfo::OnEnemyDeath(BattleEnemy& enemy) {
     livingEnemyCount = std::max(0, livingEnemyCount - 1);
 }
 
 bool StageInfo::HasLivingEnemy() const {
     return std::any_of(enemyList.begin(), enemyList.end(),
-                       [](const engine::Ref<EnemyStatus>& e) { return e && e->living; });
+                       [](const engine::Ref<BattleEnemy>& e) { return e && e->living; });
 }
