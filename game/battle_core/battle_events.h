@@ -24,10 +24,11 @@ enum class CameraShake : int32_t {
 // and these do nothing (the game's "if it exists" checks).
 struct BattleEvents {
     // ---- asked of the HUD ----
-    // A panel covers the stage or the pause panel is open: the battle holds still and takes no hits.
-    inline static Hook<bool()> paused;
-    // A boss's entry waits while its story runs or a panel covers the stage.
-    inline static Hook<bool()> bossEntryHeld;
+    // A panel covers the stage; the pause panel is open. Either holds the battle still (Paused()).
+    inline static Hook<bool()> panelOpen;
+    inline static Hook<bool()> pausePanelOpen;
+    // A boss's story holds the battle until it ends.
+    inline static Hook<bool()> storyHoldsBoss;
     // The HUD's canvas, where the hero's passive display is made.
     inline static Hook<engine::RectTransform*()> hudCanvas;
     // The level-up skill choice is on screen.
@@ -60,8 +61,8 @@ struct BattleEvents {
     // A camera shake.
     inline static Hook<void(CameraShake)> cameraShake;
 
-    // Whether the battle holds still (see `paused`).
-    static bool Paused() { return paused(); }
+    // A panel over the stage or the pause panel: the battle holds still and takes no hits.
+    static bool Paused() { return panelOpen() || pausePanelOpen(); }
     // Whether a stage HUD is up at all.
-    static bool HudShown() { return paused.IsSet(); }
+    static bool HudShown() { return panelOpen.IsSet(); }
 };

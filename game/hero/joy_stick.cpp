@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
@@ -19,7 +20,6 @@
 #include "game/hero/ultimate_joystick.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 JoyStick* JoyStick::instance = nullptr;
 
@@ -51,8 +51,7 @@ bool RoomHasLivingEnemy() {
 }
 
 bool PanelOpen() {
-    const UIManager* ui = UIManager::instance;
-    return ui && (ui->OnUIPanel || ui->isOnPausePanel);
+    return BattleEvents::Paused();
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -273,7 +272,7 @@ void JoyStick::Update() {
                 if (ultimateImage) ultimateImage->color = kGrey;
             } else {
                 if (pressImage) pressImage->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
-                if (UIManager::instance) UIManager::instance->SetUltimateWarningText();
+                BattleEvents::ultimateWarning();
             }
         }
     }

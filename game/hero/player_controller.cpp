@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
@@ -23,7 +24,6 @@
 #include "game/hero/ultimate_joystick.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ GameState StageState() {
 }
 
 bool InterfaceHolds() {
-    const UIManager* ui = UIManager::instance;
-    return ui && (ui->OnUIPanel || ui->isOnPausePanel || ui->isStoryBossStop);
+    return BattleEvents::Paused() || BattleEvents::storyHoldsBoss();
 }
 
 bool ServerFlag(size_t index) {
@@ -430,7 +429,7 @@ void PlayerController::TryAttack() {
     PlayerAnimControl();
     StopCoroutine(jump_);
     jump_ = StartCoroutine(JumpAttackSequence());
-    if (UIManager::instance) UIManager::instance->OffDashButton();
+    BattleEvents::dashButton(false);
 }
 
 void PlayerController::UpdatePlayerAttackSpeed() {
@@ -522,7 +521,7 @@ void PlayerController::EndJumpAttack() {
     if (joyStick) {
         // The release that launched the jump is not taken as a flick dash.
         joyStick->canDash = false;
-        if (!joyStick->isOneHand && UIManager::instance) UIManager::instance->OnDashButton();
+        if (!joyStick->isOneHand) BattleEvents::dashButton(true);
     }
     if (playerStatus) playerStatus->canJumpAttackElec = true;
 }
@@ -586,7 +585,7 @@ void PlayerController::DeadPlayer() {
     PlayDeathAni();
     OffElemental();
     if (playerUltimate) playerUltimate->SetActive(false);
-    if (UIManager::instance) UIManager::instance->OffDashButton();
+    BattleEvents::dashButton(false);
     StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
     // A dead raid hero's shooter fires no more.
@@ -600,7 +599,7 @@ void PlayerController::RaidDeadPlayer() {
     if (ultimateStick) ultimateStick->EndDrag();
     OffElemental();
     if (playerUltimate) playerUltimate->SetActive(false);
-    if (UIManager::instance) UIManager::instance->OffDashButton();
+    BattleEvents::dashButton(false);
 }
 
 void PlayerController::PlayResurrectionAni(bool playAnimation) {
@@ -629,7 +628,7 @@ void PlayerController::ResetPlayerFlag() {
     if (isOnHeroActive) StopHeroActive();
     if (joyStick) joyStick->EndDrag();
     if (ultimateStick) ultimateStick->EndDrag();
-    if (joyStick && !joyStick->isOneHand && UIManager::instance) UIManager::instance->OnDashButton();
+    if (joyStick && !joyStick->isOneHand) BattleEvents::dashButton(true);
     for (const auto& mark : aimingMarks) {
         if (mark) mark->SetActive(false);
     }

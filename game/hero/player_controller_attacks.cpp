@@ -11,6 +11,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -24,11 +25,9 @@
 #include "game/hero/player_magic_ball_split.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
-#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -616,7 +615,7 @@ engine::Routine PlayerController::JumpAttackSequence() {
         hit->Damaged(push, 1.0f, playerStatus->Damage, 1, 0, false, 0.0f);
     }
     // 4.
-    if (FollowCam* camera = FollowCam::instance) camera->JumpAttackShake();
+    BattleEvents::cameraShake(CameraShake::JumpAttack);
     if (HasSkill(42) && engine::Random::Range(0, 100) <= 49) JumpAttackInvincibilitySkill();
     JumpAttackEffect(transform()->position() + flight * 2.0f);
     if (HasSkill(41)) LandingSlashes();

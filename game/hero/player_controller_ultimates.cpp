@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
@@ -27,8 +28,6 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/ui/hero_condition_msg_manager.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -221,7 +220,7 @@ void PlayerController::UseUltimate() {
     // 2.
     engine::Time::SetTimeScale(0.1f);
     useUltimate = true;
-    if (UIManager::instance) UIManager::instance->OffDashButton();
+    BattleEvents::dashButton(false);
     // 3.
     if (joyStick && !joyStick->isOneHand && joyStick->isDrag && playerStatus->state == State::Move) {
         playerStatus->state = State::Idle;
@@ -239,8 +238,7 @@ void PlayerController::UseUltimate() {
         aim_ = StartCoroutine(DirectionAimingSequence());
     // 5.
     if (SoundManager::instance) SoundManager::instance->PlayUltimateReady();
-    if (GameManager* stage = Stage(); stage && stage->heroConditionMsgManager)
-        stage->heroConditionMsgManager->PlayUltimateTrySound();
+    BattleEvents::ultimateTried();
 }
 
 engine::Routine PlayerController::PointAimingSequence() {
@@ -322,7 +320,7 @@ engine::Routine PlayerController::DirectionAimingSequence() {
 void PlayerController::StartUltimate() {
     if (!playerStatus) return;
     // 1.
-    if (UIManager::instance) UIManager::instance->PlayUltimateUIAni();
+    BattleEvents::ultimateReleased();
     // 2. By weapon type, back at full speed.
     engine::Time::SetTimeScale(1.0f);
     if (playerStatus->living && animator) animator->SetTrigger("Ultimate");
@@ -424,7 +422,7 @@ void PlayerController::EndOfUltimate() {
         playerStatus->state = State::Idle;
         PlayerAnimControl();
     }
-    if (joyStick && !joyStick->isOneHand && UIManager::instance) UIManager::instance->OnDashButton();
+    if (joyStick && !joyStick->isOneHand) BattleEvents::dashButton(true);
 }
 
 void PlayerController::SwordUltimateAttack() {

@@ -14,6 +14,7 @@
 #include "engine/rendering/material_property_block.h"
 #include "engine/rendering/renderer.h"
 #include "engine/storage/player_prefs.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/battle_hooks.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
@@ -32,10 +33,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui/combo_manager.h"
-#include "game/stage/ui/text_manager.h"
 #include "game/stage/ui/tower_stage_mode.h"
-#include "game/stage/ui_manager.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
 
@@ -171,10 +169,9 @@ void PlayerStatus::Start() {
         case 12:
             if (HeroSkin() == 25 && heroSkinEffectObject)
                 heroSkin25Passive = heroSkinEffectObject->GetComponent<HeroSkin25Passive>();
-            if (heroPassivePrefab && UIManager::instance && UIManager::instance->hudCanvesRT) {
+            if (engine::RectTransform* hud = BattleEvents::hudCanvas(); heroPassivePrefab && hud) {
                 if (heroPassiveEffects.size() < 2) heroPassiveEffects.resize(2);
-                engine::GameObject* overlay =
-                    engine::Instantiate(*heroPassivePrefab, UIManager::instance->hudCanvesRT.get());
+                engine::GameObject* overlay = engine::Instantiate(*heroPassivePrefab, hud);
                 if (overlay) overlay->SetActive(false);
                 heroPassiveEffects[1] = overlay;
             }
@@ -196,11 +193,10 @@ void PlayerStatus::Start() {
             OnHeroPassive14(true);
             break;
         case 16:
-            if (heroPassivePrefab && UIManager::instance && UIManager::instance->hudCanvesRT) {
+            if (engine::RectTransform* hud = BattleEvents::hudCanvas(); heroPassivePrefab && hud) {
                 if (heroPassiveEffects.empty()) heroPassiveEffects.resize(1);
                 if (!heroPassiveEffects[0]) {
-                    heroPassiveEffects[0] =
-                        engine::Instantiate(*heroPassivePrefab, UIManager::instance->hudCanvesRT.get());
+                    heroPassiveEffects[0] = engine::Instantiate(*heroPassivePrefab, hud);
                 }
             }
             break;
@@ -593,8 +589,7 @@ int32_t PlayerStatus::CalcDecreaseDamage(int32_t enemyType, int32_t enemyAttackT
 void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple,
                            bool isSlow_, bool isPercent) {
     // 1. Hits that do not count at all.
-    const UIManager* ui = UIManager::instance;
-    if (ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
+    if (BattleEvents::Paused()) return;
     if (!living) return;
     GameManager* stage = Stage();
     if (!stage || stage->gameState != GameState::Start) return;
@@ -624,7 +619,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         if (hero == 1 && skin == 8 && enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
         if (hero == 19 && enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < (HeroStars() >= 2 ? 30.0f : 20.0f)) {
-            if (TextManager* text = TextManager::instance) text->SetNormalText(transform()->position(), 0, 7);
+            BattleEvents::heroText(transform()->position(), 0, 7);
             if (SoundManager::instance) SoundManager::instance->PlayHero19Passive();
             return;
         }
@@ -662,9 +657,8 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         hitEffect->SetActive(false);
         hitEffect->SetActive(true);
     }
-    if (TextManager* text = TextManager::instance)
-        text->SetDamageText(transform()->position(), calcVal, 1, false);
-    if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
+    BattleEvents::heroDamageText(transform()->position(), calcVal);
+    BattleEvents::comboBroken();
     // 12. Follow-ups of skills and passives.
     if (HasSkill(*this, 12)) RageSkill();
     if (CurrentHero() == 3) SetEffectHeroPassive3();

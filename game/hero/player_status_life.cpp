@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/enemies/framework/enemy_status.h"
@@ -19,7 +20,6 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/ui/text_manager.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ void PlayerStatus::IncreasePlayerCurrentHp(int32_t value) {
     if (Hero() == 3) SetEffectHeroPassive3();
     if (WeaponType() == 2) AxePassive();
     // 6. The text shows what was asked for, even when the cap healed less.
-    if (TextManager* text = TextManager::instance)
-        text->SetNormalText(transform()->position(), value, kHealText);
+    BattleEvents::heroText(transform()->position(), value, kHealText);
 }
 
 engine::Routine PlayerStatus::HealEffectSequence() {
@@ -264,8 +263,7 @@ void PlayerStatus::Resurrection(bool isRuby) {
     if (controller) controller->ResetPlayerFlag();
     StartResurrectionInvincibility();
     // 8.
-    if (TextManager* text = TextManager::instance)
-        text->SetNormalText(transform()->position(), 0, kResurrectionText);
+    BattleEvents::heroText(transform()->position(), 0, kResurrectionText);
     // 9. The cycles the death stopped.
     if (isRuby && Learned(*this, 11)) StartInvincibilityCoroutine();
     // 10.

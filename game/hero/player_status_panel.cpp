@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -167,11 +167,11 @@ void PlayerStatusPanel::SetLine(int32_t line) {
 void PlayerStatusPanel::OpenPanel() {
     SetLine(0);
     for (textIdx = 1; textIdx < static_cast<int32_t>(kLineCount); ++textIdx) SetLine(textIdx);
-    if (UIManager* ui = UIManager::instance) ui->canEscapeInput = false;
+    BattleEvents::escapeInput(false);
     gameObject()->SetActive(true);
 }
 
 void PlayerStatusPanel::OffPanel() {
-    if (UIManager* ui = UIManager::instance) ui->canEscapeInput = true;
+    BattleEvents::escapeInput(true);
     gameObject()->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/battle_core/battle_enemy.h"
@@ -28,7 +29,6 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/info_slot_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -348,7 +348,7 @@ engine::Routine PlayerStatus::Hero12LastStand() {
     }
     // 2. Five counted seconds.
     while (hero12DeathCount > 0 && !canResurrectionHero12Passive) {
-        if (UIManager* ui = UIManager::instance) ui->PlayPlayerDamagedEffect(0);
+        BattleEvents::heroHurtFlash(0);
         co_await engine::WaitForSeconds(hero12PassiveTime);
         if (CycleCounts()) {
             --hero12DeathCount;

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/hero/player_controller.h"
@@ -13,7 +14,6 @@
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/ui/text_manager.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ void PlayerStatus::ChangeMaxHpBySkill(int32_t percent, bool isLoad) {
     SetPlayerMaxHp(isLoad);
     if (isLoad) return;
     const int32_t change = myMaxHp - before;
-    if (TextManager* text = TextManager::instance; text && change != 0)
-        text->SetNormalText(transform()->position(), change > 0 ? change : -change,
-                            change > 0 ? kMaxHpGainText : kMaxHpLossText);
+    if (change != 0)
+        BattleEvents::heroText(transform()->position(), change > 0 ? change : -change,
+                               change > 0 ? kMaxHpGainText : kMaxHpLossText);
 }
 
 // ---- rage (random skill 12) ----

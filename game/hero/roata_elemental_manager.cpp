@@ -4,15 +4,14 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "game/battle_core/battle_events.h"
 #include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
-#include "game/stage/ui_manager.h"
 
 void Elemental::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Enemy")) return;
-    const UIManager* ui = UIManager::instance;
-    if (ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
+    if (BattleEvents::Paused()) return;
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!hero || !hero->living) return;
     if (BattleEnemy* enemy = hero_shot::EnemyOf(other))

@@ -4,10 +4,10 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/battle_events.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/ui_manager.h"
 
 void SkillButton::SetSkill(int32_t _idx) {
     skillIdx = _idx;
@@ -33,9 +33,8 @@ void SkillButton::TouchSkillButton() {
     skills->EndSelect();
     if (SoundManager::instance) SoundManager::instance->PlaySkillSelect();
     skills->SelectSkill(idx, false);
-    if (UIManager::instance) UIManager::instance->OffSkillSelectPanel(idx);
+    BattleEvents::skillChosen(idx);
     // A choice that opened at once after this one (the extra first pick) keeps its new offers.
-    if (!UIManager::instance || !UIManager::instance->SkillSelectPanel ||
-        !UIManager::instance->SkillSelectPanel->activeSelf())
+    if (!BattleEvents::skillChoiceShown())
         skills->selectedRandomSkillIdx = {-1, -1, -1};
 }

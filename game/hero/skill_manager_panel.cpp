@@ -5,10 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/battle_events.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/ui_manager.h"
 
 void SkillManager::SetButtons() {
     for (size_t i = 0; i < skillButtons.size(); ++i) {
@@ -20,7 +20,7 @@ void SkillManager::EndSelect() {
     for (const auto& button : skillButtons) {
         if (button) button->canSelect = false;
     }
-    if (UIManager::instance) UIManager::instance->OffSkillResetButton();
+    BattleEvents::skillResetHidden();
 }
 
 void SkillManager::EndAni() {

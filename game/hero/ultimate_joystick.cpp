@@ -4,13 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle_core/battle_events.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void UltimateJoystick::Update() {
                 SetColour(buttonUltimateImage, kGrey);
             } else {
                 SetColour(pressImage, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-                if (UIManager::instance) UIManager::instance->SetUltimateWarningText();
+                BattleEvents::ultimateWarning();
             }
         }
     }

@@ -13,12 +13,15 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/scenes/stage_mode_hooks.h"
 #include "game/modes/raid_game_manager.h"
+#include "game/stage/battle_hud.h"
 #include "game/stage/ui_manager.h"
 
 GameModeManager* GameModeManager::instance = nullptr;
 
 void GameModeManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    BattleStage::current.Set(this, [this]() -> BattleStage* { return gameManager.get(); });
+    battle_hud::Install(this);
     StageModeHooks::gameMode.Set(this, [this]() -> std::optional<GameMode> { return gameMode; });
     StageModeHooks::chapterIdx.Set(this, [this]() -> std::optional<int32_t> {
         if (!gameManager) return std::nullopt;
@@ -60,6 +63,8 @@ void GameModeManager::Awake() {
 
 void GameModeManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    BattleStage::current.Clear(this);
+    battle_hud::Uninstall(this);
     StageModeHooks::gameMode.Clear(this);
     StageModeHooks::chapterIdx.Clear(this);
     StageModeHooks::modeManager.Clear(this);

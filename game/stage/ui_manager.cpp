@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/options/option_manager.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/components/stage_interface_hooks.h"
@@ -82,6 +83,28 @@ void UIManager::Awake() {
     SceneFlowHooks::survivalArrival.Set(this, [this] { OnStoryPanel_Survival(0); });
     StageInterfaceHooks::playShown.Set(this, [this] { return !OnUIPanel && !isOnPausePanel; });
     StageInterfaceHooks::openStoryPanel.Set(this, [this](int32_t idx) { OnStoryPanel(idx); });
+    BattleEvents::panelOpen.Set(this, [this] { return OnUIPanel; });
+    BattleEvents::pausePanelOpen.Set(this, [this] { return isOnPausePanel; });
+    BattleEvents::storyHoldsBoss.Set(this, [this] { return isStoryBossStop; });
+    BattleEvents::hudCanvas.Set(this, [this] { return hudCanvesRT.get(); });
+    BattleEvents::skillChoiceShown.Set(this, [this] { return SkillSelectPanel && SkillSelectPanel->activeSelf(); });
+    BattleEvents::heroHurtFlash.Set(this, [this](int32_t kind) { PlayPlayerDamagedEffect(kind); });
+    BattleEvents::bossAppeared.Set(this, [this] { PlayBossAppearEffect(); });
+    BattleEvents::bossFell.Set(this, [this] {
+        OffBossHpBar();
+        OnPlayerLevelUI();
+    });
+    BattleEvents::dashButton.Set(this, [this](bool shown) {
+        if (shown)
+            OnDashButton();
+        else
+            OffDashButton();
+    });
+    BattleEvents::ultimateWarning.Set(this, [this] { SetUltimateWarningText(); });
+    BattleEvents::ultimateReleased.Set(this, [this] { PlayUltimateUIAni(); });
+    BattleEvents::skillChosen.Set(this, [this](int32_t idx) { OffSkillSelectPanel(idx); });
+    BattleEvents::skillResetHidden.Set(this, [this] { OffSkillResetButton(); });
+    BattleEvents::escapeInput.Set(this, [this](bool allowed) { canEscapeInput = allowed; });
 
     // Creation: the hero's controller, the run's counter and the flags as a scene starts.
     if (!playerCtrl) {
@@ -99,6 +122,19 @@ void UIManager::OnDestroy() {
     SceneFlowHooks::survivalArrival.Clear(this);
     StageInterfaceHooks::playShown.Clear(this);
     StageInterfaceHooks::openStoryPanel.Clear(this);
+    for (auto* hook : {&BattleEvents::panelOpen, &BattleEvents::pausePanelOpen, &BattleEvents::storyHoldsBoss,
+                       &BattleEvents::skillChoiceShown})
+        hook->Clear(this);
+    BattleEvents::hudCanvas.Clear(this);
+    BattleEvents::heroHurtFlash.Clear(this);
+    BattleEvents::bossAppeared.Clear(this);
+    BattleEvents::bossFell.Clear(this);
+    BattleEvents::dashButton.Clear(this);
+    BattleEvents::ultimateWarning.Clear(this);
+    BattleEvents::ultimateReleased.Clear(this);
+    BattleEvents::skillChosen.Clear(this);
+    BattleEvents::skillResetHidden.Clear(this);
+    BattleEvents::escapeInput.Clear(this);
 }
 
 void UIManager::Update() {

@@ -8,6 +8,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/battle_core/battle_events.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/trail_maker.h"
@@ -34,7 +35,7 @@ void BatBossController::Update() {
 void BatBossController::FixedUpdate() {
     if (!enemyStatus || !enemyStatus->living || !rigidbody) return;
     rigidbody->velocity = engine::Vector3::zero;
-    if (!UIManager::instance) return;
+    if (!BattleEvents::HudShown()) return;
     if (!Moving() || enemyStatus->state != CharacterState::Attack || !enemyStatus->isDash) return;
     const float dt = engine::Time::fixedDeltaTime();
     rigidbody->MovePosition(rigidbody->position() + dashDir * (dashSpeed * dt));

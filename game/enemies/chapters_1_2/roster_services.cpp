@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
+#include "game/battle_core/battle_events.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -39,7 +40,7 @@ int32_t Difficulty() {
 }
 
 bool StageHalted() {
-    if (const UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) return true;
+    if (BattleEvents::Paused()) return true;
     const GameManager* game = Stage();
     return game && (game->gameState == GameState::MoveNextStage || game->gameState == GameState::End);
 }
@@ -112,7 +113,7 @@ void SettleExperienceShare(const EnemyStatus& node) {
 
 void CameraShake() {
     GameManager* game = Stage();
-    if (game && game->mainCam) game->mainCam->EnemyAttackShake();
+    BattleEvents::cameraShake(CameraShake::EnemyAttack);
 }
 
 const engine::Prefab* LoadTemplate(std::string_view path, std::string_view fallback) {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -46,7 +47,7 @@ void EncountEnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t 
     (void)_criFactor;
     const int32_t code = _playerAttackType;
     if (state == CharacterState::Jump || !living) return;
-    if (UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
+    if (BattleEvents::Paused()) return;
     if (const PlayerStatus* hero = PlayerStatus::instance; hero && !hero->living) return;
     if (code == 6) {
         if (!canDamagedBallRemain) return;

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
@@ -118,7 +119,7 @@ engine::Routine EnemyController::AttackCoroutine() {
 
 void EnemyController::MoveToPlayer() {
     if (!navMeshAgent || !navMeshAgent->enabled() || !navMeshAgent->updatePosition || !enemyStatus) return;
-    if (UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) {
+    if (BattleEvents::Paused()) {
         StopMoveToPlayer();
         return;
     }
@@ -396,8 +397,7 @@ void EnemyController::Update() {
 
     // Held while a panel is open and while the stage moves on or ends.
     GameManager* game = StageManager();
-    const UIManager* ui = UIManager::instance;
-    if ((ui && (ui->OnUIPanel || ui->isOnPausePanel)) ||
+    if (BattleEvents::Paused() ||
         (game && (game->gameState == GameState::MoveNextStage || game->gameState == GameState::End))) {
         if (isMoveToPlayer) StopMoveToPlayer();
         return;
@@ -498,9 +498,9 @@ void EnemyController::BossStartDelay() {
 
 engine::Routine EnemyController::BossStartDelayCoroutine() {
     if (enemyStatus) enemyStatus->isWait = true;
-    while (UIManager::instance && (UIManager::instance->isStoryBossStop || UIManager::instance->OnUIPanel))
+    while (BattleEvents::storyHoldsBoss() || BattleEvents::panelOpen())
         co_await engine::NextFrame{};
-    if (UIManager* ui = UIManager::instance) ui->PlayBossAppearEffect();
+    BattleEvents::bossAppeared();
     co_await engine::WaitForSeconds{1.0f};
     if (enemyStatus) enemyStatus->isWait = false;
 }

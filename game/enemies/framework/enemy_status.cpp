@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
+#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/enemies/framework/enemy_controller.h"
@@ -143,7 +144,7 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
     // 1. Refusals: nothing at all happens to a jumping or dead enemy, under a panel or after the hero's
     // death.
     if (state == CharacterState::Jump || !living) return;
-    if (UIManager* ui = UIManager::instance; ui && (ui->OnUIPanel || ui->isOnPausePanel)) return;
+    if (BattleEvents::Paused()) return;
     PlayerStatus* hero = PlayerStatus::instance;
     if (hero && !hero->living) return;
     GameManager* game = Game();
@@ -169,10 +170,17 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         hero->HeadShotRate >= 1) {
         randomNum = engine::Random::Range(0.0f, 100.0f);
         if (randomNum < static_cast<float>(hero->HeadShotRate)) {
-            if (game && game->mainCam) game->mainCam->shake_head_shot();
+            BattleEvents::cameraShake(CameraShake::HeadShot);
             currentHp = 0;
             DeadEnemy();
-            if (TextManager* text = TextManager::instance) text->SetHeadShotText(at);
+            Hit hit;
+            hit.kind = Hit::Kind::HeadShot;
+            hit.at = at;
+            hit.attackCode = code;
+            hit.element = _elemental;
+            hit.killed = true;
+            hit.enemyType = enemyType;
+            ReportHit(hit);
             return;
         }
     }
@@ -234,7 +242,7 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         if (SkillLevel(hero, 18) > 0 && hero->attackCount18 < 4) critical = true;
     }
     if (critical) {
-        if (game && game->mainCam) game->mainCam->shake_cri();
+        BattleEvents::cameraShake(CameraShake::Critical);
         const int64_t criticalDamage = hero ? hero->CriticalDamage : 100;
         num = Saturate(num) * criticalDamage / 100;
     }
@@ -261,18 +269,19 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         currentHp = left < 0 ? 0 : static_cast<int32_t>(left);
     }
 
-    // 16. Combo.
-    if (code == 0 || code == 1 || code == 7) {
-        if (ComboManager* combo = ComboManager::instance) combo->AddCombo();
-    }
-
-    // 17. The floating number.
-    if (TextManager* text = TextManager::instance) {
-        const int32_t colour = (code == 2 || code == 3) ? _elemental + 1 : 0;
-        if (who.idx == 16 && inAura)
-            text->SetDamageText2(at, dealt, colour, critical);
-        else
-            text->SetDamageText(at, dealt, colour, critical);
+    // 16 and 17. What the hit did, for the HUD: the combo, the floating number and the boss bars.
+    {
+        Hit hit;
+        hit.at = at;
+        hit.attackCode = code;
+        hit.element = _elemental;
+        hit.dealt = dealt;
+        hit.critical = critical;
+        hit.killed = !(isElite && hasShield) && currentHp == 0;
+        hit.inAura = who.idx == 16 && inAura;
+        hit.enemyType = enemyType;
+        hit.hpAfter = currentHp;
+        ReportHit(hit);
     }
 
     // 18. Status effects; an elite never gets the effect of the element it resists.
@@ -300,12 +309,8 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         }
     }
 
-    // 19. Hit-point display: bosses move the stage's bars, a normal enemy its own.
-    if (enemyType == 1) {
-        if (UIManager* ui = UIManager::instance) ui->UpdateBossHpBar(currentHp);
-    } else if (enemyType == 2) {
-        if (game) game->UpdateSplitBossHpBar();
-    } else if (myHpBar) {
+    // 19. Hit-point display: a normal enemy moves its own bar (the HUD moved the bosses').
+    if (enemyType != 1 && enemyType != 2 && myHpBar) {
         if (isElite && hasShield)
             myHpBar->UpdateHpBar(
                 maxShield > 0 ? static_cast<float>(currentShield) / static_cast<float>(maxShield) : 0.0f,
@@ -325,7 +330,15 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
         const double threshold = enemyType == 0 ? (twoStars ? 0.2 : 0.15) : (twoStars ? 0.1 : 0.08);
         if (static_cast<double>(currentHp) / static_cast<double>(maxHp) <= threshold) {
             if (hero) hero->HeroPassvie13(at, enemyType != 0);
-            if (TextManager* text = TextManager::instance) text->SetDamageText(at, 9999999, 6, false);
+            Hit hit;
+            hit.kind = Hit::Kind::Execution;
+            hit.at = at;
+            hit.attackCode = code;
+            hit.element = _elemental;
+            hit.dealt = 9999999;
+            hit.killed = true;
+            hit.enemyType = enemyType;
+            ReportHit(hit);
             DeadEnemy();
             return;
         }
@@ -340,6 +353,11 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
 
     // 24. Death.
     if (currentHp < 1) DeadEnemy();
+}
+
+void EnemyStatus::ReportHit(const Hit& hit) {
+    lastHit = hit;
+    BattleEvents::enemyHit(hit);
 }
 
 void EnemyStatus::SkillDamaged(const engine::Vector3& _dir, float _a, int32_t _dmg, int32_t _playerAttackType,
@@ -422,10 +440,7 @@ void EnemyStatus::DeadEnemy() {
         enemyController->navMeshAgent->updateRotation = false;
     }
     if (enemyType == 1) {
-        if (UIManager* ui = UIManager::instance) {
-            ui->OffBossHpBar();
-            ui->OnPlayerLevelUI();
-        }
+        BattleEvents::bossFell();
     } else if (enemyType == 0 && myHpBar) {
         myHpBar->ResetHpBar();
         myHpBar = nullptr;

@@ -116,6 +116,8 @@ public:
     static EnemyStatus* Of(BattleEnemy* enemy) { return static_cast<EnemyStatus*>(enemy); }
     static const EnemyStatus* Of(const BattleEnemy* enemy) { return static_cast<const EnemyStatus*>(enemy); }
     void SetHpBar(HpBar* bar, int32_t idx);
+    // Keeps what a hit did and tells the HUD.
+    void ReportHit(const Hit& hit);
     // The stage's name for the death.
     void Die() { DeadEnemy(); }
     // Hearts of a kill: two for a boss, else the stage's heart chance; in the tower modes only enemy 10000.
