@@ -79,13 +79,20 @@ void EnemySpawnManager::InitEnemy(StageInfo& _tempStageInfo) {
         }
         for (int32_t y = 0; y < 5; ++y) {
             switch (spawnEnemyCntLineArr[y]) {
-                case 1:
-                    SetEnemyMap_21(DrawKindOfRoom(), y, engine::Random::Range(0, 5));
+                // The kind is drawn before the column: C++ leaves the order of a call's arguments open,
+                // so the draws are sequenced here (the same seed must give the same room everywhere).
+                case 1: {
+                    const int32_t kind = DrawKindOfRoom();
+                    SetEnemyMap_21(kind, y, engine::Random::Range(0, 5));
                     break;
-                case 2:
-                    SetEnemyMap_21(DrawKindOfRoom(), y, engine::Random::Range(0, 2));
-                    SetEnemyMap_21(DrawKindOfRoom(), y, engine::Random::Range(3, 5));
+                }
+                case 2: {
+                    const int32_t left = DrawKindOfRoom();
+                    SetEnemyMap_21(left, y, engine::Random::Range(0, 2));
+                    const int32_t right = DrawKindOfRoom();
+                    SetEnemyMap_21(right, y, engine::Random::Range(3, 5));
                     break;
+                }
                 case 3:
                     SetEnemyMap_21(DrawKindOfRoom(), y, 0);
                     SetEnemyMap_21(DrawKindOfRoom(), y, 2);
