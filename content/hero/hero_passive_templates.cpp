@@ -18,15 +18,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/effect_timers.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/hero_skin_objects.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_landing_effects.h"
 #include "game/hero/player_status.h"
+#include "game/hero/projectile_move.h"
 #include "game/hero/skill_buff_effect.h"
-#include "game/stage/effects/effect_timers.h"
-#include "game/stage/effects/projectile_move.h"
 
 namespace content::hero {
 

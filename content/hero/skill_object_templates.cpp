@@ -6,11 +6,11 @@
 #include "engine/core/resources.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "game/enemies/projectiles/rotator.h"
+#include "game/battle_core/rotator.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_skill_objects.h"
 #include "game/hero/roata_elemental_manager.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/info_slot_manager.h"
 
 namespace content::hero {
 
@@ -111,8 +111,9 @@ SkillManager* BuildSkillManager(InfoSlotManager* statusRow) {
     skills->elemental = BuildRing("Elementals", false);
     skills->elementalsword = BuildRing("Swords", true);
     skills->infoSlotManager =
-        statusRow ? statusRow
-                  : GameObject::Create("InfoSlotManager", holder->transform())->AddComponent<InfoSlotManager>();
+        statusRow
+            ? statusRow
+            : GameObject::Create("InfoSlotManager", holder->transform())->AddComponent<InfoSlotManager>();
     holder->SetActive(true);
     return skills;
 }

@@ -18,12 +18,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "game/account/record/player_info.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/skill_manager.h"
 #include "game/modes/event/event_game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/info_slot_manager.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/story_manager.h"
 

@@ -58,6 +58,8 @@ struct BattleEvents {
     inline static Hook<void(int32_t idx)> skillChosen;
     inline static Hook<void()> skillResetHidden;
     inline static Hook<void(bool allowed)> escapeInput;
+    // The hero's experience bar: its experience and what the level needs.
+    inline static Hook<void(int32_t current, int32_t required)> expBar;
     // A camera shake.
     inline static Hook<void(CameraShake)> cameraShake;
 

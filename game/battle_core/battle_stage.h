@@ -12,8 +12,10 @@
 #include "game/battle_core/game_state.h"
 #include "game/battle_core/stage_info.h"
 #include "game/foundation/hooks/hook.h"
+#include "game/foundation/scenes/stage_mode_hooks.h"
 
 class BattleEnemy;
+class OriginalPlayerInfo;
 
 // The run and room state that the battle reads, and what the battle asks of the run: the room's enemies,
 // the drops a kill releases, the room's clear test and the end of the run. The stage-mode managers derive
@@ -23,6 +25,10 @@ public:
     // The stage scene's current mode manager (the mode holder sets this); null outside a stage.
     inline static Hook<BattleStage*()> current;
     static BattleStage* Current() { return current(); }
+    // The running mode, Normal outside a stage.
+    static GameMode Mode() { return StageModeHooks::gameMode().value_or(GameMode::Normal); }
+    // The battle stat snapshot of the stage scene (the mode holder's), null when it has none.
+    inline static Hook<OriginalPlayerInfo*()> statSnapshot;
 
     GameState gameState = GameState::Loading;
     bool hasSaveData = false;
@@ -48,6 +54,9 @@ public:
     bool isOption_focus = false;
     // The run's goods: scroll kinds 0 to 8, gold (9) and experience (10).
     std::array<int32_t, 11> tempAcquiredGoods{};
+    // The experience each in-run level needs.
+    std::array<int32_t, 13> requiredExp{0,    300,  1000, 2000, 2500,      2500,      2500,
+                                        2500, 2500, 2500, 3000, 111111111, 1111111111};
     const engine::Prefab* eliteEffect = nullptr;
 
     // ---- the room ----

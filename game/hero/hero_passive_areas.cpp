@@ -5,9 +5,9 @@
 #include "engine/rendering/particle_system.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/info_slot_manager.h"
 
 namespace {
 

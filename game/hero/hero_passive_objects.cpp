@@ -15,14 +15,14 @@
 #include "engine/physics/rigidbody.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/effect_timers.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/object_pool.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
-#include "game/stage/effects/effect_timers.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool TwoStarsOf(int32_t heroIdx) {
 }
 
 GameState StageState() {
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     return stage ? stage->gameState : GameState::Loading;
 }
 

@@ -16,12 +16,12 @@
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/trail_renderer.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/object_pool.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ bool Eligible(const BattleEnemy* e) {
 }
 
 bool RoomChanges() {
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     return stage && stage->gameState == GameState::MoveNextStage;
 }
 
 bool RoomRuns() {
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     return stage && stage->gameState == GameState::Start;
 }
 
@@ -68,7 +68,7 @@ void HeroSkin21PassiveBullet::Init(int32_t dmg) {
 
 void HeroSkin21PassiveBullet::Update() {
     if (!isUsed) return;
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     if (stage && stage->gameState == GameState::MoveNextStage) {
         ReturnBullet();
         return;

@@ -12,14 +12,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/ultimate_joystick.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 JoyStick* JoyStick::instance = nullptr;
 
@@ -36,8 +36,8 @@ const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 
 GameState StageState() {
-    const GameModeManager* modes = GameModeManager::instance;
-    return modes && modes->gameManager ? modes->gameManager->gameState : GameState::Loading;
+    const BattleStage* stage = BattleStage::Current();
+    return stage ? stage->gameState : GameState::Loading;
 }
 
 bool HeroDead() {
@@ -45,8 +45,7 @@ bool HeroDead() {
 }
 
 bool RoomHasLivingEnemy() {
-    const GameModeManager* modes = GameModeManager::instance;
-    const GameManager* stage = modes ? modes->gameManager.get() : nullptr;
+    const BattleStage* stage = BattleStage::Current();
     return stage && stage->currentStageInfo && stage->currentStageInfo->livingEnemyCount > 0;
 }
 

@@ -9,8 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
 
 using hero_shot::SkillLevel;
 
@@ -96,7 +96,7 @@ void PlayerArrow::OnEnemyContact(BattleEnemy* enemy) {
         if (!wasLast) {
             targetList.clear();
             bool found = false;
-            GameManager* stage = hero_shot::Stage();
+            BattleStage* stage = hero_shot::Stage();
             std::vector<engine::Ref<BattleEnemy>>* list = hero_shot::RoomEnemies();
             if (living > 1 && stage && list) {
                 const int32_t next = stage->GetMinDistanceEnemy(enemy);

@@ -11,10 +11,12 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/particle_system.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
@@ -22,19 +24,17 @@
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
 #include "game/hero/ultimate_joystick.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
 using State = CharacterStatus::CharacterState;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 GameState StageState() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     return stage ? stage->gameState : GameState::Loading;
 }
 
@@ -320,8 +320,8 @@ void PlayerController::FixedUpdate() {
 }
 
 void PlayerController::CheckRoomBounds() {
-    if (GameModeManager::CurrentMode() != GameMode::Normal) return;
-    GameManager* stage = Stage();
+    if (BattleStage::Mode() != GameMode::Normal) return;
+    BattleStage* stage = Stage();
     if (!stage || !stage->currentStageInfo || !playerStatus->living || !gameObject()->activeInHierarchy())
         return;
     // The box is 15 units wide and 25.5 deep (21 for the small room), bounds included, around the
@@ -360,7 +360,7 @@ void PlayerController::LookAtTarget() {
 }
 
 void PlayerController::FindTarget() {
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     std::vector<engine::Ref<BattleEnemy>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
     if (!list || !stage->currentStageInfo || stage->currentStageInfo->livingEnemyCount <= 0) return;
     enemy = *list;
@@ -589,8 +589,7 @@ void PlayerController::DeadPlayer() {
     StopHeroSkin4();
     if (isOnHeroActive) StopHeroActive();
     // A dead raid hero's shooter fires no more.
-    if (GameModeManager::CurrentMode() == GameMode::Raid && hero19Passive)
-        hero19Passive->gameObject()->SetActive(false);
+    if (BattleStage::Mode() == GameMode::Raid && hero19Passive) hero19Passive->gameObject()->SetActive(false);
 }
 
 void PlayerController::RaidDeadPlayer() {

@@ -11,24 +11,24 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/hero_skin_objects.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
-#include "game/stage/info_slot_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
 using State = CharacterStatus::CharacterState;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 InfoSlotManager* Slots() {
@@ -42,7 +42,7 @@ bool Eligible(const BattleEnemy* e) {
 // The living enemies of the current room (none without a room).
 std::vector<BattleEnemy*> LivingInRoom() {
     std::vector<BattleEnemy*> living;
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (!stage || !stage->currentStageInfo) return living;
     for (const engine::Ref<BattleEnemy>& ref : stage->currentStageInfo->enemyList) {
         if (ref && ref->living) living.push_back(ref.get());
@@ -51,7 +51,7 @@ std::vector<BattleEnemy*> LivingInRoom() {
 }
 
 bool StrikesMayFall() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     return stage && stage->gameState == GameState::Start && stage->currentStageInfo;
 }
 
@@ -267,7 +267,7 @@ engine::Routine PlayerController::HeroActive19() {
 void PlayerController::StartHeroActive20() {
     if (CurrentHero() != 20 || !CanStartActive()) return;
     playerStatus->SetCurrentUltimateCount(1, false);
-    if (InGameSaveManager* saves = InGameSaveManager::instance) saves->SaveUltimateCount();
+    if (RunSave* saves = RunSave::Current()) saves->SaveUltimateCount();
     playerStatus->SetHeroEffect(1, true);
     BeginActive(20);
     playerStatus->UseHeroActive20();
@@ -423,7 +423,7 @@ void PlayerController::OnHeroActive20Debuff() {
 }
 
 void PlayerController::OffHeroActive20Debuff() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (!stage || !stage->currentStageInfo) return;
     for (const engine::Ref<BattleEnemy>& ref : stage->currentStageInfo->enemyList) {
         if (ref) ref->OffHero20ActiveEffect();
@@ -505,7 +505,7 @@ void PlayerController::StopHeroSkin4() {
 }
 
 void PlayerController::HeroSkin21() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (!stage || stage->gameState != GameState::Start || !stage->currentStageInfo) return;
     if (LivingInRoom().empty()) return;
     if (!heroSkin21Effect) {

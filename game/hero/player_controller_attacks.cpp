@@ -11,9 +11,11 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/rendering/particle_system.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/joy_stick.h"
@@ -25,9 +27,6 @@
 #include "game/hero/player_magic_ball_split.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_sword.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -41,8 +40,8 @@ constexpr int32_t kJumpBlockLayers = (1 << 4) | (1 << 9) | (1 << 19);
 // The longest a jump attack waits for its animation's end event after the flight.
 constexpr float kJumpEndLimit = 1.0f;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 void PlayAttackSound() {
@@ -297,7 +296,7 @@ void PlayerController::SetMagicAttackPos() {
     if (target) targetPos = target->transform()->position();
     // Skill 66: a second ball at the enemy nearest to the hero other than the target.
     isMultiyTarget = false;
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     if (HasSkill(66) && stage && stage->currentStageInfo && stage->currentStageInfo->livingEnemyCount > 1 &&
         target) {
         isMultiyTarget = false;

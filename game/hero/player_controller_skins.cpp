@@ -10,15 +10,15 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/hero/hero_skin_objects.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_skill_objects.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/info_slot_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void PlayerController::UpdateHeroSkin12(float dt) {
 // ---- skin 3 (hero 9) ----
 
 void PlayerController::UpdateHeroSkin3() {
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     if (!stage || !stage->currentStageInfo || !playerStatus) return;
     engine::GameObject* glow = playerStatus->heroSkinEffectObject.get();
     if (!glow) return;

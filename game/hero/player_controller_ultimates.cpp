@@ -12,10 +12,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
 #include "game/foundation/services/vibrate_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
@@ -25,9 +27,6 @@
 #include "game/hero/player_status.h"
 #include "game/hero/player_ultimates.h"
 #include "game/hero/ultimate_joystick.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ constexpr float kDashEndLimit = 1.0f;
 // The longest an aim is held (in unscaled seconds) before it is taken as released.
 constexpr float kAimLimit = 30.0f;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 const userHeroInfo* CurrentHeroInfo() {
@@ -227,7 +226,7 @@ void PlayerController::UseUltimate() {
         PlayerAnimControl();
     }
     // 4.
-    if (GameManager* stage = Stage()) {
+    if (BattleStage* stage = Stage()) {
         if (std::vector<engine::Ref<BattleEnemy>>* list = stage->GetCurrentStageEnemyList()) enemy = *list;
     }
     StopCoroutine(aim_);
@@ -354,7 +353,7 @@ void PlayerController::StartUltimate() {
     // 3. Charges.
     playerStatus->SetCurrentUltimateCount(HasSkill(73) ? -2 : -1, true);
     if (playerStatus->myHpBar) playerStatus->myHpBar->UpdatePlayerUltimateBar();
-    if (InGameSaveManager::instance) InGameSaveManager::instance->SaveUltimateCount();
+    if (RunSave* saves = RunSave::Current()) saves->SaveUltimateCount();
     // 4, 5.
     playerStatus->StartUltimateInvincibilityCoroutine();
     Vibrate();
@@ -373,7 +372,7 @@ void PlayerController::StartUltimate() {
             if (engine::Random::Range(0.0f, 1.0f) < 0.1f) {
                 playerStatus->SetCurrentUltimateCount(1, true);
                 if (playerStatus->myHpBar) playerStatus->myHpBar->UpdatePlayerUltimateBar();
-                if (InGameSaveManager::instance) InGameSaveManager::instance->SaveUltimateCount();
+                if (RunSave* saves = RunSave::Current()) saves->SaveUltimateCount();
             }
             break;
         case 4:

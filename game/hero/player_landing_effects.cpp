@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
-#include "game/stage/effects/projectile_move.h"
+#include "game/hero/projectile_move.h"
 
 void SlashManager::SetSlashPos() {
     isUsed = true;

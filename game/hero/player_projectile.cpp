@@ -9,10 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
-#include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
+#include "game/hero/player_status.h"
 
 namespace hero_shot {
 
@@ -36,17 +35,17 @@ int32_t CurrentSkin() {
     return hero ? hero->heroSkin : -1;
 }
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 std::vector<engine::Ref<BattleEnemy>>* RoomEnemies() {
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     return stage ? stage->GetCurrentStageEnemyList() : nullptr;
 }
 
 int32_t LivingEnemies() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     return stage && stage->currentStageInfo ? stage->currentStageInfo->livingEnemyCount : 0;
 }
 

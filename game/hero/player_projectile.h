@@ -14,7 +14,7 @@ class Rigidbody;
 }  // namespace engine
 
 class BattleEnemy;
-class GameManager;
+class BattleStage;
 
 // What the hero's shots read of the run: the random skills taken, the weapon and hero, the room's
 // enemies. Each answers the neutral value when the hero, the record or the stage is absent.
@@ -25,7 +25,7 @@ int32_t SkillLevel(int32_t id);
 int32_t WeaponType();
 int32_t CurrentHero();
 int32_t CurrentSkin();
-GameManager* Stage();
+BattleStage* Stage();
 // The current room's enemy list, or null outside a room.
 std::vector<engine::Ref<BattleEnemy>>* RoomEnemies();
 // The current room's living count (0 without a room).

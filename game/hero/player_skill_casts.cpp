@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_skill_objects.h"

@@ -11,17 +11,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
 
 namespace {
 
 using State = CharacterStatus::CharacterState;
 
 bool MovingToNextRoom() {
-    const GameManager* stage = hero_shot::Stage();
+    const BattleStage* stage = hero_shot::Stage();
     return stage && stage->gameState == GameState::MoveNextStage;
 }
 

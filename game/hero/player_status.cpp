@@ -14,26 +14,27 @@
 #include "engine/rendering/material_property_block.h"
 #include "engine/rendering/renderer.h"
 #include "engine/storage/player_prefs.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/battle_hooks.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/ads_reward_grant.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
+#include "game/battle_core/stage_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/hero_raid_hooks.h"
+#include "game/hero/hero_run_save.h"
 #include "game/hero/hero_skin_objects.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/skill_buff_effect.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
-#include "game/stage/info_slot_manager.h"
-#include "game/battle_core/stage_info.h"
-#include "game/stage/ui/tower_stage_mode.h"
 
 PlayerStatus* PlayerStatus::instance = nullptr;
 
@@ -43,12 +44,12 @@ using State = CharacterStatus::CharacterState;
 
 constexpr int32_t kTutorialStageScene = 3;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 GameMode Mode() {
-    return GameModeManager::CurrentMode();
+    return BattleStage::Mode();
 }
 
 // Whether the run's mode keeps a mid-run save (the tower, raid, dungeon and survival runs do not).
@@ -87,7 +88,7 @@ void PlayerStatus::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
     lifeCount = 1;
     playerSkills.fill(0);
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     if (stage && stage->hasSaveData) {
         devilCount = engine::PlayerPrefs::GetInt("DevilCount", 0);
     } else {
@@ -116,28 +117,28 @@ void PlayerStatus::Start() {
     // 1. The in-run stat builder prepares the stage's stat set.
     const GameMode mode = Mode();
     const bool fixedSet = mode == GameMode::Dungeon || mode == GameMode::Survival;
-    if (GameModeManager* modes = GameModeManager::instance; modes && modes->originalPlayerInfo) {
+    if (OriginalPlayerInfo* snapshot = BattleStage::statSnapshot()) {
         if (fixedSet)
-            modes->originalPlayerInfo->InitInGameStatus_Dungeon();
+            snapshot->InitInGameStatus_Dungeon();
         else
-            modes->originalPlayerInfo->InitInGameStatus();
+            snapshot->InitInGameStatus();
     }
     if (fixedSet) BuildFixedStatSet();
     // 2. The stats.
     InitPlayerStatus();
     // 3. A resumed run restores its numbers through the save service, which reads them as outside input.
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     if (stage && stage->hasSaveData) {
-        InGameSaveManager::LoadInGameDataDevilCount(*this);
+        hero_run_save::LoadDevilCount(*this);
         InitDevilCount();
         // The stored picks again, with their stat changes, before the stored HP is read against the
         // maximum they give.
         if (SkillManager* skills = SkillManager::instance) {
-            const std::vector<int32_t> stored = InGameSaveManager::LoadAcquiredSkills();
+            const std::vector<int32_t> stored = hero_run_save::LoadAcquiredSkills();
             skills->LoadInGameDataSkillManager(stored);
         }
         SetPlayerMaxHp(true);
-        InGameSaveManager::LoadInGameDataPlayerStatus(*this, *stage);
+        hero_run_save::LoadPlayerStatus(*this, stage->requiredExp);
         if (playerSkills[12] > 0) StartRage();
         if (playerSkills[16] > 0 && lifeCount > 1 && SkillManager::instance &&
             SkillManager::instance->infoSlotManager)
@@ -459,7 +460,7 @@ void PlayerStatus::InitPlayerStatus() {
         }
     }
     // 10. The weapon's jump and magic factors (a resumed run restores them with its skills).
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (stage && !stage->hasSaveData) SetWeaponSkillFactors();
     // The dungeon and survival modes start from fixed numbers: attack 4000 whatever the weapon's bonus
     // (later changes recompute it over the fixed set) and the plain 30-second cool-down.
@@ -547,7 +548,7 @@ void PlayerStatus::UpdateHpBar() {
 }
 
 void PlayerStatus::SaveHp() {
-    if (InGameSaveManager::instance) InGameSaveManager::instance->SavePlayerHp();
+    if (RunSave* saves = RunSave::Current()) saves->SavePlayerHp();
 }
 
 // ---- damage intake ----
@@ -591,7 +592,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     // 1. Hits that do not count at all.
     if (BattleEvents::Paused()) return;
     if (!living) return;
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     if (!stage || stage->gameState != GameState::Start) return;
     if (stage->currentStageInfo && stage->currentStageInfo->livingEnemyCount < 1) return;
     if (CurrentHero() == 12 && isOnHero12Passive) return;
@@ -795,7 +796,7 @@ engine::Routine PlayerStatus::SlowSequence() {
 
 void PlayerStatus::SetSlowRim() {
     if (!materialPropertyBlock_) return;
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     const engine::Color rim =
         stage && stage->colors.size() > 3 ? stage->colors[3] : engine::Color(1, 1, 1, 1);
     auto tint = [&](engine::Renderer* mesh) {

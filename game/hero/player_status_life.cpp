@@ -8,18 +8,17 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 namespace {
 
@@ -30,12 +29,12 @@ constexpr int32_t kHealText = 1;
 constexpr int32_t kResurrectionText = 6;
 constexpr int32_t kRingSaveSound = 6;
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
-InGameSaveManager* Saves() {
-    return InGameSaveManager::instance;
+RunSave* Saves() {
+    return RunSave::Current();
 }
 
 int32_t Hero() {
@@ -127,8 +126,8 @@ void PlayerStatus::VampireHp() {
 // ---- death ----
 
 void PlayerStatus::PlayerDeath() {
-    GameManager* stage = Stage();
-    InGameSaveManager* saves = Saves();
+    BattleStage* stage = Stage();
+    RunSave* saves = Saves();
     // 1. The ring's second life, once per run.
     if (isEquipItem33) {
         isEquipItem33 = false;
@@ -196,7 +195,7 @@ void PlayerStatus::PlayerDeath() {
     // 6b. Without a paid revive left the run ends (the raid's next hero comes with the raid mode, which
     // until then ends the run as every other mode does).
     if (!isRubyResurrection) {
-        if (GameModeManager::CurrentMode() == GameMode::Raid) isDeathAni = true;
+        if (BattleStage::Mode() == GameMode::Raid) isDeathAni = true;
         if (stage) stage->EndGame(false);
         return;
     }
@@ -217,19 +216,19 @@ void PlayerStatus::PlayerDeathEffect() {
 }
 
 void PlayerStatus::OnRubyResurrectionPanel() {
-    GameManager* stage = Stage();
+    BattleStage* stage = Stage();
     if (stage) stage->isOption_focus = false;
     if (!isRubyResurrection) return;
     isRubyResurrection = false;
-    if (InGameSaveManager* saves = Saves()) saves->SaveRubyResurrection();
+    if (RunSave* saves = Saves()) saves->SaveRubyResurrection();
     if (stage) stage->OnRubyResurrectionPanel();
 }
 
 // ---- revival ----
 
 void PlayerStatus::Resurrection(bool isRuby) {
-    InGameSaveManager* saves = Saves();
-    GameManager* stage = Stage();
+    RunSave* saves = Saves();
+    BattleStage* stage = Stage();
     ++resurrectionCount;
     // 1, 2.
     if (lifeCount < 1) {

@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_mode_manager.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int32_t ExtraDamage(int32_t value) {
 
 int64_t PlayerStatusPanel::ShownAttack() {
     const PlayerStatus* hero = PlayerStatus::instance;
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     if (mode == GameMode::Dungeon || mode == GameMode::Survival) return hero ? hero->Damage : 0;
     const PlayerInfo* record = PlayerInfo::instance;
     if (!record) return hero ? hero->Damage : 0;

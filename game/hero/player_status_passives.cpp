@@ -13,32 +13,31 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
-#include "game/stage/info_slot_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
-GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 // The passive cycles count only while a room is being fought: the Start state outside angel rooms.
 bool CycleCounts() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     return stage && stage->gameState == GameState::Start && !stage->isAngelStage;
 }
 
@@ -160,10 +159,10 @@ void PlayerStatus::HeroPassive6() {
 
 void PlayerStatus::HeroPassive2() {
     if (!IsHero(2)) return;
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     if (mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path) return;
     const int32_t gold = TwoStars() ? engine::Random::Range(10, 21) : engine::Random::Range(1, 11);
-    if (GameManager* stage = Stage()) stage->AddTempGold(gold);
+    if (BattleStage* stage = Stage()) stage->AddTempGold(gold);
 }
 
 bool PlayerStatus::HeroPassive3() const {
@@ -382,7 +381,7 @@ void PlayerStatus::Hero12PassiveResurrection() {
     PassiveEffect(1, false);
     if (lifeCount < 1) {
         lifeCount = 1;
-        if (InGameSaveManager* saves = InGameSaveManager::instance) saves->SaveLifeCount();
+        if (RunSave* saves = RunSave::Current()) saves->SaveLifeCount();
     }
 }
 

@@ -6,14 +6,14 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/rendering/particle_system.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/run_save.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ void PlayerStatus::ResetMagicBasicAttack() {
 
 void PlayerStatus::UpdateDevilCount() {
     devilCount = std::min(devilCount + 1, 99);
-    if (InGameSaveManager::instance) InGameSaveManager::instance->SaveDailCount();
+    if (RunSave* saves = RunSave::Current()) saves->SaveDailCount();
     AddStatRandomP(20, -20);
 }
 

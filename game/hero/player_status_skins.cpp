@@ -13,10 +13,10 @@
 #include "game/account/record/stat_math.h"
 #include "game/battle_core/battle_enemy.h"
 #include "game/hero/hero_skin_objects.h"
+#include "game/hero/info_slot_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/info_slot_manager.h"
 
 int32_t PlayerStatus::HeroSkin3(int32_t dmg) {
     const PlayerInfo* record = PlayerInfo::instance;

@@ -10,12 +10,11 @@
 #include "engine/physics/box_collider.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_projectile.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ bool FiveStars() {
 }
 
 std::vector<engine::Ref<BattleEnemy>> RoomEnemies() {
-    GameManager* stage = GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+    BattleStage* stage = BattleStage::Current();
     std::vector<engine::Ref<BattleEnemy>>* list = stage ? stage->GetCurrentStageEnemyList() : nullptr;
     return list ? *list : std::vector<engine::Ref<BattleEnemy>>{};
 }

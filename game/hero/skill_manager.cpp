@@ -9,22 +9,21 @@
 #include "engine/core/random.h"
 #include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/run_save.h"
 #include "game/foundation/design_data/csv_reader.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/design_data/design_table.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/roata_elemental_manager.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 SkillManager* SkillManager::instance = nullptr;
 
 namespace {
 
 GameMode Mode() {
-    return GameModeManager::CurrentMode();
+    return BattleStage::Mode();
 }
 
 bool IsTower(GameMode mode) {
@@ -351,7 +350,7 @@ void SkillManager::SelectSkill(int32_t idx, bool isLoad) {
     level = std::min(level + 1, 999);
     acquiredSkillList.push_back(idx);
     // 3.
-    if (!isLoad && InGameSaveManager::instance) InGameSaveManager::instance->SaveSkill(idx);
+    if (RunSave* saves = RunSave::Current(); !isLoad && saves) saves->SaveSkill(idx);
     // 4.
     ApplySkill(idx, isLoad);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/stage/info_slot_manager.h"
+#include "game/hero/info_slot_manager.h"
 
 namespace engine {
 class Animator;

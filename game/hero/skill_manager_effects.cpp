@@ -6,16 +6,15 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "game/account/record/player_info.h"
-#include "game/enemies/projectiles/rotator.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/rotator.h"
+#include "game/battle_core/run_save.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_landing_effects.h"
 #include "game/hero/player_status.h"
 #include "game/hero/roata_elemental_manager.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/in_game_save_manager.h"
 
 namespace {
 
@@ -122,8 +121,7 @@ void SkillManager::ApplySkill(int32_t idx, bool isLoad) {
             break;
         case 10: {
             stat(25, 25);
-            GameManager* stage =
-                GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+            BattleStage* stage = BattleStage::Current();
             if (stage) stage->healingBallDropRate = std::min(stage->healingBallDropRate + 5, 100);
             break;
         }
@@ -141,7 +139,7 @@ void SkillManager::ApplySkill(int32_t idx, bool isLoad) {
             break;
         case 16:
             hero->lifeCount = std::min(hero->lifeCount + 1, 99);
-            if (InGameSaveManager::instance) InGameSaveManager::instance->SaveLifeCount();
+            if (RunSave* saves = RunSave::Current()) saves->SaveLifeCount();
             if (infoSlotManager) infoSlotManager->SetSlotSkill(1, 16);
             break;
         case 19:

@@ -5,12 +5,12 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr float kHoldTime = 0.3f;
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 
-const GameManager* Stage() {
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+const BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -49,7 +49,7 @@ void UltimateJoystick::SetButtonSprite(size_t index) {
 }
 
 void UltimateJoystick::Press(engine::Vector2 point) {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (!stage || stage->gameState == GameState::Loading) return;
     if (PlayerStatus::instance && !PlayerStatus::instance->living) return;
     if (playerController && (playerController->jumpAttackCoroutine || !playerController->isEndDashAni))
@@ -103,7 +103,7 @@ void UltimateJoystick::EndDrag() {
 }
 
 void UltimateJoystick::Update() {
-    const GameManager* stage = Stage();
+    const BattleStage* stage = Stage();
     if (!stage) return;
     const float now = engine::Time::time();
     const bool dashEnded = !playerController || playerController->isEndDashAni;

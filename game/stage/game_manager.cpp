@@ -27,6 +27,8 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function.h"
+#include "game/battle_core/stage_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -43,10 +45,8 @@
 #include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/pending_run_result.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
-#include "game/stage/ui/tower_stage_mode.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -727,7 +727,8 @@ void GameManager::MakeRandomElites(const StageInfo& room, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         std::vector<EnemyStatus*> candidates;
         for (const auto& enemy : room.enemyList) {
-            if (enemy && CanBecomeElite(EnemyStatus::Of(enemy.get()))) candidates.push_back(EnemyStatus::Of(enemy.get()));
+            if (enemy && CanBecomeElite(EnemyStatus::Of(enemy.get())))
+                candidates.push_back(EnemyStatus::Of(enemy.get()));
         }
         if (candidates.empty()) return;
         MakeElite(candidates[static_cast<size_t>(
@@ -1100,7 +1101,6 @@ void GameManager::SetTempAcquiredGoods(int32_t _idx, int32_t _value) {
     if (_idx < 0 || _idx >= static_cast<int32_t>(tempAcquiredGoods.size())) return;
     tempAcquiredGoods[static_cast<size_t>(_idx)] = _value;
 }
-
 
 // ---- the hero's entry ----
 

@@ -138,8 +138,6 @@ public:
     std::vector<int32_t> acquiredItemIdx;
     std::string acquiredItem;
     float itemDropPercent = 1.0f;
-    std::array<int32_t, 13> requiredExp{0,    300,  1000, 2000, 2500,      2500,      2500,
-                                        2500, 2500, 2500, 3000, 111111111, 1111111111};
     float oneSec = 1.0f;
     engine::CoroutineHandle container;
     std::vector<std::shared_ptr<engine::Sprite>> resurrectionCountImages;

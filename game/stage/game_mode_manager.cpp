@@ -21,6 +21,7 @@ GameModeManager* GameModeManager::instance = nullptr;
 void GameModeManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
     BattleStage::current.Set(this, [this]() -> BattleStage* { return gameManager.get(); });
+    BattleStage::statSnapshot.Set(this, [this] { return originalPlayerInfo.get(); });
     battle_hud::Install(this);
     StageModeHooks::gameMode.Set(this, [this]() -> std::optional<GameMode> { return gameMode; });
     StageModeHooks::chapterIdx.Set(this, [this]() -> std::optional<int32_t> {
@@ -64,6 +65,7 @@ void GameModeManager::Awake() {
 void GameModeManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     BattleStage::current.Clear(this);
+    BattleStage::statSnapshot.Clear(this);
     battle_hud::Uninstall(this);
     StageModeHooks::gameMode.Clear(this);
     StageModeHooks::chapterIdx.Clear(this);

@@ -1,7 +1,6 @@
 #include "game/stage/in_game_save_manager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <set>
 
@@ -11,7 +10,9 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/saved_values.h"
 #include "game/foundation/scenes/saved_run.h"
+#include "game/hero/hero_run_save.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -23,54 +24,12 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// The most elements a stored list may have: a run takes at most a few dozen skills, items and bosses.
-constexpr size_t kMaxListLength = 256;
+using saved_values::ReadFlag;
+using saved_values::ReadInt;
+using saved_values::ReadList;
+
 // The most a run's counters can reach: each counter of a run stays far below it.
 constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
-
-// One stored integer within [low, high]; a value outside is clamped.
-int32_t ReadInt(const char* key, int32_t fallback, int32_t low, int32_t high) {
-    if (!PlayerPrefs::HasKey(key)) return fallback;
-    return std::clamp(PlayerPrefs::GetInt(key, fallback), low, high);
-}
-
-// A stored flag: 0 or 1; anything else reads as absent.
-std::optional<bool> ReadFlag(const char* key) {
-    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    const int32_t v = PlayerPrefs::GetInt(key, -1);
-    if (v != 0 && v != 1) return std::nullopt;
-    return v == 1;
-}
-
-// The elements of a stored list, each absent when it is not a whole number in 32 bits; nullopt when the
-// list is longer than any run writes. A terminated list ("1,2,") ends with the separator, a joined one
-// ("1,2") does not; a terminated list without its separator is read as joined.
-std::optional<std::vector<std::optional<int32_t>>> ParseList(const std::string& text, bool terminated) {
-    std::vector<std::optional<int32_t>> values;
-    if (text.empty()) return values;
-    std::string body = text;
-    if (terminated && body.back() == ',') body.pop_back();
-    size_t start = 0;
-    while (start <= body.size()) {
-        if (values.size() >= kMaxListLength) return std::nullopt;
-        const size_t end = std::min(body.find(',', start), body.size());
-        int32_t v = 0;
-        const char* first = body.data() + start;
-        const char* last = body.data() + end;
-        const auto [ptr, error] = std::from_chars(first, last, v);
-        if (first == last || error != std::errc() || ptr != last)
-            values.emplace_back(std::nullopt);
-        else
-            values.emplace_back(v);
-        start = end + 1;
-    }
-    return values;
-}
-
-std::optional<std::vector<std::optional<int32_t>>> ReadList(const char* key, bool terminated) {
-    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    return ParseList(PlayerPrefs::GetString(key), terminated);
-}
 
 bool ValidSkill(int32_t id) {
     return id >= 0 && id < SkillManager::kSkillCount;
@@ -96,17 +55,18 @@ void SaveHeroSwitch(int32_t hero) {
 
 void InGameSaveManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    BecomeCurrent();
     BattleHooks::savePlayerHp.Set(this, [this] { SavePlayerHp(); });
 }
 
 void InGameSaveManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    StopBeingCurrent();
     BattleHooks::savePlayerHp.Clear(this);
 }
 
 bool InGameSaveManager::ModeSaves() {
-    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
-    return mode < 0 || mode > 15 || ((0x570 >> mode) & 1) == 0;
+    return RunSave::ModeSaves();
 }
 
 const std::vector<std::string>& InGameSaveManager::SaveKeys() {
@@ -350,35 +310,15 @@ void InGameSaveManager::LoadInGameDataGameManager_Event(GameManager& game, std::
 }
 
 void InGameSaveManager::LoadInGameDataDevilCount(PlayerStatus& status) {
-    if (!ModeSaves()) return;
-    status.devilCount = ReadInt("DevilCount", 0, 0, 99);
+    hero_run_save::LoadDevilCount(status);
 }
 
 void InGameSaveManager::LoadInGameDataPlayerStatus(PlayerStatus& status, const GameManager& game) {
-    if (!ModeSaves()) return;
-    const int32_t top = static_cast<int32_t>(game.requiredExp.size()) - 1;
-    status.level = ReadInt("PlayerLevel", 1, 1, top);
-    status.currentExp = ReadInt("CurrentExp", 0, 0, kMaxCount);
-    status.requireExp = status.level == 1 ? 300 : game.requiredExp[static_cast<size_t>(status.level)];
-    if (UIManager::instance) UIManager::instance->UpdateExpBar(status.currentExp, status.requireExp);
-    status.myCurrentHp = ReadInt("PlayerCurrentHp", status.myMaxHp, 1, std::max(status.myMaxHp, 1));
-    if (const std::optional<bool> f = ReadFlag("RubyResurrection")) status.isRubyResurrection = *f;
-    if (PlayerPrefs::HasKey("UltimateCount"))
-        status.myCurrentUltimateCount = ReadInt("UltimateCount", 0, 0, 99);
-    if (PlayerPrefs::HasKey("LifeCount")) status.lifeCount = ReadInt("LifeCount", 1, 0, 99);
-    if (const std::optional<bool> f = ReadFlag("EquipResItem")) status.isEquipResItem = *f;
-    if (const std::optional<bool> f = ReadFlag("EquipItem33")) status.isEquipItem33 = *f;
+    hero_run_save::LoadPlayerStatus(status, game.requiredExp);
 }
 
 std::vector<int32_t> InGameSaveManager::LoadAcquiredSkills() {
-    std::vector<int32_t> skills;
-    if (!ModeSaves()) return skills;
-    const auto stored = ReadList("AcquiredSkills", true);
-    if (!stored) return skills;
-    for (const std::optional<int32_t>& id : *stored) {
-        if (id && ValidSkill(*id)) skills.push_back(*id);
-    }
-    return skills;
+    return hero_run_save::LoadAcquiredSkills();
 }
 
 bool InGameSaveManager::LoadInGameDataSelectPanelOnOff(int32_t idx) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
+#include "game/battle_core/run_save.h"
 
 class GameManager;
 class PlayerStatus;
@@ -18,7 +18,7 @@ class PlayerStatus;
 // The stored values are outside input (a damaged file, an edited one, an older build's): a value that
 // does not parse, or lies outside what a run can hold, reads as absent or is clamped into range, and
 // offers restored from it are checked again before they are shown.
-class InGameSaveManager : public engine::Behaviour {
+class InGameSaveManager : public RunSave {
 public:
     static InGameSaveManager* instance;
     static constexpr const char* splitS = ",";
@@ -38,16 +38,16 @@ public:
     void SaveSelectPanelOnOff(int32_t idx, bool isOn, int32_t skillIdx0, int32_t skillIdx1,
                               int32_t skillIdx2);
     // A random skill was taken.
-    void SaveSkill(int32_t skillIdx);
-    void SaveUltimateCount();
-    void SaveLifeCount();
-    void SaveRubyResurrection();
-    void SaveEquipResItem();
-    void SaveEquipItem33();
-    void SaveDailCount();
+    void SaveSkill(int32_t skillIdx) override;
+    void SaveUltimateCount() override;
+    void SaveLifeCount() override;
+    void SaveRubyResurrection() override;
+    void SaveEquipResItem() override;
+    void SaveEquipItem33() override;
+    void SaveDailCount() override;
     // Stores the hero's current HP and saves the stored settings.
-    void SavePlayerHp();
-    void SaveHasInGameData(int32_t flag);
+    void SavePlayerHp() override;
+    void SaveHasInGameData(int32_t flag) override;
 
     // ---- resume ----
     static void LoadInGameDataGameManager(GameManager& game);

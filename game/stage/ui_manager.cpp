@@ -19,9 +19,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/options/option_manager.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/stage_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/foundation/components/stage_interface_hooks.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -37,14 +39,12 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
 #include "game/stage/ui/side_story_mode.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui/stage_story_player.h"
-#include "game/stage/ui/tower_stage_mode.h"
 
 UIManager* UIManager::instance = nullptr;
 
@@ -87,7 +87,8 @@ void UIManager::Awake() {
     BattleEvents::pausePanelOpen.Set(this, [this] { return isOnPausePanel; });
     BattleEvents::storyHoldsBoss.Set(this, [this] { return isStoryBossStop; });
     BattleEvents::hudCanvas.Set(this, [this] { return hudCanvesRT.get(); });
-    BattleEvents::skillChoiceShown.Set(this, [this] { return SkillSelectPanel && SkillSelectPanel->activeSelf(); });
+    BattleEvents::skillChoiceShown.Set(this,
+                                       [this] { return SkillSelectPanel && SkillSelectPanel->activeSelf(); });
     BattleEvents::heroHurtFlash.Set(this, [this](int32_t kind) { PlayPlayerDamagedEffect(kind); });
     BattleEvents::bossAppeared.Set(this, [this] { PlayBossAppearEffect(); });
     BattleEvents::bossFell.Set(this, [this] {
@@ -105,6 +106,8 @@ void UIManager::Awake() {
     BattleEvents::skillChosen.Set(this, [this](int32_t idx) { OffSkillSelectPanel(idx); });
     BattleEvents::skillResetHidden.Set(this, [this] { OffSkillResetButton(); });
     BattleEvents::escapeInput.Set(this, [this](bool allowed) { canEscapeInput = allowed; });
+    BattleEvents::expBar.Set(this,
+                             [this](int32_t current, int32_t required) { UpdateExpBar(current, required); });
 
     // Creation: the hero's controller, the run's counter and the flags as a scene starts.
     if (!playerCtrl) {
@@ -135,6 +138,7 @@ void UIManager::OnDestroy() {
     BattleEvents::skillChosen.Clear(this);
     BattleEvents::skillResetHidden.Clear(this);
     BattleEvents::escapeInput.Clear(this);
+    BattleEvents::expBar.Clear(this);
 }
 
 void UIManager::Update() {

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
+#include "game/battle_core/stage_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/joy_stick.h"
@@ -17,10 +19,8 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/raid_skill_panel_manager.h"
 #include "game/stage/ui/side_story_mode.h"
-#include "game/stage/ui/tower_stage_mode.h"
 #include "game/stage/ui_manager.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/hero/joy_stick.h"
@@ -21,7 +22,6 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/hero_condition_msg_manager.h"
 #include "game/stage/ui/side_story_mode.h"
-#include "game/stage/ui/tower_stage_mode.h"
 #include "game/stage/ui_manager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/enemies/framework/controller.h"
+#include "game/battle_core/controller.h"
 #include "game/enemies/framework/enemy_status.h"
 
 namespace engine {

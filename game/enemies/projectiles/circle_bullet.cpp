@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/projectiles/rotator.h"
+#include "game/battle_core/rotator.h"
 
 using namespace enemy_projectile;
 

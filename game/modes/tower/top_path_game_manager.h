@@ -12,9 +12,9 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/modes/tower/tower_rules.h"
 #include "game/stage/game_manager.h"
-#include "game/stage/ui/tower_stage_mode.h"
 
 namespace engine {
 class Animator;

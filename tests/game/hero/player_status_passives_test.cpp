@@ -5,11 +5,11 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/player_prefs.h"
+#include "game/battle_core/effect_timers.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_status.h"
 #include "game/modes/raid_game_manager.h"
-#include "game/stage/effects/effect_timers.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"

@@ -10,11 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/hero/player_controller.h"
 #include "game/stage/ui/boss_hp_bar.h"
 #include "game/stage/ui/raid_skill_panel_manager.h"
 #include "game/stage/ui/side_story_mode.h"
-#include "game/stage/ui/tower_stage_mode.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace stage_test {

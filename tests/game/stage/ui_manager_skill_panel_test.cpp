@@ -11,9 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/account/record/user_hero_info.h"
+#include "game/battle_core/tower_stage_mode.h"
 #include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
-#include "game/stage/ui/tower_stage_mode.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace stage_test {

@@ -8,13 +8,13 @@
 #include "engine/core/resources.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/battle_core/rotator.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/bullet_shadow.h"
 #include "game/enemies/projectiles/falcon_bullet.h"
 #include "game/enemies/projectiles/fixed_rotaor.h"
 #include "game/enemies/projectiles/grenade_bullet.h"
 #include "game/enemies/projectiles/laser_bullet.h"
-#include "game/enemies/projectiles/rotator.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/battle_core/rotator.h"
 #include "game/enemies/projectiles/bear_boss_reflect_bullet.h"
 #include "game/enemies/projectiles/blossom_seed.h"
 #include "game/enemies/projectiles/bomb_boss_rotate_bullet.h"
@@ -16,7 +17,6 @@
 #include "game/enemies/projectiles/fire_mon_bullet.h"
 #include "game/enemies/projectiles/guided_bullet.h"
 #include "game/enemies/projectiles/hat_guoul_boss_reflect_bullet.h"
-#include "game/enemies/projectiles/rotator.h"
 #include "tests/game/enemies/projectiles/projectile_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/stage/ui/info_slot.h"
+#include "game/hero/info_slot.h"
 
 // The in-stage status row: the hero's passive in slot 0 and, after it, one icon per running timed
 // effect. The hero switches the icons on and off as its effects start and end.

@@ -1,4 +1,4 @@
-#include "game/stage/effects/effect_timers.h"
+#include "game/battle_core/effect_timers.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"

@@ -1,4 +1,4 @@
-#include "game/stage/info_slot_manager.h"
+#include "game/hero/info_slot_manager.h"
 
 #include <algorithm>
 

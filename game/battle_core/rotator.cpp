@@ -1,4 +1,4 @@
-#include "game/enemies/projectiles/rotator.h"
+#include "game/battle_core/rotator.h"
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

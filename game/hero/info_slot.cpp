@@ -1,4 +1,4 @@
-#include "game/stage/ui/info_slot.h"
+#include "game/hero/info_slot.h"
 
 #include <string>
 

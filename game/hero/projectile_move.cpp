@@ -1,8 +1,8 @@
-#include "game/stage/effects/projectile_move.h"
+#include "game/hero/projectile_move.h"
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/enemies/framework/enemy_status.h"
+#include "game/battle_core/battle_enemy.h"
 #include "game/hero/player_status.h"
 
 void Projectile_Move::Reset() {
@@ -21,7 +21,7 @@ void Projectile_Move::FixedUpdate() {
 
 void Projectile_Move::OnTriggerEnter(engine::Collider& other) {
     if (!other.isTrigger.get() || !other.CompareTag("Enemy")) return;
-    EnemyStatus* enemy = other.gameObject()->GetComponentInParent<EnemyStatus>();
+    BattleEnemy* enemy = other.gameObject()->GetComponentInParent<BattleEnemy>();
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!enemy || !hero) return;
     enemy->Damaged(transform()->forward(), 0.2f, hero->Damage, 4, 0, false, 0.0f);
