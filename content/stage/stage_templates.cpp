@@ -16,15 +16,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/enemies/framework/split.h"
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/stage/objects/obstacle_info.h"
-#include "game/stage/pickups/exp_ball.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/map_decoration.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::stage {

@@ -78,9 +78,15 @@ void BattleStage::DropExp(const engine::Vector3&, bool, bool) {}
 void BattleStage::DropItem(const engine::Vector3&) {}
 void BattleStage::DropHeart(const engine::Vector3&) {}
 void BattleStage::IsClearStage() {}
-int32_t BattleStage::GetSummonEnemyDamage() { return 0; }
-int32_t BattleStage::GetSummonEnemyHp() { return 0; }
+int32_t BattleStage::GetSummonEnemyDamage() {
+    return 0;
+}
+int32_t BattleStage::GetSummonEnemyHp() {
+    return 0;
+}
 void BattleStage::UpdateSplitBossHpBar() {}
+void BattleStage::AcquireUserGoldAndExp(int32_t, int32_t) {}
+void BattleStage::PlayerLevelUp() {}
 void BattleStage::StartItemAcquireEffect(int32_t, int32_t, int32_t) {}
 void BattleStage::EndGame(bool) {}
 void BattleStage::OnRubyResurrectionPanel() {}

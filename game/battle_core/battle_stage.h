@@ -16,6 +16,7 @@
 
 class BattleEnemy;
 class OriginalPlayerInfo;
+class PlayerController;
 
 // The run and room state that the battle reads, and what the battle asks of the run: the room's enemies,
 // the drops a kill releases, the room's clear test and the end of the run. The stage-mode managers derive
@@ -38,6 +39,8 @@ public:
     int32_t currentStage = 0;
     engine::Ref<StageInfo> currentStageInfo;
     bool isAngelStage = false;
+    // The hero the run made (its controller).
+    engine::Ref<PlayerController> playerController;
     // Where the hero starts in each arena half, and where each half stands.
     std::array<engine::Vector3, 2> startPos;
     std::array<engine::Vector3, 2> mapPos;
@@ -82,6 +85,9 @@ public:
     virtual int32_t GetSummonEnemyHp();
     // The boss bar of a boss in several parts shows their sum.
     virtual void UpdateSplitBossHpBar();
+    // A picked-up ball's gold and experience go to the run's goods; the hero's level rises.
+    virtual void AcquireUserGoldAndExp(int32_t _gold, int32_t _exp);
+    virtual void PlayerLevelUp();
     // A found item's slot on the HUD (type -99 the heart's).
     virtual void StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value);
     // The hero fell: the run ends, or the revive offer opens; the revive's effect.

@@ -96,7 +96,6 @@ public:
     std::array<engine::Ref<engine::Image>, 2> arrowImages;
     std::vector<std::shared_ptr<engine::Sprite>> arrowSprites;
     engine::Ref<FollowCam> mainCam;
-    engine::Ref<PlayerController> playerController;
     const engine::Prefab* expBall = nullptr;
     const engine::Prefab* healingBall = nullptr;
     std::vector<engine::Ref<ExpBall>> expBalls;
@@ -230,11 +229,11 @@ public:
     void UpdateSplitBossHpBar() override;
     void DropHeart(const engine::Vector3& _pos) override;
     int32_t AcquireItem(int32_t _type, int32_t _value);
-    void AcquireUserGoldAndExp(int32_t _gold, int32_t _exp);
+    void AcquireUserGoldAndExp(int32_t _gold, int32_t _exp) override;
     void StartItemAcquireEffect(int32_t _type, int32_t _idx, int32_t _value) override;
     void MoveAcquiredItemSlotParent();
     void ResetExpBall();
-    void PlayerLevelUp();
+    void PlayerLevelUp() override;
     int32_t GetTempAcquiredGoods(int32_t _idx) const;
     void SetTempAcquiredGoods(int32_t _idx, int32_t _value);
     int32_t GetTempCurrentStage() const { return tempCurrentStage; }

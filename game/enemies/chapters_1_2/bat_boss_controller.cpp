@@ -12,7 +12,6 @@
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/trail_maker.h"
-#include "game/stage/ui_manager.h"
 
 void BatBossController::Start() {
     targetLayer = roster::kFlyingSight;

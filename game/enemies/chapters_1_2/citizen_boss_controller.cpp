@@ -7,11 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/mine_bullet.h"
 #include "game/enemies/projectiles/trap_bullet.h"
-#include "game/stage/game_mode_manager.h"
 
 CitizenBossController::Choice CitizenBossController::ChooseAttack(int32_t preRanNum, int32_t preRanCount,
                                                                   bool canTrapAttack, float u) {
@@ -64,7 +64,7 @@ void CitizenBossController::Start() {
 }
 
 bool CitizenBossController::Tower() const {
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     return mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
 }
 

@@ -4,12 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_1_2/dryad_root.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/dir_change_bullet.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/stage_info.h"
 
 int32_t DryadBossController::RageDamage(int32_t damage) {
     return static_cast<int32_t>(static_cast<double>(damage) * 1.5);
@@ -181,7 +181,7 @@ void DryadBossController::SummonEnemay() {
 }
 
 void DryadBossController::SummonsMonster() {
-    GameManager* game = roster::Stage();
+    BattleStage* game = roster::Stage();
     const size_t which = static_cast<size_t>(summonCount - 1);
     const engine::Prefab* prefab = which < monsters.size() ? monsters[which] : nullptr;
     for (int32_t i = 0; i < 2 && prefab; ++i) {

@@ -6,42 +6,38 @@
 
 #include "engine/core/transform.h"
 #include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
-#include "game/stage/camera/follow_cam.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
-#include "game/stage/ui_manager.h"
 
 namespace roster {
 
-GameManager* Stage() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* Stage() {
+    return BattleStage::Current();
 }
 
 StageInfo* CurrentRoom() {
-    GameManager* game = Stage();
+    BattleStage* game = Stage();
     return game ? game->currentStageInfo.get() : nullptr;
 }
 
 float XSpeed() {
-    const GameManager* game = Stage();
+    const BattleStage* game = Stage();
     return game ? game->xSpeed : 1.0f;
 }
 
 int32_t Difficulty() {
-    const GameManager* game = Stage();
+    const BattleStage* game = Stage();
     return game ? game->chapterDifficulty : 0;
 }
 
 bool StageHalted() {
     if (BattleEvents::Paused()) return true;
-    const GameManager* game = Stage();
+    const BattleStage* game = Stage();
     return game && (game->gameState == GameState::MoveNextStage || game->gameState == GameState::End);
 }
 
@@ -106,13 +102,13 @@ void PlayBulletDestroy(int32_t n) {
 }
 
 void SettleExperienceShare(const EnemyStatus& node) {
-    GameManager* game = Stage();
+    BattleStage* game = Stage();
     if (!game || !node.CarriesDrops()) return;
     game->expBallCount = std::max(0, game->expBallCount - game->expBallDropCount);
 }
 
 void CameraShake() {
-    GameManager* game = Stage();
+    BattleStage* game = Stage();
     BattleEvents::cameraShake(CameraShake::EnemyAttack);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/math/vector3.h"
 
 class EnemyStatus;
-class GameManager;
+class BattleStage;
 class PlayerStatus;
 class StageInfo;
 class TempBullet;
@@ -28,7 +28,7 @@ inline constexpr int32_t kPlayerLayer = 11;
 // Every wait for an animation event gives up after this long, so a clip without its event still ends.
 inline constexpr float kEventLimit = 5.0f;
 
-GameManager* Stage();
+BattleStage* Stage();
 StageInfo* CurrentRoom();
 float XSpeed();
 // 0 normal, any other value hell.

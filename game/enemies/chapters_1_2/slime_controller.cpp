@@ -2,11 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
-#include "game/stage/game_manager.h"
 
 void SlimeController::Start() {
-    const GameManager* game = roster::Stage();
+    const BattleStage* game = roster::Stage();
     if (game && engine::Time::time() - game->stageStartTime < 0.5f) StartCoroutine(StartDealyCoroutine());
     if (navMeshAgent) navMeshAgent->updateRotation = false;
 }

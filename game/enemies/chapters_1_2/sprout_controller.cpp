@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/stage_info.h"
 
 engine::Routine SproutController::AttackCoroutine() {
     isAttackCoroutine = true;
@@ -42,7 +42,7 @@ void SproutController::SummonsMonster() {
         Root()->position() + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), 0.0f, 1.3f);
     engine::GameObject* made = roster::SpawnInRoom(pick, at);
     EnemyStatus* status = made ? made->GetComponent<EnemyStatus>() : nullptr;
-    if (GameManager* game = roster::Stage(); game && status) game->AddMonster(status);
+    if (BattleStage* game = roster::Stage(); game && status) game->AddMonster(status);
 }
 
 void SproutController::Fire(const engine::Prefab* prefab, const engine::Transform& spawn) {

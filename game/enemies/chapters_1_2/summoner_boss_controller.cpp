@@ -8,10 +8,10 @@
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/hp_bar.h"
 
 int32_t SummonerBossController::DrawAction(int32_t preRanNum, float u) {
     const bool excluded = preRanNum >= 0 && preRanNum <= 9;
@@ -152,7 +152,7 @@ EnemyStatus* SummonerBossController::SummonOne(const engine::Prefab* prefab, con
     EnemyStatus* status = made ? made->GetComponent<EnemyStatus>() : nullptr;
     if (!status) return nullptr;
     status->isSummoned = true;
-    if (GameManager* game = roster::Stage()) {
+    if (BattleStage* game = roster::Stage()) {
         status->damage = game->GetSummonEnemyDamage();
         status->maxHp = game->GetSummonEnemyHp();
         status->currentHp = status->maxHp;

@@ -4,11 +4,11 @@
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/rendering/particle_system.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/chapters_1_2/slime_split_status.h"
 #include "game/enemies/framework/split.h"
-#include "game/stage/game_manager.h"
-#include "game/battle_core/hp_bar.h"
 
 void SummonerController::Start() {
     // No start delay.
@@ -66,7 +66,7 @@ void SummonerController::MoveState() {
 
 void SummonerController::JoinRoom(EnemyStatus& status) {
     status.isSummoned = true;
-    if (GameManager* game = roster::Stage()) {
+    if (BattleStage* game = roster::Stage()) {
         status.damage = game->GetSummonEnemyDamage();
         status.maxHp = game->GetSummonEnemyHp();
         status.currentHp = status.maxHp;

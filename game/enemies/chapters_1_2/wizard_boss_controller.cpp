@@ -7,9 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
-#include "game/stage/game_mode_manager.h"
 
 int32_t WizardBossController::DrawSpell(int32_t preRanNum, float u) {
     const bool excluded = preRanNum >= 0 && preRanNum <= 2;
@@ -31,7 +31,7 @@ void WizardBossController::Start() {
 }
 
 bool WizardBossController::Tower() const {
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     return mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
 }
 

@@ -3,21 +3,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/hp_bar.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/battle_core/stage_info.h"
-#include "game/battle_core/hp_bar.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
-GameManager* Game() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* Game() {
+    return BattleStage::Current();
 }
 }  // namespace
 
@@ -79,7 +77,7 @@ void EncountEnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t 
 
 void EncountEnemyStatus::DropEncountGold(float x, float y, float z) {
     if (SoundManager* sound = SoundManager::instance) sound->PlayDropGold();
-    GameManager* game = Game();
+    BattleStage* game = Game();
     if (!goldPrefab) return;
     const StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
     engine::Transform* parent = room && room->monsterParent ? room->monsterParent->transform() : nullptr;
@@ -97,7 +95,7 @@ void EncountEnemyStatus::DropEncountGold(float x, float y, float z) {
 }
 
 engine::Routine EncountEnemyStatus::DeadCoroutine() {
-    GameManager* game = Game();
+    BattleStage* game = Game();
     StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
     if (room) room->OnEnemyDeath(*this);
     if (enemyController) enemyController->PlayDieAnimation();

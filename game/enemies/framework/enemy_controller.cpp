@@ -8,23 +8,20 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/hp_bar.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_animation_event.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
-#include "game/battle_core/hp_bar.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
-GameManager* StageManager() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* StageManager() {
+    return BattleStage::Current();
 }
 
 // Wall and obstacle layers, where a push stops.
@@ -43,7 +40,7 @@ void EnemyController::Awake() {
     if (enemyStatus && !enemyStatus->enemyController) enemyStatus->enemyController = this;
     if (animationEvent) animationEvent->EndAttackFunc.Subscribe(this, [this] { OnEndAttackEvent(); });
     if (enemyModelTF) originAngle = enemyModelTF->localEulerAngles();
-    GameManager* game = StageManager();
+    BattleStage* game = StageManager();
     const float xSpeed = game ? game->xSpeed : 1.0f;
     if (enemyStatus) {
         if (game) {
@@ -71,7 +68,7 @@ void EnemyController::OnDestroy() {
 }
 
 void EnemyController::Start() {
-    GameManager* game = StageManager();
+    BattleStage* game = StageManager();
     if (!game || !enemyStatus) return;
     if (engine::Time::time() - game->stageStartTime < 2.0f || enemyStatus->isSummoned)
         StartCoroutine(StartDealyCoroutine());
@@ -366,12 +363,12 @@ void EnemyController::DeadEnemy() {
 
 void EnemyController::ArenaClamp() {
     if (!enemyStatus || !enemyStatus->living || !gameObject()->activeInHierarchy()) return;
-    GameManager* game = StageManager();
+    BattleStage* game = StageManager();
     const StageInfo* room = game ? game->currentStageInfo.get() : nullptr;
     if (!room) return;
     engine::Transform* root = Root();
     const engine::Vector3 at = root->position();
-    const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+    const int32_t mode = static_cast<int32_t>(BattleStage::Mode());
     bool out = false;
     if (mode >= 0 && mode <= 3) {
         out = at.x < -8.0f || at.x > 8.0f;
@@ -396,7 +393,7 @@ void EnemyController::Update() {
     ArenaClamp();
 
     // Held while a panel is open and while the stage moves on or ends.
-    GameManager* game = StageManager();
+    BattleStage* game = StageManager();
     if (BattleEvents::Paused() ||
         (game && (game->gameState == GameState::MoveNextStage || game->gameState == GameState::End))) {
         if (isMoveToPlayer) StopMoveToPlayer();
@@ -498,8 +495,7 @@ void EnemyController::BossStartDelay() {
 
 engine::Routine EnemyController::BossStartDelayCoroutine() {
     if (enemyStatus) enemyStatus->isWait = true;
-    while (BattleEvents::storyHoldsBoss() || BattleEvents::panelOpen())
-        co_await engine::NextFrame{};
+    while (BattleEvents::storyHoldsBoss() || BattleEvents::panelOpen()) co_await engine::NextFrame{};
     BattleEvents::bossAppeared();
     co_await engine::WaitForSeconds{1.0f};
     if (enemyStatus) enemyStatus->isWait = false;

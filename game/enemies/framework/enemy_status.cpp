@@ -11,27 +11,22 @@
 #include "engine/physics/collider.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
-#include "game/battle_core/battle_events.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/battle_core/hp_bar.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
-#include "game/stage/camera/follow_cam.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
-#include "game/stage/ui/combo_manager.h"
-#include "game/battle_core/hp_bar.h"
-#include "game/stage/ui/text_manager.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 
-GameManager* Game() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* Game() {
+    return BattleStage::Current();
 }
 
 SoundManager* Sound() {
@@ -67,7 +62,7 @@ bool ServerFlag13() {
 }
 
 bool IsTowerMode() {
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     return mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
 }
 
@@ -147,7 +142,7 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
     if (BattleEvents::Paused()) return;
     PlayerStatus* hero = PlayerStatus::instance;
     if (hero && !hero->living) return;
-    GameManager* game = Game();
+    BattleStage* game = Game();
     const HeroInPlay who = CurrentHero();
     const engine::Vector3 at = transform()->position();
 
@@ -398,7 +393,7 @@ void EnemyStatus::SetElite() {
     transform()->SetLocalScale(transform()->localScale() * 1.2f);
     width += 0.1f;
     elementalDef = engine::Random::Range(0, 100) < 50 ? 0 : engine::Random::Range(1, 5);
-    GameManager* game = Game();
+    BattleStage* game = Game();
     if (game && game->eliteEffect)
         engine::Instantiate(*game->eliteEffect, hitEffectPos ? hitEffectPos.get() : transform());
 }
@@ -472,7 +467,7 @@ engine::Routine EnemyStatus::DeadCoroutine() {
 }
 
 void EnemyStatus::DeathStart() {
-    GameManager* game = Game();
+    BattleStage* game = Game();
     StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
     if (room) room->OnEnemyDeath(*this);
     if (enemyController) enemyController->PlayDieAnimation();
@@ -483,7 +478,7 @@ void EnemyStatus::DeathStart() {
 
 void EnemyStatus::DeathEnd() {
     if (enemyController) enemyController->DeadEnemyAfterAni();
-    GameManager* game = Game();
+    BattleStage* game = Game();
     const engine::Vector3 at = transform()->position();
     if (game && !isSummoned) {
         game->DropExp(at, enemyType != 0, isSplit ? canDropSplit : true);
@@ -507,7 +502,7 @@ void EnemyStatus::DeathEnd() {
 }
 
 void EnemyStatus::DropHeart() {
-    GameManager* game = Game();
+    BattleStage* game = Game();
     if (!game) return;
     const engine::Vector3 at = transform()->position();
     if (IsTowerMode()) {
@@ -523,7 +518,7 @@ void EnemyStatus::DropHeart() {
         const PlayerInfo* player = PlayerInfo::instance;
         const ServerFunctionAccount* server = ServerFunctionAccount::instance;
         const bool hideGoods = server && server->serverFlags.size() > 26 && server->serverFlags[26];
-        const int32_t mode = static_cast<int32_t>(GameModeManager::CurrentMode());
+        const int32_t mode = static_cast<int32_t>(BattleStage::Mode());
         if (player && player->tutorial_index >= 6 && !hideGoods && mode >= 0 && mode <= 3)
             game->StartItemAcquireEffect(-99, 0, 0);
         return;
@@ -569,18 +564,18 @@ void EnemyStatus::StartShock() {
 }
 
 void EnemyStatus::FireAttack(int32_t damage) {
-    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (BattleStage::Mode() == GameMode::Raid || !living) return;
     if (!isFire) StartFire(damage);
 }
 
 void EnemyStatus::IceAttack() {
-    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (BattleStage::Mode() == GameMode::Raid || !living) return;
     if (enemyType == 0 && !isIce) StartIce();
     SetRimEffect();
 }
 
 void EnemyStatus::PoisonAttack(int32_t damage) {
-    if (GameModeManager::CurrentMode() == GameMode::Raid || !living) return;
+    if (BattleStage::Mode() == GameMode::Raid || !living) return;
     if (!isPoison) StartPoison(damage);
 }
 
@@ -667,7 +662,7 @@ engine::Routine EnemyStatus::elecEffectTimerCoroutine() {
 void EnemyStatus::ElectricityDamage(int32_t dmg) {
     const PlayerStatus* hero = PlayerStatus::instance;
     const float bonus = hero ? hero->ElecAddtionalDamage * (1.0f + hero->elementalDamageFactor) : 1.0f;
-    GameManager* game = Game();
+    BattleStage* game = Game();
     StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
     if (!room) {
         // An enemy outside any room is alone in its chain.
@@ -791,7 +786,7 @@ void EnemyStatus::HitEffect(int32_t code, int32_t elemental) {
 
 void EnemyStatus::SetRimEffect() {
     if (!living) return;
-    const GameManager* game = Game();
+    const BattleStage* game = Game();
     auto colour = [game](size_t entry) {
         return game && entry < game->colors.size() ? game->colors[entry] : kWhite;
     };

@@ -3,15 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
 
 namespace {
-GameManager* StageManager() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* StageManager() {
+    return BattleStage::Current();
 }
 }  // namespace
 
@@ -27,7 +25,7 @@ engine::Routine TempArea::OffColliderCoroutine() {
 }
 
 void TempArea::Update() {
-    if (GameManager* game = StageManager(); game && game->gameState == GameState::Clear)
+    if (BattleStage* game = StageManager(); game && game->gameState == GameState::Clear)
         engine::Destroy(gameObject());
 }
 
@@ -38,7 +36,7 @@ void TempArea::Hurt() {
 void TempArea::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject()->CompareTag("Player")) return;
     // A hero landing a jump attack is not hurt by the first touch.
-    const GameManager* game = StageManager();
+    const BattleStage* game = StageManager();
     const PlayerController* controller = game ? game->playerController.get() : nullptr;
     if (controller && controller->isJumpAttackCoroutine) return;
     Hurt();

@@ -10,26 +10,24 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/trail_renderer.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/sound/sound_switches.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
 
 namespace enemy_projectile {
 
-GameManager* StageManager() {
-    GameModeManager* modes = GameModeManager::instance;
-    return modes ? modes->gameManager.get() : nullptr;
+BattleStage* StageManager() {
+    return BattleStage::Current();
 }
 
 float StageSpeed() {
-    const GameManager* game = StageManager();
+    const BattleStage* game = StageManager();
     return game ? game->xSpeed : 1.0f;
 }
 
 bool StageMovesToNextRoom() {
-    const GameManager* game = StageManager();
+    const BattleStage* game = StageManager();
     return game && game->gameState == GameState::MoveNextStage;
 }
 

@@ -16,7 +16,7 @@ class Rigidbody;
 class TrailRenderer;
 }  // namespace engine
 
-class GameManager;
+class BattleStage;
 
 // The services every enemy projectile reaches: the stage manager's speed factor and state, the hero's
 // damage intake and the bullet sounds. Each does nothing (or answers the neutral value) when the stage
@@ -24,7 +24,7 @@ class GameManager;
 namespace enemy_projectile {
 
 // The current stage manager, or null outside a stage scene.
-GameManager* StageManager();
+BattleStage* StageManager();
 // The mode's enemy speed factor, 1 without a stage manager.
 float StageSpeed();
 // True while the stage moves on to the next room: projectiles remove themselves then.

@@ -8,8 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "game/stage/game_manager.h"
-#include "game/stage/game_mode_manager.h"
+#include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
 
 using namespace enemy_projectile;
@@ -55,13 +54,13 @@ void BombBossRotateBullet::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Wall")) return;
     contacted = true;
     PlayWarningCircle();
-    const GameMode mode = GameModeManager::CurrentMode();
+    const GameMode mode = BattleStage::Mode();
     const bool tower = mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
     for (const WallBombPlace& place : kWallBombPlaces) {
         if (other.gameObject()->name != place.wall || !wallBomb) continue;
         engine::Vector3 at = place.position;
         if (tower) at.z += kTowerRoomOffset;
-        const GameManager* game = StageManager();
+        const BattleStage* game = StageManager();
         const StageInfo* room = game ? game->currentStageInfo.get() : nullptr;
         engine::Transform* parent = room ? room->transform() : nullptr;
         const engine::Quaternion turn =

@@ -19,7 +19,9 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -33,8 +35,6 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 

@@ -12,14 +12,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 
 TopGameManager* TopGameManager::CurrentStraight() {

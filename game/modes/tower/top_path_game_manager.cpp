@@ -22,7 +22,9 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -39,8 +41,6 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -395,7 +395,8 @@ void TopPathGameManager::PlaceBossRoom(StageInfo* room, int32_t statFloor) {
     if (playerController) playerController->FindTarget();
     if (mainCam && towerCamAreas[static_cast<size_t>(slot)])
         mainCam->SetCamArear_Top(towerCamAreas[static_cast<size_t>(slot)].get());
-    if (!room->enemyList.empty() && room->enemyList[0]) ApplyRow(EnemyStatus::Of(room->enemyList[0].get()), statFloor, false);
+    if (!room->enemyList.empty() && room->enemyList[0])
+        ApplyRow(EnemyStatus::Of(room->enemyList[0].get()), statFloor, false);
     room->gameObject()->SetActive(true);
 }
 

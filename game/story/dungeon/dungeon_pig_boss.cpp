@@ -137,7 +137,7 @@ void DungeonPigBossController::PoisonBulletAttack() {
 
 void DungeonPigBossController::SummonEnemy() {
     AttackSound(9);
-    GameManager* stage = roster::Stage();
+    BattleStage* stage = roster::Stage();
     for (const auto& effect : summonEffects) {
         if (!effect) continue;
         effect->SetActive(false);

@@ -16,7 +16,9 @@
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/hero/hero_skin_objects.h"
@@ -24,8 +26,6 @@
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 

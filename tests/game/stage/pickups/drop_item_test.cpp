@@ -1,9 +1,9 @@
-#include "game/stage/pickups/drop_item.h"
+#include "game/enemies/framework/drop_item.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/sphere_collider.h"
-#include "game/stage/pickups/exp_ball.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "tests/game/stage/stage_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/trail_renderer.h"
 
-class GameManager;
+class BattleStage;
 
 // A pick-up on the room floor (base of the experience ball, the heart and the reward box): it pops up,
 // falls back and rests spinning; once the room is clear it flies to the hero.
@@ -35,10 +35,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    GameManager* Manager() const;
+    BattleStage* Manager() const;
 
 private:
     engine::Routine DropAnim();
     void StopDropAnim();
-    engine::Ref<GameManager> manager_;
+    engine::Ref<BattleStage> manager_;
 };

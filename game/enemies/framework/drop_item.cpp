@@ -1,4 +1,4 @@
-#include "game/stage/pickups/drop_item.h"
+#include "game/enemies/framework/drop_item.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collision.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/battle_stage.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
-#include "game/stage/game_mode_manager.h"
-#include "game/stage/pickups/exp_ball.h"
-#include "game/stage/ui_manager.h"
 
 namespace {
 constexpr float kFlightSpeed = 45.0f;
@@ -25,9 +25,9 @@ void DropItem::Start() {
     manager_ = Manager();
 }
 
-GameManager* DropItem::Manager() const {
+BattleStage* DropItem::Manager() const {
     if (manager_) return manager_.get();
-    return GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+    return BattleStage::Current();
 }
 
 void DropItem::PlayDropItemAnim() {
@@ -77,7 +77,7 @@ engine::Routine DropItem::DropAnim() {
 }
 
 void DropItem::Update() {
-    GameManager* game = Manager();
+    BattleStage* game = Manager();
     if (game && game->gameState == GameState::Clear) {
         canMove = true;
         if (!endAnim) StopDropAnim();
@@ -107,14 +107,14 @@ void DropItem::Update() {
 void ExpBall::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
     if (SoundManager::instance) SoundManager::instance->PlayAcquireGold();
-    GameManager* game = Manager();
+    BattleStage* game = Manager();
     if (!game) {
         if (enterCollider) enterCollider->SetEnabled(false);
     } else {
         if (PlayerStatus* hero = PlayerStatus::instance) {
             hero->currentExp += inGameExp;
             game->AcquireUserGoldAndExp(userGold, userExp);
-            if (UIManager::instance) UIManager::instance->UpdateExpBar(hero->currentExp, hero->requireExp);
+            BattleEvents::expBar(hero->currentExp, hero->requireExp);
             if (hero->currentExp >= hero->requireExp) {
                 hero->currentExp -= hero->requireExp;
                 game->PlayerLevelUp();
@@ -147,6 +147,6 @@ void HealingBall::OnTriggerEnter(engine::Collider& other) {
 
 void DropItemBox::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
-    if (GameManager* game = Manager()) game->StartItemAcquireEffect(type, idx, value);
+    if (BattleStage* game = Manager()) game->StartItemAcquireEffect(type, idx, value);
     engine::Destroy(gameObject());
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/stage/pickups/drop_item.h"
+#include "game/enemies/framework/drop_item.h"
 
 // An experience ball: in-run experience for the hero, and the account's gold and user experience.
 class ExpBall : public DropItem {
