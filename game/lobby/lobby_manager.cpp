@@ -26,6 +26,7 @@
 #include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/chat_test.h"
+#include "game/story/story_hooks.h"
 
 LobbyManager* LobbyManager::instance = nullptr;
 
@@ -58,6 +59,9 @@ bool LobbyManager::Flag2(int32_t index) {
 
 void LobbyManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    StoryHooks::startLobbyTutorial.Set(this, [this] {
+        if (lobbyTutorialManager) lobbyTutorialManager->StartLobbyTutorial();
+    });
     AdsRewardHooks::openRewardPanel.Set(this, [this](int32_t type, int32_t index, int32_t amount) {
         if (notice_reward_manager) notice_reward_manager->Open_Reward_Panel(type, index, amount);
     });
@@ -135,6 +139,7 @@ void LobbyManager::Start() {
 
 void LobbyManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    StoryHooks::startLobbyTutorial.Clear(this);
     AdsRewardHooks::openRewardPanel.Clear(this);
     AdsRewardHooks::taxCollected.Clear(this);
     AdsRewardHooks::taxFailed.Clear(this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/storage/player_prefs.h"
+#include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/hero_raid_hooks.h"
 
@@ -10,6 +11,10 @@
 
 void RaidGameManager::Awake() {
     SetLineUp();
+    // The battle stat snapshot reads the line-up's specials from the raid's manager.
+    BattleHooks::raidHeroes.Set(this, [this]() -> std::optional<RaidHeroChoice> {
+        return RaidHeroChoice{Hero16, HeroSkin9};
+    });
     HeroRaidHooks::lineUpHasHero17.Set(this, [this] { return Hero17; });
     HeroRaidHooks::raidType.Set(this, [this] { return raidType; });
     HeroRaidHooks::setPlayerStatusInfo.Set(this,
@@ -19,6 +24,7 @@ void RaidGameManager::Awake() {
 }
 
 void RaidGameManager::OnDestroy() {
+    BattleHooks::raidHeroes.Clear(this);
     HeroRaidHooks::lineUpHasHero17.Clear(this);
     HeroRaidHooks::raidType.Clear(this);
     HeroRaidHooks::setPlayerStatusInfo.Clear(this);

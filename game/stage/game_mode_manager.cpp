@@ -5,14 +5,12 @@
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/ads/ads_manager.h"
-#include "game/account/record/battle_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/ads_reward_grant.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/scenes/stage_mode_hooks.h"
-#include "game/modes/raid_game_manager.h"
 #include "game/stage/battle_hud.h"
 #include "game/stage/ui_manager.h"
 
@@ -30,10 +28,6 @@ void GameModeManager::Awake() {
     });
     StageModeHooks::modeManager.Set(this, [this]() -> engine::Behaviour* { return gameManager.get(); });
     SceneFlowHooks::stageArrival.Set(this, [this] { ChapterStageArrival(); });
-    BattleHooks::raidHeroes.Set(this, [this]() -> std::optional<RaidHeroChoice> {
-        if (!raidGameManager) return std::nullopt;
-        return RaidHeroChoice{raidGameManager->Hero16, raidGameManager->HeroSkin9};
-    });
     AdsManager::reviveAdStarts.Set(this, [this] {
         if (gameManager) gameManager->gameState = GameState::Start;
     });
@@ -71,7 +65,6 @@ void GameModeManager::OnDestroy() {
     StageModeHooks::chapterIdx.Clear(this);
     StageModeHooks::modeManager.Clear(this);
     SceneFlowHooks::stageArrival.Clear(this);
-    BattleHooks::raidHeroes.Clear(this);
     SceneFlowHooks::beginPlay.Clear(this);
     AdsManager::reviveAdStarts.Clear(this);
     AdsManager::reviveAdClosed.Clear(this);

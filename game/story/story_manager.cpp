@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -29,12 +30,10 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/lobby/lobby_tutorial_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
+#include "game/story/story_hooks.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_manager.h"
 
@@ -639,10 +638,7 @@ void StoryManager::EndLobbyStory(bool skipped) {
         gameObject()->SetActive(false);
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    const LobbyManager* lobby = LobbyManager::instance;
-    if (player && player->tutorial_index == 0 && lobby && lobby->lobbyTutorialManager) {
-        lobby->lobbyTutorialManager->StartLobbyTutorial();
-    }
+    if (player && player->tutorial_index == 0) StoryHooks::startLobbyTutorial();
 }
 
 void StoryManager::TouchTutorialInputPanel() {

@@ -1,0 +1,67 @@
+# The layer checks themselves: a planted upward include and a planted upward link are refused, each named,
+# and the same trees without them pass.
+#
+#   cmake -DSOURCE_ROOT=<repository> -DWORK_DIR=<scratch folder> -P check_the_checks.cmake
+set(layers "${SOURCE_ROOT}/cmake/game_layers.cmake")
+set(include_check "${SOURCE_ROOT}/tests/layers/check_includes.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+
+function(expect_include_check tree expect_failure expected_text)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${tree} -DLAYERS_FILE=${layers} -P ${include_check}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(expect_failure AND rc EQUAL 0)
+        message(FATAL_ERROR "the include check passed a planted upward include in ${tree}")
+    endif()
+    if(NOT expect_failure AND NOT rc EQUAL 0)
+        message(FATAL_ERROR "the include check refused a clean tree ${tree}:\n${err}")
+    endif()
+    if(expected_text)
+        string(FIND "${err}" "${expected_text}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the include check did not name \"${expected_text}\":\n${err}")
+        endif()
+    endif()
+endfunction()
+
+function(expect_link_check name planted expect_failure expected_text)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_ROOT}/tests/layers/planted_links -B ${WORK_DIR}/${name}
+                            -DLAYERS_FILE=${layers} -DPLANTED_LINK=${planted}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(expect_failure AND rc EQUAL 0)
+        message(FATAL_ERROR "the link check passed a planted link to ${planted}")
+    endif()
+    if(NOT expect_failure AND NOT rc EQUAL 0)
+        message(FATAL_ERROR "the link check refused the clean libraries:\n${err}")
+    endif()
+    if(expected_text)
+        string(FIND "${err}" "${expected_text}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the link check did not name \"${expected_text}\":\n${err}")
+        endif()
+    endif()
+endfunction()
+
+# A tree whose hero includes the battle core and whose stage includes the hero passes.
+set(clean "${WORK_DIR}/clean")
+file(WRITE "${clean}/game/battle_core/battle_stage.h" "#pragma once\n")
+file(WRITE "${clean}/game/hero/player.cpp" "#include \"game/hero/player.h\"\n#include \"game/battle_core/battle_stage.h\"\n")
+file(WRITE "${clean}/game/stage/run.cpp" "#include \"game/hero/player.h\"\n")
+file(WRITE "${clean}/game/lobby/a.cpp" "#include \"game/shop/b.h\"\n")
+file(WRITE "${clean}/game/shop/b.cpp" "#include \"game/lobby/a.h\"\n")
+expect_include_check("${clean}" FALSE "")
+
+# The hero including the stage, the enemies including a screen, and the engine including the game are named.
+set(planted "${WORK_DIR}/planted")
+file(COPY "${clean}/" DESTINATION "${planted}")
+file(WRITE "${planted}/game/hero/bad.cpp" "#include \"game/stage/game_manager.h\"\n")
+file(WRITE "${planted}/game/enemies/bad.h" "  #  include \"game/lobby/lobby_manager.h\"\n")
+file(WRITE "${planted}/engine/core/bad.cpp" "#include \"game/foundation/hooks/hook.h\"\n")
+expect_include_check("${planted}" TRUE "game/hero/bad.cpp: #include \"game/stage/game_manager.h\"")
+expect_include_check("${planted}" TRUE "game/enemies/bad.h: #include \"game/lobby/lobby_manager.h\"")
+expect_include_check("${planted}" TRUE "engine/core/bad.cpp: #include \"game/foundation/hooks/hook.h\"")
+
+# The libraries linked downward pass; the hero linking the stage (a cycle too) or a screen is named.
+expect_link_check(clean "" FALSE "")
+expect_link_check(up game_stage TRUE "game_hero links game_stage, which is not in a layer below it")
+expect_link_check(screen game_lobby TRUE "game_hero links game_lobby, which is not in a layer below it")
+message(STATUS "the layer checks refuse planted upward links and includes")
