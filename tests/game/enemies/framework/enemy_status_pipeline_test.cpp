@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/stage/camera/follow_cam.h"
-#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 
@@ -459,6 +461,50 @@ TEST_F(EnemyWorld, CriticalHitsShakeTheCamera) {
     EXPECT_FLOAT_EQ(cam->shakeDuration, 0.1f);  // the critical hit's short shake
     EXPECT_FALSE(texts->shown[0].isCritical);
     EXPECT_TRUE(texts->shown[1].isCritical);
+}
+
+}  // namespace
+
+namespace {
+
+// What each hit did reaches the HUD as a value, in the order of the hits: a plain hit, a shield hit, the
+// hit that breaks the shield (its excess lost), and the killing hit.
+TEST_F(EnemyWorld, EachHitIsReportedAsWhatItDid) {
+    std::vector<Hit> reported;
+    const int owner = 0;
+    // The HUD listener of the scene is replaced by a recorder for this test.
+    BattleEvents::enemyHit.Set(&owner, [&reported](const Hit& hit) { reported.push_back(hit); });
+    hero->CriticalDamage = 200;
+    EnemyStatus* e = MakeEnemy(100);
+    e->Damaged(engine::Vector3::zero, 1.0f, 10, 2, 2, false, 0.0f);
+    e->SetElite();
+    e->maxShield = e->currentShield = 50;
+    e->Damaged(engine::Vector3::zero, 1.0f, 20, 4, 0, false, 0.0f);
+    e->Damaged(engine::Vector3::zero, 1.0f, 100000, 4, 0, false, 0.0f);
+    e->Damaged(engine::Vector3::zero, 1.0f, 100000, 7, 0, true, 0.0f);
+    BattleEvents::enemyHit.Clear(&owner);
+
+    ASSERT_EQ(reported.size(), 4u);
+    EXPECT_EQ(reported[0].attackCode, 2);
+    EXPECT_EQ(reported[0].element, 2);
+    EXPECT_EQ(reported[0].TextColour(), 3);
+    EXPECT_GE(reported[0].dealt, 9);
+    EXPECT_LE(reported[0].dealt, 11);
+    EXPECT_EQ(reported[0].hpAfter, 100 - reported[0].dealt);
+    EXPECT_FALSE(reported[0].killed);
+    // The shield takes the next two hits whole: hit points stay, nothing is killed.
+    EXPECT_EQ(reported[1].hpAfter, reported[0].hpAfter);
+    EXPECT_FALSE(reported[1].killed);
+    EXPECT_FALSE(reported[2].killed);
+    EXPECT_FALSE(e->hasShield);
+    // The last hit is a forced critical that kills.
+    EXPECT_TRUE(reported[3].critical);
+    EXPECT_TRUE(reported[3].killed);
+    EXPECT_EQ(reported[3].hpAfter, 0);
+    EXPECT_TRUE(reported[3].CountsForCombo());
+    EXPECT_FALSE(reported[1].CountsForCombo());
+    EXPECT_EQ(e->lastHit.dealt, reported[3].dealt);
+    EXPECT_FALSE(e->living);
 }
 
 }  // namespace
