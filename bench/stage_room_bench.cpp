@@ -1,8 +1,10 @@
 // The chapter run's rooms: building one generated room ahead (its template, its enemies and its
 // navigation mesh, as a room change does), and one frame of a busy room (60 stand-in enemies, 300
-// bullets) reported also as simulated time per wall-clock second.
+// bullets) reported also as simulated time per wall-clock second, with the same room at 10 to 240
+// enemies for how the frame grows with them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -149,52 +151,98 @@ protected:
     }
 };
 
-void BM_BusyRoomFrame(benchmark::State& state) {
+// A busy room: `enemyCount` stand-in enemies in rows of ten (1.5 apart up to 60, closer beyond so that
+// every row stays in the room) and 300 bullets flying across them, play begun.
+struct BusyRoom {
     StageWorld world;
-    if (!world.game) {
-        state.SkipWithError("the stage did not load");
-        return;
-    }
-    GameManager& game = *world.game;
-    auto* roomObject = engine::GameObject::Create("BusyRoom");
-    auto* room = roomObject->AddComponent<StageInfo>();
-    const engine::Prefab* enemy = engine::Resources::LoadPrefab("Stage/Enemy/1");
-    for (int32_t i = 0; i < 60; ++i) {
-        engine::GameObject* e = engine::Instantiate(*enemy, roomObject->transform());
-        e->transform()->SetPosition(
-            Vector3(-5.0f + static_cast<float>(i % 10), 0.0f, -8.0f + 1.5f * static_cast<float>(i / 10)));
-        e->AddComponent<Pacer>()->phase = static_cast<float>(i) * 0.1f;
-        room->AddEnemy(e->GetComponent<EnemyStatus>());
-    }
-    room->livingEnemyCount = 60;
-    game.currentStageInfo = room;
-    game.gameState = GameState::Start;
     std::vector<StandInBullet*> bullets;
-    for (int32_t i = 0; i < 300; ++i) {
-        auto* b = engine::GameObject::Create("Bullet");
-        b->layer = 10;
-        auto* sphere = b->AddComponent<engine::SphereCollider>();
-        sphere->radius = 0.15f;
-        sphere->isTrigger = true;
-        // Bullets are kinematic bodies, so the physics world reports their contacts with the enemies.
-        b->AddComponent<engine::Rigidbody>()->isKinematic = true;
-        auto* bullet = b->AddComponent<StandInBullet>();
-        bullets.push_back(bullet);
-        bullet->muzzle = Vector3(-6.0f + 0.04f * static_cast<float>(i), 0.8f, (i % 2 == 0) ? -10.0f : 10.0f);
-        bullet->velocity = Vector3(0.0f, 0.0f, (i % 2 == 0) ? 8.0f : -8.0f);
-        bullet->life = static_cast<float>(i % 30) * 0.1f;
-        b->transform()->SetPosition(bullet->muzzle);
+
+    explicit BusyRoom(int32_t enemyCount) {
+        if (!world.game) return;
+        GameManager& game = *world.game;
+        auto* roomObject = engine::GameObject::Create("BusyRoom");
+        auto* room = roomObject->AddComponent<StageInfo>();
+        const engine::Prefab* enemy = engine::Resources::LoadPrefab("Stage/Enemy/1");
+        const int32_t rows = (enemyCount + 9) / 10;
+        const float rowPitch = rows > 1 ? std::min(1.5f, 16.0f / static_cast<float>(rows - 1)) : 1.5f;
+        for (int32_t i = 0; i < enemyCount; ++i) {
+            engine::GameObject* e = engine::Instantiate(*enemy, roomObject->transform());
+            e->transform()->SetPosition(Vector3(-5.0f + static_cast<float>(i % 10), 0.0f,
+                                                -8.0f + rowPitch * static_cast<float>(i / 10)));
+            e->AddComponent<Pacer>()->phase = static_cast<float>(i) * 0.1f;
+            room->AddEnemy(e->GetComponent<EnemyStatus>());
+        }
+        room->livingEnemyCount = enemyCount;
+        game.currentStageInfo = room;
+        game.gameState = GameState::Start;
+        for (int32_t i = 0; i < 300; ++i) {
+            auto* b = engine::GameObject::Create("Bullet");
+            b->layer = 10;
+            auto* sphere = b->AddComponent<engine::SphereCollider>();
+            sphere->radius = 0.15f;
+            sphere->isTrigger = true;
+            // Bullets are kinematic bodies, so the physics world reports their contacts with the enemies.
+            b->AddComponent<engine::Rigidbody>()->isKinematic = true;
+            auto* bullet = b->AddComponent<StandInBullet>();
+            bullets.push_back(bullet);
+            bullet->muzzle =
+                Vector3(-6.0f + 0.04f * static_cast<float>(i), 0.8f, (i % 2 == 0) ? -10.0f : 10.0f);
+            bullet->velocity = Vector3(0.0f, 0.0f, (i % 2 == 0) ? 8.0f : -8.0f);
+            bullet->life = static_cast<float>(i % 30) * 0.1f;
+            b->transform()->SetPosition(bullet->muzzle);
+        }
     }
-    world.engine->StepFrames(30);
-    for (auto _ : state) world.engine->StepFrames(1);
-    int64_t hits = 0;
-    for (const StandInBullet* bullet : bullets) hits += bullet->hits;
+
+    int64_t hits() const {
+        int64_t total = 0;
+        for (const StandInBullet* bullet : bullets) total += bullet->hits;
+        return total;
+    }
+};
+
+void ReportFrames(benchmark::State& state, const BusyRoom& busy, int64_t warmUpFrames) {
     state.counters["hits_per_frame"] =
-        static_cast<double>(hits) / static_cast<double>(state.iterations() + 30);
+        static_cast<double>(busy.hits()) /
+        static_cast<double>(static_cast<int64_t>(state.iterations()) + warmUpFrames);
     // Simulated seconds per second of wall-clock time: frames x frame time, as a rate.
     state.counters["sim_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
+
+void BM_BusyRoomFrame(benchmark::State& state) {
+    BusyRoom busy(60);
+    if (!busy.world.game) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    busy.world.engine->StepFrames(30);
+    for (auto _ : state) busy.world.engine->StepFrames(1);
+    ReportFrames(state, busy, 30);
+}
 BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The same room with 10 to 240 enemies, the hero's HP topped up every frame so that the enemies keep
+// chasing and shooting a living hero however many they are: how a frame's cost grows with the enemies.
+void BM_BusyRoomScaling(benchmark::State& state) {
+    BusyRoom busy(static_cast<int32_t>(state.range(0)));
+    PlayerStatus* hero = PlayerStatus::instance;
+    if (!busy.world.game || !hero) {
+        state.SkipWithError("the stage did not load");
+        return;
+    }
+    auto keepAlive = [hero] { hero->myCurrentHp = hero->myMaxHp; };
+    for (int32_t frame = 0; frame < 30; ++frame) {
+        keepAlive();
+        busy.world.engine->StepFrames(1);
+    }
+    for (auto _ : state) {
+        keepAlive();
+        busy.world.engine->StepFrames(1);
+    }
+    ReportFrames(state, busy, 30);
+    state.counters["enemies"] = static_cast<double>(state.range(0));
+    state.counters["hero_alive"] = hero->myCurrentHp > 0 ? 1.0 : 0.0;
+}
+BENCHMARK(BM_BusyRoomScaling)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/broadphase.h"
 
+#include <cmath>
+
 namespace engine::physics_detail {
 
 namespace {
@@ -15,6 +17,7 @@ void Broadphase::Insert(ColliderEntry& e) {
     e.bucket = bucket;
     trees_[bucket].Add(e);
     ++changes_[bucket];
+    ++membership_[bucket];
     ++epoch_;
     stale_ |= 1ULL << bucket;
     occupied_ |= 1ULL << bucket;
@@ -25,6 +28,7 @@ void Broadphase::Remove(ColliderEntry& e) {
     const int32_t bucket = e.bucket;
     trees_[bucket].Remove(e);
     ++changes_[bucket];
+    ++membership_[bucket];
     ++epoch_;
     e.bucket = -1;
     if (trees_[bucket].empty()) {
@@ -69,6 +73,10 @@ RayGrid* Broadphase::SlotGrid(GridSlot& slot, uint64_t wanted, uint64_t allowed,
     }
     slot.waiting = false;
     if (!current) {
+        if (rebuildAfter > 0 && slot.staleEpoch != epoch_) {
+            slot.staleEpoch = epoch_;
+            slot.staleRays = 0;
+        }
         if (++slot.staleRays <= rebuildAfter) {
             slot.waiting = true;
             return nullptr;
@@ -142,6 +150,7 @@ void Broadphase::FindPairs(const uint32_t* ignoredLayers,
                            std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
     Prepare();
     out.clear();
+    ++findPairsCalls_;
     for (uint64_t left = occupied_; left != 0; left &= left - 1) {
         const int32_t a = __builtin_ctzll(left);
         for (uint64_t right = left; right != 0; right &= right - 1) {
@@ -149,11 +158,100 @@ void Broadphase::FindPairs(const uint32_t* ignoredLayers,
             // Layers outside 0 to 31 collide with every layer.
             if (a < kOtherBucket && b < kOtherBucket && (ignoredLayers[a] >> b & 1u) != 0) continue;
             if (((trees_[a].rootFlags() | trees_[b].rootFlags()) & AabbTree::kBody) == 0) continue;
+            const SweepList& sa = Sweep(a);
+            const SweepList& sb = Sweep(b);
             if (a == b) {
-                SelfPairs(trees_[a], out);
+                if (sa.finite) {
+                    SweepSelf(sa, out);
+                } else {
+                    SelfPairs(trees_[a], out);
+                }
+            } else if (sa.finite && sb.finite) {
+                SweepCross(sa, sb, out);
             } else {
                 CrossPairs(trees_[a], trees_[b], out);
             }
+        }
+    }
+}
+
+Broadphase::SweepList& Broadphase::Sweep(int32_t bucket) {
+    SweepList& list = sweeps_[bucket];
+    if (list.sorted == findPairsCalls_) return list;
+    list.sorted = findPairsCalls_;
+    const AabbTree& tree = trees_[bucket];
+    std::vector<SweepItem>& items = list.items;
+    if (list.membership != membership_[bucket]) {
+        // Members came or went: the members as they are, in any order (sorted below).
+        list.membership = membership_[bucket];
+        items.clear();
+        for (ColliderEntry* e : tree.members()) items.push_back({0.0f, 0.0f, nullptr, e, 0});
+    }
+    const auto& nodes = tree.nodes();
+    list.finite = true;
+    for (SweepItem& item : items) {
+        // (After Prepare every member has its leaf; one without is left to the trees' walk.)
+        if (item.entry->leaf < 0 || static_cast<size_t>(item.entry->leaf) >= nodes.size()) {
+            list.finite = false;
+            return list;
+        }
+        const AabbTree::Node& leaf = nodes[static_cast<size_t>(item.entry->leaf)];
+        item.box = &leaf.box;
+        item.min = leaf.box.min[kSweepAxis];
+        item.max = leaf.box.max[kSweepAxis];
+        item.flags = leaf.flags;
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            if (std::isnan(leaf.box.min[axis]) || std::isnan(leaf.box.max[axis])) list.finite = false;
+        }
+    }
+    if (!list.finite) return list;
+    // Insertion sort: last step's order is nearly this one's.
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (!(items[i].min < items[i - 1].min)) continue;
+        const SweepItem moving = items[i];
+        size_t j = i;
+        for (; j > 0 && moving.min < items[j - 1].min; --j) items[j] = items[j - 1];
+        items[j] = moving;
+    }
+    return list;
+}
+
+void Broadphase::SweepSelf(const SweepList& list,
+                           std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
+    const std::vector<SweepItem>& items = list.items;
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SweepItem& a = items[i];
+        for (size_t j = i + 1; j < count && items[j].min <= a.max; ++j) {
+            const SweepItem& b = items[j];
+            if (((a.flags | b.flags) & AabbTree::kBody) != 0 && a.box->Overlaps(*b.box))
+                out.emplace_back(a.entry, b.entry);
+        }
+    }
+}
+
+void Broadphase::SweepCross(const SweepList& a, const SweepList& b,
+                            std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out) {
+    const std::vector<SweepItem>& as = a.items;
+    const std::vector<SweepItem>& bs = b.items;
+    size_t i = 0;
+    size_t j = 0;
+    // Whichever list's next member starts first meets the other's members that start before it ends.
+    while (i < as.size() && j < bs.size()) {
+        if (as[i].min <= bs[j].min) {
+            const SweepItem& x = as[i];
+            for (size_t k = j; k < bs.size() && bs[k].min <= x.max; ++k) {
+                if (((x.flags | bs[k].flags) & AabbTree::kBody) != 0 && x.box->Overlaps(*bs[k].box))
+                    out.emplace_back(x.entry, bs[k].entry);
+            }
+            ++i;
+        } else {
+            const SweepItem& y = bs[j];
+            for (size_t k = i; k < as.size() && as[k].min <= y.max; ++k) {
+                if (((y.flags | as[k].flags) & AabbTree::kBody) != 0 && y.box->Overlaps(*as[k].box))
+                    out.emplace_back(as[k].entry, y.entry);
+            }
+            ++j;
         }
     }
 }

@@ -69,9 +69,11 @@ public:
     //
     // StaticRayGrid covers every bucket without rigidbodies and is built again as soon as any of them
     // changed. FullRayGrid covers those and the buckets of `buckets` that hold rigidbodies (and those
-    // earlier rays wanted), so that a ray walks one grid for all it wants; since bodies move every step, it
-    // is built again only after several rays found it out of date (until then those rays take the static grid
-    // and the trees), so that a few rays between moves never pay for a build. Each returns null, with nothing
+    // earlier rays wanted), so that a ray walks one grid for all it wants. Bodies move all the time, often
+    // between one ray and the next (an enemy moves, then casts its ray), so the full grid is built again
+    // only once several rays in a row found it out of date with nothing changed between them: a build then
+    // serves the rays to come. Until then rays take the static grid and the trees of the moving buckets,
+    // which a move refits in place, so moving bodies never force a build. Each returns null, with nothing
     // covered, when it has nothing to offer for `buckets`; `covered` receives the buckets whose trees the
     // caller need not walk.
     RayGrid* StaticRayGrid(uint64_t buckets, uint64_t& covered);
@@ -88,7 +90,7 @@ public:
         return FindRayGrid(buckets, covered);
     }
 
-    // Out-of-date rays after which the full grid is built again.
+    // Out-of-date rays, with nothing changed between them, after which the full grid is built again.
     static constexpr int32_t kFullGridRebuildAfter = 8;
 
     // Every member of the buckets in `buckets` whose leaf box overlaps `box`.
@@ -102,11 +104,38 @@ public:
 
     // The pairs of members whose leaf boxes overlap, on layers that collide, of which at least one has
     // a rigidbody. Each pair once, in no particular order.
+    //
+    // Found by sweeping each bucket's members sorted along one axis (kSweepAxis), against themselves and
+    // against the other buckets': the members move little from one step to the next, so the order of
+    // the last step needs only a few swaps, and in a crowded room a member then meets only its
+    // neighbours along the axis, where a walk of two trees against each other opens many node pairs for
+    // few pairs of members. Buckets holding a member whose box is not a number take the trees' walk.
     void FindPairs(const uint32_t* ignoredLayers,
                    std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
+    static constexpr int32_t kSweepAxis = 2;
 
 private:
     void BuildStale();
+    // A bucket's members in the order of their leaf boxes' lower ends along kSweepAxis, with what the
+    // sweep reads of each, brought up to date once per FindPairs.
+    struct SweepItem {
+        float min = 0.0f;
+        float max = 0.0f;
+        const TreeBox* box = nullptr;
+        ColliderEntry* entry = nullptr;
+        uint32_t flags = 0;
+    };
+    struct SweepList {
+        std::vector<SweepItem> items;
+        uint64_t membership = ~0ULL;  // membership_ of the bucket the order was made for
+        uint64_t sorted = 0;          // the FindPairs call it was last brought up to date in
+        bool finite = true;           // every box is a number (else the trees are walked)
+    };
+    // Brings the bucket's sweep list up to date for this FindPairs call.
+    SweepList& Sweep(int32_t bucket);
+    void SweepSelf(const SweepList& list, std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
+    void SweepCross(const SweepList& a, const SweepList& b,
+                    std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
     void SelfPairs(const AabbTree& tree, std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
     void CrossPairs(const AabbTree& a, const AabbTree& b,
                     std::vector<std::pair<ColliderEntry*, ColliderEntry*>>& out);
@@ -116,6 +145,8 @@ private:
         uint64_t buckets = 0;
         uint64_t changes[kOtherBucket] = {};
         int32_t staleRays = 0;
+        // The change count (epoch) the out-of-date rays were counted at: a change starts the count again.
+        uint64_t staleEpoch = ~0ULL;
         bool built = false;
         // The last call found the grid out of date and did not build it.
         bool waiting = false;
@@ -137,6 +168,10 @@ private:
                       uint64_t& covered);
 
     AabbTree trees_[kBucketCount];
+    // Members added to or removed from each bucket, for the sweep lists.
+    uint64_t membership_[kBucketCount] = {};
+    SweepList sweeps_[kBucketCount];
+    uint64_t findPairsCalls_ = 0;
     // Changes to each bucket's members (added, removed, moved, flags), for the grid to notice.
     uint64_t changes_[kBucketCount] = {};
     // Any change to any bucket or tree (flags included), for RayGridFor's last answer.

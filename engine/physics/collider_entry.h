@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/world_shape.h"
 
 namespace engine {
 
+class Behaviour;
 class Collider;
+class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 namespace physics_detail {
 
@@ -19,12 +23,24 @@ namespace physics_detail {
 struct ColliderEntry {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;
+    // The collider's transform (a component's transform is its object's for its whole life), so that the
+    // per-query check of the transforms needs no call to reach it.
+    Transform* transform = nullptr;
     WorldShape shape;
     Rigidbody* body = nullptr;
     // The object whose transform a hit on this collider reports: the rigidbody's when there is one,
     // else the collider's (kept with `body`, so that a hit is filled without a branch on it).
     GameObject* hitObject = nullptr;
     int64_t order = 0;
+    // The transform chain the shape was last built from: the collider's transform and its parents, with
+    // the change count each had then, so that the check before a query compares them as they are (a few
+    // loads an entry, no hashing). A chain deeper than kChainLinks is kept as two hashes instead: `pose`
+    // changes whenever any transform of the chain changes, `chain` only when the parents change.
+    static constexpr int32_t kChainLinks = 4;
+    const Transform* chain[kChainLinks] = {};
+    uint32_t chainCounts[kChainLinks] = {};
+    // Links held in `chain`; kChainLinks + 1 for a deeper chain, whose hashes are below.
+    int32_t chainDepth = 0;
     uint64_t poseStamp = 0;
     uint64_t chainStamp = 0;
     uint32_t instanceId = 0;
@@ -39,6 +55,18 @@ struct ColliderEntry {
     int32_t bucket = -1;
     int32_t slot = -1;
     int32_t leaf = -1;
+
+    // The behaviours that contact messages for this collider go to, on its object (0) and on its
+    // rigidbody's object (1), as listed during one dispatch of contacts (`dispatch`): a collider takes
+    // part in many pairs, and listing an object's behaviours means looking at the class of each of its
+    // components. A list holds while the object's components are the same ones as when it was made.
+    struct Receivers {
+        const GameObject* object = nullptr;
+        uint64_t dispatch = 0;
+        std::vector<const Component*> components;
+        std::vector<Behaviour*> behaviours;
+    };
+    Receivers receivers[2];
 };
 
 }  // namespace physics_detail

@@ -56,6 +56,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ColliderEntry& e = *entry;
     e.collider = &collider;
     e.gameObject = collider.gameObject();
+    e.transform = collider.transform();
     e.instanceId = static_cast<uint32_t>(collider.GetInstanceID());
     e.trigger = collider.isTrigger;
     e.order = impl_->nextOrder++;
@@ -65,7 +66,7 @@ void PhysicsWorld::Register(Collider& collider) {
     e.hitObject = e.body ? e.body->gameObject() : e.gameObject;
     if (e.body) e.body->colliders_.push_back(&collider);
     e.shape = collider.BuildWorldShape();
-    ChainStamps(collider.transform(), e.poseStamp, e.chainStamp);
+    RecordChain(e);
     e.layer = e.gameObject->layer;
     impl_->entries.push_back(std::move(entry));
     impl_->broadphase.Insert(e);

@@ -13,6 +13,11 @@ namespace {
 // the next message, and each is checked again before its call, so that one destroyed by an earlier
 // callback receives nothing. (A destroyed component's memory stays until the end of the frame, so the
 // list may hold plain pointers for the length of one delivery.)
+//
+// During a dispatch of the step's contacts the list of each object is kept on the collider's entry for
+// the messages that follow, and used again while the object's components are the very ones it was made
+// from (same count, same components in the same places: within a frame no component's memory is reused,
+// so the same address is the same component); a copy of it is walked, so that a callback may change it.
 template <typename Call>
 void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, Call call) {
     GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
@@ -22,11 +27,34 @@ void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, Call ca
         receivers = std::move(w.receiverPool.back());
         w.receiverPool.pop_back();
     }
-    for (GameObject* object : objects) {
+    for (int32_t side = 0; side < 2; ++side) {
+        GameObject* object = objects[side];
         if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
         receivers.clear();
-        for (const auto& component : object->components()) {
-            if (Behaviour* b = w.AsBehaviour(component.get())) receivers.emplace_back(b);
+        // (Read again for each object: a callback for the first may have unregistered the collider.)
+        ColliderEntry* entry = w.dispatchSerial != 0 ? PhysicsWorld::Impl::EntryOf(*self) : nullptr;
+        const auto& components = object->components();
+        if (entry) {
+            ColliderEntry::Receivers& list = entry->receivers[side];
+            bool same = list.object == object && list.dispatch == w.dispatchSerial &&
+                        list.components.size() == components.size();
+            for (size_t i = 0; same && i < components.size(); ++i)
+                same = list.components[i] == components[i].get();
+            if (!same) {
+                list.object = object;
+                list.dispatch = w.dispatchSerial;
+                list.components.clear();
+                list.behaviours.clear();
+                for (const auto& component : components) {
+                    list.components.push_back(component.get());
+                    if (Behaviour* b = w.AsBehaviour(component.get())) list.behaviours.push_back(b);
+                }
+            }
+            receivers.assign(list.behaviours.begin(), list.behaviours.end());
+        } else {
+            for (const auto& component : components) {
+                if (Behaviour* b = w.AsBehaviour(component.get())) receivers.emplace_back(b);
+            }
         }
         for (Behaviour* b : receivers) {
             if (!b->IsAlive() || !object->IsAlive() || !object->activeInHierarchy()) continue;
@@ -109,6 +137,7 @@ void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, 
 void PhysicsWorld::DispatchContacts() {
     Impl& w = *impl_;
     if (w.shutDown) return;
+    if (w.dispatchDepth == 0) w.dispatchSerial = ++w.dispatchCount;
     ++w.dispatchDepth;
     const size_t count = w.records.size();
     for (size_t i = 0; i < count; ++i) {
@@ -129,7 +158,10 @@ void PhysicsWorld::DispatchContacts() {
         const ContactRecord copy = w.records[i];
         Send(w, copy, phase, true, true);
     }
-    if (--w.dispatchDepth == 0) w.DropGoneRecords();
+    if (--w.dispatchDepth == 0) {
+        w.dispatchSerial = 0;
+        w.DropGoneRecords();
+    }
 }
 
 void PhysicsWorld::Destroyed(Collider& collider) {

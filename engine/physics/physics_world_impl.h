@@ -26,6 +26,7 @@
 #include "engine/physics/collider_entry.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/pair_index.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_shape.h"
 
@@ -67,6 +68,55 @@ inline void ChainStamps(const Transform* t, uint64_t& pose, uint64_t& chain) {
     }
 }
 
+// Records the entry's transform chain as it stands (see ColliderEntry::chain).
+inline void RecordChain(ColliderEntry& e) {
+    const Transform* t = e.transform;
+    int32_t depth = 0;
+    for (; t && depth < ColliderEntry::kChainLinks; t = t->parent(), ++depth) {
+        e.chain[depth] = t;
+        e.chainCounts[depth] = t->changeCount();
+    }
+    if (t) {
+        e.chainDepth = ColliderEntry::kChainLinks + 1;
+        ChainStamps(e.transform, e.poseStamp, e.chainStamp);
+    } else {
+        e.chainDepth = depth;
+    }
+}
+
+// Whether a transform of the entry's chain changed since RecordChain (`pose`), and whether the chain
+// itself (its parents) did (`chain`, which counts as a pose change too). Only live parent links are
+// followed: a recorded link is reached only through its child's parent, found equal to it first.
+inline void CheckChain(const ColliderEntry& e, bool& pose, bool& chain) {
+    pose = false;
+    chain = false;
+    if (e.chainDepth > ColliderEntry::kChainLinks) {
+        uint64_t poseStamp = 0;
+        uint64_t chainStamp = 0;
+        ChainStamps(e.transform, poseStamp, chainStamp);
+        chain = chainStamp != e.chainStamp;
+        pose = chain || poseStamp != e.poseStamp;
+        return;
+    }
+    const Transform* t = e.transform;
+    const int32_t depth = e.chainDepth;
+    if (depth == 0) {
+        chain = pose = t != nullptr;
+        return;
+    }
+    bool moved = false;
+    for (int32_t i = 0; i < depth; ++i) {
+        moved |= t->changeCount() != e.chainCounts[i];
+        const Transform* up = t->parent();
+        if (up != (i + 1 < depth ? e.chain[i + 1] : nullptr)) {
+            chain = pose = true;
+            return;
+        }
+        t = up;
+    }
+    pose = moved;
+}
+
 inline bool LayerBitsCollide(const uint32_t* ignoredLayers, int32_t layerA, int32_t layerB) {
     if (layerA < 0 || layerA >= LayerMask::kLayerCount || layerB < 0 || layerB >= LayerMask::kLayerCount) {
         return true;
@@ -98,6 +148,7 @@ namespace engine {
 using physics_detail::AabbTree;
 using physics_detail::Broadphase;
 using physics_detail::ChainStamps;
+using physics_detail::CheckChain;
 using physics_detail::ColliderEntry;
 using physics_detail::ContactRecord;
 using physics_detail::Finite;
@@ -108,6 +159,7 @@ using physics_detail::kSkin;
 using physics_detail::kSlideIterations;
 using physics_detail::LayerBitsCollide;
 using physics_detail::PairKey;
+using physics_detail::RecordChain;
 using physics_detail::ShapeContact;
 using physics_detail::SlabRay;
 using physics_detail::TreeBox;
@@ -127,9 +179,13 @@ struct PhysicsWorld::Impl {
     uint32_t ignoredLayers[LayerMask::kLayerCount] = {};
     std::unordered_set<uint64_t> ignoredPairs;
 
-    std::vector<ContactRecord> records;  // in the order the pairs first touched
-    std::unordered_map<uint64_t, size_t> recordIndex;
+    std::vector<ContactRecord> records;     // in the order the pairs first touched
+    physics_detail::PairIndex recordIndex;  // record by pair key
     int32_t dispatchDepth = 0;
+    // While the step's contacts are dispatched, the number of that dispatch (for the receiver lists of
+    // the entries, see ColliderEntry::Receivers); 0 otherwise.
+    uint64_t dispatchSerial = 0;
+    uint64_t dispatchCount = 0;
     bool shutDown = false;
 
     std::vector<ColliderEntry*> scratch;
@@ -164,6 +220,9 @@ struct PhysicsWorld::Impl {
             body->colliders_.clear();
         }
     }
+
+    // The collider's entry in its world, null once unregistered.
+    static ColliderEntry* EntryOf(const Collider& collider) { return collider.entry_; }
 
     // ---- filtering ----
 
@@ -238,7 +297,7 @@ struct PhysicsWorld::Impl {
 
     void Rebuild(ColliderEntry& e) {
         e.shape = e.collider->BuildWorldShape();
-        ChainStamps(e.collider->transform(), e.poseStamp, e.chainStamp);
+        RecordChain(e);
         e.dirty = false;
         broadphase.Move(e);
     }
@@ -265,11 +324,11 @@ struct PhysicsWorld::Impl {
     }
 
     void CheckStamp(ColliderEntry& e, const PhysicsWorld* owner) {
-        uint64_t pose = 0;
-        uint64_t chain = 0;
-        ChainStamps(e.collider->transform(), pose, chain);
-        if (chain != e.chainStamp) SetBody(e, FindBody(*e.collider, owner));
-        if (pose != e.poseStamp || chain != e.chainStamp || e.dirty) Rebuild(e);
+        bool pose = false;
+        bool chain = false;
+        CheckChain(e, pose, chain);
+        if (chain) SetBody(e, FindBody(*e.collider, owner));
+        if (pose || e.dirty) Rebuild(e);
     }
 
     // Whether Sync (with the owner's settings copied in) would find nothing to do: the check a query
@@ -327,12 +386,11 @@ struct PhysicsWorld::Impl {
             ContactRecord& r = records[i];
             if (r.gone) {
                 // A pair that ended and touched again has a newer record under the same key.
-                auto found = recordIndex.find(r.key);
-                if (found != recordIndex.end() && found->second == i) recordIndex.erase(found);
+                if (recordIndex.Find(r.key) == i) recordIndex.Erase(r.key);
                 continue;
             }
             if (kept != i) {
-                recordIndex[r.key] = kept;
+                recordIndex.Set(r.key, static_cast<uint32_t>(kept));
                 records[kept] = std::move(r);
             }
             ++kept;
@@ -349,7 +407,7 @@ struct PhysicsWorld::Impl {
             ColliderEntry& e = *c->entry_;
             if (e.dirty) continue;
             e.shape = e.shape.Translated(by);
-            ChainStamps(c->transform(), e.poseStamp, e.chainStamp);
+            RecordChain(e);
             broadphase.Move(e);
         }
     }

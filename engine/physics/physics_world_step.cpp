@@ -117,9 +117,9 @@ void PhysicsWorld::Simulate(float seconds) {
         if (trigger ? c.distance > 0.0f : c.distance > contactOffset) continue;
         const uint64_t key = PairKey(ea->instanceId, eb->instanceId) | (trigger ? (1ULL << 63) : 0ULL);
         ContactRecord* record = nullptr;
-        auto found = w.recordIndex.find(key);
-        if (found != w.recordIndex.end() && !w.records[found->second].gone) {
-            record = &w.records[found->second];
+        const uint32_t found = w.recordIndex.Find(key);
+        if (found != physics_detail::PairIndex::kNone && !w.records[found].gone) {
+            record = &w.records[found];
         } else {
             created.emplace_back();
             record = &created.back();
@@ -132,8 +132,10 @@ void PhysicsWorld::Simulate(float seconds) {
         }
         record->touching = true;
         record->contact = c;
-        record->bodyA = ea->body;
-        record->bodyB = eb->body;
+        // (Assigned only when they differ: a pair that goes on touching keeps its bodies, and each
+        // assignment of a reference updates its target's shared life block.)
+        if (record->bodyA.get() != ea->body) record->bodyA = ea->body;
+        if (record->bodyB.get() != eb->body) record->bodyB = eb->body;
         Vector3 impulse;
         if (!trigger) {
             const Vector3 va = ea->body ? ea->body->stepVelocity() : Vector3::zero;
@@ -151,7 +153,7 @@ void PhysicsWorld::Simulate(float seconds) {
     std::sort(created.begin(), created.end(),
               [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
     for (auto& r : created) {
-        w.recordIndex[r.key] = w.records.size();
+        w.recordIndex.Set(r.key, static_cast<uint32_t>(w.records.size()));
         w.records.push_back(std::move(r));
     }
     created.clear();
