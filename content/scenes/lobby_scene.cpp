@@ -22,15 +22,18 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/events/event_mode_manager.h"
 #include "game/events/event_special_manager.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
 #include "game/items/fusion_control.h"
@@ -44,7 +47,14 @@
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
-#include "game/social/user_info_manager.h"
+#include "game/social/captain_hero_slot.h"
+#include "game/social/captain_nametag_slot.h"
+#include "game/social/chat_child.h"
+#include "game/social/chat_manager.h"
+#include "game/social/chat_test.h"
+#include "game/social/friend_manager.h"
+#include "game/social/lobby_info_manager.h"
+#include "game/social/lobby_info_slot.h"
 
 namespace content::scenes {
 
@@ -61,6 +71,220 @@ engine::RectTransform* Rect(engine::GameObject* object) {
 // A label under `parent`.
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
+}
+
+// Makes `object` a button that calls `click` (the social panels' buttons).
+template <typename F>
+void OnClick(engine::GameObject* object, F click) {
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+}
+
+// The lobby chat: the window with its ring of lines, the channel labels and buttons, the input, and the
+// client that connects when the lobby starts.
+void BuildLobbyChat(engine::Transform* ui) {
+    constexpr int32_t kChatLines = 20;
+    auto* window = Screen<Chat_Manager>("Chat", ui);
+    window->chat_panel = MakePopup("Chat Panel", window->transform());
+    engine::Transform* panel = window->chat_panel->transform();
+    engine::RectTransform* content =
+        Rect(engine::GameObject::Create<engine::RectTransform>("Chat Content", panel));
+    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    window->chat_content = content;
+    for (int32_t i = 0; i < kChatLines; ++i) {
+        auto* line = Node("Chat Line " + std::to_string(i), content)->AddComponent<Chat_Child>();
+        line->chat_text = Label("Text", line->transform());
+        line->chat_last = Label("Last", line->transform());
+        window->chat_script.push_back(line);
+    }
+    window->server_change_text = Label("Channel", panel);
+    window->server_csv_text = Label("Language", panel);
+    window->local_img = Part<engine::Image>("Local Button", panel);
+    window->global_1_img = Part<engine::Image>("Global 1 Button", panel);
+    window->global_2_img = Part<engine::Image>("Global 2 Button", panel);
+    const engine::Ref<Chat_Manager> chatWindow(window);
+    OnClick(Node("Chat Button", window->transform()), [chatWindow] {
+        if (chatWindow) chatWindow->Open_Chat();
+    });
+    OnClick(Node("Close Button", panel), [chatWindow] {
+        if (chatWindow) chatWindow->Close_Chat();
+    });
+    const std::pair<engine::Image*, int32_t> channels[] = {
+        {window->local_img.get(), 0}, {window->global_1_img.get(), 101}, {window->global_2_img.get(), 102}};
+    for (const auto& [image, type] : channels) {
+        OnClick(image->gameObject(), [type = type] {
+            if (ChatTest::instance) ChatTest::instance->Change_Server(type);
+        });
+    }
+    window->online_mark = Node("Online", window->transform());
+    window->online_mark->SetActive(false);
+    auto* client = Node("ChatTest", ui)->AddComponent<ChatTest>();
+    client->chat_manager = window;
+    client->inputField = Part<engine::InputField>("Chat Input", panel);
+    client->inputField->onEndEdit.AddListener([](const std::string&) {
+        if (ChatTest::instance) ChatTest::instance->Input_OnEndEdit();
+    });
+}
+
+// The profile's panels and the friend window; the profile manager itself is made with the lobby hub.
+void BuildProfileAndFriends(engine::Transform* ui, Lobby_Info_Manager& profile) {
+    profile.user_info_panel = MakePopup("User Info Panel", profile.transform());
+    engine::Transform* info = profile.user_info_panel->transform();
+    profile.info_nickname = Label("Nickname", info);
+    profile.info_level = Label("Level", info);
+    profile.info_captain_text = Label("Captain", info);
+    profile.info_captain_image = Part<engine::Image>("Captain Image", info);
+    profile.info_nametag = Part<engine::Image>("Name Tag", info);
+    profile.captain_btn = Node("Captain Button", info);
+    profile.friend_btn = Node("Friend Button", info);
+    profile.delete_btn = Node("Delete Button", info);
+    profile.chapter_text = Label("Chapter", info);
+    profile.hell_text = Label("Hell", info);
+    profile.top_text_1 = Label("Top 1", info);
+    profile.top_text_2 = Label("Top 2", info);
+    profile.top_text_3 = Label("Top 3", info);
+    profile.raid_text = Label("Raid", info);
+    profile.raid_text_2 = Label("Raid 2", info);
+    profile.pvp_tier = Part<engine::Image>("PvP Tier", info);
+    profile.pvp_text = Label("PvP", info);
+    profile.ability_text = Label("Ability", info);
+    profile.mastery_text = Label("Mastery", info);
+    engine::RectTransform* heroes = Rect(engine::GameObject::Create<engine::RectTransform>("Heroes", info));
+    profile.hero_slots_content = heroes;
+    const DataManager* data = DataManager::instance;
+    const size_t heroCount = data ? data->heroInfo.size() : 0;
+    for (size_t i = 0; i < heroCount; ++i) {
+        auto* cell = Node("Hero " + std::to_string(i), heroes)->AddComponent<Lobby_Info_Slot>();
+        cell->hero_image = Part<engine::Image>("Portrait", cell->transform());
+        for (size_t star = 0; star < cell->starImages.size(); ++star)
+            cell->starImages[star] = Node("Star " + std::to_string(star), cell->transform());
+        profile.hero_slots.push_back(cell);
+    }
+    profile.change_panel = MakePopup("Change Panel", profile.transform());
+    engine::Transform* change = profile.change_panel->transform();
+    profile.category_hero = Part<engine::Button>("Hero Tab", change);
+    profile.category_nametag = Part<engine::Button>("Name Tag Tab", change);
+    profile.panel_hero = Node("Hero Page", change);
+    profile.panel_nametag = Node("Name Tag Page", change);
+    for (size_t i = 0; i < heroCount; ++i) {
+        auto* cell = Node("Captain " + std::to_string(i), profile.panel_hero->transform())
+                         ->AddComponent<Captain_Hero_Slot>();
+        cell->info_manager = &profile;
+        cell->slot_btn = cell->gameObject()->AddComponent<engine::Button>();
+        cell->hero_image = Part<engine::Image>("Portrait", cell->transform());
+        cell->grade_image = Part<engine::Image>("Grade", cell->transform());
+        profile.hero_change_slots.push_back(cell);
+    }
+    const size_t tagCount = data ? data->nameTagInfo.size() : 0;
+    for (size_t i = 0; i < tagCount; ++i) {
+        auto* cell = Node("Name Tag " + std::to_string(i), profile.panel_nametag->transform())
+                         ->AddComponent<Captain_Nametag_Slot>();
+        cell->info_manager = &profile;
+        cell->slot_btn = cell->gameObject()->AddComponent<engine::Button>();
+        cell->nametag_image = Part<engine::Image>("Tag", cell->transform());
+        profile.nametag_change_slots.push_back(cell);
+    }
+    profile.preview_image = Part<engine::Image>("Preview", profile.panel_nametag->transform());
+    profile.preview_title = Label("Preview Title", profile.panel_nametag->transform());
+    profile.preview_name = Label("Preview Name", profile.panel_nametag->transform());
+    profile.preview_nickname = Label("Preview Nickname", profile.panel_nametag->transform());
+    profile.nametag_check = Node("Equipped", profile.panel_nametag->transform());
+    profile.nametag_change_btn = Part<engine::Button>("Change Name Tag", profile.panel_nametag->transform());
+
+    auto* friends = Screen<Friend_Manager>("Friends", ui);
+    profile.friend_manager = friends;
+    friends->lobby_info_manager = &profile;
+    friends->friend_panel = MakePopup("Friend Panel", friends->transform());
+    friends->find_user_panel = MakePopup("Find User Panel", friends->transform());
+    engine::Transform* list = friends->friend_panel->transform();
+    for (size_t i = 0; i < friends->category_images.size(); ++i)
+        friends->category_images[i] = Part<engine::Image>("Tab " + std::to_string(i), list);
+    friends->friend_content = Node("Friend List", list);
+    friends->notice_no_friend = Node("No Friend", list);
+    for (int32_t i = 0; i < Friend_Manager::kSlots; ++i) {
+        auto* cell = Node("Friend " + std::to_string(i), friends->friend_content->transform())
+                         ->AddComponent<Friend_Slot>();
+        cell->friend_manager = friends;
+        cell->hero_image = Part<engine::Image>("Portrait", cell->transform());
+        cell->nickname = Label("Nickname", cell->transform());
+        cell->level = Label("Level", cell->transform());
+        cell->lastdate = Label("Last Login", cell->transform());
+        cell->delete_btn = Node("Delete", cell->transform());
+        cell->accept_btn = Node("Accept", cell->transform());
+        cell->reject_btn = Node("Reject", cell->transform());
+        cell->cancel_btn = Node("Cancel", cell->transform());
+        cell->gameObject()->SetActive(false);
+        friends->friend_slots[static_cast<size_t>(i)] = cell;
+    }
+    friends->input_nickname =
+        Part<engine::InputField>("Nickname Input", friends->find_user_panel->transform());
+
+    // The buttons.
+    const engine::Ref<Lobby_Info_Manager> shown(&profile);
+    const engine::Ref<Friend_Manager> window(friends);
+    OnClick(Node("Profile Button", ui), [shown] {
+        if (shown) shown->Open_Info_Panel_Lobby();
+    });
+    OnClick(profile.captain_btn.get(), [shown] {
+        if (shown) shown->Open_change_Panel();
+    });
+    OnClick(profile.friend_btn.get(), [shown] {
+        if (shown) shown->Friend_Change_Status(1);
+    });
+    OnClick(profile.delete_btn.get(), [shown] {
+        if (shown) shown->Friend_Change_Status(5);
+    });
+    profile.category_hero->onClick.AddListener([shown] {
+        if (shown) shown->Change_Panel_Category(true);
+    });
+    profile.category_nametag->onClick.AddListener([shown] {
+        if (shown) shown->Change_Panel_Category(false);
+    });
+    profile.nametag_change_btn->onClick.AddListener([shown] {
+        if (shown) shown->Change_Captain_NameTag();
+    });
+    for (const auto& cell : profile.hero_change_slots) {
+        const engine::Ref<Captain_Hero_Slot> slot = cell;
+        cell->slot_btn->onClick.AddListener([slot] {
+            if (slot) slot->Click_Slot();
+        });
+    }
+    for (const auto& cell : profile.nametag_change_slots) {
+        const engine::Ref<Captain_Nametag_Slot> slot = cell;
+        cell->slot_btn->onClick.AddListener([slot] {
+            if (slot) slot->Click_Slot();
+        });
+    }
+    OnClick(Node("Friend Button", ui), [window] {
+        if (window) window->Open_Friend_Panel();
+    });
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        OnClick(friends->category_images[static_cast<size_t>(tab)]->gameObject(), [window, tab] {
+            if (window) window->Switch_Category(tab);
+        });
+    }
+    OnClick(Node("Find User Button", list), [window] {
+        if (window) window->Open_Find_User();
+    });
+    OnClick(Node("Confirm Button", friends->find_user_panel->transform()), [window] {
+        if (window) window->Find_User();
+    });
+    for (const auto& cell : friends->friend_slots) {
+        const engine::Ref<Friend_Slot> slot = cell;
+        OnClick(cell->gameObject(), [slot] {
+            if (slot) slot->Info_Friend();
+        });
+        const std::pair<engine::GameObject*, int32_t> actions[] = {{cell->accept_btn.get(), 2},
+                                                                   {cell->reject_btn.get(), 3},
+                                                                   {cell->cancel_btn.get(), 4},
+                                                                   {cell->delete_btn.get(), 5}};
+        for (const auto& [button, type] : actions) {
+            OnClick(button, [slot, type = type] {
+                if (slot) slot->Friend_Change_Status(type);
+            });
+        }
+    }
 }
 
 // The top bar: level and experience, energy with its regeneration countdown, gold, ruby, daily points.
@@ -509,14 +733,13 @@ void RegisterLobbyScene() {
         // screen's captain change, which the captain figure follows.
         lobby->lobbyClickTutorialManager->panelParent = ui;
         {
-            auto* profile = Screen<User_Info_Manager>("User Info", ui);
+            auto* profile = Screen<Lobby_Info_Manager>("User Info", ui);
             lobby->lobbyClickTutorialManager->info_manager = profile;
-            profile->onCaptainChanged = [](int32_t hero) {
+            BuildProfileAndFriends(ui, *profile);
+            BuildLobbyChat(ui);
+            profile->onCaptainChanged = [](int32_t hero, int32_t skin) {
                 LobbyManager* hub = LobbyManager::instance;
-                const PlayerInfo* record = PlayerInfo::instance;
-                if (!hub || !record) return;
-                const ::userHeroInfo* info = record->Hero(hero - 1);
-                const int32_t skin = info ? info->heroSkin : -1;
+                if (!hub) return;
                 hub->Set_Captain_Hero(hero, skin);
                 if (hub->lobbyHeroSpineManager)
                     hub->lobbyHeroSpineManager->SetHeroTouchPos(skin >= 0 ? 1 : 0, hero - 1, skin);

@@ -20,7 +20,7 @@
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/tap_manager.h"
-#include "game/social/user_info_manager.h"
+#include "game/social/lobby_info_manager.h"
 
 namespace {
 constexpr const char* kTutoLayer = "TutoLayer";

@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 
 class LobbyClickTutorialContent;
-class User_Info_Manager;
+class Lobby_Info_Manager;
 
 // The lobby's per-feature click tutorials: the first time the player reaches one of ten features, a dim
 // background, an explanation box whose text changes at each tap and effects lifted above the dim layer
@@ -43,7 +43,7 @@ public:
         abilityEffectsParent, eventEffectsParent, skinEffectsParent, taxEffectsParent, chapterEffectsParent,
         captainEffectsParent, pvpEffectsParent, raidEffectsParent;
     engine::Ref<engine::Transform> panelParent;
-    engine::Ref<User_Info_Manager> info_manager;
+    engine::Ref<Lobby_Info_Manager> info_manager;
 
     // ---- written by the panel when it is created ----
     engine::Ref<engine::RectTransform> explainRect;

@@ -16,8 +16,10 @@
 
 #include "app/client_run.h"
 #include "engine/core/clock.h"
+#include "engine/net/chat_client.h"
 #include "engine/platform/device.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "tests/support/chat_servers.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -33,6 +35,8 @@ protected:
         std::filesystem::create_directories(folder);
     }
     ~DefaultRunTest() override {
+        engine::ChatSettings::Reset();
+        chat.Stop();
         backend.Stop();
         std::filesystem::remove_all(folder);
     }
@@ -43,6 +47,9 @@ protected:
         ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
         ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+        // The chat server beside it, as scripts/run starts it: the script waits for the lobby chat.
+        ASSERT_TRUE(chat.Start(&error)) << error;
+        engine::ChatSettings::Configure(chat.ClientSettings());
     }
 
     ClientRun::Options Options(const std::string& scriptPath) {
@@ -111,6 +118,7 @@ protected:
 
     std::filesystem::path folder;
     local_backend::LocalBackend backend;
+    test_support::ChatServers chat{SOCIAL_KEEPER_PROGRAM};
     engine::FakeClock clock{test_support::kDefaultClockStart};
 };
 

@@ -3,25 +3,58 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/net/chat_client.h"
 #include "game/social/chat_test.h"
 #include "tests/game/lobby/lobby_fixture.h"
 
 namespace lobby_test {
 namespace {
 
+// A chat client that records what is published and is connected when the test says so.
+class RecordingChatClient : public engine::ChatClient {
+public:
+    RecordingChatClient(bool* connected, std::vector<std::string>* published)
+        : connected_(connected), published_(published) {}
+    bool Connect(const std::string&, const std::string&, const std::string&) override { return false; }
+    void Service() override {}
+    void Disconnect(engine::ChatDisconnectCause) override {}
+    engine::ChatState State() const override {
+        return *connected_ ? engine::ChatState::ConnectedAndReady : engine::ChatState::Connecting;
+    }
+    bool Subscribe(const std::vector<std::string>&) override { return CanChat(); }
+    bool Unsubscribe(const std::vector<std::string>&) override { return CanChat(); }
+    bool ChangeChannel(const std::string&, const std::string&) override { return CanChat(); }
+    bool PublishMessage(const std::string& channel, const std::string& message) override {
+        if (!CanChat()) return false;
+        if (channel == kSystemChannel) published_->push_back(message);
+        return true;
+    }
+
+private:
+    bool* connected_;
+    std::vector<std::string>* published_;
+};
+
 class AnnouncementTest : public LobbyTest {
 protected:
     void SetUp() override {
         BuildLobby();
+        engine::ChatService::SetMaker([this](engine::ChatListener&) {
+            return std::make_unique<RecordingChatClient>(&connected, &published);
+        });
         chat = engine::GameObject::Create("Chat")->AddComponent<ChatTest>();
-        chat->publishSystem = [this](const std::string& message) { published.push_back(message); };
+        StepFrames(1);
+        ASSERT_TRUE(chat->chatClient);
     }
+    void TearDown() override { engine::ChatService::SetMaker(nullptr); }
     ChatTest* chat = nullptr;
+    bool connected = false;
     std::vector<std::string> published;
 };
 
@@ -30,7 +63,7 @@ TEST_F(AnnouncementTest, EachAnnouncementPublishesItsPrefixAndIndexWhileConnecte
     const int32_t hero = data->heroInfo.begin()->first;
     ASSERT_FALSE(data->heroSkinInfo.empty());
     const int32_t skin = data->heroSkinInfo.begin()->first;
-    chat->connected = true;
+    connected = true;
     lobby->Send_System_Chat_Item(item);
     lobby->Send_System_Chat_Item_Legend(item);
     lobby->Send_System_Chat_Item_Epic(item);
@@ -46,7 +79,7 @@ TEST_F(AnnouncementTest, EachAnnouncementPublishesItsPrefixAndIndexWhileConnecte
 TEST_F(AnnouncementTest, NothingIsPublishedOfflineOrForAnIndexOutsideTheTables) {
     const int32_t item = data->itemInfo.begin()->first;
     lobby->Send_System_Chat_Item(item);  // not connected
-    chat->connected = true;
+    connected = true;
     lobby->Send_System_Chat_Item(-1);
     lobby->Send_System_Chat_Hero(999999);
     lobby->Send_System_Chat_Limited_Skin(999999);

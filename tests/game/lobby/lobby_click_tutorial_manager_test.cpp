@@ -9,7 +9,7 @@
 
 #include "content/templates/templates.h"
 #include "game/lobby/news_manager.h"
-#include "game/social/user_info_manager.h"
+#include "game/social/lobby_info_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
 
 namespace lobby_test {
@@ -184,7 +184,7 @@ TEST_F(ClickTutorialTest, LitEffectsLiftTheirParentAndGiveItBack) {
 }
 
 TEST_F(ClickTutorialTest, CaptainStepChangesTheCaptainOnlyToAnOwnedHero) {
-    auto* profile = engine::GameObject::Create("Profile")->AddComponent<User_Info_Manager>();
+    auto* profile = engine::GameObject::Create("Profile")->AddComponent<Lobby_Info_Manager>();
     tutorial->info_manager = profile;
     scripted->SetReply("/User/Change_Captain", Code("OK"));
     for (const bool owned : {false, true}) {

@@ -1,0 +1,204 @@
+#include "tests/support/chat_servers.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace test_support {
+
+namespace {
+
+// How long a server may take to come up or go down.
+constexpr auto kStartLimit = std::chrono::seconds(15);
+constexpr auto kStopLimit = std::chrono::seconds(5);
+constexpr auto kPoll = std::chrono::milliseconds(10);
+
+std::string RandomPassword() {
+    unsigned char bytes[16] = {};
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    random.read(reinterpret_cast<char*>(bytes), sizeof(bytes));
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char b : bytes) {
+        out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0xF]);
+    }
+    return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Starts `argv` with the environment plus `extra`, its output to `output`; -1 on failure.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extra,
+            const std::filesystem::path& output) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    std::vector<char*> args, env;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+bool Exited(pid_t pid, int* status) {
+    return waitpid(pid, status, WNOHANG) == pid;
+}
+
+void StopProcess(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    const auto limit = std::chrono::steady_clock::now() + kStopLimit;
+    while (!Exited(pid, &status)) {
+        if (std::chrono::steady_clock::now() > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    pid = -1;
+}
+
+}  // namespace
+
+ChatServers::ChatServers(std::filesystem::path keeperProgram) : keeperProgram_(std::move(keeperProgram)) {}
+
+ChatServers::~ChatServers() {
+    Stop();
+}
+
+bool ChatServers::Start(std::string* error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "chat_servers.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        *error = "cannot make a temporary folder";
+        return false;
+    }
+    folder_ = pattern;
+    keeperPassword_ = RandomPassword();
+    backendPassword_ = RandomPassword();
+    clientPassword_ = RandomPassword();
+    return WriteConfiguration(0, error) && StartServer(error) && StartKeeper(error);
+}
+
+void ChatServers::Stop() {
+    StopProcess(keeper_);
+    StopProcess(server_);
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+}
+
+void ChatServers::StopServer() {
+    StopProcess(server_);
+}
+
+bool ChatServers::StartServerAgain(std::string* error) {
+    return WriteConfiguration(port_, error) && StartServer(error);
+}
+
+engine::ChatSettings ChatServers::ClientSettings() const {
+    engine::ChatSettings settings;
+    settings.url = url_;
+    settings.user = "client";
+    settings.password = clientPassword_;
+    return settings;
+}
+
+bool ChatServers::WriteConfiguration(int port, std::string* error) {
+    const pid_t pid = Spawn(
+        {keeperProgram_.string(), "config", "--run-folder", folder_.string(), "--port", std::to_string(port)},
+        {"CHAT_KEEPER_PASSWORD=" + keeperPassword_, "CHAT_BACKEND_PASSWORD=" + backendPassword_,
+         "CHAT_CLIENT_PASSWORD=" + clientPassword_},
+        folder_ / "config.log");
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        *error = "the keeper did not write the server's configuration: " + ReadFile(folder_ / "config.log");
+        return false;
+    }
+    return true;
+}
+
+bool ChatServers::StartServer(std::string* error) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        if (entry.path().extension() == ".ports") std::filesystem::remove(entry.path());
+    }
+    server_ = Spawn({"nats-server", "-c", (folder_ / "nats.conf").string()}, {}, folder_ / "server.log");
+    if (server_ < 0) {
+        *error = "cannot start nats-server";
+        return false;
+    }
+    // The server writes its address to nats-server_<pid>.ports once it listens.
+    const std::filesystem::path portsFile = folder_ / ("nats-server_" + std::to_string(server_) + ".ports");
+    const auto limit = std::chrono::steady_clock::now() + kStartLimit;
+    for (;;) {
+        const std::string ports = ReadFile(portsFile);
+        const size_t at = ports.find("nats://127.0.0.1:");
+        if (at != std::string::npos) {
+            const size_t begin = at + std::string("nats://127.0.0.1:").size();
+            size_t end = begin;
+            while (end < ports.size() && ports[end] >= '0' && ports[end] <= '9') ++end;
+            if (end > begin) {
+                port_ = std::stoi(ports.substr(begin, end - begin));
+                url_ = "nats://127.0.0.1:" + std::to_string(port_);
+                return true;
+            }
+        }
+        int status = 0;
+        if (Exited(server_, &status) || std::chrono::steady_clock::now() > limit) {
+            server_ = -1;
+            *error = "nats-server did not start: " + ReadFile(folder_ / "server.log");
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+bool ChatServers::StartKeeper(std::string* error) {
+    keeper_ = Spawn({keeperProgram_.string(), "serve", "--server", url_},
+                    {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, folder_ / "keeper.log");
+    if (keeper_ < 0) {
+        *error = "cannot start the keeper";
+        return false;
+    }
+    const auto limit = std::chrono::steady_clock::now() + kStartLimit;
+    for (;;) {
+        if (ReadFile(folder_ / "keeper.log").find("social_keeper ready") != std::string::npos) return true;
+        int status = 0;
+        if (Exited(keeper_, &status) || std::chrono::steady_clock::now() > limit) {
+            keeper_ = -1;
+            *error = "the keeper did not start: " + ReadFile(folder_ / "keeper.log");
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+}  // namespace test_support
