@@ -108,7 +108,6 @@ void SettleExperienceShare(const EnemyStatus& node) {
 }
 
 void CameraShake() {
-    BattleStage* game = Stage();
     BattleEvents::cameraShake(CameraShake::EnemyAttack);
 }
 
