@@ -4,6 +4,7 @@
 #include "content/dungeon/dungeon_content.h"
 #include "content/enemies/chapter1_templates.h"
 #include "content/enemies/chapter2_templates.h"
+#include "content/enemies/chapter3_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/hero/hero_templates.h"
@@ -50,6 +51,8 @@ void RegisterContent() {
     enemies::RegisterChapter1Templates();
     // The chapter 2 roster likewise replaces the stand-ins of its chapter.
     enemies::RegisterChapter2Templates();
+    // And the chapter 3 roster those of its chapter.
+    enemies::RegisterChapter3Templates();
     stage::RegisterStageInterfaceTemplates();
     hero::RegisterHeroTemplates();
     hero::RegisterHeroAnimationEvents();

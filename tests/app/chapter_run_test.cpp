@@ -1,6 +1,6 @@
 // Whole chapter stage runs, headless: started in the "Stage" scene with a fresh run, the scripted player
 // of content/data/scripts/chapter1_run.txt fights through the twenty rooms to the boss and the result.
-// Chapter 1 is played twice with one seed, and both runs log the same; chapter 2 once.
+// Chapter 1 is played twice with one seed, and both runs log the same; chapter 2 once; chapter 3 twice.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -22,13 +22,13 @@
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -220,3 +220,14 @@ TEST(Chapter2Run, ScriptedPlayerReachesTheBossAndTheResult) {
 }
 
 }  // namespace
+
+TEST(Chapter3Run, ScriptedPlayerReachesTheBossAndTheResultTheSameWayTwice) {
+    // A player who has come through chapter 2 has a stronger hero still.
+    const RunOutcome first = RunChapter(2, 7, 3000, 120000);
+    ASSERT_TRUE(first.failure.empty()) << first.failure;
+    EXPECT_EQ(first.roomsReached, 20);
+    EXPECT_TRUE(first.ended);
+    EXPECT_EQ(first.log, RecordedLog("chapter3_seed7.log"));
+    const RunOutcome second = RunChapter(2, 7, 3000, 120000);
+    EXPECT_EQ(first.log, second.log);
+}

@@ -6,7 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/warning_line.h"
 #include "game/enemies/projectiles/reflect_bullet.h"
@@ -22,8 +23,7 @@ void ArcherBossController::Update() {
     if (!enemyStatus || roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced ||
         enemyStatus->stunned || enemyStatus->state != CharacterState::Attack || !aiming)
         return;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     const size_t n = std::min(warnningLines.size(), static_cast<size_t>(randomNum));
     for (size_t i = 0; i < n; ++i) {
         if (!warnningLines[i]) continue;
@@ -34,8 +34,7 @@ void ArcherBossController::Update() {
 
 engine::Routine ArcherBossController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     randomNum = VolleySize(engine::Random::Range(0, 8));
     aiming = true;

@@ -3,7 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/warning_line.h"
 
@@ -17,8 +18,7 @@ void ArcherGirlController::Update() {
     if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned ||
         enemyStatus->state != CharacterState::Attack || !aiming)
         return;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (!canDrawLine) return;
     for (const auto& line : warnningLineArr) {
         if (!line) continue;
@@ -29,8 +29,7 @@ void ArcherGirlController::Update() {
 
 engine::Routine ArcherGirlController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     aiming = true;
     co_await engine::WaitForSeconds{aimingTime};

@@ -9,7 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/battle_core/battle_events.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/trail_maker.h"
 
@@ -120,8 +121,7 @@ void BatBossController::MakeWave(const engine::Vector3& dir, float speed) {
 void BatBossController::WaveAttack() {
     if (!enemyStatus) return;
     roster::PlayAttackSound(*enemyStatus);
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     const engine::Vector3 facing = Root()->forward();
     const int32_t difficulty = roster::Difficulty();
     const float speed = WaveSpeed(difficulty);

@@ -1,6 +1,6 @@
 #include "game/enemies/chapters_1_2/bomb_remain_archer_controller.h"
 
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 void BombRemainArcherController::Attack() {
     if (enemyStatus) roster::PlayAttackSound(*enemyStatus);

@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/hero/player_status.h"
 
 void BossDash::OnTriggerEnter(engine::Collider& other) {

@@ -5,7 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sphere_collider.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 
 void CatapultController::Start() {
@@ -38,8 +39,7 @@ engine::Routine CatapultController::ReloadDelay() {
 engine::Routine CatapultController::AttackCoroutine() {
     if (!bomb) co_return;
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) {
         enemyStatus->state = CharacterState::Attack;
         enemyStatus->isWait = true;

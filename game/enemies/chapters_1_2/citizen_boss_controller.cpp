@@ -8,7 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/battle_core/battle_stage.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/mine_bullet.h"
 #include "game/enemies/projectiles/trap_bullet.h"
@@ -76,8 +77,7 @@ engine::Vector3 CitizenBossController::SpawnPosition(int32_t i) const {
 
 engine::Routine CitizenBossController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     endAttackAni = false;

@@ -7,7 +7,8 @@
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_1_2/dryad_root.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/dir_change_bullet.h"
 
@@ -25,8 +26,7 @@ void DryadBossController::Start() {
 
 engine::Routine DryadBossController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     const float ratio = enemyStatus && enemyStatus->maxHp > 0 ? static_cast<float>(enemyStatus->currentHp) /
                                                                     static_cast<float>(enemyStatus->maxHp)
@@ -181,21 +181,12 @@ void DryadBossController::SummonEnemay() {
 }
 
 void DryadBossController::SummonsMonster() {
-    BattleStage* game = roster::Stage();
     const size_t which = static_cast<size_t>(summonCount - 1);
     const engine::Prefab* prefab = which < monsters.size() ? monsters[which] : nullptr;
     for (int32_t i = 0; i < 2 && prefab; ++i) {
         const engine::Vector3 at =
             Root()->position() + engine::Random::RangeXZ(-4.0f, 4.0f, 1.3f, -5.0f, 5.0f);
-        engine::GameObject* made = roster::SpawnInRoom(prefab, at);
-        EnemyStatus* status = made ? made->GetComponent<EnemyStatus>() : nullptr;
-        if (!status) continue;
-        if (game) {
-            status->damage = game->GetSummonEnemyDamage();
-            status->maxHp = status->currentHp = game->GetSummonEnemyHp();
-        }
-        status->isSummoned = true;
-        if (game) game->AddMonster(status);
+        roster::Summon(prefab, at, roster::SummonStats::FromStage());
     }
     RageSummonEnemy();
 }

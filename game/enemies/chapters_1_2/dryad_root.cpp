@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/hero/player_status.h"
 
 int32_t DryadRoot::RootDamage(int32_t dmg) {

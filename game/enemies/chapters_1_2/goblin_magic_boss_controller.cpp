@@ -7,7 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/enemies/chapters_1_2/goblin_magic_reflect_bullet.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 #include "game/hero/player_status.h"
 
@@ -54,7 +55,7 @@ void GoblinMagicBossController::EnemyAnimatorControl() {
 engine::Routine GoblinMagicBossController::AttackCoroutine() {
     isAttackCoroutine = true;
     engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     randomNum = engine::Random::Range(0, 2);
     if (randomNum == 0 && !hasShield) {
         hasShield = true;

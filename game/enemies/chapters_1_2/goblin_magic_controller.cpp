@@ -3,7 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 
 void GoblinMagicController::Start() {
@@ -13,8 +14,7 @@ void GoblinMagicController::Start() {
 
 engine::Routine GoblinMagicController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     endAttackAni = false;

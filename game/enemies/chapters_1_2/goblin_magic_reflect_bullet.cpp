@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 void GoblinMagicReflectBullet::OnCollisionEnter(const engine::Collision& collision) {
     if (ended_ || !collision.gameObject) return;

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/hero/player_status.h"
 
 void GoblinMeleeController::OutAttackRange() {

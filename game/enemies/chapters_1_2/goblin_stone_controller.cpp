@@ -4,7 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
 
 void GoblinStoneController::Start() {
@@ -14,8 +15,7 @@ void GoblinStoneController::Start() {
 
 engine::Routine GoblinStoneController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     endAttackAni = false;

@@ -9,9 +9,10 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/chapters_1_2/throw_circle_shield.h"
 #include "game/enemies/chapters_1_2/throw_shield.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/hero/player_status.h"
 
@@ -31,8 +32,7 @@ int32_t KnightBossController::NearPattern(int32_t draw, int32_t preRandomNum, in
 
 bool KnightBossController::ComboHits(const engine::Vector3& knight, const engine::Vector3& hero,
                                      const engine::Vector3& heroFacing) {
-    const engine::Vector3 d = roster::DirTo(knight, hero);
-    return engine::Vector3::Dot(d, heroFacing) > 0.7f && engine::Vector3::Distance(knight, hero) <= 4.0f;
+    return roster::InCone(knight, heroFacing, hero, 0.7f, 4.0f);
 }
 
 void KnightBossController::Start() {
@@ -122,25 +122,17 @@ engine::Routine KnightBossController::ShieldDashCoroutine() {
         dashSpeed = 20.0f;
         if (enemyStatus) roster::PlayMoveSound(*enemyStatus);
     }
-    if (rigidbody) rigidbody->mass = 100.0f;
+    roster::BeginDrivenMove(rigidbody.get());
     // The dash runs until the clip's EndDash; a clip without one stops it after the event limit.
     for (float run = 0.0f;; run += engine::Time::deltaTime()) {
         if (isEndShieldDash || run > roster::kEventLimit) {
             if (!isEndShieldDash) EndDash();
-            if (rigidbody) {
-                rigidbody->mass = 999999.0f;
-                rigidbody->velocity = engine::Vector3::zero;
-            }
+            roster::EndDrivenMove(rigidbody.get());
             roster::CameraShake();
             co_return;
         }
         const engine::Vector3 step = dashDir * (dashSpeed * engine::Time::deltaTime());
-        if (rigidbody) {
-            rigidbody->SetPosition(rigidbody->position() + step);
-            rigidbody->velocity = engine::Vector3::zero;
-        } else {
-            Root()->SetPosition(Root()->position() + step);
-        }
+        roster::DrivenStep(rigidbody.get(), Root(), step);
         co_await engine::NextFrame{};
     }
 }
@@ -228,8 +220,7 @@ void KnightBossController::ComboAttackDamage() {
 
 void KnightBossController::WindAttack() {
     roster::PlayAttackNumber(26);
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     const engine::Vector3 f = Root()->forward();
     const engine::Vector3 at = Root()->position() + f + engine::Vector3(0.0f, 0.5f, 0.0f);
     std::vector<engine::Vector3> dirs{f};

@@ -8,7 +8,8 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 
 namespace {
 // Layers 4, 9 and 19: what the walk refuses to walk into.
@@ -96,8 +97,7 @@ void PigController::SetRandomDir() {
 
 engine::Routine PigController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     Attack();

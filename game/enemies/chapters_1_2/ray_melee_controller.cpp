@@ -3,7 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/hero/player_status.h"
 
 void RayMeleeController::OutAttackRange() {
@@ -15,14 +16,8 @@ void RayMeleeController::InAttackRangeCanNotAttack() {
 }
 
 void RayMeleeController::MoveState() {
-    MoveToPlayer();
-    engine::Vector3 hero;
-    if (!enemyStatus || !roster::HeroPosition(hero)) return;
     calcPos = roster::Flat(Root()->position());
-    if (engine::Vector3::Distance(calcPos, hero) <= enemyStatus->attackRange - stopMargin) {
-        canAttack = TryAttack();
-        if (canAttack) StopMoveToPlayer();
-    }
+    roster::ChaseAndStop(*this, stopMargin);
 }
 
 engine::Routine RayMeleeController::AttackCoroutine() {

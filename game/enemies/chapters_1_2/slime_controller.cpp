@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/battle_core/battle_stage.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 void SlimeController::Start() {
     const BattleStage* game = roster::Stage();

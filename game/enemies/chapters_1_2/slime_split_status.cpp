@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
-#include "game/enemies/framework/enemy_controller.h"
-#include "game/enemies/framework/split.h"
 #include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/framework/roster_services.h"
+#include "game/enemies/framework/split.h"
 
 engine::Routine SlimeSplitStatus::DeadCoroutine() {
     StageInfo* room = stageInfo ? stageInfo.get() : roster::CurrentRoom();

@@ -8,8 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/chapters_1_2/spear_boss_weapon.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/hero/player_status.h"
 
@@ -96,17 +97,12 @@ engine::Routine SpearManBossController::JumpCoroutine() {
     if (enemyStatus && enemyStatus->myCollider) enemyStatus->myCollider->SetEnabled(false);
     if (jumpAttackMark) jumpAttackMark->SetActive(false);
     const float step = jumpAttackDis / 60.0f;
-    if (rigidbody) rigidbody->mass = 100.0f;
+    roster::BeginDrivenMove(rigidbody.get());
     for (int32_t frame = 0; frame < 60 && !isEndJump; ++frame) {
-        if (rigidbody) {
-            rigidbody->SetPosition(rigidbody->position() + jumpDir * step);
-            rigidbody->velocity = engine::Vector3::zero;
-        } else {
-            Root()->SetPosition(Root()->position() + jumpDir * step);
-        }
+        roster::DrivenStep(rigidbody.get(), Root(), jumpDir * step);
         co_await engine::NextFrame{};
     }
-    if (rigidbody) rigidbody->mass = 999999.0f;
+    roster::EndDrivenMove(rigidbody.get());
 }
 
 void SpearManBossController::HitAround(float range) {
@@ -144,8 +140,7 @@ void SpearManBossController::JumpAttack() {
 }
 
 void SpearManBossController::LookAtPlayer() {
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (spearCollider) spearCollider->SetEnabled(true);
 }
 

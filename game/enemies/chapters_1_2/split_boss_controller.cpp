@@ -9,7 +9,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 engine::Vector3 SplitBossController::LeapTarget(const engine::Vector3& hero) {
     return engine::Vector3(std::clamp(hero.x + 0.01f, -5.7f, 5.7f), hero.y,

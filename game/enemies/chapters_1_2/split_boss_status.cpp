@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/battle_core/stage_info.h"
 
 void SplitBossStatus::Start() {
     if (enemyId == 14 && idx == 0 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(3, -1);

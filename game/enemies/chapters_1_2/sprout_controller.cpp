@@ -5,13 +5,13 @@
 #include "engine/core/transform.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 
 engine::Routine SproutController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     randomNum = engine::Random::Range(0, 10);

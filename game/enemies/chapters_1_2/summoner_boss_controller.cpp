@@ -10,7 +10,8 @@
 #include "engine/rendering/particle_system.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/hp_bar.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 
 int32_t SummonerBossController::DrawAction(int32_t preRanNum, float u) {
@@ -148,16 +149,8 @@ engine::Routine SummonerBossController::SummonCooldown() {
 }
 
 EnemyStatus* SummonerBossController::SummonOne(const engine::Prefab* prefab, const engine::Vector3& at) {
-    engine::GameObject* made = roster::SpawnInRoom(prefab, at);
-    EnemyStatus* status = made ? made->GetComponent<EnemyStatus>() : nullptr;
+    EnemyStatus* status = roster::Summon(prefab, at, roster::SummonStats::FromStage());
     if (!status) return nullptr;
-    status->isSummoned = true;
-    if (BattleStage* game = roster::Stage()) {
-        status->damage = game->GetSummonEnemyDamage();
-        status->maxHp = game->GetSummonEnemyHp();
-        status->currentHp = status->maxHp;
-        game->AddMonster(status);
-    }
     summondEnemyList.push_back(status);
     // Whatever the chapter or difficulty, a summon of this boss has 3000 HP.
     status->maxHp = kSummonHp;

@@ -6,8 +6,9 @@
 #include "engine/rendering/particle_system.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/hp_bar.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
 #include "game/enemies/chapters_1_2/slime_split_status.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/split.h"
 
 void SummonerController::Start() {
@@ -36,8 +37,7 @@ engine::Routine SummonerController::AttackCoroutine() {
         if (enemyStatus) enemyStatus->isWait = false;
         co_return;
     }
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
     endAttackAni = false;

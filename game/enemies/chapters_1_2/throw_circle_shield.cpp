@@ -8,7 +8,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/chapters_1_2/knight_boss_controller.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 
 void ThrowCircleShield::Init(KnightBossController* knight) {

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/chapters_1_2/knight_boss_controller.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 void ThrowShield::Init(KnightBossController* knight) {
     parent = knight;

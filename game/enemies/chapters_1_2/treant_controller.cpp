@@ -5,7 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/capsule_collider.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
 
@@ -19,8 +20,7 @@ void TreantController::Awake() {
 
 engine::Routine TreantController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     randomNum = engine::Random::Range(0, 2);
     if (randomNum == 1 && enemyStatus) {
         enemyStatus->state = CharacterState::Jump;
@@ -117,9 +117,8 @@ engine::Routine TreantController::AttackDelayCoroutine() {
 }
 
 void TreantController::RangeAttack() {
-    engine::Vector3 hero;
     if (!enemyStatus) return;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     const engine::Prefab* prefab = bullets.size() > 1 ? bullets[1] : nullptr;
     const engine::Vector3 at = Root()->position();
     for (size_t i = 0; i < rangeAttackSpawnPos.size(); ++i) {

@@ -8,7 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "game/battle_core/battle_stage.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_routines.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 
 int32_t WizardBossController::DrawSpell(int32_t preRanNum, float u) {
@@ -37,8 +38,7 @@ bool WizardBossController::Tower() const {
 
 engine::Routine WizardBossController::AttackCoroutine() {
     isAttackCoroutine = true;
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
     randomNum = engine::Random::Range(0, 3);
     if (randomNum == 0 && !CanTeleport) randomNum = engine::Random::Range(1, 3);
     if (randomNum == 0 && enemyStatus) {
@@ -71,8 +71,7 @@ engine::Routine WizardBossController::AttackCoroutine() {
 }
 
 void WizardBossController::SetAttackPos() {
-    engine::Vector3 hero;
-    if (roster::HeroPosition(hero)) SetRotation(hero - Root()->position());
+    roster::FaceHero(*this);
 }
 
 void WizardBossController::Fire(const engine::Prefab* prefab, const engine::Vector3& at,

@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 void WizardBossReflectBullet::OnCollisionEnter(const engine::Collision& collision) {
     if (ended_ || !collision.gameObject) return;

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 
 void WizardController::Start() {

@@ -1,4 +1,4 @@
-#include "game/enemies/chapters_1_2/roster_services.h"
+#include "game/enemies/framework/roster_services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,149 @@
+#include "game/enemies/framework/roster_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/battle_core/hp_bar.h"
+#include "tests/game/enemies/chapters_3_4/chapter3_fixture.h"
+
+namespace {
+
+class RosterRoutinesWorld : public chapter3_test::Chapter3World {};
+
+// The cone test: strictly inside the cosine, and within the reach (inclusive).
+TEST(RosterRoutines, ConeTestTable) {
+    struct Case {
+        engine::Vector3 target;
+        float cosine, reach;
+        bool inside;
+    };
+    const engine::Vector3 from(0, 0, 0), forward(0, 0, 1);
+    const Case cases[] = {
+        {{0, 0, 4}, 0.7f, 4.5f, true},   {{0, 0, 4.5f}, 0.7f, 4.5f, true},  {{0, 0, 4.6f}, 0.7f, 4.5f, false},
+        {{3, 0, 3}, 0.7f, 4.5f, true},   {{3, 0, 2.9f}, 0.7f, 4.5f, false}, {{0, 0, -2}, 0.55f, 5.5f, false},
+        {{4, 0, 4}, 0.55f, 5.5f, false}, {{2, 0, 4}, 0.9f, 5.5f, false},    {{1, 0, 4}, 0.9f, 5.5f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(roster::InCone(from, forward, c.target, c.cosine, c.reach), c.inside)
+            << c.target.x << "," << c.target.z << " cos " << c.cosine;
+}
+
+// The guarded draw never runs a pattern three times in a row, and every pattern still comes.
+TEST_F(RosterRoutinesWorld, GuardedDrawNeverRunsAPatternThreeTimes) {
+    struct Case {
+        int32_t low, high, maxRun;
+    };
+    const Case cases[] = {{1, 3, 2}, {0, 2, 2}, {0, 1, 2}, {0, 3, 1}};
+    engine::Random::InitState(7);
+    for (const Case& c : cases) {
+        roster::RepeatGuard guard;
+        int32_t previous = -100, run = 0;
+        std::set<int32_t> seen;
+        for (int32_t i = 0; i < 2000; ++i) {
+            const int32_t drawn = roster::DrawGuarded(c.low, c.high, guard, c.maxRun);
+            ASSERT_GE(drawn, c.low);
+            ASSERT_LE(drawn, c.high);
+            run = drawn == previous ? run + 1 : 1;
+            previous = drawn;
+            ASSERT_LE(run, c.maxRun) << c.low << ".." << c.high;
+            EXPECT_EQ(guard.previous, drawn);
+            EXPECT_EQ(guard.count, run);
+            seen.insert(drawn);
+        }
+        EXPECT_EQ(static_cast<int32_t>(seen.size()), c.high - c.low + 1);
+    }
+}
+
+// The draw without some values never gives them, and gives the low end when nothing is left.
+TEST_F(RosterRoutinesWorld, DrawExcludingSkipsTheExcluded) {
+    engine::Random::InitState(3);
+    for (int32_t i = 0; i < 500; ++i) EXPECT_NE(roster::DrawExcluding(0, 3, {2}), 2);
+    for (int32_t i = 0; i < 100; ++i) EXPECT_EQ(roster::DrawExcluding(0, 3, {0, 1, 3}), 2);
+    EXPECT_EQ(roster::DrawExcluding(1, 2, {1, 2}), 1);
+}
+
+// Flat facing turns on the ground plane only; facing with height looks down at a lower hero.
+TEST_F(RosterRoutinesWorld, FacingFlatAndWithHeight) {
+    auto* c = MakeKind<EnemyController>(content::enemies::kSkeletonSwordmanId, engine::Vector3(0, 2, 0));
+    ASSERT_NE(c, nullptr);
+    hero->transform()->SetPosition(engine::Vector3(0, 0, 5));
+    ASSERT_TRUE(roster::FaceHero(*c, roster::Facing::Flat));
+    EXPECT_NEAR(roster::RootOf(*c)->forward().y, 0.0f, 1e-4f);
+    EXPECT_GT(roster::RootOf(*c)->forward().z, 0.99f);
+    ASSERT_TRUE(roster::FaceHero(*c, roster::Facing::WithHeight));
+    EXPECT_LT(roster::RootOf(*c)->forward().y, -0.3f);
+}
+
+// A self-driven move: heavy while it runs, immovable after, its velocity zeroed at every step.
+TEST_F(RosterRoutinesWorld, DrivenMoveMassesAndVelocity) {
+    auto* c = MakeKind<EnemyController>(content::enemies::kGhostId);
+    ASSERT_NE(c, nullptr);
+    engine::Rigidbody* body = c->rigidbody.get();
+    ASSERT_NE(body, nullptr);
+    roster::BeginDrivenMove(body);
+    EXPECT_EQ(body->mass, 100.0f);
+    body->velocity = engine::Vector3(3, 0, 0);
+    roster::DrivenStep(body, roster::RootOf(*c), engine::Vector3(0, 0, 1));
+    EXPECT_EQ(body->velocity, engine::Vector3::zero);
+    EXPECT_NEAR(body->position().z, 1.0f, 1e-4f);
+    roster::EndDrivenMove(body);
+    EXPECT_EQ(body->mass, 999999.0f);
+}
+
+// Summons: a child of the room, marked summoned, listed, with the stats asked for.
+TEST_F(RosterRoutinesWorld, SummonVariants) {
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Stage/Enemy/13");
+    ASSERT_NE(prefab, nullptr);
+    const int32_t before = room->livingEnemyCount;
+    EnemyStatus* fromStage =
+        roster::Summon(prefab, engine::Vector3(1, 0, 1), roster::SummonStats::FromStage());
+    ASSERT_NE(fromStage, nullptr);
+    EXPECT_TRUE(fromStage->isSummoned);
+    EXPECT_EQ(fromStage->transform()->parent(), room->transform());
+    EXPECT_EQ(fromStage->maxHp, stage->GetSummonEnemyHp());
+    EXPECT_EQ(fromStage->currentHp, fromStage->maxHp);
+    EXPECT_EQ(fromStage->damage, stage->GetSummonEnemyDamage());
+    EnemyStatus* oneHit = roster::Summon(prefab, engine::Vector3(2, 0, 2), roster::SummonStats::OneHit(1));
+    ASSERT_NE(oneHit, nullptr);
+    EXPECT_EQ(oneHit->maxHp, 1);
+    EXPECT_EQ(oneHit->currentHp, 1);
+    if (oneHit->myHpBar) EXPECT_FALSE(oneHit->myHpBar->gameObject()->activeSelf());
+    EXPECT_EQ(room->livingEnemyCount, before + 2);
+    EXPECT_EQ(roster::Summon(nullptr, engine::Vector3::zero, {}), nullptr);
+}
+
+// The chase stops once the hero is within the attack range less the margin and in sight.
+TEST_F(RosterRoutinesWorld, ChaseStopsShortOfTheAttackRange) {
+    hero->gameObject()->tag = "Player";
+    hero->gameObject()->layer = 11;
+    auto* body = hero->gameObject()->AddComponent<engine::CapsuleCollider>();
+    body->radius = 0.4f;
+    body->height = 2.0f;
+    body->center = engine::Vector3(0, 1, 0);
+    struct Case {
+        float heroZ;
+        bool stops;
+    };
+    // Attack range 2.5, margin 0.4: the chase stops at 2.1 or closer.
+    const Case cases[] = {{1.5f, true}, {2.05f, true}, {2.3f, false}, {6.0f, false}};
+    for (const Case& k : cases) {
+        auto* c = MakeKind<EnemyController>(content::enemies::kSkeletonSwordmanId);
+        ASSERT_NE(c, nullptr);
+        hero->transform()->SetPosition(engine::Vector3(0, 0, k.heroZ));
+        StepFrames(2);
+        c->canAttack = false;
+        EXPECT_EQ(roster::ChaseAndStop(*c, 0.4f), k.stops) << k.heroZ;
+        EXPECT_EQ(c->canAttack, k.stops) << k.heroZ;
+        if (k.stops) EXPECT_EQ(c->enemyStatus->state, CharacterStatus::CharacterState::Idle);
+        engine::Destroy(c->gameObject());
+        StepFrames(1);
+    }
+}
+
+}  // namespace
