@@ -7,12 +7,14 @@
 #include "content/enemies/chapter3_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
+#include "content/enemies/raid_tiger_templates.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/event_panels.h"
 #include "content/scenes/event_stage_scene.h"
 #include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
+#include "content/scenes/raid_content.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
 #include "content/stage/stage_interface.h"
@@ -51,6 +53,9 @@ void RegisterContent() {
     enemies::RegisterChapter1Templates();
     // The chapter 2 roster likewise replaces the stand-ins of its chapter.
     enemies::RegisterChapter2Templates();
+    // The tiger raid's arena, boss and projectiles.
+    enemies::RegisterRaidTigerTemplates();
+    scenes::RegisterRaidTemplates();
     // And the chapter 3 roster those of its chapter.
     enemies::RegisterChapter3Templates();
     stage::RegisterStageInterfaceTemplates();

@@ -2,6 +2,7 @@
 
 #include "content/dungeon/dungeon_content.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/raid_content.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/stage/chapter_arena.h"
@@ -49,6 +50,10 @@ void BuildStage(GameMode mode) {
         managerObject->SetActive(false);
         dungeon = managerObject->AddComponent<DungeonGameManager>();
         game = dungeon;
+    } else if (mode == GameMode::Raid) {
+        // The raid's manager is made live once the interface exists: its set-up binds the hero to it.
+        managerObject->SetActive(false);
+        game = MakeRaidGameManager(*managerObject);
     } else {
         game = managerObject->AddComponent<GameManager>();
     }
@@ -63,6 +68,9 @@ void BuildStage(GameMode mode) {
     // buttons and panels are drawn over them and take the touches that land on them.
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
+    // The interface reads the mode from the mode holder, which wakes only once the scene is whole.
+    if (mode == GameMode::Raid && !ui->raidSkillPanel)
+        content::stage::BuildRaidPanels(*ui, canvas->transform(), ui->hudCanvesRT.get());
     // The chapter story panel lies over everything else on the canvas; it shows only while a story is told.
     engine::GameObject* story = Node("StoryPanel", canvas->transform());
     StoryManager* player = BuildStoryPanel(*story, StoryPanelKind::Stage);
@@ -84,6 +92,7 @@ void BuildStage(GameMode mode) {
         content::tower::BuildTowerArena(*tower, *ui, canvas->transform());
         managerObject->SetActive(true);
     }
+    if (mode == GameMode::Raid) managerObject->SetActive(true);
 }
 }  // namespace
 

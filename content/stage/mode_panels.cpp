@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/raid_content.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
@@ -171,20 +172,22 @@ void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform
         ui.pathManaText = Ui<engine::Text>("ManaText", m);
         ui.pathPointText = Ui<engine::Text>("PointText", m);
     }
-    if (mode == GameMode::Raid) {
-        engine::GameObject* skills = Node("RaidSkillPanel", canvas, false);
-        ui.raidSkillPanel = skills;
-        ui.raidSkillPanelManager = skills->AddComponent<RaidSkillPanelManager>();
-        engine::GameObject* list = Node("RaidHeroDamages", hud);
-        for (size_t i = 0; i < ui.raidHeroDamages.size(); ++i) {
-            engine::GameObject* entry = Node("HeroDamage" + std::to_string(i), list->transform());
-            ui.raidHeroDamages[i] = entry;
-            ui.raidHeroImages[i] = Ui<engine::Image>("HeroImage", entry->transform());
-            ui.raidHeroDamgeTexts[i] = Ui<engine::Text>("Damage", entry->transform());
-        }
-        ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
-        ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
+    if (mode == GameMode::Raid) BuildRaidPanels(ui, canvas, hud);
+}
+
+void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
+    engine::GameObject* skills = Node("RaidSkillPanel", canvas, false);
+    ui.raidSkillPanel = skills;
+    content::scenes::BuildRaidSkillPanel(ui, *skills);
+    engine::GameObject* list = Node("RaidHeroDamages", hud);
+    for (size_t i = 0; i < ui.raidHeroDamages.size(); ++i) {
+        engine::GameObject* entry = Node("HeroDamage" + std::to_string(i), list->transform());
+        ui.raidHeroDamages[i] = entry;
+        ui.raidHeroImages[i] = Ui<engine::Image>("HeroImage", entry->transform());
+        ui.raidHeroDamgeTexts[i] = Ui<engine::Text>("Damage", entry->transform());
     }
+    ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
+    ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
 }
 
 void RegisterModePanelTemplates() {

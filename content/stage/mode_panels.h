@@ -20,6 +20,8 @@ void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills);
 // The mode panels under `canvas`: the tower path map and the raid's skill panel, damage list and time
 // bar.
 void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud);
+// The raid's panels alone (a scene that builds its interface before its mode holder is awake).
+void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud);
 
 // Registers the animation handler of the choice's opening.
 void RegisterModePanelTemplates();

@@ -13,4 +13,6 @@ struct HeroRaidHooks {
     inline static Hook<int32_t()> raidType;
     // Records the current raid hero's attack and maximum HP.
     inline static Hook<void(int32_t att, int32_t hp)> setPlayerStatusInfo;
+    // The raid hero fell for good: the raid ends its turn (the next hero comes, or the run ends).
+    inline static Hook<void()> heroDied;
 };

@@ -15,6 +15,7 @@
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/run_save.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_raid_hooks.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
@@ -195,7 +196,14 @@ void PlayerStatus::PlayerDeath() {
     // 6b. Without a paid revive left the run ends (the raid's next hero comes with the raid mode, which
     // until then ends the run as every other mode does).
     if (!isRubyResurrection) {
-        if (BattleStage::Mode() == GameMode::Raid) isDeathAni = true;
+        if (BattleStage::Mode() == GameMode::Raid) {
+            isDeathAni = true;
+            // The raid's manager ends the turn: the next hero comes, or after the last one the run ends.
+            if (HeroRaidHooks::heroDied.IsSet()) {
+                HeroRaidHooks::heroDied();
+                return;
+            }
+        }
         if (stage) stage->EndGame(false);
         return;
     }

@@ -119,6 +119,21 @@ int64_t RaidHeroValue(const ordered_json& record, int64_t type, const char* key)
     return StoredOr(*best, key);
 }
 
+// The raid's reward by total damage, the same tier table the client shows: raid tokens and rubies.
+struct RaidReward {
+    int64_t tokens = 0;
+    int64_t rubies = 0;
+};
+RaidReward RaidRewardFor(int64_t t) {
+    if (t < 100000) return {5, 50};
+    if (t < 1000000) return {(t + 199999) / 200000 + 5, t / 100000 + 50};
+    if (t < 10000000) return {t / 1000000 + 10, (t - 1000000) / 1000000 + 60};
+    if (t < 20000000) return {t / 2000000 + 15, (t - 10000000) / 2000000 * 5 + 75};
+    return {25, 100};
+}
+// An account without a ranked raid run of the kind gets this many rubies more with its first result.
+constexpr int64_t kRaidUnrankedBonusRubies = 1000;
+
 // The raid shop: tokens of each row (1 to 10).
 constexpr std::array<int64_t, 10> kRaidShopPrices = {300, 300, 300, 300, 200, 200, 100, 30, 200, 500};
 constexpr int64_t kRaidShopHeroTokens = 5;
@@ -339,6 +354,12 @@ Reply LocalBackend::RaidResult(const json& request) {
         if (!store_.SetRecord(*user, r)) return Raw("ERROR");
         return Raw("NO");
     }
+    // The run's reward by the tier table, credited here once: the run's start is gone now, so the same
+    // result sent again is answered "NO" and credits nothing.
+    const bool unranked = !r.contains(RaidPointKey(*type));
+    const RaidReward reward = RaidRewardFor(sum);
+    AddClamped(r, "raid_token", reward.tokens);
+    AddClamped(r, "ruby", reward.rubies + (unranked ? kRaidUnrankedBonusRubies : 0));
     if (!r.contains(RaidPointKey(*type)) || sum > StoredOr(r, RaidPointKey(*type))) {
         r[RaidPointKey(*type)] = sum;
         ordered_json best = ordered_json::object();

@@ -9,7 +9,7 @@
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/hero_passive_objects.h"
 #include "game/hero/player_status.h"
-#include "game/modes/raid_game_manager.h"
+#include "game/modes/raid/raid_game_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"

@@ -250,6 +250,33 @@ TEST_F(SocialRequestsTest, ARaidScoreBeyondTheTeamsCeilingIsRefusedAndCreditsNot
     EXPECT_EQ(Record(me)["raid_best_point_1"], 2000000);
 }
 
+// A taken raid result credits the tier table's tokens and rubies once (with the unranked bonus on the
+// kind's first ranked run); the same result sent again is answered "NO" and credits nothing more.
+TEST_F(SocialRequestsTest, ARaidResultCreditsItsTierOnceEvenWhenResent) {
+    ASSERT_TRUE(started);
+    const int32_t me = SignUpAndLogIn("Tiered", "device-R");
+    struct Case {
+        int32_t share;
+        int64_t tokens, rubies;
+    };
+    // 13,800 is within the new hero's one-second ceiling (see the ceiling test): 5 tokens and 50 rubies.
+    const Case cases[] = {{13800, 5, 50 + 1000}, {13000, 5, 50}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(RaidStart(me, 0, 1), "OK");
+        const ordered_json before = Record(me);
+        ASSERT_EQ(RaidResult(me, 0, c.share, Solo(c.share)), "OK") << c.share;
+        ordered_json after = Record(me);
+        EXPECT_EQ(after["raid_token"].get<int64_t>() - before["raid_token"].get<int64_t>(), c.tokens);
+        EXPECT_EQ(after["ruby"].get<int64_t>() - before["ruby"].get<int64_t>(), c.rubies);
+        EXPECT_EQ(RaidResult(me, 0, c.share, Solo(c.share)), "NO") << "resent";
+        const ordered_json again = Record(me);
+        EXPECT_EQ(again["raid_token"], after["raid_token"]);
+        EXPECT_EQ(again["ruby"], after["ruby"]);
+    }
+    // No result is taken without a matching start.
+    EXPECT_EQ(RaidResult(me, 1, 100, Solo(100)), "NO");
+}
+
 TEST_F(SocialRequestsTest, ARaidStartedBeforeARestartIsStillTaken) {
     ASSERT_TRUE(started);
     const int32_t me = SignUpAndLogIn("Patient", "device-P");

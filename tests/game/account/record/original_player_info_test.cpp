@@ -7,7 +7,7 @@
 #include "engine/storage/player_prefs.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
-#include "game/modes/raid_game_manager.h"
+#include "game/modes/raid/raid_game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/game/account/record/record_fixture.h"

@@ -37,6 +37,8 @@ protected:
                           engine::ScriptedReply::Ok("{\"msg\":\"OK\",\"energy\":10}"));
         // And the tower registers its climb.
         scripted.SetReply("/Event/Ranking_Top_Start", engine::ScriptedReply::Ok("\"OK\""));
+        // And the raid its entry.
+        scripted.SetReply("/Event/Ranking_Raid_Start_New", engine::ScriptedReply::Ok("\"OK\""));
         // The lobby tutorial's step saves are stored.
         scripted.SetReply("/User/Tutorial_Save", engine::ScriptedReply::Ok("\"OK\""));
         engine::SceneManager::LoadScene(content::kFirstScene);

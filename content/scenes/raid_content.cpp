@@ -1,0 +1,106 @@
+#include "content/scenes/raid_content.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/modes/raid/raid_game_manager.h"
+#include "game/modes/raid/raid_skill_panel.h"
+#include "game/modes/raid/raid_skill_slot.h"
+#include "game/modes/raid/raid_time_line_event.h"
+#include "game/stage/ui_manager.h"
+
+namespace content::scenes {
+
+namespace {
+
+engine::GameObject* UiNode(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::Create<engine::RectTransform>(name, parent);
+}
+
+// The tiger's cut-scene: the banner, the two sounds, and its end, which opens the first skill offer.
+std::shared_ptr<const engine::AnimatorController> StartTimeLineController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("RaidStartTimeLine");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        auto clip = std::make_shared<engine::AnimationClipInfo>("Start", 3.0f);
+        clip->AddEvent(0.3f, "OnRaidBossApearPanel");
+        clip->AddEvent(0.8f, "PlayRaidSound0");
+        clip->AddEvent(1.6f, "PlayRaidSound1");
+        clip->AddEvent(2.9f, "EndStartTimeLine");
+        layer.AddState("Start", clip);
+        layer.AddState("End", std::make_shared<engine::AnimationClipInfo>("End", 1.0f, true));
+        layer.AddExitTransition("Start", "End");
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+}  // namespace
+
+void RegisterRaidTemplates() {
+    engine::AnimationEvents::Register<RaidTimeLineEvent>("OnRaidBossApearPanel",
+                                                         &RaidTimeLineEvent::OnRaidBossApearPanel);
+    engine::AnimationEvents::Register<RaidTimeLineEvent>("EndStartTimeLine",
+                                                         &RaidTimeLineEvent::EndStartTimeLine);
+    engine::AnimationEvents::Register<RaidTimeLineEvent>("PlayRaidSound0",
+                                                         &RaidTimeLineEvent::PlayRaidSound0);
+    engine::AnimationEvents::Register<RaidTimeLineEvent>("PlayRaidSound1",
+                                                         &RaidTimeLineEvent::PlayRaidSound1);
+    // The map: its box is the camera's bounds over the arena.
+    engine::RegisterTemplate("Raid/Map/Map_Raid_1", [](engine::GameObject& root) {
+        auto* box = root.AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = engine::Vector3(27.0f, 1.0f, 33.0f);
+        box->center = engine::Vector3(0.0f, 0.0f, -1.5f);
+    });
+    engine::RegisterTemplate("Raid/TimeLine/RaidStartTimeLine_1", [](engine::GameObject& root) {
+        root.AddComponent<RaidTimeLineEvent>();
+        auto* animator = root.AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(StartTimeLineController());
+    });
+}
+
+void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel) {
+    auto* offer = panel.AddComponent<RaidSkillPanel>();
+    ui.raidSkillPanelManager = offer;
+    const engine::Ref<RaidSkillPanel> ref(offer);
+    for (int32_t r = 0; r < 2; ++r) {
+        engine::GameObject* row = UiNode("SkillSet" + std::to_string(r), panel.transform());
+        auto& slots = r == 0 ? offer->raidSkillSlots0 : offer->raidSkillSlots1;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            engine::GameObject* icon = UiNode("Skill" + std::to_string(i), row->transform());
+            auto* slot = icon->AddComponent<RaidSkillSlot>();
+            slot->skillImage = icon->AddComponent<engine::Image>();
+            slot->skillCategory = UiNode("Category", icon->transform())->AddComponent<engine::Image>();
+            auto* touch = icon->AddComponent<engine::Button>();
+            const engine::Ref<RaidSkillSlot> slotRef(slot);
+            touch->onClick.AddListener([slotRef] {
+                if (slotRef) slotRef->TouchSkillButton();
+            });
+            slots[i] = slot;
+        }
+        auto* take =
+            UiNode("SelectButton" + std::to_string(r), row->transform())->AddComponent<engine::Button>();
+        take->gameObject()->AddComponent<engine::Image>();
+        take->onClick.AddListener([ref, r] {
+            if (ref) ref->SelectSkillSet(r);
+        });
+    }
+}
+
+GameManager* MakeRaidGameManager(engine::GameObject& managerObject) {
+    return managerObject.AddComponent<RaidGameManager>();
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "game/enemies/framework/enemy_controller.h"
+
+namespace engine {
+class Collider;
+}
+
+class TigerBossAfterimageUltimate;
+class TigerBossReflectBullet;
+class TigerBossTraceBullet;
+class TigerBossUltimate;
+
+// The raid's tiger: it cannot die; it picks one of eight patterns by distance, turn progress and a
+// no-repeat rule, grows stronger with each attack of a hero's turn, rages up to twice per turn (30 points of
+// hits break the rage and stun it for 5 s), and kills the leaving hero with a scripted final attack.
+class TigerBossController : public EnemyController {
+public:
+    // Every wait for one of the clips' events gives up after this long (the afterimage ultimate's three
+    // volleys and its return take about 7 s), so a clip without its event still ends.
+    static constexpr float kEventLimit = 12.0f;
+    // The wall layer the jump and the dash look for.
+    static constexpr int32_t kWallMask = 1 << 9;
+
+    int32_t randomNum = 0;
+    int32_t preRandomNum = -1;
+    float tempDis = 0.0f;
+    int32_t attackCount = 0;
+    int32_t useUltimateCnt = 0;
+    int32_t totalAttackCnt = 0;
+    bool isEndUltimate = true;
+    float warningDelay = 0.5f;
+    const engine::Prefab* reflectBulletPrefab = nullptr;
+    engine::Ref<TigerBossReflectBullet> reflectBullet;
+    std::array<engine::Ref<engine::Transform>, 3> reflectBulletSpawnPos;
+    bool isEndJump = true;
+    bool isEndDash = true;
+    engine::Ref<TigerBossUltimate> bossUltimate;
+    const engine::Prefab* traceBulletPrefab = nullptr;
+    std::array<engine::Ref<TigerBossTraceBullet>, 3> traceBullets;
+    std::vector<engine::Ref<engine::Collider>> myColliders;
+    engine::Ref<TigerBossAfterimageUltimate> afterimageUltimate;
+    engine::Ref<engine::GameObject> breatheEffect, breatheWarning;
+    bool isEndBreathe = true;
+    engine::Ref<engine::Transform> breatheCalcTransform;
+    bool isRange = false;
+    int32_t currentRageCnt = 0;
+    int32_t rageCnt = 0;
+    bool isStun = false;
+    float stunDelay = 5.0f;
+    engine::Ref<engine::GameObject> warningCircle;
+    float attackDelay = 2.0f;
+    float rageAttackDelay = 1.5f;
+    float dashDelay = 1.5f;
+    float rageDelay = 1.0f;
+    std::array<engine::Ref<engine::GameObject>, 2> finalAttackEffects;
+    float breatheWarningDelay = 0.35f;
+    engine::Ref<engine::GameObject> normalAttackWarning, normalAttackEffect, jumpEffect, dashEffect,
+        startRageEffect, endRageEffect;
+
+    // The hit on the hero of most attacks: damage + 5 percent of its maximum HP (10 for `wide`).
+    int32_t HitDamage(int32_t percent = 5) const;
+
+    engine::Routine AttackCoroutine() override;
+    void EnemyAnimatorControl() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // ---- called by the raid manager, the status and the afterimage ultimate ----
+    void StartFinalAttackAni();
+    void UpdateRageCnt(int32_t value);
+    void OnWarningCircle();
+    void EndAfterimageUltimateEffect();
+
+    // ---- animation events ----
+    void NormalAttack();
+    void ReflectBulletAttack();
+    void StartJumpAttack();
+    void StartDashAttack();
+    void TraceAttack();
+    void UltimateAttack();
+    void EndUltimateEffect();
+    void EndUltimate();
+    void StartAfterimageUltimate();
+    void EndAfterimageUltimateEndAttack();
+    void EndAfterimageUltimate();
+    void StartBreatheAttack();
+    void EndBreathAttack();
+    void StartRange();
+    void EndAttackAni();
+    void FinalAttack();
+    void EndFinalAttackAni();
+
+    bool finalAttackRunning() const { return finalAttackRunning_; }
+    // Attacks whose clip never sent its end event, ended by the time limit instead.
+    int32_t forcedEnds = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // The rest after an attack: state Idle, then the pattern's wait.
+    void StartRest();
+    engine::Routine RestCoroutine();
+    engine::Routine JumpCoroutine();
+    engine::Routine DashCoroutine();
+    engine::Routine BreatheCoroutine();
+    engine::Routine StunCoroutine();
+    // Ends an attack whose clip never sent its end event.
+    engine::Routine AttackWatchCoroutine();
+    engine::Routine FinalAttackWatchCoroutine();
+    void EndDash();
+    void FaceHero();
+    void HideAttackParts();
+    void SetColliders(bool on);
+    void HurtHero(int32_t dmg, int32_t attackType);
+
+    engine::CoroutineHandle attackRoutine_, restRoutine_, moveRoutine_, watchRoutine_;
+    bool finalAttackRunning_ = false;
+    bool finalHitDone_ = false;
+};

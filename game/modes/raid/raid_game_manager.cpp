@@ -1,0 +1,517 @@
+#include "game/modes/raid/raid_game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
+#include "game/account/record/battle_hooks.h"
+#include "game/account/record/original_player_info.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/battle_core/battle_events.h"
+#include "game/battle_core/stage_info.h"
+#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/enemies/raid/tiger_boss_controller.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/scenes/game_mode.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/foundation/sound/sound_manager.h"
+#include "game/hero/hero_raid_hooks.h"
+#include "game/hero/player_controller.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
+#include "game/stage/camera/follow_cam.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui_manager.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+int32_t Clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+// ---- set-up ----
+
+void RaidGameManager::Awake() {
+    GameManager::Awake();
+    SetLineUp();
+    // The battle stat snapshot reads the line-up's specials from the raid's manager.
+    BattleHooks::raidHeroes.Set(this, [this]() -> std::optional<RaidHeroChoice> {
+        return RaidHeroChoice{Hero16, HeroSkin9};
+    });
+    HeroRaidHooks::lineUpHasHero17.Set(this, [this] { return Hero17; });
+    HeroRaidHooks::raidType.Set(this, [this] { return raidType; });
+    HeroRaidHooks::setPlayerStatusInfo.Set(this,
+                                           [this](int32_t att, int32_t hp) { SetPlayerStatusInfo(att, hp); });
+    RaidBossHooks::updateDamage.Set(this, [this](int32_t dmg) { UpdateDamage(dmg); });
+    RaidBossHooks::startInitNewHero.Set(this, [this] { StartInitNewHero(); });
+    RaidBossHooks::longShake.Set(this, [](float seconds, float amount) {
+        if (FollowCam* cam = FollowCam::instance) {
+            cam->SetShakeAmount(amount);
+            cam->ShakeCam(seconds);
+        }
+    });
+    RaidBossHooks::shakeAmount.Set(this, [](float amount) {
+        if (FollowCam* cam = FollowCam::instance) cam->SetShakeAmount(amount);
+    });
+    RaidBossHooks::wideBossFraming.Set(this, [] {
+        if (FollowCam* cam = FollowCam::instance) cam->SetCamDragonMeteorUlt();
+    });
+
+    PlayerInfo* record = PlayerInfo::instance;
+    if (record) raidType = std::clamp(record->selectedGameMode, 0, 1);
+    myDamage = 0;
+    // The raid scene's own objects: without its arena (a manager made outside the raid scene) the manager
+    // only answers the line-up's questions.
+    const engine::Prefab* stagePrefab =
+        engine::Resources::LoadPrefab("Raid/Stage/Raid_Stage_" + std::to_string(raidType));
+    if (!stagePrefab) {
+        if (record && !record->selectedRaidHeroIdx.empty())
+            StoreHeroPassiveKeys(record->selectedRaidHeroIdx[0]);
+        return;
+    }
+    engine::Application::SetTargetFrameRate(60);
+    HeroRaidHooks::heroDied.Set(this, [this] { ChangeHero(); });
+    if (GameModeManager* modes = GameModeManager::instance) {
+        modes->gameMode = GameMode::Raid;
+        modes->raidGameManager = this;
+        modes->gameManager = this;
+    }
+    if (const engine::Prefab* map =
+            engine::Resources::LoadPrefab("Raid/Map/Map_Raid_" + std::to_string(raidType))) {
+        engine::GameObject* made =
+            engine::Instantiate(*map, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
+        if (FollowCam* cam = FollowCam::instance)
+            cam->SetCamArea_Raid(made->GetComponent<engine::BoxCollider>(), raidType);
+    }
+    raidStage = engine::Instantiate(*stagePrefab, engine::Vector3::zero, engine::Quaternion::identity);
+    currentStageInfo = raidStage->GetComponent<StageInfo>();
+    if (currentStageInfo && !currentStageInfo->enemyList.empty() && currentStageInfo->enemyList[0]) {
+        EnemyStatus* boss = EnemyStatus::Of(currentStageInfo->enemyList[0].get());
+        tigerBossController = boss->gameObject()->GetComponent<TigerBossController>();
+    }
+    if (const engine::Prefab* line =
+            engine::Resources::LoadPrefab("Raid/TimeLine/RaidStartTimeLine_" + std::to_string(raidType))) {
+        startTimeLine = engine::Instantiate(*line, engine::Vector3::zero, engine::Quaternion::identity);
+        startTimeLine->SetActive(false);
+    }
+    // The turns' equipment rows.
+    if (record) {
+        for (int32_t r = 0; r < raid_rules::kMaxHeroCount; ++r) {
+            const int32_t heroIdx = static_cast<size_t>(r) < record->selectedRaidHeroIdx.size()
+                                        ? record->selectedRaidHeroIdx[r]
+                                        : -1;
+            const userHeroInfo* owned = heroIdx >= 0 ? record->Hero(heroIdx) : nullptr;
+            for (int32_t s = 0; s < 6; ++s) {
+                userHeroInfo* mutableOwned = owned ? record->Hero(heroIdx) : nullptr;
+                const int32_t* slot = mutableOwned ? mutableOwned->Slot(s) : nullptr;
+                heroEquipItems[static_cast<size_t>(r)][static_cast<size_t>(s)] = slot ? *slot : 0;
+            }
+        }
+    }
+    SetRaidHeroStatus(0);
+    SpawnRaidHero();
+    gameState = GameState::Loading;
+    randomSeed_Server.clear();
+    isFirstResult = true;
+    if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
+    if (record && !record->selectedRaidHeroIdx.empty()) StoreHeroPassiveKeys(record->selectedRaidHeroIdx[0]);
+    heroRestored_ = false;
+}
+
+void RaidGameManager::OnDestroy() {
+    BattleHooks::raidHeroes.Clear(this);
+    HeroRaidHooks::lineUpHasHero17.Clear(this);
+    HeroRaidHooks::raidType.Clear(this);
+    HeroRaidHooks::setPlayerStatusInfo.Clear(this);
+    HeroRaidHooks::heroDied.Clear(this);
+    RaidBossHooks::updateDamage.Clear(this);
+    RaidBossHooks::startInitNewHero.Clear(this);
+    RaidBossHooks::longShake.Clear(this);
+    RaidBossHooks::shakeAmount.Clear(this);
+    RaidBossHooks::wideBossFraming.Clear(this);
+    // Every way out of the raid scene (the result's exit, the pause panel's, a lost start) gives the player
+    // the lobby hero back, not the last raid hero.
+    if (raidStage && !heroRestored_) RestoreLobbyHero();
+}
+
+void RaidGameManager::Start() {
+    // Without its arena (a raid type whose stage is not there) the scene still reports ready, as every
+    // manager without an arena does, so that a scene change never waits for it.
+    if (!raidStage) {
+        if (reportReadyOnStart && ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+        return;
+    }
+    if (UIManager* ui = UIManager::instance) ui->InitHeroDamagePanel();
+    isOption_focus = true;
+    ServerFunction* server = ServerFunction::instance;
+    const bool lobbySent = server && server->serverFlags.size() > 13 && server->serverFlags[13];
+    if (lobbySent || !server) {
+        if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
+        return;
+    }
+    const PlayerInfo* record = PlayerInfo::instance;
+    engine::Ref<RaidGameManager> self(this);
+    server->Ranking_Raid_Start(record ? record->userID : 0, raidType, [self](const std::string& code) {
+        if (self) self->ApplyStartReply(code);
+    });
+}
+
+void RaidGameManager::ApplyStartReply(const std::string& code) {
+    if (code == "OK") {
+        if (PlayerInfo* record = PlayerInfo::instance) {
+            if (record->raidModeCounts.size() < 2) record->raidModeCounts.resize(2, 0);
+            int32_t& c = record->raidModeCounts[static_cast<size_t>(raidType)];
+            const raid_rules::Entry e = raid_rules::AfterStart(c, record->seasonPass_daily_raid);
+            c = e.raidModeCount;
+            record->seasonPass_daily_raid = e.seasonPassTaken;
+            record->userRuby = std::max<int64_t>(0, record->userRuby - e.rubiesTaken);
+        }
+        if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
+        return;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    InGameSaveManager::DeleteSavedRun();
+    RestoreLobbyHero();
+    heroRestored_ = true;
+    if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoadingError();
+}
+
+void RaidGameManager::SetLineUp() {
+    Hero16 = Hero17 = HeroSkin9 = false;
+    const PlayerInfo* record = PlayerInfo::instance;
+    if (!record) return;
+    std::array<int32_t, raid_rules::kMaxHeroCount> slots{-1, -1, -1};
+    for (size_t i = 0; i < record->selectedRaidHeroIdx.size() && i < slots.size(); ++i) {
+        const int32_t hero = record->selectedRaidHeroIdx[i];
+        slots[i] = hero;
+        if (hero == 16) Hero16 = true;
+        if (hero == 17) Hero17 = true;
+        if (hero == 14) {
+            const userHeroInfo* owned = record->Hero(14);
+            if (owned && owned->heroSkin == 9) HeroSkin9 = true;
+        }
+    }
+    maxHeroCount = raid_rules::MaxHeroCount(slots);
+}
+
+void RaidGameManager::SetPlayerStatusInfo(int32_t att, int32_t hp) {
+    playerAtt = att;
+    playerHp = hp;
+    if (currentHeroCount >= 0 && currentHeroCount < raid_rules::kMaxHeroCount) {
+        heroAttack[static_cast<size_t>(currentHeroCount)] = att;
+        heroHp[static_cast<size_t>(currentHeroCount)] = hp;
+    }
+}
+
+void RaidGameManager::StoreHeroPassiveKeys(int32_t heroIdx) {
+    if (heroIdx == 9) engine::PlayerPrefs::SetInt("Passive9", 1);
+    if (heroIdx == 14) engine::PlayerPrefs::SetInt("Passive14", 1);
+}
+
+// The raid hero's stats for turn r: the record's current hero and weapon, then the battle snapshot's raid
+// build of that row (equipment, options and the team auras).
+void RaidGameManager::SetRaidHeroStatus(int32_t turn) {
+    PlayerInfo* record = PlayerInfo::instance;
+    if (!record || turn < 0 || turn >= raid_rules::kMaxHeroCount) return;
+    const size_t r = static_cast<size_t>(turn);
+    if (r < record->selectedRaidHeroIdx.size() && record->selectedRaidHeroIdx[r] >= 0)
+        record->currentHeroIdx = record->selectedRaidHeroIdx[r];
+    const int32_t weapon = heroEquipItems[r][0];
+    const auto item = record->invenItems.find(weapon);
+    if (weapon != 0 && item != record->invenItems.end()) {
+        record->playerWeaponType = item->second.itemIdx;
+        record->SetPlayerAttackType();
+    } else if (record->currentHeroIdx == 0) {
+        record->playerAttackType = 2;
+        record->playerWeaponType = 3;
+    } else {
+        int32_t attack = 1;
+        if (const DataManager* data = DataManager::instance) {
+            const auto found = data->heroInfo.find(record->currentHeroIdx);
+            if (found != data->heroInfo.end()) attack = found->second.heroWeapon;
+        }
+        record->playerAttackType = attack;
+        record->playerWeaponType = attack * 2 - 1;
+    }
+    record->ResetStatusInfoItem();
+    record->InitPlayerStatusInfo();
+    record->SetHeroStatusBasic_Raid();
+    if (GameModeManager* modes = GameModeManager::instance; modes && modes->originalPlayerInfo) {
+        modes->originalPlayerInfo->currentHeroCount = turn;
+        modes->originalPlayerInfo->heroEquipItems = heroEquipItems;
+    }
+}
+
+void RaidGameManager::SpawnRaidHero() {
+    PlayerInfo* record = PlayerInfo::instance;
+    const userHeroInfo* info = record ? record->Hero(record->currentHeroIdx) : nullptr;
+    const bool skin = info && info->heroSkin >= 0;
+    LoadHeroPrefab(skin);
+    if (!heroPrefab) return;
+    hero = engine::Instantiate(*heroPrefab, engine::Vector3(0.0f, 0.0f, 3.0f), engine::Quaternion::identity);
+    playerController = hero->GetComponent<PlayerController>();
+    if (!skin && info && info->hero_chroma >= 0 && playerController && DataManager::instance) {
+        const auto chroma = DataManager::instance->chromaInfo.find(info->hero_chroma);
+        if (chroma != DataManager::instance->chromaInfo.end())
+            playerController->Set_Chroma(chroma->second.chroma_order);
+    }
+}
+
+// ---- the turn ----
+
+void RaidGameManager::UpdateDamage(int32_t dmg) {
+    raid_rules::AddDamage(myDamage, heroDamages, currentHeroCount < maxHeroCount ? currentHeroCount : -1,
+                          dmg);
+    if (UIManager* ui = UIManager::instance) ui->UpdateRaidTotalDamage();
+}
+
+void RaidGameManager::Update() {
+    // The scene's arrival makes the run Ready; the raid's hero-appearance sequence then starts once.
+    if (gameState == GameState::Ready && raidStage && !spawnStarted_) {
+        spawnStarted_ = true;
+        StartCoroutine(PlayerSpawnCoroutine());
+    }
+    if (gameState != GameState::Start || !canUpdateTime) return;
+    calcTime += engine::Time::deltaTime();
+    if (UIManager* ui = UIManager::instance) ui->UpdateRaidBossTime(std::min(calcTime / LimitTime, 1.0f));
+    if (calcTime >= LimitTime) {
+        if (PlayerStatus* status = PlayerStatus::instance) status->RaidDeathReady();
+        ChangeHero();
+    }
+}
+
+void RaidGameManager::ChangeHero() {
+    if (gameState == GameState::MoveNextStage) return;
+    if (currentHeroCount < maxHeroCount) {
+        if (UIManager* ui = UIManager::instance)
+            ui->UpdateHeroDamage(currentHeroCount, heroDamages[static_cast<size_t>(currentHeroCount)]);
+    }
+    calcTime = 0.0f;
+    canUpdateTime = false;
+    gameState = GameState::MoveNextStage;
+    ++currentHeroCount;
+    if (currentHeroCount < maxHeroCount)
+        StartCoroutine(HeroChangeWaitCoroutine());
+    else
+        EndGame(false);
+}
+
+engine::Routine RaidGameManager::HeroChangeWaitCoroutine() {
+    // The boss finishes what it does first; a boss that never returns to Idle is taken as it is after 15 s.
+    auto idle = [this] {
+        const TigerBossController* boss = tigerBossController.get();
+        return !boss || !boss->enemyStatus ||
+               boss->enemyStatus->state == CharacterStatus::CharacterState::Idle;
+    };
+    engine::WaitUntil<decltype(idle)> wait(idle, 15.0f);
+    co_await wait;
+    if (TigerBossController* boss = tigerBossController.get())
+        boss->StartFinalAttackAni();
+    else
+        StartInitNewHero();
+}
+
+void RaidGameManager::StartInitNewHero() {
+    // The leaving hero's skin passives: hero 13 in skin 22, 19 in 23, 15 in 24, 12 in 25.
+    if (const PlayerInfo* record = PlayerInfo::instance) {
+        const userHeroInfo* owned = record->Hero(record->currentHeroIdx);
+        const int32_t skin = owned ? owned->heroSkin : -1;
+        const int32_t idx = record->currentHeroIdx;
+        const bool skinPassive = (idx == 13 && skin == 22) || (idx == 19 && skin == 23) ||
+                                 (idx == 15 && skin == 24) || (idx == 12 && skin == 25);
+        if (PlayerStatus* status = PlayerStatus::instance; status && skinPassive) status->OffHeroSkin(skin);
+    }
+    if (TigerBossController* boss = tigerBossController.get(); boss && boss->enemyStatus)
+        boss->enemyStatus->OffHeroSkin22();
+    StartCoroutine(NewHeroCoroutine());
+}
+
+engine::Routine RaidGameManager::NewHeroCoroutine() {
+    // 1. The leaving hero goes.
+    if (hero) engine::Destroy(hero.get());
+    hero = nullptr;
+    co_await engine::NextFrame{};
+    // 2. The next turn's stats and hero.
+    SetRaidHeroStatus(currentHeroCount);
+    if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 14)
+        engine::PlayerPrefs::SetInt("Passive14", 1);
+    SpawnRaidHero();
+    // 3. Everything follows the new hero.
+    if (FollowCam* cam = FollowCam::instance) cam->InitNewHero();
+    if (SkillManager* skills = SkillManager::instance) skills->InitNewHero();
+    if (UIManager* ui = UIManager::instance) {
+        ui->InitNewHero();
+        ui->UpdateRaidBossTime(0.0f);
+    }
+    calcTime = 0.0f;
+    // 4 and 5.
+    co_await engine::WaitForSeconds{1.0f};
+    if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 9)
+        engine::PlayerPrefs::SetInt("Passive9", 1);
+    StartCoroutine(PlayerSpawnCoroutine());
+}
+
+engine::Routine RaidGameManager::PlayerSpawnCoroutine() {
+    // 1. The cut-scene for the first turn; the hero shows, still held.
+    const bool first = currentHeroCount == 0;
+    if (first) Show(startTimeLine, true);
+    if (playerController) playerController->canMove = false;
+    if (hero) hero->SetActive(true);
+    if (playerController) playerController->UpdatePlayerAttackSpeed();
+    // 2.
+    co_await engine::WaitForSeconds{1.2f};
+    // 3. The sticks; every later turn opens its skill offer at once (the first one's comes with the end
+    // of the cut-scene).
+    if (playerSummonsEffet) playerSummonsEffet->SetActive(false);
+    if (UIManager* ui = UIManager::instance) ui->OnJoyStickPanel();
+    if (playerController) playerController->canMove = true;
+    if (!first) {
+        if (UIManager* ui = UIManager::instance) ui->OnRaidSkillPanel(false);
+        gameState = GameState::Start;
+    } else if (!startTimeLine) {
+        // Without its cut-scene the first turn starts as its end would start it.
+        EndStartTimeLine();
+    }
+    BattleEvents::dashButton(true);
+}
+
+void RaidGameManager::EndStartTimeLine() {
+    if (UIManager* ui = UIManager::instance) ui->OnRaidSkillPanel(false);
+    Show(startTimeLine, false);
+    Show(raidStage, true);
+    gameState = GameState::Start;
+}
+
+void RaidGameManager::PlayTimeLineSound0() {
+    if (SoundManager* sound = SoundManager::instance) {
+        if (raidType == 1)
+            sound->PlayRaidBossAttack2(5);
+        else
+            sound->PlayRaidBossAttack(10);
+    }
+}
+
+void RaidGameManager::PlayTimeLineSound1() {
+    if (SoundManager* sound = SoundManager::instance) {
+        if (raidType == 1)
+            sound->PlayRaidBossAttack2(9);
+        else
+            sound->PlayRaidBossAttack(11);
+    }
+}
+
+// ---- the result ----
+
+void RaidGameManager::ExitChapter_Ready() {
+    ExitChapter_Server();
+}
+
+void RaidGameManager::ExitChapter_Server() {
+    PlayerInfo* record = PlayerInfo::instance;
+    ServerFunction* server = ServerFunction::instance;
+    if (!record || !server) {
+        ApplyRaidResult("ERROR");
+        return;
+    }
+    std::array<raid_rules::Slot, raid_rules::kMaxHeroCount> s{};
+    for (size_t i = 0; i < s.size(); ++i) {
+        const int32_t heroIdx = i < record->selectedRaidHeroIdx.size() ? record->selectedRaidHeroIdx[i] : -1;
+        const userHeroInfo* owned = heroIdx >= 0 ? record->Hero(heroIdx) : nullptr;
+        s[i] = raid_rules::SlotFigures(heroIdx, owned ? owned->heroSkin : -1, heroDamages[i], heroAttack[i],
+                                       heroHp[i]);
+    }
+    engine::Ref<RaidGameManager> self(this);
+    server->Ranking_Raid_Result(record->userID, raidType, myDamage, s[0].heroIndex, s[1].heroIndex,
+                                s[2].heroIndex, s[0].heroSkin, s[1].heroSkin, s[2].heroSkin, s[0].point,
+                                s[1].point, s[2].point, s[0].atk, s[1].atk, s[2].atk, s[0].hp, s[1].hp,
+                                s[2].hp, [self](const std::string& code) {
+                                    if (self) self->ApplyRaidResult(code);
+                                });
+}
+
+void RaidGameManager::ApplyRaidResult(const std::string& code) {
+    UIManager* ui = UIManager::instance;
+    if (code == "BAN") {
+        if (const engine::Prefab* panel = engine::Resources::LoadPrefab("Ban/Ban Exit Panel")) {
+            engine::Transform* parent = ui && ui->banPanelParent ? ui->banPanelParent.get() : nullptr;
+            engine::GameObject* made = engine::Instantiate(*panel, parent);
+            made->SetActive(true);
+        }
+        return;
+    }
+    if (code != "OK" && code != "NO") {
+        if (resendButton) {
+            resendButton->gameObject()->SetActive(true);
+            resendButton->interactable = true;
+        }
+        if (rubyResurrectionButton) {
+            rubyResurrectionButton->gameObject()->SetActive(false);
+            rubyResurrectionButton->interactable = false;
+        }
+        Show(connectingPanel, true);
+        isFirstResult = false;
+        return;
+    }
+    if (exitButton) {
+        exitButton->gameObject()->SetActive(true);
+        exitButton->interactable = true;
+    }
+    PlayerInfo* record = PlayerInfo::instance;
+    // A resent result that the backend took again is credited once.
+    if (!record || resultGranted_) return;
+    resultGranted_ = true;
+    // The unranked bonus reads the player's raid ranking record 0.
+    const int32_t rank =
+        record->my_ranking_raid[0] ? record->my_ranking_raid[0]->ranking : raid_rules::kUnrankedRank;
+    grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
+    record->userRaidToken = Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens);
+    record->userRuby += grantedReward.rubies;
+    if (!isFirstResult) Show(Overlap_Panel, true);
+    auto bump = [](auto& counters, size_t i) {
+        if (i < counters.size()) counters[i] += 1;
+    };
+    bump(record->userDailyMissionInfo, 2);
+    bump(record->userWeeklyMissionInfo, 4);
+}
+
+void RaidGameManager::ExitChapter_Raid() {
+    engine::Time::SetTimeScale(1.0f);
+    InGameSaveManager::DeleteSavedRun();
+    RestoreLobbyHero();
+    heroRestored_ = true;
+    if (ScenesManager* scenes = ScenesManager::instance) {
+        scenes->gameObject()->SetActive(true);
+        scenes->LoadScene(0);
+    }
+}
+
+void RaidGameManager::RestoreLobbyHero() {
+    PlayerInfo* record = PlayerInfo::instance;
+    if (!record) return;
+    record->currentHeroIdx = record->selected_hero_index;
+    record->Set_Equip_Items();
+    const int32_t weapon = record->equippedItemInvenIdx.empty() ? 0 : record->equippedItemInvenIdx[0];
+    const auto item = record->invenItems.find(weapon);
+    if (weapon > 0 && item != record->invenItems.end()) {
+        record->playerWeaponType = item->second.itemIdx;
+        record->SetPlayerAttackType();
+    } else {
+        record->playerWeaponType = -1;
+        record->playerAttackType = -1;
+    }
+    record->ResetStatusInfoItem();
+    record->InitPlayerStatusInfo();
+}

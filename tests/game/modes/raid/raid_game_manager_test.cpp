@@ -1,0 +1,148 @@
+#include "game/modes/raid/raid_game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/net/http_client_system.h"
+#include "engine/net/scripted_http_transport.h"
+#include "game/account/backend/http_client.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/hero/player_status.h"
+#include "game/stage/game_mode_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+// A raid manager without its scene: the player record with a line-up, the hero, the mode holder. The turn
+// rules run without the arena (no boss: a turn's end brings the next hero in at once).
+class RaidTurns : public test_support::EngineTest {
+protected:
+    RaidGameManager& Make(std::vector<int32_t> lineUp) {
+        player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        player->selectedRaidHeroIdx = std::move(lineUp);
+        player->Status(20)->statusBasic = 1000;
+        hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
+        modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
+        raid = modes->gameObject()->AddComponent<RaidGameManager>();
+        modes->raidGameManager = raid;
+        modes->gameManager = raid;
+        StepFrames(1);
+        raid->gameState = GameState::Start;
+        raid->canUpdateTime = true;
+        return *raid;
+    }
+
+    PlayerInfo* player = nullptr;
+    PlayerStatus* hero = nullptr;
+    GameModeManager* modes = nullptr;
+    RaidGameManager* raid = nullptr;
+};
+
+TEST_F(RaidTurns, BossHitsReachTheTotalThroughTheHookAndNeverWrap) {
+    RaidGameManager& r = Make({3, 5, 7});
+    RaidBossHooks::updateDamage(1000);
+    EXPECT_EQ(r.TotalDamage(), 1000);
+    EXPECT_EQ(r.heroDamages[0], 1000);
+    r.SetTotalDamage(2100000000);
+    RaidBossHooks::updateDamage(100000000);  // at the ceiling: taken, and saturated past 32 bits
+    EXPECT_EQ(r.TotalDamage(), INT32_MAX);
+    EXPECT_EQ(r.heroDamages[0], 100001000);
+    RaidBossHooks::updateDamage(5);  // above it: no more
+    EXPECT_EQ(r.TotalDamage(), INT32_MAX);
+    EXPECT_EQ(r.heroDamages[0], 100001000);
+}
+
+TEST_F(RaidTurns, TurnEndsByTimeOnlyOnceTheTimerRuns) {
+    RaidGameManager& r = Make({3, 5, 7});
+    r.canUpdateTime = false;  // the offer panel is open
+    StepSeconds(130.0f);
+    EXPECT_EQ(r.currentHeroCount, 0);
+    r.canUpdateTime = true;
+    StepSeconds(119.0f);
+    EXPECT_EQ(r.currentHeroCount, 0);
+    ASSERT_TRUE(RunUntil([&] { return r.currentHeroCount == 1; }, 200));
+    EXPECT_FALSE(r.canUpdateTime);
+    EXPECT_FLOAT_EQ(r.calcTime, 0.0f);
+    // Without a boss the next hero comes in and its turn starts.
+    ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::Start; }, 500));
+    EXPECT_EQ(player->currentHeroIdx, 5);
+}
+
+TEST_F(RaidTurns, DeathEndsTheTurnAndASecondEndIsIgnored) {
+    RaidGameManager& r = Make({3, 5, 7});
+    r.ChangeHero();
+    EXPECT_EQ(r.currentHeroCount, 1);
+    EXPECT_EQ(r.gameState, GameState::MoveNextStage);
+    r.ChangeHero();  // the same turn ends again: nothing
+    EXPECT_EQ(r.currentHeroCount, 1);
+    ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::Start; }, 500));
+    r.ChangeHero();
+    ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::Start; }, 500));
+    EXPECT_EQ(r.currentHeroCount, 2);
+    r.ChangeHero();  // the last hero: the run ends
+    EXPECT_EQ(r.currentHeroCount, 3);
+    EXPECT_EQ(r.gameState, GameState::End);
+    RaidBossHooks::updateDamage(50);
+    EXPECT_EQ(r.TotalDamage(), 0);
+}
+
+TEST_F(RaidTurns, WithOneHeroTheFirstEndEndsTheRun) {
+    struct Case {
+        bool byTime;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.byTime);
+        RaidGameManager& r = Make({4, -1, -1});
+        EXPECT_EQ(r.maxHeroCount, 1);
+        if (c.byTime)
+            ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::End; }, 8000));
+        else
+            r.ChangeHero();
+        EXPECT_EQ(r.gameState, GameState::End);
+        EXPECT_EQ(r.currentHeroCount, 1);
+        engine::Destroy(modes->gameObject());
+        engine::Destroy(player->gameObject());
+        engine::Destroy(hero->gameObject());
+        StepFrames(1);
+    }
+}
+
+// The result request from the run's figures, byte for byte: an empty third slot sends zeros, a hero
+// without a skin sends skin 0; the reply's reward is granted once, the unranked bonus on "OK" only.
+TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
+    engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
+    engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
+    ServerFunction* server = ServerFunction::CreateDefault();
+    server->hostInfo.HOST = "http://raid.test";
+    RaidGameManager& r = Make({3, 8, -1});
+    player->userID = 1234;
+    player->userHeroInfo[3].heroSkin = -1;
+    player->userHeroInfo[8].heroSkin = 1;
+    r.raidType = 1;
+    r.heroDamages = {50000, 40000, 0};
+    r.SetTotalDamage(90000);
+    r.heroAttack = {900, 800, 0};
+    r.heroHp = {9000, 8000, 0};
+    scripted.SetDefaultReply(engine::ScriptedReply::Ok("\"OK\""));
+    scripted.ClearLog();
+    r.ExitChapter_Server();
+    StepFrames(4);
+    ASSERT_EQ(scripted.requests().size(), 1u);
+    EXPECT_EQ(
+        scripted.requests()[0].body,
+        R"({"user_index":"1234","raid_type":"2","raid_point":"90000","hero_index_1":"4","hero_index_2":"9",)"
+        R"("hero_index_3":"0","hero_skin_1":"0","hero_skin_2":"2","hero_skin_3":"0","hero_point_1":"50000",)"
+        R"("hero_point_2":"40000","hero_point_3":"0","hero_atk_1":"900","hero_atk_2":"800","hero_atk_3":"0",)"
+        R"("hero_hp_1":"9000","hero_hp_2":"8000","hero_hp_3":"0"})");
+    // 90,000: the lowest tier, and the unranked bonus of an "OK".
+    EXPECT_EQ(player->userRaidToken, 5);
+    EXPECT_EQ(player->userRuby, 50 + 1000);
+    // A second accepted reply (a resend) credits nothing more.
+    r.ApplyRaidResult("NO");
+    EXPECT_EQ(player->userRaidToken, 5);
+    EXPECT_EQ(player->userRuby, 50 + 1000);
+}
+
+}  // namespace
