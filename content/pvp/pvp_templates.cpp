@@ -1,0 +1,205 @@
+#include "content/pvp/pvp_templates.h"
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/avatar.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/items/hero_material_manager.h"
+#include "game/pvp/battle/pvp_time_line.h"
+#include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/units/pvp_hero_controller.h"
+#include "game/pvp/units/pvp_hero_model_info.h"
+#include "game/pvp/units/pvp_hero_status.h"
+#include "game/pvp/units/pvp_hp_bar.h"
+
+namespace content::pvp {
+
+namespace {
+
+using engine::AnimationClipInfo;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+using engine::Vector3;
+
+constexpr int32_t kHeroCount = 22;
+constexpr int32_t kUnitLayer = 11;
+constexpr float kAttackClipLength = 0.8f;
+constexpr float kSkillClipLength = 1.2f;
+constexpr float kDeathClipLength = 1.0f;
+
+std::shared_ptr<const AnimationClipInfo> Clip(const std::string& name, float length, bool loop = false) {
+    return std::make_shared<AnimationClipInfo>(name, length, loop);
+}
+
+// One weapon's animation set: idle, walk, the attack whose strike and end are events, the skill whose
+// release and end are events, and the death. Index 0 melee, 1 and 2 the two bows, 3 magic.
+std::shared_ptr<const AnimatorController> WeaponController(int32_t index) {
+    auto made = std::make_shared<AnimatorController>("PvpWeapon_" + std::to_string(index));
+    made->AddBool("Idle", true);
+    made->AddBool("Move");
+    made->AddBool("Attack");
+    for (const char* trigger : {"Skill", "Skill2", "Death"}) made->AddTrigger(trigger);
+    made->AddFloat("MoveSpeed", 1.0f);
+    made->AddFloat("AttackSpeed", 1.0f);
+    engine::AnimatorControllerLayer& layer = made->AddLayer();
+    layer.AddState("Idle", Clip("Idle", 1.0f, true));
+    layer.AddState("Move", Clip("Move", 0.6f, true)).speedParameter = "MoveSpeed";
+    auto attack = std::make_shared<AnimationClipInfo>("Attack", kAttackClipLength, true);
+    // A melee swing lands early, a shot or a spell at the release.
+    attack->AddEvent(index == 0 ? 0.3f : 0.5f, "AttackHit");
+    attack->AddEvent(kAttackClipLength, "EndAttack");
+    layer.AddState("Attack", attack).speedParameter = "AttackSpeed";
+    for (const char* name : {"Skill", "Skill2"}) {
+        auto skill = std::make_shared<AnimationClipInfo>(name, kSkillClipLength);
+        skill->AddEvent(0.5f, "UseHeroActive");
+        skill->AddEvent(kSkillClipLength, "EndHeroActiveAni");
+        layer.AddState(name, skill);
+        layer.AddAnyStateTransition(name, {AnimatorCondition::If(name)});
+        layer.AddExitTransition(name, "Idle");
+    }
+    layer.AddState("Death", Clip("Death", kDeathClipLength));
+    layer.AddAnyStateTransition("Death", {AnimatorCondition::If("Death")});
+    layer.defaultState = "Idle";
+    layer.AddTransition("Idle", "Move", {AnimatorCondition::If("Move")});
+    layer.AddTransition("Idle", "Attack", {AnimatorCondition::If("Attack")});
+    layer.AddTransition("Move", "Idle", {AnimatorCondition::If("Idle")});
+    layer.AddTransition("Move", "Attack", {AnimatorCondition::If("Attack")});
+    layer.AddTransition("Attack", "Move", {AnimatorCondition::If("Move")});
+    layer.AddTransition("Attack", "Idle", {AnimatorCondition::If("Idle")});
+    return made;
+}
+
+// Hero models: a body with its material set, the two weapon bones, the skill object and the record.
+void BuildModel(engine::GameObject& root, int32_t hero, int32_t chromaOrders) {
+    auto* looks = root.AddComponent<Hero_Material_Manager>();
+    looks->hero_index = hero;
+    for (int32_t order = 0; order < chromaOrders; ++order) {
+        looks->hero_materials.push_back(
+            std::make_shared<engine::Material>("Hero_" + std::to_string(hero) + "_" + std::to_string(order)));
+    }
+    engine::GameObject* body = engine::GameObject::Create("Body", root.transform());
+    auto* mesh = body->AddComponent<engine::SkinnedMeshRenderer>();
+    auto material = std::make_shared<engine::Material>("Toon");
+    material->SetColor("_OutlineColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    material->SetFloat("_OutlineWidth", 0.02f);
+    mesh->SetSharedMaterial(material);
+    looks->body_meshes.emplace_back(mesh);
+    auto* info = root.AddComponent<PvpHeroModelInfo>();
+    info->myAvatar = std::make_shared<engine::Avatar>(engine::Avatar{"PvpHero_" + std::to_string(hero), {}});
+    engine::GameObject* right = engine::GameObject::Create("Weapon_R", root.transform());
+    right->transform()->SetLocalPosition(Vector3(0.3f, 1.0f, 0.2f));
+    engine::GameObject* left = engine::GameObject::Create("Weapon_L", root.transform());
+    left->transform()->SetLocalPosition(Vector3(-0.3f, 1.0f, 0.2f));
+    info->weaponPos = {right, left};
+    info->pvpHero = root.AddComponent<PvpHero>();
+    info->chromaManager = [looks = engine::Ref<Hero_Material_Manager>(looks)](int32_t order) {
+        // A colour variant the model lacks leaves its own look (the applier changes nothing for it).
+        if (looks) looks->Set_Materials(order);
+    };
+    info->myBodyMesh = mesh;
+}
+
+void RegisterEvents() {
+    engine::AnimationEvents::Register<PvpHeroController>("AttackHit", &PvpHeroController::AttackHit);
+    engine::AnimationEvents::Register<PvpHeroController>("EndAttack", &PvpHeroController::EndAttack);
+    engine::AnimationEvents::Register<PvpHeroController>("UseHeroActive", &PvpHeroController::UseHeroActive);
+    engine::AnimationEvents::Register<PvpHeroController>("EndHeroActiveAni",
+                                                         &PvpHeroController::EndHeroActiveAni);
+    engine::AnimationEvents::Register<PvpTimeLine>("OnStartUI", &PvpTimeLine::OnStartUI);
+    engine::AnimationEvents::Register<PvpTimeLine>("EndTimeLine", &PvpTimeLine::EndTimeLine);
+}
+
+}  // namespace
+
+const std::shared_ptr<const AnimatorController>& PvpWeaponController(int32_t index) {
+    static const std::array<std::shared_ptr<const AnimatorController>, 4> controllers{
+        WeaponController(0), WeaponController(1), WeaponController(2), WeaponController(3)};
+    return controllers[static_cast<size_t>(index)];
+}
+
+void RegisterPvpTemplates() {
+    RegisterEvents();
+    // The unit: body on layer 11, a kinematic body for the castle-zone triggers, the agent, the
+    // animator with the first weapon set (BindBone swaps it), the controller and the status.
+    engine::RegisterTemplate("PVP/EmptyHero", [](engine::GameObject& root) {
+        root.layer = kUnitLayer;
+        auto* body = root.AddComponent<engine::CapsuleCollider>();
+        body->radius = 0.4f;
+        body->height = 1.8f;
+        body->center = Vector3(0.0f, 0.9f, 0.0f);
+        root.AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* agent = root.AddComponent<engine::NavMeshAgent>();
+        agent->radius = 0.4f;
+        agent->acceleration = 20.0f;
+        agent->angularSpeed = 720.0f;
+        auto* animator = root.AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(PvpWeaponController(0));
+        auto* controller = root.AddComponent<PvpHeroController>();
+        auto* status = root.AddComponent<PvpHeroStatus>();
+        controller->myStatus = status;
+        controller->myNavAgent = agent;
+        controller->myAnimationController = animator;
+        controller->myCollider = body;
+        status->myController = controller;
+        engine::GameObject* flash = engine::GameObject::Create("HitEffect", root.transform());
+        flash->SetActive(false);
+        status->hitEffect = flash;
+        static const char* kElements[4] = {"Fire", "Ice", "Poison", "Electric"};
+        for (size_t i = 0; i < 4; ++i) {
+            engine::GameObject* effect = engine::GameObject::Create(kElements[i], root.transform());
+            effect->SetActive(false);
+            status->elementalEffects[i] = effect;
+        }
+        engine::GameObject* skillAura = engine::GameObject::Create("Skill5Effect", root.transform());
+        skillAura->SetActive(false);
+        status->skillEffects.emplace_back(skillAura);
+    });
+    // Hero models, with a material per colour-variant order the colour table lists for the hero.
+    for (int32_t hero = 0; hero < kHeroCount; ++hero) {
+        engine::RegisterTemplate("PVP_Hero/" + std::to_string(hero),
+                                 [hero](engine::GameObject& root) { BuildModel(root, hero, 4); });
+        for (int32_t order = 0; order < 3; ++order) {
+            engine::RegisterTemplate("PVP_Hero/" + std::to_string(hero) + "_" + std::to_string(order),
+                                     [hero](engine::GameObject& root) { BuildModel(root, hero, 1); });
+        }
+    }
+    // The bar over a unit.
+    engine::RegisterTemplate("PVP_UI/HpBar", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(80.0f, 14.0f));
+        auto* bar = root.AddComponent<PvpHpBar>();
+        auto image = [&root](const char* name) {
+            engine::GameObject* part = engine::GameObject::Create(name, root.transform());
+            part->AddComponent<engine::RectTransform>();
+            return part->AddComponent<engine::Image>();
+        };
+        bar->hpImage = image("Hp");
+        bar->shieldImage = image("Shield");
+        bar->shieldImage2 = image("Shield2");
+        bar->passiveSkillImage = image("Skill");
+        for (size_t i = 0; i < bar->starObject.size(); ++i) {
+            bar->starObject[i] = engine::GameObject::Create("Star" + std::to_string(i), root.transform());
+        }
+    });
+    for (const char* path : {"PVP_Effect/Death", "PVP_Effect/CastleHit", "PVP_Skill/Magic shield loop Blue",
+                             "PVP_Skill/HeroBuff/SelectedHeroBuff", "PVP_Skill/HeroBuff/HeroBuff7Effect"}) {
+        engine::RegisterTemplate(path, [](engine::GameObject&) {});
+    }
+}
+
+}  // namespace content::pvp

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class Avatar;
+class Collider;
+class GameObject;
+class NavMeshAgent;
+class Transform;
+}  // namespace engine
+class PvpHeroStatus;
+
+// The brain and body of a PvP unit: binds the model and its weapon, decides every frame whether to walk,
+// attack or use the skill, picks targets among the enemy units and the enemy castle, drives the
+// navigation agent and the animation states, and runs the death. Both sides use it.
+class PvpHeroController : public engine::Behaviour {
+public:
+    // The model's colour-variant applier.
+    std::function<void(int32_t)> chromaManager;
+    engine::Ref<engine::Animator> myAnimationController;
+    engine::Ref<engine::NavMeshAgent> myNavAgent;
+    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<PvpHeroStatus> myStatus;
+    engine::Ref<PvpHeroStatus> target;
+    engine::Ref<PvpHeroStatus> target2;
+    engine::Ref<engine::Transform> spawnTransform;
+    std::array<engine::Ref<engine::GameObject>, 2> weaponPos;
+    engine::Vector3 moveDir;
+    engine::Vector3 movePos;
+    int32_t idx = -1;
+    float minDistance = 100000000.0f;
+    bool canAttackCastle = false;
+    std::array<engine::Ref<engine::GameObject>, 2> attackEffects;
+    engine::Ref<engine::GameObject> deathEffect;
+
+    void BindBone(std::shared_ptr<const engine::Avatar> avatar, engine::GameObject* firstBone,
+                  engine::GameObject* secondBone);
+    void SetChromaManager(std::function<void(int32_t)> manager) { chromaManager = std::move(manager); }
+    void SetChroma(int32_t chroma);
+    void SetNextAction();
+    void FindTarget();
+    PvpHeroStatus* GetMinDisHero();
+    PvpHeroStatus* GetMaxDisHero();
+    PvpHeroStatus* GetMinDisMyHero();
+    void Move();
+    void StopMove();
+    void SetRotation(const engine::Vector3& direction);
+    void MoveToCharm(const engine::Vector3& direction);
+    void OnNavAgent();
+    void OffNavAgent();
+    void SetMoveSpeed(float speed);
+    void UpdateAttackSpeed();
+    bool GetCanAttackCastle() const { return canAttackCastle; }
+    void PlayHeroAni();
+    void DeadHero();
+    void RespawnHero();
+    void SetHeroEndGame();
+    // Animation events of the attack clip: the strike and the clip's end. Until the attacks come with
+    // their projectiles, every strike lands at once on the target or the enemy castle.
+    void AttackHit();
+    void EndAttack();
+    // Animation events of the skill clip, passed to the status.
+    void UseHeroActive();
+    void EndHeroActiveAni();
+
+    // The freeze of an ice hit: the unit stands still (true) and walks again (false).
+    void Freeze(bool frozen);
+
+    // The enemy castle point this unit aims at.
+    engine::Vector3 EnemyCastlePoint() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    bool IsMine() const;
+    const char* CastleZoneTag() const;
+    const char* EnemyTag() const;
+    // The shared search: over a side's units that exist, live and are not jumping, strictly nearer (or
+    // farther) wins, so a tie keeps the lower hero index.
+    PvpHeroStatus* Search(bool enemySide, bool farthest, bool skipSelf);
+    void MakeAttackEffects();
+    void HideAttackEffects();
+    engine::Routine DeathSequence();
+
+    // Seconds spent in the attack or skill state: an animation event that never comes ends the state
+    // after this long instead of leaving the unit standing for ever.
+    float stateTime_ = 0.0f;
+    static constexpr float kAttackTimeLimit = 3.0f;
+    static constexpr float kSkillTimeLimit = 5.0f;
+};

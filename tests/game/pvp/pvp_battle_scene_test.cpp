@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/rendering/renderer.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/pvp/battle/pvp_game_manager.h"
+#include "game/pvp/battle/pvp_player_info.h"
+#include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/units/pvp_hero_controller.h"
+#include "game/pvp/units/pvp_hero_model_info.h"
+#include "game/pvp/units/pvp_hero_status.h"
+#include "game/pvp/units/pvp_hp_bar.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+// Scene 12 as the game loads it: the lane, both sides, the intro, the first buff and a fight.
+class PvpBattleSceneTest : public test_support::EngineTest {
+protected:
+    PvpBattleSceneTest() {
+        content::RegisterContent();
+        DataManager::Create();
+        engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
+        engine::DontDestroyOnLoad(record);
+        player = record->AddComponent<PlayerInfo>();
+        player->userNickname = "Me";
+        player->pvp_point = 1200;
+        PvpVsInfo vs;
+        vs.user_nickname = "Rival";
+        vs.pvp_point = 1300;
+        vs.hero_index = std::vector<int32_t>{2, 7};
+        vs.hero_skin = std::vector<int32_t>{0, 0};
+        vs.hero_chroma = std::vector<int32_t>{0, 0};
+        vs.hero_combat = std::vector<int32_t>{0, 0};
+        player->pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero) player->userHeroInfo[hero].heroIdx = hero;
+        engine::SceneManager::LoadScene("PVP_Stage");
+        StepFrames(2);
+        manager = PvpGameManager::Current();
+    }
+    PlayerInfo* player = nullptr;
+    PvpGameManager* manager = nullptr;
+};
+
+TEST_F(PvpBattleSceneTest, TheIntroTheFirstBuffAndAFightOnTheLane) {
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->setUpError.empty()) << manager->setUpError;
+    ASSERT_NE(engine::NavigationSystem::Find(), nullptr);
+    EXPECT_TRUE(engine::NavigationSystem::Find()->hasNavMesh());
+    // The cut-scene cues the banner, then opens the first buff choice.
+    ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
+    EXPECT_EQ(manager->gameState, PvpGameState::Ready);
+    manager->buffManager->CloseBuffPanel(0);  // attack of every hero x 1.2
+    EXPECT_EQ(manager->myPlayerInfo->myBuff[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
+
+    // Both sides buy; the units enter at the next tick.
+    manager->myPlayerInfo->summonQueue.push_back(3);  // melee
+    manager->myPlayerInfo->summonQueue.push_back(5);  // archer
+    manager->otherPlayerInfo->summonQueue.push_back(1);
+    manager->otherPlayerInfo->summonQueue.push_back(3);  // the same hero on both sides
+    ASSERT_TRUE(RunUntil([&] { return manager->currentRound == 2; }, 1000));
+    PvpHeroStatus* mine3 = manager->myPlayerInfo->Hero(3);
+    PvpHeroStatus* theirs3 = manager->otherPlayerInfo->Hero(3);
+    ASSERT_NE(mine3, nullptr);
+    ASSERT_NE(theirs3, nullptr);
+    EXPECT_NE(mine3, theirs3);
+    EXPECT_EQ(mine3->gameObject()->tag, "PvpPlayer0");
+    EXPECT_EQ(theirs3->gameObject()->tag, "PvpPlayer1");
+    EXPECT_EQ(mine3->gameObject()->layer, 11);
+    EXPECT_NEAR(mine3->transform()->position().z, 3.0f, 0.51f);
+    EXPECT_NEAR(theirs3->transform()->position().z, 15.0f, 0.51f);
+    EXPECT_TRUE(mine3->myHpBar);
+    // Buff 0 raised the player's hero 3 and left the opponent's as the table has it.
+    EXPECT_EQ(mine3->statusInfos[0].baseValue,
+              engine::Mathf::RoundToInt(1.2f * static_cast<float>(theirs3->statusInfos[0].baseValue)));
+    const float startZ = mine3->transform()->position().z;
+
+    // The units walk at each other and fight until someone falls or reaches the castle.
+    const int32_t castle = manager->otherPlayerInfo->GetCastleHp() + manager->myPlayerInfo->GetCastleHp();
+    const bool fought = RunUntil(
+        [&] {
+            return !mine3->isLiving || !theirs3->isLiving ||
+                   manager->otherPlayerInfo->GetCastleHp() + manager->myPlayerInfo->GetCastleHp() < castle;
+        },
+        60 * 90);
+    EXPECT_TRUE(fought);
+    EXPECT_NE(mine3->transform()->position().z, startZ);
+}
+
+TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
+    manager->buffManager->CloseBuffPanel(4);
+    ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
+    manager->otherPlayerInfo->summonQueue.push_back(6);
+    ASSERT_TRUE(RunUntil([&] { return manager->otherPlayerInfo->Hero(6) != nullptr; }, 1000));
+    PvpHeroStatus* unit = manager->otherPlayerInfo->Hero(6);
+    StepSeconds(1.6f);
+    unit->Damaged(-1, 1.0f, 7, unit->myMaxHp + 1, 0, 0, 0);
+    EXPECT_FALSE(unit->isLiving);
+    StepSeconds(2.2f);
+    EXPECT_FALSE(unit->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(unit->transform()->position().z, 1000.0f);
+    EXPECT_FALSE(manager->otherPlayerInfo->isSummonHeroes[6]);
+    manager->otherPlayerInfo->summonHeroStarCnt[6] = 2;
+    manager->otherPlayerInfo->summonQueue.push_back(6);
+    ASSERT_TRUE(RunUntil([&] { return unit->isLiving; }, 1000));
+    EXPECT_EQ(manager->otherPlayerInfo->Hero(6), unit);
+    EXPECT_EQ(unit->heroStar, 2);
+    EXPECT_TRUE(unit->gameObject()->activeSelf());
+    EXPECT_EQ(unit->myCurrentHp, unit->myMaxHp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PvpHeroModels, AColourVariantTheModelLacksLeavesItsOwnLook) {
+    test_support::TestWorld world;
+    content::RegisterContent();
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("PVP_Hero/3");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* model = engine::Instantiate(*prefab);
+    auto* info = model->GetComponent<PvpHeroModelInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->myBodyMesh);
+    const auto own = info->myBodyMesh->sharedMaterial();
+    info->chromaManager(99);
+    EXPECT_EQ(info->myBodyMesh->sharedMaterial(), own);
+    info->chromaManager(1);
+    EXPECT_NE(info->myBodyMesh->sharedMaterial(), own);
+}
+
+}  // namespace
