@@ -26,6 +26,7 @@
 #include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/chat_test.h"
+#include "game/social/plaza/join_square.h"
 #include "game/story/story_hooks.h"
 
 LobbyManager* LobbyManager::instance = nullptr;
@@ -59,6 +60,8 @@ bool LobbyManager::Flag2(int32_t index) {
 
 void LobbyManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    JoinSquare::lobbyHooks.lobbyExists.Set(this, [] { return true; });
+    JoinSquare::lobbyHooks.offSquareButton.Set(this, [this] { OffSquareButton(); });
     StoryHooks::startLobbyTutorial.Set(this, [this] {
         if (lobbyTutorialManager) lobbyTutorialManager->StartLobbyTutorial();
     });
@@ -139,6 +142,8 @@ void LobbyManager::Start() {
 
 void LobbyManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    JoinSquare::lobbyHooks.lobbyExists.Clear(this);
+    JoinSquare::lobbyHooks.offSquareButton.Clear(this);
     StoryHooks::startLobbyTutorial.Clear(this);
     AdsRewardHooks::openRewardPanel.Clear(this);
     AdsRewardHooks::taxCollected.Clear(this);
@@ -442,9 +447,12 @@ void LobbyManager::Open_Golden_Carriage() {
 // ---- plaza, replay, review ----
 
 void LobbyManager::TouchSquareButton() {
-    // The plaza's connection manager connects and loads the plaza; until the plaza exists nothing is
-    // shown, so no loading panel waits for a scene that never comes.
+    // Both plaza buttons go through the plaza entry, which fills the avatar record and gives up after
+    // its time-out.
     ++squareTouches;
+    JoinSquare* join = gameObject()->GetComponent<JoinSquare>();
+    if (!join) join = gameObject()->AddComponent<JoinSquare>();
+    join->test();
 }
 
 void LobbyManager::OffSquareButton() {

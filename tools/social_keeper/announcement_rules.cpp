@@ -99,19 +99,32 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
          "/jetstream\"\n  max_memory_store: 64MB\n"
          "  max_file_store: 256MB\n}\n";
     c += "authorization {\n  users = [\n";
+    // The keeper also keeps the plaza's seats: it answers joins and leaves, reads the heartbeats, tells
+    // rooms who came and went, and alone uses JetStream (the seats' bucket, the buffered calls' stream and
+    // the newcomers' consumers).
     c += "    { user: \"" + std::string(kKeeperUser) + "\", password: \"" + passwords.keeper +
          "\",\n"
-         "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\"] },\n"
-         "                     subscribe: { allow: [\"chat.announce.*\"] }, allow_responses: true } }\n";
+         "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\", \"plaza.ev.*\", \"$JS.API.>\", "
+         "\"$KV.PLAZA_SEATS.>\"] },\n"
+         "                     subscribe: { allow: [\"chat.announce.*\", \"plaza.join\", \"plaza.leave\", "
+         "\"plaza.hb.*.*\", \"_INBOX.>\"] },\n"
+         "                     allow_responses: true } }\n";
     c += "    { user: \"" + std::string(kBackendUser) + "\", password: \"" + passwords.backend +
          "\",\n"
          "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\"] }, subscribe: { deny: [\">\"] } } "
          "}\n";
+    // Game clients: the chat channels, the keeper's requests, their seat's beats and messages (the
+    // buffered ones are captured by the stream as they are published), and reading the rooms. No
+    // JetStream API: a client that could make consumers could have the server deliver onto any subject.
     c += "    { user: \"" + std::string(kClientUser) + "\", password: \"" + passwords.client +
          "\",\n"
-         "      permissions: { publish: { allow: [\"chat.ch.*.*\", \"chat.announce.*\"],\n"
+         "      permissions: { publish: { allow: [\"chat.ch.*.*\", \"chat.announce.*\", \"plaza.join\", "
+         "\"plaza.leave\",\n"
+         "                                         \"plaza.hb.*.*\", \"plaza.msg.*.*\", \"plaza.buf.*.*\"],\n"
          "                                deny: [\"chat.ch.SYSTEM_6.*\"] },\n"
-         "                     subscribe: { allow: [\"chat.ch.*.*\", \"_INBOX.>\"] } } }\n";
+         "                     subscribe: { allow: [\"chat.ch.*.*\", \"_INBOX.>\", \"plaza.ev.*\", "
+         "\"plaza.msg.*.*\",\n"
+         "                                         \"plaza.dlv.*.*.*\"] } } }\n";
     c += "  ]\n}\n";
     return c;
 }

@@ -44,6 +44,8 @@ bool ReadAnnouncementTables(const std::string& folder, AnnouncementTables* table
 // answer the announcement requests it subscribes to; the backend may post on the system channel; game
 // clients may post on every other channel and send announcements to the keeper, subscribe to the
 // channels and to their own request replies, and nothing else (no system channel, no JetStream).
+// For the plaza the keeper also answers joins and leaves, reads heartbeats, posts room events and alone
+// uses JetStream; clients send joins, leaves, beats and their calls, and read the rooms.
 struct ServerPasswords {
     std::string keeper;
     std::string backend;

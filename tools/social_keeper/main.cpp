@@ -7,6 +7,9 @@
 //       connects as the keeper (password from CHAT_KEEPER_PASSWORD) and relays announcements: a client's
 //       request on chat.announce.<sender> is posted on the system channel under that sender when its
 //       prefix is known and its number names a row of its table, and answered "OK"; otherwise "NO".
+//       It also keeps the plaza's seats (plaza_keeper.h): joins, leaves, heartbeats and the sweep of
+//       seats whose client went silent. Several keepers may serve one server: requests go to one of
+//       them (a queue group) and the seats live in the server's key-value bucket.
 //       Prints "social_keeper ready" once it listens; stops on SIGINT or SIGTERM.
 //
 // No password is ever printed.
@@ -26,7 +29,9 @@
 
 #include "engine/net/chat_client.h"
 #include "engine/net/chat_subjects.h"
+#include "engine/net/room_protocol.h"
 #include "tools/social_keeper/announcement_rules.h"
+#include "tools/social_keeper/plaza_keeper.h"
 
 namespace {
 
@@ -109,7 +114,6 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     const std::string password = Environment("CHAT_KEEPER_PASSWORD");
     natsOptions* options = nullptr;
     natsConnection* connection = nullptr;
-    natsSubscription* subscription = nullptr;
     natsStatus status = natsOptions_Create(&options);
     if (status == NATS_OK) status = natsOptions_SetURL(options, url.c_str());
     if (status == NATS_OK)
@@ -120,31 +124,70 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     if (status == NATS_OK) status = natsOptions_SetReconnectWait(options, 100);
     if (status == NATS_OK) status = natsOptions_SetRetryOnFailedConnect(options, true, nullptr, nullptr);
     if (status == NATS_OK) status = natsConnection_Connect(&connection, options);
-    if (status == NATS_OK)
-        status = natsConnection_SubscribeSync(&subscription, connection,
-                                              std::string(subjects::kAnnounceWildcard).c_str());
-    if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
     natsOptions_Destroy(options);
-    if (status != NATS_OK) {
-        std::fprintf(stderr, "social_keeper: cannot listen on %s: %s\n", url.c_str(),
-                     natsStatus_GetText(status));
-        natsSubscription_Destroy(subscription);
+    // Several keepers may serve one server: each request and beat goes to one of them (a queue group).
+    const char* queue = engine::room_protocol::kKeeperQueue.data();
+    natsSubscription* announcements = nullptr;
+    natsSubscription* joins = nullptr;
+    natsSubscription* leaves = nullptr;
+    natsSubscription* beats = nullptr;
+    const auto subscribe = [&](natsSubscription** subscription, std::string_view subject) {
+        if (status == NATS_OK)
+            status = natsConnection_QueueSubscribeSync(subscription, connection, std::string(subject).c_str(),
+                                                       queue);
+    };
+    subscribe(&announcements, subjects::kAnnounceWildcard);
+    subscribe(&joins, engine::room_protocol::kJoinSubject);
+    subscribe(&leaves, engine::room_protocol::kLeaveSubject);
+    subscribe(&beats, engine::room_protocol::kHeartbeatWildcard);
+    if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
+    social_keeper::PlazaKeeper plaza;
+    std::string plazaError;
+    const bool plazaOpen = status == NATS_OK && plaza.Open(connection, &plazaError);
+    const auto release = [&] {
+        for (natsSubscription* s : {announcements, joins, leaves, beats}) natsSubscription_Destroy(s);
+    };
+    if (status != NATS_OK || !plazaOpen) {
+        if (status != NATS_OK) {
+            std::fprintf(stderr, "social_keeper: cannot listen on %s: %s\n", url.c_str(),
+                         natsStatus_GetText(status));
+        } else {
+            std::fprintf(stderr, "social_keeper: %s\n", plazaError.c_str());
+        }
+        release();
+        plaza.Close();
         natsConnection_Destroy(connection);
         return 1;
     }
     std::printf("social_keeper ready on %s\n", url.c_str());
     std::fflush(stdout);
+    // Each pass takes what waits on every subscription; the seats are swept twice a second.
+    constexpr int64_t kSweepIntervalMs = 500;
+    int64_t nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
     while (!stopRequested) {
-        natsMsg* request = nullptr;
-        const natsStatus next = natsSubscription_NextMsg(&request, subscription, 200);
-        if (next == NATS_OK) {
-            Relay(connection, request, tables);
-            natsMsg_Destroy(request);
-        } else if (next != NATS_TIMEOUT && natsConnection_IsClosed(connection)) {
-            break;
+        bool busy = false;
+        const auto drain = [&](natsSubscription* subscription, auto&& handle) {
+            for (int n = 0; n < 200; ++n) {
+                natsMsg* message = nullptr;
+                if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) return;
+                busy = true;
+                handle(message);
+                natsMsg_Destroy(message);
+            }
+        };
+        drain(announcements, [&](natsMsg* m) { Relay(connection, m, tables); });
+        drain(joins, [&](natsMsg* m) { plaza.HandleJoin(m); });
+        drain(leaves, [&](natsMsg* m) { plaza.HandleLeave(m); });
+        drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
+        if (social_keeper::NowMs() >= nextSweep) {
+            plaza.Sweep();
+            nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
         }
+        if (natsConnection_IsClosed(connection)) break;
+        if (!busy) ::usleep(2000);
     }
-    natsSubscription_Destroy(subscription);
+    release();
+    plaza.Close();
     natsConnection_Close(connection);
     natsConnection_Destroy(connection);
     nats_Close();

@@ -1,0 +1,100 @@
+#include "game/social/plaza/square_connection_manager.h"
+
+#include <cstdio>
+
+#include "engine/core/instance_slot.h"
+#include "engine/core/object.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/scenes/scenes_manager.h"
+
+SquareConnectionManager* SquareConnectionManager::instance = nullptr;
+
+void SquareConnectionManager::Awake() {
+    if (!engine::ClaimInstance(instance, this)) return;
+    engine::DontDestroyOnLoad(gameObject());
+    room_ = engine::RoomService::Create(*this);
+}
+
+void SquareConnectionManager::OnDestroy() {
+    engine::ReleaseInstance(instance, this);
+    room_.reset();
+}
+
+void SquareConnectionManager::Update() {
+    if (room_) room_->Service();
+}
+
+void SquareConnectionManager::click_gwang() {
+    entryPending_ = true;
+    Connect();
+    if (ScenesManager::instance) ScenesManager::instance->OnLoadingPanel();
+}
+
+void SquareConnectionManager::Connect() {
+    if (!room_) return;
+    if (room_->IsConnected()) {
+        if (!room_->InRoom()) room_->JoinRandomRoom();
+        return;
+    }
+    const std::string nickname = PlayerInfo::instance ? PlayerInfo::instance->userNickname : std::string();
+    room_->Connect(gameVersion, nickname);
+}
+
+void SquareConnectionManager::ExitConnection() {
+    if (room_) room_->Disconnect();
+}
+
+void SquareConnectionManager::OnConnectedToMaster() {
+    Connect();
+}
+
+void SquareConnectionManager::OnJoinRandomFailed(const std::string& reason) {
+    std::fprintf(stderr, "plaza: no room to join (%s)\n", reason.c_str());
+    // A refused nickname will be refused for a new room too; the entry's time-out reports it.
+    if (reason == "name_taken") return;
+    if (room_) room_->CreateRoom();
+}
+
+void SquareConnectionManager::OnCreateRoomFailed(const std::string& reason) {
+    std::fprintf(stderr, "plaza: no room made (%s)\n", reason.c_str());
+}
+
+void SquareConnectionManager::OnJoinedRoom() {
+    // The room's messages wait (the room client holds them from the join) until the plaza scene starts.
+    if (room_) room_->SetDispatch(false);
+    entryPending_ = false;
+    if (ScenesManager::instance) ScenesManager::instance->LoadScene(ScenesManager::kSquare);
+}
+
+void SquareConnectionManager::OnDisconnected() {
+    const bool wasEntering = entryPending_;
+    entryPending_ = false;
+    ScenesManager* scenes = ScenesManager::instance;
+    if (!scenes) return;
+    // Only the plaza and an entry still pending go back to the lobby: a stage run that a lost chat server
+    // interrupts would lose the run.
+    if (scenes->sceneIdx == ScenesManager::kSquare || wasEntering) scenes->LoadScene(ScenesManager::kLobby);
+}
+
+void SquareConnectionManager::OnPlayerEnteredRoom(const engine::RoomPlayer& player) {
+    if (roomEvents) roomEvents->OnPlayerEnteredRoom(player);
+}
+
+void SquareConnectionManager::OnPlayerLeftRoom(const engine::RoomPlayer& player) {
+    if (roomEvents) roomEvents->OnPlayerLeftRoom(player);
+}
+
+void SquareConnectionManager::OnInstantiate(const engine::RoomPlayer& owner, const std::string& path,
+                                            const engine::RoomVector& position) {
+    if (roomEvents) roomEvents->OnInstantiate(owner, path, position);
+}
+
+void SquareConnectionManager::OnRemoteCall(const engine::RoomPlayer& sender, const std::string& name,
+                                           const engine::RoomArgs& args) {
+    if (roomEvents) roomEvents->OnRemoteCall(sender, name, args);
+}
+
+void SquareConnectionManager::OnPosition(const engine::RoomPlayer& sender,
+                                         const engine::RoomVector& position) {
+    if (roomEvents) roomEvents->OnPosition(sender, position);
+}

@@ -1,0 +1,252 @@
+#include "game/social/plaza/square_manager.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/instance_slot.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/social/plaza/square_chat_manager.h"
+#include "game/social/plaza/square_connection_manager.h"
+
+SquareManager* SquareManager::instance = nullptr;
+
+namespace {
+
+engine::RoomClient* Room() {
+    return SquareConnectionManager::instance ? SquareConnectionManager::instance->Room() : nullptr;
+}
+
+engine::Vector3 ToVector(const engine::RoomVector& v) {
+    return engine::Vector3(v[0], v[1], v[2]);
+}
+
+}  // namespace
+
+void SquareManager::Awake() {
+    if (!engine::ClaimInstance(instance, this)) return;
+    if (SquareConnectionManager::instance) SquareConnectionManager::instance->roomEvents = this;
+}
+
+void SquareManager::OnDestroy() {
+    engine::ReleaseInstance(instance, this);
+    if (SquareConnectionManager::instance && SquareConnectionManager::instance->roomEvents == this)
+        SquareConnectionManager::instance->roomEvents = nullptr;
+}
+
+void SquareManager::Start() {
+    if (engine::RoomClient* room = Room()) room->SetDispatch(true);
+    CreateCharacter();
+    if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
+}
+
+void SquareManager::Update() {
+    engine::RoomClient* room = Room();
+    if (!room || !room->InRoom() || !myCharacter_) return;
+    positionTimer_ += engine::Time::unscaledDeltaTime();
+    if (positionTimer_ < positionInterval) return;
+    positionTimer_ = 0.0f;
+    const engine::Vector3 p = myCharacter_->transform()->position();
+    room->SendPosition({p.x, p.y, p.z});
+}
+
+SquarePlayerController* SquareManager::Avatar(int32_t seat) const {
+    const auto it = avatars_.find(seat);
+    return it == avatars_.end() ? nullptr : it->second.get();
+}
+
+const Square_user_info* SquareManager::InfoByName(const std::string& name) const {
+    for (const auto& [seat, info] : square_info)
+        if (info.nickName == name) return &info;
+    return nullptr;
+}
+
+SquarePlayerController* SquareManager::MakeAvatar(const std::string& path, const engine::Vector3& position) {
+    engine::GameObject* object = nullptr;
+    if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) {
+        object = engine::Instantiate(*prefab, position, engine::Quaternion::identity);
+    } else {
+        // A template not authored: a bare avatar still carries the player's records.
+        object = engine::GameObject::Create(path);
+        object->transform()->SetPosition(position);
+    }
+    object->tag = "Player";
+    SquarePlayerController* avatar = object->GetComponent<SquarePlayerController>();
+    if (!avatar) avatar = object->AddComponent<SquarePlayerController>();
+    return avatar;
+}
+
+void SquareManager::CreateCharacter() {
+    engine::RoomClient* room = Room();
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!room || !room->InRoom() || !player) return;
+    const userHeroInfo* hero = player->Hero(player->currentHeroIdx);
+    const int32_t skin = hero ? hero->heroSkin : -1;
+    const std::string path = skin < 0 ? "Square/Hero/" + std::to_string(player->currentHeroIdx)
+                                      : "Square/HeroSkin/" + std::to_string(skin);
+    const int32_t x = engine::Random::Range(plaza_rules::kSpawnMinX, plaza_rules::kSpawnMaxX);
+    const int32_t z = engine::Random::Range(plaza_rules::kSpawnMinZ, plaza_rules::kSpawnMaxZ);
+    const engine::Vector3 position(static_cast<float>(x), 0.0f, static_cast<float>(z));
+    SquarePlayerController* avatar = MakeAvatar(path, position);
+    const engine::RoomPlayer self = room->LocalPlayer();
+    avatar->isMine = true;
+    avatar->ownerSeat = self.seat;
+    avatar->heroIdx = player->currentHeroIdx;
+    avatar->SetUserName(self.name);
+    avatar->myHeroInfo = player->squareHeroInfo;
+    avatar->_netPos = position;
+    myCharacter_ = avatar;
+    avatars_[self.seat] = avatar;
+    room->Instantiate(path, {position.x, position.y, position.z});
+    if (skin < 0 && hero && hero->hero_chroma >= 0 && DataManager::instance) {
+        const auto chroma = DataManager::instance->chromaInfo.find(hero->hero_chroma);
+        if (chroma != DataManager::instance->chromaInfo.end())
+            room->SendCall("Set_Chroma", engine::RoomTarget::AllBuffered, {chroma->second.chroma_order});
+    }
+    // The avatar's start: its user index, then its stats.
+    room->SendCall("set_userindex", engine::RoomTarget::AllBuffered, {player->userID});
+    const SquareHeroInfo& info = player->squareHeroInfo;
+    room->SendCall("set_stat", engine::RoomTarget::AllBuffered,
+                   {plaza_rules::ret_int_arr(info), plaza_rules::ret_float_arr(info),
+                    std::vector<int32_t>(info.equipItemType.begin(), info.equipItemType.end()),
+                    std::vector<int32_t>(info.equipItemGrade.begin(), info.equipItemGrade.end()),
+                    std::vector<int32_t>(info.equipItemLevel.begin(), info.equipItemLevel.end())});
+}
+
+plaza_rules::PlazaLimits SquareManager::Limits() const {
+    plaza_rules::PlazaLimits limits;
+    if (!DataManager::instance) return limits;
+    for (const auto& [id, chroma] : DataManager::instance->chromaInfo)
+        limits.chromaOrders = std::max(limits.chromaOrders, chroma.chroma_order + 1);
+    for (const auto& [hero, faces] : DataManager::instance->squareHeroFaceInfo)
+        limits.emotes = std::max(limits.emotes, static_cast<int32_t>(faces.heroFaceTypes.size()));
+    return limits;
+}
+
+void SquareManager::Drop(const std::string& why) {
+    ++droppedCalls_;
+    std::fprintf(stderr, "plaza: dropped a call: %s\n", why.c_str());
+}
+
+void SquareManager::OnInstantiate(const engine::RoomPlayer& owner, const std::string& path,
+                                  const engine::RoomVector& position) {
+    if (owner.isLocal) return;
+    if (path.rfind("Square/Hero/", 0) != 0 && path.rfind("Square/HeroSkin/", 0) != 0)
+        return Drop("an avatar of template " + path);
+    if (SquarePlayerController* old = Avatar(owner.seat)) engine::Destroy(old->gameObject());
+    SquarePlayerController* avatar = MakeAvatar(path, ToVector(position));
+    avatar->ownerSeat = owner.seat;
+    avatar->SetUserName(owner.name);
+    avatar->_netPos = ToVector(position);
+    avatars_[owner.seat] = avatar;
+}
+
+void SquareManager::OnRemoteCall(const engine::RoomPlayer& sender, const std::string& name,
+                                 const engine::RoomArgs& args) {
+    std::string why;
+    const std::optional<plaza_rules::PlazaCall> call = plaza_rules::CheckCall(name, args, Limits(), &why);
+    if (!call) return Drop(why);
+    SquarePlayerController* avatar = Avatar(sender.seat);
+    if (!avatar) return Drop(name + " from seat " + std::to_string(sender.seat) + " without an avatar");
+    Run(sender, avatar, *call);
+}
+
+void SquareManager::Run(const engine::RoomPlayer& sender, SquarePlayerController* avatar,
+                        const plaza_rules::PlazaCall& call) {
+    using Kind = plaza_rules::PlazaCallKind;
+    switch (call.kind) {
+        case Kind::SetChroma:
+            avatar->chromaOrder = call.number;
+            avatar->ChangeHeroFace(2);
+            break;
+        case Kind::SetUserIndex:
+            avatar->user_index = call.number;
+            // The name is the one the seat was given, whatever the call might claim.
+            if (!square_info.count(sender.seat))
+                square_info[sender.seat] = Square_user_info(call.number, sender.name);
+            break;
+        case Kind::SetStat: {
+            if (sender.isLocal) break;
+            const auto entry = square_info.find(sender.seat);
+            if (entry == square_info.end()) return Drop("set_stat before set_userindex");
+            avatar->myHeroInfo = call.stat;
+            entry->second.character_stat = call.stat;
+            entry->second.hasStat = true;
+            break;
+        }
+        case Kind::MyPosResend:
+            avatar->JumpTo(ToVector(call.position));
+            break;
+        case Kind::SetEmoji: {
+            int32_t face = 2;
+            if (DataManager::instance) {
+                const auto faces = DataManager::instance->squareHeroFaceInfo.find(avatar->heroIdx);
+                if (faces == DataManager::instance->squareHeroFaceInfo.end() ||
+                    call.number >= static_cast<int32_t>(faces->second.heroFaceTypes.size()))
+                    return Drop("set_emoji " + std::to_string(call.number) + " has no face");
+                face = faces->second.heroFaceTypes[call.number];
+            }
+            if (face < 0 || face > 3)
+                return Drop("set_emoji face " + std::to_string(face) + " is out of range");
+            avatar->playerState = SquarePlayerController::State::Motion;
+            avatar->ChangeHeroFace(face);
+            break;
+        }
+        case Kind::SetSeat:
+            avatar->ChangeHeroFace(2);
+            avatar->seated = call.flag;
+            break;
+        case Kind::InputChat:
+            avatar->SetTalkText(call.text);
+            if (chatManager) chatManager->Chat_Set_User(sender.name, call.text);
+            break;
+    }
+}
+
+void SquareManager::OnPosition(const engine::RoomPlayer& sender, const engine::RoomVector& position) {
+    SquarePlayerController* avatar = Avatar(sender.seat);
+    if (!avatar || avatar->isMine) return;
+    avatar->_netPos = ToVector(position);
+}
+
+void SquareManager::OnPlayerEnteredRoom(const engine::RoomPlayer&) {
+    engine::RoomClient* room = Room();
+    if (!room || !myCharacter_) return;
+    const engine::Vector3 p = myCharacter_->transform()->position();
+    room->SendCall("my_pos_resend", engine::RoomTarget::All, {engine::RoomVector{p.x, p.y, p.z}});
+}
+
+void SquareManager::OnPlayerLeftRoom(const engine::RoomPlayer& player) {
+    square_info.erase(player.seat);
+    // The room removes the leaver's avatar copies.
+    if (SquarePlayerController* avatar = Avatar(player.seat)) engine::Destroy(avatar->gameObject());
+    avatars_.erase(player.seat);
+}
+
+void SquareManager::set_emote(int32_t emote) {
+    engine::RoomClient* room = Room();
+    if (!room || !myCharacter_ || !myCharacter_->GetCanMove()) return;
+    room->SendCall("set_emoji", engine::RoomTarget::All, {emote});
+}
+
+void SquareManager::set_seat() {
+    if (myCharacter_) myCharacter_->set_seat();
+}
+
+void SquareManager::ExitSqure() {
+    if (SquareConnectionManager::instance) SquareConnectionManager::instance->ExitConnection();
+}
+
+void SquareManager::SetSelectedUserInfo(const std::string& name) {
+    const Square_user_info* info = InfoByName(name);
+    if (!info) return;
+    selectedUserInfo = *info;
+    selectedHeroInfo = info->character_stat;
+}

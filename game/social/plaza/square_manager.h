@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/net/room_client.h"
+#include "game/social/plaza/plaza_rules.h"
+#include "game/social/plaza/square_player_controller.h"
+#include "game/social/plaza/square_user_info.h"
+
+// The plaza scene's manager (room part): releases the room's held messages when the scene starts, spawns
+// the own avatar, makes the copies of the others' avatars, streams the own position ten times a second
+// and runs the plaza protocol's calls. Every call is checked before it acts (plaza_rules::CheckCall);
+// one that does not fit is dropped and logged. Players are known by their seat.
+class SquareChatManager;
+
+class SquareManager : public engine::Behaviour, public engine::RoomListener {
+public:
+    static SquareManager* instance;
+
+    engine::Ref<SquareChatManager> chatManager;
+
+    // The players in the room by seat, from their "set_userindex" until they leave.
+    std::map<int32_t, Square_user_info> square_info;
+    SquareHeroInfo selectedHeroInfo;
+    Square_user_info selectedUserInfo;
+    bool seatedButton = false;
+    // How often the own position is written (the room's serialisation rate).
+    float positionInterval = 0.1f;
+
+    SquarePlayerController* MyCharacterSC() const { return myCharacter_.get(); }
+    SquarePlayerController* Avatar(int32_t seat) const;
+    // The entry of a seated nickname, or null.
+    const Square_user_info* InfoByName(const std::string& name) const;
+    int64_t DroppedCalls() const { return droppedCalls_; }
+
+    void set_emote(int32_t emote);
+    void set_seat();
+    void ExitSqure();
+    void UpdateSitButton(bool sitting) { seatedButton = sitting; }
+    void SetSelectedUserInfo(const std::string& name);
+
+    // Room events (through SquareConnectionManager).
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
+    void OnPlayerLeftRoom(const engine::RoomPlayer& player) override;
+    void OnInstantiate(const engine::RoomPlayer& owner, const std::string& path,
+                       const engine::RoomVector& position) override;
+    void OnRemoteCall(const engine::RoomPlayer& sender, const std::string& name,
+                      const engine::RoomArgs& args) override;
+    void OnPosition(const engine::RoomPlayer& sender, const engine::RoomVector& position) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void CreateCharacter();
+    SquarePlayerController* MakeAvatar(const std::string& path, const engine::Vector3& position);
+    plaza_rules::PlazaLimits Limits() const;
+    void Run(const engine::RoomPlayer& sender, SquarePlayerController* avatar,
+             const plaza_rules::PlazaCall& call);
+    void Drop(const std::string& why);
+
+    engine::Ref<SquarePlayerController> myCharacter_;
+    std::map<int32_t, engine::Ref<SquarePlayerController>> avatars_;
+    float positionTimer_ = 0.0f;
+    int64_t droppedCalls_ = 0;
+};

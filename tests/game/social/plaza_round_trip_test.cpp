@@ -1,0 +1,127 @@
+// The plaza as a player reaches it: the game's content from its first scene, a player logged in against
+// the local backend, the lobby's plaza button, the plaza scene with the own avatar, and back to the lobby
+// through the plaza's exit; the chat's NATS server and the keeper run beside it.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "content/content.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/net/http_client_system.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/backend/host_info.h"
+#include "game/account/backend/http_client.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/social/plaza/square_connection_manager.h"
+#include "game/social/plaza/square_manager.h"
+#include "tests/support/chat_servers.h"
+#include "tests/support/engine_test.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+class PlazaRoundTripTest : public test_support::EngineTest {
+protected:
+    PlazaRoundTripTest() {
+        database = std::filesystem::temp_directory_path() /
+                   ("plaza_round_trip_" + std::to_string(::getpid()) + ".sqlite");
+        std::filesystem::remove(database);
+        std::string error;
+        started = backend.Start(0, database.string(), &error) && servers.Start(&error);
+        EXPECT_TRUE(started) << error;
+        engine::ChatSettings::Configure(servers.ClientSettings());
+        engine::PlayerPrefs::SetInt("Language", 2);
+        HostInfo::ConfigureHost(backend.baseUrl());
+        engine::Http().UseCurl();
+        content::RegisterContent();
+        engine::SceneManager::LoadScene(content::kFirstScene);
+    }
+    ~PlazaRoundTripTest() override {
+        engine::ChatSettings::Reset();
+        HostInfo::ConfigureHost("");
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    bool Await(const std::function<bool()>& condition, int32_t frames = 20000) {
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                return condition();
+            },
+            frames);
+    }
+    bool Idle() const { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
+    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
+        std::optional<std::string> code;
+        send([&code](const std::string& c) { code = c; });
+        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    std::filesystem::path database;
+    local_backend::LocalBackend backend;
+    test_support::ChatServers servers{SOCIAL_KEEPER_PROGRAM};
+    bool started = false;
+};
+
+TEST_F(PlazaRoundTripTest, APlayerWalksFromTheLobbyIntoThePlazaAndBack) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Await([&] {
+        return Scene() == "Login" && ServerFunction::instance && PlayerInfo::instance &&
+               ScenesManager::instance && !ServerFunction::instance->serverFlags.empty() && Idle();
+    }));
+    ServerFunction* server = ServerFunction::instance;
+    ASSERT_EQ(Request([&](auto cb) { server->Add_User_New("Walker", "plaza-device", "uid", "English", cb); }),
+              "OK");
+    backend.WithStore([](local_backend::BackendStore& store) {
+        std::optional<local_backend::Account> account = store.FindByDevice("plaza-device");
+        if (!account) return false;
+        account->record["tutorial_index"] = 6;
+        return store.SetRecord(account->userIndex, account->record);
+    });
+    ASSERT_TRUE(Await([&] { return Idle(); }));
+    ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("plaza-device", cb); }), "OK");
+    ASSERT_TRUE(Await([&] { return Idle(); }));
+    ScenesManager::instance->LoadScene(ScenesManager::kLobby);
+    ASSERT_TRUE(Await(
+        [&] { return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle(); }));
+
+    // The lobby's plaza button: the room is joined, the plaza loads and spawns the own avatar.
+    LobbyManager::instance->TouchSquareButton();
+    ASSERT_TRUE(Await([&] {
+        return Scene() == "Square" && SquareManager::instance && SquareManager::instance->MyCharacterSC() &&
+               !ScenesManager::instance->isLoading;
+    }));
+    ASSERT_NE(SquareConnectionManager::instance, nullptr);
+    EXPECT_TRUE(SquareConnectionManager::instance->Room()->InRoom());
+    // The camera pivot stands over the own avatar (the spawn area lies inside the plaza's bounds).
+    StepFrames(2);
+    const engine::Vector3 avatar = SquareManager::instance->MyCharacterSC()->transform()->position();
+    engine::GameObject* pivot = engine::GameObject::Find("Cam Pivot");
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(pivot->transform()->position(), engine::Vector3(avatar.x, 0, avatar.z));
+    EXPECT_EQ(SquareConnectionManager::instance->Room()->LocalPlayer().name,
+              PlayerInfo::instance->userNickname);
+
+    // The plaza's exit disconnects, and the disconnect brings the lobby back.
+    SquareManager::instance->ExitSqure();
+    ASSERT_TRUE(Await([&] {
+        return Scene() == "Lobby" && LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading;
+    }));
+    EXPECT_FALSE(SquareConnectionManager::instance->Room()->IsConnected());
+}
+
+}  // namespace

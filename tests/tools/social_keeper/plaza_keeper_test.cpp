@@ -1,0 +1,47 @@
+#include "tools/social_keeper/plaza_keeper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using social_keeper::RoomSeats;
+
+RoomSeats Room(const std::string& name, int32_t taken) {
+    RoomSeats room{name, std::vector<bool>(engine::RoomClient::kMaxPlayers, false)};
+    for (int32_t i = 0; i < taken; ++i) room.taken[i] = true;
+    return room;
+}
+
+TEST(PlazaKeeperTest, AJoinGoesToARoomWithAFreeSeatOrANewOne) {
+    std::mt19937 random(7);
+    struct Case {
+        std::vector<RoomSeats> rooms;
+        bool create;
+        std::vector<std::string> allowed;
+    };
+    const Case cases[] = {
+        {{}, false, {"r1"}},
+        {{Room("r1", 19)}, false, {"r1"}},
+        {{Room("r1", 20)}, false, {"r2"}},
+        {{Room("r1", 20), Room("r3", 20)}, false, {"r4"}},
+        {{Room("r1", 5)}, true, {"r2"}},
+        {{Room("r1", 20), Room("r2", 3), Room("r3", 0)}, false, {"r2", "r3"}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 20; ++i) {
+            const std::string room = social_keeper::ChooseRoom(c.rooms, c.create, random);
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), room), c.allowed.end()) << room;
+        }
+    }
+}
+
+TEST(PlazaKeeperTest, TheLowestFreeSeatIsTaken) {
+    RoomSeats room = Room("r1", 20);
+    EXPECT_EQ(social_keeper::FreeSeat(room), -1);
+    room.taken[7] = false;
+    room.taken[12] = false;
+    EXPECT_EQ(social_keeper::FreeSeat(room), 7);
+    EXPECT_EQ(social_keeper::FreeSeat(Room("r2", 0)), 0);
+}
+
+}  // namespace
