@@ -130,11 +130,21 @@ void SetVelocities(dtCrowdAgent& ag, const Vector3& velocity) {
 // tested against every neighbour and wall segment, so the count is what avoidance costs:
 // (1 + divs * rings) * depth, that is 11, 22, 45 and 66: each level looks for its way round the
 // others among two to three times the velocities of the one below.
+//
+// A sample's penalty adds its distance from the wanted velocity (weightDesVel) and from the current one
+// (weightCurVel) to the side and time-to-collision terms. While the wanted weight is the larger, those two
+// terms are least at the wanted velocity whatever the agent is doing, so each step the search backs off
+// from it (in a crowd it often runs through a neighbour) only as far as the time to a collision demands,
+// and settles on the edge of a collision; the finer the refinement, the nearer that edge (in a crossing of
+// 60 agents high touched in 108 steps against good's 7). With the two weights equal, every velocity between
+// the current and the wanted one costs the same there and the collision terms choose, so a course that
+// keeps clear is kept: good and high, the levels that refine three times, weigh them equally. Low and
+// medium keep their weights; the assertive set, meant to hold its line, keeps its own.
 dtObstacleAvoidanceParams AvoidanceParams(int32_t quality, bool assertive) {
     dtObstacleAvoidanceParams params{};
     params.velBias = 0.4f;
     params.weightDesVel = assertive ? 6.0f : 2.0f;
-    params.weightCurVel = 0.75f;
+    params.weightCurVel = (quality >= 2 && !assertive) ? params.weightDesVel : 0.75f;
     params.weightSide = assertive ? 0.25f : 0.75f;
     params.weightToi = assertive ? 1.0f : 2.5f;
     params.horizTime = 2.5f;

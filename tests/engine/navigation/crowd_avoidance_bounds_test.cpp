@@ -18,7 +18,9 @@ namespace {
 // facing each other, front rows 6 from the middle, each agent walking to its place in a looser
 // formation (2.5 apart) on the other side. Over 20 seconds, every step, the pairs of agents nearer than
 // the sum of their radii (close) and nearer than half of it (deep) are counted, for the engine's crowd
-// at each avoidance level and for a plain DetourCrowd sampling as many velocities.
+// at each avoidance level and for a plain DetourCrowd sampling as many velocities. The engine's agents
+// that are not at their places when the 20 seconds are up are counted too: a crowd that keeps apart by
+// not walking is no answer.
 struct Place {
     Vector3 start;
     Vector3 goal;
@@ -42,9 +44,13 @@ std::vector<Place> CrossingPlaces() {
 
 constexpr int32_t kSteps = 1200;
 
+// Within this of its place an agent has arrived.
+constexpr float kArrived = 0.3f;
+
 struct Overlaps {
     int64_t close = 0;
     int64_t deep = 0;
+    int32_t notArrived = 0;
 
     void Add(const std::vector<Vector3>& at, float radius) {
         for (size_t i = 0; i < at.size(); ++i) {
@@ -79,6 +85,10 @@ protected:
             StepFrames(1);
             for (size_t i = 0; i < agents.size(); ++i) at[i] = agents[i]->transform()->position();
             out.Add(at, agents[0]->radius);
+        }
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const Vector3 left = at[i] - places[i].goal;
+            out.notArrived += std::hypot(left.x, left.z) < kArrived ? 0 : 1;
         }
         for (NavMeshAgent* agent : agents) engine::DestroyImmediate(agent->gameObject());
         return out;
@@ -144,7 +154,8 @@ protected:
 };
 
 // At each level the engine's crowd comes no closer, no more often, than a plain DetourCrowd testing as
-// many velocities (22, 45, 66), and the good level no closer than the medium one.
+// many velocities (22, 45, 66), and no closer than the level below it (good than medium, high than
+// good), with every agent at its place in the end.
 TEST_F(CrowdAvoidanceBoundsTest, NoMoreCloseOrDeepPairStepsThanAPlainCrowdWithAsManySamples) {
     struct Level {
         engine::ObstacleAvoidanceType quality;
@@ -160,10 +171,15 @@ TEST_F(CrowdAvoidanceBoundsTest, NoMoreCloseOrDeepPairStepsThanAPlainCrowdWithAs
         const std::string what = std::to_string((1 + level.divs * level.rings) * level.depth) + " samples";
         EXPECT_LE(mine.close, plain.close) << what;
         EXPECT_LE(mine.deep, plain.deep) << what;
+        EXPECT_EQ(mine.notArrived, 0) << what;
         engineCounts.push_back(mine);
     }
-    EXPECT_LE(engineCounts[1].close, engineCounts[0].close);
-    EXPECT_LE(engineCounts[1].deep, engineCounts[0].deep);
+    for (size_t i = 1; i < engineCounts.size(); ++i) {
+        const std::string what =
+            "level " + std::to_string(static_cast<int32_t>(levels[i].quality)) + " against the one below";
+        EXPECT_LE(engineCounts[i].close, engineCounts[i - 1].close) << what;
+        EXPECT_LE(engineCounts[i].deep, engineCounts[i - 1].deep) << what;
+    }
 }
 
 }  // namespace
