@@ -22,13 +22,6 @@ std::vector<int32_t> HeroGrades() {
     return grades;
 }
 
-int32_t HeroGrade(int32_t heroIdx) {
-    if (!DataManager::instance) return 0;
-    const auto& table = DataManager::instance->heroInfo;
-    const auto it = table.find(heroIdx);
-    return it == table.end() ? 0 : it->second.heroGrade;
-}
-
 }  // namespace
 
 void PvpPlayerInfo::Awake() {

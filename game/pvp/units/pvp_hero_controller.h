@@ -14,7 +14,7 @@
 namespace engine {
 class Animator;
 class AnimatorController;
-class Avatar;
+struct Avatar;
 class Collider;
 class GameObject;
 class NavMeshAgent;

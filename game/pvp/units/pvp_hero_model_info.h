@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 
 namespace engine {
-class Avatar;
+struct Avatar;
 class GameObject;
 class Renderer;
 }  // namespace engine

@@ -220,21 +220,24 @@ TEST_F(Chapter3Bosses, BombBossCyclesOfTenSevenAndFiveSeconds) {
     ASSERT_NE(boss, nullptr);
     hero->transform()->SetPosition(engine::Vector3(0, 0, 200));
     std::vector<float> summons, bombs, stops;
-    const EnemyStatus* lastSummon = nullptr;
-    const SuicideBombBossBomb* lastBomb = nullptr;
+    // New objects are told apart by their instance ids: a destroyed one's memory may hold the next.
+    int32_t lastSummon = 0;
+    int32_t lastBomb = 0;
     for (int32_t frame = 0; frame < 60 * 31; ++frame) {
         const float t = static_cast<float>(frame) / 60.0f;
         boss->enemyStatus->state = State::Move;
         const bool couldStop = boss->canChangePattern;
         boss->MoveState();
-        if (boss->summonedEnemy.get() != lastSummon) {
-            lastSummon = boss->summonedEnemy.get();
+        if (const EnemyStatus* summoned = boss->summonedEnemy.get();
+            summoned && summoned->GetInstanceID() != lastSummon) {
+            lastSummon = summoned->GetInstanceID();
             summons.push_back(t);
-            EXPECT_EQ(lastSummon->maxHp, 1);
-            EXPECT_TRUE(lastSummon->isSummoned);
+            EXPECT_EQ(summoned->maxHp, 1);
+            EXPECT_TRUE(summoned->isSummoned);
         }
-        if (boss->tempExplosionBomb.get() && boss->tempExplosionBomb.get() != lastBomb) {
-            lastBomb = boss->tempExplosionBomb.get();
+        if (const SuicideBombBossBomb* bomb = boss->tempExplosionBomb.get();
+            bomb && bomb->GetInstanceID() != lastBomb) {
+            lastBomb = bomb->GetInstanceID();
             bombs.push_back(t);
         }
         if (couldStop) {
