@@ -44,6 +44,16 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
+// Puts a control at its own place on the screen, so that a tap on it reaches it and not a neighbour
+// made at the same spot.
+engine::GameObject* Place(engine::GameObject* object, engine::Vector2 position, engine::Vector2 size) {
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+    }
+    return object;
+}
+
 void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
     const engine::Ref<Event_Mode_Manager> ref(&m);
     m.character_select_panel = MakePopup("Event Mode Hero Picker", ui);
@@ -51,6 +61,9 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
     const size_t heroes = DataManager::instance ? DataManager::instance->heroInfo.size() : 0;
     for (size_t h = 0; h < heroes; ++h) {
         engine::GameObject* cell = Node("Hero " + std::to_string(h), m.content_hero_select.get());
+        const int32_t column = static_cast<int32_t>(h % 4), row = static_cast<int32_t>(h / 4);
+        Place(cell, engine::Vector2(-375.0f + 250.0f * static_cast<float>(column), 600.0f - 250.0f * row),
+              engine::Vector2(220.0f, 220.0f));
         auto* slot = cell->AddComponent<Event_Mode_Hero_Slot>();
         slot->event_mode_manager = ref;
         slot->hero_image = cell->AddComponent<engine::Image>();
@@ -62,9 +75,11 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
         slot->ment_obj = Hidden(Node("Chosen", cell->transform()));
         m.hero_select_slots.emplace_back(slot);
     }
-    ButtonNode("Close", m.character_select_panel->transform(), [ref] {
-        if (ref && ref->character_select_panel) ref->character_select_panel->Close();
-    });
+    Place(ButtonNode("Close", m.character_select_panel->transform(),
+                     [ref] {
+                         if (ref && ref->character_select_panel) ref->character_select_panel->Close();
+                     }),
+          engine::Vector2(440.0f, 850.0f), engine::Vector2(120.0f, 120.0f));
 }
 
 }  // namespace
@@ -98,6 +113,8 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
         engine::GameObject* slot = ButtonNode("Slot " + std::to_string(k + 1), raid, [ref, k] {
             if (ref) ref->Open_Character_Select_Raid(k);
         });
+        Place(slot, engine::Vector2(-330.0f + 330.0f * static_cast<float>(k), 200.0f),
+              engine::Vector2(300.0f, 400.0f));
         engine::Transform* t = slot->transform();
         m->raid_hero_slot[i] = slot->GetComponent<engine::Image>();
         m->raid_hero_nick[i] = Label("First Name", t);
@@ -105,20 +122,26 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
         m->raid_hero_atk[i] = Label("Attack", t);
         m->raid_hero_hp[i] = Label("HP", t);
         m->raid_hero_combat[i] = Label("Combat", t);
-        m->reset_btns[i] = Hidden(ButtonNode("Clear", t, [ref, k] {
-            if (ref) ref->Reset_Slot_Raid(k);
-        }));
+        m->reset_btns[i] = Hidden(Place(ButtonNode("Clear", t,
+                                                   [ref, k] {
+                                                       if (ref) ref->Reset_Slot_Raid(k);
+                                                   }),
+                                        engine::Vector2(110.0f, 170.0f), engine::Vector2(80.0f, 80.0f)));
     }
-    ButtonNode("Start", raid, [ref] {
-        if (ref) ref->Check_Additional_Raid();
-    });
+    Place(ButtonNode("Start", raid,
+                     [ref] {
+                         if (ref) ref->Check_Additional_Raid();
+                     }),
+          engine::Vector2(0.0f, -600.0f), engine::Vector2(400.0f, 140.0f));
     // The figure and the hint are shared by both views.
     m->hero_spine = Node("Hero Figure", panel);
     m->hero_spine_graphic = m->hero_spine->AddComponent<SpineFigureLayer>();
     m->select_ment = Node("Pick A Hero", panel);
-    ButtonNode("Close", panel, [ref] {
-        if (ref && ref->start_panel) ref->start_panel->Close();
-    });
+    Place(ButtonNode("Close", panel,
+                     [ref] {
+                         if (ref && ref->start_panel) ref->start_panel->Close();
+                     }),
+          engine::Vector2(440.0f, 850.0f), engine::Vector2(120.0f, 120.0f));
     BuildPicker(*m, ui);
     // Extra-entry panels.
     m->additional_panel_Free = MakePopup("Free Extra Entry Panel", ui);
@@ -140,6 +163,13 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
 
 void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager& lobby) {
     Event_Mode_Manager* start = lobby.event_mode_manager.get();
+    // The start panel and its pop-ups were made before the home page's buttons: they open over them.
+    if (start) {
+        for (PopupFade* popup : {start->start_panel.get(), start->character_select_panel.get(),
+                                 start->additional_panel_Free.get(), start->additional_panel.get()}) {
+            if (popup) popup->transform()->SetAsLastSibling();
+        }
+    }
     auto* tabs = Part<EventTapPanelManger>("Mode Tabs", page);
     lobby.eventTapPanelManger = tabs;
     const engine::Ref<EventTapPanelManger> tabsRef(tabs);
@@ -150,6 +180,8 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
             ButtonNode(std::string(kTabNames[t]) + " Tab", tabs->transform(), [tabsRef, t] {
                 if (tabsRef) tabsRef->TouchCategoryButton(t);
             });
+        Place(button, engine::Vector2(-390.0f + 260.0f * static_cast<float>(t), 700.0f),
+              engine::Vector2(240.0f, 110.0f));
         tabs->category_images[i] = button->GetComponent<engine::Image>();
         tabs->eventTapPanels[i] = Node(std::string(kTabNames[t]) + " Page", tabs->transform());
         // The strip opens on tab 0.
@@ -257,11 +289,14 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
             if (startRef) startRef->Character_Select_Raid(type);
         };
         for (int32_t type = 0; type < 2; ++type) {
-            ButtonNode("Raid " + std::to_string(type + 1), raid->raid_panel->transform(), [ref, type] {
-                if (!ref) return;
-                ref->raid_type = type;
-                ref->Open_Raid_Panel();
-            });
+            engine::GameObject* entry =
+                ButtonNode("Raid " + std::to_string(type + 1), raid->raid_panel->transform(), [ref, type] {
+                    if (!ref) return;
+                    ref->raid_type = type;
+                    ref->Open_Raid_Panel();
+                });
+            Place(entry, engine::Vector2(-250.0f + 500.0f * static_cast<float>(type), 0.0f),
+                  engine::Vector2(400.0f, 300.0f));
         }
     }
 

@@ -512,6 +512,12 @@ void RaidGameManager::RestoreLobbyHero() {
         record->playerWeaponType = -1;
         record->playerAttackType = -1;
     }
+    // The raid rewrote the item parts for each turn's hero. Put the lobby hero's worn items back on them
+    // the way the lobby does when it equips (the lobby applies them only once per login), then its basic
+    // and derived parts.
     record->ResetStatusInfoItem();
-    record->InitPlayerStatusInfo();
+    for (const int32_t user_item_index : record->equippedItemInvenIdx) {
+        if (user_item_index > 0) record->ApplyItemStatus(user_item_index, false);
+    }
+    record->InitPlayerStatus();
 }

@@ -11,6 +11,7 @@
 #include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
+#include "tests/game/account/record/record_fixture.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -146,3 +147,58 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
 }
 
 }  // namespace
+
+// Giving the lobby hero back after a raid puts its stat slots where the lobby had them: the worn items'
+// parts (main stat, fixed and random options, flat switches) and the basic parts, whatever the raid's
+// turns wrote over them for its own heroes.
+class RaidLobbyHero : public record_test::RecordTest {};
+
+TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
+    store->itemRandomOptionInfo[12] = ItemRandomOptionInfo{12, 0, "", 1, 0, -40};  // attack +40 flat
+    const int32_t sword = AddItem(1, 4, 3, {12, 2, 0});
+    const int32_t armor = AddItem(7, 2, 2);
+    const int32_t staff = AddItem(3, 5, 1);
+    record->selected_hero_index = 4;
+    Hero(4).heroLevel = 6;
+    *Hero(4).Slot(0) = sword;
+    *Hero(4).Slot(1) = armor;
+    *Hero(6).Slot(0) = staff;
+
+    // The lobby: the selected hero's items equipped, then the start's rebuild.
+    record->Set_Equip_Items();
+    for (const int32_t index : record->equippedItemInvenIdx) {
+        if (index > 0) record->ApplyItemStatus(index, false);
+    }
+    record->InitPlayerStatus();
+    const std::vector<PlayerStatusInfo> before = record->statusInfo;
+    const int64_t attackBefore = record->MultCalc1(0);
+    ASSERT_GT(record->statusInfo[0].statusItem, 0);
+    ASSERT_EQ(record->statusInfo[0].statusOption, 40);
+
+    // A raid turn with another hero rebuilds the slots for that hero, without the lobby's items.
+    record->currentHeroIdx = 6;
+    record->SetEquipItems();
+    record->ResetStatusInfoItem();
+    record->ApplyItemStatus(staff, false);
+    record->InitPlayerStatusInfo();
+    record->SetHeroStatusBasic_Raid();
+
+    RaidGameManager::RestoreLobbyHero();
+    EXPECT_EQ(record->currentHeroIdx, 4);
+    EXPECT_EQ(record->equippedItemInvenIdx[0], sword);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const PlayerStatusInfo& a = record->statusInfo[i];
+        const PlayerStatusInfo& b = before[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.statusBasic, b.statusBasic);
+        EXPECT_EQ(a.statusOption, b.statusOption);
+        EXPECT_EQ(a.statusItem, b.statusItem);
+        EXPECT_EQ(a.statusItemP, b.statusItemP);
+        EXPECT_EQ(a.statusAbility, b.statusAbility);
+        EXPECT_EQ(a.statusAbilityP, b.statusAbilityP);
+        EXPECT_EQ(a.statusMasteryP, b.statusMasteryP);
+        EXPECT_EQ(a.statusRandom, b.statusRandom);
+        EXPECT_EQ(a.statusRandomP, b.statusRandomP);
+    }
+    EXPECT_EQ(record->MultCalc1(0), attackBefore);
+}
