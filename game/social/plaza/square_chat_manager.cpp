@@ -17,6 +17,13 @@ void SquareChatLine::Chat_Set_Message(int32_t, const std::string& name, const st
                       engine::Text::EscapeRichText(name) + "</color>  " + engine::Text::EscapeRichText(text);
 }
 
+void SquareChatLine::TouchChatLine() {
+    if (userName.empty() || !SquareManager::instance) return;
+    if (PlayerInfo::instance && userName == PlayerInfo::instance->userNickname) return;
+    const engine::Vector3 at = squareMyRectTf ? squareMyRectTf->position() : transform()->position();
+    SquareManager::instance->OpenSquareChatDetail(engine::Vector2(at.x, at.y), userName);
+}
+
 void SquareChatManager::TouchSendButton() {
     if (!inputField) return;
     const std::string text = inputField->text();

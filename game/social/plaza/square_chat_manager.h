@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 // One line of the plaza chat. Names and texts come from other players and are escaped before they reach
@@ -14,9 +15,13 @@
 class SquareChatLine : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> chat_text;
+    // The line's rectangle: the name popup opens at its position.
+    engine::Ref<engine::RectTransform> squareMyRectTf;
     std::string userName;
 
     void Chat_Set_Message(int32_t userId, const std::string& name, const std::string& text);
+    // Opens the name popup for the line's sender (not for one's own lines).
+    void TouchChatLine();
 };
 
 // The plaza's room chat: each line is sent as "input_chat" through the own avatar, after the banned-word

@@ -10,11 +10,18 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/social/plaza/square_chat_manager.h"
 #include "game/social/plaza/square_connection_manager.h"
+#include "game/social/plaza/square_hero_info_manager.h"
+#include "game/social/plaza/square_joystick.h"
+#include "game/social/plaza/square_user_info_manager.h"
 
 SquareManager* SquareManager::instance = nullptr;
 
@@ -101,6 +108,7 @@ void SquareManager::CreateCharacter() {
     avatar->heroIdx = player->currentHeroIdx;
     avatar->SetUserName(self.name);
     avatar->myHeroInfo = player->squareHeroInfo;
+    avatar->joystick = SquareJoystick::instance;
     avatar->_netPos = position;
     myCharacter_ = avatar;
     avatars_[self.seat] = avatar;
@@ -142,6 +150,8 @@ void SquareManager::OnInstantiate(const engine::RoomPlayer& owner, const std::st
         return Drop("an avatar of template " + path);
     if (SquarePlayerController* old = Avatar(owner.seat)) engine::Destroy(old->gameObject());
     SquarePlayerController* avatar = MakeAvatar(path, ToVector(position));
+    // Another player's copy never blocks this client's avatar; it is still picked by touch.
+    if (auto* body = avatar->GetComponent<engine::Collider>()) body->isTrigger = true;
     avatar->ownerSeat = owner.seat;
     avatar->SetUserName(owner.name);
     avatar->_netPos = ToVector(position);
@@ -249,4 +259,30 @@ void SquareManager::SetSelectedUserInfo(const std::string& name) {
     if (!info) return;
     selectedUserInfo = *info;
     selectedHeroInfo = info->character_stat;
+}
+
+void SquareManager::OpenSelectedUserInfo() {
+    if (selectedUserInfo.nickName.empty() || !squareUserInfoManager) return;
+    squareUserInfoManager->Open_Info_Panel_Square(selectedUserInfo.userId);
+}
+
+void SquareManager::OpenSelectedHeroInfo() {
+    if (selectedUserInfo.nickName.empty() || !selectedUserInfo.hasStat || !heroInfoManager) return;
+    heroInfoManager->OpenPanelSquare();
+    if (heroInfoPanel) heroInfoPanel->FastOpen();
+}
+
+void SquareManager::OpenSelectedHeroInfoDetail() {
+    if (selectedUserInfo.nickName.empty() || !selectedUserInfo.hasStat || !heroInfoManager) return;
+    heroInfoManager->OpenPanelSquareDetail();
+    if (heroInfoDetailPanel) heroInfoDetailPanel->Open();
+}
+
+void SquareManager::OpenSquareChatDetail(const engine::Vector2& screenPosition, const std::string& name) {
+    if (!InfoByName(name)) return;
+    SetSelectedUserInfo(name);
+    if (squareUserInfoName) squareUserInfoName->text = engine::Text::EscapeRichText(name);
+    if (squareUserInfoRectTf)
+        squareUserInfoRectTf->SetPosition(engine::Vector3(screenPosition.x, screenPosition.y, 0.0f));
+    if (squareUserInfoPanel) squareUserInfoPanel->Open();
 }

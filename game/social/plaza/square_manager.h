@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 #include "engine/net/room_client.h"
 #include "game/social/plaza/plaza_rules.h"
 #include "game/social/plaza/square_player_controller.h"
@@ -16,12 +17,28 @@
 // and runs the plaza protocol's calls. Every call is checked before it acts (plaza_rules::CheckCall);
 // one that does not fit is dropped and logged. Players are known by their seat.
 class SquareChatManager;
+class PopupFade;
+class SquareUserInfoManager;
+class SquareHeroInfoManager;
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 class SquareManager : public engine::Behaviour, public engine::RoomListener {
 public:
     static SquareManager* instance;
 
     engine::Ref<SquareChatManager> chatManager;
+    // The small name popup over a touched avatar or chat line.
+    engine::Ref<PopupFade> squareUserInfoPanel;
+    engine::Ref<engine::RectTransform> squareUserInfoRectTf;
+    engine::Ref<engine::Text> squareUserInfoName;
+    engine::Ref<SquareUserInfoManager> squareUserInfoManager;
+    // The picked player's hero summary and stat details.
+    engine::Ref<PopupFade> heroInfoPanel, heroInfoDetailPanel;
+    engine::Ref<SquareHeroInfoManager> heroInfoManager;
 
     // The players in the room by seat, from their "set_userindex" until they leave.
     std::map<int32_t, Square_user_info> square_info;
@@ -42,6 +59,15 @@ public:
     void ExitSqure();
     void UpdateSitButton(bool sitting) { seatedButton = sitting; }
     void SetSelectedUserInfo(const std::string& name);
+    // Selects a seated player and opens the name popup for it at a screen point; nothing for a name the
+    // room does not hold.
+    void OpenSquareChatDetail(const engine::Vector2& screenPosition, const std::string& name);
+    // The name popup's profile button: the selected player's public profile.
+    void OpenSelectedUserInfo();
+    // The popup's hero button and the summary's detail button; both only once the selected player's stat
+    // record has arrived.
+    void OpenSelectedHeroInfo();
+    void OpenSelectedHeroInfoDetail();
 
     // Room events (through SquareConnectionManager).
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;

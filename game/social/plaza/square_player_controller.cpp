@@ -5,8 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/social/plaza/square_connection_manager.h"
+#include "game/social/plaza/square_joystick.h"
 #include "game/social/plaza/square_manager.h"
 
 void SquarePlayerController::SetUserName(const std::string& name) {
@@ -49,13 +52,37 @@ void SquarePlayerController::JumpTo(const engine::Vector3& position) {
     _netPos = position;
 }
 
+void SquarePlayerController::OwnStep() {
+    engine::Rigidbody* body = tarnHallRB ? tarnHallRB.get() : GetComponent<engine::Rigidbody>();
+    if (joystick && joystick->isDrag && canMove) {
+        if (playerState != State::Walk) {
+            playerState = State::Walk;
+            PlayAnimation();
+            if (SoundManager::instance) SoundManager::instance->PlayRun();
+        }
+        engine::Transform* turned = tarnHallTF ? tarnHallTF.get() : transform();
+        turned->SetRotation(engine::Quaternion::LookRotation(joystick->moveDir));
+        engine::Vector3 angles = turned->localEulerAngles();
+        angles.x = 0.0f;
+        turned->SetLocalEulerAngles(angles);
+        // Per physics step, so the speed is the same at every frame rate.
+        const engine::Vector3 step = turned->forward() * (kWalkSpeed * engine::Time::fixedDeltaTime());
+        if (body) {
+            body->MovePosition(body->position() + step);
+        } else {
+            transform()->SetPosition(transform()->position() + step);
+        }
+    } else if (playerState == State::Walk || playerState == State::Sit) {
+        playerState = State::Idle;
+        PlayAnimation();
+        if (SoundManager::instance) SoundManager::instance->PauseRun();
+    }
+    if (body) body->velocity = engine::Vector3::zero;
+}
+
 void SquarePlayerController::FixedUpdate() {
     if (isMine) {
-        // The joystick is not built yet: the own avatar stands.
-        if (playerState == State::Walk || playerState == State::Sit) {
-            playerState = State::Idle;
-            PlayAnimation();
-        }
+        OwnStep();
         return;
     }
     engine::Transform* tr = transform();

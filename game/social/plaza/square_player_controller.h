@@ -4,10 +4,17 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "game/account/record/square_hero_info.h"
 
 class SquareManager;
+class SquareJoystick;
+
+namespace engine {
+class Rigidbody;
+}  // namespace engine
 
 // One avatar in the plaza: the own one or another player's copy. The owner is known by the seat the
 // room's keeper gave it. A copy walks towards the positions its owner streams and never overshoots them.
@@ -27,6 +34,11 @@ public:
     int32_t ownerSeat = -1;
     bool isMine = false;
     engine::Vector3 _netPos;
+    // Own avatar only: the stick, the body it turns (the avatar's own transform when unset) and the physics
+    // body it moves (the avatar's own when unset; the transform is moved when there is none).
+    engine::Ref<SquareJoystick> joystick;
+    engine::Ref<engine::Transform> tarnHallTF;
+    engine::Ref<engine::Rigidbody> tarnHallRB;
     SquareHeroInfo myHeroInfo;
     // The talk bubble's text, escaped for the rich-text label.
     std::string talkText;
@@ -45,6 +57,12 @@ public:
     // A copy jumps to its owner's position.
     void JumpTo(const engine::Vector3& position);
 
+    // The walking speed of the own avatar, units per second.
+    static constexpr float kWalkSpeed = 8.0f;
+
 protected:
     void FixedUpdate() override;
+
+private:
+    void OwnStep();
 };

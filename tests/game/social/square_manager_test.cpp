@@ -13,11 +13,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/net/nats_room_client.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/social/plaza/plaza_rules.h"
 #include "game/social/plaza/square_chat_manager.h"
 #include "game/social/plaza/square_connection_manager.h"
+#include "game/social/plaza/square_joystick.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
 
@@ -30,8 +32,12 @@ struct Other : engine::RoomListener {
                       const engine::RoomArgs& args) override {
         if (!sender.isLocal) calls.push_back({name, args});
     }
+    void OnPosition(const engine::RoomPlayer& sender, const engine::RoomVector& position) override {
+        if (!sender.isLocal) positions.push_back(position);
+    }
     int connected = 0, joined = 0;
     std::vector<std::pair<std::string, engine::RoomArgs>> calls;
+    std::vector<engine::RoomVector> positions;
 };
 
 class SquareManagerTest : public lobby_test::LobbyTest {
@@ -135,6 +141,41 @@ TEST_F(SquareManagerTest, MyPosResendPutsEveryoneInPlace) {
     other->SendCall("my_pos_resend", engine::RoomTarget::All, {engine::RoomVector{9, 0, 3}});
     ASSERT_TRUE(
         StepUntil([&] { return plaza->Avatar(seat)->transform()->position() == engine::Vector3(9, 0, 3); }));
+}
+
+TEST_F(SquareManagerTest, TheOwnAvatarWalksWithTheStickAndTheOthersSeeWhereItStops) {
+    SquareManager* plaza = SquareManager::instance;
+    SquarePlayerController* mine = plaza->MyCharacterSC();
+    auto* stick =
+        engine::GameObject::Create<engine::RectTransform>("Square Joystick")->AddComponent<SquareJoystick>();
+    mine->joystick = stick;
+    OtherEnters("Other");
+    const engine::Vector3 start = mine->transform()->position();
+    // Inside the dead zone the avatar stands.
+    stick->Press();
+    stick->Drag(engine::Vector2(20.0f, 0.0f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(mine->transform()->position(), start);
+    EXPECT_EQ(mine->playerState, SquarePlayerController::State::Idle);
+    // Up on the stick, with the camera pivot unturned: it walks along +z at 8 units a second, facing
+    // that way.
+    stick->Drag(engine::Vector2(0.0f, 80.0f));
+    StepSeconds(1.0f);
+    stick->EndDrag();
+    StepFrames(2);
+    const engine::Vector3 end = mine->transform()->position();
+    EXPECT_EQ(mine->playerState, SquarePlayerController::State::Idle);
+    EXPECT_NEAR(end.x, start.x, 1e-4f);
+    EXPECT_NEAR(end.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(end.z - start.z, 8.0f, 0.2f);
+    EXPECT_NEAR(mine->transform()->forward().z, 1.0f, 1e-4f);
+    // Released, it stays where it stopped, and that is the last position the other player receives.
+    StepSeconds(0.5f);
+    EXPECT_EQ(mine->transform()->position(), end);
+    ASSERT_TRUE(StepUntil([&] {
+        return !otherEvents.positions.empty() &&
+               otherEvents.positions.back() == engine::RoomVector{end.x, end.y, end.z};
+    }));
 }
 
 TEST_F(SquareManagerTest, CallsThatDoNotFitAreDroppedAndLogged) {
