@@ -46,23 +46,26 @@ bool Until(const std::vector<Member*>& members, const std::function<bool()>& con
     return true;
 }
 
+// The servers of the whole bench run, started once; the static owner stops them when the program ends, so
+// that no server outlives the bench.
 test_support::ChatServers* Servers() {
-    static test_support::ChatServers* servers = [] {
-        auto* s = new test_support::ChatServers(SOCIAL_KEEPER_PROGRAM);
+    static const std::unique_ptr<test_support::ChatServers> servers = [] {
+        auto s = std::make_unique<test_support::ChatServers>(SOCIAL_KEEPER_PROGRAM);
         std::string error;
         if (!s->Start(&error)) {
             std::fprintf(stderr, "plaza bench: %s\n", error.c_str());
-            delete s;
-            return static_cast<test_support::ChatServers*>(nullptr);
+            return std::unique_ptr<test_support::ChatServers>();
         }
         return s;
     }();
-    return servers;
+    return servers.get();
 }
 
 std::unique_ptr<Member> Enter(const std::string& name) {
+    test_support::ChatServers* servers = Servers();
+    if (!servers) return nullptr;
     auto m = std::make_unique<Member>();
-    m->client = std::make_unique<engine::NatsRoomClient>(m->events, Servers()->ClientSettings());
+    m->client = std::make_unique<engine::NatsRoomClient>(m->events, servers->ClientSettings());
     m->client->Connect("0", name);
     if (!Until({m.get()}, [&] { return m->events.connected > 0; })) return nullptr;
     m->client->JoinRandomRoom();
