@@ -735,6 +735,7 @@ void RegisterLobbyScene() {
         {
             auto* profile = Screen<Lobby_Info_Manager>("User Info", ui);
             lobby->lobbyClickTutorialManager->info_manager = profile;
+            lobby->user_info_manager = profile;
             BuildProfileAndFriends(ui, *profile);
             BuildLobbyChat(ui);
             profile->onCaptainChanged = [](int32_t hero, int32_t skin) {

@@ -178,6 +178,7 @@ void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform
 void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
     engine::GameObject* skills = Node("RaidSkillPanel", canvas, false);
     ui.raidSkillPanel = skills;
+    ui.raidSkillPanelHeroImage = Ui<engine::Image>("HeroSpine", skills->transform());
     content::scenes::BuildRaidSkillPanel(ui, *skills);
     engine::GameObject* list = Node("RaidHeroDamages", hud);
     for (size_t i = 0; i < ui.raidHeroDamages.size(); ++i) {

@@ -34,6 +34,7 @@ class Event_Mode_Manager;
 class EventTapPanelManger;
 class Event_Daily_Manager;
 class Notice_Reward_NameTag;
+class Lobby_Info_Manager;
 
 // The lobby scene's root: it holds the lobby's screens for the others to reach, shows the captain,
 // keeps the feature buttons and badges in step with the player record and the server switches, runs the
@@ -67,6 +68,8 @@ public:
     engine::Ref<BuyBoxResultPanel> buyBoxResultPanel;
     engine::Ref<MasteryManager> masteryManager;
     engine::Ref<Notice_Reward_Manager> notice_reward_manager;
+    // The profile panel, which the ranker popups open.
+    engine::Ref<Lobby_Info_Manager> user_info_manager;
     engine::Ref<ShopManager> shopManager;
     engine::Ref<TaxManager> tax_manager;
     engine::Ref<Event_Manager> eventManager;

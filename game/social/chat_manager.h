@@ -22,12 +22,14 @@ class PopupFade;
 // text is escaped for the rich-text labels.
 class Chat_Manager : public engine::Behaviour {
 public:
+    engine::Ref<engine::GameObject> chat_panel_small;  // the collapsed chat bar (never read)
     engine::Ref<PopupFade> chat_panel;
     engine::Ref<engine::RectTransform> chat_content;
     std::vector<engine::Ref<Chat_Child>> chat_script;
     int32_t current_count = 0;
     engine::Ref<engine::Text> server_change_text;
     engine::Ref<engine::Text> server_csv_text;
+    engine::Ref<engine::GameObject> server_change_panel;  // the channel change panel (never read)
     engine::Ref<engine::Image> global_1_img, global_2_img, local_img;
     std::shared_ptr<engine::Sprite> btn_on, btn_off;
     // Shown while the client is connected and ready (the window's online mark).

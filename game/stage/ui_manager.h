@@ -308,10 +308,14 @@ public:
     engine::Ref<engine::RectTransform> raidTimeRectT;
     std::array<engine::Ref<engine::GameObject>, 3> raidHeroDamages;
     std::array<engine::Ref<engine::Image>, 3> raidHeroImages;
+    // The raid skill panel's portrait of the hero in play.
+    engine::Ref<engine::Image> raidSkillPanelHeroImage;
     std::array<engine::Ref<engine::Text>, 3> raidHeroDamgeTexts;
     // The raid's skill set choice at each hero's entry; no waiting.
     void OnRaidSkillPanel(bool _hasSaveData);
     void OffRaidSkillPanel();
+    // Shows the current hero's portrait on the raid skill panel.
+    void SetRaidSkillPanelSpine();
     // The three picked raid heroes' entries (a slot with no pick is hidden) with their damage at 0.
     void InitHeroDamagePanel();
     void UpdateHeroDamage(int32_t _idx, int32_t _dmg);

@@ -205,6 +205,12 @@ void UIManager::OffRaidSkillPanel() {
     if (player && player->playerAttackType == 1 && playerCtrl) playerCtrl->EndJumpAttack();
 }
 
+void UIManager::SetRaidSkillPanelSpine() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    if (player && raidSkillPanelHeroImage)
+        raidSkillPanelHeroImage->sprite = HeroPortrait(player->currentHeroIdx);
+}
+
 void UIManager::InitHeroDamagePanel() {
     const PlayerInfo* player = PlayerInfo::instance;
     for (size_t i = 0; i < raidHeroDamages.size(); ++i) {

@@ -359,6 +359,7 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
     calcTime = 0.0f;
     // 4 and 5.
     co_await engine::WaitForSeconds{1.0f};
+    if (UIManager* ui = UIManager::instance) ui->SetRaidSkillPanelSpine();
     if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 9)
         engine::PlayerPrefs::SetInt("Passive9", 1);
     StartCoroutine(PlayerSpawnCoroutine());

@@ -1,4 +1,5 @@
 #include "game/pvp/battle/pvp_game_manager.h"
+#include "engine/text/string_util.h"
 
 #include <string>
 
@@ -287,16 +288,18 @@ void PvpGameManager::SummonHero(bool isMine) {
                 if (k < side->otherSkinInfos.size()) skin = side->otherSkinInfos[k];
                 if (k < side->otherChromaInfos.size()) chroma = side->otherChromaInfos[k];
             }
-            std::string path = "PVP_Hero/" + std::to_string(h);
+            const std::string own = engine::Concat({"PVP_Hero/", std::to_string(h)});
+            std::string path = own;
             const DataManager* data = DataManager::instance;
             if (skin >= 0 && data) {
                 const auto it = data->heroSkinInfo.find(skin);
-                if (it != data->heroSkinInfo.end()) path += "_" + std::to_string(it->second.skinOrder);
+                if (it != data->heroSkinInfo.end())
+                    path = engine::Concat({own, "_", std::to_string(it->second.skinOrder)});
             }
             const engine::Prefab* modelPrefab = engine::Resources::LoadPrefab(path);
-            if (!modelPrefab && path != "PVP_Hero/" + std::to_string(h)) {
+            if (!modelPrefab && path != own) {
                 // A skin model that is not there: the hero's own model.
-                modelPrefab = engine::Resources::LoadPrefab("PVP_Hero/" + std::to_string(h));
+                modelPrefab = engine::Resources::LoadPrefab(own);
             }
             PvpHeroModelInfo* model = nullptr;
             if (modelPrefab) {

@@ -15,6 +15,7 @@
 #include "engine/net/http_client_system.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/backend/server_loading_manager.h"
 #include "game/backend_api/server_function.h"
@@ -163,8 +164,13 @@ TEST_F(RaidRunTest, AThreeHeroTigerRaidIsPlayedToItsResultAndCreditedOnce) {
         now += 120;
         ASSERT_TRUE(RunUntil([&] { return raid->currentHeroCount == turn + 1; }, 8000))
             << "the turn did not end";
-        if (turn < 2) ASSERT_TRUE(RunUntil([&] { return raid->gameState == GameState::Start; }, 2000));
+        if (turn < 2) {
+            ASSERT_TRUE(RunUntil([&] { return raid->gameState == GameState::Start; }, 2000));
+        }
     }
+    // The skill panel shows the portrait of the hero in play.
+    ASSERT_NE(UIManager::instance->raidSkillPanelHeroImage.get(), nullptr);
+    EXPECT_NE(UIManager::instance->raidSkillPanelHeroImage->sprite, nullptr);
     EXPECT_EQ(raid->tigerBossController->forcedEnds, 0);
     const int32_t total = raid->TotalDamage();
     EXPECT_EQ(total, raid->heroDamages[0] + raid->heroDamages[1] + raid->heroDamages[2]);
