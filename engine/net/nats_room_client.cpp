@@ -393,12 +393,11 @@ void NatsRoomClient::DoJoin(bool create) {
     };
     if (!connection_) return fail("not connected");
     // The room's events are read from before the seat is taken, so none is missed between the two.
-    natsSubscription* events = nullptr;
-    if (subscriptions_.empty()) {
-        if (natsConnection_SubscribeSync(&events, connection_,
-                                         std::string(protocol::kEventWildcard).c_str()) != NATS_OK)
-            return fail("cannot read the room's events");
-        subscriptions_.push_back(events);
+    if (!eventsSub_ &&
+        natsConnection_SubscribeSync(&eventsSub_, connection_,
+                                     std::string(protocol::kEventWildcard).c_str()) != NATS_OK) {
+        eventsSub_ = nullptr;
+        return fail("cannot read the room's events");
     }
     const std::string request = protocol::EncodeJoinRequest({nickname_, create});
     natsMsg* replyMessage = nullptr;
@@ -419,8 +418,8 @@ void NatsRoomClient::DoJoin(bool create) {
         s = natsConnection_SubscribeSync(
             &delivery, connection_, protocol::DeliverSubject(reply->room, reply->seat, reply->epoch).c_str());
     if (s == NATS_OK) s = natsConnection_FlushTimeout(connection_, kBlockingLimitMs);
-    if (plain) subscriptions_.push_back(plain);
-    if (delivery) subscriptions_.push_back(delivery);
+    plainSub_ = plain;
+    deliverySub_ = delivery;
     workerRoom_ = reply->room;
     workerSeat_ = reply->seat;
     workerSession_ = reply->session;
@@ -469,8 +468,10 @@ void NatsRoomClient::DoLeaveAndClose() {
 }
 
 void NatsRoomClient::DoClose() {
-    for (natsSubscription* subscription : subscriptions_) natsSubscription_Destroy(subscription);
-    subscriptions_.clear();
+    for (natsSubscription** subscription : {&eventsSub_, &plainSub_, &deliverySub_}) {
+        if (*subscription) natsSubscription_Destroy(*subscription);
+        *subscription = nullptr;
+    }
     workerRoom_.clear();
     workerSession_.clear();
     workerSeat_ = -1;
@@ -494,15 +495,29 @@ void NatsRoomClient::PollConnection() {
         });
         return;
     }
-    std::vector<Raw> arrived;
-    for (natsSubscription* subscription : subscriptions_) {
-        for (int n = 0; n < kMaxMessagesPerPoll; ++n) {
+    // The library fills each subscription's queue in the order the socket brought the messages, but the
+    // queues are read one after another. A plain call sent after a buffered one may be read from its
+    // queue before that buffered call is, which the receiver's hold puts right; the other way round it
+    // cannot. So the buffered delivery is read first and the plain traffic after it: every plain message
+    // that came before a buffered one read here is read in this same poll, and is handed on ahead of the
+    // buffered ones, to be held until the buffered call it follows has run. Membership events go last,
+    // so a leaver's final messages run before its leaving does.
+    const auto read = [](natsSubscription* subscription, std::vector<Raw>& into) {
+        for (int n = 0; subscription && n < kMaxMessagesPerPoll; ++n) {
             natsMsg* message = nullptr;
             if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) break;
-            arrived.push_back({natsMsg_GetSubject(message), Text(message)});
+            into.push_back({natsMsg_GetSubject(message), Text(message)});
             natsMsg_Destroy(message);
         }
-    }
+    };
+    std::vector<Raw> delivered, arrived, events;
+    read(deliverySub_, delivered);
+    read(plainSub_, arrived);
+    read(eventsSub_, events);
+    arrived.insert(arrived.end(), std::make_move_iterator(delivered.begin()),
+                   std::make_move_iterator(delivered.end()));
+    arrived.insert(arrived.end(), std::make_move_iterator(events.begin()),
+                   std::make_move_iterator(events.end()));
     if (arrived.empty()) return;
     std::lock_guard<std::mutex> lock(mutex_);
     inbox_.insert(inbox_.end(), std::make_move_iterator(arrived.begin()),

@@ -108,7 +108,10 @@ private:
 
     // Worker only.
     __natsConnection* connection_ = nullptr;
-    std::vector<__natsSubscription*> subscriptions_;
+    // The room's membership events, every seat's plain traffic, and this seating's buffered delivery.
+    __natsSubscription* eventsSub_ = nullptr;
+    __natsSubscription* plainSub_ = nullptr;
+    __natsSubscription* deliverySub_ = nullptr;
     std::string nickname_;
     std::string workerRoom_, workerSession_;
     int32_t workerSeat_ = -1;
