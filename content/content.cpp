@@ -5,6 +5,9 @@
 #include "content/enemies/chapter1_templates.h"
 #include "content/enemies/chapter2_templates.h"
 #include "content/enemies/chapter3_templates.h"
+#include "content/enemies/chapter4_templates.h"
+#include "content/enemies/chapter5_templates.h"
+#include "content/enemies/chapter7_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/raid_tiger_templates.h"
@@ -58,6 +61,10 @@ void RegisterContent() {
     scenes::RegisterRaidTemplates();
     // And the chapter 3 roster those of its chapter.
     enemies::RegisterChapter3Templates();
+    // Chapters 4, 5 and 7 likewise.
+    enemies::RegisterChapter4Templates();
+    enemies::RegisterChapter5Templates();
+    enemies::RegisterChapter7Templates();
     stage::RegisterStageInterfaceTemplates();
     hero::RegisterHeroTemplates();
     hero::RegisterHeroAnimationEvents();

@@ -1,0 +1,7 @@
+#include "content/enemies/chapter5_templates.h"
+
+namespace content::enemies {
+
+void RegisterChapter5Templates() {}
+
+}  // namespace content::enemies
