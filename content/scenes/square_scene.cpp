@@ -1,17 +1,34 @@
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/particle_system.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/items/hero_figure.h"
+#include "game/items/hero_material_manager.h"
 #include "game/social/lobby_info_slot.h"
 #include "game/social/plaza/square_chat_manager.h"
 #include "game/social/plaza/square_follow_cam.h"
@@ -32,13 +49,195 @@ constexpr int32_t kAvatarLayer = 11;
 constexpr int32_t kAvatarTemplates = 40;
 constexpr int32_t kChatLines = 12;
 
-void BuildAvatar(engine::GameObject& root, int32_t heroIdx) {
+// The emote numbers the avatars play (one trigger and one button each).
+constexpr int32_t kEmotes = 4;
+// The plaza's walls stand this far from its centre along x and z.
+constexpr float kWallX = 20.0f;
+constexpr float kWallZ = 23.0f;
+
+std::shared_ptr<const engine::AnimationClipInfo> Clip(const std::string& name, float length, bool loop) {
+    return std::make_shared<engine::AnimationClipInfo>(name, length, loop);
+}
+
+// The avatar's animations: idle and run by the flag "run"; sitting down and staying seated while the flag
+// "seat" is set, then standing up, whose end lets the avatar walk again; one emote per trigger "0" to
+// "3", whose end shows the normal face.
+std::shared_ptr<const engine::AnimatorController> AvatarController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("SquareAvatar");
+        controller->AddBool("run");
+        controller->AddBool("seat");
+        for (int32_t e = 0; e < kEmotes; ++e) controller->AddTrigger(std::to_string(e));
+        engine::AnimatorControllerLayer& layer = controller->AddLayer();
+        layer.AddState("Idle", Clip("Idle", 1.0f, true));
+        layer.AddState("Run", Clip("Run", 0.6f, true));
+        layer.AddState("SitDown", Clip("SitDown", 0.5f, false));
+        layer.AddState("Seated", Clip("Seated", 1.0f, true));
+        auto stand = std::make_shared<engine::AnimationClipInfo>("StandUp", 0.5f, false);
+        stand->AddEvent(0.5f, "EndStand");
+        layer.AddState("StandUp", stand);
+        layer.defaultState = "Idle";
+        layer.AddTransition("Idle", "Run", {engine::AnimatorCondition::If("run")});
+        layer.AddTransition("Run", "Idle", {engine::AnimatorCondition::IfNot("run")});
+        for (const char* from : {"Idle", "Run"})
+            layer.AddTransition(from, "SitDown", {engine::AnimatorCondition::If("seat")});
+        layer.AddExitTransition("SitDown", "Seated");
+        layer.AddTransition("Seated", "StandUp", {engine::AnimatorCondition::IfNot("seat")});
+        layer.AddExitTransition("StandUp", "Idle");
+        for (int32_t e = 0; e < kEmotes; ++e) {
+            const std::string state = "Emote" + std::to_string(e);
+            auto clip = std::make_shared<engine::AnimationClipInfo>(state, 1.5f, false);
+            clip->AddEvent(1.5f, "EndAni");
+            layer.AddState(state, clip);
+            layer.AddAnyStateTransition(state, {engine::AnimatorCondition::If(std::to_string(e))});
+            layer.AddExitTransition(state, "Idle");
+        }
+        return std::shared_ptr<const engine::AnimatorController>(controller);
+    }();
+    return made;
+}
+
+// An avatar: the model's body with its colour-variant materials and the face with its 2 by 2 face
+// texture, the capsule on the picking layer with a kinematic body that the walls stop, the name and talk
+// bubble over the head, and two running-dust systems.
+void BuildAvatar(engine::GameObject& root, int32_t heroIdx, bool skin) {
     root.tag = "Player";
     root.layer = kAvatarLayer;
+    auto* controller = root.AddComponent<SquarePlayerController>();
+    controller->heroIdx = heroIdx;
     auto* body = root.AddComponent<engine::CapsuleCollider>();
     body->radius = 0.5f;
     body->height = 2.0f;
-    root.AddComponent<SquarePlayerController>()->heroIdx = heroIdx;
+    body->center = engine::Vector3(0.0f, 1.0f, 0.0f);
+    controller->myCollider = body;
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    controller->tarnHallRB = rb;
+    controller->tarnHallTF = root.transform();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(AvatarController());
+    controller->myAnimationController = animator;
+
+    const std::string look = (skin ? "SquareHeroSkin_" : "SquareHero_") + std::to_string(heroIdx);
+    auto* materials = root.AddComponent<Hero_Material_Manager>();
+    materials->hero_index = heroIdx;
+    engine::GameObject* model = engine::GameObject::Create("Body", root.transform());
+    auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
+    mesh->SetSharedMaterial(std::make_shared<engine::Material>(look));
+    materials->body_meshes.emplace_back(mesh);
+    engine::GameObject* faceObject = engine::GameObject::Create("Face", model->transform());
+    faceObject->transform()->SetLocalPosition(engine::Vector3(0.0f, 1.6f, 0.25f));
+    auto* face = faceObject->AddComponent<engine::MeshRenderer>();
+    face->SetSharedMaterial(std::make_shared<engine::Material>(look + "_Face"));
+    materials->face_mesh = face;
+    controller->myFace = face;
+    // Skins have one look; a hero without a skin has its colour variants.
+    const int32_t orders = skin ? 1 : 3;
+    for (int32_t order = 0; order < orders; ++order) {
+        const std::string name = look + "_" + std::to_string(order);
+        materials->hero_materials.push_back(std::make_shared<engine::Material>(name));
+        materials->hero_face_materials.push_back(std::make_shared<engine::Material>(name + "_Face"));
+    }
+    controller->chroma_manager = materials;
+
+    for (int32_t i = 0; i < 2; ++i) {
+        engine::GameObject* dust = engine::GameObject::Create(i == 0 ? "Dust" : "Dust 2", root.transform());
+        auto* system = dust->AddComponent<engine::ParticleSystem>();
+        system->emission()->rateOverTime = 0.0f;
+        (i == 0 ? controller->playerMoveParticle : controller->playerMoveParticle2) = system;
+    }
+
+    engine::GameObject* canvasObject =
+        engine::GameObject::Create<engine::RectTransform>("Canvas", root.transform());
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    auto* canvasRect = static_cast<engine::RectTransform*>(canvasObject->transform());
+    canvasRect->SetLocalPosition(engine::Vector3(0.0f, 2.6f, 0.0f));
+    canvasRect->SetSizeDelta(engine::Vector2(400.0f, 200.0f));
+    canvasRect->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+    controller->myCanvas = canvasObject->transform();
+    auto* name = Part<engine::Text>("Name", canvasObject->transform());
+    name->fontSize = 36;
+    name->alignment = engine::TextAnchor::MiddleCenter;
+    controller->nameText = name;
+    engine::GameObject* talk = Node("Talk", canvasObject->transform());
+    talk->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 90.0f));
+    talk->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(380.0f, 90.0f));
+    talk->AddComponent<engine::Image>();
+    auto* talkLabel = Part<engine::Text>("Text", talk->transform());
+    talkLabel->fontSize = 30;
+    talkLabel->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    controller->talkText = talkLabel;
+    controller->myTalk = talk;
+    talk->SetActive(false);
+}
+
+// The walls that keep the avatars on the plaza's floor (the avatars walk level, without gravity, so the
+// floor itself needs no collider).
+void BuildWalls() {
+    const struct {
+        const char* name;
+        engine::Vector3 at, size;
+    } walls[] = {
+        {"Wall East", {kWallX + 0.5f, 2.0f, 0.0f}, {1.0f, 4.0f, 2.0f * kWallZ + 2.0f}},
+        {"Wall West", {-kWallX - 0.5f, 2.0f, 0.0f}, {1.0f, 4.0f, 2.0f * kWallZ + 2.0f}},
+        {"Wall North", {0.0f, 2.0f, kWallZ + 0.5f}, {2.0f * kWallX + 2.0f, 4.0f, 1.0f}},
+        {"Wall South", {0.0f, 2.0f, -kWallZ - 0.5f}, {2.0f * kWallX + 2.0f, 4.0f, 1.0f}},
+    };
+    for (const auto& wall : walls) {
+        engine::GameObject* object = engine::GameObject::Create(wall.name);
+        object->tag = "Wall";
+        object->transform()->SetPosition(wall.at);
+        object->AddComponent<engine::BoxCollider>()->size = wall.size;
+    }
+}
+
+engine::Button* CornerButton(const std::string& name, engine::Transform* canvas, engine::Vector2 anchor,
+                             engine::Vector2 at, std::function<void()> click) {
+    engine::GameObject* object = Node(name, canvas);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(engine::Vector2(160.0f, 160.0f));
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+    return button;
+}
+
+// The exit, sit and emote buttons at the lower right, and the emote panel with one button per emote.
+void BuildControls(engine::Transform* canvas, SquareManager* plaza) {
+    const engine::Vector2 upperRight(1.0f, 1.0f);
+    const engine::Vector2 lowerRight(1.0f, 0.0f);
+    CornerButton("Exit Button", canvas, upperRight, engine::Vector2(-110.0f, -110.0f),
+                 [plaza] { plaza->ExitSqure(); });
+    engine::Button* sit = CornerButton("Sit Button", canvas, lowerRight, engine::Vector2(-110.0f, 330.0f),
+                                       [plaza] { plaza->set_seat(); });
+    plaza->sitButtonImage = sit->GetComponent<engine::Image>();
+    plaza->sitSprites = {engine::Sprite::Create("square_stand_up", 160.0f, 160.0f),
+                         engine::Sprite::Create("square_sit_down", 160.0f, 160.0f)};
+    plaza->sitButtonImage->sprite = plaza->sitSprites[1];
+    CornerButton("Emote Button", canvas, lowerRight, engine::Vector2(-110.0f, 130.0f),
+                 [plaza] { plaza->click_emote(); });
+    engine::GameObject* panel = Node("Emoji Panel", canvas);
+    auto* rect = panel->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(lowerRight, lowerRight);
+    rect->SetAnchoredPosition(engine::Vector2(-420.0f, 130.0f));
+    rect->SetSizeDelta(engine::Vector2(4.0f * 130.0f + 20.0f, 150.0f));
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.5f);
+    for (int32_t e = 0; e < kEmotes; ++e) {
+        engine::GameObject* button = Node("Emote " + std::to_string(e), panel->transform());
+        auto* at = button->GetComponent<engine::RectTransform>();
+        at->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+        at->SetAnchoredPosition(engine::Vector2(75.0f + 130.0f * static_cast<float>(e), 0.0f));
+        at->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>()->onClick.AddListener([plaza, e] { plaza->set_emote(e); });
+    }
+    plaza->emoji_pannel = panel;
+    panel->SetActive(false);
 }
 
 engine::RectTransform* SizedNode(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
@@ -141,6 +340,7 @@ void BuildHeroInfoPanels(engine::Transform* canvas, SquareManager* plaza) {
     info->attackText = Part<engine::Text>("Attack", at);
     info->hpText = Part<engine::Text>("HP", at);
     info->gradeImage = Part<engine::Image>("Grade", at);
+    info->heroFigure = Part<HeroFigure>("Hero Figure", at);
     for (int32_t i = 0; i < 5; ++i) info->stars.push_back(Node("Star " + std::to_string(i), at));
     for (int32_t j = 0; j < 6; ++j) {
         engine::GameObject* slot = Node("Item " + std::to_string(j), at);
@@ -178,14 +378,16 @@ void BuildNamePopup(engine::Transform* canvas, SquareManager* plaza) {
 void RegisterSquareScene() {
     for (int32_t n = 0; n < kAvatarTemplates; ++n) {
         engine::RegisterTemplate("Square/Hero/" + std::to_string(n),
-                                 [n](engine::GameObject& root) { BuildAvatar(root, n); });
+                                 [n](engine::GameObject& root) { BuildAvatar(root, n, false); });
         engine::RegisterTemplate("Square/HeroSkin/" + std::to_string(n),
-                                 [n](engine::GameObject& root) { BuildAvatar(root, n); });
+                                 [n](engine::GameObject& root) { BuildAvatar(root, n, true); });
     }
+    engine::AnimationEvents::Register<SquarePlayerController>("EndAni", &SquarePlayerController::EndAni);
+    engine::AnimationEvents::Register<SquarePlayerController>("EndStand", &SquarePlayerController::EndStand);
     // Scene 9: the plaza. Its manager releases the room's held messages, spawns the own avatar and reports
     // the scene ready.
     engine::RegisterScene("Square", [] {
-        engine::GameObject* canvas = MakeCanvas("Canvas");
+        engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
         AddSceneServices(canvas->transform(), false);
         // The camera pivot follows the own avatar; a drag on the canvas turns it.
         engine::GameObject* pivot = engine::GameObject::Create("Cam Pivot");
@@ -216,6 +418,8 @@ void RegisterSquareScene() {
             engine::GameObject::Create("Chat Input", chat->transform())->AddComponent<engine::InputField>();
         plaza->chatManager = chat;
         BuildNamePopup(canvas->transform(), plaza);
+        BuildControls(canvas->transform(), plaza);
+        BuildWalls();
         pivot->AddComponent<SquareFollowCam>()->camPivot = pivot->transform();
         canvas->AddComponent<SquareCamRotator>()->mainCam = pivot->transform();
     });

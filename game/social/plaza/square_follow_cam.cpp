@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
+#include "engine/ui/pointer_event_data.h"
 #include "game/social/plaza/plaza_rules.h"
 #include "game/social/plaza/square_manager.h"
 
@@ -17,6 +18,18 @@ void SquareFollowCam::Update() {
     const engine::RoomVector pivot = plaza_rules::FollowCamPivot(p.x, p.z);
     movePos = engine::Vector3(pivot[0], pivot[1], pivot[2]);
     camPivot->SetPosition(movePos);
+}
+
+void SquareCamRotator::OnBeginDrag(engine::PointerEventData&) {
+    OnBeginDrag();
+}
+
+void SquareCamRotator::OnDrag(engine::PointerEventData& eventData) {
+    OnDrag(eventData.delta);
+}
+
+void SquareCamRotator::OnEndDrag(engine::PointerEventData&) {
+    OnEndDrag();
 }
 
 void SquareCamRotator::Update() {

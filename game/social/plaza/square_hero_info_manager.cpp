@@ -94,6 +94,20 @@ std::array<std::string, SquareHeroInfoManager::kDetailLines> SquareHeroInfoManag
     return out;
 }
 
+void SquareHeroInfoManager::SetFigure(const SquareHeroInfo& s) {
+    // The placement of the worn skin's figure, else of the hero's own.
+    const DataManager* data = DataManager::instance;
+    if (!data) return;
+    const bool skin = s.skinIdx >= 0;
+    const std::vector<HeroSpinePosInfo>& list = skin ? data->heroSkinSpinePosInfos : data->heroSpinePosInfos;
+    const int32_t at = skin ? s.skinIdx : s.heroIdx;
+    if (at < 0 || at >= static_cast<int32_t>(list.size())) return;
+    heroSpinPosInfo = list[static_cast<size_t>(at)];
+    if (!heroFigure) return;
+    heroFigure->Place(heroSpinPosInfo);
+    heroFigure->SetAnimation(0, "normal", true);
+}
+
 void SquareHeroInfoManager::OpenPanelSquare() {
     const SquareManager* plaza = SquareManager::instance;
     if (!plaza) return;
@@ -110,6 +124,7 @@ void SquareHeroInfoManager::OpenPanelSquare() {
             if (gradeImage) gradeImage->sprite = AtlasManager::Find(7, hero->second.heroGrade);
         }
     }
+    SetFigure(s);
     SetText(levelText, "Lv. " + std::to_string(s.heroLevel));
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int32_t>(i) < s.heroStar);

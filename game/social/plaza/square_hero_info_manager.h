@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/account/record/square_hero_info.h"
+#include "game/items/hero_figure.h"
 
 // The plaza's hero summary and hero stat details of the picked player, built from the avatar stat
 // record that player published. The name line carries the player's nickname, escaped.
@@ -30,6 +31,9 @@ public:
     std::vector<engine::Ref<engine::Text>> itemLevelTexts;
     engine::Ref<engine::Text> hpText, attackText, nameText, levelText;
     engine::Ref<engine::Image> gradeImage;
+    // The hero's portrait figure and its placement on show.
+    engine::Ref<HeroFigure> heroFigure;
+    HeroSpinePosInfo heroSpinPosInfo;
     std::vector<engine::Ref<engine::GameObject>> stars;
     engine::Ref<engine::Text> userNameText;
     std::string userNameFormat = "<color=#BCB2F1>{0}</color>  {1} {2}";
@@ -44,4 +48,8 @@ public:
         const SquareHeroInfo& info, const std::function<std::string(int32_t)>& label);
     // The equipment kind icon of an item number (1 to 8; 0 below 1).
     static int32_t KindSprite(int32_t item);
+
+private:
+    // The portrait: the worn skin's figure placement, else the hero's, playing "normal" in a loop.
+    void SetFigure(const SquareHeroInfo& s);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
@@ -11,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
@@ -49,6 +51,7 @@ void SquareManager::OnDestroy() {
 }
 
 void SquareManager::Start() {
+    Manager_PV = Room();
     if (engine::RoomClient* room = Room()) room->SetDispatch(true);
     CreateCharacter();
     if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
@@ -106,9 +109,8 @@ void SquareManager::CreateCharacter() {
     avatar->isMine = true;
     avatar->ownerSeat = self.seat;
     avatar->heroIdx = player->currentHeroIdx;
-    avatar->SetUserName(self.name);
-    avatar->myHeroInfo = player->squareHeroInfo;
     avatar->joystick = SquareJoystick::instance;
+    avatar->OnAvatarCreated(self.name);
     avatar->_netPos = position;
     myCharacter_ = avatar;
     avatars_[self.seat] = avatar;
@@ -150,10 +152,10 @@ void SquareManager::OnInstantiate(const engine::RoomPlayer& owner, const std::st
         return Drop("an avatar of template " + path);
     if (SquarePlayerController* old = Avatar(owner.seat)) engine::Destroy(old->gameObject());
     SquarePlayerController* avatar = MakeAvatar(path, ToVector(position));
-    // Another player's copy never blocks this client's avatar; it is still picked by touch.
-    if (auto* body = avatar->GetComponent<engine::Collider>()) body->isTrigger = true;
     avatar->ownerSeat = owner.seat;
-    avatar->SetUserName(owner.name);
+    // Another player's copy never blocks this client's avatar (its collider becomes a trigger); it is
+    // still picked by touch.
+    avatar->OnAvatarCreated(owner.name);
     avatar->_netPos = ToVector(position);
     avatars_[owner.seat] = avatar;
 }
@@ -173,8 +175,7 @@ void SquareManager::Run(const engine::RoomPlayer& sender, SquarePlayerController
     using Kind = plaza_rules::PlazaCallKind;
     switch (call.kind) {
         case Kind::SetChroma:
-            avatar->chromaOrder = call.number;
-            avatar->ChangeHeroFace(2);
+            avatar->ApplyChroma(call.number);
             break;
         case Kind::SetUserIndex:
             avatar->user_index = call.number;
@@ -195,23 +196,21 @@ void SquareManager::Run(const engine::RoomPlayer& sender, SquarePlayerController
             avatar->JumpTo(ToVector(call.position));
             break;
         case Kind::SetEmoji: {
-            int32_t face = 2;
             if (DataManager::instance) {
                 const auto faces = DataManager::instance->squareHeroFaceInfo.find(avatar->heroIdx);
                 if (faces == DataManager::instance->squareHeroFaceInfo.end() ||
                     call.number >= static_cast<int32_t>(faces->second.heroFaceTypes.size()))
                     return Drop("set_emoji " + std::to_string(call.number) + " has no face");
-                face = faces->second.heroFaceTypes[call.number];
+                const int32_t face = faces->second.heroFaceTypes[static_cast<size_t>(call.number)];
+                if (face < 0 || face > 3)
+                    return Drop("set_emoji face " + std::to_string(face) + " is out of range");
             }
-            if (face < 0 || face > 3)
-                return Drop("set_emoji face " + std::to_string(face) + " is out of range");
             avatar->playerState = SquarePlayerController::State::Motion;
-            avatar->ChangeHeroFace(face);
+            avatar->PlayEmotionAnimation(call.number);
             break;
         }
         case Kind::SetSeat:
-            avatar->ChangeHeroFace(2);
-            avatar->seated = call.flag;
+            avatar->ApplySeat(call.flag);
             break;
         case Kind::InputChat:
             avatar->SetTalkText(call.text);
@@ -240,10 +239,35 @@ void SquareManager::OnPlayerLeftRoom(const engine::RoomPlayer& player) {
     avatars_.erase(player.seat);
 }
 
+void SquareManager::click_emote() {
+    if (!myCharacter_ || !myCharacter_->GetCanMove() || !emoji_pannel) return;
+    if (emoji_pannel->activeSelf()) {
+        if (emotionAnimationController) {
+            emotionAnimationController->SetTrigger("Off");
+        } else {
+            emoji_pannel->SetActive(false);
+        }
+        return;
+    }
+    emoji_pannel->SetActive(true);
+    if (emotionAnimationController) emotionAnimationController->SetTrigger("On");
+}
+
 void SquareManager::set_emote(int32_t emote) {
     engine::RoomClient* room = Room();
     if (!room || !myCharacter_ || !myCharacter_->GetCanMove()) return;
+    if (emoji_pannel) emoji_pannel->SetActive(false);
     room->SendCall("set_emoji", engine::RoomTarget::All, {emote});
+}
+
+void SquareManager::SetPlayerTalk(const std::string& text) {
+    if (myCharacter_) myCharacter_->SetTalkText(text);
+}
+
+void SquareManager::UpdateSitButton(bool sitting) {
+    seatedButton = sitting;
+    const size_t entry = sitting ? 0 : 1;
+    if (sitButtonImage && entry < sitSprites.size()) sitButtonImage->sprite = sitSprites[entry];
 }
 
 void SquareManager::set_seat() {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -22,7 +24,11 @@ class SquareUserInfoManager;
 class SquareHeroInfoManager;
 
 namespace engine {
+class Animator;
+class GameObject;
+class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -31,6 +37,8 @@ public:
     static SquareManager* instance;
 
     engine::Ref<SquareChatManager> chatManager;
+    // The manager's own view of the room; nothing is sent through it.
+    engine::RoomClient* Manager_PV = nullptr;
     // The small name popup over a touched avatar or chat line.
     engine::Ref<PopupFade> squareUserInfoPanel;
     engine::Ref<engine::RectTransform> squareUserInfoRectTf;
@@ -44,6 +52,12 @@ public:
     std::map<int32_t, Square_user_info> square_info;
     SquareHeroInfo selectedHeroInfo;
     Square_user_info selectedUserInfo;
+    // The emote panel with its animation controller (triggers "On" and "Off"), and the sit button, which
+    // shows sprite 0 while seated and sprite 1 while standing.
+    engine::Ref<engine::GameObject> emoji_pannel;
+    engine::Ref<engine::Animator> emotionAnimationController;
+    engine::Ref<engine::Image> sitButtonImage;
+    std::vector<std::shared_ptr<engine::Sprite>> sitSprites;
     bool seatedButton = false;
     // How often the own position is written (the room's serialisation rate).
     float positionInterval = 0.1f;
@@ -54,10 +68,15 @@ public:
     const Square_user_info* InfoByName(const std::string& name) const;
     int64_t DroppedCalls() const { return droppedCalls_; }
 
+    // The emote button: opens or closes the emote panel, only while the own avatar can move.
+    void click_emote();
+    // One emote button per number: closes the panel and plays the emote on every client.
     void set_emote(int32_t emote);
     void set_seat();
     void ExitSqure();
-    void UpdateSitButton(bool sitting) { seatedButton = sitting; }
+    // Shows a text in the own avatar's talk bubble on this client only.
+    void SetPlayerTalk(const std::string& text);
+    void UpdateSitButton(bool sitting);
     void SetSelectedUserInfo(const std::string& name);
     // Selects a seated player and opens the name popup for it at a screen point; nothing for a name the
     // room does not hold.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/design_data/data_manager.h"
+#include "game/items/hero_figure.h"
+
 #include <string>
 
 #include "content/scenes/scene_parts.h"
@@ -110,6 +113,29 @@ TEST_F(SquareHeroInfoTest, TheHeroButtonsWaitForThePickedPlayersRecord) {
     plaza->OpenSelectedHeroInfoDetail();
     EXPECT_TRUE(Open(plaza->heroInfoDetailPanel));
     EXPECT_NE(info->statusDetailTexts[0]->text.find(" : 321</color>"), std::string::npos);
+}
+
+TEST_F(SquareHeroInfoTest, ThePortraitIsTheWornSkinsFigureElseTheHeros) {
+    const DataManager* data = DataManager::instance;
+    ASSERT_NE(data, nullptr);
+    ASSERT_GT(data->heroSpinePosInfos.size(), 3u);
+    ASSERT_GT(data->heroSkinSpinePosInfos.size(), 1u);
+    info->heroFigure = engine::GameObject::Create("Hero Figure")->AddComponent<HeroFigure>();
+    plaza->square_info[1].hasStat = true;
+    const struct {
+        int32_t hero, skin;
+        const HeroSpinePosInfo& expected;
+    } cases[] = {{3, -1, data->heroSpinePosInfos[3]}, {3, 1, data->heroSkinSpinePosInfos[1]}};
+    for (const auto& c : cases) {
+        plaza->square_info[1].character_stat.heroIdx = c.hero;
+        plaza->square_info[1].character_stat.skinIdx = c.skin;
+        plaza->OpenSquareChatDetail(engine::Vector2::zero, "<b>Other");
+        plaza->OpenSelectedHeroInfo();
+        EXPECT_EQ(info->heroSpinPosInfo.idx, c.expected.idx) << c.skin;
+        EXPECT_EQ(info->heroFigure->skeletonDataAsset, c.expected.spinData) << c.skin;
+        EXPECT_EQ(info->heroFigure->animationName, "normal");
+        EXPECT_TRUE(info->heroFigure->loop);
+    }
 }
 
 }  // namespace

@@ -191,11 +191,11 @@ TEST_F(SquareManagerTest, CallsThatDoNotFitAreDroppedAndLogged) {
     other->SendCall("SetMasterClient", engine::RoomTarget::All, {});
     other->SendCall("set_emoji", engine::RoomTarget::All, {int32_t{-3}});
     other->SendCall("input_chat", engine::RoomTarget::All, {std::string("<b>hi</b>")});
-    ASSERT_TRUE(StepUntil([&] { return !plaza->Avatar(seat)->talkText.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !plaza->Avatar(seat)->talkLine.empty(); }));
     EXPECT_EQ(plaza->DroppedCalls(), before + 3);
     EXPECT_EQ(plaza->square_info[seat].character_stat.attack, 999);
     // Chat text is escaped on receipt.
-    EXPECT_EQ(plaza->Avatar(seat)->talkText, engine::Text::EscapeRichText("<b>hi</b>"));
+    EXPECT_EQ(plaza->Avatar(seat)->talkLine, engine::Text::EscapeRichText("<b>hi</b>"));
 }
 
 TEST_F(SquareManagerTest, ChatLinesAreMaskedWhenSentAndEscapedWhenShown) {
