@@ -399,7 +399,17 @@ void NatsRoomClient::DoJoin(bool create) {
         eventsSub_ = nullptr;
         return fail("cannot read the room's events");
     }
-    const std::string request = protocol::EncodeJoinRequest({nickname_, create});
+    protocol::JoinRequest join;
+    join.name = nickname_;
+    join.create = create;
+    uint64_t connectionId = 0;
+    char serverId[128] = {};
+    if (natsConnection_GetClientID(connection_, &connectionId) == NATS_OK &&
+        natsConnection_GetConnectedServerId(connection_, serverId, sizeof(serverId)) == NATS_OK) {
+        join.connection = connectionId;
+        join.server = serverId;
+    }
+    const std::string request = protocol::EncodeJoinRequest(join);
     natsMsg* replyMessage = nullptr;
     const natsStatus status =
         natsConnection_Request(&replyMessage, connection_, std::string(protocol::kJoinSubject).c_str(),

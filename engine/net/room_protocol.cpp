@@ -207,7 +207,10 @@ std::optional<std::string> ParseEventSubject(std::string_view subject) {
 }
 
 std::string EncodeJoinRequest(const JoinRequest& request) {
-    return Dump(Json{{"name", request.name}, {"create", request.create}});
+    return Dump(Json{{"name", request.name},
+                     {"create", request.create},
+                     {"connection", request.connection},
+                     {"server", request.server}});
 }
 
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
@@ -219,7 +222,34 @@ std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
     JoinRequest request;
     request.name = name->get<std::string>();
     request.create = create != json->end() && create->is_boolean() && create->get<bool>();
+    // Without a usable connection id the seat is freed by its missing heartbeats alone.
+    const auto connection = json->find("connection");
+    const auto server = json->find("server");
+    if (connection != json->end() && connection->is_number_unsigned() && server != json->end() &&
+        server->is_string() && server->get<std::string>().size() <= kMaxNameBytes) {
+        request.connection = connection->get<uint64_t>();
+        request.server = server->get<std::string>();
+    }
     return request;
+}
+
+std::optional<GoneConnection> DecodeDisconnectAdvisory(std::string_view text) {
+    const std::optional<Json> json = ParseObject(text);
+    if (!json) return std::nullopt;
+    const auto server = json->find("server");
+    const auto client = json->find("client");
+    if (server == json->end() || !server->is_object() || client == json->end() || !client->is_object())
+        return std::nullopt;
+    const auto id = client->find("id");
+    const auto serverId = server->find("id");
+    if (id == client->end() || !id->is_number_unsigned() || serverId == server->end() ||
+        !serverId->is_string())
+        return std::nullopt;
+    GoneConnection gone;
+    gone.connection = id->get<uint64_t>();
+    gone.server = serverId->get<std::string>();
+    if (gone.connection == 0 || gone.server.empty()) return std::nullopt;
+    return gone;
 }
 
 std::string EncodeJoinReply(const JoinReply& reply) {

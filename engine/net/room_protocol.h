@@ -44,6 +44,14 @@ bool IsSeat(int64_t seat);
 std::string HeartbeatSubject(std::string_view room, int32_t seat);
 std::string EventSubject(std::string_view room);
 inline constexpr std::string_view kEventWildcard = "plaza.ev.*";
+// The server's disconnect advisories of the game's account, as the keeper receives them.
+inline constexpr std::string_view kGoneSubject = "plaza.gone";
+// The connection an advisory reports gone (the client id and the server's id), if it decodes.
+struct GoneConnection {
+    uint64_t connection = 0;
+    std::string server;
+};
+std::optional<GoneConnection> DecodeDisconnectAdvisory(std::string_view text);
 std::string PlainSubject(std::string_view room, int32_t seat);
 std::string PlainWildcard(std::string_view room);
 std::string BufferedSubject(std::string_view room, int32_t seat);
@@ -64,6 +72,11 @@ std::optional<std::string> ParseEventSubject(std::string_view subject);
 struct JoinRequest {
     std::string name;
     bool create = false;
+    // The joining connection as the server knows it (its client id and the server's id), so that the
+    // keeper can free the seat as soon as the server reports the connection gone. A client that gives
+    // another connection's id only risks its own seat.
+    uint64_t connection = 0;
+    std::string server;
 };
 std::string EncodeJoinRequest(const JoinRequest& request);
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text);

@@ -98,7 +98,16 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
     c += "jetstream {\n  store_dir: \"" + runFolder +
          "/jetstream\"\n  max_memory_store: 64MB\n"
          "  max_file_store: 256MB\n}\n";
-    c += "authorization {\n  users = [\n";
+    // The game's users live in an account of their own beside the server's system account, whose
+    // disconnect advisories for the game's account reach the keeper (and only the keeper may read them) as
+    // "plaza.gone": a plaza seat is freed as soon as its connection is gone.
+    c += "system_account: SYS\n";
+    c += "accounts {\n";
+    c += "  SYS { exports: [ { stream: \"$SYS.ACCOUNT.GAME.DISCONNECT\" } ] }\n";
+    c += "  GAME {\n    jetstream: enabled\n";
+    c += "    imports: [ { stream: { account: SYS, subject: \"$SYS.ACCOUNT.GAME.DISCONNECT\" }, to: "
+         "\"plaza.gone\" } ]\n";
+    c += "    users = [\n";
     // The keeper also keeps the plaza's seats: it answers joins and leaves, reads the heartbeats, tells
     // rooms who came and went, and alone uses JetStream (the seats' bucket, the buffered calls' stream and
     // the newcomers' consumers).
@@ -107,7 +116,7 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
          "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\", \"plaza.ev.*\", \"$JS.API.>\", "
          "\"$KV.PLAZA_SEATS.>\"] },\n"
          "                     subscribe: { allow: [\"chat.announce.*\", \"plaza.join\", \"plaza.leave\", "
-         "\"plaza.hb.*.*\", \"_INBOX.>\"] },\n"
+         "\"plaza.hb.*.*\", \"plaza.gone\", \"_INBOX.>\"] },\n"
          "                     allow_responses: true } }\n";
     c += "    { user: \"" + std::string(kBackendUser) + "\", password: \"" + passwords.backend +
          "\",\n"
@@ -125,7 +134,7 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
          "                     subscribe: { allow: [\"chat.ch.*.*\", \"_INBOX.>\", \"plaza.ev.*\", "
          "\"plaza.msg.*.*\",\n"
          "                                         \"plaza.dlv.*.*.*\"] } } }\n";
-    c += "  ]\n}\n";
+    c += "    ]\n  }\n}\n";
     return c;
 }
 

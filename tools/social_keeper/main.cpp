@@ -131,6 +131,7 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     natsSubscription* joins = nullptr;
     natsSubscription* leaves = nullptr;
     natsSubscription* beats = nullptr;
+    natsSubscription* gone = nullptr;
     const auto subscribe = [&](natsSubscription** subscription, std::string_view subject) {
         if (status == NATS_OK)
             status = natsConnection_QueueSubscribeSync(subscription, connection, std::string(subject).c_str(),
@@ -140,12 +141,14 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     subscribe(&joins, engine::room_protocol::kJoinSubject);
     subscribe(&leaves, engine::room_protocol::kLeaveSubject);
     subscribe(&beats, engine::room_protocol::kHeartbeatWildcard);
+    subscribe(&gone, engine::room_protocol::kGoneSubject);
     if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
     social_keeper::PlazaKeeper plaza;
     std::string plazaError;
     const bool plazaOpen = status == NATS_OK && plaza.Open(connection, &plazaError);
     const auto release = [&] {
-        for (natsSubscription* s : {announcements, joins, leaves, beats}) natsSubscription_Destroy(s);
+        for (natsSubscription* s : {announcements, joins, leaves, beats, gone})
+            if (s) natsSubscription_Destroy(s);
     };
     if (status != NATS_OK || !plazaOpen) {
         if (status != NATS_OK) {
@@ -179,6 +182,7 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
         drain(joins, [&](natsMsg* m) { plaza.HandleJoin(m); });
         drain(leaves, [&](natsMsg* m) { plaza.HandleLeave(m); });
         drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
+        drain(gone, [&](natsMsg* m) { plaza.HandleGone(m); });
         if (social_keeper::NowMs() >= nextSweep) {
             plaza.Sweep();
             nextSweep = social_keeper::NowMs() + kSweepIntervalMs;

@@ -228,7 +228,9 @@ void PlazaKeeper::ReleaseName(const std::string& name) {
     kvStore_PutString(nullptr, kv_, NameKey(name).c_str(), kFree);
 }
 
-std::optional<std::string> PlazaKeeper::Join(const std::string& name, bool create, std::string* reason) {
+std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, std::string* reason) {
+    const std::string& name = join.name;
+    const bool create = join.create;
     if (!ClaimName(name)) {
         *reason = "name_taken";
         return std::nullopt;
@@ -256,6 +258,10 @@ std::optional<std::string> PlazaKeeper::Join(const std::string& name, bool creat
         const uint64_t last = existing == byKey.end() ? 0 : existing->second->revision;
         const std::string session = NewSession();
         Json value{{"name", name}, {"session", session}, {"hb", NowMs()}, {"epoch", 0}};
+        if (join.connection != 0) {
+            value["conn"] = join.connection;
+            value["srv"] = join.server;
+        }
         uint64_t revision = 0;
         if (!Put(kv_, key, engine::Dump(value), last, &revision)) continue;
         // The seating's epoch is the revision that took the seat.
@@ -377,7 +383,7 @@ void PlazaKeeper::HandleJoin(natsMsg* request) {
         answer = protocol::EncodeJoinReply(refused);
     } else {
         std::string reason;
-        const std::optional<std::string> seated = Join(join->name, join->create, &reason);
+        const std::optional<std::string> seated = Join(*join, &reason);
         if (seated) {
             answer = *seated;
         } else {
@@ -425,6 +431,23 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
     (*json)["hb"] = NowMs();
     // A lost race means another write of the seat won (a freeing); the beat is then moot.
     Put(kv_, key, engine::Dump(*json), revision, nullptr);
+}
+
+void PlazaKeeper::HandleGone(natsMsg* advisory) {
+    const int length = natsMsg_GetDataLength(advisory);
+    const std::optional<protocol::GoneConnection> gone = protocol::DecodeDisconnectAdvisory(
+        std::string_view(natsMsg_GetData(advisory), static_cast<size_t>(std::max(length, 0))));
+    if (!gone) return;
+    for (const SeatEntry& e : ReadSeats()) {
+        if (e.value == kFree) continue;
+        const std::optional<Json> json = ObjectOf(e.value);
+        if (!json || json->value("leaving", false)) continue;
+        if (json->value("conn", uint64_t{0}) != gone->connection ||
+            json->value("srv", std::string()) != gone->server)
+            continue;
+        Free(e.room, e.seat, e.revision, json->value("epoch", int64_t{0}),
+             json->value("name", std::string()));
+    }
 }
 
 void PlazaKeeper::Sweep() {

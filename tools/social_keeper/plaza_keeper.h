@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/net/room_client.h"
+#include "engine/net/room_protocol.h"
 
 struct __natsConnection;
 struct __natsMsg;
@@ -18,7 +19,8 @@ struct __kvStore;
 // The plaza's seats, kept by the keeper in a JetStream key-value bucket so that several keepers on one
 // server (or a cluster) share them:
 //
-//   seat.<room>.<seat>   {"name", "epoch", "session", "hb"} while seated; {"leaving", "name", "epoch"} while
+//   seat.<room>.<seat>   {"name", "epoch", "session", "hb", "conn", "srv"} while seated; {"leaving", "name",
+//   "epoch"} while
 //                        the seat is being freed; "0" when free
 //   name.<hex of nick>   {"room", "seat", "epoch"} while the nickname is seated; {"pending"} during its join;
 //                        "0" when free
@@ -52,6 +54,8 @@ public:
     void HandleJoin(__natsMsg* request);
     void HandleLeave(__natsMsg* request);
     void HandleHeartbeat(__natsMsg* beat);
+    // The server's advisory that a connection is gone: the seats it held are freed at once.
+    void HandleGone(__natsMsg* advisory);
     // Frees the seats whose heartbeat is older than the limit and finishes freeings left half done.
     void Sweep();
 
@@ -65,7 +69,7 @@ private:
         int64_t createdMs = 0;
     };
 
-    std::optional<std::string> Join(const std::string& name, bool create, std::string* reason);
+    std::optional<std::string> Join(const engine::room_protocol::JoinRequest& join, std::string* reason);
     std::vector<SeatEntry> ReadSeats();
     // Frees a seat held by `epoch` whose entry is at `revision`; false when another keeper was first.
     bool Free(const std::string& room, int32_t seat, uint64_t revision, int64_t epoch,

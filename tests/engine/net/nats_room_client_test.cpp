@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -283,6 +284,48 @@ struct RawClient {
     natsStatus status = NATS_ERR;
     std::atomic<bool> refused{false};
 };
+
+TEST_F(NatsRoomClientTest, AConnectionTheServerReportsGoneLosesItsSeatThoughItsBeatsGoOn) {
+    auto watcher = Enter("watcher");
+    // A player joins on one connection, giving that connection's id, and another connection keeps its
+    // seat's heartbeat going: only the server's report that the first connection is gone can free it.
+    auto joiner = std::make_unique<RawClient>(servers.ClientSettings());
+    ASSERT_EQ(joiner->status, NATS_OK);
+    protocol::JoinRequest join;
+    join.name = "vanishing";
+    char server[128] = {};
+    ASSERT_EQ(natsConnection_GetClientID(joiner->connection, &join.connection), NATS_OK);
+    ASSERT_EQ(natsConnection_GetConnectedServerId(joiner->connection, server, sizeof(server)), NATS_OK);
+    join.server = server;
+    const std::string body = protocol::EncodeJoinRequest(join);
+    natsMsg* answer = nullptr;
+    ASSERT_EQ(natsConnection_Request(&answer, joiner->connection, std::string(protocol::kJoinSubject).c_str(),
+                                     body.data(), static_cast<int>(body.size()), 5000),
+              NATS_OK);
+    const std::optional<protocol::JoinReply> reply =
+        protocol::DecodeJoinReply(std::string(natsMsg_GetData(answer), natsMsg_GetDataLength(answer)));
+    natsMsg_Destroy(answer);
+    ASSERT_TRUE(reply && reply->ok);
+    ASSERT_EQ(reply->room, watcher->client->RoomName());
+    ASSERT_TRUE(ServiceUntil({watcher.get()}, [&] { return watcher->client->Players().size() == 2; }));
+    RawClient beater(servers.ClientSettings());
+    ASSERT_EQ(beater.status, NATS_OK);
+    std::atomic<bool> beating{true};
+    std::thread beats([&] {
+        while (beating) {
+            beater.Publish(protocol::HeartbeatSubject(reply->room, reply->seat), reply->session);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // The process dies: its connection closes without a leave.
+    natsConnection_Close(joiner->connection);
+    const bool gone = ServiceUntil({watcher.get()}, [&] { return !watcher->events.left.empty(); });
+    beating = false;
+    beats.join();
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(watcher->events.left[0].name, "vanishing");
+    EXPECT_EQ(watcher->client->Players().size(), 1u);
+}
 
 TEST_F(NatsRoomClientTest, MalformedMessagesAreDroppedAndCounted) {
     auto a = Enter("a");
