@@ -714,6 +714,10 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 [] {
                     if (auto* options = engine::FindObjectOfType<OptionManager>(true)) options->TARNHALL();
                 });
+    // ---- plaza entry ----
+    // The plaza button fills the avatar record and joins a plaza room, which loads the plaza.
+    PlaceButton(lobby.squareButton.get(), engine::Vector2(400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
+                [manager = &lobby] { manager->TouchSquareButton(); });
 }
 }  // namespace
 

@@ -136,7 +136,8 @@ const std::vector<std::string> kTutorial = {
 };
 // In the lobby a new player follows the first-lobby tutorial: the weapon (step 1), the first stage
 // started by the tutorial (the stage saves step 2), the run's result, and back in the lobby the gold box
-// (step 3), the armor's level-up (step 4), its equip (step 5) and the end (step 6).
+// (step 3), the armor's level-up (step 4), its equip (step 5) and the end (step 6); then a visit to the
+// plaza and back.
 const std::vector<std::string> kLobbyTutorial = {
     "request: /User/Tutorial_Save -> OK",
     "scene: Stage",
@@ -147,11 +148,16 @@ const std::vector<std::string> kLobbyTutorial = {
     "request: /User/Tutorial_Save -> OK",
     "request: /User/Tutorial_Save -> OK",
     "request: /User/Tutorial_Save -> OK",
+    "scene: Square",
+    "scene: Lobby",
     "ended in scene: Lobby",
 };
-// A returning player starts chapter 1 from the home screen, plays its stage and comes back.
+// A returning player starts chapter 1 from the home screen, plays its stage and comes back, then visits
+// the plaza.
 const std::vector<std::string> kChapterRun = {
-    "scene: Lobby",          "request: /User/Game_Start_Check -> OK", "scene: Stage", "scene: Lobby",
+    "scene: Lobby",          "request: /User/Game_Start_Check -> OK",
+    "scene: Stage",          "scene: Lobby",
+    "scene: Square",         "scene: Lobby",
     "ended in scene: Lobby",
 };
 
