@@ -13,7 +13,13 @@ LobbyRefreshHooks LobbyRefreshHooks::Defaults() {
     hooks.CanRewardAchieve = [] { RecordScreenHooks::canRewardAchieve(); };
     hooks.StartEnergyTimer = [] { RecordScreenHooks::startEnergyTimer(); };
     hooks.StartAdTimer = [] { RecordScreenHooks::startAdTimer(); };
-    // The inventory's bag and scroll redraws, the lobby chat and the weekly mission check have no screen
-    // yet: their hooks stay empty until those screens plug in.
+    // The lobby's announcements in its chat.
+    hooks.Send_System_Chat_Item = [](int32_t item) { RecordScreenHooks::systemChatItem(item); };
+    hooks.Send_System_Chat_Item_Legend = [](int32_t item) { RecordScreenHooks::systemChatItemLegend(item); };
+    hooks.Send_System_Chat_Item_Epic = [](int32_t item) { RecordScreenHooks::systemChatItemEpic(item); };
+    hooks.Send_System_Chat_Hero = [](int32_t hero) { RecordScreenHooks::systemChatHero(hero); };
+    hooks.Send_System_Chat_Hero_Legend = [](int32_t hero) { RecordScreenHooks::systemChatHeroLegend(hero); };
+    // The inventory's bag and scroll redraws and the weekly mission check have no screen yet: their hooks
+    // stay empty until those screens plug in.
     return hooks;
 }

@@ -98,6 +98,16 @@ void LobbyManager::Awake() {
                              characterSelectManager->Calc_Hero_Hp(hero)};
     });
     RecordScreenHooks::startAdTimer.Set(this, [this] { StartAdTimer(); });
+    RecordScreenHooks::systemChatItem.Set(this, [this](int32_t item) { Send_System_Chat_Item(item); });
+    RecordScreenHooks::systemChatItemLegend.Set(this,
+                                                [this](int32_t item) { Send_System_Chat_Item_Legend(item); });
+    RecordScreenHooks::systemChatItemEpic.Set(this,
+                                              [this](int32_t item) { Send_System_Chat_Item_Epic(item); });
+    RecordScreenHooks::systemChatHero.Set(this, [this](int32_t hero) { Send_System_Chat_Hero(hero); });
+    RecordScreenHooks::systemChatHeroLegend.Set(this,
+                                                [this](int32_t hero) { Send_System_Chat_Hero_Legend(hero); });
+    RecordScreenHooks::systemChatLimitedSkin.Set(
+        this, [this](int32_t skin) { Send_System_Chat_Limited_Skin(skin); });
 
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
@@ -157,6 +167,10 @@ void LobbyManager::OnDestroy() {
     RecordScreenHooks::setEquipmentPanelTexts.Clear(this);
     RecordScreenHooks::heroPageStats.Clear(this);
     RecordScreenHooks::startAdTimer.Clear(this);
+    for (auto* hook : {&RecordScreenHooks::systemChatItem, &RecordScreenHooks::systemChatItemLegend,
+                       &RecordScreenHooks::systemChatItemEpic, &RecordScreenHooks::systemChatHero,
+                       &RecordScreenHooks::systemChatHeroLegend, &RecordScreenHooks::systemChatLimitedSkin})
+        hook->Clear(this);
 }
 
 void LobbyManager::CloseRoute(int32_t closeIdx) {
@@ -340,9 +354,10 @@ void LobbyManager::StartAdTimer() {
 }
 
 // Each second the time left of the five minutes since the last advert is shown; the countdown ends when
-// nothing is left. The time since the last advert is held to the window the lobby start counts down in:
-// a last advert in the future (a clock the record does not agree with) or five minutes ago or more ends
-// the countdown, rather than showing a "05 : 00" that would stand until the clocks met.
+// the minutes and the seconds shown have both reached 0. The time since the last advert is held to the
+// window the lobby start counts down in: a last advert in the future (a clock the record does not agree
+// with) or five minutes ago or more ends the countdown, rather than showing a "05 : 00" that would stand
+// until the clocks met.
 engine::Routine LobbyManager::AdTimer() {
     isAdTimer = true;
     for (;;) {
@@ -352,6 +367,7 @@ engine::Routine LobbyManager::AdTimer() {
         if (!AdvertCountdownDue(since)) break;
         calcTime = adTime - since;
         UpdateAdTimerText();
+        if (calcTime.Minutes() <= 0 && calcTime.Seconds() <= 0) break;
         co_await engine::WaitForSeconds(1.0f);
     }
     isAdTimer = false;

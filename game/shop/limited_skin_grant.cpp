@@ -1,6 +1,7 @@
 #include "game/shop/limited_skin_grant.h"
 
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/lobby/lobby_manager.h"
@@ -27,6 +28,7 @@ bool Grant(int32_t skinKey) {
     }
     LobbyManager* lobby = LobbyManager::instance;
     if (lobby && lobby->inven) lobby->inven->SetEquipmentPanelTexts(false);
+    RecordScreenHooks::systemChatLimitedSkin(skinKey);
     return true;
 }
 

@@ -29,6 +29,14 @@ struct RecordScreenHooks {
     inline static Hook<void()> startAdTimer;
     // The equipment screen rewrites the current hero's summary texts.
     inline static Hook<void(int32_t isChangeHero)> setEquipmentPanelTexts;
+    // The lobby forwards a system announcement to its chat: an item obtained at plain, legendary and epic
+    // rank (design item index), a hero drawn of grade 5 and 6 (hero index), a limited skin won (skin key).
+    inline static Hook<void(int32_t itemIdx)> systemChatItem;
+    inline static Hook<void(int32_t itemIdx)> systemChatItemLegend;
+    inline static Hook<void(int32_t itemIdx)> systemChatItemEpic;
+    inline static Hook<void(int32_t heroIdx)> systemChatHero;
+    inline static Hook<void(int32_t heroIdx)> systemChatHeroLegend;
+    inline static Hook<void(int32_t skinKey)> systemChatLimitedSkin;
     // The hero page's attack and maximum HP of a hero (the lobby root, absent without its hero page).
     inline static Hook<std::optional<HeroPageStats>(int32_t hero_index)> heroPageStats;
 };

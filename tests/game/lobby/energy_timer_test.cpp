@@ -135,9 +135,10 @@ TEST_F(AdTimerTest, OneSecondAfterAnAdvertShowsFourFiftyNineAndEndsAtZero) {
     StepSeconds(290.0f);
     EXPECT_TRUE(lobby->isAdTimer);
     ASSERT_TRUE(RunUntil([&] { return !lobby->isAdTimer; }, 60 * 20));
-    // It ends when nothing is left of the five minutes, not a second before.
-    EXPECT_GE(engine::Time::realtimeSinceStartup(), 299.0f);
-    EXPECT_LE(engine::Time::realtimeSinceStartup(), 300.5f);
+    // It ends once less than a second is left of the five minutes (minutes and seconds shown are both 0),
+    // not a second before.
+    EXPECT_GE(engine::Time::realtimeSinceStartup(), 298.0f);
+    EXPECT_LE(engine::Time::realtimeSinceStartup(), 299.5f);
     EXPECT_EQ(lobby->adTimerText, "");
     // No advert can be shown here: the button says so.
     EXPECT_FALSE(lobby->energy_ads_ok->activeSelf());
@@ -146,7 +147,8 @@ TEST_F(AdTimerTest, OneSecondAfterAnAdvertShowsFourFiftyNineAndEndsAtZero) {
 
 // The energy purchase by advert starts the countdown from its reply's advert time. Only the five minutes
 // after a past advert count down; an advert time in the future ends the countdown at once, as at the
-// lobby start, instead of standing at "05 : 00".
+// lobby start, instead of standing at "05 : 00". Less than a second left shows minutes and seconds of 0:
+// the countdown has ended.
 TEST_F(AdTimerTest, TheCountdownOfAPurchaseRunsOnlyInTheFiveMinutesAfterTheAdvert) {
     BuildLobby();
     ASSERT_FALSE(lobby->isAdTimer);
@@ -156,8 +158,8 @@ TEST_F(AdTimerTest, TheCountdownOfAPurchaseRunsOnlyInTheFiveMinutesAfterTheAdver
         const char* text;
     };
     const Case cases[] = {{-180.0, false, ""},     {-0.5, false, ""},        {0.0, true, "05 : 00"},
-                          {10.0, true, "04 : 50"}, {299.5, true, "00 : 00"}, {300.0, false, ""},
-                          {3600.0, false, ""}};
+                          {10.0, true, "04 : 50"}, {299.0, true, "00 : 01"}, {299.5, false, ""},
+                          {300.0, false, ""},      {3600.0, false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsSince);
         player->lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(c.secondsSince);

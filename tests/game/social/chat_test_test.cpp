@@ -14,6 +14,8 @@
 #include "engine/core/object.h"
 #include "engine/net/nats_chat_client.h"
 #include "engine/text/format.h"
+#include "game/backend_api/lobby_refresh_hooks.h"
+#include "game/shop/limited_skin_grant.h"
 #include "game/social/chat_child.h"
 #include "game/social/chat_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
@@ -207,6 +209,35 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     EXPECT_EQ(lines[2],
               engine::Format(LocalizationService::Instance()->GetTextByKey("Chat_System_Hero_Legend"),
                              player->userNickname, hero));
+}
+
+// The replies that grant an item, a hero or a limited skin ask for their announcement; the lobby forwards
+// each to its chat, which posts it on the system channel.
+TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
+    UseStandIn();
+    StartChat();
+    log.state = engine::ChatState::ConnectedAndReady;
+    const int32_t item = data->itemInfo.begin()->first;
+    const LobbyRefreshHooks hooks = LobbyRefreshHooks::Defaults();
+    hooks.Send_System_Chat_Item(item);
+    hooks.Send_System_Chat_Item_Legend(item);
+    hooks.Send_System_Chat_Item_Epic(item);
+    hooks.Send_System_Chat_Hero(0);
+    hooks.Send_System_Chat_Hero_Legend(0);
+    const int32_t skin = data->heroSkinInfo.rbegin()->first;
+    player->my_skin.assign(static_cast<size_t>(skin) + 1, false);
+    ASSERT_TRUE(limited_skin::Grant(skin));
+    const std::string channel = std::string(engine::ChatClient::kSystemChannel) + ":";
+    const std::string i = std::to_string(item);
+    EXPECT_EQ(log.published,
+              (std::vector<std::string>{channel + "ITEM" + i, channel + "L_ITEM" + i, channel + "E_ITEM" + i,
+                                        channel + "HERO0", channel + "L_HERO0",
+                                        channel + "L_SKIN" + std::to_string(skin)}));
+    // Without the lobby nothing is forwarded.
+    log.published.clear();
+    engine::DestroyImmediate(lobby->gameObject());
+    hooks.Send_System_Chat_Hero(0);
+    EXPECT_TRUE(log.published.empty());
 }
 
 }  // namespace
