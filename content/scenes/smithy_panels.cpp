@@ -428,18 +428,27 @@ Compare_Items_Manager* BuildCompareItems(engine::Transform* parent) {
     compare->lock_image = engine::Sprite::Create("option_lock", 32.0f, 32.0f);
     for (int32_t k = 1; k <= 5; ++k)
         compare->gemSprites.push_back(engine::Sprite::Create("gem_" + std::to_string(k), 32.0f, 32.0f));
-    for (auto [side, name] :
-         {std::pair{&compare->equipped, "Equipped"}, std::pair{&compare->selected, "Selected"}}) {
+    const auto side = [&](const char* name, engine::Ref<engine::Image>& back,
+                          engine::Ref<engine::Image>& image, engine::Ref<engine::Text>& itemName,
+                          engine::Ref<engine::Text>& level, engine::Ref<engine::Image>& gem1,
+                          engine::Ref<engine::Image>& gem2, engine::Ref<engine::Text>& option1,
+                          engine::Ref<engine::Text>& option2) {
         engine::Transform* t = Node(name, popup->transform())->transform();
-        side->back = Part<engine::Image>("Background", t);
-        side->image = Part<engine::Image>("Icon", t);
-        side->name = Label("Name", t);
-        side->level = Label("Level", t);
-        side->option_image_1 = Part<engine::Image>("Gem 1", t);
-        side->option_image_2 = Part<engine::Image>("Gem 2", t);
-        side->option_text_1 = Label("Option 1", t);
-        side->option_text_2 = Label("Option 2", t);
-    }
+        back = Part<engine::Image>("Background", t);
+        image = Part<engine::Image>("Icon", t);
+        itemName = Label("Name", t);
+        level = Label("Level", t);
+        gem1 = Part<engine::Image>("Gem 1", t);
+        gem2 = Part<engine::Image>("Gem 2", t);
+        option1 = Label("Option 1", t);
+        option2 = Label("Option 2", t);
+    };
+    side("Equipped", compare->equipped_back, compare->equipped_image, compare->equipped_name,
+         compare->equipped_level, compare->equipped_option_image_1, compare->equipped_option_image_2,
+         compare->equipped_option_text_1, compare->equipped_option_text_2);
+    side("Selected", compare->selected_back, compare->selected_image, compare->selected_name,
+         compare->selected_level, compare->selected_option_image_1, compare->selected_option_image_2,
+         compare->selected_option_text_1, compare->selected_option_text_2);
     MakeButton("Close", popup->transform(), [popup] { popup->Close(); });
     return compare;
 }

@@ -8,8 +8,8 @@
 void Compare_Items_Manager::Open_Item_Compare(int32_t equipped_index, int32_t selected_index) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player || !player->Item(equipped_index) || !player->Item(selected_index)) return;
-    Fill(equipped, equipped_index);
-    Fill(selected, selected_index);
+    Fill(Equipped(), equipped_index);
+    Fill(Selected(), selected_index);
     if (compare_panel) compare_panel->Open();
 }
 
@@ -29,7 +29,19 @@ void Compare_Items_Manager::FillOption(const engine::Ref<engine::Image>& gem,
     if (text) text->text = Get_Option_Text(g, option);
 }
 
-void Compare_Items_Manager::Fill(Side& side, int32_t inven_index) {
+Compare_Items_Manager::Side Compare_Items_Manager::Equipped() {
+    return {equipped_back,       equipped_image, equipped_option_image_1, equipped_option_image_2,
+            equipped_name,       equipped_level, equipped_option_text_1,  equipped_option_text_2,
+            equipped_item_index, equipped_grade, equipped_option_1,       equipped_option_2};
+}
+
+Compare_Items_Manager::Side Compare_Items_Manager::Selected() {
+    return {selected_back,       selected_image, selected_option_image_1, selected_option_image_2,
+            selected_name,       selected_level, selected_option_text_1,  selected_option_text_2,
+            selected_item_index, selected_grade, selected_option_1,       selected_option_2};
+}
+
+void Compare_Items_Manager::Fill(const Side& side, int32_t inven_index) {
     const InvenItem& item = *PlayerInfo::instance->Item(inven_index);
     const DataManager* data = DataManager::instance;
     const ItemInfo* design = nullptr;

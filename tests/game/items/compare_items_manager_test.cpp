@@ -35,9 +35,9 @@ TEST_F(CompareTest, ShownItemMeetsTheWornItemOfItsSlot) {
     page->SetSelectedItemInvenIdx(bow);
     page->Compare_Items();
     EXPECT_TRUE(Opened());
-    EXPECT_EQ(compare->equipped.item_index, kSword);
-    EXPECT_EQ(compare->selected.item_index, kBow);
-    EXPECT_EQ(compare->equipped.level->text, "Lv 3");
+    EXPECT_EQ(compare->equipped_item_index, kSword);
+    EXPECT_EQ(compare->selected_item_index, kBow);
+    EXPECT_EQ(compare->equipped_level->text, "Lv 3");
 }
 
 TEST_F(CompareTest, SidesShowTheOptionsOfTheirGrade) {
@@ -54,13 +54,13 @@ TEST_F(CompareTest, SidesShowTheOptionsOfTheirGrade) {
         const int32_t shown = AddItem(kArmor, c.grade, 1);
         player->invenItems[shown].randomOption = {1, 4, 6};
         compare->Open_Item_Compare(worn, shown);
-        EXPECT_EQ(compare->selected.image->sprite, AtlasManager::Find(c.atlas, kArmor));
-        EXPECT_EQ(compare->selected.option_text_1->text.empty(), !c.firstShown);
-        EXPECT_EQ(compare->selected.option_text_2->text.empty(), !c.secondShown);
-        EXPECT_EQ(compare->selected.option_image_2->sprite == compare->lock_image, !c.secondShown);
+        EXPECT_EQ(compare->selected_image->sprite, AtlasManager::Find(c.atlas, kArmor));
+        EXPECT_EQ(compare->selected_option_text_1->text.empty(), !c.firstShown);
+        EXPECT_EQ(compare->selected_option_text_2->text.empty(), !c.secondShown);
+        EXPECT_EQ(compare->selected_option_image_2->sprite == compare->lock_image, !c.secondShown);
         // The worn grade-0 side shows two locked rows.
-        EXPECT_EQ(compare->equipped.option_image_1->sprite, compare->lock_image);
-        EXPECT_EQ(compare->equipped.option_image_2->sprite, compare->lock_image);
+        EXPECT_EQ(compare->equipped_option_image_1->sprite, compare->lock_image);
+        EXPECT_EQ(compare->equipped_option_image_2->sprite, compare->lock_image);
     }
 }
 
