@@ -127,12 +127,21 @@ TEST(PlayerScriptLoad, TheDefaultScriptParses) {
         PlayerScript::Load(std::string(SOURCE_ROOT) + "/content/data/scripts/default_run.txt", &error);
     ASSERT_TRUE(script) << error.ToString();
     EXPECT_FALSE(script->actions().empty());
-    // It ends back in the lobby: the first-lobby tutorial is closed, then the click tutorial its end
-    // opens is tapped through; each touch only while its panel is on screen (a returning player has
-    // neither).
+    // It ends with a visit to the plaza, back to the lobby through the plaza's exit.
     const auto& actions = script->actions();
+    const auto isPlaza = [](const std::string& target) {
+        return target == "Canvas/Home/Square Button" || target == "Canvas/Sit Button" ||
+               target == "Canvas/Exit Button";
+    };
     auto lastClick = actions.rbegin();
     while (lastClick != actions.rend() && lastClick->kind != Kind::Click) ++lastClick;
+    ASSERT_NE(lastClick, actions.rend());
+    EXPECT_EQ(lastClick->targets.at(0), "Canvas/Exit Button");
+    // Before it, the first-lobby tutorial is closed, then the click tutorial its end opens is tapped
+    // through; each touch only while its panel is on screen (a returning player has neither).
+    while (lastClick != actions.rend() &&
+           (lastClick->kind != Kind::Click || isPlaza(lastClick->targets.at(0))))
+        ++lastClick;
     ASSERT_NE(lastClick, actions.rend());
     EXPECT_EQ(lastClick->targets.at(0), "Canvas/LobbyClickTutorialPanel(Clone)/Next Button");
     ASSERT_TRUE(lastClick->condition);
