@@ -10,6 +10,7 @@
 #include "content/enemies/chapter7_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
+#include "content/enemies/raid_dragon_templates.h"
 #include "content/enemies/raid_tiger_templates.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/event_panels.h"
@@ -58,6 +59,8 @@ void RegisterContent() {
     enemies::RegisterChapter2Templates();
     // The tiger raid's arena, boss and projectiles.
     enemies::RegisterRaidTigerTemplates();
+    // The dragon raid's arena, boss and projectiles.
+    enemies::RegisterRaidDragonTemplates();
     scenes::RegisterRaidTemplates();
     // And the chapter 3 roster those of its chapter.
     enemies::RegisterChapter3Templates();

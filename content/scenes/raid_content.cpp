@@ -28,7 +28,8 @@ engine::GameObject* UiNode(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::Create<engine::RectTransform>(name, parent);
 }
 
-// The tiger's cut-scene: the banner, the two sounds, and its end, which opens the first skill offer.
+// A raid boss's cut-scene (the dragon's and the tiger's): the banner, the two sounds, and its end, which
+// opens the first skill offer.
 std::shared_ptr<const engine::AnimatorController> StartTimeLineController() {
     static const std::shared_ptr<const engine::AnimatorController> made = [] {
         auto c = std::make_shared<engine::AnimatorController>("RaidStartTimeLine");
@@ -57,18 +58,22 @@ void RegisterRaidTemplates() {
                                                          &RaidTimeLineEvent::PlayRaidSound0);
     engine::AnimationEvents::Register<RaidTimeLineEvent>("PlayRaidSound1",
                                                          &RaidTimeLineEvent::PlayRaidSound1);
-    // The map: its box is the camera's bounds over the arena.
-    engine::RegisterTemplate("Raid/Map/Map_Raid_1", [](engine::GameObject& root) {
-        auto* box = root.AddComponent<engine::BoxCollider>();
-        box->isTrigger = true;
-        box->size = engine::Vector3(27.0f, 1.0f, 33.0f);
-        box->center = engine::Vector3(0.0f, 0.0f, -1.5f);
-    });
-    engine::RegisterTemplate("Raid/TimeLine/RaidStartTimeLine_1", [](engine::GameObject& root) {
-        root.AddComponent<RaidTimeLineEvent>();
-        auto* animator = root.AddComponent<engine::Animator>();
-        animator->SetRuntimeAnimatorController(StartTimeLineController());
-    });
+    // The maps of the dragon (0) and the tiger (1): each box is the camera's bounds over its arena; each
+    // raid has its cut-scene.
+    for (const char* type : {"0", "1"}) {
+        engine::RegisterTemplate(std::string("Raid/Map/Map_Raid_") + type, [](engine::GameObject& root) {
+            auto* box = root.AddComponent<engine::BoxCollider>();
+            box->isTrigger = true;
+            box->size = engine::Vector3(27.0f, 1.0f, 33.0f);
+            box->center = engine::Vector3(0.0f, 0.0f, -1.5f);
+        });
+        engine::RegisterTemplate(std::string("Raid/TimeLine/RaidStartTimeLine_") + type,
+                                 [](engine::GameObject& root) {
+                                     root.AddComponent<RaidTimeLineEvent>();
+                                     auto* animator = root.AddComponent<engine::Animator>();
+                                     animator->SetRuntimeAnimatorController(StartTimeLineController());
+                                 });
+    }
 }
 
 void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel) {

@@ -1,8 +1,9 @@
-// A tiger raid played by the headless client with the raid player script against the local backend on
-// loopback, from the lobby through the raid entry, the team of three, the run and its result back to the
-// lobby, with the result credited on the account.
+// A tiger raid and a dragon raid, each played by the headless client with the raid player script against the
+// local backend on loopback, from the lobby through the raid entry, the team of three, the run and its result
+// back to the lobby, with the result credited on the account.
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,6 +24,13 @@
 
 namespace {
 
+// A new player signs up, the account is made ready for the raid (past both tutorials and its first level,
+// chapter 3 cleared, three strong heroes), and the raid player script `script` plays a raid from the
+// lobby to its result and back. The account's record before and after the raid.
+struct RaidRecords {
+    nlohmann::ordered_json before, after;
+};
+
 class RaidRunScriptTest : public ::testing::Test {
 protected:
     RaidRunScriptTest() {
@@ -39,10 +47,17 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+    void PlayRaid(const std::string& script, RaidRecords* records);
+
     void StartServers() {
         std::string error;
         ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
+        // The backend measures the raid's length on its own clock, from the start request to the result. A
+        // headless run plays its six minutes in a few seconds of wall time, so the backend reads the game's
+        // clock instead, as the client last logged it (its thread never touches the client's clock).
+        now.store(clock.NowUnixMicroseconds() / 1000000);
+        backend.configuration().clock = [this] { return now.load(); };
         ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
         ASSERT_TRUE(chat.Start(&error)) << error;
         engine::ChatSettings::Configure(chat.ClientSettings());
@@ -57,7 +72,7 @@ protected:
         options.script = PlayerScript::Load(scriptPath, &error);
         EXPECT_TRUE(options.script) << error.ToString();
         options.clock = &clock;
-        options.log = [](const std::string&) {};
+        options.log = [this](const std::string&) { now.store(clock.NowUnixMicroseconds() / 1000000); };
         return options;
     }
 
@@ -97,6 +112,7 @@ protected:
     local_backend::LocalBackend backend;
     test_support::ChatServers chat{SOCIAL_KEEPER_PROGRAM};
     engine::FakeClock clock{test_support::kDefaultClockStart};
+    std::atomic<int64_t> now{0};
 };
 
 // The guest sign-up of a new player, up to the first scene after the start panel.
@@ -119,7 +135,7 @@ constexpr const char* kSignUp =
     "click login_ui/login_Panel/Start_Button\n"
     "wait_scene Tutorial Lobby\n";
 
-TEST_F(RaidRunScriptTest, ARaidFromTheLobbyIsPlayedToItsResultCreditedAndBackToTheLobby) {
+void RaidRunScriptTest::PlayRaid(const std::string& script, RaidRecords* records) {
     StartServers();
     const std::filesystem::path signUp = folder / "sign_up.txt";
     std::ofstream(signUp) << kSignUp;
@@ -156,10 +172,10 @@ TEST_F(RaidRunScriptTest, ARaidFromTheLobbyIsPlayedToItsResultCreditedAndBackToT
         return backend.WithStore(
             [&](local_backend::BackendStore& store) { return store.FindByIndex(user)->record; });
     };
-    const int64_t tokensBefore = record().value("raid_token", 0);
+    records->before = record();
 
     const ClientRun::Result run =
-        ClientRun::Run(Options(std::string(SOURCE_ROOT) + "/content/data/scripts/raid_run.txt"));
+        ClientRun::Run(Options(std::string(SOURCE_ROOT) + "/content/data/scripts/" + script));
     EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
     EXPECT_EQ(run.endScene, "Lobby");
     // The entry's check, the raid scene with its start and its result, and the way back.
@@ -169,11 +185,29 @@ TEST_F(RaidRunScriptTest, ARaidFromTheLobbyIsPlayedToItsResultCreditedAndBackToT
                    "request: /Event/Ranking_Raid_Result_New -> OK", "scene: Lobby", "ended in scene: Lobby"});
     EXPECT_EQ(Count(run.log, "scene: Raid_Stage"), 1) << AllOf(run.log);
 
-    // The day's free entry was taken, the result stored and its tokens credited.
-    const nlohmann::ordered_json after = record();
-    EXPECT_EQ(after.value("raid_cnt_2", 0), 1);
-    EXPECT_GT(after.value("raid_best_point_2", 0), 0);
-    EXPECT_GT(after.value("raid_token", 0), tokensBefore);
+    records->after = record();
+}
+
+TEST_F(RaidRunScriptTest, ATigerRaidFromTheLobbyIsPlayedToItsResultCreditedAndBackToTheLobby) {
+    RaidRecords records;
+    ASSERT_NO_FATAL_FAILURE(PlayRaid("raid_run.txt", &records));
+    // The day's free entry of the tiger raid (raid type 1, sent as 2) was taken, the result stored and its
+    // tokens credited; the dragon's entry is untouched.
+    EXPECT_EQ(records.after.value("raid_cnt_2", 0), 1);
+    EXPECT_EQ(records.after.value("raid_cnt", 0), 0);
+    EXPECT_GT(records.after.value("raid_best_point_2", 0), 0);
+    EXPECT_GT(records.after.value("raid_token", 0), records.before.value("raid_token", 0));
+}
+
+TEST_F(RaidRunScriptTest, ADragonRaidFromTheLobbyIsPlayedToItsResultCreditedAndBackToTheLobby) {
+    RaidRecords records;
+    ASSERT_NO_FATAL_FAILURE(PlayRaid("raid_dragon_run.txt", &records));
+    // The day's free entry of the dragon raid (raid type 0, sent as 1) was taken, the result stored under
+    // it and its tokens credited; the tiger's entry is untouched.
+    EXPECT_EQ(records.after.value("raid_cnt", 0), 1);
+    EXPECT_EQ(records.after.value("raid_cnt_2", 0), 0);
+    EXPECT_GT(records.after.value("raid_best_point_1", 0), 0);
+    EXPECT_GT(records.after.value("raid_token", 0), records.before.value("raid_token", 0));
 }
 
 }  // namespace

@@ -15,4 +15,10 @@ struct RaidBossHooks {
     inline static Hook<void(float seconds, float amount)> longShake;
     inline static Hook<void(float amount)> shakeAmount;
     inline static Hook<void()> wideBossFraming;
+    // The camera's long shake for at least `seconds`, at its current amount.
+    inline static Hook<void(float seconds)> shake;
+    // The per-hero damage the raid keeps for turn `turn` (0 to 2), 0 outside a raid.
+    inline static Hook<int64_t(int32_t turn)> heroDamage;
+    // The camera back to its normal framing after the wide one.
+    inline static Hook<void()> resetFraming;
 };

@@ -15,6 +15,7 @@
 #include "game/backend_api/server_function.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/stage_info.h"
+#include "game/enemies/raid/dragon_boss_controller.h"
 #include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/enemies/raid/tiger_boss_controller.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -69,6 +70,17 @@ void RaidGameManager::Awake() {
     RaidBossHooks::wideBossFraming.Set(this, [] {
         if (FollowCam* cam = FollowCam::instance) cam->SetCamDragonMeteorUlt();
     });
+    RaidBossHooks::shake.Set(this, [](float seconds) {
+        if (FollowCam* cam = FollowCam::instance) cam->ShakeCam(seconds);
+    });
+    RaidBossHooks::resetFraming.Set(this, [] {
+        if (FollowCam* cam = FollowCam::instance) cam->ResetCamSize();
+    });
+    // The per-hero figures are kept saturated in the int range; the boss reads them as 64-bit values.
+    RaidBossHooks::heroDamage.Set(this, [this](int32_t turn) -> int64_t {
+        if (turn < 0 || turn >= raid_rules::kMaxHeroCount) return 0;
+        return heroDamages[static_cast<size_t>(turn)];
+    });
 
     PlayerInfo* record = PlayerInfo::instance;
     if (record) raidType = std::clamp(record->selectedGameMode, 0, 1);
@@ -101,6 +113,7 @@ void RaidGameManager::Awake() {
     if (currentStageInfo && !currentStageInfo->enemyList.empty() && currentStageInfo->enemyList[0]) {
         EnemyStatus* boss = EnemyStatus::Of(currentStageInfo->enemyList[0].get());
         tigerBossController = boss->gameObject()->GetComponent<TigerBossController>();
+        dragonBossController = boss->gameObject()->GetComponent<DragonBossController>();
     }
     if (const engine::Prefab* line =
             engine::Resources::LoadPrefab("Raid/TimeLine/RaidStartTimeLine_" + std::to_string(raidType))) {
@@ -142,6 +155,9 @@ void RaidGameManager::OnDestroy() {
     RaidBossHooks::longShake.Clear(this);
     RaidBossHooks::shakeAmount.Clear(this);
     RaidBossHooks::wideBossFraming.Clear(this);
+    RaidBossHooks::shake.Clear(this);
+    RaidBossHooks::resetFraming.Clear(this);
+    RaidBossHooks::heroDamage.Clear(this);
     // Every way out of the raid scene (the result's exit, the pause panel's, a lost start) gives the player
     // the lobby hero back, not the last raid hero.
     if (raidStage && !heroRestored_) RestoreLobbyHero();
@@ -311,17 +327,24 @@ void RaidGameManager::ChangeHero() {
 
 engine::Routine RaidGameManager::HeroChangeWaitCoroutine() {
     // The boss finishes what it does first; a boss that never returns to Idle is taken as it is after 15 s.
-    auto idle = [this] {
-        const TigerBossController* boss = tigerBossController.get();
-        return !boss || !boss->enemyStatus ||
-               boss->enemyStatus->state == CharacterStatus::CharacterState::Idle;
-    };
+    auto idle = [this] { return BossIdle(); };
     engine::WaitUntil<decltype(idle)> wait(idle, 15.0f);
     co_await wait;
     if (TigerBossController* boss = tigerBossController.get())
         boss->StartFinalAttackAni();
+    else if (DragonBossController* dragon = dragonBossController.get())
+        dragon->StartFinalAttackAni();
     else
         StartInitNewHero();
+}
+
+bool RaidGameManager::BossIdle() const {
+    const EnemyStatus* status = nullptr;
+    if (const TigerBossController* boss = tigerBossController.get())
+        status = boss->enemyStatus.get();
+    else if (const DragonBossController* dragon = dragonBossController.get())
+        status = dragon->enemyStatus.get();
+    return !status || status->state == CharacterStatus::CharacterState::Idle;
 }
 
 void RaidGameManager::StartInitNewHero() {
@@ -336,6 +359,8 @@ void RaidGameManager::StartInitNewHero() {
     }
     if (TigerBossController* boss = tigerBossController.get(); boss && boss->enemyStatus)
         boss->enemyStatus->OffHeroSkin22();
+    if (DragonBossController* dragon = dragonBossController.get(); dragon && dragon->enemyStatus)
+        dragon->enemyStatus->OffHeroSkin22();
     StartCoroutine(NewHeroCoroutine());
 }
 

@@ -11,6 +11,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/ui/raid_skill_panel_manager.h"
 
+class DragonBossController;
 class TigerBossController;
 
 // The raid mode manager (scene "Raid_Stage"): up to three chosen heroes fight one boss in turns of 120 s
@@ -39,6 +40,7 @@ public:
     float calcTime = 0.0f;
     static constexpr float LimitTime = raid_rules::kLimitTime;
     engine::Ref<TigerBossController> tigerBossController;
+    engine::Ref<DragonBossController> dragonBossController;
     // The reward of the last accepted result (shown by the result panel).
     raid_rules::Reward grantedReward;
 
@@ -83,6 +85,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The boss of the raid type is idle (or there is none to wait for).
+    bool BossIdle() const;
     void SetRaidHeroStatus(int32_t turn);
     void SpawnRaidHero();
     engine::Routine HeroChangeWaitCoroutine();

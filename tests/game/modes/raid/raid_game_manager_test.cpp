@@ -55,6 +55,19 @@ TEST_F(RaidTurns, BossHitsReachTheTotalThroughTheHookAndNeverWrap) {
     EXPECT_EQ(r.heroDamages[0], 100001000);
 }
 
+// The boss reads each turn's figure through the hook, as counted (the dragon's difficulty follows it).
+TEST_F(RaidTurns, BossReadsEachTurnsDamageThroughTheHook) {
+    RaidGameManager& r = Make({3, 5, 7});
+    RaidBossHooks::updateDamage(300000);
+    r.heroDamages[1] = 2000000;
+    struct Case {
+        int32_t turn;
+        int64_t damage;
+    };
+    for (const Case c : {Case{0, 300000}, Case{1, 2000000}, Case{2, 0}, Case{-1, 0}, Case{3, 0}})
+        EXPECT_EQ(RaidBossHooks::heroDamage(c.turn), c.damage) << c.turn;
+}
+
 TEST_F(RaidTurns, TurnEndsByTimeOnlyOnceTheTimerRuns) {
     RaidGameManager& r = Make({3, 5, 7});
     r.canUpdateTime = false;  // the offer panel is open
