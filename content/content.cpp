@@ -7,7 +7,9 @@
 #include "content/enemies/chapter3_templates.h"
 #include "content/enemies/chapter4_templates.h"
 #include "content/enemies/chapter5_templates.h"
+#include "content/enemies/chapter6_templates.h"
 #include "content/enemies/chapter7_templates.h"
+#include "content/enemies/chapter8_templates.h"
 #include "content/enemies/framework_templates.h"
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/raid_dragon_templates.h"
@@ -64,10 +66,12 @@ void RegisterContent() {
     scenes::RegisterRaidTemplates();
     // And the chapter 3 roster those of its chapter.
     enemies::RegisterChapter3Templates();
-    // Chapters 4, 5 and 7 likewise.
+    // Chapters 4 to 8 likewise.
     enemies::RegisterChapter4Templates();
     enemies::RegisterChapter5Templates();
+    enemies::RegisterChapter6Templates();
     enemies::RegisterChapter7Templates();
+    enemies::RegisterChapter8Templates();
     stage::RegisterStageInterfaceTemplates();
     hero::RegisterHeroTemplates();
     hero::RegisterHeroAnimationEvents();

@@ -1,0 +1,7 @@
+#include "content/enemies/chapter6_templates.h"
+
+namespace content::enemies {
+
+void RegisterChapter6Templates() {}
+
+}  // namespace content::enemies

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content::enemies {
+
+// Registers the chapter 6 roster: the enemies the stage places by their numbers ("Stage/Enemy/" + id) and
+// the boss rooms of the chapter's stages ("Stage/Ch6/Boss1" to "Boss5") whose bosses are built.
+void RegisterChapter6Templates();
+
+}  // namespace content::enemies

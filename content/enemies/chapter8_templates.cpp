@@ -1,0 +1,7 @@
+#include "content/enemies/chapter8_templates.h"
+
+namespace content::enemies {
+
+void RegisterChapter8Templates() {}
+
+}  // namespace content::enemies
