@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/core/coroutine.h"
+#include "game/enemies/framework/roster_services.h"
+
+namespace chapter5 {
+
+// Waits for a clip event to raise `came` (its handler sets it) at most `limit` seconds; when it never
+// comes, `onMissing` finishes what the event would have, so an interrupted clip still ends its attack.
+// Run it as a sequence of the controller that owns the flag.
+inline engine::Routine WatchClipEvent(const bool& came, std::function<void()> onMissing,
+                                      float limit = roster::kEventLimit) {
+    const bool* flag = &came;
+    engine::WaitUntil wait([flag] { return *flag; }, limit);
+    const bool arrived = co_await wait;
+    if (!arrived && onMissing) onMissing();
+}
+
+}  // namespace chapter5
+
+namespace chapter5 {
+
+// A watch over the clip that is playing: armed when an attack's trigger is set, done when the clip's end
+// event comes. A clip that never raises its end event makes the watch call `onMissing` after the limit.
+// Arming again (the next clip) retires the previous watch; a retired watch ends without acting.
+class ClipWatch {
+public:
+    // The sequence to run on the owning controller.
+    engine::Routine Arm(std::function<void()> onMissing, float limit = roster::kEventLimit) {
+        done_ = false;
+        const int32_t generation = ++generation_;
+        return Watch(generation, std::move(onMissing), limit);
+    }
+    void Done() { done_ = true; }
+    bool done() const { return done_; }
+
+private:
+    engine::Routine Watch(int32_t generation, std::function<void()> onMissing, float limit) {
+        engine::WaitUntil wait([this, generation] { return done_ || generation_ != generation; }, limit);
+        const bool ended = co_await wait;
+        if (ended || generation_ != generation) co_return;
+        done_ = true;
+        if (onMissing) onMissing();
+    }
+    bool done_ = true;
+    int32_t generation_ = 0;
+};
+
+}  // namespace chapter5
