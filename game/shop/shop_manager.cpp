@@ -499,23 +499,23 @@ void ShopManager::TouchBuyBoxButton() {
             if (needRuby(kTenRubyBoxesRuby)) BuyBox10_Server();
             return;
         case 11:
-            if (needRuby(kHeroBoxRuby)) BuyHeroSingle(HeroDraw::Ruby, 0);
+            if (needRuby(kHeroBoxRuby)) BuyBoxHero_Server();
             return;
         case 12:
-            if (needRuby(kTenHeroBoxesRuby)) BuyHeroTen(HeroDraw::Ruby, 0);
+            if (needRuby(kTenHeroBoxesRuby)) BuyBoxHero10_Server();
             return;
         case 13:
-            if (player->summonCard >= 1) BuyHeroSingle(HeroDraw::Card, 0);
+            if (player->summonCard >= 1) BuyBoxHero_Card_Server();
             return;
         case 20:
             if (player->isBuyDia) return;
             if (needRuby(kDiamondOneRuby)) BuyDiamondOne_Server();
             return;
         case 100:
-            if (needRuby(kHeroBoxRuby)) BuyHeroSingle(HeroDraw::Pickup, pickup_hero_index);
+            if (needRuby(kHeroBoxRuby)) BuyBoxHero_Pickup_Server(pickup_hero_index);
             return;
         case 101:
-            if (needRuby(kTenHeroBoxesRuby)) BuyHeroTen(HeroDraw::Pickup, pickup_hero_index);
+            if (needRuby(kTenHeroBoxesRuby)) BuyBoxHero_Pickup_10_Server(pickup_hero_index);
             return;
         default:
             return;
@@ -561,7 +561,7 @@ void ShopManager::TouchBuyBoxButton_Key_10() {
     if (!player) return;
     if (offer == 3 && player->goldKeyCount > 9) return BuyBox10_Key_Server(false);
     if (offer == 4 && player->rubyKeyCount > 9) return BuyBox10_Key_Server(true);
-    if (offer == 13 && player->summonCard > 9) BuyHeroTen(HeroDraw::Card, 0);
+    if (offer == 13 && player->summonCard > 9) BuyBoxHero10_Card_Server();
 }
 
 void ShopManager::TouchBuyBoxButton_Ads() {
@@ -673,6 +673,30 @@ void ShopManager::AfterHeroDebit(HeroDraw draw) {
     auto* carriage = lobby->gold_carriage_manager->GetComponentInChildren<Golden_Carriage_Manager>(true);
     if (carriage && carriage->my_ruby)
         carriage->my_ruby->text = engine::Format("{0:#,##0}", player->userRuby);
+}
+
+void ShopManager::BuyBoxHero_Server() {
+    BuyHeroSingle(HeroDraw::Ruby, 0);
+}
+
+void ShopManager::BuyBoxHero_Card_Server() {
+    BuyHeroSingle(HeroDraw::Card, 0);
+}
+
+void ShopManager::BuyBoxHero10_Server() {
+    BuyHeroTen(HeroDraw::Ruby, 0);
+}
+
+void ShopManager::BuyBoxHero10_Card_Server() {
+    BuyHeroTen(HeroDraw::Card, 0);
+}
+
+void ShopManager::BuyBoxHero_Pickup_Server(int32_t hero) {
+    BuyHeroSingle(HeroDraw::Pickup, hero);
+}
+
+void ShopManager::BuyBoxHero_Pickup_10_Server(int32_t hero) {
+    BuyHeroTen(HeroDraw::Pickup, hero);
 }
 
 void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {

@@ -142,6 +142,13 @@ private:
     void BuyBox10_Key_Server(bool rubyKeys);
     void BuyEnergy_Server();
     void BuyDiamondOne_Server();
+    // The hero boxes: one and ten for ruby, for summon cards, and of the pick-up hero.
+    void BuyBoxHero_Server();
+    void BuyBoxHero_Card_Server();
+    void BuyBoxHero10_Server();
+    void BuyBoxHero10_Card_Server();
+    void BuyBoxHero_Pickup_Server(int32_t hero);
+    void BuyBoxHero_Pickup_10_Server(int32_t hero);
     // The single and ten hero draws: the request to send, the ruby or cards they cost, and whether the
     // golden carriage's ruby label follows.
     enum class HeroDraw : int32_t { Ruby = 0, Card = 1, Pickup = 2, Type = 3 };
