@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/content.h"
@@ -65,12 +66,14 @@ protected:
 };
 
 TEST_F(RoomGeometryTest, EveryBossRoomTemplateHasItsWallsAndCoverOnTheirLayersAndTags) {
-    std::vector<std::string> rooms = {"Dungeon/Dungeon_Boss_0_Start", "Dungeon/Dungeon_Boss_0_Middle"};
+    // Five walls in every boss room; chapter 5's also hold two moving gear walls.
+    std::vector<std::pair<std::string, int32_t>> rooms = {{"Dungeon/Dungeon_Boss_0_Start", 5},
+                                                          {"Dungeon/Dungeon_Boss_0_Middle", 5}};
     for (int32_t c = 1; c <= 8; ++c) {
         for (int32_t s = 1; s <= 5; ++s)
-            rooms.push_back("Stage/Ch" + std::to_string(c) + "/Boss" + std::to_string(s));
+            rooms.emplace_back("Stage/Ch" + std::to_string(c) + "/Boss" + std::to_string(s), c == 5 ? 7 : 5);
     }
-    for (const std::string& path : rooms) EXPECT_EQ(CheckTemplate(path).walls, 5) << path;
+    for (const auto& [path, walls] : rooms) EXPECT_EQ(CheckTemplate(path).walls, walls) << path;
 }
 
 TEST_F(RoomGeometryTest, EveryChapterRoomsObstaclesAreLowCover) {
