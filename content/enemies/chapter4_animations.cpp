@@ -1,0 +1,195 @@
+#include "content/enemies/chapter4_animations.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
+#include "game/enemies/chapters_3_4/bear_warrior_boss_controller.h"
+#include "game/enemies/chapters_3_4/ice_golem_boss_controller.h"
+#include "game/enemies/chapters_3_4/ice_leapers.h"
+#include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/chapters_3_4/ice_wizard_boss_controller.h"
+#include "game/enemies/chapters_3_4/lich_boss_controller.h"
+#include "game/enemies/chapters_3_4/snow_monster_boss_controller.h"
+
+namespace content::enemies {
+
+namespace {
+
+using Events = std::vector<std::pair<float, std::string>>;
+using engine::AnimatorCondition;
+
+// One clip: its name (also the bool or trigger that enters it), length and events.
+struct Clip {
+    std::string name;
+    float length;
+    Events events;
+};
+
+std::shared_ptr<const engine::AnimationClipInfo> MakeClip(const std::string& name, float length,
+                                                          const Events& events, bool loop = false) {
+    auto clip = std::make_shared<engine::AnimationClipInfo>(name, length, loop);
+    for (const auto& [time, handler] : events) clip->AddEvent(time, handler);
+    return clip;
+}
+
+// A controller: bool clips are entered from "Idle" and "Move" while their bool is on and left when "Idle"
+// or "Move" is set; trigger clips are entered from any state and return to "Idle" at their end.
+std::shared_ptr<const engine::AnimatorController> Make(const std::string& name,
+                                                       const std::vector<Clip>& bools,
+                                                       const std::vector<Clip>& triggers = {}) {
+    auto made = std::make_shared<engine::AnimatorController>(name);
+    made->AddBool("Idle", true).AddBool("Move").AddBool("Jump");
+    made->AddTrigger("Die").AddFloat("AttackSpeed", 1.0f).AddFloat("MoveSpeed", 1.0f);
+    bool attackIsTrigger = false;
+    for (const auto& t : triggers) attackIsTrigger = attackIsTrigger || t.name == "Attack";
+    bool attackIsBool = false;
+    for (const auto& b : bools) {
+        made->AddBool(b.name);
+        attackIsBool = attackIsBool || b.name == "Attack";
+    }
+    if (!attackIsTrigger && !attackIsBool) made->AddBool("Attack");
+    for (const auto& t : triggers) made->AddTrigger(t.name);
+    engine::AnimatorControllerLayer& layer = made->AddLayer();
+    layer.AddState("Idle", MakeClip("Idle", 1.0f, {}, true));
+    layer.AddState("Move", MakeClip("Move", 1.0f, {}, true)).speedParameter = "MoveSpeed";
+    layer.AddState("Die", MakeClip("Die", 0.35f, {}));
+    layer.AddTransition("Idle", "Move", {AnimatorCondition::If("Move")});
+    layer.AddTransition("Move", "Idle", {AnimatorCondition::If("Idle")});
+    for (const auto& c : bools) {
+        auto& state = layer.AddState(c.name, MakeClip(c.name, c.length, c.events));
+        state.speedParameter = "AttackSpeed";
+        for (const char* from : {"Idle", "Move"})
+            layer.AddTransition(from, c.name, {AnimatorCondition::If(c.name)});
+        layer.AddTransition(c.name, "Idle", {AnimatorCondition::If("Idle")});
+        layer.AddTransition(c.name, "Move", {AnimatorCondition::If("Move")});
+    }
+    for (const auto& c : triggers) {
+        layer.AddState(c.name, MakeClip(c.name, c.length, c.events));
+        layer.AddAnyStateTransition(c.name, {AnimatorCondition::If(c.name)});
+        layer.AddExitTransition(c.name, "Idle");
+    }
+    layer.AddAnyStateTransition("Die", {AnimatorCondition::If("Die")});
+    return made;
+}
+
+std::map<std::string, std::shared_ptr<const engine::AnimatorController>> Build() {
+    std::map<std::string, std::shared_ptr<const engine::AnimatorController>> all;
+    all["Plain"] = Make("Plain", {{"Attack", 0.5f, {}}});
+    all["BearWarrior"] =
+        Make("BearWarrior", {{"Attack", 0.8f, {{0.4f, "MeleeAttack"}, {0.75f, "EndAttackAnim"}}}});
+    all["IceGolem"] = Make("IceGolem", {{"Attack",
+                                         1.2f,
+                                         {{0.35f, "MeleeAttack"},
+                                          {0.7f, "MeleeAttack"},
+                                          {0.8f, "LongRangeAttack"},
+                                          {1.15f, "EndAttackAnim"}}}});
+    all["IceGoblinArcher"] = Make("IceGoblinArcher", {{"Attack", 0.6f, {{0.3f, "Attack"}}}});
+    all["IceGoblinMagic"] = Make("IceGoblinMagic", {{"Attack", 0.8f, {{0.4f, "Attack"}}}});
+    // Two throws, one per throw point.
+    all["SnowMonster"] =
+        Make("SnowMonster", {{"Attack", 1.0f, {{0.3f, "Attack"}, {0.6f, "Attack"}, {0.95f, "EndAttack"}}}});
+    // The wolf's dash: the clip starts it and ends it.
+    all["IceWolf"] = Make("IceWolf", {{"Attack", 1.2f, {{0.2f, "Attack"}, {1.0f, "EndDash"}}}});
+    // Bosses.
+    all["BearWarriorBoss"] = Make(
+        "BearWarriorBoss", {},
+        {{"StoneAttack",
+          1.2f,
+          {{0.3f, "StoneAttack"}, {0.5f, "StoneAttack"}, {0.7f, "StoneAttack"}, {1.15f, "EndAttackAnim"}}},
+         {"ThrowAttack", 1.0f, {{0.5f, "ThrowAttack"}, {0.95f, "EndAttackAnim"}}},
+         {"JumpAttack", 1.4f, {{0.1f, "StartJumpAttack"}, {0.6f, "JumpAttack"}, {1.35f, "EndAttackAnim"}}}});
+    all["IceGolemBoss"] =
+        Make("IceGolemBoss", {},
+             {{"ComboAttack",
+               2.4f,
+               {{0.1f, "StartDash"},
+                {0.5f, "EndDash"},
+                {0.8f, "StartDash"},
+                {1.2f, "EndDash"},
+                {1.5f, "StartDash"},
+                {1.9f, "EndDash"},
+                {2.35f, "EndAttackAni"}}},
+              {"IceExplosionAttack", 1.2f, {{0.5f, "IceExplosionAttack"}, {1.15f, "EndAttackAni"}}},
+              {"TwoHandAttack", 1.2f, {{0.5f, "TwoHandAttack"}, {1.15f, "EndAttackAni"}}}});
+    all["IceWizardBoss"] =
+        Make("IceWizardBoss", {},
+             {{"IceWallAttack", 1.0f, {{0.5f, "IceWallAttack"}, {0.95f, "EndAttackAni"}}},
+              {"IceSpearAttack",
+               1.4f,
+               {{0.3f, "IceSpearAttack"},
+                {0.7f, "IceSpearAttack"},
+                {1.1f, "IceSpearAttack"},
+                {1.35f, "EndAttackAni"}}},
+              {"ParabolatAttack", 1.0f, {{0.5f, "ParabolatAttack"}, {0.95f, "EndAttackAni"}}}});
+    all["LichBoss"] =
+        Make("LichBoss", {},
+             {{"SpinAttack",
+               1.4f,
+               {{0.3f, "SpinAttack"}, {0.6f, "SpinAttack"}, {0.9f, "SpinAttack"}, {1.35f, "EndAttackAni"}}},
+              {"WarningAttack", 1.0f, {{0.5f, "WarningBulletAttack"}, {0.95f, "EndAttackAni"}}},
+              {"ReturnAttack", 1.0f, {{0.5f, "ReturnAttack"}, {0.95f, "EndAttackAni"}}}});
+    all["SnowMonsterBoss"] =
+        Make("SnowMonsterBoss", {},
+             {{"ClapAttack", 1.0f, {{0.1f, "LookPlayer"}, {0.5f, "MeleeAttack"}, {0.95f, "EndAttackAni"}}},
+              {"SkyAttack", 1.0f, {{0.95f, "EndAttackAni"}}},
+              {"Attack",
+               1.4f,
+               {{0.1f, "LookPlayer"}, {0.4f, "Attack"}, {0.9f, "Attack"}, {1.35f, "EndAttackAni"}}}});
+    return all;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> Chapter4Animator(const std::string& member) {
+    static const auto all = Build();
+    const auto found = all.find(member);
+    return found == all.end() ? all.at("Plain") : found->second;
+}
+
+void RegisterChapter4AnimationEvents() {
+    using engine::AnimationEvents;
+    AnimationEvents::Register<BearWarriorController>("MeleeAttack", &BearWarriorController::MeleeAttack);
+    AnimationEvents::Register<BearWarriorController>("EndAttackAnim", &BearWarriorController::EndAttackAnim);
+    AnimationEvents::Register<IceGolemController>("MeleeAttack", &IceGolemController::MeleeAttack);
+    AnimationEvents::Register<IceGolemController>("LongRangeAttack", &IceGolemController::LongRangeAttack);
+    AnimationEvents::Register<IceGolemController>("EndAttackAnim", &IceGolemController::EndAttackAnim);
+    AnimationEvents::Register<IceGoblinArcherController>("Attack", &IceGoblinArcherController::Attack);
+    AnimationEvents::Register<IceGoblinMagicController>("Attack", &IceGoblinMagicController::Attack);
+    AnimationEvents::Register<SnowMonsterController>("Attack", &SnowMonsterController::Attack);
+    AnimationEvents::Register<SnowMonsterController>("EndAttack", &SnowMonsterController::EndAttack);
+    AnimationEvents::Register<IceWolfController>("Attack", &IceWolfController::Attack);
+    AnimationEvents::Register<IceWolfController>("EndDash", &IceWolfController::EndDash);
+    using Bear = BearWarriorBossController;
+    AnimationEvents::Register<Bear>("StartJumpAttack", &Bear::StartJumpAttack);
+    AnimationEvents::Register<Bear>("JumpAttack", &Bear::JumpAttack);
+    AnimationEvents::Register<Bear>("StoneAttack", &Bear::StoneAttack);
+    AnimationEvents::Register<Bear>("ThrowAttack", &Bear::ThrowAttack);
+    AnimationEvents::Register<Bear>("EndAttackAnim", &Bear::EndAttackAnim);
+    using Golem = IceGolemBossController;
+    AnimationEvents::Register<Golem>("StartDash", &Golem::StartDash);
+    AnimationEvents::Register<Golem>("EndDash", &Golem::EndDash);
+    AnimationEvents::Register<Golem>("SplashAttack", &Golem::SplashAttack);
+    AnimationEvents::Register<Golem>("TwoHandAttack", &Golem::TwoHandAttack);
+    AnimationEvents::Register<Golem>("IceExplosionAttack", &Golem::IceExplosionAttack);
+    AnimationEvents::Register<Golem>("EndAttackAni", &Golem::EndAttackAni);
+    using Wizard = IceWizardBossController;
+    AnimationEvents::Register<Wizard>("IceWallAttack", &Wizard::IceWallAttack);
+    AnimationEvents::Register<Wizard>("IceSpearAttack", &Wizard::IceSpearAttack);
+    AnimationEvents::Register<Wizard>("ParabolatAttack", &Wizard::ParabolatAttack);
+    AnimationEvents::Register<Wizard>("EndAttackAni", &Wizard::EndAttackAni);
+    using Lich = LichBossController;
+    AnimationEvents::Register<Lich>("SpinAttack", &Lich::SpinAttack);
+    AnimationEvents::Register<Lich>("WarningBulletAttack", &Lich::WarningBulletAttack);
+    AnimationEvents::Register<Lich>("ReturnAttack", &Lich::ReturnAttack);
+    AnimationEvents::Register<Lich>("EndAttackAni", &Lich::EndAttackAni);
+    using Snow = SnowMonsterBossController;
+    AnimationEvents::Register<Snow>("Attack", &Snow::Attack);
+    AnimationEvents::Register<Snow>("MeleeAttack", &Snow::MeleeAttack);
+    AnimationEvents::Register<Snow>("LookPlayer", &Snow::LookPlayer);
+    AnimationEvents::Register<Snow>("EndAttackAni", &Snow::EndAttackAni);
+}
+
+}  // namespace content::enemies
