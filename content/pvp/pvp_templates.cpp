@@ -14,16 +14,24 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/items/hero_material_manager.h"
 #include "game/pvp/battle/pvp_time_line.h"
+#include "game/pvp/screens/pvp_draw_slots.h"
+#include "game/pvp/screens/pvp_game_result_panel.h"
+#include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/units/pvp_hero_arrow.h"
 #include "game/pvp/units/pvp_hero_controller.h"
+#include "game/pvp/units/pvp_hero_magic_ball.h"
 #include "game/pvp/units/pvp_hero_model_info.h"
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/pvp/units/pvp_hp_bar.h"
@@ -61,8 +69,17 @@ std::shared_ptr<const AnimatorController> WeaponController(int32_t index) {
     layer.AddState("Idle", Clip("Idle", 1.0f, true));
     layer.AddState("Move", Clip("Move", 0.6f, true)).speedParameter = "MoveSpeed";
     auto attack = std::make_shared<AnimationClipInfo>("Attack", kAttackClipLength, true);
-    // A melee swing lands early, a shot or a spell at the release.
-    attack->AddEvent(index == 0 ? 0.3f : 0.5f, "AttackHit");
+    // A melee clip swings twice; a bow or a staff aims just before the release.
+    if (index == 0) {
+        attack->AddEvent(0.3f, "MeleeAttack");
+        attack->AddEvent(0.55f, "MeleeAttack2");
+    } else if (index == 3) {
+        attack->AddEvent(0.45f, "SetMagicAttackPos");
+        attack->AddEvent(0.5f, "MagicAttack");
+    } else {
+        attack->AddEvent(0.45f, "SetRangeAttackPos");
+        attack->AddEvent(0.5f, "RangeAttack");
+    }
     attack->AddEvent(kAttackClipLength, "EndAttack");
     layer.AddState("Attack", attack).speedParameter = "AttackSpeed";
     for (const char* name : {"Skill", "Skill2"}) {
@@ -116,13 +133,66 @@ void BuildModel(engine::GameObject& root, int32_t hero, int32_t chromaOrders) {
 }
 
 void RegisterEvents() {
-    engine::AnimationEvents::Register<PvpHeroController>("AttackHit", &PvpHeroController::AttackHit);
+    engine::AnimationEvents::Register<PvpHeroController>("MeleeAttack", &PvpHeroController::MeleeAttack);
+    engine::AnimationEvents::Register<PvpHeroController>("MeleeAttack2", &PvpHeroController::MeleeAttack2);
+    engine::AnimationEvents::Register<PvpHeroController>("SetRangeAttackPos",
+                                                         &PvpHeroController::SetRangeAttackPos);
+    engine::AnimationEvents::Register<PvpHeroController>("RangeAttack", &PvpHeroController::RangeAttack);
+    engine::AnimationEvents::Register<PvpHeroController>("SetMagicAttackPos",
+                                                         &PvpHeroController::SetMagicAttackPos);
+    engine::AnimationEvents::Register<PvpHeroController>("MagicAttack", &PvpHeroController::MagicAttack);
     engine::AnimationEvents::Register<PvpHeroController>("EndAttack", &PvpHeroController::EndAttack);
     engine::AnimationEvents::Register<PvpHeroController>("UseHeroActive", &PvpHeroController::UseHeroActive);
     engine::AnimationEvents::Register<PvpHeroController>("EndHeroActiveAni",
                                                          &PvpHeroController::EndHeroActiveAni);
+    engine::AnimationEvents::Register<PvpGameResultPanel>("StartRatingEffect",
+                                                          &PvpGameResultPanel::StartRatingEffect);
     engine::AnimationEvents::Register<PvpTimeLine>("OnStartUI", &PvpTimeLine::OnStartUI);
     engine::AnimationEvents::Register<PvpTimeLine>("EndTimeLine", &PvpTimeLine::EndTimeLine);
+}
+
+// A projectile's body: a kinematic trigger that moves by itself and reports what it touches.
+engine::Rigidbody* ProjectileBody(engine::GameObject& root) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    return body;
+}
+
+void BuildArrow(engine::GameObject& root) {
+    auto* collider = root.AddComponent<engine::BoxCollider>();
+    collider->isTrigger = true;
+    collider->size = Vector3(0.2f, 0.2f, 1.0f);  // about one step of flight long: nothing is skipped
+    auto* body = ProjectileBody(root);
+    auto* arrow = root.AddComponent<PvpHeroArrow>();
+    arrow->myBody = body;
+    root.SetActive(false);
+}
+
+void BuildMagicBall(engine::GameObject& root, int32_t type) {
+    auto* collider = root.AddComponent<engine::SphereCollider>();
+    collider->isTrigger = true;
+    collider->radius = 0.3f;
+    auto* body = ProjectileBody(root);
+    auto* ball = root.AddComponent<PvpHeroMagicBall>();
+    ball->type = type;
+    ball->myBody = body;
+    ball->myCollider = collider;
+    auto effect = [&root](const char* name) {
+        engine::GameObject* part = engine::GameObject::Create(name, root.transform());
+        part->SetActive(false);
+        return part;
+    };
+    ball->eff_bullet = effect("Bullet");
+    ball->eff_trail = effect("Trail");
+    ball->eff_hit = effect("Hit");
+    engine::GameObject* remain = effect("HitRemain");
+    auto* area = remain->AddComponent<engine::SphereCollider>();
+    area->isTrigger = true;
+    area->radius = 1.5f;
+    ball->eff_hit_remain = remain;
+    ball->ballRemain = remain->AddComponent<PvpHeroMagicBallRemain>();
+    root.SetActive(false);
 }
 
 }  // namespace
@@ -131,6 +201,24 @@ const std::shared_ptr<const AnimatorController>& PvpWeaponController(int32_t ind
     static const std::array<std::shared_ptr<const AnimatorController>, 4> controllers{
         WeaponController(0), WeaponController(1), WeaponController(2), WeaponController(3)};
     return controllers[static_cast<size_t>(index)];
+}
+
+const std::shared_ptr<const AnimatorController>& PvpResultController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto made = std::make_shared<AnimatorController>("PvpResult");
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        layer.AddState("Hidden", Clip("Hidden", 1.0f, true));
+        layer.defaultState = "Hidden";
+        for (const char* name : {"Win", "Lose", "Draw"}) {
+            made->AddTrigger(name);
+            auto clip = std::make_shared<AnimationClipInfo>(name, 1.5f);
+            clip->AddEvent(0.5f, "StartRatingEffect");
+            layer.AddState(name, clip);
+            layer.AddAnyStateTransition(name, {AnimatorCondition::If(name)});
+        }
+        return std::shared_ptr<const AnimatorController>(made);
+    }();
+    return controller;
 }
 
 void RegisterPvpTemplates() {
@@ -179,6 +267,47 @@ void RegisterPvpTemplates() {
                                      [hero](engine::GameObject& root) { BuildModel(root, hero, 1); });
         }
     }
+    // The pooled projectiles.
+    engine::RegisterTemplate("PVP/Arrow", BuildArrow);
+    engine::RegisterTemplate("PVP/Arrow_16", BuildArrow);
+    engine::RegisterTemplate("PVP/MagicBall", [](engine::GameObject& root) { BuildMagicBall(root, 0); });
+    engine::RegisterTemplate("PVP/MagicBall_14", [](engine::GameObject& root) { BuildMagicBall(root, 1); });
+    // A summon-queue slot and a damage-page row.
+    engine::RegisterTemplate("PVP_UI/SummonSlot", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* slot = root.AddComponent<PvpSummonSlot>();
+        engine::GameObject* portrait = engine::GameObject::Create("Portrait", root.transform());
+        slot->heroImage = portrait->AddComponent<engine::Image>();
+        for (int32_t i = 0; i < 3; ++i)
+            slot->stars.emplace_back(
+                engine::GameObject::Create("Star" + std::to_string(i), root.transform()));
+        slot->levelUpEffect = engine::GameObject::Create("LevelUpEffect", root.transform());
+        slot->levelUpEffect->SetActive(false);
+    });
+    engine::RegisterTemplate("PVP_UI/PauseHeroSlot", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* slot = root.AddComponent<PvpPauseHeroSlot>();
+        slot->heroImage =
+            engine::GameObject::Create("Portrait", root.transform())->AddComponent<engine::Image>();
+        slot->heroCpText =
+            engine::GameObject::Create("CombatPower", root.transform())->AddComponent<engine::Text>();
+    });
+    engine::RegisterTemplate("PVP_UI/DamageDetailSlot", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* slot = root.AddComponent<PvpDamageDetailSlot>();
+        auto text = [&root](const char* name) {
+            return engine::GameObject::Create(name, root.transform())->AddComponent<engine::Text>();
+        };
+        slot->heroImage =
+            engine::GameObject::Create("Portrait", root.transform())->AddComponent<engine::Image>();
+        slot->heroFirstNameText = text("FirstName");
+        slot->heroLastNameText = text("LastName");
+        slot->heroDamageText = text("Damage");
+        slot->orderText = text("Order");
+        engine::GameObject* medal = engine::GameObject::Create("Medal", root.transform());
+        slot->orderImage = medal->AddComponent<engine::Image>();
+        medal->SetActive(false);
+    });
     // The bar over a unit.
     engine::RegisterTemplate("PVP_UI/HpBar", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(80.0f, 14.0f));

@@ -12,6 +12,10 @@ namespace content::pvp {
 // The four weapon animation sets of the battle manager: 0 melee, 1 and 2 the two bows, 3 magic.
 const std::shared_ptr<const engine::AnimatorController>& PvpWeaponController(int32_t index);
 
+// The result panel's animation: the triggers "Win", "Lose" and "Draw", whose clips start the rating
+// count.
+const std::shared_ptr<const engine::AnimatorController>& PvpResultController();
+
 // The PvP battle's unit template ("PVP/EmptyHero"), the hero models ("PVP_Hero/<hero>" and
 // "PVP_Hero/<hero>_<skin order>"), the health bar, the effects, and the handlers of the units' clip
 // events and of the intro cut-scene's signals.

@@ -1,10 +1,12 @@
 // Scene 12, "PVP_Stage": the lane between the two castles, its navigation mesh, the battle manager
 // with both side records, the health bars, the sounds, the intro cut-scene and the battle interface.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "content/pvp/pvp_templates.h"
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_clip.h"
@@ -18,15 +20,23 @@
 #include "engine/navigation/nav_mesh_surface_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/pvp/battle/pvp_castle.h"
 #include "game/pvp/battle/pvp_game_manager.h"
+#include "game/pvp/battle/pvp_player_ai.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/battle/pvp_time_line.h"
+#include "game/pvp/screens/pvp_draw_slots.h"
+#include "game/pvp/screens/pvp_game_result_panel.h"
+#include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_skill_manager.h"
+#include "game/pvp/skills/pvp_skill_slot.h"
 #include "game/pvp/units/pvp_hp_bar_manager.h"
 #include "game/stage/game_mode_manager.h"
 
@@ -42,6 +52,7 @@ constexpr float kLaneHalfWidth = 7.0f;
 constexpr float kLaneNear = -2.0f;
 constexpr float kLaneFar = 20.0f;
 constexpr double kIntroLength = 3.0;
+constexpr int32_t kDrawSlotCount = 5;
 
 struct LaneBox {
     const char* name;
@@ -99,6 +110,155 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
     return label;
 }
 
+// Places a UI node: its centre `position` from its parent's, and its size.
+engine::GameObject* Place(engine::GameObject* object, engine::Vector2 position, engine::Vector2 size) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) {
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+    }
+    return object;
+}
+
+// A button with its touch area (an image) at `position`.
+engine::Button* ButtonOn(const std::string& name, engine::Transform* parent, std::function<void()> click,
+                         engine::Vector2 position = {}, engine::Vector2 size = {160.0f, 100.0f}) {
+    engine::GameObject* object = Place(Node(name, parent), position, size);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(click));
+    return button;
+}
+
+// One draw slot: the hero face and the battle-skill face over it, each with its price.
+void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent) {
+    engine::GameObject* root = Place(Node("DrawSlot" + std::to_string(index), parent),
+                                     engine::Vector2(-400.0f + 200.0f * static_cast<float>(index), -800.0f),
+                                     engine::Vector2(180.0f, 180.0f));
+    engine::GameObject* heroFace = Node("Hero", root->transform());
+    auto* hero = heroFace->AddComponent<PvpHeroSlot>();
+    hero->heroNameText = Label("Name", heroFace->transform());
+    hero->requiredGoldText = Label("Gold", heroFace->transform());
+    hero->heroImage = Part<engine::Image>("Portrait", heroFace->transform());
+    hero->backgroundImage = Part<engine::Image>("Background", heroFace->transform());
+    hero->heroAttackTypeImage = Part<engine::Image>("AttackType", heroFace->transform());
+    for (int32_t i = 0; i < 3; ++i)
+        hero->stars.emplace_back(Node("Star" + std::to_string(i), heroFace->transform()));
+    for (engine::Ref<engine::GameObject>* mark :
+         {&hero->blockPanel, &hero->upgradeEffect, &hero->grade6Effect}) {
+        *mark = Node("Mark", heroFace->transform());
+        (*mark)->SetActive(false);
+    }
+    ButtonOn("Touch", heroFace->transform(),
+             [hero = engine::Ref<PvpHeroSlot>(hero)] {
+                 if (hero) hero->TouchSlot();
+             },
+             {}, {180.0f, 180.0f});
+    heroFace->SetActive(false);
+    engine::GameObject* skillFace = Node("Skill", root->transform());
+    auto* skill = skillFace->AddComponent<PvpSkillSlot>();
+    skill->slotIdx = index;
+    skill->requiredGoldText = Label("Gold", skillFace->transform());
+    ButtonOn("Touch", skillFace->transform(),
+             [skill = engine::Ref<PvpSkillSlot>(skill)] {
+                 if (skill) skill->TouchSlot();
+             },
+             {}, {180.0f, 180.0f});
+    skillFace->SetActive(false);
+    manager.drawHeroSlots.emplace_back(hero);
+    manager.drawSkillSlots.emplace_back(skill);
+}
+
+// The battle economy's interface: the draw row, the summon-queue row, gold, level, re-roll, upgrades.
+void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
+    engine::GameObject* row = Node("DrawSlots", parent);
+    for (int32_t i = 0; i < kDrawSlotCount; ++i) DrawSlot(manager, i, row->transform());
+    manager.summonSlotsParent = Node("SummonSlots", parent)->transform();
+    manager.summonSlotTemplate = engine::Resources::LoadPrefab("PVP_UI/SummonSlot");
+    manager.goldText = Label("GoldText", parent, "100");
+    manager.goldPerRoundText = Label("GoldPerRoundText", parent, "+ 75");
+    manager.levelImage = Part<engine::Image>("LevelImage", parent);
+    manager.levelUpGoldText = Label("LevelUpGoldText", parent, "200");
+    manager.changeSlotGoldText = Label("ChangeSlotGoldText", parent, "50");
+    const engine::Ref<PvpGameManager> hub(&manager);
+    ButtonOn("LevelUpButton", parent,
+             [hub] {
+                 if (hub) hub->TouchLevelUpButton();
+             },
+             {-400.0f, -600.0f});
+    ButtonOn("ChangeSlotButton", parent,
+             [hub] {
+                 if (hub) hub->TouchChangeHeroSlotButton();
+             },
+             {-200.0f, -600.0f});
+    for (int32_t t = 0; t < 3; ++t) {
+        const size_t k = static_cast<size_t>(t);
+        manager.attackTypeUpgradeButtons[k] = ButtonOn("UpgradeButton" + std::to_string(t), parent,
+                                                       [hub, t] {
+                                                           if (hub) hub->TouchAttackTypeUpgrade(t);
+                                                       },
+                                                       {200.0f * static_cast<float>(t), -600.0f});
+        manager.attackTypeUpgradeLevelTexts[k] = Label("UpgradeLevel" + std::to_string(t), parent, "Lv.0");
+        manager.attackTypeUpgradeGoldTexts[k] = Label("UpgradeGold" + std::to_string(t), parent, "50");
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        manager.heroDrawPercentTexts.emplace_back(Label("DrawPercent" + std::to_string(i), parent));
+    for (size_t i = 0; i < manager.levelUpEffects.size(); ++i) {
+        manager.levelUpEffects[i] = Node("LevelUpEffect" + std::to_string(i), parent);
+        manager.levelUpEffects[i]->SetActive(false);
+    }
+}
+
+// The end of the battle: the result panel (its animation starts the rating count), the exit button that
+// the result's acceptance enables, and the connection-lost screen with its retry.
+void ResultUi(PvpGameManager& manager, engine::Transform* parent) {
+    engine::GameObject* root = Node("GameResultPanel", parent);
+    auto* panel = root->AddComponent<PvpGameResultPanel>();
+    panel->userNameText = Label("UserName", root->transform());
+    panel->userTierImage = Part<engine::Image>("UserTier", root->transform());
+    panel->timeText = Label("Time", root->transform());
+    panel->ratingText = Label("Rating", root->transform());
+    panel->getRatingText = Label("GetRating", root->transform());
+    panel->playTimeText = Label("PlayTime", root->transform());
+    panel->gameResultImage = Part<engine::Image>("Result", root->transform());
+    for (int32_t hero = 0; hero < 22; ++hero) {
+        engine::GameObject* slotObject = Node("HeroSlot" + std::to_string(hero), root->transform());
+        auto* slot = slotObject->AddComponent<PvpResultHeroSlot>();
+        slot->heroImage = Part<engine::Image>("Portrait", slotObject->transform());
+        for (int32_t i = 0; i < 3; ++i)
+            slot->stars.emplace_back(Node("Star" + std::to_string(i), slotObject->transform()));
+        slotObject->SetActive(false);
+        panel->resultSlots.emplace_back(slot);
+    }
+    engine::GameObject* damage = Node("DamageDetailPanel", root->transform());
+    damage->SetActive(false);
+    panel->damageDetailPanel = damage;
+    panel->damageDetailParent = damage->transform();
+    panel->damageSlotTemplate = engine::Resources::LoadPrefab("PVP_UI/DamageDetailSlot");
+    for (engine::Ref<engine::GameObject>* effect : {&panel->tierUpEffect, &panel->tierDownEffect}) {
+        *effect = Node("TierEffect", root->transform());
+        (*effect)->SetActive(false);
+    }
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(content::pvp::PvpResultController());
+    panel->animator = animator;
+    root->SetActive(false);
+    manager.gameResultPanel = panel;
+    const engine::Ref<PvpGameManager> hub(&manager);
+    manager.gameResultExitButton = ButtonOn("ExitButton", root->transform(),
+                                            [hub] {
+                                                if (hub) hub->ExitStage();
+                                            },
+                                            {0.0f, -700.0f});
+    manager.gameResultExitButton->interactable = false;
+    engine::GameObject* recheck = Node("RecheckConnectPanel", parent);
+    manager.recheckConnectPanel = recheck;
+    manager.recheckConnectButton = ButtonOn("RetryButton", recheck->transform(), [hub] {
+        if (hub) hub->RetryConnect();
+    });
+    manager.recheckConnectButton->interactable = false;
+    recheck->SetActive(false);
+}
+
 PvpPlayerInfo* Side(const char* name, bool isMine, engine::Transform* parent) {
     auto* side = Node(name, parent)->AddComponent<PvpPlayerInfo>();
     side->isMyCastle = isMine;
@@ -147,7 +307,7 @@ PvpSoundManager* Sounds(engine::Transform* parent) {
 
 void BuildPvpBattle() {
     engine::Engine::BuildScope scope;
-    engine::GameObject* canvas = MakeCanvas("Canvas");
+    engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
     engine::Transform* ui = canvas->transform();
     AddSceneServices(ui, false);
 
@@ -170,10 +330,20 @@ void BuildPvpBattle() {
     manager->emptyHeroTemplate = engine::Resources::LoadPrefab("PVP/EmptyHero");
     manager->deathEffectTemplate = engine::Resources::LoadPrefab("PVP_Effect/Death");
     manager->selectedHeroBuffEffect = engine::Resources::LoadPrefab("PVP_Skill/HeroBuff/SelectedHeroBuff");
+    manager->arrowTemplate = engine::Resources::LoadPrefab("PVP/Arrow");
+    manager->arrowTemplate_16 = engine::Resources::LoadPrefab("PVP/Arrow_16");
+    manager->magicBallTemplate = engine::Resources::LoadPrefab("PVP/MagicBall");
+    manager->magicBallTemplate_14 = engine::Resources::LoadPrefab("PVP/MagicBall_14");
     for (int32_t i = 0; i < 4; ++i) {
         manager->weaponAnimationControllers[static_cast<size_t>(i)] = content::pvp::PvpWeaponController(i);
     }
     manager->buffManager = Node("PvpBuffManager", root->transform())->AddComponent<PvpBuffManager>();
+    Node("PvpSkillManager", root->transform())->AddComponent<PvpSkillManager>();
+    auto* ai = Node("PvpPlayerAI", root->transform())->AddComponent<PvpPlayerAI>();
+    ai->buffManager = manager->buffManager;
+    ai->myPlayerInfo = mine;
+    ai->otherPlayerInfo = other;
+    manager->pvpPlayerAI = ai;
 
     // Health bars on the screen canvas.
     auto* bars = Node("PvpHpBarManager", ui)->AddComponent<PvpHpBarManager>();
@@ -189,6 +359,8 @@ void BuildPvpBattle() {
     manager->canvasPanels.emplace_back(battleUi);
     manager->endOffCanvasPanels.emplace_back(battleUi);
     manager->roundText = Label("RoundText", battleUi->transform(), "ROUND 1 / 30");
+    EconomyUi(*manager, battleUi->transform());
+    ResultUi(*manager, ui);
     manager->timerRectTransfom = Part<engine::RectTransform>("TimerBar", battleUi->transform());
     manager->myCastleHpText = Label("MyCastleHpText", bars->myCastleHpBarParent.get(), "50000");
     manager->otherCastleHpText = Label("OtherCastleHpText", bars->otherCastleHpBarParent.get(), "50000");
@@ -215,7 +387,33 @@ void BuildPvpBattle() {
     manager->finalRoundUI = banner("FinalRoundUI");
     manager->timeOutUI = banner("TimeOutUI");
     manager->gameResultDelayPanel = banner("GameResultDelayPanel");
-    manager->pausePanel = banner("PausePanel");
+    // The buff choice: its first offer (the chosen devil buff first, a hero's buff at round 15).
+    engine::GameObject* buffPanel = banner("BuffPanel");
+    manager->buffManager->buffPanel = buffPanel;
+    ButtonOn("Choice0", buffPanel->transform(),
+             [buffs = manager->buffManager] {
+                 if (buffs) buffs->CloseBuffPanel(0);
+             },
+             {}, {400.0f, 200.0f});
+    engine::GameObject* pause = banner("PausePanel");
+    auto* pauseScreen = pause->AddComponent<PvpPausePanel>();
+    pauseScreen->heroInfoParentRect = Node("Roster", pause->transform())->transform();
+    pauseScreen->slotTemplate = engine::Resources::LoadPrefab("PVP_UI/PauseHeroSlot");
+    pauseScreen->buffNameText = Label("BuffName", pause->transform());
+    pauseScreen->heroBuffNameText = Label("HeroBuffName", pause->transform());
+    manager->pausePanel = pauseScreen;
+    engine::GameObject* detail = banner("HeroDetailPanel");
+    auto* detailScreen = detail->AddComponent<PvpHeroDetailPanel>();
+    detailScreen->heroNameText = Label("Name", detail->transform());
+    detailScreen->heroCpText = Label("CombatPower", detail->transform());
+    detailScreen->heroImage = Part<engine::Image>("Portrait", detail->transform());
+    detailScreen->statusTexts = {Label("Attack", detail->transform()), Label("Health", detail->transform())};
+    for (int32_t i = 0; i < 3; ++i)
+        detailScreen->stars.emplace_back(Node("Star" + std::to_string(i), detail->transform()));
+    detailScreen->passiveTitleText = Label("SkillTitle", detail->transform());
+    detailScreen->passiveDetailText = Label("SkillDetail", detail->transform());
+    detailScreen->attackTypeImage = Part<engine::Image>("AttackType", detail->transform());
+    manager->detailPanel = detailScreen;
     manager->exitGamePanel = banner("ExitGamePanel");
 
     // The intro cut-scene: shown on the first frame, its signals cue the banner and its end.

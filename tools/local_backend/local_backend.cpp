@@ -510,6 +510,7 @@ Reply LocalBackend::Login(const json& request) {
     changed = RollEntryDay(account->record, now.substr(0, 10)) || changed;
     // The login boards count a new server day.
     changed = RollLoginDay(account->record, now) || changed;
+    changed = SettleAbandonedPvp(account->record) || changed;
     changed = RegenerateEnergy(account->record, now, configuration_.fullEnergy,
                                configuration_.energyRegenSeconds) ||
               changed;

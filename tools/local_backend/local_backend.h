@@ -580,9 +580,13 @@ public:
     static constexpr int64_t kMaxFriends = 30;
     // The longest PvP battle a result may report, in seconds.
     static constexpr int64_t kMaxPvpSeconds = 600;
-    // The PvP points after a battle of `point` against `opponentPoint` (0 loss, 1 win, 2 draw): the rating
-    // moves by 32 times the result's distance from the expected one, rounded half to even, never below 0.
-    static int64_t PvpPointAfter(int64_t point, int64_t opponentPoint, int32_t resultType);
+    // The PvP points after a battle from `point` (0 loss, 1 win, 2 draw), as the client's result screen
+    // counts them: +10 for a win, 0 for a draw, -10 for a loss unless the points are 500 or less.
+    static int64_t PvpPointAfter(int64_t point, int32_t resultType);
+    // A PvP start still open (an opponent drawn whose result never came) counts as a lost battle, as a
+    // battle left midway costs the client: the points fall as for a loss and the loss is counted. True
+    // when the record changed. Run at the next PvP start and at login.
+    static bool SettleAbandonedPvp(nlohmann::ordered_json& record);
     // Whether a battle of outcome `resultType` reported as `battleSeconds` long can have been fought in
     // the `elapsed` seconds since its opponent was drawn (Configuration's PvP bounds).
     static bool PvpLengthFits(const Configuration& configuration, int32_t resultType, int64_t battleSeconds,

@@ -84,6 +84,9 @@ Reply LocalBackend::PvpStart(const json& request) {
     const std::optional<int64_t> user = Number(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
     if (!account || account->banned) return MsgReply("ERROR");
+    // The previous battle, drawn but never reported, is lost first.
+    if (SettleAbandonedPvp(account->record) && !store_.SetRecord(account->userIndex, account->record))
+        return MsgReply("ERROR");
     const int64_t point = StoredOr(account->record, "pvp_point", BackendStore::kPvpStartPoints);
     const std::optional<Account> opponent = store_.PvpOpponent(account->userIndex, point);
     if (!opponent) return MsgReply("NO");

@@ -451,12 +451,20 @@ Reply LocalBackend::PvpBoardPage(const json& request) {
     return Reply{200, body.dump()};
 }
 
-int64_t LocalBackend::PvpPointAfter(int64_t point, int64_t opponentPoint, int32_t resultType) {
-    const double score = resultType == 1 ? 1.0 : resultType == 2 ? 0.5 : 0.0;
-    const double gap = static_cast<double>(std::clamp<int64_t>(opponentPoint - point, -4000, 4000));
-    const double expected = 1.0 / (1.0 + std::pow(10.0, gap / 400.0));
-    const int64_t change = static_cast<int64_t>(std::nearbyint(32.0 * (score - expected)));
+int64_t LocalBackend::PvpPointAfter(int64_t point, int32_t resultType) {
+    int64_t change = 0;
+    if (resultType == 1) change = 10;
+    if (resultType == 0 && point > 500) change = -10;
     return std::clamp<int64_t>(point + change, 0, std::numeric_limits<int32_t>::max());
+}
+
+bool LocalBackend::SettleAbandonedPvp(ordered_json& record) {
+    if (!record.contains("pvp_vs_index")) return false;
+    record.erase("pvp_vs_index");
+    record.erase("pvp_vs_time");
+    record["pvp_point"] = PvpPointAfter(StoredOr(record, "pvp_point", BackendStore::kPvpStartPoints), 0);
+    AddClamped(record, "pvp_lose", 1);
+    return true;
 }
 
 // Whether a battle reported as `resultType` (0 loss, 1 win, 2 draw) lasting `battleSeconds` of battle time
@@ -471,7 +479,7 @@ bool LocalBackend::PvpLengthFits(const Configuration& c, int32_t resultType, int
 }
 
 // A PvP result, taken once for the opponent the last PvP start drew: the outcome (0 loss, 1 win, 2 draw)
-// moves the account's points by the server's own rating rule against the opponent's stored points; the
+// moves the account's points as the result screen counts them (PvpPointAfter); the
 // battle's length and the sides' numbers must be in bounds, and none of them enters the sum. A battle
 // shorter on the server's clock than its outcome or its reported length allows (PvpLengthFits) is refused
 // with "NO": the drawn battle is then over and moves nothing.
@@ -505,9 +513,7 @@ Reply LocalBackend::PvpResult(const json& request) {
         return MsgReply("NO");
     }
     const int64_t point = StoredOr(r, "pvp_point", BackendStore::kPvpStartPoints);
-    const int64_t after =
-        PvpPointAfter(point, StoredOr(opponent->record, "pvp_point", BackendStore::kPvpStartPoints),
-                      static_cast<int32_t>(*result));
+    const int64_t after = PvpPointAfter(point, static_cast<int32_t>(*result));
     r["pvp_point"] = after;
     static const char* const kCounts[] = {"pvp_lose", "pvp_win", "pvp_draw"};
     AddClamped(r, kCounts[*result], 1);

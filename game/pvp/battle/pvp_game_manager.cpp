@@ -20,11 +20,18 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/pvp/battle/pvp_player_ai.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/battle/pvp_rules.h"
+#include "game/pvp/screens/pvp_draw_slots.h"
+#include "game/pvp/screens/pvp_game_result_panel.h"
+#include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_skill_slot.h"
+#include "game/pvp/units/pvp_hero_arrow.h"
 #include "game/pvp/units/pvp_hero_controller.h"
+#include "game/pvp/units/pvp_hero_magic_ball.h"
 #include "game/pvp/units/pvp_hero_model_info.h"
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/pvp/units/pvp_hp_bar_manager.h"
@@ -40,6 +47,26 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
+// The first free projectile of a pool, or a new one from its template.
+template <typename T>
+T* FromPool(std::vector<engine::Ref<T>>& list, const engine::Prefab* prefab, engine::Ref<T>& last) {
+    for (const auto& item : list) {
+        if (item && !item->isUsed) {
+            item->isUsed = true;
+            return item.get();
+        }
+    }
+    if (!prefab) return nullptr;
+    engine::GameObject* made =
+        engine::Instantiate(*prefab, engine::Vector3::zero, engine::Quaternion::identity);
+    T* item = made->GetComponent<T>();
+    if (!item) return nullptr;
+    item->isUsed = true;
+    list.emplace_back(item);
+    last = item;
+    return item;
+}
+
 void SetTier(const engine::Ref<engine::Image>& image, int32_t tier) {
     if (image) image->sprite = AtlasManager::Find(24, tier);
 }
@@ -50,6 +77,22 @@ PvpGameManager* PvpGameManager::Current() {
     return GameModeManager::instance ? GameModeManager::instance->pvpGameManager.get() : nullptr;
 }
 
+PvpHeroArrow* PvpGameManager::GetArrow() {
+    return FromPool(heroArrowList, arrowTemplate, tempArrow);
+}
+
+PvpHeroArrow* PvpGameManager::GetArrow_16() {
+    return FromPool(heroArrowList_16, arrowTemplate_16, tempArrow);
+}
+
+PvpHeroMagicBall* PvpGameManager::GetMagicBall() {
+    return FromPool(heroMagicBallList, magicBallTemplate, tempMagicBall);
+}
+
+PvpHeroMagicBall* PvpGameManager::GetMagicBall_14() {
+    return FromPool(heroMagicBallList_14, magicBallTemplate_14, tempMagicBall);
+}
+
 PvpPlayerInfo* PvpGameManager::Side(bool isMine) const {
     return isMine ? myPlayerInfo.get() : otherPlayerInfo.get();
 }
@@ -57,6 +100,7 @@ PvpPlayerInfo* PvpGameManager::Side(bool isMine) const {
 // ---- set-up ----------------------------------------------------------------------------------------
 
 void PvpGameManager::Awake() {
+    heroDrawPrecent = pvp_rules::kPlayerDrawTables;
     // The scene's mode holder keeps this manager as the battle's hub.
     if (GameModeManager::instance) GameModeManager::instance->pvpGameManager = this;
     SetUp();
@@ -105,6 +149,7 @@ bool PvpGameManager::SetUp() {
     heroGrade5.clear();
     heroGrade6.clear();
     heroDamgeValue.clear();
+    currentDrawPercent = pvp_rules::RunningSums(heroDrawPrecent[0]);
     if (DataManager::instance) {
         for (const auto& [k, info] : DataManager::instance->heroInfo) {
             switch (info.heroGrade) {
@@ -148,10 +193,15 @@ bool PvpGameManager::SetUp() {
     SetTier(startPlayerTierImage[0], myTier);
     SetTier(playerTierImages[1], otherTier);
     SetTier(startPlayerTierImage[1], otherTier);
+    if (gameResultPanel) gameResultPanel->SetStartPvpPoint(player ? player->pvp_point : 0, myTier);
     return setUpError.empty();
 }
 
 void PvpGameManager::Start() {
+    UpdateGoldUI();
+    ShowDrawPercent(0);
+    UpdateAttackTypeUpgradeButton();
+    UpdateDrawSlots();
     // The lane's navigation mesh, from the floor and obstacle sources the scene holds.
     engine::NavMesh::BuildFromScene();
     if (buffManager) buffManager->ReadData();
@@ -171,6 +221,7 @@ void PvpGameManager::EndTimeLine() {
     for (const auto& panel : canvasPanels) Shown(panel, true);
     Shown(timeLine, false);
     OnBuffPanel();
+    if (pvpPlayerAI) pvpPlayerAI->SelectBuff(true);
 }
 
 void PvpGameManager::OnBuffPanel() {
@@ -243,13 +294,25 @@ void PvpGameManager::RoundTick() {
         OnFinalRoundUI();
     } else if (currentRound == 15) {
         OnHeroBuffPanel();
+        if (pvpPlayerAI) pvpPlayerAI->SelectBuff(false);
     }
     SetText(roundText, pvp_rules::RoundText(currentRound));
     if (myPlayerInfo && !myPlayerInfo->summonQueue.empty()) SummonHero(true);
+    if (pvpPlayerAI) pvpPlayerAI->Act();
     if (otherPlayerInfo && !otherPlayerInfo->summonQueue.empty()) SummonHero(false);
     if (myPlayerInfo) myPlayerInfo->AddRoundGold();
+    UpdateGoldUI();
     if (otherPlayerInfo) otherPlayerInfo->AddRoundGold();
-    if (myPlayerInfo && myPlayerInfo->myBuff[12] > 0) myPlayerInfo->isOnBuff12 = true;
+    for (size_t i = 0; i < drawHeroSlots.size(); ++i) {
+        const bool heroEmpty = !drawHeroSlots[i] || drawHeroSlots[i]->GetHeroIdx() < 0;
+        const bool skillEmpty =
+            i >= drawSkillSlots.size() || !drawSkillSlots[i] || drawSkillSlots[i]->GetSkillIdx() < 0;
+        if (heroEmpty && skillEmpty) UpdateHeroSlot_Empty(static_cast<int32_t>(i));
+    }
+    if (myPlayerInfo && myPlayerInfo->myBuff[12] > 0) {
+        myPlayerInfo->isOnBuff12 = true;
+        UpdateChangeSlotGoldUI();
+    }
     if (otherPlayerInfo && otherPlayerInfo->myBuff[12] > 0) otherPlayerInfo->isOnBuff12 = true;
     if (PvpSoundManager::instance) PvpSoundManager::instance->PlayHeroActiveClip(2);
 }
@@ -333,6 +396,19 @@ void PvpGameManager::SummonHero(bool isMine) {
             side->isSummonHeroes[k] = true;
             if (pvpHpBarManager) pvpHpBarManager->SetHeroHpBar(*status);
         }
+        if (isMine) {
+            for (const auto& slot : drawHeroSlots) {
+                if (slot && slot->GetHeroIdx() == h) slot->AlreadySummoned();
+            }
+        }
+    }
+    if (isMine) {
+        for (const auto& slot : summonSlots) {
+            if (slot && slot->isUsed) slot->ResetSlot();
+        }
+        for (const auto& slot : drawHeroSlots) {
+            if (slot) slot->OffUpgradeHero();
+        }
     }
 }
 
@@ -340,6 +416,11 @@ void PvpGameManager::DeadHero(PvpHeroStatus& hero, bool isMine) {
     PvpPlayerInfo* side = Side(isMine);
     if (side && hero.heroIdx >= 0 && hero.heroIdx < static_cast<int32_t>(side->isSummonHeroes.size())) {
         side->isSummonHeroes[static_cast<size_t>(hero.heroIdx)] = false;
+    }
+    if (isMine) {
+        for (const auto& slot : drawHeroSlots) {
+            if (slot && slot->GetHeroIdx() == hero.heroIdx) slot->CanSummon();
+        }
     }
 }
 
@@ -366,13 +447,13 @@ PvpHeroStatus* PvpGameManager::GetMinDistanceEnemy(bool isMine, const PvpHeroSta
 void PvpGameManager::OpenPausePanel() {
     if (gameState == GameState::Ready || gameState == GameState::End) return;
     isOnPausePanel = true;
-    Shown(pausePanel, true);
+    if (pausePanel) pausePanel->OpenPanel();
     engine::Time::SetTimeScale(0.0f);
 }
 
 void PvpGameManager::OffPausePanel() {
     isOnPausePanel = false;
-    Shown(pausePanel, false);
+    if (pausePanel) pausePanel->OffPanel();
     engine::Time::SetTimeScale(preTimeScale);
 }
 
@@ -411,7 +492,11 @@ void PvpGameManager::BackKey() {
     if (isOnBuffDetailPanel) {
         isOnBuffDetailPanel = false;
     } else if (isOnHeroDetailPanel) {
-        isOnHeroDetailPanel = false;
+        if (detailPanel) {
+            detailPanel->ClosePanel();
+        } else {
+            isOnHeroDetailPanel = false;
+        }
     } else if (isOnSkillDetailPanel) {
         isOnSkillDetailPanel = false;
     } else {
@@ -444,11 +529,13 @@ void PvpGameManager::EndGame(int32_t type) {
 }
 
 engine::Routine PvpGameManager::EndResultPanelDelay() {
+    CheckConnect_Server();
     co_await engine::WaitForSeconds(3.0f);
     OpenResultPanel();
 }
 
 engine::Routine PvpGameManager::TimeOutAniDelay() {
+    CheckConnect_Server();
     OnTimeOutUI();
     co_await engine::WaitForSeconds(1.0f);
     OpenResultPanel();
@@ -456,6 +543,7 @@ engine::Routine PvpGameManager::TimeOutAniDelay() {
 
 void PvpGameManager::OpenResultPanel() {
     resultPanelOpened = true;
+    if (gameResultPanel) gameResultPanel->OnPanel(playTime, gameType);
 }
 
 void PvpGameManager::UpdateCastleHpUI(bool isMine) {

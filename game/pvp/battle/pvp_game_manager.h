@@ -16,6 +16,9 @@
 
 namespace engine {
 class AnimatorController;
+class Button;
+class Sprite;
+class Transform;
 class GameObject;
 class Image;
 class Prefab;
@@ -23,10 +26,19 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class PvpBuffManager;
+class PvpHeroArrow;
+class PvpHeroMagicBall;
 class PvpHeroController;
 class PvpHeroStatus;
+class PvpGameResultPanel;
+class PvpHeroDetailPanel;
+class PvpHeroSlot;
+class PvpPausePanel;
 class PvpHpBarManager;
+class PvpPlayerAI;
 class PvpPlayerInfo;
+class PvpSkillSlot;
+class PvpSummonSlot;
 
 // The controller of the PvP battle scene and the hub that every PvP component reaches: the battle
 // state, the two side records, the per-battle hero table, the round clock, pause and speed, the
@@ -39,10 +51,33 @@ public:
     static PvpGameManager* Current();
 
     std::vector<PvpHeroInfo> heroInfos;
+    // The draw tables of the player's side and the running sums of the one in use.
+    std::array<std::array<float, 5>, 6> heroDrawPrecent{};
+    std::array<float, 5> currentDrawPercent{};
     std::vector<int32_t> heroGrade3, heroGrade4, heroGrade5, heroGrade6;
     GameState gameState = GameState::Ready;
     engine::Ref<PvpBuffManager> buffManager;
     engine::Ref<engine::GameObject> gameResultDelayPanel;
+    engine::Ref<PvpGameResultPanel> gameResultPanel;
+    engine::Ref<PvpPlayerAI> pvpPlayerAI;
+    // The draw row (hero face and battle-skill face of each slot) and the summon-queue row.
+    std::vector<engine::Ref<PvpHeroSlot>> drawHeroSlots;
+    std::vector<engine::Ref<PvpSkillSlot>> drawSkillSlots;
+    engine::Ref<engine::Transform> summonSlotsParent;
+    const engine::Prefab* summonSlotTemplate = nullptr;
+    std::vector<engine::Ref<PvpSummonSlot>> summonSlots;
+    // The economy's labels and buttons.
+    std::vector<engine::Ref<engine::Text>> heroDrawPercentTexts;
+    engine::Ref<engine::Image> levelImage;
+    std::vector<std::shared_ptr<engine::Sprite>> levelSprites;
+    engine::Ref<engine::Text> levelUpGoldText, goldText, goldPerRoundText, changeSlotGoldText;
+    std::array<engine::Ref<engine::Button>, 3> attackTypeUpgradeButtons;
+    std::array<engine::Ref<engine::Text>, 3> attackTypeUpgradeLevelTexts, attackTypeUpgradeGoldTexts;
+    std::array<engine::Ref<engine::GameObject>, 4> levelUpEffects;
+    std::vector<std::shared_ptr<engine::Sprite>> attackTypeSprites, slotBackgroundSprites;
+    engine::Ref<engine::Button> gameResultExitButton;
+    engine::Ref<engine::GameObject> recheckConnectPanel;
+    engine::Ref<engine::Button> recheckConnectButton;
     engine::Ref<PvpPlayerInfo> myPlayerInfo;
     engine::Ref<PvpPlayerInfo> otherPlayerInfo;
     float currentTime = 0.0f;
@@ -62,11 +97,22 @@ public:
     std::vector<engine::Ref<engine::GameObject>> endOffCanvasPanels;
     std::array<engine::Ref<engine::Text>, 2> startPlayerNameTexts, playerNameTexts;
     std::array<engine::Ref<engine::Image>, 2> startPlayerTierImage, playerTierImages;
-    engine::Ref<engine::GameObject> pausePanel;
+    engine::Ref<PvpPausePanel> pausePanel;
+    engine::Ref<PvpHeroDetailPanel> detailPanel;
     engine::Ref<engine::GameObject> exitGamePanel;
     engine::Vector2 calcVec2;
     engine::Ref<PvpHeroController> tempHeroController;
     engine::Ref<PvpHeroStatus> tempHeroStatus;
+    // The projectile pools: two arrow looks (the second for heroes 16 and 21) and two magic balls (the
+    // second for hero 14). They only grow; a projectile marks itself free when it is done.
+    const engine::Prefab* arrowTemplate = nullptr;
+    const engine::Prefab* arrowTemplate_16 = nullptr;
+    const engine::Prefab* magicBallTemplate = nullptr;
+    const engine::Prefab* magicBallTemplate_14 = nullptr;
+    std::vector<engine::Ref<PvpHeroArrow>> heroArrowList, heroArrowList_16;
+    std::vector<engine::Ref<PvpHeroMagicBall>> heroMagicBallList, heroMagicBallList_14;
+    engine::Ref<PvpHeroArrow> tempArrow;
+    engine::Ref<PvpHeroMagicBall> tempMagicBall;
     std::map<int32_t, int32_t> heroDamgeValue;
     float playTime = 0.0f;
     int32_t gameType = -1;
@@ -100,6 +146,48 @@ public:
     // The enemy unit nearest to `target` within squared distance 10, or null.
     PvpHeroStatus* GetMinDistanceEnemy(bool isMine, const PvpHeroStatus& target) const;
 
+    // A free projectile of a pool (a new one from the template when none is free), marked in use; null
+    // when the pool has no template.
+    PvpHeroArrow* GetArrow();
+    PvpHeroArrow* GetArrow_16();
+    PvpHeroMagicBall* GetMagicBall();
+    PvpHeroMagicBall* GetMagicBall_14();
+
+    // ---- the player's economy: prices, the draw row, the summon queue, level-ups, re-rolls, upgrades ----
+    int32_t GetSummonGold(int32_t heroIdx, int32_t heroGrade) const;
+    bool CanSummonHero(int32_t heroIdx, int32_t heroGrade) const;
+    void AddSummonQueue(int32_t heroIdx, int32_t heroGrade);
+    void InitSummonSlot(int32_t heroIdx, int32_t star);
+    void UpdateSlot(int32_t heroIdx);
+    void UpdateDrawSlots();
+    void UpdateHeroSlot_Empty(int32_t slotIdx);
+    void TouchLevelUpButton();
+    void TouchChangeHeroSlotButton();
+    void TouchAttackTypeUpgrade(int32_t type);
+    bool CanUseSkill(int32_t slotIdx, int32_t skillGrade, bool isMine) const;
+    void UseSkill(int32_t slotIdx, bool isMine);
+    void UpdateGoldUI();
+    void UpdateRoundGoldUI(int32_t tempLevel);
+    void UpdateLevelUpGoldUI();
+    void UpdateChangeSlotGoldUI();
+    void UpdateAttackTypeUpgradeButton();
+    void UpdateAttackTypeUpgradeUI();
+    void UpdateDrawPercentUI();
+    virtual void OpenDetailPanel(int32_t heroIdx);
+    virtual void OpenSkillDetailPanel(int32_t skillIdx) {}
+
+    // ---- the result and leaving ----
+    void CheckConnect_Server();
+    void ExitStage_Server();
+    void ExitPvpStage();
+    void ExitStage();
+    // The connection-lost screen's retry: hides the screen and checks again.
+    void RetryConnect();
+    // The reply of the last result request ("" while none has come).
+    std::string resultReply;
+    // Seconds the result request may go unanswered before the retry screen is offered.
+    static constexpr float kResultReplyLimit = 10.0f;
+
     // The side of a unit and the other side.
     PvpPlayerInfo* Side(bool isMine) const;
     PvpPlayerInfo* OtherSide(bool isMine) const { return Side(!isMine); }
@@ -129,6 +217,13 @@ protected:
     void RoundTick();
 
 private:
+    void RecomputeDrawPercent();
+    void ShowDrawPercent(int32_t tableIdx);
+    void DrawSlot(size_t slotIdx);
+    void MarkSlotsShowing(int32_t heroIdx);
+    void OfferRetry();
+    engine::Routine ResultReplyWatch(int32_t request);
+    int32_t resultRequests_ = 0;
     engine::Routine EndResultPanelDelay();
     engine::Routine TimeOutAniDelay();
     void OpenResultPanel();

@@ -201,12 +201,19 @@ void PvpPlayerInfo::LateUpdate() {
 
 void PvpPlayerInfo::SetBuff12() {
     isOnBuff12 = true;
-    // The re-roll price label belongs to the economy screens that come with the draw slots.
+    PvpGameManager* manager = PvpGameManager::Current();
+    if (manager && isMyCastle) manager->UpdateChangeSlotGoldUI();
 }
 
-void PvpPlayerInfo::SetBuff13() {}
+void PvpPlayerInfo::SetBuff13() {
+    PvpGameManager* manager = PvpGameManager::Current();
+    if (manager && isMyCastle) manager->UpdateDrawPercentUI();
+}
 
-void PvpPlayerInfo::SetBuff14() {}
+void PvpPlayerInfo::SetBuff14() {
+    PvpGameManager* manager = PvpGameManager::Current();
+    if (manager && isMyCastle) manager->UpdateAttackTypeUpgradeUI();
+}
 
 void PvpPlayerInfo::SetBuff16() {
     myCastleHp += 10000;

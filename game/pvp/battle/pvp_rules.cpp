@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/math/mathf.h"
 
@@ -163,6 +164,71 @@ int32_t Truncate(float value) {
 
 std::string RoundText(int32_t round) {
     return "ROUND " + std::to_string(round) + " / 30";
+}
+
+const std::array<DrawTable, 6> kPlayerDrawTables{{
+    {60.0f, 38.0f, 1.0f, 0.0f, 1.0f},
+    {50.0f, 40.0f, 5.0f, 1.0f, 4.0f},
+    {30.0f, 45.0f, 15.0f, 5.0f, 5.0f},
+    {25.0f, 35.0f, 20.0f, 10.0f, 10.0f},
+    {15.0f, 25.0f, 30.0f, 15.0f, 15.0f},
+    {10.0f, 15.0f, 35.0f, 20.0f, 20.0f},
+}};
+
+const std::array<AiDrawTable, 6> kAiDrawTables{{
+    {60.0f, 98.0f, 100.0f, 0.0f},
+    {50.0f, 90.0f, 95.0f, 100.0f},
+    {30.0f, 75.0f, 90.0f, 100.0f},
+    {25.0f, 60.0f, 80.0f, 100.0f},
+    {25.0f, 60.0f, 80.0f, 100.0f},
+    {25.0f, 60.0f, 80.0f, 100.0f},
+}};
+
+int32_t DrawTableIndex(int32_t level, bool holdsBuff13) {
+    return std::clamp(holdsBuff13 ? level : level - 1, 0, 5);
+}
+
+DrawTable RunningSums(const DrawTable& table) {
+    DrawTable sums{};
+    float total = 0.0f;
+    for (size_t i = 0; i < table.size(); ++i) {
+        total += table[i];
+        sums[i] = total;
+    }
+    return sums;
+}
+
+int32_t DrawOutcome(const DrawTable& sums, float r) {
+    for (int32_t i = 0; i < 4; ++i) {
+        if (r < sums[static_cast<size_t>(i)]) return i + 3;
+    }
+    return 0;
+}
+
+std::string PercentLabel(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return std::string(text) + "%";
+}
+
+int32_t GradeGold(int32_t grade) {
+    switch (grade) {
+        case 3:
+            return 50;
+        case 4:
+            return 70;
+        case 5:
+            return 100;
+        case 6:
+            return 150;
+        default:
+            return 0;
+    }
+}
+
+int32_t SummonGold(int32_t grade, int32_t star) {
+    const int32_t single = GradeGold(grade);
+    return single > 0 ? single * star : 10000;
 }
 
 }  // namespace pvp_rules

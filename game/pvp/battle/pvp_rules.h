@@ -70,6 +70,44 @@ inline int32_t CastleMaxHp(bool holdsBuff16) {
     return holdsBuff16 ? kCastleHpBuff16 : kCastleHp;
 }
 
+// ---- the battle economy ----
+
+inline constexpr int32_t kMaxLevel = 5;
+inline constexpr int32_t kStartGold = 100;
+inline constexpr int32_t kRerollGold = 50;
+inline constexpr int32_t kSkillGold = 100;
+inline constexpr int32_t kMaxUpgrade = 5;
+
+// The player's six draw tables in percent: a hero of grade 3, 4, 5, 6, or a battle skill.
+using DrawTable = std::array<float, 5>;
+extern const std::array<DrawTable, 6> kPlayerDrawTables;
+// The AI's six draw tables: cumulative thresholds for grades 3, 4, 5, 6 (no battle skills).
+using AiDrawTable = std::array<float, 4>;
+extern const std::array<AiDrawTable, 6> kAiDrawTables;
+
+// The draw table a side uses: level - 1, or level with devil buff 13 (level 1 to 5).
+int32_t DrawTableIndex(int32_t level, bool holdsBuff13);
+// The running sums of a table.
+DrawTable RunningSums(const DrawTable& table);
+// The outcome of a uniform draw r in [0, 100] against the running sums: grade 3 to 6, or 0 for a skill.
+int32_t DrawOutcome(const DrawTable& sums, float r);
+// A table entry as its label shows it: shortest decimal form and "%".
+std::string PercentLabel(float value);
+
+// The price of a hero of `grade` at star count `star` (any other grade: 10000).
+int32_t SummonGold(int32_t grade, int32_t star);
+// The single price of a grade (50, 70, 100, 150; 0 for another grade): the AI's prices are this and
+// twice this for a pair, times the star count.
+int32_t GradeGold(int32_t grade);
+// The level-up price from `level` to the next: 200, 300, 400, 500.
+inline int32_t LevelUpGold(int32_t level) {
+    return level * 100 + 100;
+}
+// The price of raising an attack type to upgrade level `n` (1 to 5): n x 50, or n x 25 with buff 14.
+inline int32_t UpgradeGold(int32_t n, bool holdsBuff14) {
+    return n * (holdsBuff14 ? 25 : 50);
+}
+
 // Whether the clock ticks: 7 s per round up to round 15, 10 s per round up to round 30.
 bool IsRoundTick(int32_t currentRound, float currentTime);
 // The round timer bar's width (0.142, not 1/7, for the short rounds).

@@ -1,5 +1,6 @@
 #include "game/pvp/skills/pvp_buff_manager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
@@ -8,12 +9,14 @@
 void PvpBuffManager::OpenBuffPanel(bool isFirst) {
     isOpen = true;
     isFirstChoice = isFirst;
+    if (buffPanel) buffPanel->SetActive(true);
     if (PvpSoundManager::instance) PvpSoundManager::instance->PlayOnDevilBuff();
 }
 
 void PvpBuffManager::CloseBuffPanel(int32_t buffIdx) {
     if (!isOpen) return;
     isOpen = false;
+    if (buffPanel) buffPanel->SetActive(false);
     PvpGameManager* manager = PvpGameManager::Current();
     if (PvpSoundManager::instance) PvpSoundManager::instance->PlaySelectDevilBuff();
     if (isFirstChoice) {

@@ -3,6 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 // The buff choices of a PvP battle: the first choice after the intro, the second at round 15. This
 // holds the choice flow the battle manager relies on: the panel opens, the player's pick closes it, and
@@ -14,6 +19,8 @@ public:
     bool isFirstChoice = true;
     int32_t firstBuffIdx = -1;
     int32_t secondBuffIdx = -1;
+    // The choice screen, shown while a choice is open.
+    engine::Ref<engine::GameObject> buffPanel;
 
     void ReadData() {}
     void OpenBuffPanel(bool isFirst);

@@ -16,6 +16,8 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
+#include "game/pvp/units/pvp_hero_arrow.h"
+#include "game/pvp/units/pvp_hero_magic_ball.h"
 #include "game/pvp/units/pvp_hero_status.h"
 
 namespace {
@@ -465,28 +467,232 @@ void PvpHeroController::SetHeroEndGame() {
 
 // ---- attack and skill events -------------------------------------------------------------------------
 
-void PvpHeroController::AttackHit() {
+bool PvpHeroController::HasSkill(int32_t skill) const {
+    return myStatus && myStatus->mySkills[static_cast<size_t>(skill)] >= 1;
+}
+
+int32_t PvpHeroController::AttackCriRate() const {
+    return myStatus->IsOnSkill12() ? 100 : myStatus->GetCriRate();
+}
+
+void PvpHeroController::MeleeAttack() {
+    MeleeStrike(0);
+}
+
+void PvpHeroController::MeleeAttack2() {
+    MeleeStrike(1);
+}
+
+void PvpHeroController::MeleeStrike(int32_t swing) {
     PvpGameManager* manager = PvpGameManager::Current();
-    if (!Running(manager) || !myStatus || !myStatus->isLiving || myStatus->heroState != PvpHeroState::Attack)
-        return;
+    if (!manager || !myStatus || !myStatus->isLiving) return;
     PvpHeroStatus* aim = target.get();
-    if (aim && aim->isLiving) {
-        myStatus->UpdatePassiveSkillCnt();
-        if (PvpSoundManager::instance)
-            PvpSoundManager::instance->PlayheroAttackClips(myStatus->attackType - 1);
-        aim->Damaged(myStatus->heroIdx, 1.0f, myStatus->attackType, myStatus->myDamage,
-                     myStatus->criticalRate, myStatus->criticalDamge, myStatus->myElementalType);
-    } else if (canAttackCastle) {
+    if (!aim && canAttackCastle) {
+        SetRotation(Direction(transform()->position(), EnemyCastlePoint()));
         if (PvpPlayerInfo* enemy = manager->OtherSide(IsMine()))
-            enemy->AddCastleHp(myStatus->heroIdx, myStatus->myDamage);
+            enemy->AddCastleHp(myStatus->heroIdx, myStatus->GetDamage());
+    } else {
+        if (aim) SetRotation(Direction(transform()->position(), aim->transform()->position()));
+        const engine::Vector3 here = transform()->position();
+        const engine::Vector3 forward = transform()->forward();
+        const float reach = myStatus->myEnemyAttackRange;
+        if (PvpPlayerInfo* enemy = manager->OtherSide(IsMine())) {
+            for (int32_t i = 0; i < enemy->HeroCount(); ++i) {
+                PvpHeroStatus* unit = enemy->Hero(i);
+                if (!PvpHeroStatus::IsReachable(unit)) continue;
+                const engine::Vector3 to = unit->transform()->position();
+                if (engine::Vector3::Dot(Direction(here, to), forward) <= 0.7f) continue;
+                if ((to - here).magnitude() > reach) continue;
+                unit->Damaged(myStatus->heroIdx, unit == aim ? 0.5f : 0.25f, PvpHeroStatus::kMelee,
+                              myStatus->GetDamage(), AttackCriRate(), myStatus->GetCriDamage(),
+                              myStatus->myElementalType);
+            }
+        }
+        if (HasSkill(13)) Skill13Attack();
+        myStatus->UpdatePassiveSkillCnt();
     }
+    if (attackEffects[static_cast<size_t>(swing)]) attackEffects[static_cast<size_t>(swing)]->SetActive(true);
+    if (PvpSoundManager::instance) PvpSoundManager::instance->PlayheroAttackClips(0);
+}
+
+// The slash wave of battle skill 13 comes with the battle skills; until then a unit has none to release.
+void PvpHeroController::Skill13Attack() {}
+void PvpHeroController::StartSkill23() {}
+
+void PvpHeroController::SetRangeAttackPos() {
+    if (!myStatus || !myStatus->isLiving) return;
+    PvpHeroStatus* aim = target.get();
+    if (aim) {
+        SetRotation(Direction(transform()->position(), aim->transform()->position()));
+        tempIsOnlyCastle = false;
+    } else if (canAttackCastle) {
+        SetRotation(Direction(transform()->position(), EnemyCastlePoint()));
+        tempIsOnlyCastle = true;
+    } else {
+        tempIsOnlyCastle = false;
+    }
+    rangeAttackPos = spawnTransform ? spawnTransform->position()
+                                    : transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    rangeAttackDir = transform()->forward();
+}
+
+void PvpHeroController::RangeAttack() {
+    if (!myStatus || !myStatus->isLiving) return;
+    if (HasSkill(18)) {
+        StartCoroutine(RepeatedShot());
+    } else {
+        ShootArrow();
+    }
+    if (myStatus->heroIdx == 21 && myStatus->isLiving) myStatus->HeroPassiveAttack();
+    if (!tempIsOnlyCastle) myStatus->UpdatePassiveSkillCnt();
+    if (attackEffects[0]) attackEffects[0]->SetActive(true);
+}
+
+engine::Routine PvpHeroController::RepeatedShot() {
+    ShootArrow();
+    co_await engine::WaitForSeconds(doubleAttackDelay);
+    ShootArrow();
+}
+
+PvpHeroArrow* PvpHeroController::LaunchArrow(bool secondPool, const engine::Vector3& at,
+                                             const engine::Vector3& direction) {
+    PvpGameManager* manager = PvpGameManager::Current();
+    PvpHeroArrow* arrow = manager ? (secondPool ? manager->GetArrow_16() : manager->GetArrow()) : nullptr;
+    if (!arrow) return nullptr;
+    tempArrow = arrow;
+    arrow->transform()->SetPosition(at);
+    arrow->gameObject()->SetActive(true);
+    arrow->UpdateDir(direction);
+    arrow->heroIdx = myStatus->heroIdx;
+    arrow->isMyArrow = myStatus->isMyHero;
+    arrow->damage = myStatus->GetDamage();
+    arrow->criRate = AttackCriRate();
+    arrow->criDamage = myStatus->GetCriDamage();
+    arrow->speed = 40.0f;
+    arrow->elementalType = myStatus->myElementalType;
+    arrow->isOnlyCastle = tempIsOnlyCastle;
+    // Every shot starts as a fresh arrow (full strength), whatever shot the pooled arrow served last.
+    arrow->isOnSkill26 = HasSkill(16);
+    arrow->enemyReflectCount = 2;
+    arrow->isOnSkill27 = HasSkill(17);
+    arrow->penetrateCount = 0;
+    return arrow;
+}
+
+void PvpHeroController::ShootArrow() {
+    if (!myStatus || !myStatus->isLiving) return;
+    const engine::Vector3 right = transform()->right() * 0.15f;
+    const int32_t hero = myStatus->heroIdx;
+    if (hero == 21 && myStatus->GetIsOnActive()) {
+        LaunchArrow(true, rangeAttackPos + right, rangeAttackDir);
+        LaunchArrow(true, rangeAttackPos - right, rangeAttackDir);
+        for (const float angle : {30.0f, -30.0f, 90.0f, -90.0f}) {
+            const engine::Vector3 way =
+                engine::Quaternion::AngleAxis(angle, engine::Vector3::up) * rangeAttackDir;
+            LaunchArrow(true, transform()->position() + way + engine::Vector3(0.0f, 1.0f, 0.0f), way);
+        }
+        return;
+    }
+    const bool secondPool = hero == 16 || hero == 21;
+    if (HasSkill(15)) {
+        LaunchArrow(secondPool, rangeAttackPos + right, rangeAttackDir);
+        LaunchArrow(secondPool, rangeAttackPos - right, rangeAttackDir);
+    } else {
+        LaunchArrow(secondPool, rangeAttackPos, rangeAttackDir);
+    }
+    if (PvpSoundManager::instance) PvpSoundManager::instance->PlayheroAttackClips(1);
+}
+
+void PvpHeroController::SetMagicAttackPos() {
+    if (!myStatus || !myStatus->isLiving) return;
+    PvpGameManager* manager = PvpGameManager::Current();
+    PvpHeroStatus* aim = target.get();
+    if (aim) {
+        SetRotation(Direction(transform()->position(), aim->transform()->position()));
+        magicDesPos = aim->transform()->position();
+        tempIsOnlyCastle = false;
+        target2 = nullptr;
+        PvpPlayerInfo* enemy = manager ? manager->OtherSide(IsMine()) : nullptr;
+        if (HasSkill(21) && enemy && enemy->GetSummonedHeroCnt() >= 2) {
+            const engine::Vector3 here = transform()->position();
+            float best = 100000000.0f;
+            for (int32_t i = 0; i < enemy->HeroCount(); ++i) {
+                PvpHeroStatus* unit = enemy->Hero(i);
+                if (!unit || !unit->isLiving || unit->heroState == PvpHeroState::Jump || unit == aim)
+                    continue;
+                const float d = (unit->transform()->position() - here).sqrMagnitude();
+                if (d < best) {
+                    best = d;
+                    target2 = unit;
+                }
+            }
+            if (target2) magicDesPos2 = target2->transform()->position();
+        }
+    } else if (canAttackCastle) {
+        magicDesPos = EnemyCastlePoint();
+        tempIsOnlyCastle = true;
+    } else {
+        tempIsOnlyCastle = false;
+    }
+    rangeAttackPos = spawnTransform ? spawnTransform->position()
+                                    : transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    rangeAttackDir = transform()->forward();
+}
+
+void PvpHeroController::MagicAttack() {
+    if (!myStatus || !myStatus->isLiving) return;
+    if (HasSkill(20)) {
+        StartCoroutine(DoubleCast());
+    } else {
+        ShootMagicBall();
+    }
+    if (!tempIsOnlyCastle) myStatus->UpdatePassiveSkillCnt();
+    if (myStatus->heroIdx == 14) myStatus->HeroActiveAttack(magicDesPos, tempIsOnlyCastle);
+}
+
+engine::Routine PvpHeroController::DoubleCast() {
+    ShootMagicBall();
+    co_await engine::WaitForSeconds(doubleAttackDelay);
+    ShootMagicBall();
+}
+
+PvpHeroMagicBall* PvpHeroController::LaunchBall(const engine::Vector3& direction, PvpHeroStatus* aim,
+                                                const engine::Vector3& landing) {
+    PvpGameManager* manager = PvpGameManager::Current();
+    PvpHeroMagicBall* ball =
+        manager ? (myStatus->heroIdx == 14 ? manager->GetMagicBall_14() : manager->GetMagicBall()) : nullptr;
+    if (!ball) return nullptr;
+    tempBall = ball;
+    ball->transform()->SetPosition(rangeAttackPos);
+    ball->gameObject()->SetActive(true);
+    ball->UpdateDir(direction);
+    if (HasSkill(22)) ball->SetIsSplit();
+    ball->InitMagicBall(myStatus->heroIdx, myStatus->isMyHero, aim, myStatus->GetDamage(), tempIsOnlyCastle,
+                        AttackCriRate(), myStatus->GetCriDamage(), landing, myStatus->magicExplosionRange,
+                        myStatus->myElementalType);
+    return ball;
+}
+
+void PvpHeroController::ShootMagicBall() {
+    if (!myStatus || !myStatus->isLiving) return;
+    LaunchBall(rangeAttackDir, target.get(), magicDesPos);
+    if (HasSkill(21) && target2) {
+        LaunchBall(Direction(transform()->position(), magicDesPos2), target2.get(), magicDesPos2);
+    }
+    if (PvpSoundManager::instance) PvpSoundManager::instance->PlayheroAttackClips(2);
 }
 
 void PvpHeroController::EndAttack() {
     stateTime_ = 0.0f;
-    if (!myStatus || !myStatus->isLiving) return;
-    myStatus->heroState = PvpHeroState::Idle;
-    SetNextAction();
+    if (!myStatus) return;
+    if (myStatus->attackType == 2) tempArrow = nullptr;
+    if (myStatus->isLiving && myStatus->heroState != PvpHeroState::Jump) {
+        // The next cycle: another attack, the skill or a walk.
+        myStatus->heroState = PvpHeroState::Idle;
+        SetNextAction();
+    }
+    if (attackEffects[0]) attackEffects[0]->SetActive(false);
+    if (myStatus->attackType == 1 && attackEffects[1]) attackEffects[1]->SetActive(false);
 }
 
 void PvpHeroController::UseHeroActive() {

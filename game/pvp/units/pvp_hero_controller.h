@@ -20,6 +20,8 @@ class GameObject;
 class NavMeshAgent;
 class Transform;
 }  // namespace engine
+class PvpHeroArrow;
+class PvpHeroMagicBall;
 class PvpHeroStatus;
 
 // The brain and body of a PvP unit: binds the model and its weapon, decides every frame whether to walk,
@@ -44,6 +46,18 @@ public:
     bool canAttackCastle = false;
     std::array<engine::Ref<engine::GameObject>, 2> attackEffects;
     engine::Ref<engine::GameObject> deathEffect;
+    // The volley being aimed: launch point, direction, landing points of the two balls, and whether it
+    // is aimed at the enemy castle (only such a volley may hurt the castle; it does not advance the
+    // skill counter).
+    engine::Vector3 rangeAttackPos;
+    engine::Vector3 rangeAttackDir;
+    engine::Ref<PvpHeroArrow> tempArrow;
+    engine::Ref<PvpHeroMagicBall> tempBall;
+    engine::Vector3 magicDesPos;
+    engine::Vector3 magicDesPos2;
+    bool tempIsOnlyCastle = false;
+    // The gap between the two volleys of a repeated shot (battle skills 18 and 20).
+    float doubleAttackDelay = 0.05f;
 
     void BindBone(std::shared_ptr<const engine::Avatar> avatar, engine::GameObject* firstBone,
                   engine::GameObject* secondBone);
@@ -67,9 +81,18 @@ public:
     void DeadHero();
     void RespawnHero();
     void SetHeroEndGame();
-    // Animation events of the attack clip: the strike and the clip's end. Until the attacks come with
-    // their projectiles, every strike lands at once on the target or the enemy castle.
-    void AttackHit();
+    // Animation events of the attack clips: the melee swings, the archer's aim and shot, the mage's aim
+    // and cast, and the clip's end.
+    void MeleeAttack();
+    void MeleeAttack2();
+    void Skill13Attack();
+    void StartSkill23();
+    void SetRangeAttackPos();
+    void RangeAttack();
+    void ShootArrow();
+    void SetMagicAttackPos();
+    void MagicAttack();
+    void ShootMagicBall();
     void EndAttack();
     // Animation events of the skill clip, passed to the status.
     void UseHeroActive();
@@ -100,6 +123,14 @@ private:
     void MakeAttackEffects();
     void HideAttackEffects();
     engine::Routine DeathSequence();
+    void MeleeStrike(int32_t swing);
+    int32_t AttackCriRate() const;
+    bool HasSkill(int32_t skill) const;
+    PvpHeroArrow* LaunchArrow(bool secondPool, const engine::Vector3& at, const engine::Vector3& direction);
+    PvpHeroMagicBall* LaunchBall(const engine::Vector3& direction, PvpHeroStatus* aim,
+                                 const engine::Vector3& landing);
+    engine::Routine RepeatedShot();
+    engine::Routine DoubleCast();
 
     // Seconds spent in the attack or skill state: an animation event that never comes ends the state
     // after this long instead of leaving the unit standing for ever.

@@ -52,6 +52,14 @@ bool PvpHeroStatus::GetIsOnActive() const {
     return pvpHero && pvpHero->isOnActive;
 }
 
+void PvpHeroStatus::HeroActiveAttack(const engine::Vector3& destination, bool onlyCastle) {
+    if (pvpHero && pvpHero->isOnActive && heroIdx == 14) pvpHero->ActiveAttack(destination, onlyCastle);
+}
+
+void PvpHeroStatus::HeroPassiveAttack() {
+    if (pvpHero) pvpHero->PassiveAttack();
+}
+
 int32_t PvpHeroStatus::GetPassiveType() const {
     return pvpHero ? pvpHero->passiveType : 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/rendering/material_property_block.h"
 #include "game/pvp/battle/pvp_game_state.h"
 #include "game/pvp/units/pvp_hero_status_info.h"
@@ -142,6 +143,11 @@ public:
     int32_t GetHeroIdx() const { return heroIdx; }
     int32_t GetHeroStar() const { return heroStar; }
     bool GetIsOnActive() const;
+    // Battle skill 7's sure critical: one attack in five while the skill is in force.
+    bool IsOnSkill12() const { return mySkills[7] > 0 && skill7Cnt == 4; }
+    // Hero 14's extra attack while its skill runs, and hero 21's passive shot (the hero's skill object).
+    void HeroActiveAttack(const engine::Vector3& destination, bool onlyCastle);
+    void HeroPassiveAttack();
     int32_t GetPassiveType() const;
 
     // The unit's side and the enemy side (null outside a battle).

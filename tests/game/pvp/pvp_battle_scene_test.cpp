@@ -103,6 +103,9 @@ TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {
     ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
     manager->buffManager->CloseBuffPanel(4);
     ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
+    // The opponent's AI neither strengthens its heroes nor buys any here: the unit's life is the test's.
+    manager->otherPlayerInfo->myBuff.fill(0);
+    manager->otherPlayerInfo->myGold = -1000000;
     manager->otherPlayerInfo->summonQueue.push_back(6);
     ASSERT_TRUE(RunUntil([&] { return manager->otherPlayerInfo->Hero(6) != nullptr; }, 1000));
     PvpHeroStatus* unit = manager->otherPlayerInfo->Hero(6);

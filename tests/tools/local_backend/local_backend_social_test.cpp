@@ -371,32 +371,30 @@ TEST_F(SocialRequestsTest, APvpResultCountsOnceForTheDrawnOpponent) {
     EXPECT_EQ(result(opponent, 3), "ERROR") << "no such outcome";
     EXPECT_EQ(result(opponent, 1, 100000), "ERROR") << "longer than any battle";
     EXPECT_EQ(result(me, 1), "NO") << "not the drawn opponent";
-    // A win between equal points moves the rating by half its step.
+    // A win moves the rating by 10, as the result screen counts it.
     EXPECT_EQ(result(opponent, 1), "OK");
-    EXPECT_EQ(player->pvp_point, 1016);
+    EXPECT_EQ(player->pvp_point, 1010);
     EXPECT_EQ(Record(me)["pvp_win"].get<int64_t>(), 1);
     EXPECT_EQ(Record(opponent).value("pvp_point", BackendStore::kPvpStartPoints), 1000);
     EXPECT_EQ(result(opponent, 1), "NO") << "the battle was already counted";
 
     ASSERT_EQ(Request([&](auto cb) { Game()->PVP_Load_Ranking(me, 1, 1, cb); }), "OK");
     EXPECT_EQ(Game()->Ranking_PVP_Arr[0].user_index, me);
-    EXPECT_EQ(Game()->Ranking_PVP_Arr[0].pvp_point, 1016);
+    EXPECT_EQ(Game()->Ranking_PVP_Arr[0].pvp_point, 1010);
     EXPECT_EQ(Game()->Ranking_PVP_Arr[1].user_index, opponent);
     EXPECT_EQ(Request([&](auto cb) { Game()->PVP_Load_Ranking(me, 2, 1, cb); }), "NO") << "no such season";
 }
 
-TEST(PvpPointAfterTest, FollowsTheExpectedResult) {
+TEST(PvpPointAfterTest, MovesAsTheResultScreenCounts) {
     struct Case {
-        int64_t point, opponent;
+        int64_t point;
         int32_t result;
         int64_t after;
     };
-    const Case cases[] = {{1000, 1000, 1, 1016}, {1000, 1000, 0, 984},  {1000, 1000, 2, 1000},
-                          {1000, 1400, 1, 1029}, {1400, 1000, 1, 1403}, {1400, 1000, 2, 1387},
-                          {10, 10, 0, 0}};
+    const Case cases[] = {{1000, 1, 1010}, {1000, 0, 990}, {1000, 2, 1000}, {1095, 1, 1105},
+                          {501, 0, 491},   {500, 0, 500},  {10, 0, 10},     {500, 1, 510}};
     for (const Case& c : cases)
-        EXPECT_EQ(LocalBackend::PvpPointAfter(c.point, c.opponent, c.result), c.after)
-            << c.point << " vs " << c.opponent << " result " << c.result;
+        EXPECT_EQ(LocalBackend::PvpPointAfter(c.point, c.result), c.after) << c.point << " result " << c.result;
 }
 
 TEST_F(SocialRequestsTest, ProfilesComeFromTheStoredRecord) {

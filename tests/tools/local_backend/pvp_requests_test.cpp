@@ -127,7 +127,37 @@ TEST_F(PvpRequestsTest, AOneSecondWinIsRefusedAndMovesNothing) {
     now += 200;
     EXPECT_EQ(Result(opponent, 1, 250), "OK");
     EXPECT_EQ(record(me)["pvp_win"], 1);
-    EXPECT_EQ(player->pvp_point, 1016);
+    EXPECT_EQ(player->pvp_point, 1010);
+}
+
+TEST_F(PvpRequestsTest, AStartLeftWithoutAResultIsLostAtTheNextStartOrLogin) {
+    ASSERT_TRUE(started);
+    const int32_t opponent = SignUpAndLogIn("Waiting", "device-P7");
+    const int32_t me = SignUpAndLogIn("Leaver", "device-P8");
+    const auto record = [&](int32_t who) {
+        return backend.WithStore(
+            [&](local_backend::BackendStore& store) { return store.FindByIndex(who)->record; });
+    };
+    // Left at the next start: the loss is counted before the new opponent is drawn.
+    ASSERT_EQ(Draw().user_index, opponent);
+    ASSERT_EQ(Draw().user_index, opponent);
+    EXPECT_EQ(record(me)["pvp_point"], 990);
+    EXPECT_EQ(record(me)["pvp_lose"], 1);
+    // Left at a login: the same.
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-P8", cb); }), "OK");
+    EXPECT_EQ(record(me)["pvp_point"], 980);
+    EXPECT_EQ(record(me)["pvp_lose"], 2);
+    EXPECT_FALSE(record(me).contains("pvp_vs_index"));
+    // Nothing open any more: a later result is refused and moves nothing.
+    now += 300;
+    EXPECT_EQ(Result(opponent, 1, 200), "NO");
+    EXPECT_EQ(record(me)["pvp_point"], 980);
+    // At 500 or less a lost battle costs nothing.
+    SetPoints(me, 500);
+    ASSERT_EQ(Draw().user_index, opponent);
+    ASSERT_EQ(Draw().user_index, opponent);
+    EXPECT_EQ(record(me)["pvp_point"], 500);
+    EXPECT_EQ(record(me)["pvp_lose"], 3);
 }
 
 TEST(PvpLengthFitsTest, TheBattleFitsTheServersTimeSinceTheDraw) {
