@@ -486,6 +486,9 @@ protected:
         auto* raid = modes->gameObject()->AddComponent<RaidGameManager>();
         raid->raidType = raidType;
         modes->raidGameManager = raid;
+        // These cases are about the line-up, not the raid's own turn (its boss, cut-scene and offers): the
+        // room stays the test stage's, fought from the start.
+        modes->gameManager = stage;
         return *raid;
     }
 };
