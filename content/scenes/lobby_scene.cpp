@@ -13,6 +13,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
 #include "content/scenes/smithy_panels.h"
+#include "content/scenes/social_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -793,6 +794,7 @@ void RegisterLobbyScene() {
         // The event hub with its window, banners and energy gift.
         BuildEventHub(ui, *lobby);
         BuildOptionsPanel(ui, ScenesManager::kLobby);
+        BuildSocialScreens(ui, *lobby);
         LayOutHub(ui, *lobby);
         // The panels made on first use (the lobby story, the no-weapon panel) open over the whole hub.
         lobby->noWeaponPanelParent->SetAsLastSibling();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/social_screens.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -266,9 +267,9 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         }
         engine::GameObject* own = Node("My Ranking", p);
         auto* row = own->AddComponent<Ranking_Panel>();
-        row->ranking_text = Label("Rank", own->transform());
-        row->nickname_text = Label("Nickname", own->transform());
-        row->floor_text = Label("Floor", own->transform());
+        row->rank_text = Label("Rank", own->transform());
+        row->nickname = Label("Nickname", own->transform());
+        row->floor = Label("Floor", own->transform());
         d->myRankingPanel = row;
         d->remain_text = Label("Entries Left", p);
         // The own ranking row follows the ranking screen's load of the player's rows.
@@ -311,9 +312,9 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         pvp->season_even = std::make_shared<engine::Sprite>();
         engine::GameObject* own = Node("My Ranking", p);
         auto* row = own->AddComponent<PVP_Ranking_Panel>();
-        row->nickname_text = Label("Nickname", own->transform());
-        row->point_text = Label("Points", own->transform());
-        row->ranking_text = Label("Rank", own->transform());
+        row->nickname = Label("Nickname", own->transform());
+        row->point = Label("Points", own->transform());
+        row->rank_text = Label("Rank", own->transform());
         row->openRankerInfo = [ref](int32_t user, int32_t ranking, const std::string& nickname, int32_t point,
                                     int32_t nametag) {
             if (ref) ref->Open_Ranker_Info(user, ranking, nickname, point, nametag);
@@ -340,18 +341,22 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
 
 void RegisterModeTemplates() {
     engine::RegisterTemplate(Event_PVP_Manager::kRankerPath,
-                             [](engine::GameObject& root) { root.AddComponent<PVP_Ranker_Manager>(); });
+                             [](engine::GameObject& root) {
+                                 root.AddComponent<PVP_Ranker_Manager>();
+                                 FillPvpRankerList(root);
+                             });
     engine::RegisterTemplate(Event_PVP_Manager::kRankerInfoPath, [](engine::GameObject& root) {
         auto* info = root.AddComponent<PVP_Ranker_Info_Manager>();
-        info->nickname_text = Label("Nickname", root.transform());
-        info->point_text = Label("Points", root.transform());
-        info->ranking_text = Label("Rank", root.transform());
+        info->user_nickname = Label("Nickname", root.transform());
+        info->tier_text = Label("Points", root.transform());
+        info->rank_text = Label("Rank", root.transform());
+        FillPvpRankerInfo(root);
     });
     engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Reward_Panel>()->remain_text = Label("Remain", root.transform());
+        root.AddComponent<PVP_Reward_Panel>()->remain_time = Label("Remain", root.transform());
     });
     engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Description_Manager>()->remain_text = Label("Remain", root.transform());
+        root.AddComponent<PVP_Description_Manager>()->remain_time = Label("Remain", root.transform());
     });
 }
 

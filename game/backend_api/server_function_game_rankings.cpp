@@ -7,6 +7,7 @@
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/reply_array_reads.h"
 #include "game/backend_api/server_function_game.h"
+#include "game/foundation/design_data/data_manager.h"
 
 namespace {
 constexpr int32_t kTopCategories = 3;
@@ -244,10 +245,13 @@ std::string ServerFunctionGame::ApplyRaidShop(const engine::HttpResponse& respon
     if (shop_index == 5) scrollKind = 12;
     if (scrollKind >= 0 && !HasIndex(player->userScrollInfo, scrollKind)) return "ERROR";
     if (shop_index == 4) {
-        // The reply's "ranking" carries the hero number of the tokens.
+        // The reply's "ranking" carries the hero number of the tokens; a hero outside the hero table
+        // credits nothing.
         ReplyReader read(reply->object);
         hero = static_cast<int64_t>(read.Int32("ranking")) - 1;
-        if (!read.ok() || !HasIndex(player->userHeroTokenInfo, hero)) return "ERROR";
+        const DataManager* data = DataManager::instance;
+        const bool inTable = !data || hero < static_cast<int64_t>(data->heroInfo.size());
+        if (!read.ok() || !inTable || !HasIndex(player->userHeroTokenInfo, hero)) return "ERROR";
     }
 
     player->userRaidToken = stat_math::Add(player->userRaidToken, -price);

@@ -80,10 +80,10 @@ TEST_F(TowerTabTest, OwnRankingRowKeepsItsContentUntilTheCategoryIsLoaded) {
     loaded.top_floor = 30;
     player->my_ranking[0] = loaded;
     tower->TouchTopCategoryButton(1);
-    EXPECT_EQ(tower->myRankingPanel->ranking_text->text, "4");
+    EXPECT_EQ(tower->myRankingPanel->rank_text->text, "4");
     tower->TouchTopCategoryButton(2);
-    EXPECT_EQ(tower->myRankingPanel->ranking_text->text, "4");
-    EXPECT_EQ(tower->myRankingPanel->floor_text->text, "30");
+    EXPECT_EQ(tower->myRankingPanel->rank_text->text, "4");
+    EXPECT_EQ(tower->myRankingPanel->floor->text, "30 F");
 }
 
 TEST_F(TowerTabTest, StartOpensTheStartPanelForTheSelectedCategory) {

@@ -60,10 +60,10 @@ TEST_F(PvpPageTest, SeasonDataLoadsOncePerVisitAndAgainAfterAFailure) {
     pvp->Open_PVP_Panel();
     Settle();
     EXPECT_EQ(Sent(kPvpLoad), 2);
-    EXPECT_EQ(pvp->my_ranking_panel->row.user_index, kUser);
-    EXPECT_EQ(pvp->my_ranking_panel->ranking_text->text, "3");
-    EXPECT_EQ(pvp->my_ranking_panel->point_text->text, "1200");
-    EXPECT_EQ(pvp->my_ranking_panel->nickname_text->text, "Tester");
+    EXPECT_EQ(pvp->my_ranking_panel->info_user_index, kUser);
+    EXPECT_EQ(pvp->my_ranking_panel->rank_text->text, "3");
+    EXPECT_EQ(pvp->my_ranking_panel->point->text, "1200");
+    EXPECT_EQ(pvp->my_ranking_panel->nickname->text, "Tester");
     EXPECT_EQ(player->pvp_point, 1200);
 }
 
@@ -137,7 +137,9 @@ TEST_F(PvpPageTest, RankerRosterOpensOnItsReply) {
     EXPECT_TRUE(pvp->ranker_info_parent->gameObject()->activeSelf());
     EXPECT_EQ(pvp->ranker_info_parent->transform()->childCount(), 1);
     // A row of the ranking list reaches the same roster.
+    Reply("/Event/PVP_Load_Ranking", R"({"msg":"NO"})");
     pvp->Open_Ranker_Panel();
+    Settle();
     ASSERT_TRUE(pvp->ranker_manager);
     pvp->ranker_manager->Open_Ranker_Info(6, 1, "Top", 2000, 0);
     Settle();
@@ -169,7 +171,7 @@ TEST_F(PvpPageTest, RemainingTimeOfTheSeason) {
     pvp->Open_Reward_Panel();
     ASSERT_TRUE(pvp->reward_panel);
     EXPECT_EQ(pvp->reward_panel->category, 0);
-    EXPECT_EQ(pvp->reward_panel->remain_text->text, pvp->remain_time);
+    EXPECT_EQ(pvp->reward_panel->remain_time->text, pvp->remain_time);
     pvp->Open_Description_Panel();
     ASSERT_TRUE(pvp->description_panel);
     EXPECT_EQ(pvp->description_panel->tab, 0);

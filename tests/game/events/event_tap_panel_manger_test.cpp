@@ -64,8 +64,8 @@ TEST_F(ModeTabsTest, TowerTabLoadsTheOwnRankingsOnceAndNotWhileTheTowerIsOff) {
     EXPECT_EQ(tower->selectedTopIdx, 0);
     EXPECT_EQ(Sent(kMyTowerRanking), 1);
     // The own row shows the loaded row of category 0.
-    EXPECT_EQ(tower->myRankingPanel->ranking_text->text, "5");
-    EXPECT_EQ(tower->myRankingPanel->floor_text->text, "12");
+    EXPECT_EQ(tower->myRankingPanel->rank_text->text, "5");
+    EXPECT_EQ(tower->myRankingPanel->floor->text, "12 F");
     tabs->TouchCategoryButton(0);
     tabs->TouchCategoryButton(1);
     Settle();

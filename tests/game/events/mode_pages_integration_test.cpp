@@ -137,7 +137,7 @@ TEST_F(ModePagesIntegrationTest, PvpStartDrawsAnotherPlayerAndLoadsTheBattle) {
     tabs->TouchCategoryButton(3);
     Event_PVP_Manager* pvp = tabs->pvp_manager.get();
     ASSERT_TRUE(Await([&] { return Idle() && !pvp->isFirst; }));
-    EXPECT_EQ(pvp->my_ranking_panel->row.user_nickname, "Duelist");
+    EXPECT_EQ(pvp->my_ranking_panel->info_nickname, "Duelist");
     pvp->Click_Start();
     ASSERT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == "PVP_Stage"; }));
     ASSERT_TRUE(PlayerInfo::instance->pvp_vs_info.has_value());

@@ -1,0 +1,315 @@
+#include "content/scenes/social_screens.h"
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/account/options/option_manager.h"
+#include "game/foundation/popups/popup_fade.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/shop/notice_reward_manager.h"
+#include "game/social/pvp_panels.h"
+#include "game/social/raid_manager.h"
+#include "game/social/ranking_manager.h"
+#include "game/social/ranking_panel.h"
+
+namespace content::scenes {
+
+namespace {
+
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    return Part<engine::Text>(name, parent);
+}
+
+template <typename F>
+engine::GameObject* ButtonNode(const std::string& name, engine::Transform* parent, F click) {
+    engine::GameObject* node = Node(name, parent);
+    node->AddComponent<engine::Image>();
+    node->AddComponent<engine::Button>()->onClick.AddListener(std::move(click));
+    return node;
+}
+
+// A UI node's rectangle.
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent) {
+    return Node(name, parent)->GetComponent<engine::RectTransform>();
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> Sprites(int count) {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (int i = 0; i < count; ++i) sprites.push_back(std::make_shared<engine::Sprite>());
+    return sprites;
+}
+
+// A tower ranking row with its button.
+Ranking_Panel* TowerRow(const std::string& name, engine::Transform* parent, Ranking_Manager* owner) {
+    engine::GameObject* node = Node(name, parent);
+    auto* row = node->AddComponent<Ranking_Panel>();
+    row->ranking_manager = owner;
+    row->rank_panel = node->AddComponent<engine::Image>();
+    row->rank_image = Part<engine::Image>("Medal", node->transform());
+    row->rank_text = Label("Place", node->transform());
+    row->character_image = Part<engine::Image>("Portrait", node->transform());
+    row->nametag = Part<engine::Image>("Name Tag", node->transform());
+    row->nickname = Label("Nickname", node->transform());
+    row->floor = Label("Floor", node->transform());
+    row->record = Label("Record", node->transform());
+    const engine::Ref<Ranking_Panel> ref(row);
+    node->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->Open_Ranker();
+    });
+    return row;
+}
+
+Raid_Ranking_Panel* RaidRow(const std::string& name, engine::Transform* parent, Raid_Manager* owner) {
+    engine::GameObject* node = Node(name, parent);
+    auto* row = node->AddComponent<Raid_Ranking_Panel>();
+    row->ranking_manager = owner;
+    row->rank_panel = node->AddComponent<engine::Image>();
+    row->rank_image = Part<engine::Image>("Medal", node->transform());
+    row->rank_text = Label("Place", node->transform());
+    row->nickname = Label("Nickname", node->transform());
+    row->nametag = Part<engine::Image>("Name Tag", node->transform());
+    row->record = Label("Score", node->transform());
+    row->hero_1 = Part<engine::Image>("Hero 1", node->transform());
+    row->hero_2 = Part<engine::Image>("Hero 2", node->transform());
+    row->hero_3 = Part<engine::Image>("Hero 3", node->transform());
+    const engine::Ref<Raid_Ranking_Panel> ref(row);
+    node->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->Open_Ranker();
+    });
+    return row;
+}
+
+void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManager& lobby) {
+    const engine::Ref<Ranking_Manager> ref(&tower);
+    tower.user_info_manager = lobby.user_info_manager;
+    tower.ranking_image = Sprites(3);
+    tower.ranking_panel_image = Sprites(3);
+    tower.ranking_panel = MakePopup("Tower Ranking Panel", ui);
+    engine::Transform* list = tower.ranking_panel->transform();
+    for (int32_t c = 0; c < Ranking_Manager::kCategories; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        engine::GameObject* tab = ButtonNode("Category " + std::to_string(c + 1), list, [ref, c] {
+            if (ref) ref->Show_Rank_Category(c + 1);
+        });
+        tower.category_btn[i] = tab->GetComponent<engine::Image>();
+        tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
+        tower.category_text[i] = Label("Caption", tab->transform());
+    }
+    tower.ranker_content = Rect("Content", list);
+    for (size_t i = 0; i < tower.ranking_panels.size(); ++i)
+        tower.ranking_panels[i] =
+            TowerRow("Row " + std::to_string(i + 1), tower.ranker_content->transform(), &tower);
+    tower.myRankingPanel = TowerRow("My Ranking", list, &tower);
+    tower.next_btn = ButtonNode("Next", list, [ref] {
+        if (ref) ref->Next_Ranker();
+    });
+    tower.previous_btn = ButtonNode("Previous", list, [ref] {
+        if (ref) ref->Previous_Ranker();
+    });
+    tower.ranking_text = Label("Range", list);
+    ButtonNode("Rewards", list, [ref] {
+        if (ref) ref->Open_Top_Reward();
+    });
+
+    tower.info_panel = MakePopup("Tower Ranker Info", ui);
+    engine::Transform* info = tower.info_panel->transform();
+    tower.info_nickname = Label("Nickname", info);
+    tower.info_ranking = Label("Place", info);
+    tower.info_floor = Label("Floor", info);
+    tower.info_record = Label("Record", info);
+    tower.info_atk = Label("Attack", info);
+    tower.info_hp = Label("Health", info);
+    tower.info_nametag = Part<engine::Image>("Name Tag", info);
+    tower.info_spine = Part<SpineFigureLayer>("Figure", info);
+    tower.skillContent = Rect("Skills", info);
+    for (int i = 0; i < 12; ++i)
+        tower.infoSkillImages.push_back(
+            Part<engine::Image>("Skill " + std::to_string(i + 1), tower.skillContent->transform()));
+    ButtonNode("Profile", info, [ref] {
+        if (ref) ref->Open_User_Info();
+    });
+
+    tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
+    tower.reward_content = Rect("Content", tower.top_reward_panel->transform());
+    tower.remain_time = Label("Remain", tower.top_reward_panel->transform());
+    tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
+}
+
+void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& lobby) {
+    const engine::Ref<Raid_Manager> ref(&raid);
+    raid.user_info_manager = lobby.user_info_manager;
+    raid.ranking_image = Sprites(3);
+    raid.ranking_panel_image = Sprites(3);
+    raid.empty_image = std::make_shared<engine::Sprite>();
+    for (auto& sprite : raid.ready_boss_sprites) sprite = std::make_shared<engine::Sprite>();
+
+    // The ready panel is the raid lobby the mode pages made.
+    if (raid.raid_panel) {
+        engine::Transform* ready = raid.raid_panel->transform();
+        for (int32_t t = 0; t < Raid_Manager::kTypes; ++t) {
+            raid.ready_category[static_cast<size_t>(t)] =
+                ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
+                    if (ref) ref->Set_Ready_Category(t);
+                })->GetComponent<engine::Image>();
+        }
+        raid.ready_boss_aka = Label("Boss Title", ready);
+        raid.ready_boss_name = Label("Boss Name", ready);
+        raid.back_image = Part<engine::Image>("Boss Back", ready);
+        raid.inner_image = Part<engine::Image>("Boss", ready);
+        raid.remain_text = Label("Entries Left", ready);
+        raid.eventTapMyRankingPanel = RaidRow("My Ranking", ready, &raid);
+        raid.first_reward_alarm = Node("First Reward", ready);
+        raid.first_reward_alarm->SetActive(false);
+        ButtonNode("Ranking", ready, [ref] {
+            if (ref) ref->Open_Ranking_Panel();
+        });
+        ButtonNode("Rewards", ready, [ref] {
+            if (ref) ref->Open_Raid_Reward();
+        });
+        ButtonNode("Shop", ready, [ref] {
+            if (ref) ref->Open_Raid_Shop();
+        });
+        ButtonNode("Start", ready, [ref] {
+            if (ref) ref->Open_Raid_Panel();
+        });
+    }
+
+    raid.ranking_panel = MakePopup("Raid Ranking Panel", ui);
+    engine::Transform* list = raid.ranking_panel->transform();
+    for (int32_t t = 0; t < Raid_Manager::kTypes; ++t) {
+        raid.ranking_category[static_cast<size_t>(t)] =
+            ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
+                if (ref) ref->Show_Rank_Category(t);
+            })->GetComponent<engine::Image>();
+    }
+    raid.ranker_content = Rect("Content", list);
+    for (size_t i = 0; i < raid.ranking_panels.size(); ++i)
+        raid.ranking_panels[i] =
+            RaidRow("Row " + std::to_string(i + 1), raid.ranker_content->transform(), &raid);
+    raid.myRankingPanel = RaidRow("My Ranking", list, &raid);
+    raid.next_btn = ButtonNode("Next", list, [ref] {
+        if (ref) ref->Next_Ranker();
+    });
+    raid.previous_btn = ButtonNode("Previous", list, [ref] {
+        if (ref) ref->Previous_Ranker();
+    });
+    raid.ranking_text = Label("Range", list);
+
+    raid.info_panel = MakePopup("Raid Ranker Info", ui);
+    engine::Transform* info = raid.info_panel->transform();
+    raid.info_nickname = Label("Nickname", info);
+    raid.info_ranking = Label("Place", info);
+    raid.info_nametag = Part<engine::Image>("Name Tag", info);
+    for (size_t k = 0; k < 3; ++k) {
+        engine::Transform* hero = Node("Hero " + std::to_string(k + 1), info)->transform();
+        raid.info_hero_images[k] = Part<engine::Image>("Portrait", hero);
+        raid.info_hero_name[k] = Label("Name", hero);
+        raid.info_hero_atks[k] = Label("Attack", hero);
+        raid.info_hero_hps[k] = Label("Health", hero);
+        raid.info_hero_points[k] = Label("Points", hero);
+    }
+    raid.info_spine = Part<SpineFigureLayer>("Figure", info);
+    ButtonNode("Profile", info, [ref] {
+        if (ref) ref->Open_User_Info();
+    });
+
+    raid.raid_reward_panel = MakePopup("Raid Rewards", ui);
+    raid.raid_shop_panel = MakePopup("Raid Shop", ui);
+    engine::Transform* shopPanel = raid.raid_shop_panel->transform();
+    shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();
+    auto* shop = shopPanel->gameObject()->AddComponent<Raid_Shop_Manager>();
+    raid.shop_content = Rect("Content", shopPanel);
+    raid.my_raid_token = Label("Raid Tokens", shopPanel);
+    shop->my_raid_token = raid.my_raid_token;
+    shop->buyCheckPanel = MakePopup("Raid Shop Confirmation", ui);
+    const engine::Ref<Raid_Shop_Manager> shopRef(shop);
+    for (int32_t item = 1; item <= Raid_Shop_Manager::kItems; ++item) {
+        ButtonNode("Item " + std::to_string(item), raid.shop_content->transform(), [shopRef, item] {
+            if (shopRef) shopRef->SetSelecedShopItmeIdx(item);
+        });
+    }
+    ButtonNode("Buy", shop->buyCheckPanel->transform(), [shopRef] {
+        if (shopRef) shopRef->TouchCheckPanelBuyButton();
+    });
+    const engine::Ref<Notice_Reward_Manager> rewards = lobby.notice_reward_manager;
+    shop->openRewardPanel = [rewards](int32_t family, int32_t item, int32_t detail) {
+        if (rewards) rewards->Open_Reward_Panel(family, item, detail);
+    };
+}
+
+}  // namespace
+
+void BuildSocialScreens(engine::Transform* ui, LobbyManager& lobby) {
+    auto* tower = engine::FindObjectOfType<Ranking_Manager>(true);
+    auto* raid = engine::FindObjectOfType<Raid_Manager>(true);
+    if (tower) BuildTowerRanking(ui, *tower, lobby);
+    if (raid) BuildRaidScreens(ui, *raid, lobby);
+    // After a nickname change the own ranking rows take the new nickname.
+    if (auto* options = engine::FindObjectOfType<OptionManager>(true)) {
+        const engine::Ref<Ranking_Manager> towerRef(tower);
+        const engine::Ref<Raid_Manager> raidRef(raid);
+        options->hooks.CheckMyRankings = [towerRef, raidRef] {
+            if (towerRef) towerRef->Check_My_Ranking();
+            if (raidRef) raidRef->Check_My_Ranking();
+        };
+    }
+}
+
+void FillPvpRankerList(engine::GameObject& root) {
+    auto* list = root.GetComponent<PVP_Ranker_Manager>();
+    if (!list) return;
+    const engine::Ref<PVP_Ranker_Manager> ref(list);
+    engine::Transform* panel = root.transform();
+    list->ranker_content = Rect("Content", panel);
+    for (size_t i = 0; i < list->ranking_panels.size(); ++i) {
+        engine::GameObject* node = Node("Row " + std::to_string(i + 1), list->ranker_content->transform());
+        auto* row = node->AddComponent<PVP_Ranking_Panel>();
+        row->ranking_manager = list;
+        row->rank_panel = node->AddComponent<engine::Image>();
+        row->rank_image = Part<engine::Image>("Medal", node->transform());
+        row->rank_text = Label("Place", node->transform());
+        row->tier_image = Part<engine::Image>("Tier", node->transform());
+        row->nametag = Part<engine::Image>("Name Tag", node->transform());
+        row->nickname = Label("Nickname", node->transform());
+        row->point = Label("Points", node->transform());
+        const engine::Ref<PVP_Ranking_Panel> rowRef(row);
+        node->AddComponent<engine::Button>()->onClick.AddListener([rowRef] {
+            if (rowRef) rowRef->Open_Ranker();
+        });
+        list->ranking_panels[i] = row;
+    }
+    list->next_btn = ButtonNode("Next", panel, [ref] {
+        if (ref) ref->Next_Ranker();
+    });
+    list->previous_btn = ButtonNode("Previous", panel, [ref] {
+        if (ref) ref->Previous_Ranker();
+    });
+    list->ranking_text = Label("Range", panel);
+}
+
+void FillPvpRankerInfo(engine::GameObject& root) {
+    auto* info = root.GetComponent<PVP_Ranker_Info_Manager>();
+    if (!info) return;
+    engine::Transform* panel = root.transform();
+    info->nametag = Part<engine::Image>("Name Tag", panel);
+    info->tier_image = Part<engine::Image>("Tier", panel);
+    for (int i = 0; i < 5; ++i) {
+        engine::Transform* hero = Node("Hero " + std::to_string(i + 1), panel)->transform();
+        info->hero_images.push_back(Part<engine::Image>("Portrait", hero));
+        info->hero_combats.push_back(Label("Combat", hero));
+    }
+    info->info_spine = Part<SpineFigureLayer>("Figure", panel);
+    if (LobbyManager* lobby = LobbyManager::instance) info->user_info_manager = lobby->user_info_manager;
+    const engine::Ref<PVP_Ranker_Info_Manager> ref(info);
+    ButtonNode("Profile", panel, [ref] {
+        if (ref) ref->Open_User_Info();
+    });
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,160 @@
+// The lobby's ranking screens as the lobby scene builds them, against the local backend on loopback.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "content/content.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/http_client_system.h"
+#include "engine/storage/player_prefs.h"
+#include "game/account/backend/host_info.h"
+#include "game/account/options/option_manager.h"
+#include "game/account/backend/http_client.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/social/raid_manager.h"
+#include "game/social/ranking_manager.h"
+#include "game/social/ranking_panel.h"
+#include "tests/support/engine_test.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+class SocialScreensIntegrationTest : public test_support::EngineTest {
+protected:
+    SocialScreensIntegrationTest() {
+        database = std::filesystem::temp_directory_path() /
+                   ("social_screens_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(database);
+        std::string error;
+        started = backend.Start(0, database.string(), &error);
+        EXPECT_TRUE(started) << error;
+        engine::PlayerPrefs::SetInt("Language", 2);
+        HostInfo::ConfigureHost(backend.baseUrl());
+        engine::Http().UseCurl();
+        content::RegisterContent();
+        engine::SceneManager::LoadScene(content::kFirstScene);
+    }
+    ~SocialScreensIntegrationTest() override {
+        HostInfo::ConfigureHost("");
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                return condition();
+            },
+            frames);
+    }
+    bool Idle() const { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
+    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
+        std::optional<std::string> code;
+        send([&code](const std::string& c) { code = c; });
+        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
+    }
+    bool LoginReady() {
+        return Await([&] {
+            return engine::SceneManager::GetActiveScene().name() == "Login" && ServerFunction::instance &&
+                   PlayerInfo::instance && ScenesManager::instance &&
+                   !ServerFunction::instance->serverFlags.empty() && Idle();
+        });
+    }
+    // Signs up an account past the first-lobby tutorial; `edit` changes its stored record.
+    void SignUp(const std::string& nickname, const std::string& device,
+                const std::function<void(ordered_json&)>& edit) {
+        ServerFunction* server = ServerFunction::instance;
+        ASSERT_EQ(Request([&](auto cb) { server->Add_User_New(nickname, device, "uid", "English", cb); }),
+                  "OK");
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            std::optional<local_backend::Account> account = store.FindByDevice(device);
+            if (!account) return false;
+            account->record["tutorial_index"] = 9;
+            account->record["chapter_clear"] = 100;
+            edit(account->record);
+            return store.SetRecord(account->userIndex, account->record);
+        });
+        ASSERT_TRUE(Await([&] { return Idle(); }));
+    }
+    bool EnterLobby(const std::string& device) {
+        ServerFunction* server = ServerFunction::instance;
+        EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal(device, cb); }), "OK");
+        EXPECT_TRUE(Await([&] { return Idle(); }));
+        ScenesManager::instance->LoadScene(ScenesManager::kLobby);
+        return Await([&] {
+            return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle();
+        });
+    }
+
+    std::filesystem::path database;
+    local_backend::LocalBackend backend;
+    bool started = false;
+};
+
+TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRow) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(LoginReady());
+    SignUp("High", "high-device", [](ordered_json& r) {
+        r["top_best_floor_1"] = 60;
+        r["top_best_time_1"] = 4000;
+    });
+    SignUp("Climber", "climb-device", [](ordered_json& r) {
+        r["top_best_floor_1"] = 40;
+        r["top_best_time_1"] = 600;
+    });
+    ASSERT_TRUE(EnterLobby("climb-device"));
+    Ranking_Manager* tower = Ranking_Manager::instance;
+    ASSERT_NE(tower, nullptr);
+    ASSERT_TRUE(tower->ranking_panel);
+    tower->Open_Ranking_Panel();
+    ASSERT_TRUE(Await([&] { return Idle() && !tower->isFirst; }));
+    ASSERT_TRUE(tower->ranking_panels[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(tower->ranking_panels[2]->gameObject()->activeSelf());
+    EXPECT_EQ(tower->ranking_panels[0]->nickname->text, "High");
+    EXPECT_EQ(tower->ranking_panels[1]->floor->text, "40 F");
+    EXPECT_EQ(tower->ranking_panels[1]->info_record, "00:10:00");
+    // The own row comes with the first page; a second opening shows it from the record.
+    tower->Open_Ranking_Panel();
+    EXPECT_EQ(tower->myRankingPanel->info_nickname, "Climber");
+    EXPECT_EQ(tower->myRankingPanel->info_ranking, 2);
+    // The options screen's accepted nickname change reaches the own rows.
+    auto* options = engine::FindObjectOfType<OptionManager>(true);
+    ASSERT_TRUE(options && options->hooks.CheckMyRankings);
+    PlayerInfo::instance->userNickname = "Renamed";
+    options->hooks.CheckMyRankings();
+    EXPECT_EQ(PlayerInfo::instance->my_ranking[0]->user_nickname, "Renamed");
+}
+
+TEST_F(SocialScreensIntegrationTest, RaidShopBuysGoldKeysWithTheServersTokens) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(LoginReady());
+    SignUp("Shopper", "shop-device", [](ordered_json& r) { r["raid_token"] = 40; });
+    ASSERT_TRUE(EnterLobby("shop-device"));
+    auto* shop = engine::FindObjectOfType<Raid_Shop_Manager>(true);
+    ASSERT_NE(shop, nullptr);
+    PlayerInfo* player = PlayerInfo::instance;
+    ASSERT_EQ(player->userRaidToken, 40);
+    const int32_t keys = player->goldKeyCount;
+    shop->SetSelecedShopItmeIdx(8);
+    shop->TouchCheckPanelBuyButton();
+    ASSERT_TRUE(Await([&] { return Idle() && player->goldKeyCount != keys; }));
+    EXPECT_EQ(player->goldKeyCount, keys + 2);
+    EXPECT_EQ(player->userRaidToken, 10);
+    EXPECT_EQ(shop->my_raid_token->text, "10");
+}
+
+}  // namespace
