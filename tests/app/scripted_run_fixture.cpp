@@ -1,0 +1,112 @@
+#include "tests/app/scripted_run_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "engine/net/chat_client.h"
+#include "engine/platform/device.h"
+#include "engine/storage/sqlite_settings_store.h"
+
+ScriptedRunTest::ScriptedRunTest(const std::string& name) {
+    folder = std::filesystem::temp_directory_path() /
+             (name + "_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+ScriptedRunTest::~ScriptedRunTest() {
+    engine::ChatSettings::Reset();
+    chat.Stop();
+    backend.Stop();
+    std::filesystem::remove_all(folder);
+}
+
+void ScriptedRunTest::StartServers() {
+    std::string error;
+    ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
+    now.store(clock.NowUnixMicroseconds() / 1000000);
+    backend.configuration().clock = [this] { return now.load(); };
+    ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+    ASSERT_TRUE(chat.Start(&error)) << error;
+    engine::ChatSettings::Configure(chat.ClientSettings());
+}
+
+ClientRun::Options ScriptedRunTest::Options(const std::string& scriptPath) {
+    ClientRun::Options options;
+    options.contentRoot = std::filesystem::path(SOURCE_ROOT) / "content" / "data";
+    options.settings = (folder / "settings.sqlite").string();
+    options.backendHost = backend.baseUrl();
+    PlayerScript::Error error;
+    options.script = PlayerScript::Load(scriptPath, &error);
+    EXPECT_TRUE(options.script) << error.ToString();
+    options.clock = &clock;
+    options.log = [this](const std::string&) { now.store(clock.NowUnixMicroseconds() / 1000000); };
+    return options;
+}
+
+void ScriptedRunTest::SignUp(const std::string& nickname) {
+    const std::filesystem::path script = folder / "sign_up.txt";
+    std::ofstream(script) << "wait_scene Login\n"
+                             "wait_active login_ui/sign_in_guest\n"
+                             "wait 0.5\n"
+                             "click login_ui/sign_in_guest\n"
+                             "wait_active login_ui/agree_panel/Confirm_Button\n"
+                             "wait 1\n"
+                             "toggle login_ui/agree_panel/terms_Toggle_1 on\n"
+                             "toggle login_ui/agree_panel/terms_Toggle_2 on\n"
+                             "click login_ui/agree_panel/Confirm_Button\n"
+                             "wait_active login_ui/sign_in_panel/input_id\n"
+                             "wait 1\n"
+                             "type login_ui/sign_in_panel/input_id "
+                          << nickname
+                          << "\n"
+                             "click login_ui/sign_in_panel/Confirm_Button\n"
+                             "wait_active login_ui/login_Panel/Start_Button\n"
+                             "wait 1\n"
+                             "click login_ui/login_Panel/Start_Button\n"
+                             "wait_scene Tutorial Lobby\n";
+    const ClientRun::Result run = ClientRun::Run(Options(script.string()));
+    ASSERT_EQ(run.exitCode, 0) << AllOf(run.log);
+}
+
+std::string ScriptedRunTest::StoredDeviceId() const {
+    engine::SqliteSettingsStore store([](std::string_view) {});
+    EXPECT_TRUE(store.Open(folder / "settings.sqlite"));
+    return store.GetString(engine::Device::kInstallationIdentifierKey, "");
+}
+
+nlohmann::ordered_json ScriptedRunTest::Record(int64_t user) {
+    return backend.WithStore([&](local_backend::BackendStore& store) {
+        const std::optional<local_backend::Account> account = store.FindByIndex(user);
+        return account ? account->record : nlohmann::ordered_json();
+    });
+}
+
+std::string ScriptedRunTest::AllOf(const std::vector<std::string>& log) {
+    std::string all;
+    for (const std::string& line : log) all += line + "\n";
+    return all;
+}
+
+void ScriptedRunTest::ExpectInOrder(const std::vector<std::string>& log,
+                                    const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        while (at < log.size() && log[at] != line) ++at;
+        if (at == log.size()) {
+            ADD_FAILURE() << "missing, or out of order: \"" << line << "\"; the log:\n" << AllOf(log);
+            return;
+        }
+        ++at;
+    }
+}
+
+int32_t ScriptedRunTest::Count(const std::vector<std::string>& log, const std::string& line) {
+    int32_t n = 0;
+    for (const std::string& l : log) n += l == line ? 1 : 0;
+    return n;
+}
