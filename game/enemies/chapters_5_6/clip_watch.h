@@ -31,13 +31,8 @@ public:
     bool done() const { return done_; }
 
 private:
-    engine::Routine Watch(int32_t generation, std::function<void()> onMissing, float limit) {
-        engine::WaitUntil wait([this, generation] { return done_ || generation_ != generation; }, limit);
-        const bool ended = co_await wait;
-        if (ended || generation_ != generation) co_return;
-        done_ = true;
-        if (onMissing) onMissing();
-    }
+    // (Out of line: a coroutine defined in a header trips a code generation fault of one compiler.)
+    engine::Routine Watch(int32_t generation, std::function<void()> onMissing, float limit);
     bool done_ = true;
     int32_t generation_ = 0;
 };
