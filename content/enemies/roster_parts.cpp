@@ -14,6 +14,7 @@
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
 #include "game/battle_core/stage_info.h"
+#include "game/stage/objects/final_stage_manager.h"
 
 namespace content::enemies::parts {
 
@@ -112,6 +113,8 @@ void RegisterBossRoom(int32_t chapter, int32_t stage, void (*build)(GameObject&)
     const std::string path = "Stage/Ch" + std::to_string(chapter + 1) + "/Boss" + std::to_string(stage + 1);
     engine::RegisterTemplate(path, [chapter, stage, build, scale](GameObject& root) {
         auto* info = root.AddComponent<StageInfo>();
+        // The boss-cleared story hands the screen to this room's clear cut-scene.
+        root.AddComponent<FinalStageManager>();
         info->size = 1;
         info->stageIdx = stage + 1;
         const stage::RoomDescription& room = stage::BossRoom(chapter, stage);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/stage/objects/final_stage_manager.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +76,22 @@ TEST_F(RoomGeometryTest, EveryBossRoomTemplateHasItsWallsAndCoverOnTheirLayersAn
             rooms.emplace_back("Stage/Ch" + std::to_string(c) + "/Boss" + std::to_string(s), c == 5 ? 7 : 5);
     }
     for (const auto& [path, walls] : rooms) EXPECT_EQ(CheckTemplate(path).walls, walls) << path;
+}
+
+// The boss-cleared story hands the screen to the boss room's clear cut-scene: every chapter's boss room
+// carries the driver that loads it.
+TEST_F(RoomGeometryTest, EveryChaptersBossRoomCarriesItsClearCutSceneDriver) {
+    for (int32_t c = 1; c <= 8; ++c) {
+        for (int32_t s = 1; s <= 5; ++s) {
+            const std::string path = "Stage/Ch" + std::to_string(c) + "/Boss" + std::to_string(s);
+            const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+            ASSERT_NE(prefab, nullptr) << path;
+            engine::GameObject* made =
+                engine::Instantiate(*prefab, Vector3::zero, engine::Quaternion::identity);
+            EXPECT_NE(made->GetComponent<FinalStageManager>(), nullptr) << path;
+            engine::DestroyImmediate(made);
+        }
+    }
 }
 
 TEST_F(RoomGeometryTest, EveryChapterRoomsObstaclesAreLowCover) {
