@@ -288,8 +288,9 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
     board->slot_special = NamedSprite("Row Ready");
     board->attend_slot_base = NamedSprite("Follow-up Row");
     board->attend_slot_special = NamedSprite("Follow-up Row Ready");
-    for (size_t i = 0; i < board->images.size(); ++i)
-        board->images[i] = NamedSprite("Reward " + std::to_string(i));
+    for (int32_t i = 0; i <= static_cast<int32_t>(Event_New_Manager::Picture::SkillMagic); ++i)
+        board->PictureSprite(static_cast<Event_New_Manager::Picture>(i)) =
+            NamedSprite("Reward " + std::to_string(i));
     board->redHighlightImage = Hidden("Red Dot", board->icon_event_new->transform());
     board->attend_redHighlightImage = Hidden("Red Dot", board->icon_attend->transform());
     auto makeRows = [&](auto& slots, auto& buttons, engine::Transform* parent, int32_t firstDay,

@@ -175,7 +175,7 @@ void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine
     if (!reward) return;
     for (size_t cell = 0; cell < reward->cells.size() && cell < static_cast<size_t>(kCells); ++cell) {
         Show(lists[cell], true);
-        if (pictures[cell]) pictures[cell]->sprite = images[static_cast<size_t>(reward->cells[cell].picture)];
+        if (pictures[cell]) pictures[cell]->sprite = PictureSprite(reward->cells[cell].picture);
         if (counts[cell]) counts[cell]->text = reward->cells[cell].count;
     }
     // A day is credited once: an answer that comes again for a day already paid only shows it.
@@ -222,4 +222,42 @@ void Event_New_Manager::Show_Reward_Attend(int32_t day) {
     if (row >= 0 && row < kFollowDays) Interactable(attend_Buttons[row], false);
     ShowAndCredit(day, attend_reward_lists, attend_reward_images, attend_reward_counts);
     if (attend_reward_panel) attend_reward_panel->Open();
+}
+
+std::shared_ptr<engine::Sprite>& Event_New_Manager::PictureSprite(Picture picture) {
+    switch (picture) {
+        case Picture::Gold:
+            return image_gold;
+        case Picture::Ruby:
+            return image_ruby;
+        case Picture::GoldKey:
+            return image_goldkey;
+        case Picture::RubyKey:
+            return image_rubykey;
+        case Picture::Hero:
+            return image_hero;
+        case Picture::Sword:
+            return image_sword;
+        case Picture::Bow:
+            return image_bow;
+        case Picture::Magic:
+            return image_magic;
+        case Picture::Armor:
+            return image_armor;
+        case Picture::Ring:
+            return image_ring;
+        case Picture::Bracelet:
+            return image_bracelet;
+        case Picture::Earring:
+            return image_earring;
+        case Picture::Necklace:
+            return image_necklace;
+        case Picture::SkillSword:
+            return image_skill_sword;
+        case Picture::SkillBow:
+            return image_skill_bow;
+        case Picture::SkillMagic:
+            break;
+    }
+    return image_skill_magic;
 }

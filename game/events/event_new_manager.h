@@ -86,8 +86,12 @@ public:
     std::array<engine::Ref<engine::GameObject>, kCells> attend_reward_lists;
     std::array<engine::Ref<engine::Image>, kCells> attend_reward_images;
     std::array<engine::Ref<engine::Text>, kCells> attend_reward_counts;
-    // Reward pictures by `Picture`.
-    std::array<std::shared_ptr<engine::Sprite>, 16> images;
+    // The reward pictures, one for each `Picture` in its order.
+    std::shared_ptr<engine::Sprite> image_gold, image_ruby, image_goldkey, image_rubykey, image_hero,
+        image_sword, image_bow, image_magic, image_armor, image_ring, image_bracelet, image_earring,
+        image_necklace, image_skill_sword, image_skill_bow, image_skill_magic;
+    // The field of a picture.
+    std::shared_ptr<engine::Sprite>& PictureSprite(Picture picture);
 
     // Days whose reward this board has credited: a day is credited once, whatever answers arrive.
     std::set<int32_t> creditedDays;
