@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int32_t kTutorialEntry = 0;
-constexpr int32_t kCastleMusic = 6;
 constexpr int32_t kComicMusic = 99;
 constexpr int32_t kTutorialStoryMusic = 98;
 const engine::Vector3 kMapPlace(1000.0f, 0.0f, 1000.0f);
