@@ -758,7 +758,7 @@ void RegisterLobbyScene() {
         lobby->buyBoxResultPanel->panel = MakePopup("Box Result Panel", ui, 5);
         lobby->masteryManager = BuildMasteryPage(ui);
         BuildTalentPage(ui);
-        BuildMultiLevelUp(ui);
+        lobby->levelup_multi_manager = BuildMultiLevelUp(ui);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
         lobby->notice_reward_manager->notice_reward_panel = MakePopup("Reward Panel", ui, 11);
         BuildEventModePanel(ui, *lobby);

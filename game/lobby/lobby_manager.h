@@ -17,6 +17,7 @@
 #include "game/items/character_select_manager.h"
 #include "game/items/compare_items_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/level_up_multi_manager.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/energy_timer.h"
@@ -67,6 +68,7 @@ public:
     engine::Ref<EnergyTimer> energyTimer;
     engine::Ref<BuyBoxResultPanel> buyBoxResultPanel;
     engine::Ref<MasteryManager> masteryManager;
+    engine::Ref<Level_Up_Multi_Manager> levelup_multi_manager;
     engine::Ref<Notice_Reward_Manager> notice_reward_manager;
     // The profile panel, which the ranker popups open.
     engine::Ref<Lobby_Info_Manager> user_info_manager;
