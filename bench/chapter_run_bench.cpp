@@ -1,6 +1,6 @@
-// A whole chapter 1 stage run, headless: the scripted player of content/data/scripts/chapter1_run.txt
-// from the first room to the result, with a fixed seed; reported as simulated seconds per wall-clock second,
-// with the client's peak memory (resident set) over the run.
+// Whole chapter stage runs, headless: the scripted player of content/data/scripts/chapter1_run.txt from the
+// first room to the result, with a fixed seed, in chapter 1 and, beside it, in chapter 8; each reported as
+// simulated seconds per wall-clock second, with the client's peak memory (resident set) over the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -39,7 +39,19 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_Chapter1Run(benchmark::State& state) {
+// The hero of each chapter's run test: chapter 1's with its first hero's figures, chapter 8's strong enough
+// to fell the chapter's bosses within a room's time.
+struct RunHero {
+    int32_t attack, maxHp;
+};
+RunHero HeroOf(int32_t chapter) {
+    return chapter == 7 ? RunHero{30000, 800000} : RunHero{300, 6000};
+}
+
+// state.range(0): the chapter index (0 for chapter 1, 7 for chapter 8).
+void BM_ChapterRun(benchmark::State& state) {
+    const int32_t chapter = static_cast<int32_t>(state.range(0));
+    const RunHero hero = HeroOf(chapter);
     // The smoke run of the test suite plays only the first minute.
     const bool smoke = std::getenv("BENCH_SMOKE") != nullptr;
     for (auto _ : state) {
@@ -64,8 +76,10 @@ void BM_Chapter1Run(benchmark::State& state) {
         player->playerWeaponType = 3;
         player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
         player->userHeroInfo[0].hasHero = true;
-        player->Status(0)->statusBasic = 300;
-        player->Status(20)->statusBasic = 6000;
+        player->Status(0)->statusBasic = hero.attack;
+        player->Status(20)->statusBasic = hero.maxHp;
+        player->selectedChapterIdx = chapter * 100;
+        player->selectedChapterDifficulty = 0;
         InGameSaveManager::DeleteSavedRun();
         engine::SceneManager::LoadScene("Stage");
         world->StepFrames(2);
@@ -100,10 +114,11 @@ void BM_Chapter1Run(benchmark::State& state) {
         state.counters["simulated_s"] = simulated;
         state.counters["sim_s_per_wall_s"] = wall > 0.0 ? simulated / wall : 0.0;
         state.counters["rooms"] = static_cast<double>(game->currentStage);
+        state.counters["cleared"] = game->endedCleared ? 1.0 : 0.0;
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["peak_rss_MB"] = PeakMegabytes();
     }
 }
-BENCHMARK(BM_Chapter1Run)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ChapterRun)->ArgName("chapter_index")->Arg(0)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
