@@ -190,6 +190,8 @@ public:
     engine::Ref<engine::Transform> spawnPos;
     engine::Vector3 calcVec3;
     bool endAttackAni = true;
+    // Whether the dragon may be ordered to breathe (its last attack has ended).
+    bool GetCanAttackBreathe() const { return endAttackAni; }
     float calcTime = -7.0f;
 
     void Init(int32_t damge);
