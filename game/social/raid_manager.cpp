@@ -46,11 +46,7 @@ std::array<HeroPlace, 3> Places(Ranking_Raid_Load_Output& r) {
 
 // A whole number with thousands separators ("N0").
 std::string Grouped(int64_t value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int64_t at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+    return engine::Format("{0:N0}", value);
 }
 
 void ScrollTop(engine::RectTransform* content) {

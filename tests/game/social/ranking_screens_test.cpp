@@ -297,7 +297,9 @@ TEST_F(RankingScreensTest, FirstRewardMarkerOnlyForRaidZeroWithoutAPlace) {
         r.ranking = c.place;
         raid->myRankingPanel->Init_Ranking_Panel(r);
         EXPECT_EQ(raid->first_reward_alarm->activeSelf(), c.marker);
-        if (c.place < 0) EXPECT_EQ(raid->myRankingPanel->rank_text->text, "99999");
+        if (c.place < 0) {
+            EXPECT_EQ(raid->myRankingPanel->rank_text->text, "99999");
+        }
     }
 }
 
@@ -402,9 +404,15 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         EXPECT_EQ(player->userRaidToken, c.tokensAfter);
         const bool bought = c.reply && !*c.notice;
         EXPECT_EQ(rewards, bought ? std::vector<int32_t>{c.item} : std::vector<int32_t>{});
-        if (c.item == 8) EXPECT_EQ(player->goldKeyCount, bought ? 2 : 0);
-        if (c.item == 4) EXPECT_EQ(player->userHeroTokenInfo[1], bought ? 5 : 0);
-        if (bought) EXPECT_EQ(shop->my_raid_token->text, std::to_string(c.tokensAfter));
+        if (c.item == 8) {
+            EXPECT_EQ(player->goldKeyCount, bought ? 2 : 0);
+        }
+        if (c.item == 4) {
+            EXPECT_EQ(player->userHeroTokenInfo[1], bought ? 5 : 0);
+        }
+        if (bought) {
+            EXPECT_EQ(shop->my_raid_token->text, std::to_string(c.tokensAfter));
+        }
     }
 }
 

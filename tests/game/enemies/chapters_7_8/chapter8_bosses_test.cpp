@@ -298,7 +298,7 @@ TEST_F(Chapter8Bosses, LichDragonFirstShotAfterTenSeconds) {
     EXPECT_TRUE(boss->bornDragon->endAttackAni) << "no shot yet";
     StepSeconds(0.4f);
     EXPECT_FALSE(boss->bornDragon->endAttackAni) << "the shot clip runs";
-    ASSERT_TRUE(RunUntil([boss] { return !engine::FindObjectsOfType<DragonBossBullet>().empty(); }, 120));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectsOfType<DragonBossBullet>().empty(); }, 120));
 }
 
 // Each bolt row has six bolts 1.75 units apart, the first spreading toward +x, the second toward -x.
