@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/enemies/roster_animators.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "game/enemies/chapters_3_4/bear_warrior_boss_controller.h"
@@ -18,61 +19,14 @@ namespace content::enemies {
 
 namespace {
 
-using Events = std::vector<std::pair<float, std::string>>;
-using engine::AnimatorCondition;
+using animators::Clip;
+using animators::Events;
+using animators::MakeClip;
 
-// One clip: its name (also the bool or trigger that enters it), length and events.
-struct Clip {
-    std::string name;
-    float length;
-    Events events;
-};
-
-std::shared_ptr<const engine::AnimationClipInfo> MakeClip(const std::string& name, float length,
-                                                          const Events& events, bool loop = false) {
-    auto clip = std::make_shared<engine::AnimationClipInfo>(name, length, loop);
-    for (const auto& [time, handler] : events) clip->AddEvent(time, handler);
-    return clip;
-}
-
-// A controller: bool clips are entered from "Idle" and "Move" while their bool is on and left when "Idle"
-// or "Move" is set; trigger clips are entered from any state and return to "Idle" at their end.
 std::shared_ptr<const engine::AnimatorController> Make(const std::string& name,
                                                        const std::vector<Clip>& bools,
                                                        const std::vector<Clip>& triggers = {}) {
-    auto made = std::make_shared<engine::AnimatorController>(name);
-    made->AddBool("Idle", true).AddBool("Move").AddBool("Jump");
-    made->AddTrigger("Die").AddFloat("AttackSpeed", 1.0f).AddFloat("MoveSpeed", 1.0f);
-    bool attackIsTrigger = false;
-    for (const auto& t : triggers) attackIsTrigger = attackIsTrigger || t.name == "Attack";
-    bool attackIsBool = false;
-    for (const auto& b : bools) {
-        made->AddBool(b.name);
-        attackIsBool = attackIsBool || b.name == "Attack";
-    }
-    if (!attackIsTrigger && !attackIsBool) made->AddBool("Attack");
-    for (const auto& t : triggers) made->AddTrigger(t.name);
-    engine::AnimatorControllerLayer& layer = made->AddLayer();
-    layer.AddState("Idle", MakeClip("Idle", 1.0f, {}, true));
-    layer.AddState("Move", MakeClip("Move", 1.0f, {}, true)).speedParameter = "MoveSpeed";
-    layer.AddState("Die", MakeClip("Die", 0.35f, {}));
-    layer.AddTransition("Idle", "Move", {AnimatorCondition::If("Move")});
-    layer.AddTransition("Move", "Idle", {AnimatorCondition::If("Idle")});
-    for (const auto& c : bools) {
-        auto& state = layer.AddState(c.name, MakeClip(c.name, c.length, c.events));
-        state.speedParameter = "AttackSpeed";
-        for (const char* from : {"Idle", "Move"})
-            layer.AddTransition(from, c.name, {AnimatorCondition::If(c.name)});
-        layer.AddTransition(c.name, "Idle", {AnimatorCondition::If("Idle")});
-        layer.AddTransition(c.name, "Move", {AnimatorCondition::If("Move")});
-    }
-    for (const auto& c : triggers) {
-        layer.AddState(c.name, MakeClip(c.name, c.length, c.events));
-        layer.AddAnyStateTransition(c.name, {AnimatorCondition::If(c.name)});
-        layer.AddExitTransition(c.name, "Idle");
-    }
-    layer.AddAnyStateTransition("Die", {AnimatorCondition::If("Die")});
-    return made;
+    return animators::FighterAnimator(name, bools, triggers);
 }
 
 std::map<std::string, std::shared_ptr<const engine::AnimatorController>> Build() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/enemies/projectile_templates.h"
+#include "content/enemies/roster_animators.h"
 #include "content/enemies/roster_parts.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
@@ -39,12 +40,7 @@ using engine::Vector3;
 using parts::Part;
 using parts::Point;
 
-using Events = std::vector<std::pair<float, std::string>>;
-struct Clip {
-    std::string name;
-    float length;
-    Events events;
-};
+using animators::Clip;
 
 // The tiger's clips: each attack trigger enters its clip from any state, and the clip calls the pattern's
 // steps and, at its end, the end of the attack. The afterimage ultimate's clip only starts the volleys; the
@@ -76,22 +72,8 @@ const std::vector<Clip>& TigerClips() {
 }
 
 std::shared_ptr<const engine::AnimatorController> TigerAnimator() {
-    static const std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto c = std::make_shared<engine::AnimatorController>("TigerBoss");
-        c->AddBool("Idle", true).AddBool("Move").AddBool("Attack");
-        c->AddTrigger("Die").AddFloat("AttackSpeed", 1.0f).AddFloat("MoveSpeed", 1.0f);
-        for (const Clip& clip : TigerClips()) c->AddTrigger(clip.name);
-        engine::AnimatorControllerLayer& layer = c->AddLayer();
-        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
-        for (const Clip& clip : TigerClips()) {
-            auto info = std::make_shared<engine::AnimationClipInfo>(clip.name, clip.length, false);
-            for (const auto& [time, handler] : clip.events) info->AddEvent(time, handler);
-            layer.AddState(clip.name, info);
-            layer.AddAnyStateTransition(clip.name, {AnimatorCondition::If(clip.name)});
-            layer.AddExitTransition(clip.name, "Idle");
-        }
-        return std::shared_ptr<const engine::AnimatorController>(c);
-    }();
+    static const std::shared_ptr<const engine::AnimatorController> made =
+        animators::TriggerClipAnimator("TigerBoss", TigerClips());
     return made;
 }
 
