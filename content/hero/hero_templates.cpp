@@ -23,6 +23,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/player_ultimates.h"
+#include "game/items/hero_material_manager.h"
 
 namespace content::hero {
 
@@ -34,6 +35,8 @@ using engine::AnimatorController;
 using engine::Vector3;
 
 constexpr int32_t kHeroCount = 22;
+// Colour-variant orders of a hero model: its own look and two variants.
+constexpr int32_t kChromaOrders = 3;
 // The melee class's reach, to which each enemy's width is added.
 constexpr float kAttackRange = 2.0f;
 
@@ -178,7 +181,7 @@ PlayerHpBar* BuildHpBar(engine::Transform* hero) {
     return bar;
 }
 
-void BuildHero(engine::GameObject& root) {
+void BuildHero(engine::GameObject& root, int32_t heroIdx) {
     root.tag = "Player";
     root.layer = kHeroLayer;
     auto* body = root.AddComponent<engine::Rigidbody>();
@@ -202,10 +205,20 @@ void BuildHero(engine::GameObject& root) {
     engine::Transform* at = root.transform();
     engine::GameObject* model = Child("Model", at, Vector3::zero);
     auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
-    auto material = std::make_shared<engine::Material>("Hero_Body");
-    material->SetColor("_OutlineColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    material->SetFloat("_OutlineWidth", 0.02f);
-    mesh->SetSharedMaterial(material);
+    // The body's material set: order 0 is the hero's own look, the others its colour variants.
+    auto* looks = model->AddComponent<Hero_Material_Manager>();
+    looks->hero_index = heroIdx;
+    for (int32_t order = 0; order < kChromaOrders; ++order) {
+        auto material = std::make_shared<engine::Material>(
+            order == 0 ? std::string("Hero_Body")
+                       : "Hero_" + std::to_string(heroIdx) + "_Chroma_" + std::to_string(order));
+        material->SetColor("_OutlineColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        material->SetFloat("_OutlineWidth", 0.02f);
+        looks->hero_materials.push_back(material);
+    }
+    looks->body_meshes.emplace_back(mesh);
+    looks->body = looks->hero_materials[0];
+    mesh->SetSharedMaterial(looks->body);
 
     auto* status = root.AddComponent<PlayerStatus>();
     auto* controller = root.AddComponent<PlayerController>();
@@ -244,6 +257,9 @@ void BuildHero(engine::GameObject& root) {
     dust->emission()->rateOverTime = 0.0f;
     controller->playerMoveParticle = dust;
     controller->dashEffect = Child("DashEffect", at, Vector3::zero, false);
+    controller->chroma_manager = [looks = engine::Ref<Hero_Material_Manager>(looks)](int32_t order) {
+        if (looks) looks->Set_Materials(order);
+    };
     root.SetActive(false);
 }
 
@@ -262,7 +278,7 @@ std::shared_ptr<const AnimatorController> HeroController(int32_t weaponType) {
 void RegisterHeroTemplates() {
     for (int32_t h = 0; h < kHeroCount; ++h) {
         engine::RegisterTemplate("Stage/HeroPrefab/" + std::to_string(h), [h](engine::GameObject& root) {
-            BuildHero(root);
+            BuildHero(root, h);
             AddHeroPassiveParts(root, h);
         });
     }

@@ -17,10 +17,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/run/move_stage.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 
@@ -182,6 +182,9 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.stageBackgroundSprites = {Sprite("CurrentBackground"), Sprite("AheadBackground"),
                                    Sprite("AngelBackground"), Sprite("BossBackground"),
                                    Sprite("BehindBackground")};
+    // The ultimate button's picture of each weapon type, 1 to 6.
+    game.ultimateImages = {Sprite("SwordUltimate"),    Sprite("AxeUltimate"),  Sprite("BowUltimate"),
+                           Sprite("CrossbowUltimate"), Sprite("WandUltimate"), Sprite("StaffUltimate")};
 
     if (!canvas) return;
     for (int32_t s = 0; s < 2; ++s)

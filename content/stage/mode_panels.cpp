@@ -20,6 +20,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/ui/raid_skill_panel_manager.h"
 #include "game/stage/ui/skill_panel_animator_event.h"
+#include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::stage {
@@ -144,6 +145,14 @@ void BuildSkillSelectPanel(UIManager& ui, GameManager* game, engine::Transform* 
 }
 
 void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills) {
+    // The hero-passive explanation bubble lies on the pause panel, over its passive button.
+    if (ui.stagePausePanel) {
+        engine::GameObject* bubble = Node("SkillExplain", ui.stagePausePanel->transform(), false);
+        skills.skillExplainRect = Rect(bubble);
+        skills.skillExplainText = Ui<engine::Text>("Text", bubble->transform());
+        skills.skillExplainAnimator = bubble->AddComponent<engine::Animator>();
+        skills.skillExplainAnimator->SetRuntimeAnimatorController(DetailController());
+    }
     if (!ui.SkillSelectPanel) return;
     engine::Transform* panel = ui.SkillSelectPanel->transform();
     for (size_t i = 0; i < skills.skillButtons.size(); ++i) {
@@ -189,6 +198,23 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
     }
     ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
     ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
+    // The raid's result: a slot per picked hero, the total and the rewards.
+    engine::GameObject* result = Node("RaidResultPanel", canvas, false);
+    ui.raidResultPanel = result;
+    for (size_t i = 0; i < ui.raidResultSlots.size(); ++i) {
+        engine::GameObject* parent = Node("RaidResultSlotParent" + std::to_string(i), result->transform());
+        engine::GameObject* slot = Node("RaidResultSlot", parent->transform());
+        ui.raidResultSlotParent[i] = parent;
+        ui.raidResultSlots[i] = slot;
+        ui.raidResultHeroImages[i] = Ui<engine::Image>("HeroImage", slot->transform());
+        ui.raidHeroFirstNameTexts[i] = Ui<engine::Text>("FirstName", slot->transform());
+        ui.raidHeroLastNameTexts[i] = Ui<engine::Text>("LastName", slot->transform());
+        ui.raidResultDamageTexts[i] = Ui<engine::Text>("Damage", slot->transform());
+        ui.raidMvps[i] = Node("Mvp", slot->transform(), false);
+    }
+    ui.raidResultTotalDamageText = Ui<engine::Text>("TotalDamage", result->transform());
+    ui.raidResultTokenText = Ui<engine::Text>("Token", result->transform());
+    ui.raidResultRubyText = Ui<engine::Text>("Ruby", result->transform());
 }
 
 void RegisterModePanelTemplates() {

@@ -532,6 +532,11 @@ void PlayerController::RecheckUltimate() {
 
 // ---- the stage's calls ----
 
+void PlayerController::Set_Chroma(int32_t order) {
+    chromaOrder = order;
+    if (chroma_manager) chroma_manager(order);
+}
+
 void PlayerController::MovePlayerNextStage(const engine::Vector3& position) {
     transform()->SetPosition(position);
     if (elementals && elementals->activeSelf()) SetElementalPos();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     engine::Ref<engine::ParticleSystem> playerMoveParticle;
     engine::Ref<engine::ParticleSystem> playerMoveParticle2;
     engine::Ref<engine::GameObject> dashEffect;
+    // The hero model's colour-variant switcher (its material set): puts the variant of the given order on
+    // the model. The template wires it; a model without variants leaves it empty.
+    std::function<void(int32_t chromaOrder)> chroma_manager;
 
     // ---- set when created or on the first frame ----
     engine::Ref<JoyStick> joyStick;
@@ -153,7 +157,8 @@ public:
     void UpdatePlayerAttackSpeed();
     void EndJumpAttack();
     void StartDash();
-    void Set_Chroma(int32_t order) { chromaOrder = order; }
+    // Puts colour variant `order` on the hero's model.
+    void Set_Chroma(int32_t order);
     void LoadSkillPrefab(int32_t skillId);
     void SetElementalPos();
     void SetSwordPos();

@@ -52,14 +52,14 @@ void PlayerController::LoadSkillPrefab(int32_t skillId) {
 void PlayerController::UpdateSkillCasts(float dt) {
     if (!playerStatus) return;
     const engine::Vector3 at = transform()->position();
-    // 62 and 63 launch toward the target from one unit ahead, half a unit up; without a target the
-    // period is spent.
+    // 62 and 63 launch from one unit toward the target (in space, so a target above or below the hero
+    // raises or lowers the start), half a unit up; a target on the hero gives no direction. Without a
+    // target the period is spent.
     const auto launch = [&](auto* object, int32_t sound) {
         if (!object || !target) return;
-        engine::Vector3 toward = target->transform()->position() - at;
-        toward.y = 0.0f;
-        if (toward.sqrMagnitude() < 1e-10f) toward = transform()->forward();
-        toward = toward.normalized();
+        const engine::Vector3 offset = target->transform()->position() - at;
+        const engine::Vector3 toward =
+            offset.sqrMagnitude() < 1e-10f ? engine::Vector3::zero : offset.normalized();
         object->transform()->SetPosition(at + toward + engine::Vector3(0.0f, 0.5f, 0.0f));
         object->Init(toward, playerStatus->Damage);
         PlaySkillSound(sound);

@@ -587,8 +587,8 @@ int32_t PlayerStatus::CalcDecreaseDamage(int32_t enemyType, int32_t enemyAttackT
     return stat_math::ClampToInt32(100 - std::min<int64_t>(c, 50));
 }
 
-void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple,
-                           bool isSlow_, bool isPercent) {
+void PlayerStatus::Damaged(int32_t _enemyType, int32_t _dmg, int32_t _enemyAttackType, bool _isSimple,
+                           bool _isSlow, bool _isPercent) {
     // 1. Hits that do not count at all.
     if (BattleEvents::Paused()) return;
     if (!living) return;
@@ -598,7 +598,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     if (CurrentHero() == 12 && isOnHero12Passive) return;
     // 2. Random skill 57 waits for ten seconds without a hit.
     if (controller) controller->skill57Time = 0.0f;
-    if (enemyAttackType != 4) {
+    if (_enemyAttackType != 4) {
         // 3. The invincibility windows, the hit count and the one-second window, evasion.
         if (!CanDamaged()) return;
         ++stage->playerHitCount;
@@ -609,16 +609,16 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         // 4. The heroes' own dodges.
         const int32_t hero = CurrentHero();
         const int32_t skin = HeroSkin();
-        if (hero == 7 && skin == 0 && enemyType == 0 && enemyAttackType == 0 &&
+        if (hero == 7 && skin == 0 && _enemyType == 0 && _enemyAttackType == 0 &&
             engine::Random::Range(0.0f, 100.0f) < 10.0f) {
             return;
         }
-        if (hero == 2 && skin == 5 && enemyType == 0 && enemyAttackType == 1 &&
+        if (hero == 2 && skin == 5 && _enemyType == 0 && _enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < 5.0f) {
             return;
         }
-        if (hero == 1 && skin == 8 && enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
-        if (hero == 19 && enemyAttackType == 1 &&
+        if (hero == 1 && skin == 8 && _enemyType == 1 && engine::Random::Range(0.0f, 100.0f) < 5.0f) return;
+        if (hero == 19 && _enemyAttackType == 1 &&
             engine::Random::Range(0.0f, 100.0f) < (HeroStars() >= 2 ? 30.0f : 20.0f)) {
             BattleEvents::heroText(transform()->position(), 0, 7);
             if (SoundManager::instance) SoundManager::instance->PlayHero19Passive();
@@ -626,21 +626,21 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         }
     }
     // 5. The mode's share of the maximum HP.
-    int64_t d = dmg;
-    if (enemyType != 2 && !isPercent && Mode() == GameMode::Normal) {
+    int64_t d = _dmg;
+    if (_enemyType != 2 && !_isPercent && Mode() == GameMode::Normal) {
         d += Truncate(maxHpPercentFactor * static_cast<float>(myMaxHp));
     }
     // The towers' share grows with the floor; the tower's manager gives it.
-    if (enemyType != 2 && !isPercent &&
+    if (_enemyType != 2 && !_isPercent &&
         (Mode() == GameMode::Event_Top || Mode() == GameMode::Event_Top_Path)) {
         if (auto* tower = dynamic_cast<TowerStageMode*>(stage))
             d += Truncate(tower->GetMaxHpPercentFactor() * static_cast<float>(myMaxHp));
     }
     // 6. The cuts.
-    d = d * CalcDecreaseDamage(enemyType, enemyAttackType) / 100;
+    d = d * CalcDecreaseDamage(_enemyType, _enemyAttackType) / 100;
     // 7. Plain hits of normal enemies count half. The factors below are applied as exact fractions and
     // truncated, so that a spread of -5 percent on 500 is 475 and not 474 (0.95 has no exact float).
-    if (enemyType == 0 && !isSimple) d /= 2;
+    if (_enemyType == 0 && !_isSimple) d /= 2;
     // 8. Spread of five percent either way.
     const int32_t s = engine::Random::Range(-5, 6);
     d = d * (100 + s) / 100;
@@ -665,7 +665,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
     if (CurrentHero() == 3) SetEffectHeroPassive3();
     if (WeaponType() == 2) AxePassive();
     // 13. An instant kill.
-    if (enemyAttackType == 4) myCurrentHp = 0;
+    if (_enemyAttackType == 4) myCurrentHp = 0;
     // 14. Hero 15's counter-burst.
     if (CurrentHero() == 15) HeroPassive15();
     // 16. A lethal hit.
@@ -674,7 +674,7 @@ void PlayerStatus::Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackTy
         return;
     }
     // 17. The slow.
-    if (isSlow_ && living) SlowMove();
+    if (_isSlow && living) SlowMove();
 }
 
 engine::Routine PlayerStatus::HitInvincibility() {

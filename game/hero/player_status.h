@@ -182,8 +182,8 @@ public:
 
     // ---- damage intake ----
     // Every hit an enemy, a bullet, an area or a trap lands on the hero.
-    void Damaged(int32_t enemyType, int32_t dmg, int32_t enemyAttackType, bool isSimple, bool isSlow,
-                 bool isPercent);
+    void Damaged(int32_t _enemyType, int32_t _dmg, int32_t _enemyAttackType, bool _isSimple, bool _isSlow,
+                 bool _isPercent);
     // The percent of damage that gets through (100 - the cuts, the cut at most 50).
     int32_t CalcDecreaseDamage(int32_t enemyType, int32_t enemyAttackType);
     // One evasion roll; the value rolled is left in calcFloat.

@@ -9,10 +9,12 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "game/hero/info_slot_manager.h"
 
 namespace engine {
 class Animator;
+class RectTransform;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -161,6 +163,14 @@ public:
     void ShowSkillDetail(int32_t i);
     // Hides the bubbles of the buttons that hold a skill.
     void OffSkillDetail();
+    // The hero-passive explanation bubble (the pause panel's passive button shows it).
+    engine::Ref<engine::Text> skillExplainText;
+    engine::Ref<engine::Animator> skillExplainAnimator;
+    engine::Ref<engine::RectTransform> skillExplainRect;
+    // The current hero's passive description in the bubble, 150 units above `position`.
+    void ShowPassiveExplain(const engine::Vector3& position);
+    // Hides the bubble.
+    void EnableSkillExplain();
     std::shared_ptr<engine::Sprite> GetSkillCategorySprite(int32_t _idx) const;
 
 private:

@@ -4,8 +4,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/account/record/player_info.h"
 #include "game/battle_core/battle_events.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
@@ -47,6 +50,25 @@ void SkillManager::OffSkillDetail() {
             skillButtons[i] ? skillButtons[i]->skillIdx != -1 : selectedRandomSkillIdx[i] != -1;
         if (holds && skillDetailAnimators[i]) skillDetailAnimators[i]->gameObject()->SetActive(false);
     }
+}
+
+void SkillManager::ShowPassiveExplain(const engine::Vector3& position) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DataManager* data = DataManager::instance;
+    if (skillExplainText && player && data) {
+        const auto hero = data->heroInfo.find(player->currentHeroIdx);
+        skillExplainText->text =
+            hero != data->heroInfo.end() ? hero->second.heroPassiveDetail : std::string();
+    }
+    if (skillExplainAnimator) {
+        skillExplainAnimator->gameObject()->SetActive(true);
+        skillExplainAnimator->SetTrigger("ExpOn");
+    }
+    if (skillExplainRect) skillExplainRect->SetPosition(position + engine::Vector3(0.0f, 150.0f, 0.0f));
+}
+
+void SkillManager::EnableSkillExplain() {
+    if (skillExplainAnimator) skillExplainAnimator->gameObject()->SetActive(false);
 }
 
 std::shared_ptr<engine::Sprite> SkillManager::GetSkillCategorySprite(int32_t _idx) const {

@@ -36,6 +36,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
@@ -173,6 +174,7 @@ void GameManager::Awake() {
     }
     gameState = GameState::Loading;
     InitChapterMap();
+    SetUltimateButtonImage();
     // The level bar's portrait: the hero's, or its skin's.
     if (levelHeroImage && heroInfo) {
         levelHeroImage->sprite =
@@ -183,6 +185,19 @@ void GameManager::Awake() {
     randomSeed_Server.clear();
     isFirstResult = true;
     if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
+}
+
+void GameManager::SetUltimateButtonImage() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const int32_t weapon = player ? player->playerWeaponType : 0;
+    engine::Image* image = joystick ? joystick->ultimateImage.get() : nullptr;
+    if (!image || weapon < 1 || static_cast<size_t>(weapon) > ultimateImages.size()) return;
+    image->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
+    // The crossbow's and the staff's pictures sit off the button's centre.
+    if (weapon == 4 || weapon == 6) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform()))
+            rect->SetAnchoredPosition(engine::Vector2(5.0f, 5.0f));
+    }
 }
 
 void GameManager::LoadHeroPrefab(bool _isSkin) {
@@ -480,12 +495,16 @@ void GameManager::MoveToNextStage() {
 engine::Routine GameManager::MoveToNextStageCoroutine() {
     const int32_t k = currentStage;
     gameState = GameState::MoveNextStage;
+    // The hero stops at the gate: no target, standing still, and a held stick walks it no further.
     if (playerController) {
         playerController->canMove = false;
         if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
             playerController->EndJumpAttack();
+        playerController->target = nullptr;
     }
     if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
+    if (playerController) playerController->PlayerAnimControl();
+    if (joystick) joystick->EndDrag();
     LoadStage();
     if (fadePanel) fadePanel->SetActive(true);
     float alpha = 0.0f;
@@ -546,6 +565,10 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     }
     co_await engine::WaitForSeconds(0.1f);
     if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
+    // Hero 20's running active weakens the entered room's enemies, the boss room's included.
+    if (playerController && playerController->isOnHeroActive && PlayerInfo::instance &&
+        PlayerInfo::instance->currentHeroIdx == 20)
+        playerController->OnHeroActive20Debuff();
     while (alpha > 0.0f) {
         alpha -= 3.0f * engine::Time::deltaTime();
         if (fadePanelImage)
@@ -590,10 +613,6 @@ void GameManager::MoveToNormalStage() {
     if (mainCam) mainCam->SetCamArea(camAreas[static_cast<size_t>(slot)].get());
     if (playerController) playerController->canMove = true;
     room->gameObject()->SetActive(true);
-    // Hero 20's running active weakens the new room's enemies as soon as the hero stands in it.
-    if (playerController && playerController->isOnHeroActive && PlayerInfo::instance &&
-        PlayerInfo::instance->currentHeroIdx == 20)
-        playerController->OnHeroActive20Debuff();
 }
 
 void GameManager::MoveToAngelStage() {
@@ -1124,6 +1143,7 @@ engine::Routine GameManager::PlayerSpawnCoroutine() {
     if (hasSaveData && PlayerStatus::instance) PlayerStatus::instance->SetPlayerMaxHp(true);
     if (hero) hero->SetActive(true);
     if (playerController) playerController->UpdatePlayerAttackSpeed();
+    if (joystick) joystick->SetUltimateImage();
     co_await engine::WaitForSeconds(1.2f);
     if (playerSummonsEffet) playerSummonsEffet->SetActive(false);
     if (UIManager* ui = UIManager::instance) {
@@ -1438,11 +1458,13 @@ void GameManager::PrepareResult() {
         r.result_item = acquiredItem;
         r.weapon_type = player->playerAttackType;
         r.random_seed = randomSeed_Server;
-        // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon sends
-        // no chapter result (its own end asks for its reward), so it keeps none either.
+        // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon and
+        // survival side stories send no chapter result (their own end asks for their reward), so they
+        // keep none either.
         // The towers send a ranking record of their own instead of a chapter result.
         const bool tower = mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
-        if (r.user_index > 0 && mode != GameMode::Dungeon && !tower) r.Store();
+        const bool sideStory = mode == GameMode::Dungeon || mode == GameMode::Survival;
+        if (r.user_index > 0 && !sideStory && !tower) r.Store();
     }
 }
 

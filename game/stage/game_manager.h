@@ -300,6 +300,8 @@ protected:
     void CloseSlotGate(int32_t slot);
     void SetSlotWalls(int32_t slot, bool gateOpen);
     void ShowGateEffects(int32_t slot, bool shown);
+    // The stick's ultimate button shows the picture of the hero's weapon type.
+    void SetUltimateButtonImage();
     void FinishLoading();
     void SendStartRequest();
     void MakeElite(EnemyStatus* enemy);

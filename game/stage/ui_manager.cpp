@@ -421,6 +421,7 @@ void UIManager::OnPausePanel() {
 void UIManager::OffPausePanel() {
     isOnPausePanel = false;
     if (stagePausePanel) stagePausePanel->ClosePanel();
+    if (SkillManager::instance) SkillManager::instance->EnableSkillExplain();
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -571,8 +572,13 @@ engine::Routine UIManager::GameResultSequence(bool isRuby) {
         co_await grow;
     }
     const GameMode mode = GameModeManager::CurrentMode();
-    if (mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path || mode == GameMode::Raid) {
-        // The tower's time and tokens and the raid's damage table belong to those modes' panels.
+    if (mode == GameMode::Raid) {
+        ShowRaidResult();
+        isResultShown = true;
+        co_return;
+    }
+    if (mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path) {
+        // The tower's time and tokens belong to the tower's panels.
         SetShown(exitButton, true);
         isResultShown = true;
         co_return;

@@ -110,6 +110,27 @@ public:
     int32_t calcUserLevel = 0;
     int32_t calcUserExp = 0;
     int32_t caclUserGold = 0;
+    // The raid's result: one slot per picked hero (portrait, names, damage, the mark of the hero who
+    // dealt the most), the total damage and the rewards it brings.
+    engine::Ref<engine::GameObject> raidResultPanel;
+    std::array<engine::Ref<engine::Image>, 3> raidResultHeroImages;
+    std::array<engine::Ref<engine::GameObject>, 3> raidResultSlotParent;
+    std::array<engine::Ref<engine::GameObject>, 3> raidResultSlots;
+    std::array<engine::Ref<engine::Text>, 3> raidHeroFirstNameTexts;
+    std::array<engine::Ref<engine::Text>, 3> raidHeroLastNameTexts;
+    std::array<engine::Ref<engine::Text>, 3> raidResultDamageTexts;
+    engine::Ref<engine::Text> raidResultTotalDamageText;
+    engine::Ref<engine::Text> raidResultTokenText;
+    engine::Ref<engine::Text> raidResultRubyText;
+    std::array<engine::Ref<engine::GameObject>, 3> raidMvps;
+    // The raid tokens and rubies a total damage brings (before the first-ranking bonus).
+    struct RaidReward {
+        int64_t tokens = 0;
+        int64_t rubies = 0;
+    };
+    static RaidReward RaidResultReward(int64_t totalDamage);
+    // Fills and shows the raid's result and the exit button.
+    void ShowRaidResult();
     // The rooms the result panel reported when it opened.
     int32_t resultRooms = 0;
     // The result sequence has shown its last step (the exit button).

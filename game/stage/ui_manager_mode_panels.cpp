@@ -1,5 +1,7 @@
 // The panels of the stage interface that only some modes use: the dungeon's and survival's story
 // panels, the tower path map and the raid's skill panel, damage list and time bar.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -12,6 +14,7 @@
 #include "game/account/record/user_hero_info.h"
 #include "game/battle_core/stage_info.h"
 #include "game/battle_core/tower_stage_mode.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/joy_stick.h"
@@ -234,4 +237,63 @@ void UIManager::UpdateRaidTotalDamage() {
 
 void UIManager::UpdateRaidBossTime(float _value) {
     if (raidTimeRectT) raidTimeRectT->SetSizeDelta(engine::Vector2(_value * 700.0f, 29.0f));
+}
+
+// ---- the raid's result ----
+
+UIManager::RaidReward UIManager::RaidResultReward(int64_t totalDamage) {
+    const int64_t d = std::max<int64_t>(totalDamage, 0);
+    if (d <= 99'999) return {5, 50};
+    if (d <= 999'999) return {(d + 199'999) / 200'000 + 5, d / 100'000 + 50};
+    if (d <= 9'999'999) return {d / 1'000'000 + 10, (d - 1'000'000) / 1'000'000 + 60};
+    if (d <= 19'999'999) return {d / 2'000'000 + 15, (d - 10'000'000) / 2'000'000 * 5 + 75};
+    return {25, 100};
+}
+
+void UIManager::ShowRaidResult() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DataManager* data = DataManager::instance;
+    const RaidStageMode* raid = RunningMode<RaidStageMode>();
+    int32_t mvp = -1;
+    int64_t most = 0;
+    for (size_t i = 0; i < raidResultSlots.size(); ++i) {
+        const int32_t hero =
+            player && i < player->selectedRaidHeroIdx.size() ? player->selectedRaidHeroIdx[i] : -1;
+        Show(raidResultSlots[i], hero != -1);
+        Show(raidResultSlotParent[i], hero != -1);
+        if (hero == -1) continue;
+        const userHeroInfo* owned = player->Hero(hero);
+        const int32_t skin = owned ? owned->heroSkin : -1;
+        if (raidResultHeroImages[i]) raidResultHeroImages[i]->sprite = HeroPortrait(hero);
+        const HeroInfo* record = nullptr;
+        if (data) {
+            const auto found = data->heroInfo.find(hero);
+            if (found != data->heroInfo.end()) record = &found->second;
+        }
+        std::string firstName = record ? record->heroFirstName : std::string();
+        if (skin >= 0 && data) {
+            const auto worn = data->heroSkinInfo.find(skin);
+            if (worn != data->heroSkinInfo.end()) firstName = worn->second.skinName;
+        }
+        if (raidHeroFirstNameTexts[i]) raidHeroFirstNameTexts[i]->text = firstName;
+        if (raidHeroLastNameTexts[i]) raidHeroLastNameTexts[i]->text = record ? record->heroLastName : "";
+        const int64_t dealt = raid ? raid->RaidHeroDamage(static_cast<int32_t>(i)) : 0;
+        if (raidResultDamageTexts[i]) raidResultDamageTexts[i]->text = Grouped(dealt);
+        // The first hero with the strictly greatest damage.
+        if (mvp == -1 || dealt > most) {
+            mvp = static_cast<int32_t>(i);
+            most = dealt;
+        }
+    }
+    const int64_t total = raid ? raid->RaidTotalDamage() : 0;
+    if (raidResultTotalDamageText) raidResultTotalDamageText->text = engine::Format("{0:N0}", total);
+    RaidReward reward = RaidResultReward(total);
+    // A player without a raid ranking yet gets the first-ranking bonus.
+    if (player && player->my_ranking_raid[0] && player->my_ranking_raid[0]->ranking == 99999)
+        reward.rubies += 1000;
+    if (raidResultTokenText) raidResultTokenText->text = "+ " + std::to_string(reward.tokens);
+    if (raidResultRubyText) raidResultRubyText->text = "+ " + std::to_string(reward.rubies);
+    for (size_t i = 0; i < raidMvps.size(); ++i) Show(raidMvps[i], static_cast<int32_t>(i) == mvp);
+    Show(raidResultPanel, true);
+    Show(exitButton, true);
 }

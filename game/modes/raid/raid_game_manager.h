@@ -53,6 +53,10 @@ public:
     int32_t TotalDamage() const { return myDamage; }
     void SetTotalDamage(int32_t value) { myDamage = value; }
     int64_t RaidTotalDamage() const override { return myDamage; }
+    int64_t RaidHeroDamage(int32_t turn) const override {
+        if (turn < 0 || turn >= static_cast<int32_t>(heroDamages.size())) return 0;
+        return heroDamages[static_cast<size_t>(turn)];
+    }
     // Every counted hit on the boss.
     void UpdateDamage(int32_t dmg);
     // Ends the running turn (time out or the hero's death).

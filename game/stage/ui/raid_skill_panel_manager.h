@@ -19,4 +19,6 @@ public:
     virtual ~RaidStageMode() = default;
     // The damage dealt to the boss so far in the raid, the manager's `TotalDamage`.
     virtual int64_t RaidTotalDamage() const = 0;
+    // The damage the raid's hero of turn `turn` (0 to 2) dealt.
+    virtual int64_t RaidHeroDamage(int32_t /*turn*/) const { return 0; }
 };

@@ -2,6 +2,7 @@
 // story panels, the tower path map and the raid's panels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ public:
 class RaidRun : public GameManager, public RaidStageMode {
 public:
     int64_t RaidTotalDamage() const override { return total; }
+    int64_t RaidHeroDamage(int32_t turn) const override { return heroes[static_cast<size_t>(turn)]; }
     int64_t total = 0;
+    std::array<int64_t, 3> heroes{};
 };
 
 class RaidPanel : public RaidSkillPanelManager {
@@ -272,6 +275,81 @@ TEST_F(ModePanelTest, RaidSkillPanelFillsAtOnceFreezesTheStageAndItsChoiceFreesI
     Ui().OffRaidSkillPanel();
     EXPECT_FALSE(Ui().raidSkillPanel->activeSelf());
     EXPECT_FALSE(Ui().OnUIPanel);
+}
+
+// ---- the raid's result ----
+
+TEST(RaidResultRules, TokensAndRubiesByTotalDamage) {
+    const struct {
+        int64_t damage;
+        int64_t tokens;
+        int64_t rubies;
+    } cases[] = {
+        {0, 5, 50},
+        {99'999, 5, 50},
+        {100'000, 6, 51},
+        {999'999, 10, 59},
+        {1'000'000, 11, 60},
+        {9'999'999, 19, 68},
+        {10'000'000, 20, 75},
+        {19'999'999, 24, 95},
+        {20'000'000, 25, 100},
+        {3'000'000'000, 25, 100},
+    };
+    for (const auto& c : cases) {
+        const UIManager::RaidReward reward = UIManager::RaidResultReward(c.damage);
+        EXPECT_EQ(reward.tokens, c.tokens) << c.damage;
+        EXPECT_EQ(reward.rubies, c.rubies) << c.damage;
+    }
+}
+
+TEST_F(ModePanelTest, RaidResultShowsEachPickedHeroTheFirstTopDamageAsMvpAndTheRewards) {
+    RaidRun& run = Enter<RaidRun>(GameMode::Raid);
+    UIManager& ui = Ui();
+    ASSERT_TRUE(ui.raidResultPanel);
+    // Heroes 2 and 5 picked, the third pick empty; hero 5 wears a skin.
+    const auto skin = data->heroSkinInfo.begin();
+    ASSERT_NE(skin, data->heroSkinInfo.end());
+    userHeroInfo skinned;
+    skinned.hasHero = true;
+    skinned.heroSkin = skin->first;
+    player->userHeroInfo[5] = skinned;
+    player->selectedRaidHeroIdx = {2, 5, -1};
+    run.heroes = {700'000, 700'000, 0};
+    run.total = 1'400'000;
+    RaidRankingInfo unranked;
+    unranked.ranking = 99999;
+    player->my_ranking_raid[0] = unranked;
+    ui.ShowRaidResult();
+
+    EXPECT_TRUE(ui.raidResultPanel->activeSelf());
+    EXPECT_TRUE(ui.exitButton->activeSelf());
+    EXPECT_TRUE(ui.raidResultSlots[0]->activeSelf());
+    EXPECT_TRUE(ui.raidResultSlots[1]->activeSelf());
+    EXPECT_FALSE(ui.raidResultSlots[2]->activeSelf());
+    EXPECT_FALSE(ui.raidResultSlotParent[2]->activeSelf());
+    EXPECT_EQ(ui.raidHeroFirstNameTexts[0]->text, data->heroInfo.at(2).heroFirstName);
+    EXPECT_EQ(ui.raidHeroLastNameTexts[0]->text, data->heroInfo.at(2).heroLastName);
+    EXPECT_EQ(ui.raidHeroFirstNameTexts[1]->text, skin->second.skinName);
+    EXPECT_EQ(ui.raidHeroLastNameTexts[1]->text, data->heroInfo.at(5).heroLastName);
+    EXPECT_EQ(ui.raidResultDamageTexts[0]->text, "700,000");
+    EXPECT_EQ(ui.raidResultTotalDamageText->text, "1,400,000");
+    // A tie goes to the earlier hero.
+    EXPECT_TRUE(ui.raidMvps[0]->activeSelf());
+    EXPECT_FALSE(ui.raidMvps[1]->activeSelf());
+    // 1.4 million: 1 + 10 tokens, 0 + 60 rubies, and the bonus of a player not yet ranked.
+    EXPECT_EQ(ui.raidResultTokenText->text, "+ 11");
+    EXPECT_EQ(ui.raidResultRubyText->text, "+ 1060");
+
+    // A ranked player gets no bonus; the strictly greater damage of a later hero makes it the MVP.
+    player->my_ranking_raid[0]->ranking = 12;
+    run.heroes = {100, 900, 0};
+    run.total = 50'000;
+    ui.ShowRaidResult();
+    EXPECT_FALSE(ui.raidMvps[0]->activeSelf());
+    EXPECT_TRUE(ui.raidMvps[1]->activeSelf());
+    EXPECT_EQ(ui.raidResultTokenText->text, "+ 5");
+    EXPECT_EQ(ui.raidResultRubyText->text, "+ 50");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "game/story/dungeon/double_raycast.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_injector.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/particle_system.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class DoubleRaycastTest : public test_support::EngineTest {
+protected:
+    DoubleRaycastTest() {
+        engine::GameObject* view = engine::GameObject::Create("EffectCamera");
+        camera = view->AddComponent<engine::Camera>();
+        engine::GameObject* burst = engine::GameObject::Create("TouchEffect");
+        particles = burst->AddComponent<engine::ParticleSystem>();
+        particles->Stop();
+        touch = engine::GameObject::Create("DoubleRaycast")->AddComponent<DoubleRaycast>();
+        touch->effectCamera = camera;
+        touch->touchEffect = particles;
+        StepFrames(1);
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    DoubleRaycast* touch = nullptr;
+};
+
+TEST_F(DoubleRaycastTest, TheLiftedFingerPlaysTheBurstAtDepthOneUnderIt) {
+    const engine::Vector2 press(200.0f, 300.0f);
+    const engine::Vector2 lift(420.0f, 160.0f);
+    engine::InputInjector::PointerDown(0, press);
+    StepFrames(1);
+    EXPECT_FALSE(particles->isPlaying());  // the press alone plays nothing
+    engine::InputInjector::PointerMove(0, lift);
+    StepFrames(1);
+    engine::InputInjector::PointerUp(0, lift);
+    StepFrames(1);
+    EXPECT_TRUE(particles->isPlaying());
+    const engine::Vector3 expected = camera->ScreenToWorldPoint(engine::Vector3(lift.x, lift.y, 1.0f));
+    EXPECT_LT(engine::Vector3::Distance(particles->transform()->position(), expected), 1e-4f);
+}
+
+TEST_F(DoubleRaycastTest, APressAndLiftWithinOneFramePlaysNothing) {
+    const engine::Vector2 at(300.0f, 300.0f);
+    engine::InputInjector::PointerDown(0, at);
+    engine::InputInjector::PointerUp(0, at);
+    StepFrames(2);
+    EXPECT_FALSE(particles->isPlaying());
+}
+
+}  // namespace
