@@ -294,7 +294,7 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     for (int32_t j = 0; j < CharacterSelectManager::kMaxStar; ++j) {
         engine::Transform* row = Node("Star " + std::to_string(j), s)->transform();
         page->hero_stars_upgrade.emplace_back(Hidden("Star", row));
-        page->hero_star_blocks.emplace_back(Node("Block", row));
+        page->hero_star_blocks.emplace_back(Part<engine::Image>("Block", row)->gameObject());
         page->block_effects.emplace_back(Hidden("Block Effect", row));
         page->hero_star_detail.emplace_back(Label("Detail", row));
     }

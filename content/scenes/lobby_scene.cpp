@@ -28,6 +28,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "game/account/options/option_manager.h"
@@ -47,6 +48,7 @@
 #include "game/lobby/scroll_rect_nested.h"
 #include "game/lobby/tap_manager.h"
 #include "game/lobby/upper_ui_manager.h"
+#include "game/lobby/widgets/ui_button_explain.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/captain_hero_slot.h"
 #include "game/social/captain_nametag_slot.h"
@@ -379,28 +381,48 @@ void BuildPager(engine::Transform* ui) {
 void BuildChapterSelect(engine::Transform* ui, LobbyManager& lobby, PopupManager& popups) {
     auto* chapters = Screen<Chapter_Select_Manager>("Chapter Select", ui);
     lobby.chapterSelectManager = chapters;
-    chapters->chapterPanel = MakePopup("Chapter Panel", ui, 99);
-    popups.chapterSelectPanel = chapters->chapterPanel;
-    engine::Transform* panel = chapters->chapterPanel->transform();
+    chapters->chapter_panel = MakePopup("Chapter Panel", ui, 99);
+    popups.chapterSelectPanel = chapters->chapter_panel;
+    engine::Transform* panel = chapters->chapter_panel->transform();
     chapters->chapterTitleText = Label("Title", panel);
     chapters->chapterDetailText = Label("Detail", panel);
     chapters->chapter_title_image = Part<engine::Image>("Title Image", panel);
+    chapters->chapter_image = Part<engine::Image>("Chapter Picture", panel);
+    for (int32_t c = 0; c <= Chapter_Select_Manager::MAX_CHAPTER_IDX; ++c) {
+        const std::string n = std::to_string(c + 1);
+        chapters->chapter_images.push_back(engine::Sprite::Create("chapter_" + n, 600.0f, 400.0f));
+        chapters->ch_on_images.push_back(
+            engine::Sprite::Create("chapter_" + n + "_stage_on", 120.0f, 120.0f));
+        chapters->ch_off_images.push_back(
+            engine::Sprite::Create("chapter_" + n + "_stage_off", 120.0f, 120.0f));
+    }
     chapters->mapBackgroundImage = Part<engine::Image>("Map", panel);
     chapters->hardFireEffect = Node("Hell Fire", panel);
     chapters->difficultyButton = {Node("Hell Switch", panel), Node("Normal Switch", panel)};
     chapters->next_chapter_btn = Node("Next Chapter", panel);
     chapters->previous_chapter_btn = Node("Previous Chapter", panel);
+    // The stage's monsters in a horizontal scroll list.
+    engine::GameObject* monsters = Node("Monsters", panel);
+    auto* monsterList = monsters->AddComponent<engine::ScrollRect>();
+    monsterList->vertical = false;
+    Rect(monsters)->SetSizeDelta(engine::Vector2(400.0f, 150.0f));
+    monsterList->content = Rect(Node("Content", monsters->transform()));
+    monsterList->content->SetSizeDelta(engine::Vector2(750.0f, 150.0f));
+    chapters->content_monsters = monsterList;
     for (int32_t s = 0; s < Chapter_Select_Manager::kStages; ++s) {
         engine::GameObject* stage = Node("Stage " + std::to_string(s + 1), panel);
         chapters->stage_images.emplace_back(stage->AddComponent<engine::Image>());
         chapters->stage_texts.emplace_back(Label("Label", stage->transform()));
         chapters->stage_records.emplace_back(Label("Record", stage->transform()));
         chapters->stage_select_effs.emplace_back(Node("Selected", stage->transform()));
-        chapters->stage_monsters.emplace_back(Part<engine::Image>("Monster " + std::to_string(s + 1), panel));
+        chapters->stage_monsters.emplace_back(
+            Part<engine::Image>("Monster " + std::to_string(s + 1), monsterList->content->transform()));
     }
     chapters->stage_monster_boss = Part<engine::Image>("Boss", panel);
     chapters->stage_scroll_1 = Part<engine::Image>("Scroll 1", panel);
     chapters->stage_scroll_2 = Part<engine::Image>("Scroll 2", panel);
+    chapters->scroll_1_explain = chapters->stage_scroll_1->gameObject()->AddComponent<UIButton_Explain>();
+    chapters->scroll_2_explain = chapters->stage_scroll_2->gameObject()->AddComponent<UIButton_Explain>();
     chapters->gameStartButtonImage = Part<engine::Image>("Play", panel);
     chapters->boss_name_anim = Node("Boss Name", panel);
     chapters->boss_name = chapters->boss_name_anim->AddComponent<engine::Text>();
@@ -631,7 +653,7 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                     if (ref) ref->Open_Chapter_Panel();
                 });
 
-    engine::GameObject* panel = chapters->chapterPanel->gameObject();
+    engine::GameObject* panel = chapters->chapter_panel->gameObject();
     Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
     panel->AddComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.27f, 1.0f);
     PlaceLabel(chapters->chapterTitleText.get(), engine::Vector2(0.0f, 760.0f),

@@ -7,16 +7,21 @@
 #include "engine/animation/animation_event_registry.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/shop/background_flow.h"
+#include "game/shop/box_hero_anim.h"
 #include "game/shop/box_hero_result_panel.h"
 #include "game/shop/buy_box_result_panel.h"
 #include "game/shop/diamond_shop_manager.h"
+#include "game/shop/mystic_cube_anim.h"
 #include "game/shop/mystic_cube_manager.h"
 #include "game/shop/mystic_cube_mission_manager.h"
 #include "game/shop/mystic_cube_result_panel.h"
@@ -64,6 +69,10 @@ void BuildRewardPopup(Notice_Reward_Manager& reward) {
 void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
     engine::Transform* root = result.panel->transform();
     result.userInventory = lobby.inven;
+    // The panel's backdrop: a texture that keeps flowing while the panel is up.
+    engine::Image* backdrop = Picture("Flowing Background", root);
+    backdrop->raycastTarget = false;
+    backdrop->gameObject()->AddComponent<Background_Flow>();
     result.itemFrame = Node("Item Frame", root);
     engine::Transform* frame = result.itemFrame->transform();
     result.nameText = Label("Name", frame);
@@ -122,6 +131,14 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.dia_panel = Node("Diamond Page", root);
     shop.hero_panel = Node("Hero Page", root);
     engine::Transform* boxes = shop.box_panel->transform();
+    // The box page stacks its rows at their own heights and fits its height to those shown.
+    auto* boxColumn = shop.box_panel->AddComponent<engine::VerticalLayoutGroup>();
+    boxColumn->childControlWidth = false;
+    boxColumn->childControlHeight = false;
+    boxColumn->childForceExpandWidth = false;
+    boxColumn->childForceExpandHeight = false;
+    shop.box_panel_fitter = shop.box_panel->AddComponent<engine::ContentSizeFitter>();
+    shop.box_panel_fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     const char* kinds[] = {"Gold", "Ruby", "Card"};
     std::array<engine::Ref<engine::GameObject>, 2>* pairs[] = {&shop.boxButtons_gold, &shop.boxButtons_ruby,
                                                                &shop.boxButtons_card};
@@ -133,6 +150,7 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
         shop.ads_remain_times[k] = Label("Remain", shop.shop_ads[k]->transform());
     }
     shop.new_item_obj = Node("Limited Strip", boxes);
+    shop.new_item_obj->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 240.0f));
     shop.new_item_package_1 = Node("Offer 1", shop.new_item_obj->transform());
     shop.new_item_package_2 = Node("Offer 2", shop.new_item_obj->transform());
     shop.new_item_block_1 = Node("Offer 1 Sold", shop.new_item_obj->transform());
@@ -197,8 +215,10 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
 
 void BuildHeroResult(engine::GameObject& root) {
     auto* result = root.AddComponent<Box_Hero_Result_Panel>();
+    root.AddComponent<Box_Hero_Anim>()->result_panel = result;
     engine::Transform* t = root.transform();
     result->show_hero_panel = Node("Show Hero", t);
+    result->show_hero_panel->AddComponent<Box_Hero_Anim_Show>()->result_panel = result;
     result->heroNameText = Label("Name", result->show_hero_panel->transform());
     result->heroSpeechText = Label("Speech", result->show_hero_panel->transform());
     result->hero_grade_image = Picture("Grade", result->show_hero_panel->transform());
@@ -280,6 +300,7 @@ void BuildCubeResult(Mystic_Cube_Result_Panel& result, engine::Transform* host) 
     result.panel = MakePopup("Cube Result Panel", host);
     engine::Transform* t = result.panel->transform();
     result.cube_3d = Node("Cube", t);
+    result.cube_3d->AddComponent<Mystic_Cube_Anim>()->result_panel = &result;
     result.eff_ready = Node("Ready", t);
     result.eff_explosion = Node("Explosion", t);
     result.eff_open_circle = Node("Open Circle", t);
@@ -496,21 +517,21 @@ void RegisterShopAnimationEvents() {
     AnimationEvents::Register<BuyBoxResultPanel>("Anim_Active_Panel_10",
                                                  &BuyBoxResultPanel::Anim_Active_Panel_10);
     AnimationEvents::Register<BuyBoxResultPanel>("Anim_End", &BuyBoxResultPanel::Anim_End);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("Anim_Event_Hero10_Init",
-                                                     &Box_Hero_Result_Panel::Anim_Event_Hero10_Init);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("Anim_Sound_Special",
-                                                     &Box_Hero_Result_Panel::Anim_Sound_Special);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("Anim_Event_Hero_Init",
-                                                     &Box_Hero_Result_Panel::Anim_Event_Hero_Init);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("PlayHeroClip", &Box_Hero_Result_Panel::PlayHeroClip);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("PlaySlotClip", &Box_Hero_Result_Panel::PlaySlotClip);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("PlaySkillSelectClip",
-                                                     &Box_Hero_Result_Panel::PlaySkillSelectClip);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("Anim_Show_Text",
-                                                     &Box_Hero_Result_Panel::Anim_Show_Text);
-    AnimationEvents::Register<Box_Hero_Result_Panel>("Box10_Check_Hero",
-                                                     &Box_Hero_Result_Panel::Box10_Check_Hero);
+    AnimationEvents::Register<Box_Hero_Anim>("Anim_Event_Hero10_Init",
+                                             &Box_Hero_Anim::Anim_Event_Hero10_Init);
+    AnimationEvents::Register<Box_Hero_Anim>("Anim_Sound_Special", &Box_Hero_Anim::Anim_Sound_Special);
+    AnimationEvents::Register<Box_Hero_Anim>("Anim_Event_Hero_Init", &Box_Hero_Anim::Anim_Event_Hero_Init);
+    AnimationEvents::Register<Box_Hero_Anim_Show>("PlayHeroClip", &Box_Hero_Anim_Show::PlayHeroClip);
+    AnimationEvents::Register<Box_Hero_Anim_Show>("PlaySlotClip", &Box_Hero_Anim_Show::PlaySlotClip);
+    AnimationEvents::Register<Box_Hero_Anim_Show>("PlaySkillSelectClip",
+                                                  &Box_Hero_Anim_Show::PlaySkillSelectClip);
+    AnimationEvents::Register<Box_Hero_Anim_Show>("Anim_Show_Text", &Box_Hero_Anim_Show::Anim_Show_Text);
+    AnimationEvents::Register<Box_Hero_Anim_Show>("Box10_Check_Hero", &Box_Hero_Anim_Show::Box10_Check_Hero);
     AnimationEvents::Register<Box_Hero_Result>("Anim_Show", &Box_Hero_Result::Anim_Show);
+    AnimationEvents::Register<Mystic_Cube_Anim>("Anim_Event_Eff_Circle",
+                                                &Mystic_Cube_Anim::Anim_Event_Eff_Circle);
+    AnimationEvents::Register<Mystic_Cube_Anim>("Anim_Event_Off_Eff_Ready",
+                                                &Mystic_Cube_Anim::Anim_Event_Off_Eff_Ready);
 }
 
 }  // namespace content::scenes

@@ -389,11 +389,16 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
     fusion->disassemble_description_panel = Hidden("Disassemble Page", d);
     fusion->description_Details = Rect(fusion->fusion_description_panel.get());
     fusion->description_Details_disassemble = Rect(fusion->disassemble_description_panel.get());
+    engine::Ref<engine::Text>* fusionDetails[] = {
+        &fusion->description_Detail_1, &fusion->description_Detail_2, &fusion->description_Detail_3};
+    engine::Ref<engine::Text>* disassembleDetails[] = {&fusion->description_Detail_1_disassemble,
+                                                       &fusion->description_Detail_2_disassemble,
+                                                       &fusion->description_Detail_3_disassemble};
     for (int32_t k = 1; k <= 3; ++k) {
-        fusion->description_Detail.push_back(
-            Label("Detail " + std::to_string(k), fusion->fusion_description_panel->transform()));
-        fusion->description_Detail_disassemble.push_back(
-            Label("Detail " + std::to_string(k), fusion->disassemble_description_panel->transform()));
+        *fusionDetails[k - 1] =
+            Label("Detail " + std::to_string(k), fusion->fusion_description_panel->transform());
+        *disassembleDetails[k - 1] =
+            Label("Detail " + std::to_string(k), fusion->disassemble_description_panel->transform());
     }
     fusion->description_btn_text_fusion =
         Label("Fusion Label",
@@ -408,11 +413,15 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
     fusion->item_background = Part<engine::Image>("Background", o);
     fusion->item_image = Part<engine::Image>("Icon", o);
     fusion->lock_image = engine::Sprite::Create("option_lock", 32.0f, 32.0f);
+    std::vector<engine::Ref<engine::Text>>* optionTexts[] = {
+        &fusion->item_options, &fusion->material_options_1, &fusion->material_options_2};
+    std::vector<engine::Ref<engine::Image>>* optionGems[] = {
+        &fusion->item_option_images, &fusion->material_option_images_1, &fusion->material_option_images_2};
     for (int32_t c = 0; c < 3; ++c) {
         for (int32_t row = 0; row < 2; ++row) {
             const std::string name = "Slot " + std::to_string(c) + " Row " + std::to_string(row);
-            fusion->option_texts[static_cast<size_t>(c)].push_back(Label(name, o));
-            fusion->option_images[static_cast<size_t>(c)].push_back(Part<engine::Image>(name + " Gem", o));
+            optionTexts[c]->push_back(Label(name, o));
+            optionGems[c]->push_back(Part<engine::Image>(name + " Gem", o));
         }
     }
     MakeButton("Close", o, [options] { options->Close(); });

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/lobby/chapter_character_manager.h"
+#include "game/lobby/chapter_clear_ticket_item.h"
 #include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_click_tutorial_manager.h"
@@ -62,7 +64,24 @@ void RegisterLobbyTemplates() {
         sweep->ready_panel = scenes::Node("Ready", root.transform());
         sweep->readyRemainText = scenes::Part<engine::Text>("Remain", sweep->ready_panel->transform());
         sweep->readyMentText = scenes::Part<engine::Text>("Ment", sweep->ready_panel->transform());
+        engine::Transform* ready = sweep->ready_panel->transform();
+        sweep->ready_scroll_obj = scenes::Node("Scroll Row", ready);
+        sweep->ready_item_obj = scenes::Node("Item Row", ready);
+        sweep->ready_token_obj = scenes::Node("Token Row", ready);
+        sweep->ready_powerStone_obj = scenes::Node("Power Stone Row", ready);
         sweep->reward_panel = scenes::Node("Reward", root.transform());
+        sweep->reward_token_obj = scenes::Node("Token Row", sweep->reward_panel->transform());
+        // Up to six item rows, each with the item's name, icon and type emblem.
+        for (int32_t k = 0; k < 6; ++k) {
+            engine::GameObject* row =
+                scenes::Node("Item " + std::to_string(k + 1), sweep->reward_panel->transform());
+            auto* item = row->AddComponent<Chapter_Clear_Ticket_Item>();
+            item->item_name = scenes::Part<engine::Text>("Name", row->transform());
+            item->item_image = scenes::Part<engine::Image>("Icon", row->transform());
+            item->item_emblem = scenes::Part<engine::Image>("Emblem", row->transform());
+            row->SetActive(false);
+            sweep->reward_items.emplace_back(item);
+        }
         sweep->reward_panel->SetActive(false);
         root.SetActive(false);
     });

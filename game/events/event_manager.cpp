@@ -136,21 +136,37 @@ void Event_Manager::Remain_Time(RemainLabel& remain) {
         return;
     }
     if (remain_time::UnderAnHour(*remain.span)) {
-        if (!remain.timer.running()) remain.timer = StartCoroutine(RemainRepeat(&remain));
+        if (!remain.timer.running())
+            remain.timer = StartCoroutine(RemainRepeat(static_cast<int32_t>(&remain - remains_.data())));
         return;
     }
     if (remain.label) remain.label->text = remain_time::Label(*remain.span);
 }
 
-engine::Routine Event_Manager::RemainRepeat(RemainLabel* remain) {
+engine::Routine Event_Manager::RemainRepeat(int32_t which) {
     for (;;) {
-        Event_Remain_Repeat(*remain);
-        if (remain->hidden) co_return;
+        if (which == 0) Event_Remain_Repeat();
+        if (which == 1) Event_Remain_Repeat2();
+        if (which == 2) Event_Remain_Repeat3();
+        if (remains_[static_cast<size_t>(which)].hidden) co_return;
         co_await engine::WaitForSeconds(kRemainTick);
     }
 }
 
-void Event_Manager::Event_Remain_Repeat(RemainLabel& remain) {
+void Event_Manager::Event_Remain_Repeat() {
+    RemainTick(remains_[0]);
+}
+
+void Event_Manager::Event_Remain_Repeat2() {
+    RemainTick(remains_[1]);
+}
+
+void Event_Manager::Event_Remain_Repeat3() {
+    RemainTick(remains_[2]);
+}
+
+void Event_Manager::RemainTick(RemainLabel& remain) {
+    if (!remain.span) return;  // before the hub has started
     *remain.span = remain.end - ServerFunctionAccount::ServerNow();
     if (remain_time::Ended(*remain.span)) {
         remain.hidden = true;

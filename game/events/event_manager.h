@@ -79,6 +79,12 @@ public:
     // The season kind of a draw-or-bingo season number: odd (remainder 1) a bingo, any other a draw.
     static bool IsDrawSeason(int32_t season) { return season % 2 != 1; }
 
+    // One tick of a remaining-time label's 60 s repeat: the special event's, the draw's or bingo's, and
+    // the mystic cube's. Past the end the label is hidden and its repeat stops.
+    void Event_Remain_Repeat();
+    void Event_Remain_Repeat2();
+    void Event_Remain_Repeat3();
+
 protected:
     void Start() override;
 
@@ -93,8 +99,8 @@ private:
         engine::CoroutineHandle timer;
     };
     void Remain_Time(RemainLabel& remain);
-    static void Event_Remain_Repeat(RemainLabel& remain);
-    engine::Routine RemainRepeat(RemainLabel* remain);
+    static void RemainTick(RemainLabel& remain);
+    engine::Routine RemainRepeat(int32_t which);
     engine::GameObject* MakePanel(const char* path, int32_t slot);
 
     std::array<RemainLabel, 3> remains_;

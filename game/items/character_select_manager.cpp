@@ -770,7 +770,10 @@ void CharacterSelectManager::Init_Upgrade_Panel() {
         if (engine::Animator* anim = Entry(star_block_anims, j)) anim->SetEnabled(false);
         const bool reached = j < hero->heroStar;
         if (engine::GameObject* star = Entry(hero_stars_upgrade, j)) star->SetActive(reached);
-        if (engine::GameObject* block = Entry(hero_star_blocks, j)) block->SetActive(!reached);
+        if (engine::GameObject* block = Entry(hero_star_blocks, j)) {
+            if (auto* tint = block->GetComponent<engine::Image>()) tint->color = color_block;
+            block->SetActive(!reached);
+        }
         if (engine::Text* text = Entry(hero_star_detail, j)) {
             text->color = reached ? color_true : color_false;
             const HeroStarInfo* row = StarRow(h, j + 1);

@@ -112,6 +112,8 @@ public:
     engine::Vector3 content_position{-394.5f, 264.9f, 0.0f};
     engine::Color color_true{1.0f, 210.0f / 255.0f, 110.0f / 255.0f, 1.0f};
     engine::Color color_false{1.0f, 228.0f / 255.0f, 194.0f / 255.0f, 1.0f};
+    // The tint of a star's lock block (its removal animation fades it; every drawing sets it back).
+    engine::Color color_block{1.0f, 1.0f, 1.0f, 128.0f / 255.0f};
 
     // ---- the token unlock ----
     engine::Ref<PopupFade> combine_token_panel;

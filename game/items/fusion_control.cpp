@@ -49,9 +49,14 @@ void FusionControl::SetDescriptionTexts() {
     const std::string disassemble[] = {LineBreaks(Text("Disassemble_Description_Detail_1")),
                                        Text("Disassemble_Description_Detail_2"),
                                        Text("Fusion_Description_Detail_3")};
+    const engine::Ref<engine::Text>* fusionTexts[] = {&description_Detail_1, &description_Detail_2,
+                                                      &description_Detail_3};
+    const engine::Ref<engine::Text>* disassembleTexts[] = {&description_Detail_1_disassemble,
+                                                           &description_Detail_2_disassemble,
+                                                           &description_Detail_3_disassemble};
     for (size_t k = 0; k < 3; ++k) {
-        if (engine::Text* text = At(description_Detail, k)) text->text = fusion[k];
-        if (engine::Text* text = At(description_Detail_disassemble, k)) text->text = disassemble[k];
+        if (*fusionTexts[k]) (*fusionTexts[k])->text = fusion[k];
+        if (*disassembleTexts[k]) (*disassembleTexts[k])->text = disassemble[k];
     }
 }
 
@@ -128,11 +133,19 @@ void FusionControl::OpenFusionDescription() {
 
 // ---- options view ----
 
+const std::vector<engine::Ref<engine::Text>>& FusionControl::OptionTexts(int32_t chosen) const {
+    return chosen == 2 ? material_options_2 : chosen == 1 ? material_options_1 : item_options;
+}
+
+const std::vector<engine::Ref<engine::Image>>& FusionControl::OptionImages(int32_t chosen) const {
+    return chosen == 2   ? material_option_images_2
+           : chosen == 1 ? material_option_images_1
+                         : item_option_images;
+}
+
 void FusionControl::ClearOptionRow(int32_t chosen, int32_t row) {
-    if (engine::Text* text = At(option_texts[static_cast<size_t>(chosen)], static_cast<size_t>(row)))
-        text->text.clear();
-    if (engine::Image* gem = At(option_images[static_cast<size_t>(chosen)], static_cast<size_t>(row)))
-        gem->sprite = lock_image;
+    if (engine::Text* text = At(OptionTexts(chosen), static_cast<size_t>(row))) text->text.clear();
+    if (engine::Image* gem = At(OptionImages(chosen), static_cast<size_t>(row))) gem->sprite = lock_image;
 }
 
 void FusionControl::SetOptionRow(int32_t chosen, int32_t row, int32_t option) {
@@ -145,9 +158,8 @@ void FusionControl::SetOptionRow(int32_t chosen, int32_t row, int32_t option) {
     } else if (info.itemOptionValue < 0) {
         line += std::to_string(-static_cast<int64_t>(info.itemOptionValue));
     }
-    if (engine::Text* text = At(option_texts[static_cast<size_t>(chosen)], static_cast<size_t>(row)))
-        text->text = line;
-    if (engine::Image* gem = At(option_images[static_cast<size_t>(chosen)], static_cast<size_t>(row))) {
+    if (engine::Text* text = At(OptionTexts(chosen), static_cast<size_t>(row))) text->text = line;
+    if (engine::Image* gem = At(OptionImages(chosen), static_cast<size_t>(row))) {
         gem->sprite = inven ? inven->GemSprite(info.itemOptionGrade) : nullptr;
     }
 }

@@ -40,16 +40,20 @@ public:
     // Description popup.
     engine::Ref<PopupFade> fusion_Description;
     engine::Ref<engine::GameObject> fusion_description_panel, disassemble_description_panel;
-    std::vector<engine::Ref<engine::Text>> description_Detail;              // 3, fusion page
-    std::vector<engine::Ref<engine::Text>> description_Detail_disassemble;  // 3
+    engine::Ref<engine::Text> description_Detail_1, description_Detail_2,
+        description_Detail_3;  // fusion page
+    engine::Ref<engine::Text> description_Detail_1_disassemble, description_Detail_2_disassemble,
+        description_Detail_3_disassemble;
     engine::Ref<engine::RectTransform> description_Details, description_Details_disassemble;
     engine::Ref<engine::Text> description_btn_text_fusion, description_btn_text_disassemble;
 
-    // Options view of the chosen items: the main item's picture, then two rows per chosen slot.
+    // Options view of the chosen items: the main item's picture, then two rows (a text and a gem) for the
+    // main item and for each material.
     engine::Ref<PopupFade> show_option_panel;
     engine::Ref<engine::Image> item_background, item_image;
-    std::array<std::vector<engine::Ref<engine::Text>>, 3> option_texts;    // per chosen slot, 2 rows
-    std::array<std::vector<engine::Ref<engine::Image>>, 3> option_images;  // per chosen slot, 2 gems
+    std::vector<engine::Ref<engine::Text>> item_options, material_options_1, material_options_2;
+    std::vector<engine::Ref<engine::Image>> item_option_images, material_option_images_1,
+        material_option_images_2;
     std::shared_ptr<engine::Sprite> lock_image;
 
     // Fusion stage and result.
@@ -110,6 +114,9 @@ private:
     engine::Routine ExitButtonTimer();
     void SetDescriptionTexts();
     void SetOptionRow(int32_t chosen, int32_t row, int32_t option);
+    // The option texts and gems of chosen slot `chosen` (0 the main item, 1 and 2 the materials).
+    const std::vector<engine::Ref<engine::Text>>& OptionTexts(int32_t chosen) const;
+    const std::vector<engine::Ref<engine::Image>>& OptionImages(int32_t chosen) const;
     void ClearOptionRow(int32_t chosen, int32_t row);
 
     engine::CoroutineHandle container;

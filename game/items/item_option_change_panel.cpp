@@ -37,15 +37,6 @@ void Rebuild(const std::vector<engine::Ref<engine::RectTransform>>& rects) {
     }
 }
 
-// The option's name text: a positive value as "name value%", a negative one as "name |value|", 0 the name.
-std::string OptionName(const ItemRandomOptionInfo& info) {
-    if (info.itemOptionValue > 0)
-        return info.itemOptionName + " " + std::to_string(info.itemOptionValue) + "%";
-    if (info.itemOptionValue < 0)
-        return info.itemOptionName + " " + std::to_string(-static_cast<int64_t>(info.itemOptionValue));
-    return info.itemOptionName;
-}
-
 void AllowBack(bool on) {
     if (PopupManager::instance) PopupManager::instance->canEscape = on;
 }
@@ -65,6 +56,14 @@ int32_t ItemOptionChangePanel::HeroIndexSent() const {
     return player->currentHeroIdx + 1;
 }
 
+std::string ItemOptionChangePanel::GetOptionName(const ItemRandomOptionInfo& info) {
+    if (info.itemOptionValue > 0)
+        return info.itemOptionName + " " + std::to_string(info.itemOptionValue) + "%";
+    if (info.itemOptionValue < 0)
+        return info.itemOptionName + " " + std::to_string(-static_cast<int64_t>(info.itemOptionValue));
+    return info.itemOptionName;
+}
+
 void ItemOptionChangePanel::DrawOption(const engine::Ref<engine::Text>& text,
                                        const engine::Ref<engine::Image>& gem, int32_t option,
                                        float alpha) const {
@@ -76,7 +75,7 @@ void ItemOptionChangePanel::DrawOption(const engine::Ref<engine::Text>& text,
     }
     const size_t grade = static_cast<size_t>(std::max(info->itemOptionGrade - 1, 0));
     if (text) {
-        text->text = OptionName(*info);
+        text->text = GetOptionName(*info);
         if (grade < optionColors.size()) {
             engine::Color colour = optionColors[grade];
             colour.a = alpha;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 
 class Inventory;
+struct ItemRandomOptionInfo;
 
 // The option-change panel of an item of grade 1 or higher: the normal tab rerolls every option for 100
 // ruby, the special tab one chosen option for an option scroll. The backend rolls; the panel writes only
@@ -61,6 +63,10 @@ public:
     void TouchExitButton();
     // Releases the block at the end of the after animation.
     void EndAni();
+
+    // An option's name text: a positive value as "name value%", a negative one as "name |value|", 0 the
+    // name alone.
+    static std::string GetOptionName(const ItemRandomOptionInfo& info);
 
 private:
     void SetNormalSlot();

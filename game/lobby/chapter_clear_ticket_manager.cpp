@@ -18,6 +18,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/ability_manager.h"
 #include "game/items/inventory.h"
+#include "game/lobby/chapter_clear_ticket_item.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/upper_ui_manager.h"
@@ -27,6 +28,10 @@ namespace {
 std::string Text(std::string_view key) {
     LocalizationService* texts = LocalizationService::Instance();
     return texts ? texts->GetTextByKey(key) : std::string(key);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
 }
 
 std::string X(int64_t amount) {
@@ -99,11 +104,23 @@ void Chapter_Clear_Ticket_Manager::ShowReady() {
     if (reward_panel) reward_panel->SetActive(false);
     if (readyRemainText) readyRemainText->text = clear_ticket_remain;
     if (readyMentText) readyMentText->text = ready_ment;
+    Show(ready_scroll_obj, readyScrollRow);
+    Show(ready_item_obj, readyItemRow);
+    Show(ready_token_obj, readyTokenRow);
+    Show(ready_powerStone_obj, readyPowerStoneRow);
 }
 
 void Chapter_Clear_Ticket_Manager::ShowReward() {
     if (SoundManager::instance) SoundManager::instance->PlayBuyBoxSlot();
     rewardShown = true;
+    Show(reward_token_obj, rewardTokenRow);
+    for (size_t k = 0; k < reward_items.size(); ++k) {
+        Chapter_Clear_Ticket_Item* row = reward_items[k].get();
+        if (!row) continue;
+        const bool paid = k < rewardItemIdx.size();
+        if (paid) row->Set_Reward_Item(rewardItemIdx[k]);
+        row->gameObject()->SetActive(paid);
+    }
     if (reward_panel) reward_panel->SetActive(true);
 }
 
@@ -283,7 +300,7 @@ void Chapter_Clear_Ticket_Manager::Clear_Ticket_Show_Reward(const Callback_Clear
     rewardScrollSlots[0] = {true, X(record.reward_scroll_hero), 0};
     rewardScrollSlots[1] = {true, X(record.reward_scroll_1), record.reward_scroll_1_type};
     rewardScrollSlots[2] = {true, X(record.reward_scroll_2), record.reward_scroll_2_type};
-    reward_items = record.reward_item_index.value_or(std::vector<int32_t>{});
+    rewardItemIdx = record.reward_item_index.value_or(std::vector<int32_t>{});
     rewardTokenRow = TokenRow(90, 10, &reward_token, true);
     ShowReward();
 }
@@ -294,7 +311,7 @@ void Chapter_Clear_Ticket_Manager::OpenReward_Gold() {
     reward_gold = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_gold : 0);
     reward_exp = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_exp : 0);
     rewardScrollSlots = {};
-    reward_items.clear();
+    rewardItemIdx.clear();
     rewardTokenRow = TokenRow(85, 15, &reward_token, true);
     ShowReward();
 }
@@ -317,7 +334,7 @@ void Chapter_Clear_Ticket_Manager::OpenReward_Elite(const Callback_Clear_Ticket&
     rewardScrollSlots = {};
     // The hero scrolls the backend credited (the reply handling added them to the record already).
     rewardScrollSlots[0] = {true, X(paid.reward_scroll_hero), 0};
-    reward_items = record.reward_item_index.value_or(std::vector<int32_t>{});
+    rewardItemIdx = record.reward_item_index.value_or(std::vector<int32_t>{});
     rewardTokenRow = TokenRow(80, 20, &reward_token, true);
     ShowReward();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
+class Chapter_Clear_Ticket_Item;
 class Chapter_Select_Manager;
 struct Callback_Clear_Ticket;
 
@@ -48,13 +49,18 @@ public:
     bool rewardTokenRow = false;
     std::array<ScrollSlot, 4> rewardScrollSlots;
     // The design item numbers shown in the item rows, in reply order.
-    std::vector<int32_t> reward_items;
+    std::vector<int32_t> rewardItemIdx;
 
     // ---- set in the scene (optional) ----
     engine::Ref<engine::GameObject> ready_panel;
     engine::Ref<engine::GameObject> reward_panel;
     engine::Ref<engine::Text> readyRemainText;
     engine::Ref<engine::Text> readyMentText;
+    // The ready view's optional rows and the reward view's token row; each follows its flag above.
+    engine::Ref<engine::GameObject> ready_scroll_obj, ready_item_obj, ready_token_obj, ready_powerStone_obj;
+    engine::Ref<engine::GameObject> reward_token_obj;
+    // The reward view's item rows: one per paid item, the rest hidden.
+    std::vector<engine::Ref<Chapter_Clear_Ticket_Item>> reward_items;
 
     void Set_Panel(int32_t difficulty, int32_t chapter, int32_t stage);
     void SetPanel_Event(int32_t type, int32_t level);

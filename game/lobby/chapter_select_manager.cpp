@@ -16,6 +16,7 @@
 #include "game/lobby/chapter_character_manager.h"
 #include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/widgets/ui_button_explain.h"
 
 namespace {
 std::string Text(std::string_view key) {
@@ -36,6 +37,12 @@ template <typename T>
 T* At(const std::vector<engine::Ref<T>>& list, int32_t i) {
     if (i < 0 || i >= static_cast<int32_t>(list.size())) return nullptr;
     return list[static_cast<size_t>(i)].get();
+}
+
+std::shared_ptr<engine::Sprite> SpriteAt(const std::vector<std::shared_ptr<engine::Sprite>>& list,
+                                         int32_t i) {
+    if (i < 0 || i >= static_cast<int32_t>(list.size())) return nullptr;
+    return list[static_cast<size_t>(i)];
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -64,13 +71,13 @@ void Chapter_Select_Manager::Open_Chapter_Panel() {
     Init_Hero();
     Init_Chapter_Panel();
     if (SoundManager::instance) SoundManager::instance->PlayChapterButton();
-    if (chapterPanel) chapterPanel->FastOpen();
+    if (chapter_panel) chapter_panel->FastOpen();
     if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(false);
 }
 
 void Chapter_Select_Manager::Close_Chapter_Panel() {
     if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
-    if (chapterPanel) chapterPanel->Close();
+    if (chapter_panel) chapter_panel->Close();
 }
 
 void Chapter_Select_Manager::ShowDifficulty(int32_t difficulty) {
@@ -111,6 +118,7 @@ void Chapter_Select_Manager::Set_Stages() {
     if (chapterTitleText) chapterTitleText->text = Text(chapterTitleKey);
     if (chapterDetailText) chapterDetailText->text = engine::Replace(Text(chapterDetailKey), "\\n", "\n");
     if (chapter_title_image) chapter_title_image->sprite = AtlasManager::Find(25, c < 7 ? c + 6 : 19);
+    if (chapter_image) chapter_image->sprite = SpriteAt(chapter_images, c);
     for (int32_t i = 0; i < kStages; ++i)
         stageLabels[static_cast<size_t>(i)] = std::to_string(c + 1) + "-" + std::to_string(i + 1);
 
@@ -140,6 +148,8 @@ void Chapter_Select_Manager::Set_Stages() {
         if (auto* label = At(stage_texts, i)) label->text = stageLabels[k];
         if (auto* record = At(stage_records, i)) record->text = engine::Format(recordFormat, stageRecords[k]);
         if (auto* mark = At(stage_select_effs, i)) mark->SetActive(stageSelected[k]);
+        if (auto* picture = At(stage_images, i))
+            picture->sprite = SpriteAt(stageReached[k] ? ch_on_images : ch_off_images, c);
     }
     Set_Stage_Info();
     Set_Rewards();
@@ -153,6 +163,10 @@ void Chapter_Select_Manager::Set_Stage_Info() {
     const int32_t c = selectedChapterIdx;
     const int32_t s = selectedStageIdx;
     const int32_t row = s + kStages * c;
+    if (content_monsters) {
+        if (content_monsters->horizontal) content_monsters->SetHorizontalNormalizedPosition(0.0f);
+        if (content_monsters->vertical) content_monsters->SetVerticalNormalizedPosition(1.0f);
+    }
     bossSprite = atlas_monster_boss ? atlas_monster_boss->GetSprite(std::to_string(row)) : nullptr;
     if (stage_monster_boss) stage_monster_boss->sprite = bossSprite;
     const DataManager* store = DataManager::instance;
@@ -175,6 +189,8 @@ void Chapter_Select_Manager::Set_Stage_Info() {
     scrollExplainIndex = {info ? info->scroll_type_1 : 0, info ? info->scroll_type_2 : 0};
     if (stage_scroll_1) stage_scroll_1->sprite = AtlasManager::Find(5, scrollExplainIndex[0]);
     if (stage_scroll_2) stage_scroll_2->sprite = AtlasManager::Find(5, scrollExplainIndex[1]);
+    if (scroll_1_explain) scroll_1_explain->Set_Explain(0, scrollExplainIndex[0]);
+    if (scroll_2_explain) scroll_2_explain->Set_Explain(0, scrollExplainIndex[1]);
 
     const PlayerInfo* player = PlayerInfo::instance;
     const int32_t normalChapter = player ? player->chapter_clear / 100 : 0;

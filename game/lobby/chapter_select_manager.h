@@ -11,11 +11,15 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 
 class Chapter_Character_Manager;
+class Chapter_Clear_Ticket_Manager;
+class UIButton_Explain;
 
 // The chapter select panel: eight chapters of five stages in the normal and the hell difficulty. It opens
 // on the furthest stage reached of the stored difficulty, shows a stage's monsters, boss and scroll drops,
@@ -53,10 +57,13 @@ public:
     std::shared_ptr<engine::Sprite> bossSprite;
 
     // ---- set in the scene ----
-    engine::Ref<PopupFade> chapterPanel;
+    engine::Ref<PopupFade> chapter_panel;
     engine::Ref<engine::Text> chapterTitleText;
     engine::Ref<engine::Text> chapterDetailText;
     engine::Ref<engine::Image> chapter_title_image;
+    // The chapter's picture, and one picture per chapter.
+    engine::Ref<engine::Image> chapter_image;
+    std::vector<std::shared_ptr<engine::Sprite>> chapter_images;
     engine::Ref<engine::Image> mapBackgroundImage;
     engine::Color hellMapColor{1.0f, 0.45f, 0.45f, 1.0f};
     engine::Ref<engine::GameObject> hardFireEffect;
@@ -67,12 +74,18 @@ public:
     std::vector<engine::Ref<engine::Text>> stage_records;
     std::vector<engine::Ref<engine::GameObject>> stage_select_effs;
     std::vector<engine::Ref<engine::Image>> stage_images;
+    // Per chapter: the picture of a reached stage button and of one not reached yet.
+    std::vector<std::shared_ptr<engine::Sprite>> ch_on_images, ch_off_images;
     std::vector<engine::Ref<engine::Image>> stage_monsters;
+    // The scroll list of the stage's monsters.
+    engine::Ref<engine::ScrollRect> content_monsters;
     engine::Ref<engine::Image> stage_monster_boss;
     std::shared_ptr<engine::SpriteAtlas> atlas_monster;
     std::shared_ptr<engine::SpriteAtlas> atlas_monster_boss;
     engine::Ref<engine::Image> stage_scroll_1;
     engine::Ref<engine::Image> stage_scroll_2;
+    // The drop icons' explain buttons.
+    engine::Ref<UIButton_Explain> scroll_1_explain, scroll_2_explain;
     engine::Ref<engine::Image> gameStartButtonImage;
     engine::Ref<engine::Text> boss_name;
     engine::Ref<engine::GameObject> boss_name_anim;
@@ -154,8 +167,9 @@ public:
     // cleared, else the sweep panel's ready view opens.
     void Open_Clear_Ticket();
     // The sweep panel, made on first use from its template (its manager gets this panel back).
-    class Chapter_Clear_Ticket_Manager* ClearTicketManager();
+    Chapter_Clear_Ticket_Manager* ClearTicketManager();
     engine::Ref<engine::Transform> clear_ticket_parent;
+    engine::Ref<Chapter_Clear_Ticket_Manager> clear_ticket_manager;
 
 private:
     // Chapter `k`'s claims in the shown difficulty, for the arrows' search: 1 a claim waits (its name tag in

@@ -181,6 +181,7 @@ bool Chapter_Select_Manager::Check_Redlights_Prev() const {
 // ---- clear ticket of the chapter stages ----
 
 Chapter_Clear_Ticket_Manager* Chapter_Select_Manager::ClearTicketManager() {
+    if (clear_ticket_manager && clear_ticket_panel) return clear_ticket_manager.get();
     if (!clear_ticket_panel) {
         const engine::Prefab* prefab = engine::Resources::LoadPrefab(kClearTicketPanelPath);
         engine::Transform* parent = clear_ticket_parent ? clear_ticket_parent.get() : transform();
@@ -191,6 +192,7 @@ Chapter_Clear_Ticket_Manager* Chapter_Select_Manager::ClearTicketManager() {
     auto* manager =
         clear_ticket_panel->gameObject()->GetComponentInChildren<Chapter_Clear_Ticket_Manager>(true);
     if (manager) manager->chapter_select_manager = this;
+    clear_ticket_manager = manager;
     return manager;
 }
 

@@ -205,31 +205,41 @@ void LobbyClickTutorialManager::Light(size_t effect, int32_t slot) {
     engine::GameObject* parent = parentTransform->gameObject();
     if (auto* existing = parent->GetComponent<engine::Canvas>()) {
         s.canvas = existing;
-        s.already_exist = true;
-        s.already_S_L_N = existing->sortingLayerName;
+        AlreadyExist(slot) = true;
+        AlreadySortingLayerName(slot) = existing->sortingLayerName;
         existing->sortingLayerName = kTutoLayer;
     } else {
         auto* added = parent->AddComponent<engine::Canvas>();
         added->overrideSorting = true;
         added->sortingLayerName = kTutoLayer;
         s.canvas = added;
-        s.already_exist = false;
-        s.already_S_L_N.clear();
+        AlreadyExist(slot) = false;
+        AlreadySortingLayerName(slot).clear();
     }
+}
+
+bool& LobbyClickTutorialManager::AlreadyExist(int32_t slot) {
+    return slot == 3 ? already_exist3 : slot == 2 ? already_exist2 : already_exist;
+}
+
+std::string& LobbyClickTutorialManager::AlreadySortingLayerName(int32_t slot) {
+    return slot == 3 ? already_S_L_N3 : slot == 2 ? already_S_L_N2 : already_S_L_N;
 }
 
 void LobbyClickTutorialManager::Out(int32_t slot) {
     if (slot < 1 || slot > static_cast<int32_t>(slots_.size())) return;
     EffectSlot& s = slots_[static_cast<size_t>(slot - 1)];
     if (s.canvas) {
-        if (s.already_exist) {
-            s.canvas->sortingLayerName = s.already_S_L_N;
+        if (AlreadyExist(slot)) {
+            s.canvas->sortingLayerName = AlreadySortingLayerName(slot);
         } else {
             engine::Destroy(s.canvas.get());
         }
     }
     if (s.effect) s.effect->SetActive(false);
     s = EffectSlot{};
+    AlreadyExist(slot) = false;
+    AlreadySortingLayerName(slot).clear();
 }
 
 void LobbyClickTutorialManager::PlaceTarget(size_t parent, float w, float h) {
@@ -250,70 +260,118 @@ void LobbyClickTutorialManager::SetNextButtonAct(bool on) {
 }
 
 void LobbyClickTutorialManager::Begin() {
-    LobbyManager* lobby = LobbyManager::instance;
     switch (tutorialIdx) {
         case 0:
-            BoxAt(heroSelectPanelRect, 0, -1100.0f);
-            MakeEffects(heroSelectEffectsParent, "FFFF");
+            StartHeroSelectTuto();
             break;
         case 1:
-            BoxAt(smithPanelRect, 0, 0.0f);
-            MakeEffects(smithEffectsParent, "FH");
+            StartSmithTuto();
             break;
         case 2:
-            BoxCentred();
-            MakeEffects(abilityEffectsParent, "FFFF");
+            StartAbilityTuto();
             break;
         case 3:
-            BoxCentred();
-            MakeEffects(eventEffectsParent, "FFFHHH");
-            {
-                const engine::Vector2 places[] = {
-                    {439.9f, 166.6468f}, {439.9f, 567.0857f}, {439.9f, 166.6468f}};
-                for (size_t k = 0; k < 3; ++k) {
-                    if (auto* rect = effects[k + 3]->GetComponent<engine::RectTransform>())
-                        rect->SetAnchoredPosition(places[k]);
-                }
-            }
-            Light(0, 1);
-            Light(1, 2);
-            Light(2, 3);
+            StartEventTuto();
             break;
         case 4:
-            BoxAt(skinPanelRect, 0, 500.0f);
-            MakeEffects(skinEffectsParent, "FH");
+            StartSkinTuto();
             break;
         case 5:
-            BoxAt(taxPanelRect, 0, 830.0f);
-            MakeEffects(taxEffectsParent, "FFH");
-            Light(0);
+            StartTaxTuto();
             break;
         case 6:
-            BoxAt(chapterPanelRect, 0, 830.0f);
-            MakeEffects(chapterEffectsParent, "FHF");
-            Light(0);
+            StartChapterTuto();
             break;
         case 7:
-            if (info_manager) info_manager->Open_Info_Panel_Lobby_Tutorial();
-            BoxCentred();
-            MakeEffects(captainEffectsParent, "HHHH");
+            StartCaptainTuto();
             break;
         case 8:
-            MoveTapPvpTutorial();
-            BoxCentred();
-            MakeEffects(pvpEffectsParent, "H");
+            StartPvpTuto();
             break;
         case 9:
-            MoveTapRaidTutorial();
-            BoxCentred();
-            MakeEffects(raidEffectsParent, "H");
+            StartRaidTuto();
             break;
         default:
-            return;
+            break;
     }
-    (void)lobby;
-    ShowText(0);
+}
+
+void LobbyClickTutorialManager::FirstStep(int32_t n) {
+    ShowKey(std::string(Prefix(n)) + "0");
     currentIdx = 1;
+}
+
+void LobbyClickTutorialManager::StartHeroSelectTuto() {
+    BoxAt(heroSelectPanelRect, 0, -1100.0f);
+    MakeEffects(heroSelectEffectsParent, "FFFF");
+    FirstStep(0);
+}
+
+void LobbyClickTutorialManager::StartSmithTuto() {
+    BoxAt(smithPanelRect, 0, 0.0f);
+    MakeEffects(smithEffectsParent, "FH");
+    FirstStep(1);
+}
+
+void LobbyClickTutorialManager::StartAbilityTuto() {
+    BoxCentred();
+    MakeEffects(abilityEffectsParent, "FFFF");
+    FirstStep(2);
+}
+
+void LobbyClickTutorialManager::StartEventTuto() {
+    BoxCentred();
+    MakeEffects(eventEffectsParent, "FFFHHH");
+    const engine::Vector2 places[] = {{439.9f, 166.6468f}, {439.9f, 567.0857f}, {439.9f, 166.6468f}};
+    for (size_t k = 0; k < 3; ++k) {
+        if (auto* rect = effects[k + 3]->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(places[k]);
+    }
+    Light(0, 1);
+    Light(1, 2);
+    Light(2, 3);
+    FirstStep(3);
+}
+
+void LobbyClickTutorialManager::StartSkinTuto() {
+    BoxAt(skinPanelRect, 0, 500.0f);
+    MakeEffects(skinEffectsParent, "FH");
+    FirstStep(4);
+}
+
+void LobbyClickTutorialManager::StartTaxTuto() {
+    BoxAt(taxPanelRect, 0, 830.0f);
+    MakeEffects(taxEffectsParent, "FFH");
+    Light(0);
+    FirstStep(5);
+}
+
+void LobbyClickTutorialManager::StartChapterTuto() {
+    BoxAt(chapterPanelRect, 0, 830.0f);
+    MakeEffects(chapterEffectsParent, "FHF");
+    Light(0);
+    FirstStep(6);
+}
+
+void LobbyClickTutorialManager::StartCaptainTuto() {
+    if (info_manager) info_manager->Open_Info_Panel_Lobby_Tutorial();
+    BoxCentred();
+    MakeEffects(captainEffectsParent, "HHHH");
+    FirstStep(7);
+}
+
+void LobbyClickTutorialManager::StartPvpTuto() {
+    MoveTapPvpTutorial();
+    BoxCentred();
+    MakeEffects(pvpEffectsParent, "H");
+    FirstStep(8);
+}
+
+void LobbyClickTutorialManager::StartRaidTuto() {
+    MoveTapRaidTutorial();
+    BoxCentred();
+    MakeEffects(raidEffectsParent, "H");
+    FirstStep(9);
 }
 
 void LobbyClickTutorialManager::TouchInputPanel() {

@@ -67,6 +67,19 @@ public:
     void LobbyClickTutorialEnd_Server(int32_t idx);
     // Tutorial 8, when the chapter progress and the step allow it.
     void StartRaidTutorial();
+    // Each feature's beginning (run by the opening sequence): places the explanation box, makes the
+    // feature's effects hidden under its parents, lights the ones the first view shows, shows the first
+    // text and makes step 1 the next.
+    void StartHeroSelectTuto();
+    void StartSmithTuto();
+    void StartAbilityTuto();
+    void StartEventTuto();
+    void StartSkinTuto();
+    void StartTaxTuto();
+    void StartChapterTuto();
+    void StartCaptainTuto();
+    void StartPvpTuto();
+    void StartRaidTuto();
     void MoveTapPvpTutorial();
     void MoveTapRaidTutorial();
     // Whether the next button takes taps (tutorial 7 turns it off while its touch target leads).
@@ -76,18 +89,26 @@ public:
     // The text key prefix of feature n ("" for another number).
     static const char* Prefix(int32_t n);
 
+    // The three effect slots: whether the canvas a slot changed was there before it, and the sorting
+    // layer that canvas had.
+    bool already_exist = false, already_exist2 = false, already_exist3 = false;
+    std::string already_S_L_N, already_S_L_N2, already_S_L_N3;
+
 private:
     struct EffectSlot {
         engine::Ref<engine::GameObject> effect;
         engine::Ref<engine::Canvas> canvas;
-        bool already_exist = false;
-        std::string already_S_L_N;
     };
+    // Slot `slot`'s (1 to 3) record of the canvas it changed.
+    bool& AlreadyExist(int32_t slot);
+    std::string& AlreadySortingLayerName(int32_t slot);
 
     void OpenNewContentOpenPanel();
     engine::Routine OpeningSequence();
     engine::Routine ClosingSequence();
     void Begin();
+    // The first text of feature n's tutorial; step 1 comes next.
+    void FirstStep(int32_t n);
     void End();
     // Shows the text of prefix + step (line breaks applied).
     void ShowText(int32_t step);

@@ -19,8 +19,8 @@ void ShowText(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->gameObject()->SetActive(shown);
 }
 
-void Colour(const engine::Ref<engine::ParticleSystem>& effect, const engine::Color& color) {
-    if (effect) effect->mainSettings().startColor = color;
+void Colour(engine::ParticleModuleRef<engine::ParticleMainModule>& settings, const engine::Color& color) {
+    if (settings.valid()) settings->startColor = color;
 }
 }  // namespace
 
@@ -69,35 +69,38 @@ void Box_Hero_Result::Init_Object_Hero(int32_t index, int32_t heroGrade, int32_t
         if (owner && back_img) back_img->sprite = owner->back_imgs[t];
         if (owner && front_img) front_img->sprite = owner->front_imgs[t];
     };
+    if (Eff_Open_Special) Module_Open_Special = Eff_Open_Special->main();
+    if (Eff_Aura_1) Module_Aura_1 = Eff_Aura_1->main();
+    if (Eff_Aura_2) Module_Aura_2 = Eff_Aura_2->main();
     switch (heroGrade) {
         case 3:
             art(0);
-            Colour(Eff_Open_Special, color_open_special_0);
-            Colour(Eff_Aura_1, color_normal_aura_1);
-            Colour(Eff_Aura_2, color_normal_aura_2);
+            Colour(Module_Open_Special, color_open_special_0);
+            Colour(Module_Aura_1, color_normal_aura_1);
+            Colour(Module_Aura_2, color_normal_aura_2);
             Show(Eff_Aura_Glows[0], true);
             Show(Eff_Aura_Glows[1], false);
             break;
         case 4:
             art(1);
-            Colour(Eff_Open_Special, color_open_special_1);
-            Colour(Eff_Aura_1, color_rare_aura_1);
-            Colour(Eff_Aura_2, color_rare_aura_2);
+            Colour(Module_Open_Special, color_open_special_1);
+            Colour(Module_Aura_1, color_rare_aura_1);
+            Colour(Module_Aura_2, color_rare_aura_2);
             Show(Eff_Aura_Glows[0], true);
             Show(Eff_Aura_Glows[1], false);
             break;
         case 5:
             art(1);
-            Colour(Eff_Open_Special, color_open_special_2);
-            Colour(Eff_Aura_1, color_unique_aura_1);
-            Colour(Eff_Aura_2, color_unique_aura_2);
+            Colour(Module_Open_Special, color_open_special_2);
+            Colour(Module_Aura_1, color_unique_aura_1);
+            Colour(Module_Aura_2, color_unique_aura_2);
             Show(Eff_Aura_Glows[0], true);
             Show(Eff_Aura_Glows[1], false);
             break;
         case 6:
             art(2);
-            Colour(Eff_Open_Special, color_open_special_3);
-            Colour(Eff_Aura_1, color_legend_aura_1);
+            Colour(Module_Open_Special, color_open_special_3);
+            Colour(Module_Aura_1, color_legend_aura_1);
             Show(Eff_Aura_Glows[0], false);
             Show(Eff_Aura_Glows[1], true);
             break;

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::GameObject> Eff_Aura;
     std::array<engine::Ref<engine::GameObject>, 2> Eff_Aura_Glows;
     engine::Ref<engine::ParticleSystem> Eff_Aura_1, Eff_Aura_2;
+    // The main settings of the open effect and the two auras, whose start colour follows the grade
+    // (taken when the card is filled).
+    engine::ParticleModuleRef<engine::ParticleMainModule> Module_Open_Special, Module_Aura_1, Module_Aura_2;
     engine::Ref<engine::Animator> anim;
     bool is_opened = false;
     int32_t hero_index = 0;

@@ -182,10 +182,17 @@ void Box_Hero_Result_Panel::Show_Hero(int32_t heroKey) {
         hero_spine->Initialize(true);
     }
     Show(grade_eff, false);
+    const engine::Ref<engine::ParticleSystem>* flashes[] = {&Flash_Eff_0, &Flash_Eff_1, &Flash_Eff_2,
+                                                            &Flash_Eff_3};
+    engine::ParticleModuleRef<engine::ParticleMainModule>* mains[] = {&Flash_0_Main, &Flash_1_Main,
+                                                                      &Flash_2_Main, &Flash_3_Main};
+    for (size_t k = 0; k < 4; ++k) {
+        if (*flashes[k]) *mains[k] = (*flashes[k])->main();
+    }
     auto flash = [&](size_t k, bool shown, const engine::Color& color) {
-        if (!Flash_Eff[k]) return;
-        Flash_Eff[k]->gameObject()->SetActive(shown);
-        Flash_Eff[k]->mainSettings().startColor = color;
+        if (!*flashes[k]) return;
+        (*flashes[k])->gameObject()->SetActive(shown);
+        (*mains[k])->startColor = color;
     };
     switch (grade) {
         case 3:
@@ -194,8 +201,8 @@ void Box_Hero_Result_Panel::Show_Hero(int32_t heroKey) {
                                                : engine::Color(0.57f, 0.29f, 0.79f, 1.0f);
             flash(0, true, c);
             flash(1, true, c);
-            if (Flash_Eff[2]) Flash_Eff[2]->gameObject()->SetActive(false);
-            if (Flash_Eff[3]) Flash_Eff[3]->gameObject()->SetActive(false);
+            if (Flash_Eff_2) Flash_Eff_2->gameObject()->SetActive(false);
+            if (Flash_Eff_3) Flash_Eff_3->gameObject()->SetActive(false);
             break;
         }
         case 5:

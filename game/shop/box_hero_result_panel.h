@@ -50,7 +50,11 @@ public:
     engine::Ref<engine::Text> heroNameText, heroSpeechText;
     engine::Ref<engine::Image> hero_grade_image;
     engine::Ref<SpineFigureLayer> hero_spine;
-    std::array<engine::Ref<engine::ParticleSystem>, 4> Flash_Eff;
+    // The four flashes of the show panel and their main settings (taken when a hero is shown); the
+    // grade decides which flashes show and their colour.
+    engine::Ref<engine::ParticleSystem> Flash_Eff_0, Flash_Eff_1, Flash_Eff_2, Flash_Eff_3;
+    engine::ParticleModuleRef<engine::ParticleMainModule> Flash_0_Main, Flash_1_Main, Flash_2_Main,
+        Flash_3_Main;
     engine::Ref<engine::GameObject> grade_eff;
 
     // Card-art and background tier of a hero grade.
@@ -67,15 +71,11 @@ public:
     // The card `card` asks for its new hero to be shown.
     void ShowCardHero(Box_Hero_Result& card);
 
-    // ---- steps of the timelines ----
-    void Anim_Event_Hero10_Init() { Hero10_Init(); }
+    // ---- the timelines' steps (reached through Box_Hero_Anim and Box_Hero_Anim_Show) ----
     void Anim_Sound_Special();
-    void Anim_Event_Hero_Init() {}
     void PlayHeroClip();
     void PlaySlotClip();
     void PlaySkillSelectClip();
-    void Anim_Show_Text() {}
-    void Box10_Check_Hero() {}
 
 protected:
     void OnDestroy() override;

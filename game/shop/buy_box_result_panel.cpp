@@ -10,8 +10,6 @@
 #include "game/lobby/lobby_manager.h"
 
 namespace {
-constexpr const char* kColorTags[] = {"<color=#CCCCCC>", "<color=#61DB33>", "<color=#4593FF>",
-                                      "<color=#A632CF>", "<color=#E200B2>"};
 // Items of design index 201 and above are not shown in the ten-box grid.
 constexpr int32_t kFirstHiddenItem = 201;
 
@@ -25,8 +23,8 @@ SoundManager* Sound() {
 }  // namespace
 
 std::string BuyBoxResultPanel::GetColorTag(int32_t grade) {
-    if (grade < 0 || grade >= static_cast<int32_t>(std::size(kColorTags))) return {};
-    return kColorTags[grade];
+    if (grade < 0 || grade >= static_cast<int32_t>(std::size(ColorTag))) return {};
+    return ColorTag[static_cast<size_t>(grade)];
 }
 
 void BuyBoxResultPanel::BackKey(bool on) {

@@ -27,6 +27,9 @@ public:
     // Seconds of real time a reveal may take before the panel ends it itself, so that a timeline that
     // never calls its end step cannot keep the back key and the lobby away.
     static constexpr float kRevealLimitSeconds = 8.0f;
+    // The item name's colour tag by item grade, and the tag that ends it.
+    static constexpr const char* ColorTag[5] = {"<color=#CCCCCC>", "<color=#61DB33>", "<color=#4593FF>",
+                                                "<color=#A632CF>", "<color=#E200B2>"};
     static constexpr const char* colorEndTag = "</color>";
 
     engine::Ref<Inventory> userInventory;

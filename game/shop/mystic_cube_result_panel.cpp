@@ -54,10 +54,18 @@ void Mystic_Cube_Result_Panel::Open_Check(int32_t result_type) {
         if (PopupManager::instance) PopupManager::instance->OnUpperUIBlockPanel();
     }
     is_anim_once = result_type != 10;
-    StartOpening();
+    if (result_type == 10) {
+        Open_10();
+    } else {
+        Open_Once();
+    }
 }
 
-void Mystic_Cube_Result_Panel::StartOpening() {
+void Mystic_Cube_Result_Panel::Open_10() {
+    Open_Once();
+}
+
+void Mystic_Cube_Result_Panel::Open_Once() {
     Restart(myAnimator_open.get(), "Cube_Open");
     if (myAnimator_rotate) myAnimator_rotate->SetSpeed(0.0f);
     opening_ = true;

@@ -52,7 +52,10 @@ public:
 
 private:
     void Open_Check(int32_t result_type);
-    void StartOpening();
+    // The cube's opening, the same for one prize and for ten: the opening timeline starts afresh with the
+    // cube's turning stopped.
+    void Open_Once();
+    void Open_10();
     engine::Routine OpenLimit();
     engine::CoroutineHandle openLimit_;
     bool opening_ = false;

@@ -6,6 +6,8 @@
 #include "engine/core/resources.h"
 #include "engine/math/color.h"
 #include "engine/text/format.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "game/account/ads/ads_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
@@ -223,6 +225,11 @@ void ShopManager::FirstEnable() {
             if (new_item_remain) new_item_remain->text = DaysHours(remain_span);
             Show(new_item_obj, true);
         }
+    }
+    // 3. The box page fits what it now shows.
+    if (box_panel_fitter) {
+        if (auto* rect = box_panel_fitter->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
     // 4. Diamond shop button and the daily goods.
     now_panel = 0;

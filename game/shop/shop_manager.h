@@ -12,6 +12,7 @@
 #include "engine/text/date_time.h"
 #include "engine/text/time_span.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::GameObject> new_item_obj, new_item_package_1, new_item_package_2, new_item_block_1,
         new_item_block_2;
     engine::Ref<engine::Text> new_item_remain;
+    // The box page's fitter: its layout is rebuilt once the strip has been shown or hidden.
+    engine::Ref<engine::ContentSizeFitter> box_panel_fitter;
     engine::DateTime new_item_package_end{2023, 1, 16, 6, 0, 0};
     engine::TimeSpan remain_span;
     engine::Ref<engine::Button> daily_ruby, daily_dia;

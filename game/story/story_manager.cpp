@@ -472,7 +472,17 @@ void StoryManager::TouchInputPanel() {
     if (ScenesManager::CurrentSceneIdx() == ScenesManager::kLobby) {
         PlayStoryLobby();
     } else {
-        PlayStoryChapter(storyChapter_);
+        using Rules = void (StoryManager::*)();
+        static constexpr Rules kChapterRules[] = {
+            &StoryManager::PlayStoryChapter0, &StoryManager::PlayStoryChapter1,
+            &StoryManager::PlayStoryChapter2, &StoryManager::PlayStoryChapter3,
+            &StoryManager::PlayStoryChapter4, &StoryManager::PlayStoryChapter5,
+            &StoryManager::PlayStoryChapter6, &StoryManager::PlayStoryChapter7};
+        if (storyChapter_ >= 0 && storyChapter_ < 8) {
+            (this->*kChapterRules[storyChapter_])();
+        } else {
+            PlayStoryChapter(storyChapter_);
+        }
     }
     const StoryInfo* line = CurrentLine();
     if (!line || line->storyType == kBoundary) return;

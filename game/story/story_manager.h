@@ -146,6 +146,16 @@ private:
     engine::Routine CutSceneReturn(int32_t chapter);
     void StartTextFade();
     void ReadChapter(int32_t chapter, int32_t cursorBefore);
+    // The speaker rules of each chapter (by chapter index) for the line just reached; they share one rule
+    // set that differs by the chapter's table of cut-scene lines and names.
+    void PlayStoryChapter0() { PlayStoryChapter(0); }
+    void PlayStoryChapter1() { PlayStoryChapter(1); }
+    void PlayStoryChapter2() { PlayStoryChapter(2); }
+    void PlayStoryChapter3() { PlayStoryChapter(3); }
+    void PlayStoryChapter4() { PlayStoryChapter(4); }
+    void PlayStoryChapter5() { PlayStoryChapter(5); }
+    void PlayStoryChapter6() { PlayStoryChapter(6); }
+    void PlayStoryChapter7() { PlayStoryChapter(7); }
     void PlayStoryChapter(int32_t chapter);
     void PlayStoryLobby();
     void EndLobbyStory(bool skipped);

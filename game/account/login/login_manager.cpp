@@ -282,12 +282,12 @@ void LoginManager::SignInApple() {
     server->Server_Connect([self](const std::string& code) {
         if (!self || code != "OK") return;
         engine::Platform::Apple().SignIn([self](const engine::SignInResult& result) {
-            if (self) self->OnAppleLogin(result);
+            if (self) self->OnLogin(result);
         });
     });
 }
 
-void LoginManager::OnAppleLogin(const engine::SignInResult& result) {
+void LoginManager::OnLogin(const engine::SignInResult& result) {
     if (result.credentialState != engine::AppleCredentialState::Authorized || result.userId.empty()) return;
     if (!ServerFunctionAccount::instance) return;
     device_num = result.userId;

@@ -155,7 +155,8 @@ private:
     void CheckAccount(const std::string& key, int32_t kind, std::function<void()> finish);
     void Login_Server(int32_t storedKind, const std::string& key);
     void Login_Server_Google(const std::string& key);
-    void OnAppleLogin(const engine::SignInResult& result);
+    // The Apple sign-in's completion: goes on only with an authorized credential and a user id.
+    void OnLogin(const engine::SignInResult& result);
     void OnSignUpAnswer(const std::string& code);
     void OpenAgreePanel();
     void ClearInput();

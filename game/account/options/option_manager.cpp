@@ -675,10 +675,10 @@ void OptionManager::Logout() {
 
 void OptionManager::Logout_TTTTT() {
     OptionHooks::Call(hooks.LogOut);
-    signOutWait_ = StartCoroutine(WaitSignedOut());
+    signOutWait_ = StartCoroutine(TETETETETE3());
 }
 
-engine::Routine OptionManager::WaitSignedOut() {
+engine::Routine OptionManager::TETETETETE3() {
     // A developer tool: checks twice a second, and gives up waiting for the service after a minute.
     for (int32_t check = 0; check < 120; ++check) {
         co_await engine::WaitForSeconds(0.5f);

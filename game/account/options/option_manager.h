@@ -246,7 +246,8 @@ private:
     void SetPush(bool off);
     void SetOneHand(bool off);
     void SetMuteVoice(bool mute);
-    engine::Routine WaitSignedOut();
+    // The developer logout's wait for the game service to report no signed-in player.
+    engine::Routine TETETETETE3();
 
     engine::CoroutineHandle signOutWait_;
 };

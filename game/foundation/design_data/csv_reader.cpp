@@ -257,8 +257,8 @@ std::string_view View(const char* begin, const char* end) {
 // `Read`: quotes trimmed from both ends, then every backslash deleted; a number if the result reads as
 // one.
 CSVValue ConvertPlain(char* begin, char* end) {
-    while (begin < end && *begin == '"') ++begin;
-    while (end > begin && end[-1] == '"') --end;
+    while (begin < end && *begin == CSVReader::TRIM_CHARS) ++begin;
+    while (end > begin && end[-1] == CSVReader::TRIM_CHARS) --end;
     end = DeleteBackslashes(begin, end);
     CSVValue value;
     if (TryNumber(begin, end, value)) return value;
@@ -274,8 +274,8 @@ CSVValue ConvertContainEnter(char* begin, char* end) {
     if (std::memchr(begin, '\\', static_cast<size_t>(end - begin)) != nullptr) {
         end = DeleteEscapedQuotes(begin, end);
     }
-    while (begin < end && *begin == '"') ++begin;
-    while (end > begin && end[-1] == '"') --end;
+    while (begin < end && *begin == CSVReader::TRIM_CHARS) ++begin;
+    while (end > begin && end[-1] == CSVReader::TRIM_CHARS) --end;
     return CSVValue(View(begin, end));
 }
 

@@ -205,6 +205,15 @@ private:
 // `flaws()` for the loaders that refuse such a table.
 class CSVReader {
 public:
+    // The field separator, as a regular expression: a comma followed by an even number of double quotes
+    // on its line. `SplitFields` applies it without a regular-expression engine (the tables are read at
+    // every start); a test holds the two to the same answers.
+    static constexpr std::string_view SPLIT_RE = R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re";
+    // The line separator: the two-character line ends are tried first at each position.
+    static constexpr std::string_view LINE_SPLIT_RE = "\\r\\n|\\n\\r|\\n|\\r";
+    // The characters trimmed from both ends of a field.
+    static constexpr char TRIM_CHARS = '"';
+
     // Loads the text resource `fileName` (a bare table name) and reads it. Absent when there is no such
     // resource: a content fault the caller reports.
     static std::optional<CSVRows> Read(std::string_view fileName);

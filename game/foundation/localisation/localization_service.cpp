@@ -37,7 +37,7 @@ constexpr int32_t kNoLanguage = -1;
 // state: the current language name and the name of the table chosen last.
 class LocalizationClassState : public engine::EngineSystem {
 public:
-    std::string localization{LocalizationService::DefaultLocalizationName};
+    std::string _localization{LocalizationService::DefaultLocalizationName};
     std::optional<std::string> csvLang;
 };
 
@@ -104,11 +104,11 @@ std::string LocalizationService::GetTextByKeyWithLocalize(std::string_view key, 
 // ---- language name ----
 
 const std::string& LocalizationService::Localization() const {
-    return ClassState().localization;
+    return ClassState()._localization;
 }
 
 void LocalizationService::Localization(std::string name) {
-    ClassState().localization = name;
+    ClassState()._localization = name;
     localizationLibrary = LoadLocalizeFileHelper();
     SetLocalization(name);
     if (name == "Japanese") jp = true;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/stage/ui_manager.h"
 
 void UIAnimatorEvent::SetTruePopupManagerClose() {
     if (!PopupManager::instance) return;
@@ -12,6 +13,10 @@ void UIAnimatorEvent::SetTruePopupManagerClose() {
 
 void UIAnimatorEvent::PlayOnSkillButton() {
     if (SoundManager::instance) SoundManager::instance->PlaySetFusionItme();
+}
+
+void UIAnimatorEvent::OffBossAppear() {
+    if (UIManager::instance) UIManager::instance->OffBossAppearEffect();
 }
 
 void UIAnimatorEvent::EndAni() {

@@ -13,6 +13,8 @@ public:
     // The popup stack may close panels again; the block over the top bar goes.
     void SetTruePopupManagerClose();
     void PlayOnSkillButton();
+    // Hides the stage interface's boss-appear effect, when there is a stage interface.
+    void OffBossAppear();
     // Hides its own object.
     void EndAni();
 };

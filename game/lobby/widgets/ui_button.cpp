@@ -1,7 +1,10 @@
 #include "game/lobby/widgets/ui_button.h"
 
+#include "engine/core/transform.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/skill_manager.h"
+#include "game/items/ability_manager.h"
 #include "game/lobby/lobby_manager.h"
 
 namespace {
@@ -18,6 +21,18 @@ void UIButton::OnPointerUp(engine::PointerEventData&) {
 
 void UIButton::OnPointerClick(engine::PointerEventData&) {
     if (SoundManager::instance) SoundManager::instance->PlayClick();
+}
+
+void UIButton::ClickAbilityButton(int32_t i) {
+    if (abilityManager) abilityManager->ShowAbilityExplain(i);
+}
+
+void UIButton::ClickPassiveButton() {
+    if (SkillManager::instance) SkillManager::instance->ShowPassiveExplain(transform()->position());
+}
+
+void UIButton::ClickSkillDetail(int32_t i) {
+    if (SkillManager::instance) SkillManager::instance->ShowSkillDetail(i);
 }
 
 void UIButton::ShowExplain_SpecialToken() {

@@ -27,6 +27,12 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
+    // Talent explanation i of the talent screen, when the button has one.
+    void ClickAbilityButton(int32_t i);
+    // The in-stage passive explanation, placed at this button.
+    void ClickPassiveButton();
+    // In-stage skill detail i.
+    void ClickSkillDetail(int32_t i);
     // The hero passive button of the hero page has nothing to show.
     void ClickHeroPassiveButton() {}
     // The explanation bubble with the special-event token's detail (scroll table entry 20).

@@ -11,6 +11,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/event_special_manager.h"
 #include "game/events/golden_carriage_manager.h"
+#include "game/events/remain_time.h"
 #include "tests/game/events/modes_fixture.h"
 
 namespace modes_test {
@@ -82,6 +83,29 @@ TEST_F(EventPanelsTest, HubMakesTheBingoOnceAndOpensItOnEveryVisit) {
     EXPECT_EQ(hub->bingo_manager.get(), bingo);
     EXPECT_EQ(Sent(kBingoLoad), 1);
     EXPECT_TRUE(hub->event_popup->gameObject()->activeSelf());
+}
+
+// Under an hour each label repeats on its own: the draw's ending hides its label only, and the special
+// event's tick reads the minutes left.
+TEST_F(EventPanelsTest, EachRemainingTimeLabelTicksOnItsOwn) {
+    service->event_special_end_date = ServerFunctionAccount::ServerNow().AddMinutes(30.5);
+    service->event_draw_end_date = ServerFunctionAccount::ServerNow().AddMinutes(2.5);
+    BuildHub();
+    ASSERT_TRUE(hub->remain_time_special->gameObject()->activeSelf());
+    ASSERT_TRUE(hub->remain_time_draw->gameObject()->activeSelf());
+    EXPECT_EQ(hub->remain_time_special->text, remain_time::Label(hub->Remain_Span));
+    EXPECT_EQ(hub->Remain_Span.Minutes(), 30);
+    world().clock().AdvanceSeconds(180.0);
+    hub->Event_Remain_Repeat2();
+    EXPECT_FALSE(hub->remain_time_draw->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->remain_time_special->gameObject()->activeSelf());
+    hub->Event_Remain_Repeat();
+    EXPECT_EQ(hub->Remain_Span.Minutes(), 27);
+    EXPECT_EQ(hub->remain_time_special->text, remain_time::Label(hub->Remain_Span));
+    EXPECT_TRUE(hub->remain_time_special->gameObject()->activeSelf());
+    // The mystic cube's tick touches its own label only.
+    hub->Event_Remain_Repeat3();
+    EXPECT_TRUE(hub->remain_time_special->gameObject()->activeSelf());
 }
 
 TEST_F(EventPanelsTest, BingoShowsALineCompleteAtLoadingWithoutAnimation) {

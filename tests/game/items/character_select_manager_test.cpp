@@ -265,6 +265,37 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     EXPECT_EQ(Sent(kStarUp), 1);
 }
 
+TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
+    struct Case {
+        int32_t stars;
+    };
+    SetHero(0, 5, 100, 10, 1000, 50);
+    Own(0, 50, 0);
+    Open();
+    Preview(0);
+    for (const Case c : {Case{0}, Case{2}, Case{5}}) {
+        SCOPED_TRACE(c.stars);
+        player->userHeroInfo[0].heroStar = c.stars;
+        // A finished removal animation leaves a block faded; drawing the rows tints it again.
+        for (const auto& block : heroes->hero_star_blocks) {
+            ASSERT_NE(block->GetComponent<engine::Image>(), nullptr);
+            block->GetComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        }
+        heroes->Init_Upgrade_Panel();
+        for (int32_t j = 0; j < CharacterSelectManager::kMaxStar; ++j) {
+            SCOPED_TRACE(j);
+            const bool reached = j < c.stars;
+            engine::GameObject* block = heroes->hero_star_blocks[static_cast<size_t>(j)].get();
+            EXPECT_EQ(block->GetComponent<engine::Image>()->color, heroes->color_block);
+            EXPECT_EQ(block->activeSelf(), !reached);
+            EXPECT_EQ(heroes->hero_stars_upgrade[static_cast<size_t>(j)]->activeSelf(), reached);
+            EXPECT_EQ(heroes->hero_star_detail[static_cast<size_t>(j)]->color,
+                      reached ? heroes->color_true : heroes->color_false);
+        }
+    }
+    EXPECT_FLOAT_EQ(heroes->color_block.a, 128.0f / 255.0f);
+}
+
 TEST_F(HeroPageTest, RefusedStarUpChangesNothingAndDropsTheBlock) {
     Own(0, 50, 0);
     player->userGold = 10000000;

@@ -1,6 +1,10 @@
 // The smithy's fusion tab: the candidate list and its red dot, the choice of the main item and the
 // materials, the request and what a confirmed fusion changes, and the refusals.
+#include <string>
 #include <vector>
+
+#include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_manager.h"
 
 #include "tests/game/items/smithy_fixture.h"
 
@@ -280,6 +284,88 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     EXPECT_EQ(player->userHeroInfo[1].SlotValue(0), 0);
     EXPECT_EQ(player->userHeroInfo[0].SlotValue(0), swords[0]);
     EXPECT_EQ(page->equipSlots[0]->background->sprite, page->gradeBackgroundSprite[2]);
+}
+
+// The options view: the main item's grade decides how many option rows every chosen item shows; a row
+// reads the option's name followed directly by its value, with the gem of the option's grade.
+TEST_F(FusionTest, OptionsViewShowsTheRowsTheMainGradeAllows) {
+    struct Case {
+        int32_t grade;
+        int32_t rows;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {4, 2}};
+    // Content options: 2 "Attack +4%" (value 4, grade 1), 6 "Max HP +9%" (value 9, grade 2).
+    const char* expected[2] = {"Attack +4%4%", "Max HP +9%9%"};
+    const int32_t gems[2] = {1, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        player->invenItems.clear();
+        const std::vector<int32_t> items = Three(kSword, c.grade);
+        for (const int32_t index : items) player->invenItems[index].randomOption = {2, 6, 0};
+        Open();
+        page->InitFusionSlot();
+        ChooseAll(items);
+        fusion->Show_Option();
+        EXPECT_TRUE(fusion->show_option_panel->gameObject()->activeSelf());
+        const std::vector<engine::Ref<engine::Text>>* texts[] = {
+            &fusion->item_options, &fusion->material_options_1, &fusion->material_options_2};
+        const std::vector<engine::Ref<engine::Image>>* images[] = {&fusion->item_option_images,
+                                                                   &fusion->material_option_images_1,
+                                                                   &fusion->material_option_images_2};
+        for (size_t chosen = 0; chosen < 3; ++chosen) {
+            ASSERT_EQ(texts[chosen]->size(), 2u);
+            ASSERT_EQ(images[chosen]->size(), 2u);
+            for (size_t row = 0; row < 2; ++row) {
+                SCOPED_TRACE(chosen * 10 + row);
+                const bool shown = static_cast<int32_t>(row) < c.rows;
+                EXPECT_EQ((*texts[chosen])[row]->text, shown ? expected[row] : "");
+                EXPECT_EQ((*images[chosen])[row]->sprite,
+                          shown ? page->GemSprite(gems[row]) : fusion->lock_image);
+            }
+        }
+        page->ExitFusionWindow();
+    }
+}
+
+TEST_F(FusionTest, OptionsViewLocksTheRowsOfEmptySlots) {
+    const std::vector<int32_t> items = Three(kSword, 2);
+    for (const int32_t index : items) player->invenItems[index].randomOption = {2, 6, 0};
+    Open();
+    page->InitFusionSlot();
+    // Nothing chosen: every row empty and locked.
+    fusion->Show_Option();
+    for (const auto* texts :
+         {&fusion->item_options, &fusion->material_options_1, &fusion->material_options_2}) {
+        for (const auto& text : *texts) EXPECT_EQ(text->text, "");
+    }
+    for (const auto* gems : {&fusion->item_option_images, &fusion->material_option_images_1,
+                             &fusion->material_option_images_2}) {
+        for (const auto& gem : *gems) EXPECT_EQ(gem->sprite, fusion->lock_image);
+    }
+    // The main item alone: its rows show, the materials' stay locked.
+    Choose(items[0]);
+    fusion->Show_Option();
+    EXPECT_EQ(fusion->item_options[0]->text, "Attack +4%4%");
+    EXPECT_EQ(fusion->item_options[1]->text, "Max HP +9%9%");
+    EXPECT_EQ(fusion->material_options_1[0]->text, "");
+    EXPECT_EQ(fusion->material_option_images_2[1]->sprite, fusion->lock_image);
+}
+
+TEST_F(FusionTest, DescriptionPagesTakeTheirTextsWhenTheSmithyFirstRuns) {
+    Open();
+    EXPECT_EQ(fusion->description_Detail_1->text, "");
+    page->InitFusionSlot();
+    StepFrames(1);
+    const auto text = [](const char* key) {
+        return PopupManager::ReplaceEscapedLineBreaks(LocalizationService::Instance()->GetTextByKey(key));
+    };
+    EXPECT_EQ(fusion->description_Detail_1->text, text("Fusion_Description_Detail_1"));
+    EXPECT_NE(fusion->description_Detail_1->text.find('\n'), std::string::npos);
+    EXPECT_EQ(fusion->description_Detail_2->text, text("Fusion_Description_Detail_2"));
+    EXPECT_EQ(fusion->description_Detail_3->text, text("Fusion_Description_Detail_3"));
+    EXPECT_EQ(fusion->description_Detail_1_disassemble->text, text("Disassemble_Description_Detail_1"));
+    EXPECT_EQ(fusion->description_Detail_2_disassemble->text, text("Disassemble_Description_Detail_2"));
+    EXPECT_EQ(fusion->description_Detail_3_disassemble->text, text("Fusion_Description_Detail_3"));
 }
 
 }  // namespace

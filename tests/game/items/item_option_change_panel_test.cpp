@@ -1,7 +1,9 @@
 // The option change: the ruby reroll of every option the grade holds, the scroll reroll of one chosen
 // option, the checks before a request, the refusals, and the stats of a worn item following its options.
+#include <climits>
 #include <string>
 
+#include "game/foundation/design_data/item_design_records.h"
 #include "game/items/item_option_change_panel.h"
 #include "tests/game/items/smithy_fixture.h"
 
@@ -189,6 +191,24 @@ TEST_F(OptionChangeTest, MaintenanceSwitchKeepsThePanelClosed) {
     page->TouchItemOptionChangeButton();
     EXPECT_EQ(ShownNotice(), Notice("Lobby_Chapter_Maintainance"));
     EXPECT_FALSE(page->itemOptionChangePanelParent->gameObject()->activeSelf());
+}
+
+TEST(OptionNameTest, ValueSignChoosesTheForm) {
+    struct Case {
+        int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {{12, "Attack 12%"},
+                          {1, "Attack 1%"},
+                          {0, "Attack"},
+                          {-3, "Attack 3"},
+                          {INT32_MIN, "Attack 2147483648"}};
+    for (const Case& c : cases) {
+        ItemRandomOptionInfo info;
+        info.itemOptionName = "Attack";
+        info.itemOptionValue = c.value;
+        EXPECT_EQ(ItemOptionChangePanel::GetOptionName(info), c.text) << c.value;
+    }
 }
 
 }  // namespace

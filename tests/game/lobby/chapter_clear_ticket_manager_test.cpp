@@ -7,6 +7,9 @@
 #include <string>
 
 #include "content/templates/templates.h"
+#include "game/backend_api/records/callback_clear_ticket.h"
+#include "game/foundation/services/atlas_manager.h"
+#include "game/lobby/chapter_clear_ticket_item.h"
 #include "tests/game/lobby/lobby_fixture.h"
 
 namespace lobby_test {
@@ -229,6 +232,56 @@ TEST_F(ClearTicketTest, UpgradeSweepShowsTheBackendsScrollsNotItsOwnRoll) {
     EXPECT_EQ(credited, 16);
     EXPECT_EQ(sweep->reward_token, "x15");
     EXPECT_EQ(player->special_token_daily, 15);
+}
+
+TEST_F(ClearTicketTest, ViewRowsFollowWhatTheyShowAndItemRowsShowThePaidItems) {
+    OpenChapter(0, 1, 2);
+    Chapter_Clear_Ticket_Manager* sweep = Sweep();
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_TRUE(sweep->ready_scroll_obj);
+    EXPECT_TRUE(sweep->ready_scroll_obj->activeSelf());
+    EXPECT_TRUE(sweep->ready_item_obj->activeSelf());
+    EXPECT_TRUE(sweep->ready_token_obj->activeSelf());
+    EXPECT_FALSE(sweep->ready_powerStone_obj->activeSelf());
+    chapters->OpenClearTicket_Evnet(3, 4);
+    EXPECT_FALSE(sweep->ready_scroll_obj->activeSelf());
+    EXPECT_TRUE(sweep->ready_item_obj->activeSelf());
+    EXPECT_TRUE(sweep->ready_powerStone_obj->activeSelf());
+    chapters->OpenClearTicket_Evnet(1, 4);
+    EXPECT_FALSE(sweep->ready_item_obj->activeSelf());
+
+    ASSERT_GE(sweep->reward_items.size(), 3u);
+    Callback_Clear_Ticket record;
+    record.reward_item_index = std::vector<int32_t>{1, 7};
+    sweep->Clear_Ticket_Show_Reward(record);
+    EXPECT_TRUE(sweep->reward_token_obj->activeSelf());
+    const int32_t shown[] = {1, 7};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const Chapter_Clear_Ticket_Item* row = sweep->reward_items[k].get();
+        const ItemInfo& item = data->itemInfo.at(shown[k]);
+        EXPECT_TRUE(row->gameObject()->activeSelf());
+        EXPECT_EQ(row->item_name->text, item.itemName);
+        EXPECT_EQ(row->item_image->sprite, AtlasManager::Find(2, shown[k]));
+        EXPECT_EQ(row->item_emblem->sprite, AtlasManager::Find(4, item.itemType));
+    }
+    for (size_t k = 2; k < sweep->reward_items.size(); ++k)
+        EXPECT_FALSE(sweep->reward_items[k]->gameObject()->activeSelf()) << k;
+    // A sweep that paid no items hides every row; the day's tokens taken hide the token row.
+    player->special_token_daily = 100;
+    sweep->Clear_Ticket_Show_Reward(Callback_Clear_Ticket{});
+    for (const auto& row : sweep->reward_items) EXPECT_FALSE(row->gameObject()->activeSelf());
+    EXPECT_FALSE(sweep->reward_token_obj->activeSelf());
+}
+
+TEST_F(ClearTicketTest, ItemRowOfAnUnknownItemShowsNothing) {
+    auto* row = engine::GameObject::Create("Row")->AddComponent<Chapter_Clear_Ticket_Item>();
+    row->item_name = engine::GameObject::Create("Name")->AddComponent<engine::Text>();
+    row->item_image = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+    row->item_name->text = "old";
+    row->Set_Reward_Item(999999);
+    EXPECT_EQ(row->item_name->text, "");
+    EXPECT_EQ(row->item_image->sprite, nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
 #include "game/lobby/chapter_character_manager.h"
+#include "game/lobby/widgets/ui_button_explain.h"
 #include "tests/game/lobby/lobby_fixture.h"
 
 namespace lobby_test {
@@ -80,6 +86,82 @@ TEST_F(ChapterSelectTest, OtherChaptersShowEverythingReachedOrNothing) {
     chapters->LoadSelectedChapter();
     EXPECT_EQ(NoticeShown(), Text("Lobby_StageSelect_Error"));
     EXPECT_TRUE(scripted->requests().empty());
+}
+
+// The chapter panel's pictures, stage buttons, monster list and drop explain buttons, as the scene lays
+// them out.
+void AddPanelParts(Chapter_Select_Manager& chapters) {
+    engine::Transform* panel =
+        engine::GameObject::Create<engine::RectTransform>("Chapter Panel")->transform();
+    const auto image = [panel](const std::string& name) {
+        return engine::GameObject::Create<engine::RectTransform>(name, panel)->AddComponent<engine::Image>();
+    };
+    chapters.chapter_image = image("Chapter Picture");
+    for (int32_t c = 0; c < 8; ++c) {
+        const std::string n = std::to_string(c);
+        chapters.chapter_images.push_back(engine::Sprite::Create("chapter_" + n, 60.0f, 40.0f));
+        chapters.ch_on_images.push_back(engine::Sprite::Create("on_" + n, 12.0f, 12.0f));
+        chapters.ch_off_images.push_back(engine::Sprite::Create("off_" + n, 12.0f, 12.0f));
+    }
+    for (int32_t s = 0; s < 5; ++s) chapters.stage_images.emplace_back(image("Stage " + std::to_string(s)));
+    engine::GameObject* list = engine::GameObject::Create<engine::RectTransform>("Monsters", panel);
+    list->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(400.0f, 150.0f));
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->content = engine::GameObject::Create<engine::RectTransform>("Content", list->transform())
+                          ->GetComponent<engine::RectTransform>();
+    scroll->content->SetSizeDelta(engine::Vector2(750.0f, 150.0f));
+    chapters.content_monsters = scroll;
+    chapters.scroll_1_explain = image("Scroll 1")->gameObject()->AddComponent<UIButton_Explain>();
+    chapters.scroll_2_explain = image("Scroll 2")->gameObject()->AddComponent<UIButton_Explain>();
+}
+
+TEST_F(ChapterSelectTest, ChapterAndStagePicturesFollowTheShownChapter) {
+    AddPanelParts(*chapters);
+    player->chapter_clear = 247;  // chapter 3, stage 3 reached
+    chapters->Init_Chapter_Panel();
+    struct Case {
+        int32_t chapter;
+        std::array<bool, 5> on;
+    };
+    const Case cases[] = {{2, {true, true, true, false, false}},
+                          {1, {true, true, true, true, true}},
+                          {3, {false, false, false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        while (chapters->selectedChapterIdx < c.chapter) chapters->Click_Next();
+        while (chapters->selectedChapterIdx > c.chapter) chapters->Click_Prev();
+        ASSERT_EQ(chapters->selectedChapterIdx, c.chapter);
+        EXPECT_EQ(chapters->chapter_image->sprite,
+                  chapters->chapter_images.at(static_cast<size_t>(c.chapter)));
+        for (size_t s = 0; s < 5; ++s) {
+            const auto& pictures = c.on[s] ? chapters->ch_on_images : chapters->ch_off_images;
+            EXPECT_EQ(chapters->stage_images[s]->sprite, pictures.at(static_cast<size_t>(c.chapter))) << s;
+        }
+    }
+    // Every chapter has a picture of its own.
+    EXPECT_NE(chapters->chapter_images.at(1), chapters->chapter_images.at(2));
+    EXPECT_NE(chapters->ch_on_images.at(1), chapters->ch_off_images.at(1));
+}
+
+TEST_F(ChapterSelectTest, StageInfoRewindsTheMonsterListAndPointsTheExplainButtonsAtItsScrolls) {
+    AddPanelParts(*chapters);
+    player->chapter_clear = 247;
+    chapters->Init_Chapter_Panel();
+    ASSERT_TRUE(chapters->content_monsters);
+    ASSERT_TRUE(chapters->scroll_1_explain);
+    for (int32_t stage = 0; stage < 5; ++stage) {
+        SCOPED_TRACE(stage);
+        chapters->content_monsters->SetHorizontalNormalizedPosition(0.8f);
+        ASSERT_NEAR(chapters->content_monsters->horizontalNormalizedPosition(), 0.8f, 1e-4f);
+        chapters->Click_Stage(stage);
+        EXPECT_NEAR(chapters->content_monsters->horizontalNormalizedPosition(), 0.0f, 1e-4f);
+        const StageMonsterInfo& row = data->stageInfo.at(stage + 5 * chapters->selectedChapterIdx);
+        EXPECT_EQ(chapters->scroll_1_explain->type, 0);
+        EXPECT_EQ(chapters->scroll_1_explain->index, row.scroll_type_1);
+        EXPECT_EQ(chapters->scroll_2_explain->type, 0);
+        EXPECT_EQ(chapters->scroll_2_explain->index, row.scroll_type_2);
+    }
 }
 
 TEST_F(ChapterSelectTest, PlayButtonHandsTheStageToTheChapterLaunch) {

@@ -209,5 +209,115 @@ TEST_F(ClickTutorialTest, CaptainStepChangesTheCaptainOnlyToAnOwnedHero) {
     }
 }
 
+// Each feature's beginning on its own: the effects it makes (frame or highlight, in order, each under
+// the feature's parent of the same position and hidden unless its first view lights it), where the
+// explanation box goes, the first text, and step 1 next.
+TEST_F(ClickTutorialTest, EachFeatureBeginningMakesItsEffectsAndShowsItsFirstText) {
+    using Parents = std::vector<engine::Ref<engine::Transform>> LobbyClickTutorialManager::*;
+    using Rects = std::vector<engine::Ref<engine::RectTransform>> LobbyClickTutorialManager::*;
+    struct Case {
+        int32_t n;
+        void (LobbyClickTutorialManager::*begin)();
+        Parents parents;
+        Rects rects;  // null for a centred box
+        const char* kinds;
+        const char* lit;  // '1' for an effect the beginning lights
+    };
+    const Case cases[] = {
+        {0, &LobbyClickTutorialManager::StartHeroSelectTuto,
+         &LobbyClickTutorialManager::heroSelectEffectsParent, &LobbyClickTutorialManager::heroSelectPanelRect,
+         "FFFF", "0000"},
+        {1, &LobbyClickTutorialManager::StartSmithTuto, &LobbyClickTutorialManager::smithEffectsParent,
+         &LobbyClickTutorialManager::smithPanelRect, "FH", "00"},
+        {2, &LobbyClickTutorialManager::StartAbilityTuto, &LobbyClickTutorialManager::abilityEffectsParent,
+         nullptr, "FFFF", "0000"},
+        {3, &LobbyClickTutorialManager::StartEventTuto, &LobbyClickTutorialManager::eventEffectsParent,
+         nullptr, "FFFHHH", "111000"},
+        {4, &LobbyClickTutorialManager::StartSkinTuto, &LobbyClickTutorialManager::skinEffectsParent,
+         &LobbyClickTutorialManager::skinPanelRect, "FH", "00"},
+        {5, &LobbyClickTutorialManager::StartTaxTuto, &LobbyClickTutorialManager::taxEffectsParent,
+         &LobbyClickTutorialManager::taxPanelRect, "FFH", "100"},
+        {6, &LobbyClickTutorialManager::StartChapterTuto, &LobbyClickTutorialManager::chapterEffectsParent,
+         &LobbyClickTutorialManager::chapterPanelRect, "FHF", "100"},
+        {7, &LobbyClickTutorialManager::StartCaptainTuto, &LobbyClickTutorialManager::captainEffectsParent,
+         nullptr, "HHHH", "0000"},
+        {8, &LobbyClickTutorialManager::StartPvpTuto, &LobbyClickTutorialManager::pvpEffectsParent, nullptr,
+         "H", "0"},
+        {9, &LobbyClickTutorialManager::StartRaidTuto, &LobbyClickTutorialManager::raidEffectsParent, nullptr,
+         "H", "0"},
+    };
+    // The explanation box comes from the panel the first start makes.
+    tutorial->StartClickTutorial(0);
+    Finish();
+    ASSERT_TRUE(tutorial->explainRect);
+    auto* ui = engine::GameObject::Create<engine::RectTransform>("Targets");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const size_t count = std::string(c.kinds).size();
+        std::vector<engine::Transform*> parents;
+        (tutorial->*c.parents).clear();
+        for (size_t k = 0; k < count; ++k) {
+            parents.push_back(engine::GameObject::Create<engine::RectTransform>(
+                                  "Parent " + std::to_string(c.n) + "-" + std::to_string(k), ui->transform())
+                                  ->transform());
+            (tutorial->*c.parents).emplace_back(parents.back());
+        }
+        if (c.rects) {
+            auto* rect = engine::GameObject::Create<engine::RectTransform>("Rect", ui->transform());
+            rect->transform()->SetPosition(engine::Vector3(12.0f, 34.0f, 0.0f));
+            (tutorial->*c.rects) = {rect->GetComponent<engine::RectTransform>()};
+        }
+        tutorial->explainRect->gameObject()->SetActive(false);
+        tutorial->explainRect->SetAnchoredPosition(engine::Vector2(55.0f, 66.0f));
+        tutorial->currentIdx = -1;
+        (tutorial->*c.begin)();
+        EXPECT_EQ(tutorial->currentIdx, 1);
+        EXPECT_EQ(tutorial->shownText,
+                  Shown((LobbyClickTutorialManager::Prefix(c.n) + std::string("0")).c_str()));
+        EXPECT_TRUE(tutorial->explainRect->gameObject()->activeSelf());
+        if (!c.rects) {
+            EXPECT_EQ(tutorial->explainRect->anchoredPosition().x, 0.0f);
+            EXPECT_EQ(tutorial->explainRect->anchoredPosition().y, 0.0f);
+        } else {
+            EXPECT_EQ(tutorial->explainRect->anchoredPosition().x, 0.0f);
+        }
+        ASSERT_EQ(tutorial->effects.size(), count);
+        for (size_t k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            engine::GameObject* effect = tutorial->effects[k].get();
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->name, c.kinds[k] == 'H' ? "Highlight Effect" : "Frame Effect");
+            EXPECT_EQ(effect->transform()->parent(), parents[k]);
+            EXPECT_EQ(effect->activeSelf(), c.lit[k] == '1');
+        }
+    }
+}
+
+TEST_F(ClickTutorialTest, EachSlotRemembersTheCanvasItChanged) {
+    auto* ui = engine::GameObject::Create("Targets");
+    std::vector<engine::GameObject*> parents;
+    for (int32_t k = 0; k < 6; ++k)
+        parents.push_back(engine::GameObject::Create("Parent " + std::to_string(k), ui->transform()));
+    // Effect 1 (slot 2) sits under a canvas of its own.
+    auto* own = parents[1]->AddComponent<engine::Canvas>();
+    own->sortingLayerName = "UI";
+    for (engine::GameObject* parent : parents) tutorial->eventEffectsParent.emplace_back(parent->transform());
+    tutorial->StartClickTutorial(3);
+    Finish();
+    EXPECT_FALSE(tutorial->already_exist);
+    EXPECT_TRUE(tutorial->already_exist2);
+    EXPECT_FALSE(tutorial->already_exist3);
+    EXPECT_EQ(tutorial->already_S_L_N2, "UI");
+    EXPECT_EQ(own->sortingLayerName, "TutoLayer");
+    ASSERT_NE(parents[2]->GetComponent<engine::Canvas>(), nullptr);
+    tutorial->TouchInputPanel();  // out 0, 1, 2; light 3, 4, 5
+    StepFrames(1);
+    EXPECT_EQ(own->sortingLayerName, "UI");
+    EXPECT_FALSE(tutorial->already_exist2);
+    EXPECT_EQ(parents[2]->GetComponent<engine::Canvas>(), nullptr);
+    ASSERT_NE(parents[5]->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(parents[5]->GetComponent<engine::Canvas>()->sortingLayerName, "TutoLayer");
+}
+
 }  // namespace
 }  // namespace lobby_test

@@ -209,7 +209,7 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
     EXPECT_FALSE(Shown("Equipment Tab"));
     EXPECT_TRUE(ExplainShown(3));
     Press("Chapter Button");
-    EXPECT_TRUE(LobbyManager::instance->chapterSelectManager->chapterPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(LobbyManager::instance->chapterSelectManager->chapter_panel->gameObject()->activeSelf());
     EXPECT_TRUE(Shown("Game Start"));
     EXPECT_FALSE(Active("Canvas/Chapter Panel/Play"));
 

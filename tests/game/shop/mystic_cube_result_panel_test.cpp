@@ -2,9 +2,12 @@
 // key until its reveal (or the panel's own time limit) and a closing.
 #include <string>
 
+#include "content/scenes/shop_panels.h"
+#include "engine/animation/animation_event_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/shop/mystic_cube_anim.h"
 #include "game/shop/mystic_cube_manager.h"
 #include "game/shop/mystic_cube_result_panel.h"
 #include "tests/game/shop/shop_fixture.h"
@@ -89,6 +92,19 @@ TEST_F(CubeResultTest, TheOpeningHoldsTheBackKeyUntilTheRevealAndTheClosingReset
     EXPECT_FALSE(panel->panel->gameObject()->activeSelf());
     EXPECT_TRUE(panel->cube_3d->activeSelf());
     EXPECT_FALSE(panel->result_once->gameObject()->activeSelf());
+}
+
+TEST_F(CubeResultTest, TheCubesTimelineStepsReachThePanel) {
+    content::scenes::RegisterShopAnimationEvents();
+    ASSERT_NE(panel->cube_3d->GetComponent<Mystic_Cube_Anim>(), nullptr);
+    EXPECT_EQ(panel->cube_3d->GetComponent<Mystic_Cube_Anim>()->result_panel.get(), panel);
+    panel->InitPanel(2, 300, 0);
+    EXPECT_EQ(engine::AnimationEvents::Send(*panel->cube_3d, "Anim_Event_Eff_Circle"), 1);
+    EXPECT_TRUE(panel->eff_open_circle->activeSelf());
+    EXPECT_FALSE(panel->close_btn->activeSelf());
+    EXPECT_EQ(engine::AnimationEvents::Send(*panel->cube_3d, "Anim_Event_Off_Eff_Ready"), 1);
+    EXPECT_TRUE(panel->close_btn->activeSelf());
+    EXPECT_TRUE(panel->result_once->gameObject()->activeSelf());
 }
 
 TEST_F(CubeResultTest, AnOpeningWhoseTimelineNeverRevealsEndsByItsTimeLimit) {

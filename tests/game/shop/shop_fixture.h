@@ -4,6 +4,7 @@
 // them, on a scripted transport, with the design tables and a player record of a mid-game account.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
@@ -31,7 +32,7 @@ inline constexpr int32_t kUser = 77;
 
 class ShopTest : public test_support::EngineTest {
 protected:
-    ShopTest() {
+    explicit ShopTest(test_support::WorldOptions options = {}) : EngineTest(std::move(options)) {
         scripted = &engine::Http().UseScripted();
         client = engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
         service = ServerFunction::CreateDefault();

@@ -330,4 +330,43 @@ TEST_F(AdsClockTest, DailyGoodsReadTheTimeToTheResetFromTheFakeClock) {
     EXPECT_FALSE(shop->daily_dia->interactable);
 }
 
+// A shop opened while the limited strip still runs (2023-01-10).
+class ShopStripTest : public ShopTest {
+protected:
+    static test_support::WorldOptions BeforeTheStripEnds() {
+        test_support::WorldOptions options;
+        options.clockStart = 1673308800LL * 1000000LL;
+        return options;
+    }
+    ShopStripTest() : ShopTest(BeforeTheStripEnds()) {}
+    // The heights of the box page's shown rows.
+    float ShownRows() const {
+        float sum = 0.0f;
+        engine::Transform* page = shop->box_panel->transform();
+        for (int32_t k = 0; k < page->childCount(); ++k) {
+            engine::Transform* row = page->GetChild(k);
+            if (row->gameObject()->activeSelf())
+                sum += row->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta().y;
+        }
+        return sum;
+    }
+};
+
+TEST_F(ShopStripTest, BoxPageFitsTheStripWhenItShows) {
+    BuildLobby();
+    ASSERT_TRUE(shop->new_item_obj->activeSelf());
+    ASSERT_TRUE(shop->box_panel_fitter);
+    const float height = shop->box_panel->GetComponent<engine::RectTransform>()->sizeDelta().y;
+    EXPECT_FLOAT_EQ(height, ShownRows());
+    EXPECT_GE(height, 240.0f);
+}
+
+TEST_F(ShopStripTest, BoxPageLeavesOutTheStripWhenBothOffersAreSold) {
+    service->packageFlags[28] = true;
+    service->packageFlags[29] = true;
+    BuildLobby();
+    ASSERT_FALSE(shop->new_item_obj->activeSelf());
+    EXPECT_FLOAT_EQ(shop->box_panel->GetComponent<engine::RectTransform>()->sizeDelta().y, ShownRows());
+}
+
 }  // namespace

@@ -18,9 +18,11 @@
 namespace {
 
 // The field separator: a comma followed by an even number of double quotes up to the end of the line.
-constexpr std::string_view kFieldPattern = R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))";
+constexpr std::string_view kFieldPattern = CSVReader::SPLIT_RE;
 // The line separator, the two-character forms tried first.
-constexpr std::string_view kLinePattern = "\\r\\n|\\n\\r|\\n|\\r";
+constexpr std::string_view kLinePattern = CSVReader::LINE_SPLIT_RE;
+static_assert(kFieldPattern == R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))");
+static_assert(kLinePattern == "\\r\\n|\\n\\r|\\n|\\r");
 
 class Pattern {
 public:

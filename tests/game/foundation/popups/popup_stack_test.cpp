@@ -173,7 +173,7 @@ TEST_F(PopupTest, CloseRoutesOfTheLobbyCloseTheirScreens) {
                             {lobby->masteryManager->selectMasteryPanel.get()},
                             {lobby->characterSelectManager->chromaPanel.get()},
                             {lobby->notice_reward_manager->notice_reward_panel.get()},
-                            {lobby->chapterSelectManager->chapterPanel.get()}};
+                            {lobby->chapterSelectManager->chapter_panel.get()}};
     for (const Route& r : routes) {
         r.panel->FastOpen();
         Back();

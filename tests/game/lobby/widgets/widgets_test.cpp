@@ -4,10 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/hero/skill_manager.h"
 #include "game/lobby/widgets/image_zom_manager.h"
 #include "game/lobby/widgets/safe_area_panels.h"
 #include "game/lobby/widgets/threshold_setting.h"
+#include "game/lobby/widgets/ui_animator_event.h"
+#include "game/lobby/widgets/ui_button.h"
 #include "game/lobby/widgets/ui_button_explain.h"
+#include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -81,6 +85,30 @@ TEST_F(WidgetTest, SafeAreaPanelIsRefittedOnlyWhenTheAreaChanges) {
     EXPECT_EQ(fitter->applyCount, 2);
     EXPECT_FLOAT_EQ(fitter->Panel->anchorMin().y, 0.1f);
     EXPECT_FLOAT_EQ(fitter->Panel->anchorMax().y, 0.9f);
+}
+
+TEST_F(WidgetTest, PassiveButtonPlacesTheStageExplanationAtItself) {
+    auto* skills = engine::GameObject::Create("Skill Manager")->AddComponent<SkillManager>();
+    skills->skillExplainRect =
+        engine::GameObject::Create<engine::RectTransform>("Explain")->GetComponent<engine::RectTransform>();
+    auto* button = engine::GameObject::Create<engine::RectTransform>("Passive")->AddComponent<UIButton>();
+    button->transform()->SetPosition(engine::Vector3(10.0f, 20.0f, 0.0f));
+    button->ClickPassiveButton();
+    const engine::Vector3 at = skills->skillExplainRect->position();
+    EXPECT_FLOAT_EQ(at.x, 10.0f);
+    EXPECT_FLOAT_EQ(at.y, 170.0f);
+    // Details of empty skill slots show nothing, and a button without a talent screen does nothing.
+    button->ClickSkillDetail(0);
+    button->ClickAbilityButton(0);
+}
+
+TEST_F(WidgetTest, BossAppearEventHidesTheStageEffectOnlyWhenThereIsAStage) {
+    auto* events = engine::GameObject::Create("Animator Events")->AddComponent<UIAnimatorEvent>();
+    events->OffBossAppear();  // no stage interface: nothing
+    auto* hud = engine::GameObject::Create("UI Manager")->AddComponent<UIManager>();
+    hud->bossAppearEffect = engine::GameObject::Create("Boss Appear");
+    events->OffBossAppear();
+    EXPECT_FALSE(hud->bossAppearEffect->activeSelf());
 }
 
 }  // namespace
