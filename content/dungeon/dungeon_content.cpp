@@ -21,12 +21,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/enemies/framework/enemy_status.h"
 #include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/story/dungeon/double_raycast.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "game/story/dungeon/hero_mesh_manager.h"
@@ -228,6 +231,17 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
         game.dungeonNodeAtlas.push_back(sprite);
     }
     game.subStoryParent = UiNode("SubStoryParent", canvas, false)->transform();
+
+    // The touch effect: a burst where the player lifts the finger, seen through its own camera.
+    GameObject* touch = GameObject::Create("DoubleRaycast");
+    auto* raycast = touch->AddComponent<DoubleRaycast>();
+    raycast->effectCamera =
+        GameObject::Create("TouchEffectCamera", touch->transform())->AddComponent<engine::Camera>();
+    auto* burst =
+        GameObject::Create("TouchEffect", touch->transform())->AddComponent<engine::ParticleSystem>();
+    burst->main()->playOnAwake = false;
+    burst->Stop();
+    raycast->touchEffect = burst;
 
     // The doorways: in the middle of each wall of the room, a trigger that walks the hero through, the
     // wall that shuts it, two gate walls that lead the hero in, the portal's block and its effect.

@@ -13,7 +13,8 @@ namespace content::dungeon {
 void RegisterDungeonTemplates();
 
 // The dungeon scene's own parts wired into its manager: the map panel and its button, the minimap, the
-// four doorways with their walls, portals and arrows, the room's spawn spots and the story panel's parent.
+// four doorways with their walls, portals and arrows, the room's spawn spots, the story panel's parent and
+// the touch effect.
 void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas);
 
 }  // namespace content::dungeon

@@ -160,25 +160,9 @@ engine::GameObject* Child(const std::string& name, engine::Transform* parent, co
     return made;
 }
 
-// The bar over the hero's head: the frame, the background, the trailing and front bars, the shield and
-// ultimate strips and the number.
+// The bar over the hero's head.
 PlayerHpBar* BuildHpBar(engine::Transform* hero) {
-    engine::GameObject* holder = Child("HpBar", hero, Vector3(0.0f, 2.2f, 0.0f));
-    auto* bar = holder->AddComponent<PlayerHpBar>();
-    auto rect = [&](const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, holder->transform());
-        return static_cast<engine::RectTransform*>(go->transform());
-    };
-    bar->hpBarParentRT = rect("Frame");
-    bar->playerHpBarRectes[2] = rect("Background");
-    bar->playerHpBarRectes[1] = rect("Trail");
-    bar->playerHpBarRectes[0] = rect("Front");
-    bar->playerShieldRect = rect("Shield");
-    bar->ultimateBarRect = rect("Ultimate");
-    engine::GameObject* number =
-        engine::GameObject::Create<engine::RectTransform>("HpText", holder->transform());
-    bar->hpText = number->AddComponent<engine::Text>();
-    return bar;
+    return BuildPlayerHpBar(*Child("HpBar", hero, Vector3(0.0f, 2.2f, 0.0f)));
 }
 
 void BuildHero(engine::GameObject& root, int32_t heroIdx) {
@@ -273,6 +257,24 @@ std::shared_ptr<const AnimatorController> HeroController(int32_t weaponType) {
     }();
     if (weaponType < 1 || weaponType > 6) return nullptr;
     return controllers[static_cast<size_t>(weaponType - 1)];
+}
+
+PlayerHpBar* BuildPlayerHpBar(engine::GameObject& holder) {
+    auto* bar = holder.AddComponent<PlayerHpBar>();
+    auto rect = [&](const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, holder.transform());
+        return static_cast<engine::RectTransform*>(go->transform());
+    };
+    bar->hpBarParentRT = rect("Frame");
+    bar->playerHpBarRectes[2] = rect("Background");
+    bar->playerHpBarRectes[1] = rect("Trail");
+    bar->playerHpBarRectes[0] = rect("Front");
+    bar->playerShieldRect = rect("Shield");
+    bar->ultimateBarRect = rect("Ultimate");
+    engine::GameObject* number =
+        engine::GameObject::Create<engine::RectTransform>("HpText", holder.transform());
+    bar->hpText = number->AddComponent<engine::Text>();
+    return bar;
 }
 
 void RegisterHeroTemplates() {

@@ -11,6 +11,7 @@ class Transform;
 
 class JoyStick;
 class InfoSlotManager;
+class PlayerHpBar;
 class SkillManager;
 
 // The battle hero's content: the hero templates of every hero, the animation controllers of the six
@@ -54,6 +55,11 @@ void AddHeroSkinParts(engine::GameObject& root, int32_t heroIdx);
 void RegisterHeroSkinTemplates();
 // Registers the controller's animation-event handlers.
 void RegisterHeroAnimationEvents();
+
+// The parts of a hero's health bar on `holder` (the frame, the background, the trailing and front bars,
+// the shield and ultimate strips and the number): the bar a hero template carries over its head, and the
+// stage scene's own bar on its health canvas.
+PlayerHpBar* BuildPlayerHpBar(engine::GameObject& holder);
 
 // The move stick (and the two-hand panel with the ultimate stick and the dash button) under the stage
 // interface's canvas.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/hero/hero_templates.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animator.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/run/move_stage.h"
@@ -205,10 +207,14 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.fadePanel = fade;
     game.hpCanvasManager = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
                                ->AddComponent<HpCanvasManager>();
-    // The bars float over their owners as this camera sees them.
     // The follow camera is the scene's view; the bars float over their owners as it sees them.
     game.hpCanvasManager->cam = camera->AddComponent<engine::Camera>();
     game.mainCam->mainCam = game.hpCanvasManager->cam;
+    // The hero's bar of the scene: the run hands it to the hero and shows it when the hero enters.
+    engine::GameObject* heroBar =
+        engine::GameObject::Create<engine::RectTransform>("PlayerHpBar", game.hpCanvasManager->transform());
+    game.hpCanvasManager->playerHpBar = content::hero::BuildPlayerHpBar(*heroBar);
+    heroBar->SetActive(false);
 
     engine::GameObject* slots =
         engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);

@@ -38,6 +38,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/camera/follow_cam.h"
@@ -174,6 +175,7 @@ void GameManager::Awake() {
     }
     gameState = GameState::Loading;
     InitChapterMap();
+    HandPlayerHpBar();
     SetUltimateButtonImage();
     // The level bar's portrait: the hero's, or its skin's.
     if (levelHeroImage && heroInfo) {
@@ -198,6 +200,23 @@ void GameManager::SetUltimateButtonImage() {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform()))
             rect->SetAnchoredPosition(engine::Vector2(5.0f, 5.0f));
     }
+}
+
+void GameManager::HandPlayerHpBar() {
+    PlayerHpBar* bar = hpCanvasManager ? hpCanvasManager->playerHpBar.get() : nullptr;
+    PlayerStatus* status = hero ? hero->GetComponent<PlayerStatus>() : nullptr;
+    if (!bar || !status || status->myHpBar.get() == bar) return;
+    // Two bars over one hero would disagree as soon as one of them stops being drawn.
+    if (status->myHpBar) status->myHpBar->gameObject()->SetActive(false);
+    status->myHpBar = bar;
+}
+
+void GameManager::ShowPlayerHpBar() {
+    PlayerStatus* status = hero ? hero->GetComponent<PlayerStatus>() : PlayerStatus::instance;
+    if (!status || !status->myHpBar) return;
+    status->myHpBar->gameObject()->SetActive(true);
+    const int32_t most = std::max(status->MaxHp(), 1);
+    status->myHpBar->UpdateHpBar(static_cast<float>(status->CurrentHp()) / static_cast<float>(most), true);
 }
 
 void GameManager::LoadHeroPrefab(bool _isSkin) {
@@ -1125,7 +1144,7 @@ void GameManager::SetTempAcquiredGoods(int32_t _idx, int32_t _value) {
 
 void GameManager::SpawnPlayer() {
     ++spawnCount;
-    if (!HasArena()) return;
+    if (!HasHeroEntry()) return;
     StopCoroutine(spawn_);
     spawn_ = StartCoroutine(PlayerSpawnCoroutine());
 }
@@ -1141,6 +1160,7 @@ engine::Routine GameManager::PlayerSpawnCoroutine() {
     if (playerSummonsEffet) playerSummonsEffet->SetActive(true);
     if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
     if (hasSaveData && PlayerStatus::instance) PlayerStatus::instance->SetPlayerMaxHp(true);
+    ShowPlayerHpBar();
     if (hero) hero->SetActive(true);
     if (playerController) playerController->UpdatePlayerAttackSpeed();
     if (joystick) joystick->SetUltimateImage();

@@ -295,6 +295,9 @@ protected:
     // Whether the scene wired the chapter arena (a chapter run); otherwise the mode's own manager builds
     // the run.
     bool HasArena() const { return blankStagePrefab != nullptr; }
+    // Whether the hero's entry runs when play begins: in a chapter run, and in a mode whose manager brings
+    // the hero in with its own entry sequence.
+    virtual bool HasHeroEntry() const { return HasArena(); }
     void SetGateLook(int32_t slot, bool boss);
     void OpenSlotGate(int32_t slot);
     void CloseSlotGate(int32_t slot);
@@ -302,6 +305,11 @@ protected:
     void ShowGateEffects(int32_t slot, bool shown);
     // The stick's ultimate button shows the picture of the hero's weapon type.
     void SetUltimateButtonImage();
+    // The hero takes the scene's health bar, which the health canvas keeps over the hero on screen; the
+    // bar the hero's template carries steps aside. Without a scene bar the template's bar stays.
+    void HandPlayerHpBar();
+    // The hero's health bar shows, drawn at the hero's current share of its maximum.
+    void ShowPlayerHpBar();
     void FinishLoading();
     void SendStartRequest();
     void MakeElite(EnemyStatus* enemy);

@@ -106,6 +106,8 @@ void EventGameManager::Awake() {
 
     SpawnHero();
     gameState = GameState::Loading;
+    HandPlayerHpBar();
+    SetUltimateButtonImage();
     itemDropPercent = 1.0f;
     healingBallDropRate = 1;
     randomSeed_Server.clear();
@@ -173,19 +175,6 @@ void EventGameManager::SpawnHero() {
         if (!skin && heroInfo && heroInfo->hero_chroma >= 0 && playerController && data) {
             auto chroma = data->chromaInfo.find(heroInfo->hero_chroma);
             if (chroma != data->chromaInfo.end()) playerController->Set_Chroma(chroma->second.chroma_order);
-        }
-    }
-    if (player) {
-        const int32_t weapon = player->playerWeaponType;
-        UIManager* ui = UIManager::instance;
-        if (ui && ui->ultimateBackgroundImgae && weapon >= 1 &&
-            static_cast<size_t>(weapon) <= ultimateImages.size()) {
-            ui->ultimateBackgroundImgae->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
-            if (weapon == 4 || weapon == 6) {
-                if (auto* rect =
-                        dynamic_cast<engine::RectTransform*>(ui->ultimateBackgroundImgae->transform()))
-                    rect->SetAnchoredPosition(engine::Vector2(5.0f, 5.0f));
-            }
         }
     }
     if (levelHeroImage && heroInfo && player) {

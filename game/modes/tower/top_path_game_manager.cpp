@@ -103,6 +103,8 @@ void TopPathGameManager::Awake() {
     chapterDifficulty = 0;
     SpawnHero();
     gameState = GameState::Loading;
+    HandPlayerHpBar();
+    SetUltimateButtonImage();
     itemDropPercent = 1.0f;
     healingBallDropRate = 1;
     randomSeed_Server.clear();
@@ -142,11 +144,6 @@ void TopPathGameManager::SpawnHero() {
     if (levelHeroImage && player)
         levelHeroImage->sprite =
             skin ? AtlasManager::Find(13, info->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);
-    const int32_t weapon = player ? player->playerWeaponType : 0;
-    if (UIManager* ui = UIManager::instance; ui && ui->ultimateBackgroundImgae && weapon >= 1 &&
-                                             static_cast<size_t>(weapon) <= ultimateImages.size()) {
-        ui->ultimateBackgroundImgae->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
-    }
 }
 
 void TopPathGameManager::PlaceSlotItems() {
@@ -224,12 +221,7 @@ engine::Routine TopPathGameManager::PlayerSpawnCoroutine() {
     if (SoundManager::instance) SoundManager::instance->PlayResurrection();
     Show(playerSummonsEffet, true);
     if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
-    if (PlayerStatus* status = PlayerStatus::instance; status && status->myHpBar) {
-        status->myHpBar->gameObject()->SetActive(true);
-        const int32_t most = std::max(status->MaxHp(), 1);
-        status->myHpBar->UpdateHpBar(static_cast<float>(status->CurrentHp()) / static_cast<float>(most),
-                                     true);
-    }
+    ShowPlayerHpBar();
     if (hero) hero->SetActive(true);
     if (playerController) playerController->UpdatePlayerAttackSpeed();
     if (joystick) joystick->SetUltimateImage();

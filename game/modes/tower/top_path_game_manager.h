@@ -190,6 +190,8 @@ protected:
     void OnDestroy() override;
     // Whether an accepted result grants raid tokens (the straight tower's do not).
     virtual bool GrantsRaidTokens() const { return true; }
+    // The tower has no chapter arena but brings the hero in itself when play begins.
+    bool HasHeroEntry() const override { return true; }
     void OnNextStage();
     void StopHero();
     StageInfo* BossRoomOf(int32_t bossId);

@@ -5,11 +5,12 @@
 #include "engine/math/quaternion.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 // Bars float this far above their owner's feet.
@@ -95,5 +96,5 @@ void HpCanvasManager::LateUpdate() {
         }
     }
     if (playerHpBar && PlayerStatus::instance)
-        Place(*playerHpBar, PlayerStatus::instance->transform()->position());
+        Place(*playerHpBar->transform(), PlayerStatus::instance->transform()->position());
 }

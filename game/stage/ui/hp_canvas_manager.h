@@ -15,6 +15,7 @@ class Transform;
 }  // namespace engine
 
 class EnemyStatus;
+class PlayerHpBar;
 class StageInfo;
 
 // The enemies' health bars of a stage scene: a pool that only grows (the first free bar in list order is
@@ -23,8 +24,8 @@ class StageInfo;
 class HpCanvasManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> cam;
-    // The hero's bar (its own widget; the manager only places it).
-    engine::Ref<engine::Transform> playerHpBar;
+    // The hero's bar of this scene: the run hands it to the hero, the manager keeps it over the hero.
+    engine::Ref<PlayerHpBar> playerHpBar;
     const engine::Prefab* hpBarPrefab = nullptr;
     std::vector<engine::Ref<HpBar>> hpBars;
 

@@ -1,10 +1,11 @@
 // The hero between rooms of a chapter run: how it stops at a gate, what its running active does to the
-// entered room, and how the run dresses the hero and its ultimate button.
+// entered room, and how the run dresses the hero, its health bar and its ultimate button.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/rendering/camera.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace stage_test {
@@ -112,7 +115,9 @@ TEST_F(HeroEntryTest, WithoutItsActiveHeroTwentyLeavesTheBossAsItIs) {
     run.currentStage = 19;
     ASSERT_TRUE(PassGate());
     for (const auto& listed : run.currentStageInfo->enemyList) {
-        if (const EnemyStatus* enemy = EnemyStatus::Of(listed.get())) EXPECT_EQ(enemy->orignDamage, -1);
+        if (const EnemyStatus* enemy = EnemyStatus::Of(listed.get())) {
+            EXPECT_EQ(enemy->orignDamage, -1);
+        }
     }
 }
 
@@ -150,6 +155,57 @@ TEST_F(HeroEntryTest, UltimateButtonIsRefreshedFromTheHerosChargesWhenItEnters) 
     run.SpawnPlayer();
     StepSeconds(0.5f);
     EXPECT_EQ(button.color, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+}
+
+// ---- the hero's health bar ----
+
+TEST_F(HeroEntryTest, HeroCarriesTheScenesHealthBarShownAtItsShareWhenItEnters) {
+    GameManager& run = LoadStage();
+    ASSERT_NE(run.hpCanvasManager.get(), nullptr);
+    PlayerHpBar* bar = run.hpCanvasManager->playerHpBar.get();
+    ASSERT_NE(bar, nullptr);
+    PlayerStatus& hero = *run.hero->GetComponent<PlayerStatus>();
+    EXPECT_EQ(hero.myHpBar.get(), bar);
+    // The bar the hero's template carries is not a second bar over the hero.
+    engine::Transform* own = run.hero->transform()->Find("HpBar");
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->gameObject()->activeSelf());
+    // The scene's bar waits for the hero's entry, then shows sized for the hero's maximum.
+    EXPECT_FALSE(bar->gameObject()->activeSelf());
+    BeginPlay();
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    const float full = PlayerHpBar::WidthForMaxHp(hero.MaxHp());
+    EXPECT_FLOAT_EQ(bar->hpBarWidth, full);
+    EXPECT_FLOAT_EQ(bar->FrontWidth(), full);
+
+    // A hero entering hurt (as the raid's next hero does) shows its share at once, without a trail
+    // sliding down from a full bar.
+    bar->gameObject()->SetActive(false);
+    hero.myCurrentHp = hero.MaxHp() / 4;
+    run.SpawnPlayer();
+    StepFrames(1);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    const float share = static_cast<float>(hero.CurrentHp()) / static_cast<float>(hero.MaxHp());
+    EXPECT_FLOAT_EQ(bar->FrontWidth(), full * share);
+    EXPECT_FLOAT_EQ(bar->TrailWidth(), full * share);
+}
+
+TEST_F(HeroEntryTest, ScenesHealthBarFollowsTheHeroOnScreen) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    PlayerHpBar& bar = *run.hpCanvasManager->playerHpBar;
+    const engine::Camera& cam = *run.hpCanvasManager->cam;
+    const engine::Vector3 spots[] = {engine::Vector3(-3.0f, 0.0f, 4.0f), engine::Vector3(2.5f, 0.0f, 12.0f)};
+    for (const engine::Vector3& at : spots) {
+        PlayerStatus::instance->transform()->SetPosition(at);
+        StepFrames(1);
+        const engine::Vector3 hero = PlayerStatus::instance->transform()->position();
+        const engine::Vector3 screen = cam.WorldToScreenPoint(hero + engine::Vector3(0.0f, 4.0f, 0.0f));
+        const engine::Vector3 placed = bar.transform()->position();
+        EXPECT_NEAR(placed.x, screen.x, 1e-3f);
+        EXPECT_NEAR(placed.y, screen.y, 1e-3f);
+        EXPECT_FLOAT_EQ(placed.z, 0.0f);
+    }
 }
 
 // ---- the colour variant ----

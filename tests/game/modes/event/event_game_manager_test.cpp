@@ -9,6 +9,11 @@
 
 #include "engine/net/scripted_http_transport.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/modes/event/event_fixture.h"
 
 namespace event_test {
@@ -103,7 +108,8 @@ TEST_F(EventStageTest, EnemyAndBossStatsFollowTheRoomsSection) {
         run.currentStage = 10 * (i + 1);
         run.currentStageInfo = run.bossStageInfos[static_cast<size_t>(i)];
         run.SetBossStatusFactor();
-        const EnemyStatus* boss = EnemyStatus::Of(run.bossStageInfos[static_cast<size_t>(i)]->enemyList[0].get());
+        const EnemyStatus* boss =
+            EnemyStatus::Of(run.bossStageInfos[static_cast<size_t>(i)]->enemyList[0].get());
         EXPECT_EQ(boss->damage, bossDamage[i]);
         EXPECT_EQ(boss->maxHp, bossHp[i]);
     }
@@ -128,8 +134,9 @@ TEST_F(EventStageTest, HighDifficultiesMakeElitesByRoom) {
         int32_t groups = 0;
         for (const auto& enemy : room->enemyList) {
             if (!enemy->isSplit) ++groups;
-            const EnemyStatus* owner =
-                enemy->isSplit && EnemyStatus::Of(enemy.get())->splitParent ? EnemyStatus::Of(enemy.get())->splitParent.get() : EnemyStatus::Of(enemy.get());
+            const EnemyStatus* owner = enemy->isSplit && EnemyStatus::Of(enemy.get())->splitParent
+                                           ? EnemyStatus::Of(enemy.get())->splitParent.get()
+                                           : EnemyStatus::Of(enemy.get());
             if (owner->isElite) elite.insert(owner);
         }
         EXPECT_EQ(static_cast<int32_t>(elite.size()), std::min(c.elites, groups)) << c.room;
@@ -339,6 +346,25 @@ TEST_F(EventStageTest, AResendSendsTheSameResult) {
     EXPECT_EQ(run.currentStage, 6);
     EXPECT_TRUE(run.exitButton->interactable);
     engine::Http().UseCurl();
+}
+
+TEST_F(EventStageTest, HeroCarriesTheScenesHealthBarAndTheButtonTheWeaponsPicture) {
+    for (const int32_t weapon : {3, 4, 6}) {
+        SCOPED_TRACE(weapon);
+        player->playerWeaponType = weapon;
+        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon);
+        EventGameManager& run = LoadEvent(1, 0);
+        ASSERT_EQ(run.ultimateImages.size(), 6u);
+        ASSERT_TRUE(run.joystick && run.joystick->ultimateImage);
+        const engine::Image& button = *run.joystick->ultimateImage;
+        EXPECT_EQ(button.sprite, run.ultimateImages[static_cast<size_t>(weapon - 1)]);
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(button.transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchoredPosition() == engine::Vector2(5.0f, 5.0f), weapon != 3);
+        ASSERT_TRUE(run.hpCanvasManager && run.hpCanvasManager->playerHpBar);
+        EXPECT_EQ(run.hero->GetComponent<PlayerStatus>()->myHpBar.get(),
+                  run.hpCanvasManager->playerHpBar.get());
+    }
 }
 
 }  // namespace

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"
+#include "content/hero/hero_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
@@ -22,10 +28,13 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/hero/hero_skin_objects.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -87,12 +96,16 @@ protected:
         game = managerObject->AddComponent<TopPathGameManager>();
         game->exitButton = exitButton;
         game->expBall = engine::Resources::LoadPrefab("Stage/ExpBall");
+        WireScene();
         managerObject->SetActive(true);
         StepFrames(2);
         // The registration's answer ends the loading; the scene's arrival starts play and the hero comes.
         RunUntil([this] { return game->gameState == GameState::Ready; }, 600);
         StepSeconds(1.6f);
     }
+
+    // What a fixture adds to the scene before the manager is created.
+    virtual void WireScene() {}
 
     // Picks path 0 made of the given node types and lets the section's fade finish.
     void ChoosePath(int32_t type) {
@@ -133,6 +146,51 @@ protected:
     engine::GameObject* managerObject = nullptr;
     TopPathGameManager* game = nullptr;
 };
+
+// The tower scene with the battle sticks, the ultimate pictures, the cut-in's portrait and the health
+// canvas with its hero bar, for a hero with a crossbow.
+class TopPathDressTest : public TopPathRunTest {
+protected:
+    void WireScene() override {
+        player->playerWeaponType = 4;
+        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(4);
+        engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
+        game->joystick = content::hero::BuildBattleSticks(canvas->transform());
+        for (int32_t w = 1; w <= 6; ++w) {
+            auto picture = std::make_shared<engine::Sprite>();
+            picture->name = "Ultimate" + std::to_string(w);
+            game->ultimateImages.push_back(picture);
+        }
+        engine::GameObject* portrait =
+            engine::GameObject::Create<engine::RectTransform>("Portrait", canvas->transform());
+        ui->ultimateBackgroundImgae = portrait->AddComponent<engine::Image>();
+        engine::GameObject* bars =
+            engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas->transform());
+        game->hpCanvasManager = bars->AddComponent<HpCanvasManager>();
+        engine::GameObject* heroBar =
+            engine::GameObject::Create<engine::RectTransform>("PlayerHpBar", bars->transform());
+        game->hpCanvasManager->playerHpBar = content::hero::BuildPlayerHpBar(*heroBar);
+        heroBar->SetActive(false);
+    }
+};
+
+TEST_F(TopPathDressTest, UltimateButtonShowsTheWeaponsPictureAndTheHeroTheScenesBar) {
+    const engine::Image& button = *game->joystick->ultimateImage;
+    EXPECT_EQ(button.sprite, game->ultimateImages[3]);
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(button.transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(5.0f, 5.0f));
+    // The cut-in's portrait is not the button.
+    const engine::Image& portrait = *ui->ultimateBackgroundImgae;
+    EXPECT_EQ(portrait.sprite, nullptr);
+    const auto* portraitRect = dynamic_cast<const engine::RectTransform*>(portrait.transform());
+    EXPECT_EQ(portraitRect->anchoredPosition(), engine::Vector2::zero);
+    // The hero entered (the fixture waits for it) with the scene's bar shown.
+    PlayerHpBar* bar = game->hpCanvasManager->playerHpBar.get();
+    EXPECT_EQ(game->hero->GetComponent<PlayerStatus>()->myHpBar.get(), bar);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bar->FrontWidth(), PlayerHpBar::WidthForMaxHp(PlayerStatus::instance->MaxHp()));
+}
 
 TEST_F(TopPathRunTest, TheSceneRegistersTheRunAndCountsTheEntry) {
     ASSERT_TRUE(game->loadError.empty()) << game->loadError;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_injector.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/particle_system.h"
+#include "game/story/dungeon/dungeon_game_manager.h"
+#include "tests/game/story/dungeon/dungeon_fixture.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -51,6 +56,34 @@ TEST_F(DoubleRaycastTest, APressAndLiftWithinOneFramePlaysNothing) {
     engine::InputInjector::PointerUp(0, at);
     StepFrames(2);
     EXPECT_FALSE(particles->isPlaying());
+}
+
+// The dungeon scene as the content builds it places the touch effect, and a lifted finger plays it.
+class DungeonSceneTouchTest : public dungeon_test::DungeonRunTest {
+protected:
+    bool BuildsRun() const override { return false; }
+};
+
+TEST_F(DungeonSceneTouchTest, TheScenesTouchEffectPlaysWhereTheFingerIsLifted) {
+    engine::SceneManager::LoadScene("Dungeon_Stage");
+    StepFrames(2);
+    ASSERT_NE(DungeonGameManager::Current(), nullptr);
+    const std::vector<DoubleRaycast*> placed = engine::FindObjectsOfType<DoubleRaycast>();
+    ASSERT_EQ(placed.size(), 1u);
+    DoubleRaycast& effect = *placed[0];
+    ASSERT_TRUE(effect.effectCamera && effect.touchEffect);
+    engine::ParticleSystem& burst = *effect.touchEffect;
+    EXPECT_FALSE(burst.isPlaying()) << "nothing plays before a touch";
+    const engine::Vector2 lift(640.0f, 220.0f);
+    engine::InputInjector::PointerDown(0, lift);
+    StepFrames(1);
+    EXPECT_FALSE(burst.isPlaying());
+    engine::InputInjector::PointerUp(0, lift);
+    StepFrames(1);
+    EXPECT_TRUE(burst.isPlaying());
+    const engine::Vector3 expected =
+        effect.effectCamera->ScreenToWorldPoint(engine::Vector3(lift.x, lift.y, 1.0f));
+    EXPECT_LT(engine::Vector3::Distance(burst.transform()->position(), expected), 1e-4f);
 }
 
 }  // namespace
