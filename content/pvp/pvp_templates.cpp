@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "content/pvp/heroes_0_12.h"
+#include "content/pvp/heroes_13_21.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
@@ -28,7 +30,11 @@
 #include "game/pvp/screens/pvp_draw_slots.h"
 #include "game/pvp/screens/pvp_game_result_panel.h"
 #include "game/pvp/screens/pvp_panels.h"
+#include "game/pvp/skills/pvp_buff_manager.h"
 #include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/skills/pvp_hero_registry.h"
+#include "game/pvp/skills/pvp_skill_objects.h"
+#include "game/pvp/skills/pvp_skill_screens.h"
 #include "game/pvp/units/pvp_hero_arrow.h"
 #include "game/pvp/units/pvp_hero_controller.h"
 #include "game/pvp/units/pvp_hero_magic_ball.h"
@@ -85,6 +91,8 @@ std::shared_ptr<const AnimatorController> WeaponController(int32_t index) {
     for (const char* name : {"Skill", "Skill2"}) {
         auto skill = std::make_shared<AnimationClipInfo>(name, kSkillClipLength);
         skill->AddEvent(0.5f, "UseHeroActive");
+        // The tutorial battle's hero-skill lesson starts when the player's hero uses its skill.
+        skill->AddEvent(0.5f, "STARTACTIVETUTORIAL");
         skill->AddEvent(kSkillClipLength, "EndHeroActiveAni");
         layer.AddState(name, skill);
         layer.AddAnyStateTransition(name, {AnimatorCondition::If(name)});
@@ -124,7 +132,7 @@ void BuildModel(engine::GameObject& root, int32_t hero, int32_t chromaOrders) {
     engine::GameObject* left = engine::GameObject::Create("Weapon_L", root.transform());
     left->transform()->SetLocalPosition(Vector3(-0.3f, 1.0f, 0.2f));
     info->weaponPos = {right, left};
-    info->pvpHero = root.AddComponent<PvpHero>();
+    info->pvpHero = PvpHeroRegistry::Create(hero, root);
     info->chromaManager = [looks = engine::Ref<Hero_Material_Manager>(looks)](int32_t order) {
         // A colour variant the model lacks leaves its own look (the applier changes nothing for it).
         if (looks) looks->Set_Materials(order);
@@ -147,6 +155,10 @@ void RegisterEvents() {
                                                          &PvpHeroController::EndHeroActiveAni);
     engine::AnimationEvents::Register<PvpGameResultPanel>("StartRatingEffect",
                                                           &PvpGameResultPanel::StartRatingEffect);
+    engine::AnimationEvents::Register<PvpBuffManager>("PlayOnBuffClip", &PvpBuffManager::PlayOnBuffClip);
+    engine::AnimationEvents::Register<PvpBuffManager>("OnBuffSlot", &PvpBuffManager::OnBuffSlot);
+    engine::AnimationEvents::Register<PvpHeroStatus>("STARTACTIVETUTORIAL",
+                                                     &PvpHeroStatus::STARTACTIVETUTORIAL);
     engine::AnimationEvents::Register<PvpTimeLine>("OnStartUI", &PvpTimeLine::OnStartUI);
     engine::AnimationEvents::Register<PvpTimeLine>("EndTimeLine", &PvpTimeLine::EndTimeLine);
 }
@@ -221,8 +233,78 @@ const std::shared_ptr<const AnimatorController>& PvpResultController() {
     return controller;
 }
 
+// The battle skills' objects: the wind cutter (8), the fire bolt (9), the frost burst's look (10) and
+// the slash wave (13). Their hits are triggers on kinematic bodies that move by themselves.
+static void RegisterSkillObjects() {
+    engine::RegisterTemplate("PVP_SKill/8", [](engine::GameObject& root) {
+        auto* collider = root.AddComponent<engine::BoxCollider>();
+        collider->isTrigger = true;
+        collider->size = Vector3(14.0f, 2.0f, 1.0f);  // the lane's width: it sweeps every unit it passes
+        collider->SetEnabled(false);
+        auto* cutter = root.AddComponent<PvpWindCutter>();
+        cutter->myBody = ProjectileBody(root);
+        cutter->myCollider = collider;
+    });
+    engine::RegisterTemplate("PVP_SKill/9", [](engine::GameObject& root) {
+        auto* collider = root.AddComponent<engine::BoxCollider>();
+        collider->isTrigger = true;
+        // Flown 2 above the ground: the body reaches down to the units.
+        collider->size = Vector3(0.8f, 3.0f, 0.8f);
+        collider->center = Vector3(0.0f, -1.0f, 0.0f);
+        collider->SetEnabled(false);
+        auto* bolt = root.AddComponent<PvpFireBolt>();
+        bolt->myBody = ProjectileBody(root);
+        bolt->myCollider = collider;
+        bolt->skillEffect = engine::GameObject::Create("Bolt", root.transform());
+        engine::GameObject* burst = engine::GameObject::Create("Burst", root.transform());
+        burst->SetActive(false);
+        bolt->hitEffect = burst;
+    });
+    engine::RegisterTemplate("PVP_SKill/10", [](engine::GameObject& root) {
+        engine::GameObject::Create("FrostBurst", root.transform());
+    });
+    engine::RegisterTemplate("PVP_SKill/13", [](engine::GameObject& root) {
+        auto* wave = root.AddComponent<PvpSlashManager>();
+        for (const float angle : {-30.0f, 0.0f, 30.0f}) {
+            engine::GameObject* piece = engine::GameObject::Create("Slash", root.transform());
+            piece->transform()->SetLocalEulerAngles(Vector3(0.0f, angle, 0.0f));
+            auto* collider = piece->AddComponent<engine::BoxCollider>();
+            collider->isTrigger = true;
+            collider->size = Vector3(1.2f, 1.0f, 0.4f);
+            auto* slash = piece->AddComponent<PvpSlash>();
+            slash->slashManager = wave;
+            slash->myBody = ProjectileBody(*piece);
+            slash->myCollider = collider;
+            piece->SetActive(false);
+            wave->slashs.emplace_back(slash);
+        }
+    });
+}
+
+const std::shared_ptr<const AnimatorController>& PvpBuffPanelController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto made = std::make_shared<AnimatorController>("PvpBuffPanel");
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        layer.AddState("Hidden", Clip("Hidden", 1.0f, true));
+        layer.defaultState = "Hidden";
+        made->AddTrigger("On");
+        // The offer's appearance: its sound, then the slots may be chosen.
+        auto clip = std::make_shared<AnimationClipInfo>("On", 0.5f);
+        clip->AddEvent(0.02f, "PlayOnBuffClip");
+        clip->AddEvent(0.3f, "OnBuffSlot");
+        layer.AddState("On", clip);
+        layer.AddAnyStateTransition("On", {AnimatorCondition::If("On")});
+        layer.AddExitTransition("On", "Hidden");
+        return std::shared_ptr<const AnimatorController>(made);
+    }();
+    return controller;
+}
+
 void RegisterPvpTemplates() {
+    RegisterPvpHeroes0To12();
+    RegisterPvpHeroes13To21();
     RegisterEvents();
+    RegisterSkillObjects();
     // The unit: body on layer 11, a kinematic body for the castle-zone triggers, the agent, the
     // animator with the first weapon set (BindBone swaps it), the controller and the status.
     engine::RegisterTemplate("PVP/EmptyHero", [](engine::GameObject& root) {
@@ -257,6 +339,12 @@ void RegisterPvpTemplates() {
         engine::GameObject* skillAura = engine::GameObject::Create("Skill5Effect", root.transform());
         skillAura->SetActive(false);
         status->skillEffects.emplace_back(skillAura);
+        engine::GameObject* skillBuff = engine::GameObject::Create("SkillBuffEffect", root.transform());
+        auto* aura = skillBuff->AddComponent<PvpSkillBuffEffect>();
+        engine::GameObject* auraLook = engine::GameObject::Create("Aura", skillBuff->transform());
+        auraLook->SetActive(false);
+        aura->effect = auraLook;
+        status->mySkillBuffEffect = aura;
     });
     // Hero models, with a material per colour-variant order the colour table lists for the hero.
     for (int32_t hero = 0; hero < kHeroCount; ++hero) {
@@ -326,7 +414,8 @@ void RegisterPvpTemplates() {
         }
     });
     for (const char* path : {"PVP_Effect/Death", "PVP_Effect/CastleHit", "PVP_Skill/Magic shield loop Blue",
-                             "PVP_Skill/HeroBuff/SelectedHeroBuff", "PVP_Skill/HeroBuff/HeroBuff7Effect"}) {
+                             "PVP_Skill/HeroBuff11", "PVP_Skill/HeroBuff/SelectedHeroBuff",
+                             "PVP_Skill/HeroBuff/HeroBuff7Effect"}) {
         engine::RegisterTemplate(path, [](engine::GameObject&) {});
     }
 }

@@ -16,6 +16,10 @@ const std::shared_ptr<const engine::AnimatorController>& PvpWeaponController(int
 // count.
 const std::shared_ptr<const engine::AnimatorController>& PvpResultController();
 
+// The buff offer panel's appearance (trigger "On"), in real time since the second offer stops the game
+// clock: its clip plays the offer sound and then lets the slots be chosen.
+const std::shared_ptr<const engine::AnimatorController>& PvpBuffPanelController();
+
 // The PvP battle's unit template ("PVP/EmptyHero"), the hero models ("PVP_Hero/<hero>" and
 // "PVP_Hero/<hero>_<skin order>"), the health bar, the effects, and the handlers of the units' clip
 // events and of the intro cut-scene's signals.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/pvp/pvp_templates.h"
+#include "content/pvp/pvp_tutorial_scene.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "game/pvp/battle/pvp_castle.h"
 #include "game/pvp/battle/pvp_game_manager.h"
@@ -35,7 +38,9 @@
 #include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_buff_screens.h"
 #include "game/pvp/skills/pvp_skill_manager.h"
+#include "game/pvp/skills/pvp_skill_screens.h"
 #include "game/pvp/skills/pvp_skill_slot.h"
 #include "game/pvp/units/pvp_hp_bar_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -158,6 +163,11 @@ void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent)
     auto* skill = skillFace->AddComponent<PvpSkillSlot>();
     skill->slotIdx = index;
     skill->requiredGoldText = Label("Gold", skillFace->transform());
+    skill->skillNameText = Label("Name", skillFace->transform());
+    skill->skillImage = Part<engine::Image>("Icon", skillFace->transform());
+    skill->backgroundImage = Part<engine::Image>("Background", skillFace->transform());
+    skill->blockPanel = Node("Block", skillFace->transform());
+    skill->blockPanel->SetActive(false);
     ButtonOn("Touch", skillFace->transform(),
              [skill = engine::Ref<PvpSkillSlot>(skill)] {
                  if (skill) skill->TouchSlot();
@@ -305,7 +315,9 @@ PvpSoundManager* Sounds(engine::Transform* parent) {
     return sounds;
 }
 
-void BuildPvpBattle() {
+}  // namespace
+
+void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras& extras) {
     engine::Engine::BuildScope scope;
     engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
     engine::Transform* ui = canvas->transform();
@@ -324,12 +336,13 @@ void BuildPvpBattle() {
     PvpPlayerInfo* mine = Side("MyPlayerInfo", true, root->transform());
     PvpPlayerInfo* other = Side("OtherPlayerInfo", false, root->transform());
     Sounds(root->transform());
-    auto* manager = root->AddComponent<PvpGameManager>();
+    PvpGameManager* manager = makeManager ? makeManager(*root) : root->AddComponent<PvpGameManager>();
     manager->myPlayerInfo = mine;
     manager->otherPlayerInfo = other;
     manager->emptyHeroTemplate = engine::Resources::LoadPrefab("PVP/EmptyHero");
     manager->deathEffectTemplate = engine::Resources::LoadPrefab("PVP_Effect/Death");
     manager->selectedHeroBuffEffect = engine::Resources::LoadPrefab("PVP_Skill/HeroBuff/SelectedHeroBuff");
+    manager->heroBuff7Effect = engine::Resources::LoadPrefab("PVP_Skill/HeroBuff/HeroBuff7Effect");
     manager->arrowTemplate = engine::Resources::LoadPrefab("PVP/Arrow");
     manager->arrowTemplate_16 = engine::Resources::LoadPrefab("PVP/Arrow_16");
     manager->magicBallTemplate = engine::Resources::LoadPrefab("PVP/MagicBall");
@@ -338,7 +351,13 @@ void BuildPvpBattle() {
         manager->weaponAnimationControllers[static_cast<size_t>(i)] = content::pvp::PvpWeaponController(i);
     }
     manager->buffManager = Node("PvpBuffManager", root->transform())->AddComponent<PvpBuffManager>();
-    Node("PvpSkillManager", root->transform())->AddComponent<PvpSkillManager>();
+    auto* skills = Node("PvpSkillManager", root->transform())->AddComponent<PvpSkillManager>();
+    skills->myPlayerInfo = mine;
+    skills->otherPlayerInfo = other;
+    for (int32_t id = 0; id < PvpSkillManager::kSkillCount; ++id) {
+        skills->skillSprites.push_back(
+            engine::Resources::Load<engine::Sprite>("PVP_UI/Skill/" + std::to_string(id)));
+    }
     auto* ai = Node("PvpPlayerAI", root->transform())->AddComponent<PvpPlayerAI>();
     ai->buffManager = manager->buffManager;
     ai->myPlayerInfo = mine;
@@ -387,20 +406,108 @@ void BuildPvpBattle() {
     manager->finalRoundUI = banner("FinalRoundUI");
     manager->timeOutUI = banner("TimeOutUI");
     manager->gameResultDelayPanel = banner("GameResultDelayPanel");
-    // The buff choice: its first offer (the chosen devil buff first, a hero's buff at round 15).
+    // The buff offers: two slots, each with the touch area its appearance opens ("Choice0", "Choice1").
     engine::GameObject* buffPanel = banner("BuffPanel");
-    manager->buffManager->buffPanel = buffPanel;
-    ButtonOn("Choice0", buffPanel->transform(),
-             [buffs = manager->buffManager] {
-                 if (buffs) buffs->CloseBuffPanel(0);
-             },
-             {}, {400.0f, 200.0f});
+    PvpBuffManager* buffs = manager->buffManager.get();
+    buffs->buffPanel = buffPanel;
+    buffs->myAnimation = buffs->gameObject()->AddComponent<engine::Animator>();
+    buffs->myAnimation->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    buffs->myAnimation->SetRuntimeAnimatorController(content::pvp::PvpBuffPanelController());
+    buffs->spriteAtlas = engine::Resources::Load<engine::SpriteAtlas>("PVP_UI/BuffIcons");
+    for (size_t i = 0; i < 2; ++i) {
+        buffs->buffEffects[i] = Node(i == 0 ? "DevilBuffEffect" : "HeroBuffEffect", buffPanel->transform());
+        const std::string index = std::to_string(i);
+        engine::GameObject* slotObject =
+            Place(Node("Slot" + index, buffPanel->transform()),
+                  engine::Vector2(i == 0 ? -220.0f : 220.0f, 0.0f), {400.0f, 600.0f});
+        buffs->slotBackgroundImages.emplace_back(slotObject->AddComponent<engine::Image>());
+        auto* slot = slotObject->AddComponent<PvpBuffSlot>();
+        slot->buffManager = buffs;
+        slot->buffNameText = Label("Name", slotObject->transform());
+        slot->buffDetailText = Label("Detail", slotObject->transform());
+        slot->buffImage = Part<engine::Image>("Icon", slotObject->transform());
+        engine::GameObject* portrait = Node("HeroBuff", slotObject->transform());
+        slot->heroBuffParent = portrait;
+        slot->heroBuffImage = Part<engine::Image>("Portrait", portrait->transform());
+        engine::Button* touch = ButtonOn("Choice" + index, buffPanel->transform(),
+                                         [slot = engine::Ref<PvpBuffSlot>(slot)] {
+                                             if (slot) slot->TouchBuffSlot();
+                                         },
+                                         engine::Vector2(i == 0 ? -220.0f : 220.0f, 0.0f), {400.0f, 600.0f});
+        slot->touchArea = touch->gameObject();
+        touch->gameObject()->SetActive(false);
+        buffs->buffSlots[i] = slot;
+    }
+    // The chosen buffs of both sides, and their detail screen.
+    for (size_t i = 0; i < 2; ++i) {
+        for (const bool isMine : {true, false}) {
+            const std::string name =
+                std::string(isMine ? "MyBuffButton" : "OtherBuffButton") + std::to_string(i);
+            engine::GameObject* object = Node(name, battleUi->transform());
+            auto* button = object->AddComponent<PvpBuffButton>();
+            button->buffImage = Part<engine::Image>("Icon", object->transform());
+            engine::GameObject* portrait = Node("HeroBuff", object->transform());
+            button->heroBuffParent = portrait;
+            button->heroBuffImae = Part<engine::Image>("Portrait", portrait->transform());
+            ButtonOn("Touch", object->transform(), [button = engine::Ref<PvpBuffButton>(button)] {
+                if (button) button->TouchDetailButton();
+            });
+            object->SetActive(false);
+            (isMine ? manager->myBuffButtons : manager->otherBuffButtons)[i] = button;
+        }
+    }
+    // The active battle skills of both sides: a row of icons each, animated in a skill's last second.
+    for (const bool isMine : {true, false}) {
+        engine::GameObject* row = Node(isMine ? "MySkillIcons" : "OtherSkillIcons", battleUi->transform());
+        for (int32_t i = 0; i < 5; ++i) {
+            auto* icon = Part<engine::Image>("Icon" + std::to_string(i), row->transform());
+            auto* animation = icon->gameObject()->AddComponent<engine::Animator>();
+            animation->SetEnabled(false);
+            icon->gameObject()->SetActive(false);
+            (isMine ? skills->skillBuffInfoImages : skills->skillBuffInfoImages2).emplace_back(icon);
+            (isMine ? skills->skillBuffInfoAnimation : skills->skillBuffInfoAnimation2)
+                .emplace_back(animation);
+        }
+    }
+    engine::GameObject* skillDetail = banner("SkillDetailPanel");
+    auto* skillDetailScreen = skillDetail->AddComponent<PvpSkillBuffDetailPanel>();
+    skillDetailScreen->skillImage = Part<engine::Image>("Icon", skillDetail->transform());
+    skillDetailScreen->skillCategoryImage = Part<engine::Image>("Category", skillDetail->transform());
+    skillDetailScreen->skillNameText = Label("Name", skillDetail->transform());
+    skillDetailScreen->skillDetailText = Label("Detail", skillDetail->transform());
+    manager->skillDetailPanel = skillDetailScreen;
+    engine::GameObject* buffDetail = banner("BuffDetailPanel");
+    auto* buffDetailScreen = buffDetail->AddComponent<PvpBuffDetailPanel>();
+    buffDetailScreen->buffImage = Part<engine::Image>("Icon", buffDetail->transform());
+    engine::GameObject* buffDetailPortrait = Node("HeroBuff", buffDetail->transform());
+    buffDetailScreen->heroBuffParent = buffDetailPortrait;
+    buffDetailScreen->heroBuffImage = Part<engine::Image>("Portrait", buffDetailPortrait->transform());
+    buffDetailScreen->buffNameText = Label("Name", buffDetail->transform());
+    buffDetailScreen->buffDetailText = Label("Detail", buffDetail->transform());
+    ButtonOn("Close", buffDetail->transform(), [panel = engine::Ref<PvpBuffDetailPanel>(buffDetailScreen)] {
+        if (panel) panel->ClosePanel();
+    });
+    manager->buffDetailPanel = buffDetailScreen;
     engine::GameObject* pause = banner("PausePanel");
     auto* pauseScreen = pause->AddComponent<PvpPausePanel>();
     pauseScreen->heroInfoParentRect = Node("Roster", pause->transform())->transform();
     pauseScreen->slotTemplate = engine::Resources::LoadPrefab("PVP_UI/PauseHeroSlot");
     pauseScreen->buffNameText = Label("BuffName", pause->transform());
     pauseScreen->heroBuffNameText = Label("HeroBuffName", pause->transform());
+    pauseScreen->buffDetailPanel = buffDetailScreen;
+    for (size_t i = 0; i < 2; ++i) {
+        engine::GameObject* object = Node("BuffButton" + std::to_string(i), pause->transform());
+        auto* button = object->AddComponent<PvpBuffButton>();
+        button->buffImage = Part<engine::Image>("Icon", object->transform());
+        engine::GameObject* portrait = Node("HeroBuff", object->transform());
+        button->heroBuffParent = portrait;
+        button->heroBuffImae = Part<engine::Image>("Portrait", portrait->transform());
+        ButtonOn("Touch", object->transform(), [screen = engine::Ref<PvpPausePanel>(pauseScreen), i] {
+            if (screen) screen->OpenBuffDetailPanel(static_cast<int32_t>(i));
+        });
+        object->SetActive(false);
+        pauseScreen->buffButtons[i] = button;
+    }
     manager->pausePanel = pauseScreen;
     engine::GameObject* detail = banner("HeroDetailPanel");
     auto* detailScreen = detail->AddComponent<PvpHeroDetailPanel>();
@@ -421,13 +528,12 @@ void BuildPvpBattle() {
     timeLine->AddComponent<PvpTimeLine>();
     timeLine->AddComponent<engine::PlayableDirector>()->SetPlayableAsset(IntroTimeline());
     manager->timeLine = timeLine;
+    if (extras) extras(*manager, *ui);
 }
-
-}  // namespace
 
 void RegisterPvpBattleScene() {
     content::pvp::RegisterPvpTemplates();
-    engine::RegisterScene("PVP_Stage", BuildPvpBattle);
+    engine::RegisterScene("PVP_Stage", [] { BuildPvpBattleWith({}, {}); });
 }
 
 }  // namespace content::scenes

@@ -28,6 +28,9 @@
 #include "game/pvp/screens/pvp_panels.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_buff_screens.h"
+#include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/skills/pvp_skill_screens.h"
 #include "game/pvp/skills/pvp_skill_slot.h"
 #include "game/pvp/units/pvp_hero_arrow.h"
 #include "game/pvp/units/pvp_hero_controller.h"
@@ -206,6 +209,7 @@ void PvpGameManager::Start() {
     engine::NavMesh::BuildFromScene();
     if (buffManager) buffManager->ReadData();
     Shown(timeLine, true);
+    OpeningBeforeLoaded();
     if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
 }
 
@@ -240,6 +244,24 @@ void PvpGameManager::StartDelayTimer() {
 engine::Routine PvpGameManager::StartDelaySequence() {
     co_await engine::WaitForSeconds(1.0f);
     gameState = GameState::Start;
+}
+
+void PvpGameManager::SetMyHeroBuffUI(int32_t slotIdx, int32_t buffIdx) {
+    if (slotIdx >= 0 && slotIdx < 2 && myBuffButtons[static_cast<size_t>(slotIdx)]) {
+        myBuffButtons[static_cast<size_t>(slotIdx)]->Init(1, buffIdx);
+    }
+    if (pausePanel) pausePanel->SetHeroBuffIdx(buffIdx);
+}
+
+void PvpGameManager::SetMyDevilBuffUI(int32_t slotIdx, int32_t buffIdx) {
+    if (slotIdx >= 0 && slotIdx < 2 && myBuffButtons[static_cast<size_t>(slotIdx)]) {
+        myBuffButtons[static_cast<size_t>(slotIdx)]->Init(0, buffIdx);
+    }
+    if (pausePanel) pausePanel->SetBuffIdx(buffIdx);
+}
+
+void PvpGameManager::OpenSkillDetailPanel(int32_t skillIdx) {
+    if (skillDetailPanel) skillDetailPanel->OpenPanel(skillIdx);
 }
 
 void PvpGameManager::EndHeroBuffSelect() {
@@ -396,6 +418,8 @@ void PvpGameManager::SummonHero(bool isMine) {
             side->isSummonHeroes[k] = true;
             if (pvpHpBarManager) pvpHpBarManager->SetHeroHpBar(*status);
         }
+        // A running war cry of the player's hero 20 also covers each new opponent unit.
+        if (!isMine) RenewHero20Debuff(true);
         if (isMine) {
             for (const auto& slot : drawHeroSlots) {
                 if (slot && slot->GetHeroIdx() == h) slot->AlreadySummoned();
@@ -409,7 +433,15 @@ void PvpGameManager::SummonHero(bool isMine) {
         for (const auto& slot : drawHeroSlots) {
             if (slot) slot->OffUpgradeHero();
         }
+        RenewHero20Debuff(false);
     }
+}
+
+void PvpGameManager::RenewHero20Debuff(bool isMine) {
+    const PvpPlayerInfo* side = Side(isMine);
+    PvpHeroStatus* hero20 = side ? side->Hero(20) : nullptr;
+    if (hero20 && hero20->isLiving && hero20->GetIsOnActive() && hero20->pvpHero)
+        hero20->pvpHero->StartDebuff();
 }
 
 void PvpGameManager::DeadHero(PvpHeroStatus& hero, bool isMine) {
@@ -482,7 +514,11 @@ void PvpGameManager::BackKey() {
             isOnPauseExitPanel = false;
             Shown(exitGamePanel, false);
         } else if (isOnPauseBuffDetailPanel) {
-            isOnPauseBuffDetailPanel = false;
+            if (pausePanel) {
+                pausePanel->CloseBuffDetailPanel();
+            } else {
+                isOnPauseBuffDetailPanel = false;
+            }
         } else {
             OffPausePanel();
         }
@@ -490,7 +526,11 @@ void PvpGameManager::BackKey() {
     }
     // The detail screens come with the battle screens; each clears its own flag when it closes.
     if (isOnBuffDetailPanel) {
-        isOnBuffDetailPanel = false;
+        if (buffDetailPanel) {
+            buffDetailPanel->ClosePanel();
+        } else {
+            isOnBuffDetailPanel = false;
+        }
     } else if (isOnHeroDetailPanel) {
         if (detailPanel) {
             detailPanel->ClosePanel();
@@ -498,7 +538,11 @@ void PvpGameManager::BackKey() {
             isOnHeroDetailPanel = false;
         }
     } else if (isOnSkillDetailPanel) {
-        isOnSkillDetailPanel = false;
+        if (skillDetailPanel) {
+            skillDetailPanel->ClosePanel();
+        } else {
+            isOnSkillDetailPanel = false;
+        }
     } else {
         OpenPausePanel();
     }

@@ -25,7 +25,10 @@ class Prefab;
 class RectTransform;
 class Text;
 }  // namespace engine
+class PvpBuffButton;
+class PvpBuffDetailPanel;
 class PvpBuffManager;
+class PvpSkillBuffDetailPanel;
 class PvpHeroArrow;
 class PvpHeroMagicBall;
 class PvpHeroController;
@@ -57,6 +60,10 @@ public:
     std::vector<int32_t> heroGrade3, heroGrade4, heroGrade5, heroGrade6;
     GameState gameState = GameState::Ready;
     engine::Ref<PvpBuffManager> buffManager;
+    engine::Ref<PvpBuffDetailPanel> buffDetailPanel;
+    engine::Ref<PvpSkillBuffDetailPanel> skillDetailPanel;
+    // The two chosen buffs of each side: element 0 the first choice, 1 the second.
+    std::array<engine::Ref<PvpBuffButton>, 2> myBuffButtons, otherBuffButtons;
     engine::Ref<engine::GameObject> gameResultDelayPanel;
     engine::Ref<PvpGameResultPanel> gameResultPanel;
     engine::Ref<PvpPlayerAI> pvpPlayerAI;
@@ -84,6 +91,9 @@ public:
     const engine::Prefab* emptyHeroTemplate = nullptr;
     const engine::Prefab* deathEffectTemplate = nullptr;
     const engine::Prefab* selectedHeroBuffEffect = nullptr;
+    // The effect hero buff 7 puts on the unit it speeds up.
+    const engine::Prefab* heroBuff7Effect = nullptr;
+    const engine::Prefab* GetHeroBuff7Effect() const { return heroBuff7Effect; }
     std::array<std::shared_ptr<const engine::AnimatorController>, 4> weaponAnimationControllers;
     engine::Ref<engine::RectTransform> timerRectTransfom;
     engine::Ref<PvpHpBarManager> pvpHpBarManager;
@@ -127,12 +137,15 @@ public:
 
     // Called by the intro cut-scene.
     void OnStartUI();
-    void EndTimeLine();
+    virtual void EndTimeLine();
     void OnBuffPanel();
     void OnHeroBuffPanel();
     void StartDelayTimer();
     engine::Routine StartDelaySequence();
     void EndHeroBuffSelect();
+    // The player's choice `buffIdx` on its buff button `slotIdx` and in the pause screen.
+    void SetMyHeroBuffUI(int32_t slotIdx, int32_t buffIdx);
+    void SetMyDevilBuffUI(int32_t slotIdx, int32_t buffIdx);
     void OnFinalRoundUI();
     void OnTimeOutUI();
     void DeadHero(PvpHeroStatus& hero, bool isMine);
@@ -174,7 +187,10 @@ public:
     void UpdateAttackTypeUpgradeUI();
     void UpdateDrawPercentUI();
     virtual void OpenDetailPanel(int32_t heroIdx);
-    virtual void OpenSkillDetailPanel(int32_t skillIdx) {}
+    virtual void OpenSkillDetailPanel(int32_t skillIdx);
+    // The tutorial battle's skill step, cued by the skill clip of its first hero; a normal battle has
+    // none.
+    virtual void StartSkillTutorial() {}
 
     // ---- the result and leaving ----
     void CheckConnect_Server();
@@ -214,6 +230,10 @@ public:
 
 protected:
     virtual void SummonHero(bool isMine);
+    // The tutorial's opening work, run by the first frame just before the loading panel is finished.
+    virtual void OpeningBeforeLoaded() {}
+    // The side's hero 20, while its war cry runs, weakens the enemy units summoned meanwhile too.
+    void RenewHero20Debuff(bool isMine);
     void RoundTick();
 
 private:

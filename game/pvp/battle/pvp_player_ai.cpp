@@ -8,6 +8,8 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/battle/pvp_rules.h"
+#include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_buff_screens.h"
 #include "game/pvp/skills/pvp_skill_manager.h"
 
 namespace {
@@ -293,18 +295,33 @@ void PvpPlayerAI::ApplyDevilBuff(int32_t buff) {
     if (buff == 12) own->SetBuff12();
 }
 
-// The player's stand-in buff screens offer the devil buffs first and the hero buffs at round 15; the
-// AI takes the same kind at the same moment (the buff catalogue comes with the buff screens).
+// The AI takes the kind of buff the player is offered at the same moment: a devil buff from the
+// catalogue, or a hero buff of the grade the player's offer drew. The buff screen decided the order
+// when its first offer opened.
 void PvpPlayerAI::SelectBuff(bool isFirst) {
     PvpPlayerInfo* own = Own();
     if (!own) return;
-    if (isFirst) {
-        ApplyDevilBuff(engine::Random::Range(0, pvp_rules::kDevilBuffCount));
-    } else if (own->HeroCount() > 0) {
-        own->heroBuffIdx = engine::Random::Range(0, own->HeroCount());
+    const int32_t order = buffManager ? buffManager->secondBuffIdx : 1;
+    const bool heroKind = isFirst ? order == 0 : order != 0;
+    const size_t slot = isFirst ? 0 : 1;
+    PvpGameManager* manager = PvpGameManager::Current();
+    if (!heroKind) {
+        const int32_t buff =
+            buffManager ? buffManager->GetBuff() : engine::Random::Range(0, pvp_rules::kDevilBuffCount);
+        ApplyDevilBuff(buff);
+        if (devilBuffIdx == buff && manager && manager->otherBuffButtons[slot]) {
+            manager->otherBuffButtons[slot]->Init(0, buff);
+        }
+    } else {
+        const int32_t buff = buffManager ? buffManager->GetHeroBuff() : -1;
+        if (buff < 0 || buff >= own->HeroCount()) return;
+        own->heroBuffIdx = buff;
+        if (manager && manager->otherBuffButtons[slot]) manager->otherBuffButtons[slot]->Init(1, buff);
     }
 }
 
 void PvpPlayerAI::SelectBuff_Tutorial() {
     ApplyDevilBuff(1);
+    PvpGameManager* manager = PvpGameManager::Current();
+    if (manager && manager->otherBuffButtons[0]) manager->otherBuffButtons[0]->Init(0, 1);
 }

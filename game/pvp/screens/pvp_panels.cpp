@@ -16,6 +16,8 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/screens/pvp_draw_slots.h"
+#include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_buff_screens.h"
 
 namespace {
 
@@ -160,16 +162,24 @@ void PvpPauseHeroSlot::Init(int32_t hero, int32_t combatPower, int32_t skin) {
 }
 
 void PvpPausePanel::OpenPanel() {
-    const HeroInfo* heroBuff = Hero(heroBuffIdx);
-    // The devil buffs' names come with the buff catalogue; the hero buff names its hero.
-    SetText(buffNameText, std::string());
-    if (heroBuffIdx >= 0 && heroBuff) {
-        LocalizationService* texts = LocalizationService::Instance();
-        const std::string pattern = texts ? texts->GetTextByKey("PVP_Devil_Bless_Character")
-                                          : std::string("PVP_Devil_Bless_Character");
-        SetText(heroBuffNameText, engine::Format(pattern, heroBuff->heroLastName));
+    if (buffDetailPanel) buffDetailPanel->gameObject()->SetActive(false);
+    PvpGameManager* manager = PvpGameManager::Current();
+    const PvpBuffManager* buffs = manager ? manager->buffManager.get() : nullptr;
+    const PvpBuffInfo* devil = buffs ? buffs->DevilBuff(buffIdx) : nullptr;
+    if (buffIdx < 0) {
+        if (buffButtons[0]) buffButtons[0]->gameObject()->SetActive(false);
+        SetText(buffNameText, std::string());
     } else {
+        if (buffButtons[0]) buffButtons[0]->Init(0, buffIdx);
+        SetText(buffNameText, devil ? devil->buffName : std::string());
+        if (buffNameText && buffs) buffNameText->color = buffs->GetBuffColor(buffIdx);
+    }
+    if (heroBuffIdx < 0) {
+        if (buffButtons[1]) buffButtons[1]->gameObject()->SetActive(false);
         SetText(heroBuffNameText, std::string());
+    } else {
+        if (buffButtons[1]) buffButtons[1]->Init(1, heroBuffIdx);
+        SetText(heroBuffNameText, PvpBuffManager::HeroBuffName(heroBuffIdx));
     }
     if (!isInit) {
         isInit = true;
@@ -197,6 +207,21 @@ void PvpPausePanel::OpenPanel() {
         }
     }
     gameObject()->SetActive(true);
+}
+
+void PvpPausePanel::OpenBuffDetailPanel(int32_t idx) {
+    PvpGameManager* manager = PvpGameManager::Current();
+    const int32_t chosen = idx == 1 ? heroBuffIdx : buffIdx;
+    if (chosen >= 0 && buffDetailPanel) buffDetailPanel->OpenPanel(idx == 1 ? 1 : 0, chosen);
+    if (manager) manager->isOnPauseBuffDetailPanel = true;
+}
+
+void PvpPausePanel::CloseBuffDetailPanel() {
+    if (buffDetailPanel) {
+        buffDetailPanel->ClosePauseDetailPanel();
+    } else if (PvpGameManager* manager = PvpGameManager::Current()) {
+        manager->isOnPauseBuffDetailPanel = false;
+    }
 }
 
 void PvpPausePanel::OffPanel() {

@@ -16,6 +16,8 @@ class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
+class PvpBuffButton;
+class PvpBuffDetailPanel;
 
 // The attack and health a hero shows in the detail panel: the side's base numbers times
 // 1 + 0.1 x the upgrades of its attack type, times the star factor (1.4 / 1.5 at star 2, 1.8 / 2 at
@@ -65,6 +67,9 @@ class PvpPausePanel : public engine::Behaviour {
 public:
     int32_t buffIdx = -1;
     int32_t heroBuffIdx = -1;
+    // The two chosen buffs (0 the devil buff, 1 the hero buff) and their detail screen.
+    std::array<engine::Ref<PvpBuffButton>, 2> buffButtons;
+    engine::Ref<PvpBuffDetailPanel> buffDetailPanel;
     engine::Ref<engine::Transform> heroInfoParentRect;
     const engine::Prefab* slotTemplate = nullptr;
     engine::Ref<PvpPauseHeroSlot> tempSlot;
@@ -76,4 +81,7 @@ public:
     void OffPanel();
     void SetBuffIdx(int32_t idx) { buffIdx = idx; }
     void SetHeroBuffIdx(int32_t idx) { heroBuffIdx = idx; }
+    // Bound to the two buff buttons: 0 the devil buff, 1 the hero buff.
+    void OpenBuffDetailPanel(int32_t idx);
+    void CloseBuffDetailPanel();
 };

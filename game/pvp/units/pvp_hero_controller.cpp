@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -16,6 +17,8 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
+#include "game/pvp/skills/pvp_skill_manager.h"
+#include "game/pvp/skills/pvp_skill_objects.h"
 #include "game/pvp/units/pvp_hero_arrow.h"
 #include "game/pvp/units/pvp_hero_magic_ball.h"
 #include "game/pvp/units/pvp_hero_status.h"
@@ -515,9 +518,22 @@ void PvpHeroController::MeleeStrike(int32_t swing) {
     if (PvpSoundManager::instance) PvpSoundManager::instance->PlayheroAttackClips(0);
 }
 
-// The slash wave of battle skill 13 comes with the battle skills; until then a unit has none to release.
-void PvpHeroController::Skill13Attack() {}
-void PvpHeroController::StartSkill23() {}
+void PvpHeroController::Skill13Attack() {
+    if (!tempSlash || tempSlash->isUsed || !myStatus) return;
+    tempSlash->transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, 0.35f, 0.0f));
+    tempSlash->transform()->SetRotation(engine::Quaternion::LookRotation(transform()->forward()));
+    tempSlash->SlashAttack(myStatus->isMyHero, myStatus->GetDamage(), myStatus->heroIdx);
+}
+
+void PvpHeroController::StartSkill23() {
+    if (tempSlash) return;
+    const PvpSkillManager* skills = PvpSkillManager::instance;
+    if (!skills || !skills->skill13Template) return;
+    engine::GameObject* made =
+        engine::Instantiate(*skills->skill13Template, engine::Vector3::zero, engine::Quaternion::identity);
+    tempSlash = made ? made->GetComponent<PvpSlashManager>() : nullptr;
+    if (made && tempSlash) made->SetActive(false);
+}
 
 void PvpHeroController::SetRangeAttackPos() {
     if (!myStatus || !myStatus->isLiving) return;

@@ -23,6 +23,7 @@ class Transform;
 class PvpHeroArrow;
 class PvpHeroMagicBall;
 class PvpHeroStatus;
+class PvpSlashManager;
 
 // The brain and body of a PvP unit: binds the model and its weapon, decides every frame whether to walk,
 // attack or use the skill, picks targets among the enemy units and the enemy castle, drives the
@@ -58,6 +59,8 @@ public:
     bool tempIsOnlyCastle = false;
     // The gap between the two volleys of a repeated shot (battle skills 18 and 20).
     float doubleAttackDelay = 0.05f;
+    // The unit's slash wave (battle skill 13), made the first time the unit gets the skill.
+    engine::Ref<PvpSlashManager> tempSlash;
 
     void BindBone(std::shared_ptr<const engine::Avatar> avatar, engine::GameObject* firstBone,
                   engine::GameObject* secondBone);

@@ -15,6 +15,7 @@
 #include "game/pvp/battle/pvp_rules.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 #include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/skills/pvp_skill_screens.h"
 #include "game/pvp/units/pvp_hero_controller.h"
 #include "game/pvp/units/pvp_hp_bar.h"
 
@@ -86,7 +87,7 @@ void PvpHeroStatus::Init(int32_t heroIdx_, int32_t heroStar_, bool isMine, PvpHe
         }
     }
     pvpHero = pvpHero_;
-    if (pvpHero) pvpHero->myStatus = this;
+    if (pvpHero) pvpHero->Init(*this);
     heroStar = heroStar_;
     BuildStats(true);
     // An opponent's unit faces the other way, down the lane towards the player's castle.
@@ -115,6 +116,7 @@ void PvpHeroStatus::ReSpawnHero(int32_t heroIdx_, int32_t heroStar_, bool isMine
     mySkills.fill(0);
     for (auto& info : statusInfos) info.Reset();
     if (myController) myController->RespawnHero();
+    if (mySkillBuffEffect) mySkillBuffEffect->OffEffect();
     for (const auto& effect : skillEffects) SetShown(effect, false);
     for (const auto& effect : elementalEffects) SetShown(effect, false);
     heroIdx = heroIdx_;
@@ -390,21 +392,27 @@ void PvpHeroStatus::SETHEROSTATUS_TUTORIAL(bool isMine) {
 
 // ---- timed effects -----------------------------------------------------------------------------------
 
+void PvpHeroStatus::OnkInvincibilityEffect() {
+    if (!myBodyMesh) return;
+    materialPropertyBlock.SetColor("_OutlineColor",
+                                   engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
+    materialPropertyBlock.SetFloat("_OutlineWidth", 0.06f);
+    myBodyMesh->SetPropertyBlock(materialPropertyBlock);
+}
+
+void PvpHeroStatus::ResetInvincibilityEffect() {
+    if (!myBodyMesh) return;
+    materialPropertyBlock.SetColor("_OutlineColor", outlineColor);
+    materialPropertyBlock.SetFloat("_OutlineWidth", outlineWidth);
+    myBodyMesh->SetPropertyBlock(materialPropertyBlock);
+}
+
 engine::Routine PvpHeroStatus::SpawnDelay() {
     isSpawnDelay = true;
-    if (myBodyMesh) {
-        materialPropertyBlock.SetColor("_OutlineColor",
-                                       engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
-        materialPropertyBlock.SetFloat("_OutlineWidth", 0.06f);
-        myBodyMesh->SetPropertyBlock(materialPropertyBlock);
-    }
+    OnkInvincibilityEffect();
     co_await engine::WaitForSeconds(1.5f);
     isSpawnDelay = false;
-    if (myBodyMesh) {
-        materialPropertyBlock.SetColor("_OutlineColor", outlineColor);
-        materialPropertyBlock.SetFloat("_OutlineWidth", outlineWidth);
-        myBodyMesh->SetPropertyBlock(materialPropertyBlock);
-    }
+    ResetInvincibilityEffect();
 }
 
 engine::Routine PvpHeroStatus::MagicBallGate() {

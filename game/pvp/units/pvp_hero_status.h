@@ -21,6 +21,7 @@ class PvpHero;
 class PvpHeroController;
 class PvpHpBar;
 class PvpPlayerInfo;
+class PvpSkillBuffEffect;
 
 // The numbers and the life of one PvP unit: attack, health, critical hits, dodge, damage reduction,
 // speeds and ranges, the active counter, the shields and the timed effects, the moment of death and the
@@ -98,6 +99,8 @@ public:
     float outlineWidth = 0.0f;
     engine::Ref<engine::Renderer> myBodyMesh;
     engine::Ref<engine::GameObject> selectedHeroBuffEffect;
+    // The aura of the battle skills in force (part of the unit template; may be absent).
+    engine::Ref<PvpSkillBuffEffect> mySkillBuffEffect;
 
     // First summon and re-summon builds.
     void Init(int32_t heroIdx, int32_t heroStar, bool isMine, PvpHero* pvpHero, engine::Renderer* myMesh);
@@ -130,9 +133,43 @@ public:
     bool canUseHeroActive();
     void UseHeroActive();
     void EndHeroActiveAni();
-    // The rage bonus of battle skill 6; recomputed after every change of health while the skill is in
-    // force. The battle skills come later; until then the bonus stays as it is.
-    void CalcRageSkill() {}
+    // Battle skills: a use that begins (the counter of `idx` rises, its effect starts) and one that ends
+    // (only while the counter is above 0). Skill 2 is an instant heal.
+    void OnSkill(int32_t idx);
+    void OffSkill(int32_t idx);
+    // The rage bonus of battle skill 6, +1 % attack for every 2 % of health lost; recomputed after every
+    // change of health while the skill is in force.
+    void CalcRageSkill();
+    // The summon protection's outline, and back to the material's own.
+    void OnkInvincibilityEffect();
+    void ResetInvincibilityEffect();
+
+    // ---- timed hero effects (each guarded by its flag unless told otherwise) ----
+    // An ice hit of hero 6 or of hero buff 6: a skill hit, then a freeze of `freezeTime` seconds when
+    // the unit may be frozen, whether or not the hit landed.
+    void IceAttack(int32_t attacker, float freezeTime, int32_t dmg, int32_t criticalRate,
+                   int32_t criticalDamage);
+    // Hero 8's charm: for 3 s the unit walks towards (x, y, z) at 0.3 and takes `value` % more damage.
+    void CharmHero(float x, float y, float z, int32_t value);
+    // Hero 0's active on its side's units: +`value` % attack (and +10 attack speed with hero buff 0) for
+    // 3 s.
+    void HeroActive0(int32_t value);
+    // Hero 11's explosion on an enemy unit: shields broken with hero buff 11, a skill hit, then
+    // −`value` % attack and half the healing for 3 s.
+    void HeroActive11(int32_t value, int32_t dmg, int32_t criticalRate, int32_t criticalDamage);
+    // Hero 17's shield of `value` on an own unit for 5 s (a heal of a fifth with hero buff 17).
+    void HeroActive17(int32_t value);
+    // Hero 20's debuff on an enemy unit: −`value` % attack for 5 s.
+    void HeroActive20(int32_t value);
+    // Hero buffs carried by units: 1 (−20 attack speed), 7 (+30 attack speed, stacking), 14 (half the
+    // healing), 19 (+20 dodge), 21 (+25 attack speed), each for 3 s.
+    void HeroBuff1();
+    void HeroBuff7();
+    void HeroBuff14();
+    void HeroBuff19();
+    void HeroBuff21();
+    // An event of the tutorial battle's skill clip: the tutorial's skill step.
+    void STARTACTIVETUTORIAL();
 
     int32_t GetDamage() const { return myDamage; }
     int32_t GetCriRate() const { return criticalRate; }
@@ -161,6 +198,8 @@ protected:
 
 private:
     void BuildStats(bool firstSummon);
+    // The rage value a of battle skill 6: half the health percentage, truncated.
+    int32_t RageValue() const;
     void ApplySummonBonuses();
     void RecomputeDamage();
     void RecomputeMaxHp();
@@ -173,6 +212,15 @@ private:
     engine::Routine Poison(int32_t dmg, int32_t attacker);
     engine::Routine ElecVisual();
     engine::Routine SummonShield();
+    engine::Routine Charm(engine::Vector3 direction, float slow, int32_t value);
+    engine::Routine Hero0Active(int32_t value, bool withBuff);
+    engine::Routine Hero11Active(int32_t value);
+    engine::Routine Hero17Shield();
+    engine::Routine Hero20Debuff(int32_t value);
+    engine::Routine TimedAttackSpeed(bool* flag, int32_t percent, float seconds);
+    engine::Routine TimedDodge(int32_t points);
+    engine::Routine HeroBuff14Effect();
+    engine::Ref<engine::GameObject> MakeEffect(const char* path, bool raised);
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     static float Roll();
 

@@ -60,7 +60,7 @@ TEST_F(PvpBattleSceneTest, TheIntroTheFirstBuffAndAFightOnTheLane) {
     // The cut-scene cues the banner, then opens the first buff choice.
     ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
     EXPECT_EQ(manager->gameState, PvpGameState::Ready);
-    manager->buffManager->CloseBuffPanel(0);  // attack of every hero x 1.2
+    manager->buffManager->SelectBuff(0, true);  // attack of every hero x 1.2
     EXPECT_EQ(manager->myPlayerInfo->myBuff[0], 1);
     ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
 
@@ -101,7 +101,7 @@ TEST_F(PvpBattleSceneTest, TheIntroTheFirstBuffAndAFightOnTheLane) {
 TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
-    manager->buffManager->CloseBuffPanel(4);
+    manager->buffManager->SelectBuff(4, true);
     ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
     // The opponent's AI neither strengthens its heroes nor buys any here: the unit's life is the test's.
     manager->otherPlayerInfo->myBuff.fill(0);

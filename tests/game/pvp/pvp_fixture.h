@@ -15,6 +15,7 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/skills/pvp_hero.h"
+#include "game/pvp/skills/pvp_hero_registry.h"
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/support/engine_test.h"
@@ -24,6 +25,9 @@ namespace pvp_test {
 class PvpTest : public test_support::EngineTest {
 protected:
     explicit PvpTest(test_support::WorldOptions options = {}) : EngineTest(std::move(options)) {
+        // The hero class registry outlives a test: each test starts from the classes it registers itself
+        // (directly or through the content registration), whatever ran before it in the same program.
+        PvpHeroRegistry::Clear();
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userNickname = "Me";
@@ -59,7 +63,7 @@ protected:
         engine::GameObject* unit = engine::GameObject::Create("Unit");
         unit->tag = isMine ? "PvpPlayer0" : "PvpPlayer1";
         unit->transform()->SetPosition(position);
-        PvpHero* skill = unit->AddComponent<PvpHero>();
+        PvpHero* skill = PvpHeroRegistry::Create(hero, *unit);
         PvpHeroStatus* status = unit->AddComponent<PvpHeroStatus>();
         PvpPlayerInfo* side = isMine ? mine : other;
         status->Init(hero, star, isMine, skill, nullptr);
