@@ -14,6 +14,7 @@
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/raid_dragon_templates.h"
 #include "content/enemies/raid_tiger_templates.h"
+#include "content/exhibition/exhibition_content.h"
 #include "content/hero/hero_templates.h"
 #include "content/scenes/event_panels.h"
 #include "content/scenes/event_stage_scene.h"
@@ -88,6 +89,8 @@ void RegisterContent() {
     dungeon::RegisterDungeonTemplates();
     // The mailbox's row.
     scenes::RegisterMailTemplates();
+    // The exhibition edition's scenes, boss rooms and dragon, entered only through the client's --scene.
+    exhibition::RegisterExhibitionContent();
 }
 
 void RegisterDeveloperContent() {

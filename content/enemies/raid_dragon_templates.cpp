@@ -223,14 +223,15 @@ void RegisterProjectiles() {
 
 // A breath volume with its trap; the dragon gets the collider and a setter of the trap's basic damage.
 engine::BoxCollider* BreathVolume(GameObject& volume, const Vector3& size, const Vector3& centre,
-                                  float proportional, DragonBossController& dragon) {
+                                  float proportional, DragonBossController& dragon,
+                                  const DragonVariant& variant) {
     volume.layer = kVolumeLayer;
     auto* box = volume.AddComponent<engine::BoxCollider>();
     box->size = size;
     box->center = centre;
     box->isTrigger = true;
     box->SetEnabled(false);
-    auto* trap = volume.AddComponent<Trap>();
+    Trap* trap = variant.addTrap(volume);
     trap->boxCollider = box;
     trap->proportionalDamage = proportional;
     const engine::Ref<Trap> ref(trap);
@@ -248,27 +249,25 @@ void Wall(GameObject& root, const std::string& name, const Vector3& at, const Ve
     box->size = size;
 }
 
-void BuildDragon(GameObject& root, GameObject& arena) {
+void BuildDragon(GameObject& root, GameObject& arena, const DragonVariant& variant) {
     parts::Numbers n = parts::BossNumbers(kDragonBossId);
     n.attackType = 1;
     n.damage = 500;
-    n.hp = 100000000;
+    n.hp = variant.hp;
     n.findRange = 100.0f;
     n.attackRange = 100.0f;
     n.attackSpeed = 1.5f;  // a rest of 1.5 s between attacks
     const parts::Body b =
-        parts::MakeBody<DragonBossStatus>(root, n, parts::Motion::Rooted, DragonAnimator(), 1.5f);
-    auto* c = parts::Wire<DragonBossController>(root, b);
-    auto* status = static_cast<DragonBossStatus*>(b.status);
-    status->dragonBossController = c;
-    status->isSimple = true;
+        parts::MakeBody(root, n, parts::Motion::Rooted, variant.addStatus(root), DragonAnimator(), 1.5f);
+    DragonBossController* c = variant.addController(root, b);
+    b.status->isSimple = true;
     c->meteorBulletPrefab = engine::Resources::LoadPrefab("Raid/Dragon/MeteorBullet");
     c->bulletPrefab = engine::Resources::LoadPrefab("Enemy/Bullet/DragonBossBullet");
     c->expandBulletPrefab = engine::Resources::LoadPrefab("Raid/Dragon/ExpandBullet");
     c->windBulletPrefab = engine::Resources::LoadPrefab("Raid/Dragon/WindBullet");
     c->returnBulletPrefab = engine::Resources::LoadPrefab("Raid/Dragon/ReturnBullet");
     c->swordBulletPrefab = engine::Resources::LoadPrefab("Raid/Dragon/SwordBullet");
-    c->meteorUltimatePrefab = engine::Resources::LoadPrefab("Raid/Dragon/MeteorUltimate");
+    c->meteorUltimatePrefab = engine::Resources::LoadPrefab(variant.ultimatePath);
     // The muzzle above the jaw: shots dive toward the hero's chest height and on to the floor.
     c->spawnPos = Point(root, "SpawnPos", Vector3(0.0f, 3.0f, 2.5f));
     // The wind and return points across the dragon's front, facing the hero's side of the arena (the two
@@ -283,14 +282,16 @@ void BuildDragon(GameObject& root, GameObject& arena) {
     c->breatheEffects = {breath, bigBreath};
     GameObject* volume0 = GameObject::Create("BreatheVolume0", breath->transform());
     c->breatheColliders[0] =
-        BreathVolume(*volume0, Vector3(3.0f, 4.0f, 14.0f), Vector3(0.0f, 0.0f, 7.0f), 0.02f, *c);
+        BreathVolume(*volume0, Vector3(3.0f, 4.0f, 14.0f), Vector3(0.0f, 0.0f, 7.0f), 0.02f, *c, variant);
     // The big breath sweeps both sides of the arena and spares a lane down its middle.
     GameObject* volume1 = GameObject::Create("BigBreatheVolume1", arena.transform());
     volume1->transform()->SetLocalPosition(Vector3(-7.75f, 1.0f, 7.5f));
-    c->breatheColliders[1] = BreathVolume(*volume1, Vector3(11.5f, 2.0f, 33.0f), Vector3::zero, 0.05f, *c);
+    c->breatheColliders[1] =
+        BreathVolume(*volume1, Vector3(11.5f, 2.0f, 33.0f), Vector3::zero, 0.05f, *c, variant);
     GameObject* volume2 = GameObject::Create("BigBreatheVolume2", arena.transform());
     volume2->transform()->SetLocalPosition(Vector3(7.75f, 1.0f, 7.5f));
-    c->breatheColliders[2] = BreathVolume(*volume2, Vector3(11.5f, 2.0f, 33.0f), Vector3::zero, 0.05f, *c);
+    c->breatheColliders[2] =
+        BreathVolume(*volume2, Vector3(11.5f, 2.0f, 33.0f), Vector3::zero, 0.05f, *c, variant);
     c->bigBreatheWarning = Part(arena, "BigBreatheWarning", false);
     c->finalAttackEffect = Part(root, "FinalAttackEffect", false);
     // The sword lanes along the west wall, from the south to near the dragon.
@@ -301,7 +302,24 @@ void BuildDragon(GameObject& root, GameObject& arena) {
     }
 }
 
-void BuildArena(GameObject& root) {
+// The raid's dragon: it counts the raid's damage and cannot die.
+DragonVariant RaidDragon() {
+    DragonVariant v;
+    v.addStatus = [](GameObject& root) -> EnemyStatus* { return root.AddComponent<DragonBossStatus>(); };
+    v.addController = [](GameObject& root, const parts::Body& b) -> DragonBossController* {
+        auto* c = parts::Wire<DragonBossController>(root, b);
+        static_cast<DragonBossStatus*>(b.status)->dragonBossController = c;
+        return c;
+    };
+    v.addTrap = [](GameObject& volume) -> Trap* { return volume.AddComponent<Trap>(); };
+    v.ultimatePath = "Raid/Dragon/MeteorUltimate";
+    v.hp = 100000000;
+    return v;
+}
+
+}  // namespace
+
+void BuildDragonArena(GameObject& root, const DragonVariant& variant) {
     auto* info = root.AddComponent<StageInfo>();
     info->size = 1;
     info->stageIdx = 0;
@@ -321,18 +339,17 @@ void BuildArena(GameObject& root) {
     GameObject* boss = GameObject::Create("DragonBoss", root.transform());
     boss->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 15.0f));
     boss->transform()->SetLocalEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
-    BuildDragon(*boss, root);
+    BuildDragon(*boss, root, variant);
 
     for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
     info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
 }
 
-}  // namespace
-
 void RegisterRaidDragonTemplates() {
     RegisterDragonEvents();
     RegisterProjectiles();
-    engine::RegisterTemplate("Raid/Stage/Raid_Stage_0", BuildArena);
+    engine::RegisterTemplate("Raid/Stage/Raid_Stage_0",
+                             [](GameObject& root) { BuildDragonArena(root, RaidDragon()); });
 }
 
 }  // namespace content::enemies

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "content/enemies/roster_parts.h"
+
+class DragonBossController;
+class Trap;
 
 namespace content::enemies {
 
@@ -12,6 +18,18 @@ namespace content::enemies {
 // ("Enemy/Bullet/DragonBossBullet", "Enemy/Bullet/DragonBossCurveBullet"), its animator and the handlers its
 // clips call.
 void RegisterRaidDragonTemplates();
+
+// What sets a dragon apart from the raid's: its status, its controller wired to the body, the trap of each
+// breath volume, the template of its meteor ultimate and its HP.
+struct DragonVariant {
+    std::function<EnemyStatus*(engine::GameObject& root)> addStatus;
+    std::function<DragonBossController*(engine::GameObject& root, const parts::Body& body)> addController;
+    std::function<Trap*(engine::GameObject& volume)> addTrap;
+    const char* ultimatePath = "";
+    int32_t hp = 0;
+};
+// Builds a dragon arena on `root` as "Raid/Stage/Raid_Stage_0" is built, with the variant's dragon.
+void BuildDragonArena(engine::GameObject& root, const DragonVariant& variant);
 
 // The dragon's row of the boss table.
 inline constexpr int32_t kDragonBossId = 900;

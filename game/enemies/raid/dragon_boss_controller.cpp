@@ -100,13 +100,23 @@ engine::Routine DragonBossController::AttackCoroutine() {
     useUltimateCnt = s.useUltimateCnt;
     preRandomNum = s.preRandomNum;
     isOnlyPeerAttack = s.isOnlyPeerAttack;
+    // 8. The counts.
+    ++attackCount;
+    ++totalAttackCnt;
+    // 7 and 9.
+    GrowWithTurn();
+    // 11. The attack goes on in the clip.
+    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
+    EnemyAnimatorControl();
+    watchRoutine_ = StartCoroutine(AttackWatchCoroutine());
+    co_await engine::NextFrame{};
+}
+
+void DragonBossController::GrowWithTurn() {
     // 7. The difficulty from what the current hero has dealt.
     const dragon_rules::Difficulty d = dragon_rules::DifficultyFor(RaidBossHooks::heroDamage(heroCnt));
     currentDifficulty = d.level;
     maxHpDmgPercent = d.maxHpDmgPercent;
-    // 8. The counts.
-    ++attackCount;
-    ++totalAttackCnt;
     // 9. The damage and the breath traps'.
     if (enemyStatus) {
         const int32_t maxHp = PlayerStatus::instance ? PlayerStatus::instance->MaxHp() : 0;
@@ -114,11 +124,6 @@ engine::Routine DragonBossController::AttackCoroutine() {
                                                          maxHp, enemyStatus->orignDamage != -1);
         SetTrapDamage(enemyStatus->damage);
     }
-    // 11. The attack goes on in the clip.
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    watchRoutine_ = StartCoroutine(AttackWatchCoroutine());
-    co_await engine::NextFrame{};
 }
 
 engine::Routine DragonBossController::AttackWatchCoroutine() {

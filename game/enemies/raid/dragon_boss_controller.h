@@ -126,6 +126,10 @@ public:
 
 protected:
     void Start() override;
+    // Steps 7 and 9 of an attack, after its counts: the difficulty from what the current hero has dealt,
+    // and the attack's damage with the breath traps'. A copy of the dragon that keeps its first values
+    // replaces it.
+    virtual void GrowWithTurn();
 
 private:
     void SetTrapDamage(int32_t dmg);

@@ -91,6 +91,16 @@ const std::array<std::string, ScenesManager::kSceneCount>& ScenesManager::SceneN
     return names;
 }
 
+const std::string& ScenesManager::SceneName(int32_t idx) {
+    static const std::array<std::string, kExhibitionSceneCount - kSceneCount> exhibition{"Vitrine_Lobby",
+                                                                                         "Vitrine_Stage"};
+    static const std::string none;
+    if (idx >= 0 && idx < kSceneCount) return SceneNames()[static_cast<size_t>(idx)];
+    if (idx >= kSceneCount && idx < kExhibitionSceneCount)
+        return exhibition[static_cast<size_t>(idx - kSceneCount)];
+    return none;
+}
+
 int32_t ScenesManager::CrashReportCode(int32_t from, int32_t to) {
     struct Entry {
         int32_t from, to, code;
@@ -143,7 +153,8 @@ void ScenesManager::EaseBar(float target) {
 // ---- a change ----
 
 void ScenesManager::LoadScene(int32_t idx) {
-    if (idx < 0 || idx >= kSceneCount) {
+    const bool exhibition = exhibitionEdition && idx >= kSceneCount && idx < kExhibitionSceneCount;
+    if ((idx < 0 || idx >= kSceneCount) && !exhibition) {
         std::fprintf(stderr, "scenes: no scene number %d\n", idx);
         return;
     }
@@ -151,7 +162,7 @@ void ScenesManager::LoadScene(int32_t idx) {
         // A second change while a background load is pending would leave that load held back for ever
         // and block every later one; the first change goes on.
         std::fprintf(stderr, "scenes: change to %s refused, a change is under way\n",
-                     sceneNames[idx].c_str());
+                     SceneName(idx).c_str());
         return;
     }
     preSceneIdx = sceneIdx;
@@ -206,7 +217,7 @@ engine::Routine ScenesManager::SecondHalf() {
         if (!isPanelReady) co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
-    currentLoad_ = engine::SceneManager::LoadSceneAsync(sceneNames[sceneIdx]);
+    currentLoad_ = engine::SceneManager::LoadSceneAsync(SceneName(sceneIdx));
     if (!currentLoad_) co_return;
     currentLoad_->allowSceneActivation = false;
     progress.time = 0.0f;
@@ -396,6 +407,12 @@ void ScenesManager::ArrivalActions() {
         case kSurvivalStage:
             SceneMusic::ChangeBGMClip(kSurvivalMusic);
             SceneFlowHooks::survivalArrival();
+            break;
+        case kVitrineLobby:
+            SceneMusic::ChangeBGMClip(kLobbyMusic);
+            break;
+        case kVitrineStage:
+            InitInGame();
             break;
         default:
             break;

@@ -49,11 +49,20 @@ public:
     static constexpr int32_t kPvpStage = 12;
     static constexpr int32_t kPvpStageTutorial = 13;
     static constexpr int32_t kSurvivalStage = 14;
+    // The exhibition edition's two scenes, after the table's fifteen: its mode select with the hero
+    // select, and its stage. No control of the game leads there; the client enters the mode select with
+    // its --scene option; the exhibition's scenes mark the run as the exhibition edition
+    // (`exhibitionEdition`), and only then do changes to these numbers go through.
+    static constexpr int32_t kVitrineLobby = 15;
+    static constexpr int32_t kVitrineStage = 16;
+    static constexpr int32_t kExhibitionSceneCount = 17;
     // The music number of a chapter stage.
     static constexpr int32_t kChapterMusic = 2;
 
     // The names the engine loads the scenes under, by scene number.
     static const std::array<std::string, kSceneCount>& SceneNames();
+    // The engine name of scene idx, the exhibition's two included ("" outside them all).
+    static const std::string& SceneName(int32_t idx);
     // The crash-report code of a change from one scene to another (0 for a pair without a code).
     static int32_t CrashReportCode(int32_t from, int32_t to);
 
@@ -103,6 +112,8 @@ public:
     bool isStageCheckError = false;
     // A castle side story to open on arrival in the castle (-1: none).
     int32_t moveToSubStoryIdx = -1;
+    // Set by the exhibition's scenes when they open: changes to the exhibition scenes are allowed.
+    bool exhibitionEdition = false;
 
     // The figure holders of the panel, each with a front and a back layer.
     engine::Ref<engine::GameObject> leftSpineHolder;
@@ -118,7 +129,7 @@ public:
     // The current scene number, or -1 when no scene flow manager exists.
     static int32_t CurrentSceneIdx() { return instance ? instance->sceneIdx : -1; }
 
-    // Changes to scene idx (0 to 14). A number outside the table, or a change asked for while another
+    // Changes to scene idx (0 to 14; in the exhibition edition also 15 and 16). A number outside the table, or a change asked for while another
     // one's background load is still pending, is refused with a log line.
     void LoadScene(int32_t idx);
     // The second half of a change, called from the intermediate scene.
