@@ -26,6 +26,7 @@
 #include "content/scenes/shop_panels.h"
 #include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
+#include "content/survival/survival_content.h"
 #include "content/templates/templates.h"
 #include "game/foundation/dev_tools/developer_scene.h"
 #include "game/foundation/scenes/scene_music.h"
@@ -87,6 +88,7 @@ void RegisterContent() {
     scenes::RegisterEventTemplates();
     // The dungeon side story's rooms, boss, bomb and story panel.
     dungeon::RegisterDungeonTemplates();
+    survival::RegisterSurvivalTemplates();
     // The mailbox's row.
     scenes::RegisterMailTemplates();
     // The exhibition edition's scenes, boss rooms and dragon, entered only through the client's --scene.

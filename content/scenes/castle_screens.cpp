@@ -494,14 +494,30 @@ void BuildDungeonLobbyPanel(engine::GameObject& root) {
     story->lobbyStoryFadeImage = fade;
 }
 
-// The survival story's castle prologue: its skip leaves for the survival stage.
+// The survival story's prologue in the castle and the lobby: its touch area shows the lines; its skip
+// leaves for the survival stage.
 void BuildSurvivalLobbyPanel(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* story = root.AddComponent<SurvivalSubStoryManager>();
-    MakeButton("Skip", root.transform(), Vector2(420.0f, 860.0f), Vector2(200.0f, 100.0f),
-               [ref = engine::Ref<SurvivalSubStoryManager>(story)] {
-                   if (ref) ref->SkipReplayCastle();
-               });
+    const engine::Ref<SurvivalSubStoryManager> ref(story);
+    engine::GameObject* input = Hidden(Node("Story Input Panel", root.transform()));
+    story->storyInputPanel = input;
+    story->inputButton = ButtonOn(input, [ref] {
+        if (ref) ref->TouchInputPanel();
+    });
+    story->storyText = Label("Story Text", input->transform());
+    story->nameText = Label("Name Text", input->transform());
+    story->nextButton = Hidden(Node("Next", input->transform()));
+    story->roDiGraphic = Hidden(Node("Rodi", root.transform()));
+    story->demonGraphic = Hidden(Node("Demon", root.transform()));
+    MakeButton("Skip", root.transform(), Vector2(420.0f, 860.0f), Vector2(200.0f, 100.0f), [ref] {
+        if (ref) ref->SkipReplayCastle();
+    });
+    auto* fade = Part<engine::Image>("Lobby Story Fade", root.transform());
+    Rect(fade->gameObject())->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    fade->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    Hidden(fade->gameObject());
+    story->lobbyStoryFadeImage = fade;
 }
 
 void BuildTutorialWebtoon(engine::GameObject& root) {

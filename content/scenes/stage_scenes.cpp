@@ -8,6 +8,7 @@
 #include "content/stage/chapter_arena.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/stage_interface.h"
+#include "content/survival/survival_content.h"
 #include "content/tower/tower_content.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@
 #include "game/hero/info_slot_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/skill_manager.h"
+#include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/tower/top_game_manager.h"
 #include "game/modes/tower/top_path_game_manager.h"
 #include "game/stage/game_manager.h"
@@ -41,6 +43,7 @@ void BuildStage(GameMode mode) {
     GameManager* game = nullptr;
     DungeonGameManager* dungeon = nullptr;
     TopPathGameManager* tower = nullptr;
+    SurvivalGameManager* survival = nullptr;
     if (mode == GameMode::Event_Top_Path || mode == GameMode::Event_Top) {
         managerObject->SetActive(false);
         tower = mode == GameMode::Event_Top ? managerObject->AddComponent<TopGameManager>()
@@ -50,6 +53,11 @@ void BuildStage(GameMode mode) {
         managerObject->SetActive(false);
         dungeon = managerObject->AddComponent<DungeonGameManager>();
         game = dungeon;
+    } else if (mode == GameMode::Survival) {
+        // The survival manager is made live once its templates and HUD pieces are wired.
+        managerObject->SetActive(false);
+        survival = managerObject->AddComponent<SurvivalGameManager>();
+        game = survival;
     } else if (mode == GameMode::Raid) {
         // The raid's manager is made live once the interface exists: its set-up binds the hero to it.
         managerObject->SetActive(false);
@@ -93,6 +101,10 @@ void BuildStage(GameMode mode) {
         managerObject->SetActive(true);
     }
     if (mode == GameMode::Raid) managerObject->SetActive(true);
+    if (survival) {
+        content::survival::WireSurvivalRun(*survival, canvas->transform());
+        managerObject->SetActive(true);
+    }
 }
 }  // namespace
 

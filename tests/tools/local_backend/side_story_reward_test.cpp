@@ -51,6 +51,10 @@ TEST_F(SideStoryRewardTest, TheSurvivalStoryGrantsItsOwnSkin) {
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
     EXPECT_EQ(Reward(2), "OK");
     EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
+    // Once per account: a second request, after the reply was lost or from another run, grants nothing.
+    ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
+    EXPECT_EQ(Reward(2), "GOT");
+    EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
 }
 
 TEST_F(SideStoryRewardTest, UnknownStoriesAndAccountsAreRefused) {

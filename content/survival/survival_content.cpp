@@ -1,0 +1,400 @@
+#include "content/survival/survival_content.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/enemies/roster_animators.h"
+#include "content/enemies/roster_parts.h"
+#include "content/stage/room_description.h"
+#include "content/stage/stage_templates.h"
+#include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/playable_director.h"
+#include "engine/animation/timeline_asset.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/rendering/trail_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/temp_bullet.h"
+#include "game/enemies/framework/trail_maker.h"
+#include "game/enemies/survival/survival_boss_bullets.h"
+#include "game/enemies/survival/survival_boss_controller.h"
+#include "game/enemies/survival/survival_drop_box.h"
+#include "game/enemies/survival/survival_enemy_controller.h"
+#include "game/enemies/survival/survival_enemy_status.h"
+#include "game/enemies/survival/survival_exp_ball.h"
+#include "game/modes/survival/survival_game_manager.h"
+#include "game/modes/survival/survival_sub_story_manager.h"
+#include "game/stage/objects/final_stage_manager.h"
+
+namespace content::survival {
+
+namespace {
+
+using enemies::parts::Part;
+using enemies::parts::Point;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kEnemyPath = "Survival/Enemy";
+constexpr const char* kExpBallPath = "Survival/ExpBall";
+constexpr const char* kDropBoxPath = "Survival/DropBox";
+constexpr const char* kExpRangePath = "Survival/ExpRange";
+constexpr const char* kTrailPath = "Survival/TrailMaker";
+constexpr const char* kWarningBulletPath = "Survival/Boss/WarningBullet";
+constexpr const char* kScythePath = "Survival/Boss/ScytheBullet";
+constexpr const char* kReturnBulletPath = "Survival/Boss/ReturnBullet";
+// The row of the enemy design table whose move and death sounds the horde uses.
+constexpr int32_t kHordeEnemyId = 1;
+constexpr int32_t kBossEnemyId = 903;
+constexpr int32_t kBossHp = 1500000;
+constexpr int32_t kBossDamage = 1200;
+// The field the horde fills: 64 units square, walled, the hero's spawn points inside 30 of the centre.
+constexpr float kFieldHalf = 32.0f;
+constexpr float kArenaHalf = 15.0f;
+constexpr int32_t kEnemyBulletLayer = 10;
+
+// The boss's clips: every attack calls its steps at its key frames and ends with the end of the attack.
+const std::vector<enemies::animators::Clip>& BossClips() {
+    static const std::vector<enemies::animators::Clip> clips = {
+        {"DoubleAttack",
+         2.2f,
+         {{0.6f, "DoubleAttack1"},
+          {1.1f, "OnDoubleAttack2Warning"},
+          {1.7f, "DoubleAttack2"},
+          {2.15f, "EndAttackAni"}}},
+        {"StarAttack", 1.5f, {{0.5f, "StarAttack"}, {1.45f, "EndAttackAni"}}},
+        {"ScytheAttack", 1.4f, {{0.5f, "ScytheAttack"}, {1.35f, "EndAttackAni"}}},
+        {"ReturnAttack", 1.4f, {{0.5f, "ReturnScytheAttack"}, {1.35f, "EndAttackAni"}}},
+        {"Teleport",
+         3.0f,
+         {{0.8f, "TeleportAttack"},
+          {1.4f, "DoubleAttack1"},
+          {1.9f, "OnDoubleAttack2Warning"},
+          {2.5f, "DoubleAttack2"},
+          {2.95f, "EndAttackAni"}}},
+    };
+    return clips;
+}
+
+std::shared_ptr<const engine::AnimatorController> BossAnimator() {
+    static const std::shared_ptr<const engine::AnimatorController> made =
+        enemies::animators::TriggerClipAnimator("SurvivalBoss", BossClips());
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> HordeAnimator() {
+    static const std::shared_ptr<const engine::AnimatorController> made =
+        enemies::animators::FighterAnimator("SurvivalEnemy", {{"Attack", 1.2f, {}}});
+    return made;
+}
+
+void RegisterBossEvents() {
+    using engine::AnimationEvents;
+    using T = SurvivalBossController;
+    AnimationEvents::Register<T>("DoubleAttack1", &T::DoubleAttack1);
+    AnimationEvents::Register<T>("OnDoubleAttack2Warning", &T::OnDoubleAttack2Warning);
+    AnimationEvents::Register<T>("DoubleAttack2", &T::DoubleAttack2);
+    AnimationEvents::Register<T>("StarAttack", &T::StarAttack);
+    AnimationEvents::Register<T>("ScytheAttack", &T::ScytheAttack);
+    AnimationEvents::Register<T>("ReturnScytheAttack", &T::ReturnScytheAttack);
+    AnimationEvents::Register<T>("TeleportAttack", &T::TeleportAttack);
+    AnimationEvents::Register<T>("EndAttackAni", &T::EndAttackAni);
+}
+
+const stage::RoomDescription& SquareRoom(const char* name, float half) {
+    static std::vector<std::unique_ptr<stage::RoomDescription>> made;
+    for (const auto& room : made) {
+        if (room->name == name) return *room;
+    }
+    auto room = std::make_unique<stage::RoomDescription>();
+    room->name = name;
+    room->floorSize = Vector2(2.0f * half, 2.0f * half);
+    const float t = 1.0f;
+    room->walls = {{Vector3(0.0f, 1.0f, half + t / 2), Vector3(2.0f * half + 2 * t, 2.0f, t)},
+                   {Vector3(0.0f, 1.0f, -half - t / 2), Vector3(2.0f * half + 2 * t, 2.0f, t)},
+                   {Vector3(half + t / 2, 1.0f, 0.0f), Vector3(t, 2.0f, 2.0f * half)},
+                   {Vector3(-half - t / 2, 1.0f, 0.0f), Vector3(t, 2.0f, 2.0f * half)}};
+    room->gate = {Vector3(0.0f, 0.0f, half + 5.0f), Vector3(1.0f, 1.0f, 1.0f)};
+    for (int32_t i = 0; i < 25; ++i)
+        room->spawnGrid[static_cast<size_t>(i)] =
+            Vector3(-0.8f * half + 0.4f * half * static_cast<float>(i % 5), 0.0f,
+                    -0.8f * half + 0.4f * half * static_cast<float>(i / 5));
+    made.push_back(std::move(room));
+    return *made.back();
+}
+
+template <typename T>
+T* PickUpBody(GameObject& root, float radius) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* trigger = root.AddComponent<engine::SphereCollider>();
+    trigger->radius = radius;
+    trigger->isTrigger = true;
+    trigger->SetEnabled(false);
+    auto* trail = root.AddComponent<engine::TrailRenderer>();
+    T* item = root.AddComponent<T>();
+    item->enterCollider = trigger;
+    item->myRigidbody = body;
+    item->trail = trail;
+    return item;
+}
+
+void BuildHordeEnemy(GameObject& root) {
+    enemies::parts::Numbers n;
+    n.id = kHordeEnemyId;
+    n.moveSpeed = 2.0f;
+    n.findRange = 100.0f;
+    n.attackRange = 30.0f;
+    n.knockback = 0.5f;
+    n.hp = 6000;
+    n.damage = 500;
+    const enemies::parts::Body b = enemies::parts::MakeBody<SurvivalEnemyStatus>(
+        root, n, enemies::parts::Motion::Charger, HordeAnimator(), 0.4f);
+    auto* c = enemies::parts::Wire<SurvivalEnemyController>(root, b);
+    auto* status = static_cast<SurvivalEnemyStatus*>(b.status);
+    status->myController = c;
+    auto* mesh = b.model->AddComponent<engine::SkinnedMeshRenderer>();
+    status->myMeshes.push_back(mesh);
+    status->deadEffect = Part(root, "DeadEffect", false);
+    status->slowEffect = Part(root, "SlowEffect", false);
+    status->skin22Effect = Part(root, "Skin22Effect", false);
+    for (size_t i = 0; i < status->elementalEffects.size(); ++i)
+        status->elementalEffects[i] = Part(root, "ElementalEffect" + std::to_string(i), false);
+}
+
+void BuildBoss(GameObject& root) {
+    enemies::parts::Numbers n = enemies::parts::BossNumbers(kBossEnemyId);
+    n.findRange = 100.0f;
+    n.attackRange = 100.0f;
+    n.hp = kBossHp;
+    n.damage = kBossDamage;
+    const enemies::parts::Body b = enemies::parts::MakeBody<SurvivalEnemyStatus>(
+        root, n, enemies::parts::Motion::Rooted, BossAnimator(), 1.2f);
+    auto* c = enemies::parts::Wire<SurvivalBossController>(root, b);
+    b.status->isSimple = true;
+    b.status->deadEffect = Part(root, "DeadEffect", false);
+    c->attackDelay = 1.0f;
+    c->spawnPos = Point(root, "SpawnPos", Vector3(0.0f, 1.0f, 1.5f));
+    c->warningDonut = Part(root, "WarningDonut", false);
+    c->donutEffect = Part(root, "DonutEffect", false);
+    c->warningHalfCircle = Part(root, "WarningHalfCircle", false);
+    c->halfCircleEffect = Part(root, "HalfCircleEffect", false);
+    c->warningBulletPrefab = engine::Resources::LoadPrefab(kWarningBulletPath);
+    c->scythePrefab = engine::Resources::LoadPrefab(kScythePath);
+    c->returnBulletPrefab = engine::Resources::LoadPrefab(kReturnBulletPath);
+    // The star's five points, a fifth of a turn apart; the group is moved onto the hero.
+    GameObject* star = GameObject::Create("StarAttack", root.transform());
+    c->starAttackParent = star->transform();
+    for (size_t i = 0; i < c->starAttackPositions.size(); ++i)
+        c->starAttackPositions[i] = Point(*star, "StarPoint" + std::to_string(i), Vector3(0.0f, 0.5f, 0.0f),
+                                          72.0f * static_cast<float>(i));
+    c->starExplosionWarning = Part(*star, "StarExplosionWarning", false);
+    c->starExplosionEffect = Part(*star, "StarExplosionEffect", false);
+    c->teleportEffect = Part(root, "TeleportEffect", false);
+    c->teleportWarning = Part(root, "TeleportWarning", false);
+}
+
+void RegisterProjectiles() {
+    engine::RegisterTemplate(kTrailPath, [](GameObject& root) {
+        root.layer = kEnemyBulletLayer;
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* sphere = root.AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.2f;
+        sphere->isTrigger = true;
+        auto* trail = root.AddComponent<TrailMaker>();
+        trail->rigidbody = body;
+    });
+    engine::RegisterTemplate(kWarningBulletPath, [](GameObject& root) {
+        auto* shot = root.AddComponent<SurvivalBossWarningBullet>();
+        shot->bulletContainer = Part(root, "BulletContainer", true);
+        GameObject* trail = engine::Instantiate(*engine::Resources::LoadPrefab(kTrailPath), root.transform());
+        trail->SetActive(false);
+        shot->warningEffect = trail->GetComponent<TrailMaker>();
+        GameObject* inner = GameObject::Create("TempBullet", root.transform());
+        inner->layer = kEnemyBulletLayer;
+        auto* body = inner->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* sphere = inner->AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.3f;
+        sphere->isTrigger = true;
+        auto* bullet = inner->AddComponent<TempBullet>();
+        bullet->myRigidbody = body;
+        bullet->bulletCollider = sphere;
+        bullet->isOnlyPlayer = true;
+        inner->SetActive(false);
+        shot->tempBullet = bullet;
+    });
+    engine::RegisterTemplate(kScythePath, [](GameObject& root) {
+        root.layer = kEnemyBulletLayer;
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* box = root.AddComponent<engine::BoxCollider>();
+        box->size = Vector3(1.5f, 1.0f, 0.5f);
+        box->isTrigger = true;
+        auto* scythe = root.AddComponent<SurvivalBossScytheBullet>();
+        scythe->myRigidbody = body;
+        scythe->bulletCollider = box;
+        scythe->shadow = Part(root, "Shadow", true);
+        scythe->bulletEffect = Part(root, "BulletEffect", true);
+        scythe->hitEffect = Part(root, "HitEffect", false);
+        GameObject* trail = engine::Instantiate(*engine::Resources::LoadPrefab(kTrailPath), root.transform());
+        trail->SetActive(false);
+        scythe->warningEffect = trail->GetComponent<TrailMaker>();
+    });
+    engine::RegisterTemplate(kReturnBulletPath, [](GameObject& root) {
+        root.layer = kEnemyBulletLayer;
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* sphere = root.AddComponent<engine::SphereCollider>();
+        sphere->radius = 0.6f;
+        sphere->isTrigger = true;
+        auto* blade = root.AddComponent<SurvivalBossReturnBullet>();
+        blade->myRigidbody = body;
+        blade->bulletCollider = sphere;
+        blade->shadow = Part(root, "Shadow", true);
+        blade->bulletEffect = Part(root, "BulletEffect", true);
+        blade->hitEffect = Part(root, "HitEffect", false);
+        GameObject* trail = engine::Instantiate(*engine::Resources::LoadPrefab(kTrailPath), root.transform());
+        trail->SetActive(false);
+        blade->warningEffect = trail->GetComponent<TrailMaker>();
+    });
+}
+
+// The boss-cleared cut-scene: its timeline plays one shot of kShotLength seconds at each start and hands
+// back to the dialogue, so every wait of the dialogue for it ends within that time.
+constexpr double kShotLength = 2.0;
+constexpr double kHandBack = 1.5;
+
+void RegisterCutScene() {
+    engine::AnimationEvents::Register<FinalStageManager>("PauseAndOnInputPanel_Survival",
+                                                         &FinalStageManager::PauseAndOnInputPanel_Survival);
+    auto timeline = std::make_shared<engine::TimelineAsset>("SurvivalBossClear", kShotLength);
+    timeline->AddSignal(kHandBack, "PauseAndOnInputPanel_Survival");
+    engine::RegisterTemplate(SurvivalSubStoryManager::kBossClearCutScene, [timeline](GameObject& root) {
+        auto* manager = root.AddComponent<FinalStageManager>();
+        auto* director = root.AddComponent<engine::PlayableDirector>();
+        director->timeUpdateMode = engine::DirectorUpdateMode::UnscaledGameTime;
+        director->SetWrapMode(engine::DirectorWrapMode::Loop);
+        director->SetPlayableAsset(timeline);
+        manager->playableDirector = director;
+        manager->timeLineRodi = Part(root, "TimeLineRodi", true);
+    });
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    GameObject* node = GameObject::Create(name, parent);
+    node->AddComponent<engine::RectTransform>();
+    return node->AddComponent<engine::Text>();
+}
+
+// The stage's story panel: a background, the touch area with its texts, the portraits and the mark.
+void BuildStagePanel(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* story = root.AddComponent<SurvivalSubStoryManager>();
+    engine::Ref<SurvivalSubStoryManager> ref(story);
+    GameObject* background = GameObject::Create("Story Background", root.transform());
+    background->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    story->storyBackgroundImage = background->AddComponent<engine::Image>();
+    story->storyBackgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    GameObject* input = GameObject::Create("Story Input Panel", root.transform());
+    input->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    input->AddComponent<engine::Image>();
+    auto* button = input->AddComponent<engine::Button>();
+    button->onClick.AddListener([ref] {
+        if (ref) ref->TouchInputPanel();
+    });
+    input->SetActive(false);
+    story->storyInputPanel = input;
+    story->inputButton = button;
+    story->storyText = Label("Story Text", input->transform());
+    story->nameText = Label("Name Text", input->transform());
+    story->nextButton = Part(*input, "Next", false);
+    story->bangImage = Part(root, "Bang", false);
+    story->roDiGraphic = Part(root, "Rodi", false);
+    story->demonGraphic = Part(root, "Demon", false);
+}
+
+}  // namespace
+
+void RegisterSurvivalTemplates() {
+    RegisterBossEvents();
+    RegisterProjectiles();
+    RegisterCutScene();
+    engine::RegisterTemplate(kEnemyPath, BuildHordeEnemy);
+    engine::RegisterTemplate(kExpBallPath, [](GameObject& root) { PickUpBody<SurvivalExpBall>(root, 0.3f); });
+    engine::RegisterTemplate(kDropBoxPath, [](GameObject& root) {
+        SurvivalDropBox* box = PickUpBody<SurvivalDropBox>(root, 0.6f);
+        box->effect = Part(root, "Effect", false);
+    });
+    engine::RegisterTemplate(kExpRangePath, [](GameObject& root) {
+        root.tag = "SurvivalExpRange";
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* range = root.AddComponent<engine::SphereCollider>();
+        range->radius = 4.0f;
+        range->isTrigger = true;
+    });
+    engine::RegisterTemplate("Survival/Field", [](GameObject& root) {
+        root.AddComponent<StageInfo>();
+        stage::BuildRoomGeometry(SquareRoom("SurvivalField", kFieldHalf), root);
+    });
+    engine::RegisterTemplate(SurvivalGameManager::kBossStagePath, [](GameObject& root) {
+        auto* info = root.AddComponent<StageInfo>();
+        stage::BuildRoomGeometry(SquareRoom("SurvivalBossStage", kArenaHalf), root);
+        GameObject* boss = GameObject::Create("Survival Boss", root.transform());
+        boss->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 5.0f));
+        BuildBoss(*boss);
+        for (EnemyStatus* enemy : boss->GetComponentsInChildren<EnemyStatus>(true)) info->AddEnemy(enemy);
+        info->livingEnemyCount = static_cast<int32_t>(info->enemyList.size());
+    });
+    engine::RegisterTemplate(SurvivalGameManager::kStoryPanelPath, BuildStagePanel);
+}
+
+void WireSurvivalRun(SurvivalGameManager& game, engine::Transform* canvas) {
+    game.survivalEnemyPrefab = engine::Resources::LoadPrefab(kEnemyPath);
+    game.survivalExpBallPrefab = engine::Resources::LoadPrefab(kExpBallPath);
+    game.dropBoxPrefab = engine::Resources::LoadPrefab(kDropBoxPath);
+    game.expRangePrefab = engine::Resources::LoadPrefab(kExpRangePath);
+    game.trailPrefab = engine::Resources::LoadPrefab(kTrailPath);
+    for (size_t t = 0; t < game.enemyMaterials.size(); ++t)
+        game.enemyMaterials[t] = std::make_shared<engine::Material>("SurvivalEnemy" + std::to_string(t));
+    if (const engine::Prefab* field = engine::Resources::LoadPrefab("Survival/Field")) {
+        GameObject* made = engine::Instantiate(*field, Vector3::zero, engine::Quaternion::identity);
+        game.currentStageInfo = made->GetComponent<StageInfo>();
+    }
+    if (!canvas) return;
+    game.timerText = Label("Survival Timer", canvas);
+    game.timerText->text = "00 : 00";
+    GameObject* wave = GameObject::Create("Wave Banner", canvas);
+    wave->AddComponent<engine::RectTransform>();
+    game.waveAnimator = wave->AddComponent<engine::Animator>();
+    wave->SetActive(false);
+    GameObject* fade = GameObject::Create("Survival Fade", canvas);
+    fade->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    game.fadePanelImage = fade->AddComponent<engine::Image>();
+    game.fadePanelImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    fade->SetActive(false);
+    game.fadePanel = fade;
+}
+
+}  // namespace content::survival
