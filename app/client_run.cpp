@@ -1,9 +1,12 @@
 #include "app/client_run.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -15,13 +18,17 @@
 #include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/net/curl_http_transport.h"
 #include "engine/net/http_client_system.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "game/account/backend/host_info.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -61,12 +68,87 @@ struct HostConfiguration {
     HostConfiguration& operator=(const HostConfiguration&) = delete;
 };
 
+// Game seconds a screen must stay the same before its picture is taken: its fades and openings have
+// mostly played by then, and screens that pass in a moment are left out.
+constexpr float kScreenSettleSeconds = 0.4f;
+
+bool NamesAPanel(const std::string& name) {
+    std::string lower;
+    for (const char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    // A fade is the passage between screens, the stick's area part of the battle screen, and a parent of
+    // panels only holds them: none of them is a screen of its own.
+    if (lower.find("fade") != std::string::npos || lower.find("joystick") != std::string::npos ||
+        lower.find("parent") != std::string::npos)
+        return false;
+    return lower.find("panel") != std::string::npos || lower.find("popup") != std::string::npos;
+}
+
+// The last drawn active panel under `transform`, not looking inside a panel found.
+void FindTopPanel(const engine::Transform* transform, const engine::GameObject*& top) {
+    for (int32_t i = 0; i < transform->childCount(); ++i) {
+        const engine::Transform* child = transform->GetChild(i);
+        const engine::GameObject* object = child->gameObject();
+        if (!object->activeInHierarchy()) continue;
+        if (NamesAPanel(object->name)) {
+            top = object;
+        } else {
+            FindTopPanel(child, top);
+        }
+    }
+}
+
+// Letters and digits kept, every run of other characters one '_'; the mark of a copy made at run time
+// ("(Clone)") left out.
+std::string FileWord(std::string text) {
+    for (size_t at = text.find("(Clone)"); at != std::string::npos; at = text.find("(Clone)"))
+        text.erase(at, 7);
+    std::string word;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word.push_back(c);
+        } else if (!word.empty() && word.back() != '_') {
+            word.push_back('_');
+        }
+    }
+    while (!word.empty() && word.back() == '_') word.pop_back();
+    return word.empty() ? "Screen" : word;
+}
+
 }  // namespace
+
+std::string ClientRun::CurrentScreenName() {
+    std::string name = FileWord(engine::SceneManager::GetActiveScene().name());
+    engine::UISystem* ui = engine::UISystem::Find();
+    if (!ui) return name;
+    // Root screen canvases from the back to the front, as they are drawn.
+    struct Root {
+        const engine::Canvas* canvas;
+        int32_t index;
+    };
+    std::vector<Root> roots;
+    for (const engine::Canvas* canvas : ui->canvases()) {
+        if (!canvas->isRootCanvas() || !canvas->isActiveAndEnabled() ||
+            canvas->renderMode == engine::RenderMode::WorldSpace)
+            continue;
+        roots.push_back(Root{canvas, static_cast<int32_t>(roots.size())});
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortingLayerValue() != b.canvas->sortingLayerValue())
+            return a.canvas->sortingLayerValue() < b.canvas->sortingLayerValue();
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.index > b.index;
+    });
+    const engine::GameObject* top = nullptr;
+    for (const Root& root : roots) FindTopPanel(root.canvas->transform(), top);
+    if (top) name += "_" + FileWord(top->name);
+    return name;
+}
 
 const char* ClientRun::Usage() {
     return "usage: game [--content DIR] [--frames N] [--scene NAME] [--settings FILE|memory] [--seed N]\n"
            "            [--backend URL] [--script FILE] [--settle SECONDS] [--device-id ID]\n"
-           "            [--window] [--window-height PIXELS] [--screenshot FILE]\n"
+           "            [--window] [--window-height PIXELS] [--screenshot FILE] [--screens DIR]\n"
            "  --content   folder of text assets (default: $CONTENT_ROOT, else ./content/data)\n"
            "  --frames    run N frames, then stop (default: until the game quits or the script ends)\n"
            "  --settings  stored settings file (default: $XDG_DATA_HOME/rpg-client/settings.sqlite)\n"
@@ -78,7 +160,9 @@ const char* ClientRun::Usage() {
            "  --window    play in a window: mouse and touch tap and drag, Escape is the back key; the\n"
            "              game runs at the wall clock's pace (default: headless, as fast as it can)\n"
            "  --window-height  the window's height in pixels (default: fits the display)\n"
-           "  --screenshot  write the run's last frame to FILE as a PNG (no display needed)\n";
+           "  --screenshot  write the run's last frame to FILE as a PNG (no display needed)\n"
+           "  --screens   write a PNG of each screen the run shows into DIR, named by the order shown, the\n"
+           "              scene and the panel on top (\"03_Lobby.png\", \"04_Lobby_Chapter_Panel.png\")\n";
 }
 
 bool ClientRun::HasWindowFrontEnd() {
@@ -140,6 +224,9 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
         } else if (arg == "--screenshot") {
             if (value.empty()) return fail("--screenshot needs a file");
             options.screenshot = std::filesystem::path(std::string(value));
+        } else if (arg == "--screens") {
+            if (value.empty()) return fail("--screens needs a folder");
+            options.screensFolder = std::filesystem::path(std::string(value));
         } else if (arg == "--script") {
             PlayerScript::Error scriptError;
             options.script = PlayerScript::Load(std::filesystem::path(std::string(value)), &scriptError);
@@ -148,7 +235,8 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
             return fail("unknown option " + std::string(arg));
         }
     }
-    if ((options.window || !options.screenshot.empty()) && !HasWindowFrontEnd()) {
+    if ((options.window || !options.screenshot.empty() || !options.screensFolder.empty()) &&
+        !HasWindowFrontEnd()) {
         return fail("this build has no window front end (scripts/setup installs SDL2 and SDL2_ttf)");
     }
     if (options.settings.empty()) options.settings = DefaultSettingsPath().string();
@@ -256,7 +344,16 @@ ClientRun::Result ClientRun::Run(const Options& options) {
 
 #if GAME_HAS_WINDOW
     std::unique_ptr<engine::WindowFrontEnd> frontEnd;
-    if (options.window || !options.screenshot.empty()) {
+    if (!options.screensFolder.empty()) {
+        std::filesystem::create_directories(options.screensFolder, error);
+        if (!std::filesystem::is_directory(options.screensFolder, error)) {
+            log("game: cannot make the screens folder \"" + options.screensFolder.string() + "\"");
+            engine.Shutdown();
+            result.exitCode = 2;
+            return result;
+        }
+    }
+    if (options.window || !options.screenshot.empty() || !options.screensFolder.empty()) {
         engine::WindowFrontEnd::Options frontOptions;
         frontOptions.window = options.window;
         frontOptions.windowHeight = options.windowHeight;
@@ -282,6 +379,45 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         log("game: design data did not load: " + store->loadError);
         result.exitCode = 2;
         return true;
+    };
+
+    // The screens of the run: the one shown now, for `screenSince` game seconds (unscaled, so that a
+    // paused stage counts), and those already written.
+    std::string screen;
+    float screenSince = 0.0f;
+    std::set<std::string> screensShown;
+    int32_t screensWritten = 0;
+    bool screensFailed = false;
+    auto takeScreen = [&]() {
+        if (options.screensFolder.empty() || screensFailed || screensShown.count(screen)) return;
+        char number[16];
+        std::snprintf(number, sizeof(number), "%02d_", screensWritten + 1);
+        const std::filesystem::path path = options.screensFolder / (number + screen + ".png");
+        std::string screenError = "no front end to paint the screen";
+#if GAME_HAS_WINDOW
+        const bool saved = frontEnd && frontEnd->SaveScreenshot(path, &screenError);
+#else
+        const bool saved = false;
+#endif
+        if (!saved) {
+            log("game: screens: " + screenError);
+            screensFailed = true;
+            return;
+        }
+        ++screensWritten;
+        screensShown.insert(screen);
+        log("screen: " + path.filename().string());
+    };
+    auto watchScreen = [&]() {
+        if (options.screensFolder.empty()) return;
+        const std::string now = CurrentScreenName();
+        if (now != screen) {
+            screen = now;
+            screenSince = 0.0f;
+            return;
+        }
+        screenSince += engine::Time::unscaledDeltaTime();
+        if (screenSince >= kScreenSettleSeconds) takeScreen();
     };
 
     std::optional<PlayerScriptRunner> runner;
@@ -310,6 +446,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             engine.Step(frontEnd->NextFrameSeconds());
             ++result.frames;
             if (designDataFailed()) break;
+            watchScreen();
             frontEnd->Present();
             continue;
         }
@@ -317,7 +454,11 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         engine.Step();
         ++result.frames;
         if (designDataFailed()) break;
+        watchScreen();
     }
+    // The screen the run ends on, however short a time it was shown.
+    if (!screen.empty()) takeScreen();
+    if (screensFailed && result.exitCode == 0) result.exitCode = 2;
     if (runner && runner->state() == PlayerScriptRunner::State::Running) {
         log("script: stopped before its end");
         if (result.exitCode == 0) result.exitCode = 1;

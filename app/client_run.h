@@ -46,6 +46,10 @@ public:
         int32_t windowHeight = 0;
         // A PNG file to write the last frame of the run to; empty for none.
         std::filesystem::path screenshot;
+        // A folder to write a PNG of each screen the run shows to (see CurrentScreenName), once a screen
+        // has stayed for a moment, and each screen once (its first showing), named
+        // "NN_SCREEN.png" in the order shown; empty for none.
+        std::filesystem::path screensFolder;
         // Where log lines go; stderr when empty.
         std::function<void(const std::string&)> log;
     };
@@ -71,6 +75,12 @@ public:
     // the failure.
     static std::string ResultCode(long status, const std::optional<std::string>& body, bool hasReply,
                                   const std::string& errorName);
+    // The screen the player sees now: the active scene's name, then the name of the panel or popup on
+    // top when one is open, joined by '_' with other characters than letters and digits made '_'
+    // ("Lobby_Chapter_Panel"). The panel on top is the last drawn active object on a screen canvas named
+    // "...Panel" or "...Popup" (a copy's "(Clone)" left out), outside another such one; fades, the
+    // stick's area and parents of panels ("...Parent") are not panels.
+    static std::string CurrentScreenName();
     // The path of a URL ("/User/Login_Check" of "http://127.0.0.1:8080/User/Login_Check").
     static std::string PathOf(const std::string& url);
 };

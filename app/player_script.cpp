@@ -68,6 +68,31 @@ std::optional<float> Seconds(const std::string& text) {
     return value;
 }
 
+// A coordinate of the reference screen, from 0 to `limit`.
+std::optional<float> Coordinate(const std::string& text, float limit) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f ||
+        value > limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the point at args[at], args[at + 1] into x, y; false with `error` set when it is off the screen.
+bool ReadPoint(const std::vector<std::string>& args, size_t at, float& x, float& y, std::string& error) {
+    const std::optional<float> px = Coordinate(args[at], PlayerScript::kReferenceWidth);
+    const std::optional<float> py = Coordinate(args[at + 1], PlayerScript::kReferenceHeight);
+    if (!px || !py) {
+        error = "\"" + args[at] + " " + args[at + 1] +
+                "\" is not a point of the 1080 x 1920 screen (x from 0 to 1080, y from 0 to 1920)";
+        return false;
+    }
+    x = *px;
+    y = *py;
+    return true;
+}
+
 std::string Usage(PlayerScript::Kind kind) {
     switch (kind) {
         case PlayerScript::Kind::Click:
@@ -98,6 +123,18 @@ std::string Usage(PlayerScript::Kind kind) {
             return "walk_to_gate [SECONDS]";
         case PlayerScript::Kind::Pick:
             return "pick [0|1|2]";
+        case PlayerScript::Kind::Tap:
+            return "tap X Y";
+        case PlayerScript::Kind::Drag:
+            return "drag X Y TO_X TO_Y SECONDS";
+        case PlayerScript::Kind::Press:
+            return "press X Y";
+        case PlayerScript::Kind::Move:
+            return "move X Y [SECONDS]";
+        case PlayerScript::Kind::Release:
+            return "release";
+        case PlayerScript::Kind::Keys:
+            return "keys TEXT";
     }
     return "";
 }
@@ -119,6 +156,12 @@ std::optional<PlayerScript::Kind> KindOf(const std::string& word) {
         {"fight", Kind::Fight},
         {"walk_to_gate", Kind::WalkToGate},
         {"pick", Kind::Pick},
+        {"tap", Kind::Tap},
+        {"drag", Kind::Drag},
+        {"press", Kind::Press},
+        {"move", Kind::Move},
+        {"release", Kind::Release},
+        {"keys", Kind::Keys},
     };
     for (const auto& [name, kind] : kWords) {
         if (word == name) return kind;
@@ -162,7 +205,18 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
     switch (*kind) {
         case Kind::Back:
         case Kind::StickRelease:
+        case Kind::Release:
             wanted = 0;
+            break;
+        case Kind::Tap:
+        case Kind::Press:
+            wanted = 2;
+            break;
+        case Kind::Drag:
+            wanted = 5;
+            break;
+        case Kind::Move:
+            wanted = args.size() == 3 ? 3 : 2;
             break;
         case Kind::StickHold:
             wanted = 2;
@@ -178,6 +232,7 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
         case Kind::Click:
         case Kind::Wait:
         case Kind::Timeout:
+        case Kind::Keys:
             wanted = 1;
             break;
         case Kind::Toggle:
@@ -196,7 +251,26 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
     switch (*kind) {
         case Kind::Back:
         case Kind::StickRelease:
+        case Kind::Release:
             break;
+        case Kind::Tap:
+        case Kind::Press:
+        case Kind::Move:
+        case Kind::Drag: {
+            if (!ReadPoint(args, 0, action.x, action.y, error)) return std::nullopt;
+            if (*kind == Kind::Drag && !ReadPoint(args, 2, action.toX, action.toY, error))
+                return std::nullopt;
+            const size_t timed = *kind == Kind::Drag ? 4 : 2;
+            if (args.size() > timed) {
+                const std::optional<float> seconds = Seconds(args[timed]);
+                if (!seconds) {
+                    error = "\"" + args[timed] + "\" is not a number of seconds from 0 to 86400";
+                    return std::nullopt;
+                }
+                action.seconds = *seconds;
+            }
+            break;
+        }
         case Kind::StickHold: {
             float angle = 0.0f;
             const auto [end, fault] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), angle);
@@ -273,6 +347,9 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
         case Kind::Type:
             action.targets = {args[0]};
             action.text = args[1];
+            break;
+        case Kind::Keys:
+            action.text = args[0];
             break;
         case Kind::Click:
         case Kind::WaitScene:

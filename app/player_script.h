@@ -36,12 +36,23 @@
 //                              the room's gate (first toward the devil standing in front of a gate
 //                              that is still shut) until the next room is in play, the run has ended
 //                              or a panel opens over the stage, then let go
+//   tap X Y                    tap the screen at X, Y as a finger does: whatever lies under that point
+//                              takes it, as in the window
+//   drag X Y TO_X TO_Y SECONDS press at X, Y, move evenly to TO_X, TO_Y over SECONDS, then let go
+//   press X Y                  put a finger down at X, Y and keep it down (a held stick, a hold)
+//   move X Y [SECONDS]         move the finger that is down to X, Y, evenly over SECONDS (default at once)
+//   release                    lift the finger that is down
+//   keys TEXT                  type TEXT on the keyboard: it goes to the input field that has the focus
+//                              (a tap on a field gives it the focus)
 //   pick [BUTTON]              take an offer of the level-up skill choice: wait until the choice is open
 //                              and its offers can be taken, then tap offer BUTTON (0 to 2, default 0;
 //                              the first offer shown when that one is empty)
 //
 // A level-up choice that opens during fight or walk_to_gate (the hero levels up at moments no script
 // can foresee) is answered there as pick does with its first offer, and the action goes on.
+//
+// Screen points (X, Y) are pixels of the 1080 x 1920 reference screen from its top-left corner, y down,
+// as on a screenshot; they go through the same pointer path and hit testing as the window's fingers.
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {
@@ -61,6 +72,12 @@ public:
         Fight = 11,
         WalkToGate = 12,
         Pick = 13,
+        Tap = 30,
+        Drag = 31,
+        Press = 32,
+        Move = 33,
+        Release = 34,
+        Keys = 35,
     };
 
     // Whether an action runs, tested when the script reaches it.
@@ -81,6 +98,12 @@ public:
         // in `seconds` when `hasLimit` (so also Fight and WalkToGate). Pick: the offer in `angle`.
         float angle = 0.0f;
         bool hasLimit = false;
+        // Tap, Drag, Press, Move: the screen point (reference pixels, y down); Drag: where it ends, its
+        // time in `seconds`. Move: its time in `seconds`.
+        float x = 0.0f;
+        float y = 0.0f;
+        float toX = 0.0f;
+        float toY = 0.0f;
         std::optional<Condition> condition;
     };
 
@@ -93,6 +116,9 @@ public:
 
     // The default game-time limit of a wait.
     static constexpr float kDefaultWaitLimit = 120.0f;
+    // The reference screen that script points are given in.
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
 
     // Parses a whole script; the first bad line gives an error naming it.
     static std::optional<PlayerScript> Parse(std::string_view text, Error* error);

@@ -10,11 +10,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
@@ -23,7 +25,6 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/offers/devil.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_joystick.h"
 
@@ -46,6 +47,15 @@ std::string Seconds(float seconds) {
     char text[32];
     std::snprintf(text, sizeof(text), "%g s", static_cast<double>(seconds));
     return text;
+}
+
+// The engine's screen point (pixels from the lower-left corner) of a point of the reference screen
+// (pixels from the top-left corner, y down).
+engine::Vector2 ScreenPoint(float x, float y) {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    return engine::Vector2(x * width / PlayerScript::kReferenceWidth,
+                           height - y * height / PlayerScript::kReferenceHeight);
 }
 
 engine::GameObject* ActiveObject(const std::string& path) {
@@ -325,6 +335,13 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             }
             return false;
         }
+        case Kind::Tap:
+        case Kind::Drag:
+        case Kind::Press:
+        case Kind::Move:
+        case Kind::Release:
+        case Kind::Keys:
+            return PerformPointer(action, firstCall);
         case Kind::Fight:
             return Fight(action, firstCall);
         case Kind::WalkToGate:
@@ -350,6 +367,88 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
         }
     }
     return true;
+}
+
+bool PlayerScriptRunner::PerformPointer(const PlayerScript::Action& action, bool firstCall) {
+    using Kind = PlayerScript::Kind;
+    // The finger that press puts down is the first; taps and drags made while it is down are a second.
+    constexpr int32_t kHeldFinger = 0;
+    const int32_t finger = fingerDown_ ? 1 : 0;
+    if (framesLeft_ > 0) return --framesLeft_ == 0;
+    const auto share = [this](float seconds) {
+        return seconds <= 0.0f ? 1.0f : std::min(waitedUnscaled_ / seconds, 1.0f);
+    };
+    switch (action.kind) {
+        case Kind::Keys:
+            if (!firstCall) return true;
+            engine::InputInjector::TypeText(action.text);
+            framesLeft_ = 2;
+            return false;
+        case Kind::Tap:
+            if (!firstCall) return true;
+            engine::InputInjector::Tap(ScreenPoint(action.x, action.y), finger);
+            framesLeft_ = kFramesAfterPress;
+            return false;
+        case Kind::Press:
+            if (!firstCall) return true;
+            if (fingerDown_) {
+                Fail(action, "a finger is down already (release lifts it)");
+                return true;
+            }
+            engine::InputInjector::PointerDown(kHeldFinger, ScreenPoint(action.x, action.y));
+            fingerDown_ = true;
+            fingerX_ = action.x;
+            fingerY_ = action.y;
+            // The press lands in the next frame; what follows comes after it.
+            framesLeft_ = 1;
+            return false;
+        case Kind::Move: {
+            if (!fingerDown_) {
+                Fail(action, "no finger is down to move (press puts one down)");
+                return true;
+            }
+            if (firstCall) {
+                fromX_ = fingerX_;
+                fromY_ = fingerY_;
+            }
+            const float t = share(action.seconds);
+            fingerX_ = fromX_ + (action.x - fromX_) * t;
+            fingerY_ = fromY_ + (action.y - fromY_) * t;
+            engine::InputInjector::PointerMove(kHeldFinger, ScreenPoint(fingerX_, fingerY_));
+            if (t < 1.0f) return false;
+            framesLeft_ = 1;
+            return false;
+        }
+        case Kind::Release:
+            if (!fingerDown_) {
+                Fail(action, "no finger is down to release");
+                return true;
+            }
+            if (!firstCall) return true;
+            engine::InputInjector::PointerUp(kHeldFinger, ScreenPoint(fingerX_, fingerY_));
+            fingerDown_ = false;
+            framesLeft_ = kFramesAfterPress;
+            return false;
+        case Kind::Drag: {
+            if (firstCall) {
+                engine::InputInjector::PointerDown(finger, ScreenPoint(action.x, action.y));
+                dragAtEnd_ = false;
+                return false;
+            }
+            if (dragAtEnd_) {
+                engine::InputInjector::PointerUp(finger, ScreenPoint(action.toX, action.toY));
+                framesLeft_ = kFramesAfterPress;
+                return false;
+            }
+            const float t = share(action.seconds);
+            engine::InputInjector::PointerMove(finger, ScreenPoint(action.x + (action.toX - action.x) * t,
+                                                                   action.y + (action.toY - action.y) * t));
+            dragAtEnd_ = t >= 1.0f;
+            return false;
+        }
+        default:
+            return true;
+    }
 }
 
 bool PlayerScriptRunner::Fight(const PlayerScript::Action& action, bool firstCall) {

@@ -33,6 +33,8 @@ private:
     // Answers an open level-up choice whose offers can be taken by tapping offer `button` (or the first
     // one shown); true while the choice is open (the tap may still be on its way).
     bool AnswerSkillChoice(int32_t button);
+    // The screen actions: a tap, a drag, the finger that is put down, moved and lifted, and keys typed.
+    bool PerformPointer(const PlayerScript::Action& action, bool firstCall);
 
     PlayerScript script_;
     size_t next_ = 0;
@@ -53,4 +55,12 @@ private:
     int32_t gateRoom_ = -1;
     // Frames still to let pass after a tap on a level-up offer.
     int32_t pickFramesLeft_ = 0;
+    // The finger put down by press (reference screen pixels, y down), and where a move or a drag in
+    // progress started; whether a drag's finger has reached its end.
+    bool fingerDown_ = false;
+    float fingerX_ = 0.0f;
+    float fingerY_ = 0.0f;
+    float fromX_ = 0.0f;
+    float fromY_ = 0.0f;
+    bool dragAtEnd_ = false;
 };
