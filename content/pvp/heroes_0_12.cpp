@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/pvp/pvp_content_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -38,27 +39,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// A hidden effect object under `parent`.
-GameObject* Effect(GameObject& parent, const char* name, bool shown = false) {
-    GameObject* part = GameObject::Create(name, parent.transform());
-    part->SetActive(shown);
-    return part;
-}
-
-engine::Rigidbody* KinematicBody(GameObject& root) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    return body;
-}
-
-engine::SphereCollider* Trigger(GameObject& root, float radius) {
-    auto* collider = root.AddComponent<engine::SphereCollider>();
-    collider->isTrigger = true;
-    collider->radius = radius;
-    return collider;
-}
 
 // Hero 1's volley: five arrows fanned 10° apart about the volley's forward.
 void BuildVolley(GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/pvp/pvp_content_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -31,27 +32,6 @@ using engine::Vector3;
 
 // The radius of hero 16's passive area.
 constexpr float kHero16AreaRadius = 3.0f;
-
-// A hidden effect object under `parent`.
-GameObject* Effect(GameObject& parent, const char* name, bool shown = false) {
-    GameObject* part = GameObject::Create(name, parent.transform());
-    part->SetActive(shown);
-    return part;
-}
-
-engine::Rigidbody* KinematicBody(GameObject& root) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    return body;
-}
-
-engine::SphereCollider* Trigger(GameObject& root, float radius) {
-    auto* collider = root.AddComponent<engine::SphereCollider>();
-    collider->isTrigger = true;
-    collider->radius = radius;
-    return collider;
-}
 
 void BuildMagicShot(GameObject& root) {
     auto* shot = root.AddComponent<PvpHero14Active>();
