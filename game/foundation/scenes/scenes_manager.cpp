@@ -35,7 +35,6 @@ constexpr int32_t kHeroWithoutBackLayer = 20;
 // Music numbers of the arrivals.
 constexpr int32_t kLobbyMusic = 0;
 constexpr int32_t kLoginMusic = 1;
-constexpr int32_t kChapterMusic = ScenesManager::kChapterMusic;
 constexpr int32_t kTowerMusic = 4;
 constexpr int32_t kRaidMusic = 5;
 constexpr int32_t kCastleMusic = 6;

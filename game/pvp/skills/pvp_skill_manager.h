@@ -15,7 +15,7 @@ class Animator;
 class Image;
 class Prefab;
 class Sprite;
-class Texture;
+struct Texture;
 }  // namespace engine
 class PvpHeroStatus;
 class PvpPlayerInfo;

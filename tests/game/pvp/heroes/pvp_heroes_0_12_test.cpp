@@ -106,8 +106,9 @@ protected:
 TEST_F(PvpHeroes0To12Test, EveryHeroHasItsClassAndCounterType) {
     for (int32_t hero = 0; hero <= 12; ++hero) {
         PvpHeroStatus* unit = Unit(hero, true);
-        ASSERT_NE(unit->pvpHero.get(), nullptr);
-        EXPECT_NE(typeid(*unit->pvpHero), typeid(PvpHero)) << "hero " << hero;
+        const PvpHero* skill = unit->pvpHero.get();
+        ASSERT_NE(skill, nullptr);
+        EXPECT_NE(typeid(*skill), typeid(PvpHero)) << "hero " << hero;
         EXPECT_EQ(unit->pvpHero->passiveType, hero == 7 || hero == 10 ? 0 : 1) << "hero " << hero;
     }
 }

@@ -98,8 +98,9 @@ TEST_F(PvpHeroes13To21Test, EveryHeroHasItsClassAndTheAutomaticHeroesUsePassiveT
     for (const auto& c : cases) {
         ASSERT_TRUE(PvpHeroRegistry::Has(c.hero)) << c.hero;
         PvpHeroStatus* unit = Unit(c.hero, true);
-        ASSERT_NE(unit->pvpHero.get(), nullptr);
-        EXPECT_NE(typeid(*unit->pvpHero.get()), typeid(PvpHero)) << c.hero;
+        const PvpHero* skill = unit->pvpHero.get();
+        ASSERT_NE(skill, nullptr);
+        EXPECT_NE(typeid(*skill), typeid(PvpHero)) << c.hero;
         EXPECT_EQ(unit->pvpHero->passiveType, c.passiveType) << c.hero;
         Remove(unit);
     }
