@@ -70,6 +70,38 @@ std::shared_ptr<engine::Sprite> Sprite(const char* name) {
 
 }  // namespace
 
+FollowCam* BuildFollowCam(GameManager& game) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    game.mainCam = camera->AddComponent<FollowCam>();
+    return game.mainCam.get();
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> UltimateImages() {
+    return {Sprite("SwordUltimate"),    Sprite("AxeUltimate"),  Sprite("BowUltimate"),
+            Sprite("CrossbowUltimate"), Sprite("WandUltimate"), Sprite("StaffUltimate")};
+}
+
+HpCanvasManager* BuildHpCanvas(GameManager& game, engine::Transform* canvas) {
+    auto* bars = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
+                     ->AddComponent<HpCanvasManager>();
+    game.hpCanvasManager = bars;
+    bars->hpBarPrefab = engine::Resources::LoadPrefab("UI/EnemyHpBar");
+    // The follow camera is the scene's view; the bars float over their owners as it sees them.
+    if (!game.mainCam) BuildFollowCam(game);
+    engine::GameObject* camera = game.mainCam->gameObject();
+    engine::Camera* lens = camera->GetComponent<engine::Camera>();
+    if (!lens) lens = camera->AddComponent<engine::Camera>();
+    bars->cam = lens;
+    game.mainCam->mainCam = lens;
+    // The hero's bar of the scene: the run hands it to the hero and shows it when the hero enters.
+    engine::GameObject* heroBar =
+        engine::GameObject::Create<engine::RectTransform>("PlayerHpBar", bars->transform());
+    bars->playerHpBar = content::hero::BuildPlayerHpBar(*heroBar);
+    heroBar->SetActive(false);
+    return bars;
+}
+
 void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t chapterIdx) {
     const int32_t c = chapterIdx < 0 ? 0 : (chapterIdx > 7 ? 7 : chapterIdx);
     const RoomDescription& room = ChapterRoom(c);
@@ -173,9 +205,7 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     engine::GameObject* summon = engine::GameObject::Create("PlayerSummonsEffect");
     summon->SetActive(false);
     game.playerSummonsEffet = summon;
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    game.mainCam = camera->AddComponent<FollowCam>();
+    BuildFollowCam(game);
 
     game.colors[6] = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     game.colors[7] = engine::Color(1.0f, 0.2f, 0.2f, 1.0f);
@@ -184,9 +214,7 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.stageBackgroundSprites = {Sprite("CurrentBackground"), Sprite("AheadBackground"),
                                    Sprite("AngelBackground"), Sprite("BossBackground"),
                                    Sprite("BehindBackground")};
-    // The ultimate button's picture of each weapon type, 1 to 6.
-    game.ultimateImages = {Sprite("SwordUltimate"),    Sprite("AxeUltimate"),  Sprite("BowUltimate"),
-                           Sprite("CrossbowUltimate"), Sprite("WandUltimate"), Sprite("StaffUltimate")};
+    game.ultimateImages = UltimateImages();
 
     if (!canvas) return;
     for (int32_t s = 0; s < 2; ++s)
@@ -205,16 +233,7 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.fadePanelImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     fade->SetActive(false);
     game.fadePanel = fade;
-    game.hpCanvasManager = engine::GameObject::Create<engine::RectTransform>("HpCanvas", canvas)
-                               ->AddComponent<HpCanvasManager>();
-    // The follow camera is the scene's view; the bars float over their owners as it sees them.
-    game.hpCanvasManager->cam = camera->AddComponent<engine::Camera>();
-    game.mainCam->mainCam = game.hpCanvasManager->cam;
-    // The hero's bar of the scene: the run hands it to the hero and shows it when the hero enters.
-    engine::GameObject* heroBar =
-        engine::GameObject::Create<engine::RectTransform>("PlayerHpBar", game.hpCanvasManager->transform());
-    game.hpCanvasManager->playerHpBar = content::hero::BuildPlayerHpBar(*heroBar);
-    heroBar->SetActive(false);
+    BuildHpCanvas(game, canvas);
 
     engine::GameObject* slots =
         engine::GameObject::Create<engine::RectTransform>("AcquiredItemSlots", canvas);

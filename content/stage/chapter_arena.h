@@ -1,7 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/transform.h"
+#include "engine/ui/sprite.h"
 #include "game/stage/game_manager.h"
+
+class FollowCam;
+class HpCanvasManager;
 
 namespace content::stage {
 
@@ -10,5 +17,15 @@ namespace content::stage {
 // barriers, gate walls and camera areas, the angel room, the offer figures, the room strip, the fade
 // panel, the health bars, the acquired-item notices and the follow camera.
 void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t chapterIdx);
+
+// The parts every battle arena shares, in the order an arena builds them:
+// the scene's "Main Camera", the follow rig that the manager moves from room to room;
+FollowCam* BuildFollowCam(GameManager& game);
+// the ultimate button's picture of each weapon type 1 to 6 (index type - 1);
+std::vector<std::shared_ptr<engine::Sprite>> UltimateImages();
+// the health canvas under `canvas`: the enemy bars' pool with its template and the hero's bar of the
+// scene (hidden until the hero enters), all placed as the follow camera sees their owners. The camera
+// lens goes on the manager's follow rig (made first when the manager has none).
+HpCanvasManager* BuildHpCanvas(GameManager& game, engine::Transform* canvas);
 
 }  // namespace content::stage

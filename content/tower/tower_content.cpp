@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/stage/chapter_arena.h"
 #include "content/stage/stage_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -12,13 +13,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/stage_info.h"
 #include "game/modes/tower/move_stage_top.h"
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/modes/tower/top_lightning_trap.h"
 #include "game/modes/tower/top_path_game_manager.h"
 #include "game/modes/tower/top_path_node.h"
 #include "game/modes/tower/top_timer.h"
-#include "game/battle_core/stage_info.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::tower {
@@ -80,6 +82,18 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         game.map21Pos[static_cast<size_t>(s)] =
             Vector3(-6.0f + 6.0f * static_cast<float>(s % 3), 0.0f, -6.0f + 2.0f * static_cast<float>(s / 3));
     game.expBall = engine::Resources::LoadPrefab("Stage/ExpBall");
+
+    // What every battle arena has: the follow camera that the floors move, the ultimate button's pictures
+    // and the health canvas with the hero's bar of the scene. The interface is built before the arena
+    // here, so the canvas is moved below it, where a chapter arena puts it: the bars are drawn under the
+    // panels and the sticks and never take their touches.
+    stage::BuildFollowCam(game);
+    game.ultimateImages = stage::UltimateImages();
+    if (canvas) {
+        HpCanvasManager* bars = stage::BuildHpCanvas(game, canvas);
+        engine::Transform* hud = ui.transform();
+        if (hud->parent() == canvas) bars->transform()->SetSiblingIndex(hud->GetSiblingIndex());
+    }
     game.trapPrefab = engine::Resources::LoadPrefab("Stage/Obstacle/Trap");
     game.encountStagePrefab = engine::Resources::LoadPrefab("Stage/EncountStage");
 

@@ -1,0 +1,241 @@
+// The two tower scenes as the content builds them: the hero wears the scene's health bar, the enemies
+// of a floor get theirs, the bars float over their owners as the scene's camera sees them, and the
+// ultimate button shows the weapon's picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/net/http_client_system.h"
+#include "engine/net/scripted_http_transport.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "game/account/backend/http_client.h"
+#include "game/backend_api/server_function.h"
+#include "game/battle_core/hp_bar.h"
+#include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/hero/player_status.h"
+#include "game/modes/tower/top_game_manager.h"
+#include "game/modes/tower/top_path_game_manager.h"
+#include "game/modes/tower/tower_rules.h"
+#include "game/stage/camera/follow_cam.h"
+#include "game/stage/ui/hp_canvas_manager.h"
+#include "game/stage/ui_manager.h"
+#include "tests/game/stage/stage_fixture.h"
+
+namespace {
+
+using engine::ScriptedReply;
+
+struct TowerScene {
+    const char* scene;
+    int32_t sceneIdx;
+    bool straight;  // the straight tower's manager rather than the live tower's
+};
+
+struct Weapon {
+    int32_t type;
+    const char* picture;
+    bool offCentre;  // the crossbow's and the staff's pictures sit at (5, 5)
+};
+
+void PrintTo(const TowerScene& tower, std::ostream* out) {
+    *out << tower.scene;
+}
+void PrintTo(const Weapon& weapon, std::ostream* out) {
+    *out << "weapon " << weapon.type;
+}
+
+// Bars are placed in the frame's late step, and what they follow may still move a little after it
+// (an enemy's sequence, the camera's own follow): a bar within a pixel of its spot is over its owner.
+void ExpectOver(const engine::Vector3& bar, const engine::Vector3& spot) {
+    EXPECT_NEAR(bar.x, spot.x, 1.0f);
+    EXPECT_NEAR(bar.y, spot.y, 1.0f);
+    EXPECT_EQ(bar.z, 0.0f);
+}
+
+constexpr TowerScene kScenes[] = {{"Top_Stage_Path", 10, false}, {"Top_Stage", 6, true}};
+constexpr Weapon kWeapons[] = {{3, "BowUltimate", false}, {4, "CrossbowUltimate", true}};
+
+// A tower scene loaded from the content for a hero of a weapon type, the requests on a scripted
+// transport, the scene service ending the loading as the scene asks; the hero has entered.
+class TowerSceneTest : public stage_test::StageTest,
+                       public ::testing::WithParamInterface<std::tuple<TowerScene, Weapon>> {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        scripted = &engine::Http().UseScripted();
+        scripted->SetReply("/Event/Ranking_Top_Start", ScriptedReply::Ok("\"OK\""));
+        engine::GameObject* client = engine::GameObject::Create("HTTPClient");
+        engine::DontDestroyOnLoad(client);
+        client->AddComponent<HTTPClient>();
+        ServerFunction* server = ServerFunction::CreateDefault();
+        engine::DontDestroyOnLoad(server->gameObject());
+        server->hostInfo.HOST = "https://game.test";
+        server->serverFlags.assign(31, false);
+        server->serverFlags_2.assign(31, false);
+        const auto& [tower, weapon] = GetParam();
+        player->userID = 7;
+        player->currentHeroIdx = 3;
+        player->selected_hero_index = 3;
+        player->playerWeaponType = weapon.type;
+        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon.type);
+        player->selectedGameMode = player->playerAttackType;
+        player->topModeCounts.assign(3, 0);
+        player->top_ranking.assign(3, 0);
+        player->top_floor.assign(3, 0);
+        player->userDailyMissionInfo.assign(15, 0);
+        player->userWeeklyMissionInfo.assign(10, 0);
+        userHeroInfo& hero = player->userHeroInfo[3];
+        hero.hasHero = true;
+        hero.heroIdx = 3;
+        player->Status(20)->statusBasic = 1000000;
+        scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
+        scenes->sceneIdx = tower.sceneIdx;
+        engine::SceneManager::LoadScene(tower.scene);
+        StepFrames(2);
+        tops = TopPathGameManager::Current();
+        ASSERT_NE(tops, nullptr);
+        ASSERT_EQ(dynamic_cast<TopGameManager*>(tops) != nullptr, tower.straight);
+        game = tops;
+        // The loading ends, play begins and the hero enters.
+        ASSERT_TRUE(RunUntil([this] { return SkillChoiceOpen(); }, 600)) << "the hero did not enter";
+        hero_ = PlayerStatus::instance;
+        ASSERT_NE(hero_, nullptr);
+    }
+
+    // The screen point a bar over `owner` takes: 4 units above it, at depth 0.
+    engine::Vector3 Over(const engine::Transform& owner) const {
+        const engine::Vector3 screen = tops->hpCanvasManager->cam->WorldToScreenPoint(
+            owner.position() + engine::Vector3(0.0f, 4.0f, 0.0f));
+        return engine::Vector3(screen.x, screen.y, 0.0f);
+    }
+
+    // From the start room into floor 1, whose enemies appear a second after the entry.
+    void EnterFirstFloor() {
+        TakePick();
+        if (std::get<0>(GetParam()).straight) {
+            tops->MoveToNextStage();
+        } else {
+            tops->pathTypes[0].fill(tower_rules::kNormal);
+            tops->SelectPath(0);
+        }
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                TakePick();
+                return tops->currentStage == 1 && tops->gameState == GameState::Start;
+            },
+            600));
+        tops->StartStage();
+        StepSeconds(1.2f);
+    }
+
+    engine::ScriptedHttpTransport* scripted = nullptr;
+    ScenesManager* scenes = nullptr;
+    TopPathGameManager* tops = nullptr;
+    PlayerStatus* hero_ = nullptr;
+};
+
+TEST_P(TowerSceneTest, TheHeroWearsTheScenesBarAndTheButtonTheWeaponsPicture) {
+    const Weapon weapon = std::get<1>(GetParam());
+    HpCanvasManager* bars = tops->hpCanvasManager.get();
+    ASSERT_NE(bars, nullptr);
+    PlayerHpBar* sceneBar = bars->playerHpBar.get();
+    ASSERT_NE(sceneBar, nullptr);
+    EXPECT_EQ(hero_->myHpBar.get(), sceneBar);
+    EXPECT_TRUE(sceneBar->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(sceneBar->FrontWidth(), PlayerHpBar::WidthForMaxHp(hero_->MaxHp()));
+    // The bar the hero template carries over its head stays hidden: one bar per hero.
+    for (PlayerHpBar* own : hero_->gameObject()->GetComponentsInChildren<PlayerHpBar>(true)) {
+        if (own != sceneBar) EXPECT_FALSE(own->gameObject()->activeInHierarchy());
+    }
+
+    const engine::Image* button = tops->joystick ? tops->joystick->ultimateImage.get() : nullptr;
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->sprite, nullptr);
+    EXPECT_EQ(button->sprite->name, weapon.picture);
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition() == engine::Vector2(5.0f, 5.0f), weapon.offCentre);
+}
+
+TEST_P(TowerSceneTest, TheBarsLieUnderTheInterfaceAndSeeThroughTheFollowCamera) {
+    HpCanvasManager* bars = tops->hpCanvasManager.get();
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(bars->cam, nullptr);
+    ASSERT_NE(tops->mainCam, nullptr);
+    EXPECT_EQ(tops->mainCam->mainCam.get(), bars->cam.get());
+    EXPECT_EQ(bars->cam->gameObject(), tops->mainCam->gameObject());
+    EXPECT_EQ(bars->hpBarPrefab, engine::Resources::LoadPrefab("UI/EnemyHpBar"));
+    // Drawn before the interface (its panels and the sticks come after it on the canvas).
+    const engine::Transform* hud = UIManager::instance->transform();
+    ASSERT_EQ(bars->transform()->parent(), hud->parent());
+    EXPECT_LT(bars->transform()->GetSiblingIndex(), hud->GetSiblingIndex());
+    const JoyStick* sticks = tops->joystick.get();
+    ASSERT_NE(sticks, nullptr);
+    const engine::Transform* stick = sticks->transform();
+    while (stick && stick->parent() != hud->parent()) stick = stick->parent();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_LT(bars->transform()->GetSiblingIndex(), stick->GetSiblingIndex());
+
+    // The hero's bar follows the hero.
+    PlayerHpBar* sceneBar = bars->playerHpBar.get();
+    StepFrames(1);
+    ExpectOver(sceneBar->transform()->position(), Over(*hero_->transform()));
+    const engine::Vector3 before = sceneBar->transform()->position();
+    hero_->transform()->SetPosition(hero_->transform()->position() + engine::Vector3(3.0f, 0.0f, 0.0f));
+    StepFrames(1);
+    ExpectOver(sceneBar->transform()->position(), Over(*hero_->transform()));
+    EXPECT_NE(sceneBar->transform()->position(), before);
+}
+
+TEST_P(TowerSceneTest, EveryEnemyOfAFloorGetsItsOwnBarOverIt) {
+    EnterFirstFloor();
+    StageInfo* room = tops->currentStageInfo.get();
+    ASSERT_NE(room, nullptr);
+    ASSERT_FALSE(room->enemyList.empty());
+    HpCanvasManager* bars = tops->hpCanvasManager.get();
+    std::set<const HpBar*> given;
+    int32_t enemies = 0;
+    for (const auto& enemy : room->enemyList) {
+        if (!enemy) continue;
+        ++enemies;
+        const HpBar* bar = enemy->myHpBar.get();
+        ASSERT_NE(bar, nullptr) << enemy->gameObject()->name;
+        EXPECT_TRUE(bar->isUsing);
+        EXPECT_TRUE(given.insert(bar).second) << "two enemies share a bar";
+    }
+    EXPECT_EQ(bars->UsedCount(), enemies);
+    // A bar made from the enemy bar template, over its living enemy.
+    StepFrames(1);
+    for (const auto& enemy : room->enemyList) {
+        if (!enemy || !enemy->living || !enemy->myHpBar->gameObject()->activeInHierarchy()) continue;
+        EXPECT_NE(enemy->myHpBar->myRectTransform, nullptr);
+        ExpectOver(enemy->myHpBar->transform()->position(), Over(*enemy->transform()));
+    }
+    // A room change hands every bar back to the pool.
+    bars->OffEnemyHpBar();
+    EXPECT_EQ(bars->UsedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerSceneTest,
+                         ::testing::Combine(::testing::ValuesIn(kScenes), ::testing::ValuesIn(kWeapons)),
+                         [](const auto& info) {
+                             const TowerScene tower = std::get<0>(info.param);
+                             return std::string(tower.straight ? "Straight" : "Path") + "Tower" +
+                                    std::get<1>(info.param).picture;
+                         });
+
+}  // namespace
