@@ -185,7 +185,10 @@ void PvpHeroMagicBall::ShootPlayerMagicBallSplit() {
     if (!manager) return;
     const engine::Vector3 at = transform()->position();
     for (int32_t i = 0; i < 2; ++i) {
-        engine::Vector3 way(engine::Random::Range(-1.0f, 1.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f));
+        // x is drawn before z: the order of a call's arguments is left to the compiler.
+        const float x = engine::Random::Range(-1.0f, 1.0f);
+        const float z = engine::Random::Range(-1.0f, 1.0f);
+        engine::Vector3 way(x, 0.0f, z);
         way = way.magnitude() < 0.00001f ? engine::Vector3::zero : way.normalized();
         PvpHeroMagicBall* ball = type == 1 ? manager->GetMagicBall_14() : manager->GetMagicBall();
         if (!ball) return;

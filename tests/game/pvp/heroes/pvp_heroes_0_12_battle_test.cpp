@@ -76,8 +76,9 @@ TEST_F(PvpHeroes0To12BattleTest, EveryHerosActiveIsReleasedInAFightOnTheLane) {
             PvpHeroStatus* unit = (f.isMine ? manager->myPlayerInfo : manager->otherPlayerInfo)->Hero(f.hero);
             const size_t i = static_cast<size_t>(f.hero);
             if (unit && unit->pvpHero) {
-                // Keep the fighters alive: the test is about their actives, not who wins.
-                if (unit->isLiving) unit->myCurrentHp = unit->myMaxHp;
+                // Keep the fighters alive: the test is about their actives, not who wins. Several skill
+                // hits can land in one frame, so the pool is far above any one frame's damage.
+                if (unit->isLiving) unit->myMaxHp = unit->myCurrentHp = 100000000;
                 const bool isFull = unit->attackCount == unit->passiveSkillCnt && unit->passiveSkillCnt > 0;
                 if (full[i] && !isFull) released[i] = true;
                 full[i] = isFull;
