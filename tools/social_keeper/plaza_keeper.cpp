@@ -266,6 +266,9 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
         if (!Put(kv_, key, engine::Dump(value), last, &revision)) continue;
         // The seating's epoch is the revision that took the seat.
         value["epoch"] = revision;
+        // The room hears of the newcomer at its first heartbeat, which it sends once it reads the room:
+        // a room-mate's answer to the arrival then always reaches it.
+        value["announce"] = true;
         const int64_t epoch = static_cast<int64_t>(revision);
         uint64_t seatedRevision = 0;
         if (!Put(kv_, key, engine::Dump(value), revision, &seatedRevision)) continue;
@@ -299,8 +302,6 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
             if (player.epoch > 0) reply.members.push_back(player);
         }
         reply.members.push_back({seat, name, epoch, false});
-        Publish(protocol::EventSubject(room),
-                protocol::EncodeRoomEvent({true, engine::RoomPlayer{seat, name, epoch, false}}));
         return protocol::EncodeJoinReply(reply);
     }
     ReleaseName(name);
@@ -428,9 +429,17 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
     std::optional<Json> json = ObjectOf(EntryText(entry));
     kvEntry_Destroy(entry);
     if (!json || session.empty() || json->value("session", std::string()) != session) return;
+    const bool announce = json->value("announce", false);
+    json->erase("announce");
     (*json)["hb"] = NowMs();
-    // A lost race means another write of the seat won (a freeing); the beat is then moot.
-    Put(kv_, key, engine::Dump(*json), revision, nullptr);
+    // A lost race means another write of the seat won (a freeing, or another keeper's announcing of the
+    // same beat); the beat is then moot.
+    if (!Put(kv_, key, engine::Dump(*json), revision, nullptr)) return;
+    if (announce) {
+        const engine::RoomPlayer player{address->seat, json->value("name", std::string()),
+                                        json->value("epoch", int64_t{0}), false};
+        Publish(protocol::EventSubject(address->room), protocol::EncodeRoomEvent({true, player}));
+    }
 }
 
 void PlazaKeeper::HandleGone(natsMsg* advisory) {

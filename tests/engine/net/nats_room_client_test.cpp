@@ -73,8 +73,11 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
     }
 
-    static bool ServiceUntil(const std::vector<Player*>& players, const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    static bool ServiceUntil(const std::vector<Player*>& players, const std::function<bool()>& condition,
+                             double seconds = 10.0) {
+        const auto limit = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(seconds));
         for (;;) {
             for (Player* p : players) p->client->Service();
             if (condition()) return true;
@@ -307,7 +310,6 @@ TEST_F(NatsRoomClientTest, AConnectionTheServerReportsGoneLosesItsSeatThoughItsB
     natsMsg_Destroy(answer);
     ASSERT_TRUE(reply && reply->ok);
     ASSERT_EQ(reply->room, watcher->client->RoomName());
-    ASSERT_TRUE(ServiceUntil({watcher.get()}, [&] { return watcher->client->Players().size() == 2; }));
     RawClient beater(servers.ClientSettings());
     ASSERT_EQ(beater.status, NATS_OK);
     std::atomic<bool> beating{true};
@@ -317,6 +319,12 @@ TEST_F(NatsRoomClientTest, AConnectionTheServerReportsGoneLosesItsSeatThoughItsB
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     });
+    // The room hears of the newcomer at its first heartbeat.
+    if (!ServiceUntil({watcher.get()}, [&] { return watcher->client->Players().size() == 2; })) {
+        beating = false;
+        beats.join();
+        FAIL() << "the watcher never saw the newcomer";
+    }
     // The process dies: its connection closes without a leave.
     natsConnection_Close(joiner->connection);
     const bool gone = ServiceUntil({watcher.get()}, [&] { return !watcher->events.left.empty(); });
@@ -325,6 +333,36 @@ TEST_F(NatsRoomClientTest, AConnectionTheServerReportsGoneLosesItsSeatThoughItsB
     ASSERT_TRUE(gone);
     EXPECT_EQ(watcher->events.left[0].name, "vanishing");
     EXPECT_EQ(watcher->client->Players().size(), 1u);
+}
+
+TEST_F(NatsRoomClientTest, TheRoomHearsOfANewcomerOnlyOnceItReadsTheRoom) {
+    // Room-mates answer an arrival at once (the plaza resends positions); the newcomer subscribes to the
+    // room only after its seat is given. So the arrival is announced at the newcomer's first heartbeat,
+    // which it sends once subscribed: a seat taken without a beat is not yet heard of.
+    auto watcher = Enter("watcher");
+    RawClient joiner(servers.ClientSettings());
+    ASSERT_EQ(joiner.status, NATS_OK);
+    protocol::JoinRequest join;
+    join.name = "quiet";
+    const std::string body = protocol::EncodeJoinRequest(join);
+    natsMsg* answer = nullptr;
+    ASSERT_EQ(natsConnection_Request(&answer, joiner.connection, std::string(protocol::kJoinSubject).c_str(),
+                                     body.data(), static_cast<int>(body.size()), 5000),
+              NATS_OK);
+    const std::optional<protocol::JoinReply> reply =
+        protocol::DecodeJoinReply(std::string(natsMsg_GetData(answer), natsMsg_GetDataLength(answer)));
+    natsMsg_Destroy(answer);
+    ASSERT_TRUE(reply && reply->ok);
+    EXPECT_FALSE(ServiceUntil(
+        {watcher.get()}, [&] { return !watcher->events.entered.empty(); }, 0.5));
+    joiner.Publish(protocol::HeartbeatSubject(reply->room, reply->seat), reply->session);
+    ASSERT_TRUE(ServiceUntil({watcher.get()}, [&] { return !watcher->events.entered.empty(); }));
+    EXPECT_EQ(watcher->events.entered[0].name, "quiet");
+    // Later beats announce nothing more.
+    joiner.Publish(protocol::HeartbeatSubject(reply->room, reply->seat), reply->session);
+    ServiceUntil(
+        {watcher.get()}, [] { return false; }, 0.5);
+    EXPECT_EQ(watcher->events.entered.size(), 1u);
 }
 
 TEST_F(NatsRoomClientTest, MalformedMessagesAreDroppedAndCounted) {
