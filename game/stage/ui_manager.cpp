@@ -650,6 +650,20 @@ void UIManager::ShowGoodsSlot(size_t& next, const std::function<void(AcquireGood
 
 engine::Routine UIManager::GoodsList(bool isLevelUp) {
     GameManager* game = Game();
+    if (GameModeManager::CurrentMode() == GameMode::Survival) {
+        // A side-story run shows no goods and no event tokens; only the skin it earned, when it earned one.
+        SetShown(eventGoodsSlot, false);
+        const auto* side = dynamic_cast<const SideStoryMode*>(game);
+        const int32_t skin = side ? side->ResultRewardSkin() : -1;
+        if (skin >= 0) {
+            size_t first = 0;
+            ShowGoodsSlot(first, [skin](AcquireGoodsSlot& s) { s.InitSlot_SubStorySkin(skin); });
+            co_await engine::WaitForSeconds(uiDelay);
+        }
+        SetShown(exitButton, true);
+        isResultShown = true;
+        co_return;
+    }
     const PlayerInfo* player = PlayerInfo::instance;
     const bool earlyTutorial = player && player->tutorial_index <= 4;
     const bool noPass = ServerFlag(16);

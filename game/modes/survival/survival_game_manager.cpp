@@ -592,6 +592,12 @@ void SurvivalGameManager::OffBossAppearStory() {
 
 // ---- the end of the run ----
 
+void SurvivalGameManager::EndGame(bool _isRuby) {
+    GameManager::EndGame(_isRuby);
+    // A later call does not take back a reward this run has already earned (its skin may be owned by then).
+    if (!isClearGame) isClearGame = endedCleared && !OwnsRewardSkin();
+}
+
 void SurvivalGameManager::ExitChapter_Ready() {
     StopSpawnLoop();
     // The stage core's end has set the state End; the state the run ended in is kept beside it.

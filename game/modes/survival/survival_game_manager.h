@@ -137,6 +137,9 @@ public:
     // The survival kill bookkeeping replaces the room's clear test.
     void IsClearStage() override {}
     void PlayerLevelUp() override { PlayerLevelUpSurvival(); }
+    // The run's end also decides the reward shown on the result, which does not wait for the connection
+    // check that leads to `ExitChapter_Ready`.
+    void EndGame(bool _isRuby) override;
     void ExitChapter_Ready() override;
     void ExitChapter_Server() override;
     engine::Routine PlayerSpawnCoroutine() override;
@@ -148,6 +151,8 @@ public:
     void OffBossAppearStory() override;
     int32_t SurvivalTokens() const override { return myToken; }
     int32_t BossMaxHp() const override;
+    bool IsClearGame() const override { return isClearGame; }
+    int32_t ResultRewardSkin() const override { return isClearGame ? kRewardSkin : -1; }
 
     // The scene's exit: the borrowed record is put back and the lobby loads.
     void ExitChapter_Survival();

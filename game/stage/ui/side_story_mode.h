@@ -13,6 +13,9 @@ public:
     virtual void OffSubStoryPanel() = 0;
     // The story player's removal of the boss-appearance staging.
     virtual void OffBossAppearStory() = 0;
+    // The skin this run earned as the side story's reward, shown on the result's first goods slot;
+    // -1 when the run earned none (not cleared, or the skin was already owned).
+    virtual int32_t ResultRewardSkin() const { return -1; }
 };
 
 // The dungeon: its node map and where the run stands on it.
@@ -33,4 +36,6 @@ public:
     virtual int32_t SurvivalTokens() const = 0;
     // The max HP of the current room's first enemy (the boss bar of the boss stage).
     virtual int32_t BossMaxHp() const = 0;
+    // The run was cleared by a player without the reward skin (the manager's `isClearGame`).
+    virtual bool IsClearGame() const { return false; }
 };

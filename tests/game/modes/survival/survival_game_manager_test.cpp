@@ -18,6 +18,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/modes/survival/survival_fixture.h"
 
 namespace {
@@ -298,6 +299,58 @@ TEST_F(SurvivalRunTest, TheBossRingStrikeMissesAHeroInsideOrOutsideItsBand) {
         game->playerController->transform()->SetPosition(at + engine::Vector3(c.distance, 0.0f, 0.0f));
         boss->DoubleAttack1();
         EXPECT_EQ(status->CurrentHp() < status->MaxHp(), c.hurt) << c.distance;
+    }
+}
+
+// The result of a survival run shows no goods and no event tokens: only skin 22 on the first slot, and only
+// when this run earned it (cleared by a player who did not own it yet); then the exit.
+TEST_F(SurvivalRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
+    engine::PlayerPrefs::SetString(LoginManager::DEVICE, "device-7");
+    struct Case {
+        const char* what;
+        bool owned;
+        bool cleared;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"earned", false, true, true},
+        {"owned before", true, true, false},
+        {"not cleared", false, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::Destroy(managerObject);
+        engine::Destroy(ui->gameObject());
+        StepFrames(1);
+        ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        for (int32_t i = 0; i < 3; ++i) {
+            engine::GameObject* slotObject = engine::GameObject::Create("Slot " + std::to_string(i));
+            AcquireGoodsSlot* slot = slotObject->AddComponent<AcquireGoodsSlot>();
+            slot->goodsCountText = slotObject->AddComponent<engine::Text>();
+            slotObject->SetActive(false);
+            ui->acquireGoodsSlots.push_back(slot);
+        }
+        ui->eventGoodsSlot = engine::GameObject::Create("Event Slot");
+        ui->exitButton = engine::GameObject::Create("Result Exit");
+        player->my_skin.assign(31, false);
+        player->my_skin[22] = c.owned;
+        MakeRun();
+        scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("\"OK\""));
+        scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok("\"OK\""));
+        StartRun();
+        game->gameState = c.cleared ? GameState::Clear : GameState::Start;
+        game->EndGame(false);
+        ASSERT_TRUE(RunUntil([&] { return ui->isResultShown; }, 60 * 20)) << c.what;
+        EXPECT_EQ(game->IsClearGame(), c.shown) << c.what;
+        const AcquireGoodsSlot& first = *ui->acquireGoodsSlots[0];
+        EXPECT_EQ(first.gameObject()->activeSelf(), c.shown) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(first.type, 2) << c.what;
+            EXPECT_EQ(first.goodsIdx, SurvivalGameManager::kRewardSkin) << c.what;
+        }
+        // Neither the run's gold and experience nor the event's tokens.
+        EXPECT_FALSE(ui->acquireGoodsSlots[1]->gameObject()->activeSelf()) << c.what;
+        EXPECT_FALSE(ui->eventGoodsSlot->activeSelf()) << c.what;
+        EXPECT_TRUE(ui->exitButton->activeSelf()) << c.what;
     }
 }
 
