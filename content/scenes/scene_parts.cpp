@@ -29,8 +29,16 @@ engine::GameObject* MakeCanvas(const std::string& name) {
     return engine::GameObject::Create<engine::RectTransform>(name);
 }
 
+void LayOutAsPopup(engine::GameObject* panel) {
+    // A popup is a window of its own at its parent's centre, sized for a 1080 x 1920 phone screen, so
+    // that it is drawn and hit at that size rather than as the bare default square.
+    auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+    rect->SetSizeDelta(kPopupSize);
+}
+
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx, bool isFastClose) {
     engine::GameObject* panel = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    LayOutAsPopup(panel);
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     auto* fade = panel->AddComponent<PopupFade>();
     fade->canvasGroup = group;

@@ -22,7 +22,13 @@ T* Part(const std::string& name, engine::Transform* parent) {
 
 // A root object with a UI rectangle, the parent of a scene's panels.
 engine::GameObject* MakeCanvas(const std::string& name);
-// A hidden popup panel with its canvas group and fade under `parent`.
+// The size of a popup's window on the 1080 x 1920 screen.
+inline constexpr engine::Vector2 kPopupSize{960.0f, 1280.0f};
+
+// Makes `panel` a popup's window: kPopupSize at the centre of its parent.
+void LayOutAsPopup(engine::GameObject* panel);
+// A hidden popup panel with its canvas group and fade under `parent`: a window of kPopupSize at the
+// centre of `parent`.
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx = 0,
                      bool isFastClose = false);
 // The services every scene with screens holds: the popup stack (with its notice, material tooltip and,

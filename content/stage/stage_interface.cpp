@@ -3,6 +3,7 @@
 #include "content/stage/battle_overlay.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
+#include "content/scenes/scene_parts.h"
 
 #include <string>
 
@@ -188,6 +189,7 @@ void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canva
 
 void BuildPausePanels(UIManager& ui, engine::Transform* canvas) {
     engine::GameObject* pause = Node("StagePausePanel", canvas, false);
+    content::scenes::LayOutAsPopup(pause);
     auto* panel = pause->AddComponent<StagePausePanel>();
     panel->attackText = Ui<engine::Text>("AttackText", pause->transform());
     panel->hpText = Ui<engine::Text>("HpText", pause->transform());
@@ -206,6 +208,7 @@ void BuildPausePanels(UIManager& ui, engine::Transform* canvas) {
     });
     ui.exitGamePanel = Node("ExitGamePanel", canvas, false);
     engine::GameObject* explain = Node("StageExplainPanel", canvas, false);
+    content::scenes::LayOutAsPopup(explain);
     auto* ex = explain->AddComponent<StageExplainPanel>();
     ex->backgroundIamge = Ui<engine::Image>("Background", explain->transform());
     ex->nameText = Ui<engine::Text>("Name", explain->transform());

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/scene_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector3;
+
+constexpr float kScreenWidth = 1080.0f;
+constexpr float kScreenHeight = 1920.0f;
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+Box WorldBox(const RectTransform* rt) {
+    auto corners = rt->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
+           inner.bottom >= outer.bottom - kSlack && inner.top <= outer.top + kSlack;
+}
+
+struct PopupCase {
+    const char* name;
+    std::vector<std::string> texts;
+    std::vector<std::string> buttons;
+};
+
+class PopupLayoutTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        canvas = engine::Canvas::CreateScreenCanvas("Canvas");
+        StepFrames(1);
+    }
+    engine::Canvas* canvas = nullptr;
+};
+
+// Every popup built by the shared builder is a phone-sized window inside the screen, and its texts and
+// buttons lie inside that window.
+TEST_F(PopupLayoutTest, PopupsLieAtTheirSizeWithTheirTextsInside) {
+    const PopupCase cases[] = {
+        {"Mission Panel", {"Title", "Mission Text", "Reward Text"}, {"Receive Button", "Close Button"}},
+        {"Notice Panel", {"Ment"}, {}},
+        {"Demon Gate Notice", {"Title", "Ment"}, {"OK Button"}},
+        {"Talent Tutorial Popup", {"Explain", "Tip"}, {"Next Button"}},
+        {"Stage Pause Panel", {"AttackText", "HpText", "InfoText"}, {"ResumeButton", "ExitGameButton"}},
+    };
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupFade* popup = content::scenes::MakePopup(c.name, canvas->transform());
+        std::vector<RectTransform*> parts;
+        for (const std::string& t : c.texts) {
+            auto* go = engine::GameObject::Create<RectTransform>(t, popup->transform());
+            go->AddComponent<engine::Text>()->text = t;
+            parts.push_back(static_cast<RectTransform*>(go->transform()));
+        }
+        for (const std::string& b : c.buttons) {
+            auto* go = engine::GameObject::Create<RectTransform>(b, popup->transform());
+            go->AddComponent<engine::Image>();
+            go->AddComponent<engine::Button>();
+            parts.push_back(static_cast<RectTransform*>(go->transform()));
+        }
+        popup->gameObject()->SetActive(true);
+        auto* rect = static_cast<RectTransform*>(popup->transform());
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+
+        EXPECT_FLOAT_EQ(rect->rect().width, content::scenes::kPopupSize.x);
+        EXPECT_FLOAT_EQ(rect->rect().height, content::scenes::kPopupSize.y);
+        // Well over the bare default square the popups used to be drawn as.
+        EXPECT_GT(rect->rect().width, kScreenWidth * 0.8f);
+        const Box window = WorldBox(rect);
+        EXPECT_TRUE(Inside(window, {0.0f, 0.0f, kScreenWidth, kScreenHeight}));
+        for (size_t i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(parts[i]->name());
+            const Box part = WorldBox(parts[i]);
+            EXPECT_TRUE(Inside(part, window));
+        }
+        popup->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
