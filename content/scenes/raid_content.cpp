@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/stage/chapter_arena.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
@@ -18,6 +19,7 @@
 #include "game/modes/raid/raid_skill_panel.h"
 #include "game/modes/raid/raid_skill_slot.h"
 #include "game/modes/raid/raid_time_line_event.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
 namespace content::scenes {
@@ -106,6 +108,16 @@ void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel) {
 
 GameManager* MakeRaidGameManager(engine::GameObject& managerObject) {
     return managerObject.AddComponent<RaidGameManager>();
+}
+
+void BuildRaidBattleParts(GameManager& game, UIManager& ui, engine::Transform* canvas) {
+    stage::BuildFollowCam(game);
+    game.ultimateImages = stage::UltimateImages();
+    if (!canvas) return;
+    HpCanvasManager* bars = stage::BuildHpCanvas(game, canvas);
+    // The interface is built before these parts: the canvas goes just before it.
+    engine::Transform* hud = ui.transform();
+    if (hud->parent() == canvas) bars->transform()->SetSiblingIndex(hud->GetSiblingIndex());
 }
 
 }  // namespace content::scenes

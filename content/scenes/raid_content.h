@@ -2,7 +2,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class GameManager;
 class UIManager;
 
@@ -17,5 +18,11 @@ void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel);
 
 // The raid scene's mode manager, made on `managerObject` (kept inactive until the scene is whole).
 GameManager* MakeRaidGameManager(engine::GameObject& managerObject);
+
+// What the raid shares with every battle arena, built before its manager wakes: the follow camera (the
+// manager gives it the map's box as its bounds and re-binds it to each new hero), the ultimate button's
+// pictures, and the health canvas with the hero's bar of the scene, placed under the interface `ui` on
+// `canvas` so that the bar never covers its panels or the sticks.
+void BuildRaidBattleParts(GameManager& game, UIManager& ui, engine::Transform* canvas);
 
 }  // namespace content::scenes

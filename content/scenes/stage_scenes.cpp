@@ -100,7 +100,10 @@ void BuildStage(GameMode mode) {
         content::tower::BuildTowerArena(*tower, *ui, canvas->transform());
         managerObject->SetActive(true);
     }
-    if (mode == GameMode::Raid) managerObject->SetActive(true);
+    if (mode == GameMode::Raid) {
+        BuildRaidBattleParts(*game, *ui, canvas->transform());
+        managerObject->SetActive(true);
+    }
     if (survival) {
         content::survival::WireSurvivalRun(*survival, canvas->transform());
         managerObject->SetActive(true);

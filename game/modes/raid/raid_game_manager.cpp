@@ -24,11 +24,13 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/hero_raid_hooks.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
 namespace {
@@ -105,8 +107,9 @@ void RaidGameManager::Awake() {
             engine::Resources::LoadPrefab("Raid/Map/Map_Raid_" + std::to_string(raidType))) {
         engine::GameObject* made =
             engine::Instantiate(*map, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
-        if (FollowCam* cam = FollowCam::instance)
-            cam->SetCamArea_Raid(made->GetComponent<engine::BoxCollider>(), raidType);
+        // The scene's own rig: while the scene is being built its camera may not have woken yet.
+        FollowCam* cam = mainCam ? mainCam.get() : FollowCam::instance;
+        if (cam) cam->SetCamArea_Raid(made->GetComponent<engine::BoxCollider>(), raidType);
     }
     raidStage = engine::Instantiate(*stagePrefab, engine::Vector3::zero, engine::Quaternion::identity);
     currentStageInfo = raidStage->GetComponent<StageInfo>();
@@ -284,6 +287,9 @@ void RaidGameManager::SpawnRaidHero() {
         if (chroma != DataManager::instance->chromaInfo.end())
             playerController->Set_Chroma(chroma->second.chroma_order);
     }
+    // The turn's hero wears the scene's bar, and the ultimate button shows its weapon's picture.
+    HandPlayerHpBar();
+    SetUltimateButtonImage();
 }
 
 // ---- the turn ----
@@ -365,7 +371,8 @@ void RaidGameManager::StartInitNewHero() {
 }
 
 engine::Routine RaidGameManager::NewHeroCoroutine() {
-    // 1. The leaving hero goes.
+    // 1. The bars go dark while no hero stands; the leaving hero goes.
+    if (hpCanvasManager) hpCanvasManager->gameObject()->SetActive(false);
     if (hero) engine::Destroy(hero.get());
     hero = nullptr;
     co_await engine::NextFrame{};
@@ -375,15 +382,29 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
         engine::PlayerPrefs::SetInt("Passive14", 1);
     SpawnRaidHero();
     // 3. Everything follows the new hero.
-    if (FollowCam* cam = FollowCam::instance) cam->InitNewHero();
+    // The new hero's status claims its instance only once the object appears: the camera takes the
+    // object itself.
+    if (FollowCam* cam = FollowCam::instance) {
+        cam->InitNewHero();
+        if (hero) cam->target = hero;
+    }
     if (SkillManager* skills = SkillManager::instance) skills->InitNewHero();
     if (UIManager* ui = UIManager::instance) {
         ui->InitNewHero();
         ui->UpdateRaidBossTime(0.0f);
     }
     calcTime = 0.0f;
+    // The bars come back; the hero's own shows only once the hero has appeared.
+    if (hpCanvasManager) {
+        hpCanvasManager->gameObject()->SetActive(true);
+        if (PlayerHpBar* bar = hpCanvasManager->playerHpBar.get()) bar->gameObject()->SetActive(false);
+    }
     // 4 and 5.
     co_await engine::WaitForSeconds{1.0f};
+    // A turn that ended during the dragon's wide view leaves the camera held there: it comes back to the
+    // new hero. A camera that follows already keeps its view (the return would shrink it first).
+    if (FollowCam* cam = FollowCam::instance; cam && !cam->canFollow && !cam->isCamMoveCoroutine)
+        cam->ResetCamSize();
     if (UIManager* ui = UIManager::instance) ui->SetRaidSkillPanelSpine();
     if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 9)
         engine::PlayerPrefs::SetInt("Passive9", 1);
@@ -395,6 +416,12 @@ engine::Routine RaidGameManager::PlayerSpawnCoroutine() {
     const bool first = currentHeroCount == 0;
     if (first) Show(startTimeLine, true);
     if (playerController) playerController->canMove = false;
+    if (PlayerStatus* status = hero ? hero->GetComponent<PlayerStatus>() : nullptr;
+        status && status->myHpBar) {
+        const int32_t most = std::max(status->MaxHp(), 1);
+        status->myHpBar->UpdateHpBar(static_cast<float>(status->CurrentHp()) / static_cast<float>(most),
+                                     true);
+    }
     if (hero) hero->SetActive(true);
     if (playerController) playerController->UpdatePlayerAttackSpeed();
     // 2.
@@ -405,6 +432,7 @@ engine::Routine RaidGameManager::PlayerSpawnCoroutine() {
     if (UIManager* ui = UIManager::instance) ui->OnJoyStickPanel();
     if (playerController) playerController->canMove = true;
     if (!first) {
+        ShowPlayerHpBar();
         if (UIManager* ui = UIManager::instance) ui->OnRaidSkillPanel(false);
         gameState = GameState::Start;
     } else if (!startTimeLine) {
@@ -419,6 +447,7 @@ void RaidGameManager::EndStartTimeLine() {
     Show(startTimeLine, false);
     Show(raidStage, true);
     gameState = GameState::Start;
+    ShowPlayerHpBar();
 }
 
 void RaidGameManager::PlayTimeLineSound0() {
