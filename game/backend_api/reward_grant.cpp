@@ -31,12 +31,14 @@ std::optional<std::vector<RewardGrant::GrantedItem>> RewardGrant::ReadItems(cons
         item.userItemIndex = read.Int32At(*keys, i, "user_item_index");
         item.itemIdx = read.Int32At(itemIndexes, i, "item_index");
         if (!read.ok()) return std::nullopt;
-        if (player.invenItems.count(item.userItemIndex) != 0 || !seen.insert(item.userItemIndex).second) {
+        InvenItem candidate;
+        candidate.invenIdx = item.userItemIndex;
+        candidate.itemIdx = item.itemIdx;
+        if (player.CheckNewItem(candidate, data) != PlayerInfo::NewItemRefusal::None ||
+            !seen.insert(item.userItemIndex).second) {
             return std::nullopt;
         }
-        const auto design = data->itemInfo.find(item.itemIdx);
-        if (design == data->itemInfo.end()) return std::nullopt;
-        item.itemType = design->second.itemType;
+        item.itemType = data->itemInfo.at(item.itemIdx).itemType;
         items.push_back(item);
     }
     return items;
@@ -56,6 +58,7 @@ void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& 
         item.randomOption = {0, 0, 0};
         item.itemLv = 1;
         item.isNew = true;
+        // Read and checked by ReadItems against the same record.
         player.AddInvenItem(item);
         indexes.push_back(granted.itemIdx);
     }

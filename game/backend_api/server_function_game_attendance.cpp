@@ -52,19 +52,15 @@ std::string ServerFunctionGame::ApplyAttendItem(const engine::HttpResponse& resp
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
     if (!read.ok() || !player || !data) return "ERROR";
-    const auto design = data->itemInfo.find(itemIdx);
-    // An item the table lacks, or a bag index already taken, does not fit the bag.
-    if (design == data->itemInfo.end() || player->invenItems.count(key) != 0) return "ERROR";
-
     InvenItem item;
     item.invenIdx = key;
     item.itemIdx = itemIdx;
-    item.itemType = design->second.itemType;
     item.itemGrade = AttendItemGrade(day);
     item.randomOption = {option1, option2, 0};
     item.itemLv = 1;
     item.isNew = true;
-    player->AddInvenItem(item);
+    // An item the table lacks, or a bag index already taken, does not fit the bag.
+    if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
     event_box_item_index = itemIdx;
     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     return "OK";

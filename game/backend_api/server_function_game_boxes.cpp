@@ -2,7 +2,6 @@
 // single and ten item boxes). The handlers credit what was drawn and leave the details for the result
 // panels in the reply caches; the callers take the price after success.
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -211,18 +210,15 @@ std::string ServerFunctionGame::ApplyItemBox(const engine::HttpResponse& respons
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
     if (!read.ok() || !player || !data || !IsItemGrade(grade)) return "ERROR";
-    const auto design = data->itemInfo.find(itemIdx);
-    if (design == data->itemInfo.end() || player->invenItems.count(key) != 0) return "ERROR";
-
     InvenItem item;
     item.invenIdx = key;
     item.itemIdx = itemIdx;
-    item.itemType = design->second.itemType;
     item.itemGrade = grade;
     item.randomOption = {option1, option2, 0};
     item.itemLv = 1;
     item.isNew = true;
-    player->AddInvenItem(item);
+    // An item the table lacks, or a bag index already taken, is refused and changes nothing.
+    if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     buyBoxIdx = key;
     return "OK";
@@ -263,7 +259,6 @@ std::string ServerFunctionGame::ApplyItemBox10(const engine::HttpResponse& respo
 
     std::vector<InvenItem> items;
     std::map<int32_t, boxoutput> records;
-    std::set<int32_t> seen;
     for (size_t i = 0; i < keys.size(); ++i) {
         InvenItem item;
         item.invenIdx = read.Int32At(keys, i, "user_item_index");
@@ -275,22 +270,16 @@ std::string ServerFunctionGame::ApplyItemBox10(const engine::HttpResponse& respo
         item.randomOption = {read.Int32At(options1, i, "item_option_1"), 0, 0};
         if (a >= 3) item.randomOption[1] = read.Int32At(read.Array("item_option_2"), i, "item_option_2");
         if (!read.ok() || !IsItemGrade(item.itemGrade)) return "ERROR";
-        const auto design = data->itemInfo.find(item.itemIdx);
-        if (design == data->itemInfo.end() || player->invenItems.count(item.invenIdx) != 0 ||
-            !seen.insert(item.invenIdx).second) {
-            return "ERROR";
-        }
-        item.itemType = design->second.itemType;
         item.itemLv = 1;
         item.isNew = true;
         records[static_cast<int32_t>(i)] = boxoutput{item.itemIdx, item.itemGrade};
         items.push_back(item);
     }
 
-    for (const InvenItem& item : items) {
-        player->AddInvenItem(item);
-        LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
-    }
+    // All ten or none: an unknown item or a taken (or repeated) bag index refuses the whole box.
+    const size_t count = items.size();
+    if (player->AddNewItems(std::move(items), data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
+    for (size_t i = 0; i < count; ++i) LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
     box10_output = std::move(records);
     return "OK";
 }

@@ -62,14 +62,13 @@ void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t in
                  PlayerInfo* player = PlayerInfo::instance;
                  const DataManager* data = DataManager::instance;
                  if (!read.ok() || !player || !data) return Answer(callback, "ERROR");
-                 const auto design = data->itemInfo.find(item_index);
-                 if (design == data->itemInfo.end() || player->invenItems.count(key) != 0) {
-                     return Answer(callback, "ERROR");
-                 }
                  InvenItem item;
                  item.invenIdx = key;
                  item.itemIdx = item_index;
-                 item.itemType = design->second.itemType;
+                 // Checked before the ruby is taken: a refused item changes nothing.
+                 if (player->CheckNewItem(item, data) != PlayerInfo::NewItemRefusal::None) {
+                     return Answer(callback, "ERROR");
+                 }
                  if (index == 1 || index == 2) {
                      player->UpdateRuby(-3000, true);
                      item.itemGrade = 3;
@@ -80,7 +79,7 @@ void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t in
                  item.randomOption = {option1, option2, 0};
                  item.itemLv = 1;
                  item.isNew = true;
-                 player->AddInvenItem(item);
+                 player->AddNewItem(item, data);
                  LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
                  LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
                  Answer(callback, "OK");

@@ -110,24 +110,21 @@ void ServerFunctionGame::SeasonPass_Reward(int32_t user_index, int32_t pass_inde
                      // take is not added.
                      const auto row = data->seasonPassInfo.find(
                          static_cast<int32_t>(static_cast<int64_t>(pass_index) - 1));
-                     const auto design = data->itemInfo.find(itemIdx);
-                     if (row == data->seasonPassInfo.end() || design == data->itemInfo.end() ||
-                         player->invenItems.count(key) != 0) {
-                         return answer(record);
-                     }
+                     if (row == data->seasonPassInfo.end()) return answer(record);
                      const int64_t grade = static_cast<int64_t>(row->second.pass_type) - kItemPassTypeBase;
                      if (grade < kLowestItemGrade || grade > kHighestItemGrade) return answer(record);
                      InvenItem item;
                      item.invenIdx = key;
                      item.itemIdx = itemIdx;
-                     item.itemType = design->second.itemType;
                      item.itemGrade = static_cast<int32_t>(grade);
                      item.randomOption = {0, 0, 0};
                      item.itemLv = 1;
                      if (item.itemGrade > 0) item.randomOption[0] = option1;
                      if (item.itemGrade > 1) item.randomOption[1] = option2;
                      item.isNew = true;
-                     player->AddInvenItem(item);
+                     if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) {
+                         return answer(record);
+                     }
                      LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
                      LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
                      record.detail_index = key;

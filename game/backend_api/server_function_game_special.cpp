@@ -286,15 +286,14 @@ std::string ServerFunctionGame::ApplySpecialShop(const engine::HttpResponse& res
         const int32_t option2 = read.Int32("item_option_2");
         const DataManager* data = DataManager::instance;
         if (!read.ok() || !data) return "ERROR";
-        const auto design = data->itemInfo.find(g);
-        if (design == data->itemInfo.end() || player->invenItems.count(key) != 0) return "ERROR";
         item.invenIdx = key;
         item.itemIdx = g;
-        item.itemType = design->second.itemType;
         item.itemGrade = itemGrade;
         item.randomOption = {option1, option2, 0};
         item.itemLv = 1;
         item.isNew = true;
+        // Checked before the tokens are spent: an unknown item or a taken bag index changes nothing.
+        if (player->CheckNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
     }
 
     event_box_item_index = g;
@@ -309,7 +308,7 @@ std::string ServerFunctionGame::ApplySpecialShop(const engine::HttpResponse& res
         LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
     }
     if (itemGrade != 0) {
-        player->AddInvenItem(item);
+        player->AddNewItem(item, DataManager::instance);
         LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
         LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
     }

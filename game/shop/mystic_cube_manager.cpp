@@ -532,21 +532,16 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
         case 6:
         case 7:
         case 8: {
-            const DataManager* data = DataManager::instance;
-            if (!data) return;
-            const auto design = data->itemInfo.find(detail_type);
-            // An item the design tables do not know, or a key the inventory already uses, is not added:
-            // the stored item under that key is never replaced.
-            if (design == data->itemInfo.end() || player->invenItems.count(reward_amount)) return;
             InvenItem item;
             item.invenIdx = reward_amount;
             item.itemIdx = detail_type;
-            item.itemType = design->second.itemType;
             item.itemGrade = reward_type - 4;
             item.randomOption = {option_1, option_2, 0};
             item.itemLv = 1;
             item.isNew = true;
-            player->AddInvenItem(item);
+            // An item the design tables do not know, or a key the inventory already uses, is not added:
+            // the stored item under that key is never replaced.
+            if (player->AddNewItem(item, DataManager::instance) != PlayerInfo::NewItemRefusal::None) return;
             if (TapManager::instance) TapManager::instance->UpdateNewItemCount(1);
             if (inven) inven->InitInvenPage(1);
             return;

@@ -195,11 +195,11 @@ void GameManager::SetUltimateButtonImage() {
     engine::Image* image = joystick ? joystick->ultimateImage.get() : nullptr;
     if (!image || weapon < 1 || static_cast<size_t>(weapon) > ultimateImages.size()) return;
     image->sprite = ultimateImages[static_cast<size_t>(weapon - 1)];
-    // The crossbow's and the staff's pictures sit off the button's centre.
-    if (weapon == 4 || weapon == 6) {
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform()))
-            rect->SetAnchoredPosition(engine::Vector2(5.0f, 5.0f));
-    }
+    // The crossbow's and the staff's pictures sit off the button's centre; the others at it (a raid
+    // changes heroes, and so weapons, within one scene).
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform()))
+        rect->SetAnchoredPosition(weapon == 4 || weapon == 6 ? engine::Vector2(5.0f, 5.0f)
+                                                             : engine::Vector2(0.0f, 0.0f));
 }
 
 void GameManager::HandPlayerHpBar() {
@@ -1514,7 +1514,6 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
         isResultCredited = true;
         if (exitButton) exitButton->interactable = true;
         const int32_t gold = tempAcquiredGoods[9];
-        player->userGold += gold;
         const auto addMission = [](std::vector<int32_t>& list, int32_t idx) {
             if (idx >= 0 && static_cast<size_t>(idx) < list.size()) list[static_cast<size_t>(idx)] += 1;
         };
@@ -1522,16 +1521,16 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
             const DataManager* data = DataManager::instance;
             const auto two =
                 data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
+            player->userGold += gold;
             if (data && two != data->levelInfo.end()) player->userExp += two->second.levelExp;
             player->userEnergy = 60;
             player->UpdateUserExp(0);
         } else {
-            player->userExp = ClampToInt(static_cast<int64_t>(player->userExp) + tempAcquiredGoods[10]);
-            if (player->userScrollInfo.size() < 9) player->userScrollInfo.resize(13, 0);
-            for (size_t k = 0; k < 9; ++k)
-                player->userScrollInfo[k] =
-                    ClampToInt(static_cast<int64_t>(player->userScrollInfo[k]) + tempAcquiredGoods[k]);
-            CreditFoundItems(code, *player);
+            RunCredit credit;
+            credit.gold = gold;
+            credit.exp = tempAcquiredGoods[10];
+            for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = tempAcquiredGoods[k];
+            CreditRun(code, *player, std::move(credit));
             if (code == "LV") player->UpdateUserExp(0);
         }
         addMission(player->userDailyMissionInfo, 1);
@@ -1581,16 +1580,18 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
     if (connectingPanel) connectingPanel->SetActive(true);
 }
 
-bool GameManager::CreditFoundItems(const std::string& code, PlayerInfo& player) {
-    if (acquiredItemIdx.empty()) return false;
+bool GameManager::CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit,
+                            bool withFoundItems) {
     ServerFunction* server = ServerFunction::instance;
-    if (!server) return false;
     // "OK" and "LV" name the inventory index of the first found item; "CLEAR" names none, so the index
     // left from an earlier request is no place for them. Where the items cannot go under the named
     // indexes (one is taken by an item already owned), the stored items stay and the inventory is read
     // again from the backend, which holds what it created.
-    const bool placed = code != "CLEAR" && player.AddFoundItems(server->result_first_index, acquiredItemIdx);
-    if (placed) return false;
+    if (server && withFoundItems) {
+        credit.foundItems = acquiredItemIdx;
+        if (code != "CLEAR") credit.firstItemIndex = server->result_first_index;
+    }
+    if (player.CreditRun(credit) || !server) return false;
     server->Item_Load(player.userID, [](const std::string&) {});
     return true;
 }

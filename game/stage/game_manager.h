@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/account/record/run_credit.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/offers/roulette_box.h"
@@ -320,10 +321,11 @@ protected:
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;
-    // Credits the run's found items after the result reply `code` was accepted: under the inventory
-    // indexes the reply named, or, where they cannot go there, by reading the inventory again from the
-    // backend. Returns whether that reload was asked for.
-    bool CreditFoundItems(const std::string& code, PlayerInfo& player);
+    // Credits the run to the record after the result reply `code` was accepted: `credit`'s gold,
+    // experience and scrolls, and the run's found items under the inventory indexes the reply named, or,
+    // where they cannot go there, by reading the inventory again from the backend. Returns whether that
+    // reload was asked for. A mode whose runs find no items passes `withFoundItems` false.
+    bool CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit, bool withFoundItems = true);
 
 private:
     void CarryOutRevive();

@@ -257,15 +257,12 @@ void ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
     InvenItem starter;
     starter.invenIdx = 4;
     starter.itemIdx = 7;
-    if (DataManager::instance) {
-        const auto it = DataManager::instance->itemInfo.find(7);
-        if (it != DataManager::instance->itemInfo.end()) starter.itemType = it->second.itemType;
-    }
     starter.itemGrade = 1;
     starter.itemLv = 1;
     starter.randomOption = {42, 0, 0};
     starter.isNew = true;
-    player->invenItems[4] = starter;
+    // An item the bag already holds under index 4 is kept: a repeated save gives nothing new.
+    if (player->AddNewItem(starter, DataManager::instance) != PlayerInfo::NewItemRefusal::None) return;
     RecordScreenHooks::updateNewItemCount(1);
     StoreBuyBoxIdx(4);
 }
@@ -312,7 +309,7 @@ void ServerFunctionAccount::Tutorial_Reset(int32_t user_index, CodeCallback call
                      item.itemIdx = starters[key];
                      item.itemGrade = 0;
                      item.itemLv = 1;
-                     player->invenItems[key] = item;
+                     player->AddInvenItem(item);
                  }
                  player->currentHeroIdx = 0;
                  player->equippedItemInvenIdx.assign(6, 0);

@@ -15,6 +15,7 @@
 #include "game/account/record/player_status_info.h"
 #include "game/account/record/pvp_vs_info.h"
 #include "game/account/record/ranking_info.h"
+#include "game/account/record/run_credit.h"
 #include "game/account/record/square_hero_info.h"
 #include "game/account/record/user_hero_info.h"
 
@@ -25,6 +26,8 @@
 //
 // Arrays that the login fill creates are empty until then; every operation here reads them through
 // bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
+class DataManager;
+
 class PlayerInfo : public engine::Behaviour {
 public:
     static PlayerInfo* instance;
@@ -179,12 +182,33 @@ public:
     // Adds `item` under its user item index unless a stored item holds that index already: an owned item
     // is never overwritten. Returns whether it was added.
     bool AddInvenItem(const InvenItem& item);
+    // Why a new item the backend created was not added (None: it was).
+    enum class NewItemRefusal { None, KeyTaken, UnknownDesign };
+    // Checks a new item before it is added: its user item index `invenIdx` must be free, and its design
+    // number `itemIdx` a row of the item table of `data` (without design tables nothing can be checked,
+    // so nothing fits). Changes nothing.
+    NewItemRefusal CheckNewItem(const InvenItem& item, const DataManager* data) const;
+    // Adds a new item the backend created: checks it first, then adds it with its type from the item
+    // table. A refused item changes nothing: an owned item is never overwritten. The inventory has no
+    // size limit of its own; the backend decides what it grants.
+    NewItemRefusal AddNewItem(InvenItem item, const DataManager* data);
+    // The same for several new items at once, all or none: every item is checked (two of them under one
+    // index are refused as well) before the first one is added.
+    NewItemRefusal AddNewItems(std::vector<InvenItem> items, const DataManager* data);
     // Adds the items a run found, as the backend created them: design numbers `itemIdxs` in the order
     // found, under the user item indexes `firstIndex`, `firstIndex` + 1 and so on, each new, at level 1,
     // grade 0 and without options, its type from the item table. All or none: when an index is taken or
     // does not fit, nothing is added and the result is false (the bag no longer matches the backend's, so
     // the caller reads it again).
     bool AddFoundItems(int32_t firstIndex, const std::vector<int32_t>& itemIdxs);
+
+    // ---- the credit of a finished run (chapter stage, event stage) ----
+    // Adds the run's gold, experience (limited to the int range), scrolls (each kind limited to the int
+    // range; a scroll list shorter than the nine run kinds is first made the full 13 long) and found
+    // items (AddFoundItems under `firstItemIndex`). Returns whether the found items are in the bag:
+    // false when there were some and no index was named or they did not fit, so that the caller reads
+    // the inventory again. Gold, experience and scrolls are credited either way.
+    bool CreditRun(const RunCredit& credit);
 
     // ---- equipment slots and combat power ----
     void Set_Equip_Items();

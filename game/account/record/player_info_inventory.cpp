@@ -1,11 +1,34 @@
 // Adding items to the player record's inventory.
 #include <limits>
+#include <set>
 
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 
 bool PlayerInfo::AddInvenItem(const InvenItem& item) {
     return invenItems.try_emplace(item.invenIdx, item).second;
+}
+
+PlayerInfo::NewItemRefusal PlayerInfo::CheckNewItem(const InvenItem& item, const DataManager* data) const {
+    if (invenItems.count(item.invenIdx) != 0) return NewItemRefusal::KeyTaken;
+    if (!data || data->itemInfo.count(item.itemIdx) == 0) return NewItemRefusal::UnknownDesign;
+    return NewItemRefusal::None;
+}
+
+PlayerInfo::NewItemRefusal PlayerInfo::AddNewItem(InvenItem item, const DataManager* data) {
+    return AddNewItems({item}, data);
+}
+
+PlayerInfo::NewItemRefusal PlayerInfo::AddNewItems(std::vector<InvenItem> items, const DataManager* data) {
+    std::set<int32_t> seen;
+    for (InvenItem& item : items) {
+        const NewItemRefusal refusal = CheckNewItem(item, data);
+        if (refusal != NewItemRefusal::None) return refusal;
+        if (!seen.insert(item.invenIdx).second) return NewItemRefusal::KeyTaken;
+        item.itemType = data->itemInfo.at(item.itemIdx).itemType;
+    }
+    for (const InvenItem& item : items) invenItems.emplace(item.invenIdx, item);
+    return NewItemRefusal::None;
 }
 
 bool PlayerInfo::AddFoundItems(int32_t firstIndex, const std::vector<int32_t>& itemIdxs) {

@@ -128,17 +128,18 @@ void EventGameManager::ApplyResult(const std::string& code) {
     resultCredited_ = true;
     isResultCredited = true;
     if (exitButton) exitButton->interactable = true;
-    player->userGold += tempAcquiredGoods[9];
-    player->userExp = Clamp32(static_cast<int64_t>(player->userExp) + tempAcquiredGoods[10]);
-    if (player->userScrollInfo.size() < 9) player->userScrollInfo.resize(9, 0);
+    // The range event pays the eight equipment scrolls, the boss event hero scrolls and its found items
+    // (under the indexes the reply named, or the inventory is read again).
+    RunCredit credit;
+    credit.gold = tempAcquiredGoods[9];
+    credit.exp = tempAcquiredGoods[10];
     if (kind_ == event_rules::Kind::Range) {
-        for (int32_t k = 1; k <= 8; ++k)
-            AddAt(player->userScrollInfo, k, tempAcquiredGoods[static_cast<size_t>(k)]);
+        for (size_t k = 1; k <= 8; ++k) credit.scrolls[k] = tempAcquiredGoods[k];
     } else if (kind_ == event_rules::Kind::Boss) {
-        AddAt(player->userScrollInfo, 0, tempAcquiredGoods[0]);
-        // The found items go under the indexes the reply named, or the inventory is read again.
-        if (CreditFoundItems(code, *player)) inventoryReloadAsked_ = true;
+        credit.scrolls[0] = tempAcquiredGoods[0];
     }
+    if (CreditRun(code, *player, std::move(credit), kind_ == event_rules::Kind::Boss))
+        inventoryReloadAsked_ = true;
     if (code == "LV") player->UpdateUserExp(0);
     AddAt(player->userDailyMissionInfo, 2, 1);
     AddAt(player->userDailyMissionInfo, 11 + player->playerAttackType, 1);

@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/backend_fixture.h"
 
 namespace backend_test {
@@ -166,6 +167,10 @@ TEST_F(ServerFunctionTest, RefreshTokenIsStoredOnlyOnOk) {
 }
 
 TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
+    engine::PlayerPrefs::SetInt("Language", 2);
+    DataManager* data = DataManager::Create();
+    data->itemInfo[7].itemIdx = 7;
+    data->itemInfo[7].itemType = 1;
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Status(500, std::string()));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
@@ -188,6 +193,40 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     EXPECT_TRUE(item.isNew);
     EXPECT_EQ(server->buyBoxIdx, 4);
     EXPECT_EQ(player->tutorial_index, 0);  // the caller writes the step
+}
+
+TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknownOne) {
+    InvenItem owned;
+    owned.invenIdx = 4;
+    owned.itemIdx = 2;
+    owned.itemGrade = 5;
+    owned.itemLv = 40;
+    owned.isEquipped = true;
+    player->invenItems[4] = owned;
+    scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
+    server->Tutorial_Save(77, 3, 0, Collect());
+    Answer();
+    ASSERT_EQ(player->invenItems.size(), 1u) << "no design tables: nothing can be checked";
+    player->invenItems.clear();
+    engine::PlayerPrefs::SetInt("Language", 2);
+    DataManager* data = DataManager::Create();
+    data->itemInfo.erase(7);
+    scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
+    server->Tutorial_Save(77, 3, 0, Collect());
+    Answer();
+    EXPECT_TRUE(player->invenItems.empty()) << "an unknown design number";
+    data->itemInfo[7].itemIdx = 7;
+    player->invenItems[4] = owned;
+    scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
+    server->Tutorial_Save(77, 3, 0, Collect());
+    Answer();
+    EXPECT_EQ(codes, (std::vector<std::string>{"OK", "OK", "OK"}));
+    ASSERT_EQ(player->invenItems.size(), 1u);
+    const InvenItem& kept = player->invenItems.at(4);
+    EXPECT_EQ(kept.itemIdx, 2);
+    EXPECT_EQ(kept.itemGrade, 5);
+    EXPECT_EQ(kept.itemLv, 40);
+    EXPECT_TRUE(kept.isEquipped);
 }
 
 TEST_F(ServerFunctionTest, TutorialResetRebuildsTheStartingState) {

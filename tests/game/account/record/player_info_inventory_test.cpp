@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -81,6 +82,97 @@ TEST_F(InventoryAddTest, FoundItemsGoUnderConsecutiveIndexesOrNotAtAll) {
         }
         for (size_t i = 0; i < c.items.size(); ++i)
             record->invenItems.erase(c.first + static_cast<int32_t>(i));
+    }
+}
+
+TEST_F(InventoryAddTest, ANewItemIsCheckedBeforeItIsAdded) {
+    using Refusal = PlayerInfo::NewItemRefusal;
+    const int32_t unknown = 987654;
+    ASSERT_EQ(store->itemInfo.count(unknown), 0u);
+    struct Case {
+        const char* name;
+        int32_t key;
+        int32_t itemIdx;
+        bool withTables;
+        Refusal result;
+    };
+    const Case cases[] = {
+        {"a free index and a known item", 700, 3, true, Refusal::None},
+        {"an owned index", 501, 3, true, Refusal::KeyTaken},
+        {"an unknown design number", 701, unknown, true, Refusal::UnknownDesign},
+        {"an owned index and an unknown item", 501, unknown, true, Refusal::KeyTaken},
+        {"no design tables to check against", 702, 3, false, Refusal::UnknownDesign},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<int32_t, InvenItem> before = record->invenItems;
+        InvenItem item;
+        item.invenIdx = c.key;
+        item.itemIdx = c.itemIdx;
+        item.itemType = 99;  // the table's type wins
+        item.itemGrade = 2;
+        item.itemLv = 1;
+        item.randomOption = {5, 6, 0};
+        item.isNew = true;
+        const DataManager* data = c.withTables ? store : nullptr;
+        EXPECT_EQ(record->CheckNewItem(item, data), c.result);
+        EXPECT_EQ(record->invenItems.size(), before.size()) << "the check changes nothing";
+        EXPECT_EQ(record->AddNewItem(item, data), c.result);
+        ExpectSame(record->invenItems.at(501), owned);
+        if (c.result != Refusal::None) {
+            EXPECT_EQ(record->invenItems.size(), before.size());
+            continue;
+        }
+        const InvenItem& added = record->invenItems.at(c.key);
+        EXPECT_EQ(added.invenIdx, c.key);
+        EXPECT_EQ(added.itemIdx, c.itemIdx);
+        EXPECT_EQ(added.itemType, store->itemInfo.at(c.itemIdx).itemType);
+        EXPECT_EQ(added.itemGrade, 2);
+        EXPECT_EQ(added.randomOption, (std::array<int32_t, 3>{5, 6, 0}));
+        EXPECT_TRUE(added.isNew);
+        EXPECT_EQ(record->AddNewItem(item, data), Refusal::KeyTaken) << "a second add is refused";
+        record->invenItems.erase(c.key);
+    }
+}
+
+TEST_F(InventoryAddTest, SeveralNewItemsAreAddedAllOrNone) {
+    using Refusal = PlayerInfo::NewItemRefusal;
+    auto make = [](int32_t key, int32_t itemIdx) {
+        InvenItem item;
+        item.invenIdx = key;
+        item.itemIdx = itemIdx;
+        item.itemLv = 1;
+        return item;
+    };
+    struct Case {
+        const char* name;
+        std::vector<InvenItem> items;
+        Refusal result;
+    };
+    const Case cases[] = {
+        {"all fit", {make(800, 1), make(801, 3), make(802, 5)}, Refusal::None},
+        {"the last one under an owned index", {make(800, 1), make(801, 3), make(501, 5)}, Refusal::KeyTaken},
+        {"two under one index", {make(800, 1), make(800, 3)}, Refusal::KeyTaken},
+        {"an unknown item in the middle",
+         {make(800, 1), make(801, 987654), make(802, 5)},
+         Refusal::UnknownDesign},
+        {"none", {}, Refusal::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<int32_t, InvenItem> before = record->invenItems;
+        EXPECT_EQ(record->AddNewItems(c.items, store), c.result);
+        ExpectSame(record->invenItems.at(501), owned);
+        if (c.result != Refusal::None) {
+            EXPECT_EQ(record->invenItems.size(), before.size()) << "none of them is added";
+            continue;
+        }
+        EXPECT_EQ(record->invenItems.size(), before.size() + c.items.size());
+        for (const InvenItem& item : c.items) {
+            EXPECT_EQ(record->invenItems.at(item.invenIdx).itemType,
+                      store->itemInfo.at(item.itemIdx).itemType);
+            record->invenItems.erase(item.invenIdx);
+        }
     }
 }
 
