@@ -1,9 +1,9 @@
 #include "content/stage/stage_interface.h"
 
+#include "content/scenes/scene_parts.h"
 #include "content/stage/battle_overlay.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
-#include "content/scenes/scene_parts.h"
 
 #include <string>
 
@@ -15,10 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/hp_bar.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
-#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui/stage_explain_panel.h"
 #include "game/stage/ui/stage_pause_panel.h"

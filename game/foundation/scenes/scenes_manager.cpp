@@ -160,8 +160,7 @@ void ScenesManager::LoadScene(int32_t idx) {
     if (currentLoad_ && !currentLoad_->isDone()) {
         // A second change while a background load is pending would leave that load held back for ever
         // and block every later one; the first change goes on.
-        std::fprintf(stderr, "scenes: change to %s refused, a change is under way\n",
-                     SceneName(idx).c_str());
+        std::fprintf(stderr, "scenes: change to %s refused, a change is under way\n", SceneName(idx).c_str());
         return;
     }
     preSceneIdx = sceneIdx;

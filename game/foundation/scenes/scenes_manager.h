@@ -129,8 +129,8 @@ public:
     // The current scene number, or -1 when no scene flow manager exists.
     static int32_t CurrentSceneIdx() { return instance ? instance->sceneIdx : -1; }
 
-    // Changes to scene idx (0 to 14; in the exhibition edition also 15 and 16). A number outside the table, or a change asked for while another
-    // one's background load is still pending, is refused with a log line.
+    // Changes to scene idx (0 to 14; in the exhibition edition also 15 and 16). A number outside the table,
+    // or a change asked for while another one's background load is still pending, is refused with a log line.
     void LoadScene(int32_t idx);
     // The second half of a change, called from the intermediate scene.
     void StartLoadNextScene();
