@@ -202,13 +202,17 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(other.PublishMessage("EN", "hi there"));
     chat->Send_Hero_Draw_Legend(0);
     ASSERT_TRUE(StepUntil([&] { return Lines().size() >= 3; }));
+    // The two lines come by different ways (the other player's straight from the server, the
+    // announcement through the keeper), so either may come first.
     const std::vector<std::string> lines = Lines();
-    EXPECT_NE(lines[1].find(engine::Text::EscapeRichText("Other<b>")), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("hi there"), std::string::npos);
     const std::string hero = data->heroInfo.at(0).heroFirstName + " " + data->heroInfo.at(0).heroLastName;
-    EXPECT_EQ(lines[2],
-              engine::Format(LocalizationService::Instance()->GetTextByKey("Chat_System_Hero_Legend"),
-                             player->userNickname, hero));
+    const std::string announcement = engine::Format(
+        LocalizationService::Instance()->GetTextByKey("Chat_System_Hero_Legend"), player->userNickname, hero);
+    const bool otherFirst = lines[1].find("hi there") != std::string::npos;
+    const std::string& said = otherFirst ? lines[1] : lines[2];
+    EXPECT_NE(said.find(engine::Text::EscapeRichText("Other<b>")), std::string::npos) << said;
+    EXPECT_NE(said.find("hi there"), std::string::npos) << said;
+    EXPECT_EQ(otherFirst ? lines[2] : lines[1], announcement);
 }
 
 // The replies that grant an item, a hero or a limited skin ask for their announcement; the lobby forwards
