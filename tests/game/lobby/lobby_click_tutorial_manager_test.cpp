@@ -217,34 +217,38 @@ TEST_F(ClickTutorialTest, EachFeatureBeginningMakesItsEffectsAndShowsItsFirstTex
     using Rects = std::vector<engine::Ref<engine::RectTransform>> LobbyClickTutorialManager::*;
     struct Case {
         int32_t n;
-        void (LobbyClickTutorialManager::*begin)();
+        void (*begin)(LobbyClickTutorialManager&);
         Parents parents;
         Rects rects;  // null for a centred box
         const char* kinds;
         const char* lit;  // '1' for an effect the beginning lights
     };
     const Case cases[] = {
-        {0, &LobbyClickTutorialManager::StartHeroSelectTuto,
+        {0, [](LobbyClickTutorialManager& t) { t.StartHeroSelectTuto(); },
          &LobbyClickTutorialManager::heroSelectEffectsParent, &LobbyClickTutorialManager::heroSelectPanelRect,
          "FFFF", "0000"},
-        {1, &LobbyClickTutorialManager::StartSmithTuto, &LobbyClickTutorialManager::smithEffectsParent,
-         &LobbyClickTutorialManager::smithPanelRect, "FH", "00"},
-        {2, &LobbyClickTutorialManager::StartAbilityTuto, &LobbyClickTutorialManager::abilityEffectsParent,
-         nullptr, "FFFF", "0000"},
-        {3, &LobbyClickTutorialManager::StartEventTuto, &LobbyClickTutorialManager::eventEffectsParent,
-         nullptr, "FFFHHH", "111000"},
-        {4, &LobbyClickTutorialManager::StartSkinTuto, &LobbyClickTutorialManager::skinEffectsParent,
-         &LobbyClickTutorialManager::skinPanelRect, "FH", "00"},
-        {5, &LobbyClickTutorialManager::StartTaxTuto, &LobbyClickTutorialManager::taxEffectsParent,
-         &LobbyClickTutorialManager::taxPanelRect, "FFH", "100"},
-        {6, &LobbyClickTutorialManager::StartChapterTuto, &LobbyClickTutorialManager::chapterEffectsParent,
-         &LobbyClickTutorialManager::chapterPanelRect, "FHF", "100"},
-        {7, &LobbyClickTutorialManager::StartCaptainTuto, &LobbyClickTutorialManager::captainEffectsParent,
-         nullptr, "HHHH", "0000"},
-        {8, &LobbyClickTutorialManager::StartPvpTuto, &LobbyClickTutorialManager::pvpEffectsParent, nullptr,
-         "H", "0"},
-        {9, &LobbyClickTutorialManager::StartRaidTuto, &LobbyClickTutorialManager::raidEffectsParent, nullptr,
-         "H", "0"},
+        {1, [](LobbyClickTutorialManager& t) { t.StartSmithTuto(); },
+         &LobbyClickTutorialManager::smithEffectsParent, &LobbyClickTutorialManager::smithPanelRect, "FH",
+         "00"},
+        {2, [](LobbyClickTutorialManager& t) { t.StartAbilityTuto(); },
+         &LobbyClickTutorialManager::abilityEffectsParent, nullptr, "FFFF", "0000"},
+        {3, [](LobbyClickTutorialManager& t) { t.StartEventTuto(); },
+         &LobbyClickTutorialManager::eventEffectsParent, nullptr, "FFFHHH", "111000"},
+        {4, [](LobbyClickTutorialManager& t) { t.StartSkinTuto(); },
+         &LobbyClickTutorialManager::skinEffectsParent, &LobbyClickTutorialManager::skinPanelRect, "FH",
+         "00"},
+        {5, [](LobbyClickTutorialManager& t) { t.StartTaxTuto(); },
+         &LobbyClickTutorialManager::taxEffectsParent, &LobbyClickTutorialManager::taxPanelRect, "FFH",
+         "100"},
+        {6, [](LobbyClickTutorialManager& t) { t.StartChapterTuto(); },
+         &LobbyClickTutorialManager::chapterEffectsParent, &LobbyClickTutorialManager::chapterPanelRect,
+         "FHF", "100"},
+        {7, [](LobbyClickTutorialManager& t) { t.StartCaptainTuto(); },
+         &LobbyClickTutorialManager::captainEffectsParent, nullptr, "HHHH", "0000"},
+        {8, [](LobbyClickTutorialManager& t) { t.StartPvpTuto(); },
+         &LobbyClickTutorialManager::pvpEffectsParent, nullptr, "H", "0"},
+        {9, [](LobbyClickTutorialManager& t) { t.StartRaidTuto(); },
+         &LobbyClickTutorialManager::raidEffectsParent, nullptr, "H", "0"},
     };
     // The explanation box comes from the panel the first start makes.
     tutorial->StartClickTutorial(0);
@@ -270,7 +274,7 @@ TEST_F(ClickTutorialTest, EachFeatureBeginningMakesItsEffectsAndShowsItsFirstTex
         tutorial->explainRect->gameObject()->SetActive(false);
         tutorial->explainRect->SetAnchoredPosition(engine::Vector2(55.0f, 66.0f));
         tutorial->currentIdx = -1;
-        (tutorial->*c.begin)();
+        c.begin(*tutorial);
         EXPECT_EQ(tutorial->currentIdx, 1);
         EXPECT_EQ(tutorial->shownText,
                   Shown((LobbyClickTutorialManager::Prefix(c.n) + std::string("0")).c_str()));
