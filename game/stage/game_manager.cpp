@@ -237,8 +237,7 @@ void GameManager::LoadHeroPrefab(bool _isSkin) {
         heroPrefab = engine::Resources::LoadPrefab("Stage/HeroPrefab/" + std::to_string(heroIdx));
 }
 
-void GameManager::InitChapterMap() {
-    const size_t c = static_cast<size_t>(std::clamp(chapterIdx, 0, 7));
+void GameManager::DressChapterMap(size_t c) {
     for (size_t s = 0; s < 2; ++s) {
         for (size_t h = 0; h < 2; ++h) {
             const size_t i = 2 * s + h;
@@ -255,6 +254,13 @@ void GameManager::InitChapterMap() {
         if (chapterMapGate[s] && 2 * c + s < chapterGatePos.size())
             chapterMapGate[s]->transform()->SetPosition(chapterGatePos[2 * c + s]);
     }
+    if (templeMeshRenderer && c < templeMaterialArr.size())
+        templeMeshRenderer->SetSharedMaterial(templeMaterialArr[c]);
+}
+
+void GameManager::InitChapterMap() {
+    const size_t c = static_cast<size_t>(std::clamp(chapterIdx, 0, 7));
+    DressChapterMap(c);
     for (size_t s = 0; s < 2; ++s) {
         if (2 * c + s >= chapterDecoArr.size() || !chapterDecoArr[2 * c + s] || !chapterMapArr[s]) continue;
         engine::GameObject* deco =
@@ -271,8 +277,6 @@ void GameManager::InitChapterMap() {
             if (animator) animator->gameObject()->SetActive(false);
         }
     }
-    if (templeMeshRenderer && c < templeMaterialArr.size())
-        templeMeshRenderer->SetSharedMaterial(templeMaterialArr[c]);
 }
 
 void GameManager::Start() {

@@ -218,6 +218,8 @@ public:
     // ---- shared operations ----
     void LoadHeroPrefab(bool _isSkin);
     void InitChapterMap();
+    // The floors, gates, gate stands, gate places and temple take chapter c's look (no decorations).
+    void DressChapterMap(size_t c);
     void InitStage();
     void LoadStage();
     void LoadBossStage();

@@ -159,26 +159,11 @@ void VitrineGameManager::ChangeMap() {
     if (currentStage > 0) chapterIdx = vitrine_rules::ChapterOfRoom(currentStage);
     for (const auto& decoration : chapterMapDecArr) Show(decoration, false);
     const size_t c = static_cast<size_t>(std::clamp(chapterIdx, 0, 7));
+    DressChapterMap(c);
     for (size_t half = 0; half < 2; ++half) {
-        for (size_t h = 0; h < 2; ++h) {
-            const size_t i = 2 * half + h;
-            if (i < chapterMapReandererArr.size() && chapterMapReandererArr[i] &&
-                2 * c + h < chapterMapMaterialArr.size())
-                chapterMapReandererArr[i]->SetSharedMaterial(chapterMapMaterialArr[2 * c + h]);
-            if (gateMeshes[i] && c < ChapterGateMaterialsArr.size() &&
-                !ChapterGateMaterialsArr[c].materials.empty())
-                gateMeshes[i]->SetSharedMaterial(ChapterGateMaterialsArr[c].materials[0]);
-            if (i < chapterMapGateStandMeshArr.size() && chapterMapGateStandMeshArr[i] &&
-                c < chapterMapGateStandMaterialArr.size())
-                chapterMapGateStandMeshArr[i]->SetSharedMaterial(chapterMapGateStandMaterialArr[c]);
-        }
         const size_t d = 2 * c + half;
         if (d < chapterMapDecArr.size()) Show(chapterMapDecArr[d], true);
-        if (chapterMapGate[half] && d < chapterGatePos.size())
-            chapterMapGate[half]->transform()->SetPosition(chapterGatePos[d]);
     }
-    if (templeMeshRenderer && c < templeMaterialArr.size())
-        templeMeshRenderer->SetSharedMaterial(templeMaterialArr[c]);
     if (SoundManager::instance)
         SoundManager::instance->ChangeBGMClip(ScenesManager::kChapterMusic, chapterIdx);
 }

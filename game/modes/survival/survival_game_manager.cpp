@@ -124,35 +124,11 @@ void SurvivalGameManager::OnDestroy() {
 }
 
 void SurvivalGameManager::BorrowRecord() {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!player || recordBorrowed_) return;
-    originHeroIdx = player->currentHeroIdx;
-    originAttackType = player->playerAttackType;
-    originWeaponType = player->playerWeaponType;
-    if (userHeroInfo* hero = player->Hero(kHero)) {
-        originSkinIdx = hero->heroSkin;
-        originStar = hero->heroStar;
-        hero->heroSkin = -1;
-        hero->heroStar = 0;
-    }
-    player->currentHeroIdx = kHero;
-    player->playerAttackType = 1;
-    player->playerWeaponType = 1;
-    recordBorrowed_ = true;
+    BorrowHero(PlayerInfo::instance, kHero, 1, 1);
 }
 
 void SurvivalGameManager::RestoreRecord() {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!recordBorrowed_ || !player) return;
-    recordBorrowed_ = false;
-    player->currentHeroIdx = originHeroIdx;
-    if (userHeroInfo* hero = player->Hero(kHero)) {
-        hero->heroSkin = originSkinIdx;
-        hero->heroStar = originStar;
-    }
-    // The run's battle stats live in the stage's own snapshot: the record's stat slots were never touched.
-    player->playerWeaponType = originWeaponType;
-    player->playerAttackType = originAttackType;
+    RestoreHero(PlayerInfo::instance, kHero);
 }
 
 void SurvivalGameManager::MakeField() {

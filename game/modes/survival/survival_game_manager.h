@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "game/account/backend/http_client.h"
+#include "game/account/record/borrowed_hero.h"
 #include "game/enemies/survival/survival_run.h"
 #include "game/foundation/sound/stage_music.h"
 #include "game/modes/survival/survival_rules.h"
@@ -39,6 +40,7 @@ class TrailMaker;
 // The player's own hero and hero 13's skin and star are borrowed for the scene and put back whatever way
 // it is left. The run keeps no mid-run save.
 class SurvivalGameManager : public GameManager,
+                            public BorrowedHero,
                             public SurvivalStageMode,
                             public SurvivalRun,
                             public StageMusic {
@@ -87,13 +89,6 @@ public:
     std::shared_ptr<engine::AudioClip> startTimeLineBGM;
     std::shared_ptr<engine::AudioClip> cutSceneBGM;
     std::shared_ptr<engine::AudioClip> mainBgm() const override { return mainBGM; }
-
-    // ---- the borrowed record ----
-    int32_t originHeroIdx = 0;
-    int32_t originSkinIdx = -1;
-    int32_t originStar = 0;
-    int32_t originAttackType = 0;
-    int32_t originWeaponType = 0;
 
     // ---- the clock and the waves ----
     int32_t gameLevel = 0;
@@ -178,7 +173,6 @@ private:
     engine::Routine BossStageTransition();
     engine::Routine LevelUpDisplay();
     engine::Routine RewardReplyLimit();
-    bool recordBorrowed_ = false;
     bool rewardPending_ = false;
     engine::CoroutineHandle spawnLoop_;
     engine::CoroutineHandle timer_;

@@ -129,36 +129,11 @@ void DungeonGameManager::OnDestroy() {
 }
 
 void DungeonGameManager::BorrowRecord() {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!player || recordBorrowed_) return;
-    originHeroIdx = player->currentHeroIdx;
-    originAttackType = player->playerAttackType;
-    originWeaponType = player->playerWeaponType;
-    if (userHeroInfo* hero = player->Hero(kHero)) {
-        originSkinIdx = hero->heroSkin;
-        originStar = hero->heroStar;
-        hero->heroSkin = -1;
-        hero->heroStar = 0;
-    }
-    player->currentHeroIdx = kHero;
-    player->playerAttackType = 3;
-    player->playerWeaponType = 5;
-    recordBorrowed_ = true;
+    BorrowHero(PlayerInfo::instance, kHero, 3, 5);
 }
 
 void DungeonGameManager::RestoreRecord() {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!recordBorrowed_ || !player) return;
-    recordBorrowed_ = false;
-    player->currentHeroIdx = originHeroIdx;
-    if (userHeroInfo* hero = player->Hero(kHero)) {
-        hero->heroSkin = originSkinIdx;
-        hero->heroStar = originStar;
-    }
-    // The run's battle stats live in the stage's own snapshot, so the record's stat slots were never
-    // touched: putting back the borrowed fields leaves the record exactly as it was.
-    player->playerWeaponType = originWeaponType;
-    player->playerAttackType = originAttackType;
+    RestoreHero(PlayerInfo::instance, kHero);
 }
 
 void DungeonGameManager::InitPath() {

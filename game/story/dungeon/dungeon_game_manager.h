@@ -10,10 +10,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "game/account/record/borrowed_hero.h"
 #include "game/stage/game_manager.h"
+#include "game/stage/ui/side_story_mode.h"
 #include "game/story/dungeon/dungeon_layout.h"
 #include "game/story/dungeon/dungeon_map.h"
-#include "game/stage/ui/side_story_mode.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +32,7 @@ class SubStoryManager;
 // hero 8 in its plain look, ending on the boss node whose fight is told with the side story's parts. The
 // player's own hero and hero 8's look are borrowed for the run and put back whatever way the scene is
 // left (the exit button, the pause panel's exit, any other unload). The run keeps no mid-run save.
-class DungeonGameManager : public GameManager, public DungeonStageMode {
+class DungeonGameManager : public GameManager, public BorrowedHero, public DungeonStageMode {
 public:
     static constexpr int32_t kHero = 8;
     static constexpr int32_t kRewardSkin = 12;
@@ -89,13 +90,6 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> portalEffects;
     std::array<engine::Ref<engine::Animator>, 4> doorArrowAnimators;
     std::array<engine::Ref<engine::Image>, 4> doorArrowImages;
-
-    // ---- the borrowed record ----
-    int32_t originHeroIdx = 0;
-    int32_t originSkinIdx = -1;
-    int32_t originStar = 0;
-    int32_t originAttackType = 0;
-    int32_t originWeaponType = 0;
 
     // ---- the story ----
     bool isClearStory = false;
@@ -187,6 +181,5 @@ private:
     const engine::Prefab* EnemyPrefab(int32_t id);
 
     std::vector<const engine::Prefab*> enemyPrefabCache_;
-    bool recordBorrowed_ = false;
     engine::CoroutineHandle move_;
 };
