@@ -472,16 +472,34 @@ void StoryManager::TouchInputPanel() {
     if (ScenesManager::CurrentSceneIdx() == ScenesManager::kLobby) {
         PlayStoryLobby();
     } else {
-        using Rules = void (StoryManager::*)();
-        static constexpr Rules kChapterRules[] = {
-            &StoryManager::PlayStoryChapter0, &StoryManager::PlayStoryChapter1,
-            &StoryManager::PlayStoryChapter2, &StoryManager::PlayStoryChapter3,
-            &StoryManager::PlayStoryChapter4, &StoryManager::PlayStoryChapter5,
-            &StoryManager::PlayStoryChapter6, &StoryManager::PlayStoryChapter7};
-        if (storyChapter_ >= 0 && storyChapter_ < 8) {
-            (this->*kChapterRules[storyChapter_])();
-        } else {
-            PlayStoryChapter(storyChapter_);
+        switch (storyChapter_) {
+            case 0:
+                PlayStoryChapter0();
+                break;
+            case 1:
+                PlayStoryChapter1();
+                break;
+            case 2:
+                PlayStoryChapter2();
+                break;
+            case 3:
+                PlayStoryChapter3();
+                break;
+            case 4:
+                PlayStoryChapter4();
+                break;
+            case 5:
+                PlayStoryChapter5();
+                break;
+            case 6:
+                PlayStoryChapter6();
+                break;
+            case 7:
+                PlayStoryChapter7();
+                break;
+            default:
+                PlayStoryChapter(storyChapter_);
+                break;
         }
     }
     const StoryInfo* line = CurrentLine();
