@@ -357,7 +357,9 @@ TEST_F(PvpBattleSkillTest, AFireBoltBurstsAtTheEnemyCastleButNotAtItsOwn) {
         bolt->InitBullet(true, 1000);
         StepSeconds(1.0f);  // 0.5 s armed at 20: it reaches z 9 and the castle's face
         EXPECT_EQ(bolt->isStop, !isMyCastle) << "own castle " << isMyCastle;
-        if (!isMyCastle) EXPECT_LT(bolt->transform()->position().z, 10.0f);
+        if (!isMyCastle) {
+            EXPECT_LT(bolt->transform()->position().z, 10.0f);
+        }
         engine::DestroyImmediate(castle);
         if (bolt) engine::DestroyImmediate(bolt->gameObject());
     }

@@ -133,7 +133,9 @@ TEST_F(Chapter4Bosses, AttackWithoutItsEndEventStillEnds) {
             }
             if (auto* golem = dynamic_cast<IceGolemBossController*>(boss)) {
                 EXPECT_TRUE(golem->isEndSpinDash);
-                if (golem->randomNum == 0) EXPECT_EQ(boss->rigidbody->mass, 999999.0f);
+                if (golem->randomNum == 0) {
+                    EXPECT_EQ(boss->rigidbody->mass, 999999.0f);
+                }
             }
             engine::Destroy(room->gameObject());
             StepFrames(1);
@@ -261,7 +263,9 @@ TEST_F(IceWizardWalls, OneWallPerThirtySeconds) {
         for (int32_t f = 0; f < 200 && boss->isAttackCoroutine; ++f, ++frames) StepFrames(1);
         StepFrames(60);
         frames += 60;
-        if (frames > 16 * 60) EXPECT_FALSE(wall);
+        if (frames > 16 * 60) {
+            EXPECT_FALSE(wall);
+        }
     }
     EXPECT_TRUE(boss->isIceWall);
     EXPECT_EQ(patterns, (std::set<int32_t>{1, 2}));
@@ -388,7 +392,9 @@ TEST_F(Chapter4Bosses, ClipsCallTheHandlersByName) {
             }
             if (auto* golem = dynamic_cast<IceGolemBossController*>(boss)) {
                 patterns.insert(golem->randomNum);
-                if (golem->randomNum == 0) EXPECT_EQ(golem->dashCount, 3);
+                if (golem->randomNum == 0) {
+                    EXPECT_EQ(golem->dashCount, 3);
+                }
             }
             engine::Destroy(room->gameObject());
             StepFrames(1);

@@ -203,7 +203,9 @@ TEST_F(FalconTest, TelegraphThenDecoyAndDash) {
     const float from = c->enemyStatus->transform()->position().z;
     StepSeconds(0.2f);
     EXPECT_NEAR(c->enemyStatus->transform()->position().z - from, 5.0f, 0.6f);
-    if (c->tempFalconBullet) EXPECT_NEAR(c->tempFalconBullet->transform()->position().z, decoyAt.z, 1e-3f);
+    if (c->tempFalconBullet) {
+        EXPECT_NEAR(c->tempFalconBullet->transform()->position().z, decoyAt.z, 1e-3f);
+    }
 }
 
 // With no wall in its way the dash still ends after its limit, and it ends at once when the run moves to

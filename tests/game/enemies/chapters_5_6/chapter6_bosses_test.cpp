@@ -160,7 +160,9 @@ TEST_F(Chapter6Bosses, FireMonDrawsTheBreathOnlyAsForcedFromTheThirdAttack) {
             ++breaths;
             counted = 0;
         }
-        if (i > 0 && drawn[i] != 0) EXPECT_NE(drawn[i], drawn[i - 1]) << i;
+        if (i > 0 && drawn[i] != 0) {
+            EXPECT_NE(drawn[i], drawn[i - 1]) << i;
+        }
         EXPECT_LE(counted, 7) << i;  // certain from the seventh
     }
     EXPECT_GT(breaths, 0);
@@ -178,7 +180,9 @@ TEST_F(Chapter6Bosses, IprisRingAfterEveryFourOrdinaryAttacks) {
             EXPECT_EQ(drawn[i], 4) << i;
         } else {
             EXPECT_LT(drawn[i], 4) << i;
-            if (i > 0 && drawn[i - 1] != 4) EXPECT_NE(drawn[i], drawn[i - 1]) << i;
+            if (i > 0 && drawn[i - 1] != 4) {
+                EXPECT_NE(drawn[i], drawn[i - 1]) << i;
+            }
         }
     }
     EXPECT_EQ(boss->fireCnt, -1);

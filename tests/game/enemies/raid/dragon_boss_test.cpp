@@ -96,8 +96,12 @@ TEST(DragonBossRules, PatternOddsFollowTheOrbCount) {
         s.preRandomNum = c.pre;
         Script draw{c.draws};
         EXPECT_EQ(dragon_rules::ChoosePattern(s, std::ref(draw)), c.pattern);
-        if (c.pattern == 9) EXPECT_EQ(s.preRandomNum, c.pre);
-        if (c.pattern == 0 && c.attackCount >= 5 && c.orbs > 0) EXPECT_EQ(s.attackCount, 0);
+        if (c.pattern == 9) {
+            EXPECT_EQ(s.preRandomNum, c.pre);
+        }
+        if (c.pattern == 0 && c.attackCount >= 5 && c.orbs > 0) {
+            EXPECT_EQ(s.attackCount, 0);
+        }
     }
 }
 
@@ -116,15 +120,22 @@ TEST(DragonBossRules, DrawnPatternsNeverRepeatAndUltimatesStayWithinTheirRules) 
         const int32_t pattern = dragon_rules::ChoosePattern(s, draw);
         seen.insert(pattern);
         SCOPED_TRACE(testing::Message() << "attack " << i << " orbs " << s.orbCount);
-        if (i == 0) EXPECT_EQ(pattern, 8);  // the roar first, whatever was drawn
+        // The roar first, whatever was drawn.
+        if (i == 0) {
+            EXPECT_EQ(pattern, 8);
+        }
         if (pattern == 7) {
             EXPECT_EQ(s.orbCount, 0);
             EXPECT_NE(previous, 7);
             EXPECT_EQ(s.useUltimateCnt, before + 1);
         }
-        if (pattern >= 1 && pattern <= 6 && previous >= 0 && previous <= 6) EXPECT_NE(pattern, previous);
+        if (pattern >= 1 && pattern <= 6 && previous >= 0 && previous <= 6) {
+            EXPECT_NE(pattern, previous);
+        }
         EXPECT_LE(s.useUltimateCnt, 2);
-        if (s.orbCount < 8) EXPECT_NE(pattern, 9);
+        if (s.orbCount < 8) {
+            EXPECT_NE(pattern, 9);
+        }
         previous = pattern;
     }
     EXPECT_EQ(seen.size(), 10u);

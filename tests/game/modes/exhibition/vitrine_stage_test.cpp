@@ -130,7 +130,9 @@ TEST_F(VitrineStageTest, AWholeRunPlaysTheSectionsBossesAndRaidArena) {
             EXPECT_TRUE(vitrine.devil->gameObject()->activeSelf()) << r;
             ui->OffDevilPanel(-1);
         }
-        if (r == 12) EXPECT_EQ(vitrine.chapterIdx, 2);
+        if (r == 12) {
+            EXPECT_EQ(vitrine.chapterIdx, 2);
+        }
     }
     EXPECT_EQ(vitrine.gameState, GameState::End);
     EXPECT_TRUE(vitrine.endedCleared);

@@ -88,7 +88,9 @@ protected:
         EXPECT_TRUE(sceneBar->gameObject()->activeInHierarchy());
         EXPECT_FLOAT_EQ(sceneBar->FrontWidth(), PlayerHpBar::WidthForMaxHp(hero.MaxHp()));
         for (PlayerHpBar* own : hero.gameObject()->GetComponentsInChildren<PlayerHpBar>(true)) {
-            if (own != sceneBar) EXPECT_FALSE(own->gameObject()->activeInHierarchy());
+            if (own != sceneBar) {
+                EXPECT_FALSE(own->gameObject()->activeInHierarchy());
+            }
         }
     }
 
@@ -187,7 +189,9 @@ TEST_F(RaidSceneTest, TheBossTakesNoBarFromThePoolAndNoBossBarShows) {
     StepSeconds(1.0f);
     EXPECT_EQ(bars->UsedCount(), 0);
     for (const auto& enemy : room->enemyList) {
-        if (enemy) EXPECT_TRUE(!enemy->myHpBar || !enemy->myHpBar->isUsing) << enemy->gameObject()->name;
+        if (enemy) {
+            EXPECT_TRUE(!enemy->myHpBar || !enemy->myHpBar->isUsing) << enemy->gameObject()->name;
+        }
     }
     const UIManager* ui = UIManager::instance;
     EXPECT_TRUE(!ui->bossHpBar || !ui->bossHpBar->activeInHierarchy());

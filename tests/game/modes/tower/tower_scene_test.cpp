@@ -159,7 +159,9 @@ TEST_P(TowerSceneTest, TheHeroWearsTheScenesBarAndTheButtonTheWeaponsPicture) {
     EXPECT_FLOAT_EQ(sceneBar->FrontWidth(), PlayerHpBar::WidthForMaxHp(hero_->MaxHp()));
     // The bar the hero template carries over its head stays hidden: one bar per hero.
     for (PlayerHpBar* own : hero_->gameObject()->GetComponentsInChildren<PlayerHpBar>(true)) {
-        if (own != sceneBar) EXPECT_FALSE(own->gameObject()->activeInHierarchy());
+        if (own != sceneBar) {
+            EXPECT_FALSE(own->gameObject()->activeInHierarchy());
+        }
     }
 
     const engine::Image* button = tops->joystick ? tops->joystick->ultimateImage.get() : nullptr;
