@@ -111,7 +111,7 @@ protected:
         ASSERT_EQ(dynamic_cast<TopGameManager*>(tops) != nullptr, tower.straight);
         game = tops;
         // The loading ends, play begins and the hero enters.
-        ASSERT_TRUE(RunUntil([this] { return SkillChoiceOpen(); }, 600)) << "the hero did not enter";
+        ASSERT_TRUE(RunUntil([] { return SkillChoiceOpen(); }, 600)) << "the hero did not enter";
         hero_ = PlayerStatus::instance;
         ASSERT_NE(hero_, nullptr);
     }
