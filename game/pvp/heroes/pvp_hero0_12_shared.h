@@ -15,8 +15,8 @@ class Rigidbody;
 class PvpHeroStatus;
 class PvpPlayerInfo;
 
-// What the skill objects of heroes 0 to 12 share: the side's tags and hero buff, the area query over the
-// units' layer and the kinematic step of a flying object.
+// What the heroes' skill objects share: the side's tags and hero buff, the area query over the units'
+// layer and the kinematic step of a flying object.
 namespace pvp_hero_skills {
 
 // The physics layer mask of the unit bodies (layer 11).

@@ -8,20 +8,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/units/pvp_hero_status.h"
 
 namespace pvp_hero13_21 {
-
-const char* EnemyTag(bool isMine) {
-    return isMine ? "PvpPlayer1" : "PvpPlayer0";
-}
-
-PvpPlayerInfo* SideOf(bool isMine) {
-    PvpGameManager* manager = PvpGameManager::Current();
-    return manager ? manager->Side(isMine) : nullptr;
-}
 
 PvpPlayerInfo* EnemyOf(bool isMine) {
     return SideOf(!isMine);
@@ -50,10 +40,6 @@ engine::Vector3 Bezier(const engine::Vector3& p0, const engine::Vector3& p1, con
                        const engine::Vector3& p3, float t) {
     const float u = 1.0f - t;
     return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& effect, bool shown) {
-    if (effect) effect->SetActive(shown);
 }
 
 engine::GameObject* Spawn(const engine::Prefab* prefab, const engine::Vector3& at) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "game/pvp/heroes/pvp_hero0_12_shared.h"
 
 namespace engine {
 class GameObject;
@@ -12,17 +13,16 @@ class Prefab;
 class PvpHeroStatus;
 class PvpPlayerInfo;
 
-// What the skill classes of heroes 13 to 21 and their skill objects share: the side records, the area
-// hit over the units' layer, the curve the curving shots fly on and the pooled effect objects.
+// What the skill classes of heroes 13 to 21 and their skill objects share beyond the pieces every hero's
+// skill objects use: the enemy side, the area hit over the units' layer, the curve the curving shots fly
+// on and the pooled effect objects.
 namespace pvp_hero13_21 {
 
-// The physics layer mask of the unit bodies (layer 11).
-inline constexpr int32_t kUnitLayerMask = 2048;
+using pvp_hero_skills::EnemyTag;
+using pvp_hero_skills::kUnitLayerMask;
+using pvp_hero_skills::SetShown;
+using pvp_hero_skills::SideOf;
 
-// The tag of the units an object of this side hurts.
-const char* EnemyTag(bool isMine);
-// The side record of the player's side (true) or the opponent's, null outside a battle.
-PvpPlayerInfo* SideOf(bool isMine);
 // The enemy side record of an object of this side.
 PvpPlayerInfo* EnemyOf(bool isMine);
 // A skill hit (attack type 7) on `unit`.
@@ -35,8 +35,6 @@ int32_t AreaHit(const engine::Vector3& center, float radius, bool isMine, int32_
 // The point at `t` of the cubic curve p0, p1, p2, p3.
 engine::Vector3 Bezier(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
                        const engine::Vector3& p3, float t);
-// Shows or hides an effect object that may be absent.
-void SetShown(const engine::Ref<engine::GameObject>& effect, bool shown);
 // A copy of a template at a world point, unrotated; null when the template is absent.
 engine::GameObject* Spawn(const engine::Prefab* prefab, const engine::Vector3& at);
 // The unit exists, is living and is active in the scene.
