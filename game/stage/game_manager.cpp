@@ -45,6 +45,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/offers/offer_colliders.h"
+#include "game/stage/run/chapter_rules.h"
 #include "game/stage/run/enemy_spawn_manager.h"
 #include "game/stage/run/pending_run_result.h"
 #include "game/stage/ui/acquired_item_slot.h"
@@ -528,7 +529,7 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
     if (playerController) playerController->PlayerAnimControl();
     if (joystick) joystick->EndDrag();
-    LoadStage();
+    PrepareRoomAhead();
     if (fadePanel) fadePanel->SetActive(true);
     float alpha = 0.0f;
     if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, alpha);
@@ -540,57 +541,19 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
         co_await engine::NextFrame{};
     }
     // Full black.
-    if (enemySpawnManager) enemySpawnManager->OffFixedObstacle();
-    isAngelStage = false;
-    if (angel) angel->gameObject()->SetActive(false);
-    if (devil) devil->gameObject()->SetActive(false);
-    if (rouletteBox) rouletteBox->gameObject()->SetActive(false);
-    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
-    if (k == 1) {
-        CloseSlotGate(1);
-    } else {
-        StageInfo* left = currentStageInfo.get();
-        CloseSlotGate(SlotOf(left));
-        if (left && left != angelStageInfo.get()) {
-            left->transform()->SetPosition(mapSpawnPos);
-            left->gameObject()->SetActive(false);
-        }
-    }
-    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
-    for (const auto& background : acquiredItemSlotBackground) {
-        if (background) background->SetActive(false);
-    }
-    StopCoroutine(moveContainer);
-    isMoveAcquiredItemSlot = false;
-    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
-    if (expBallCount > 0) ResetExpBall();
-    stageStartTime = engine::Time::time();
-
-    if (k == 10 || (k != 20 && k % 5 != 0)) {
-        if (enemySpawnManager) enemySpawnManager->OnFixedObstacle();
-        MoveToNormalStage();
-    } else if (k == 20) {
-        LoadBossStage();
-        MoveToBossStage();
-    } else {
-        MoveToAngelStage();
-    }
+    PutAwayLeftRoom(k);
+    EnterRoomOf(k);
     // The navigation mesh of the arena with the entered room's obstacles, made while the screen is black.
     if (!isAngelStage) engine::NavMesh::BuildFromScene();
     if (stageUIPanel && k > 0) stageUIPanel->SetActive(true);
     SetStageUI();
-    expBallCount = 0;
-    if (StageInfo* room = currentStageInfo.get()) {
-        for (const auto& enemy : room->enemyList) {
-            if (enemy && !enemy->isSummoned && (!enemy->isSplit || enemy->canDropSplit))
-                expBallCount += expBallDropCount;
-        }
-    }
+    CountPendingBalls();
     co_await engine::WaitForSeconds(0.1f);
+    AfterRoomWait(k);
     if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
     // Hero 20's running active weakens the entered room's enemies, the boss room's included.
-    if (playerController && playerController->isOnHeroActive && PlayerInfo::instance &&
-        PlayerInfo::instance->currentHeroIdx == 20)
+    if (PlaysRoomEntryPassives() && playerController && playerController->isOnHeroActive &&
+        PlayerInfo::instance && PlayerInfo::instance->currentHeroIdx == 20)
         playerController->OnHeroActive20Debuff();
     while (alpha > 0.0f) {
         alpha -= 3.0f * engine::Time::deltaTime();
@@ -604,15 +567,82 @@ engine::Routine GameManager::MoveToNextStageCoroutine() {
     gameState = GameState::Start;
     if (PlayerStatus* status = PlayerStatus::instance) {
         if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
-        status->HeroSkin22();  // hero 13 wearing skin 22: a marking pass as the room starts
+        // Hero 13 wearing skin 22: a marking pass as the room starts.
+        if (PlaysRoomEntryPassives()) status->HeroSkin22();
         status->ResetAttackCount18();
     }
-    if (k > 10 && k % 10 == 1 && SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);
+    RoomStarted(k);
     // A generated room that holds no living enemy (a stage whose enemy kinds have no template) would
     // otherwise never see the death that runs the clear test: it is clear on arrival.
     if (currentStageInfo && !isAngelStage) {
         StageInfo* room = currentStageInfo.get();
         if (room->livingEnemyCount <= 0 && !room->HasLivingEnemy() && expBallCount <= 0) IsClearStage();
+    }
+}
+
+void GameManager::PutAwayLeftRoom(int32_t k) {
+    if (enemySpawnManager) enemySpawnManager->OffFixedObstacle();
+    isAngelStage = false;
+    if (angel) angel->gameObject()->SetActive(false);
+    if (devil) devil->gameObject()->SetActive(false);
+    if (rouletteBox) rouletteBox->gameObject()->SetActive(false);
+    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
+    LeaveRoom(k);
+    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
+    for (const auto& background : acquiredItemSlotBackground) {
+        if (background) background->SetActive(false);
+    }
+    StopCoroutine(moveContainer);
+    isMoveAcquiredItemSlot = false;
+    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
+    if (expBallCount > 0) ResetExpBall();
+    stageStartTime = engine::Time::time();
+}
+
+void GameManager::PrepareRoomAhead() {
+    LoadStage();
+}
+
+void GameManager::LeaveRoom(int32_t k) {
+    if (k == 1) {
+        CloseSlotGate(1);
+        return;
+    }
+    StageInfo* left = currentStageInfo.get();
+    CloseSlotGate(SlotOf(left));
+    if (left && left != angelStageInfo.get()) {
+        left->transform()->SetPosition(mapSpawnPos);
+        left->gameObject()->SetActive(false);
+    }
+}
+
+void GameManager::EnterRoomOf(int32_t k) {
+    switch (chapter_rules::KindOfRoom(k)) {
+        case chapter_rules::RoomKind::Normal:
+            if (enemySpawnManager) enemySpawnManager->OnFixedObstacle();
+            MoveToNormalStage();
+            break;
+        case chapter_rules::RoomKind::Boss:
+            LoadBossStage();
+            MoveToBossStage();
+            break;
+        case chapter_rules::RoomKind::Angel:
+            MoveToAngelStage();
+            break;
+    }
+}
+
+void GameManager::RoomStarted(int32_t k) {
+    if (chapter_rules::RestartsStageMusic(k) && SoundManager::instance)
+        SoundManager::instance->ChangeBGMClip(2, chapterIdx);
+}
+
+void GameManager::CountPendingBalls() {
+    expBallCount = 0;
+    StageInfo* room = currentStageInfo.get();
+    if (!room || isAngelStage) return;
+    for (const auto& enemy : room->enemyList) {
+        if (enemy && enemy->CarriesDrops()) expBallCount += expBallDropCount;
     }
 }
 
@@ -933,31 +963,37 @@ ExpBall* GameManager::TakeExpBall(const engine::Vector3& _pos, size_t& poolIdx, 
 
 void GameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
     if (SoundManager::instance) SoundManager::instance->PlayDropGold();
+    // The count of balls the room still owes never goes below none.
     if (_canValue) expBallCount = std::max(0, expBallCount - expBallDropCount);
-    const int32_t low = ExpValueLow(currentStage);
-    bool first = true;
+    bool first = _canValue;
     size_t poolIdx = 0;
     for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
         bool reused = false;
         ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
         if (!ball) continue;
         ball->isUsed = true;
-        if (reused) {
+        if (TurnsDroppedBall(reused)) {
             ball->transform()->SetEulerAngles(
                 engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
         }
-        int32_t gold = 0;
-        int32_t exp = 0;
-        if (first && _canValue) {
-            gold =
-                (_isBoss ? chapterInfo.boss_gold : chapterInfo.monster_gold) + engine::Random::Range(-1, 2);
-            exp = _isBoss ? chapterInfo.boss_exp : chapterInfo.monster_exp;
-        }
+        const ExpBallValue value = ExpBallValueOf(_isBoss, first, reused);
         first = false;
         ball->canMove = false;
-        ball->InitExpBall(gold, exp, engine::Random::Range(low, low + 10));
+        ball->InitExpBall(value.gold, value.exp, value.inRun);
         ball->PlayDropItemAnim();
     }
+}
+
+GameManager::ExpBallValue GameManager::ExpBallValueOf(bool isBoss, bool first, bool) {
+    ExpBallValue value;
+    if (first) {
+        value.gold =
+            (isBoss ? chapterInfo.boss_gold : chapterInfo.monster_gold) + engine::Random::Range(-1, 2);
+        value.exp = isBoss ? chapterInfo.boss_exp : chapterInfo.monster_exp;
+    }
+    const int32_t low = ExpValueLow(currentStage);
+    value.inRun = engine::Random::Range(low, low + 10);
+    return value;
 }
 
 void GameManager::DropItem(const engine::Vector3& _pos) {
@@ -1517,47 +1553,26 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
         PendingRunResult::Clear(randomSeed_Server);
         isResultCredited = true;
         if (exitButton) exitButton->interactable = true;
-        const int32_t gold = tempAcquiredGoods[9];
-        const auto addMission = [](std::vector<int32_t>& list, int32_t idx) {
-            if (idx >= 0 && static_cast<size_t>(idx) < list.size()) list[static_cast<size_t>(idx)] += 1;
-        };
         if (tutorial) {
             const DataManager* data = DataManager::instance;
             const auto two =
                 data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
-            player->userGold += gold;
+            player->userGold += tempAcquiredGoods[9];
             if (data && two != data->levelInfo.end()) player->userExp += two->second.levelExp;
             player->userEnergy = 60;
             player->UpdateUserExp(0);
         } else {
-            RunCredit credit;
-            credit.gold = gold;
-            credit.exp = tempAcquiredGoods[10];
-            for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = tempAcquiredGoods[k];
-            CreditRun(code, *player, std::move(credit));
-            if (code == "LV") player->UpdateUserExp(0);
+            CreditResult(code, *player);
         }
-        addMission(player->userDailyMissionInfo, 1);
-        addMission(player->userDailyMissionInfo, 11 + player->playerAttackType);
-        addMission(player->userWeeklyMissionInfo, 1);
-        const int32_t value = chapterIdx * 100 + chapterStage * 20 + stageCount;
-        if (chapterDifficulty == 1 && !tutorial) {
-            player->hell_clear = std::max(player->hell_clear, value);
-        } else if (chapterDifficulty == 0) {
-            player->chapter_clear = std::max(player->chapter_clear, value);
-        }
+        CountRunProgress(*player, tutorial);
         if (tutorial) player->tutorial_index = 2;
         if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
         const ServerFunction* server = ServerFunction::instance;
         const bool noSpecial = server && server->serverFlags.size() > 26 && server->serverFlags[26];
         if (!tutorial && !noSpecial) {
-            if (player->special_token_daily + 10 <= 100) {
-                player->special_token += 10;
-                player->special_token_daily += 10;
-            } else {
-                player->special_token += std::max(0, 100 - player->special_token_daily);
-                player->special_token_daily = 100;
-            }
+            const auto [granted, daily] = SpecialTokensOf(player->special_token_daily);
+            player->special_token = ClampToInt(static_cast<int64_t>(player->special_token) + granted);
+            player->special_token_daily = daily;
         }
         return;
     }
@@ -1582,6 +1597,35 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
         rubyResurrectionButton->interactable = false;
     }
     if (connectingPanel) connectingPanel->SetActive(true);
+}
+
+void GameManager::CreditResult(const std::string& code, PlayerInfo& player) {
+    RunCredit credit;
+    credit.gold = tempAcquiredGoods[9];
+    credit.exp = tempAcquiredGoods[10];
+    for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = tempAcquiredGoods[k];
+    CreditRun(code, player, std::move(credit));
+    if (code == "LV") player.UpdateUserExp(0);
+}
+
+void GameManager::CountRunProgress(PlayerInfo& player, bool tutorial) {
+    const auto addMission = [](std::vector<int32_t>& list, int32_t idx) {
+        if (idx >= 0 && static_cast<size_t>(idx) < list.size()) list[static_cast<size_t>(idx)] += 1;
+    };
+    addMission(player.userDailyMissionInfo, 1);
+    addMission(player.userDailyMissionInfo, 11 + player.playerAttackType);
+    addMission(player.userWeeklyMissionInfo, 1);
+    const int32_t value = chapterIdx * 100 + chapterStage * 20 + stageCount;
+    if (chapterDifficulty == 1 && !tutorial) {
+        player.hell_clear = std::max(player.hell_clear, value);
+    } else if (chapterDifficulty == 0) {
+        player.chapter_clear = std::max(player.chapter_clear, value);
+    }
+}
+
+std::pair<int32_t, int32_t> GameManager::SpecialTokensOf(int32_t dailyBefore) const {
+    if (dailyBefore + 10 <= 100) return {10, dailyBefore + 10};
+    return {std::max(0, 100 - dailyBefore), 100};
 }
 
 bool GameManager::CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit,

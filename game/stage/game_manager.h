@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -295,6 +296,58 @@ protected:
     // A summoned enemy's health bar.
     void OnMonsterAdded(BattleEnemy& enemy) override;
 
+    // ---- what a mode plays its own way inside the base's loops ----
+    // What one ball of a kill's drop carries: gold and record experience (the kill's first ball only, in
+    // the modes that pay them) and in-run experience.
+    struct ExpBallValue {
+        int32_t gold = 0;
+        int32_t exp = 0;
+        int32_t inRun = 0;
+    };
+    // The value of a kill's ball: `first` for the first ball placed of a kill that gives value, `reused`
+    // for a ball taken back from the pool. The chapter's first ball carries the room's gold (plus -1 to 1)
+    // and experience; every ball carries in-run experience from `ExpValueLow`.
+    virtual ExpBallValue ExpBallValueOf(bool isBoss, bool first, bool reused);
+    // Whether a dropped ball turns to a random heading (the chapter turns the balls it takes back from
+    // the pool).
+    virtual bool TurnsDroppedBall(bool reused) const { return reused; }
+
+    // The room change's steps that differ by mode; `MoveToNextStageCoroutine` keeps the sequence (the
+    // hero stops at the gate, fade in, the room left and the room entered at full black, 0.1 s, fade
+    // out, the room starts). `k` is the number of the room being entered.
+    // Before the fade: the chapter builds one more room ahead.
+    virtual void PrepareRoomAhead();
+    // At full black, the room left behind: the start area's gate (k = 1) or the left room's closes, and
+    // the left room is parked unless it is the angel room.
+    virtual void LeaveRoom(int32_t k);
+    // At full black, before room k is entered: the obstacles, the offers and the enemy health bars go,
+    // the room left behind goes (`LeaveRoom`), and the elemental trail, the found-item strip and the
+    // balls still owed are put away.
+    void PutAwayLeftRoom(int32_t k);
+    // At full black, room k is entered by the chapter's room kinds.
+    virtual void EnterRoomOf(int32_t k);
+    // After the short wait at full black, before the elemental trail comes back.
+    virtual void AfterRoomWait(int32_t) {}
+    // Whether hero 20's running active weakens the entered room and hero 13's skin 22 marks it.
+    virtual bool PlaysRoomEntryPassives() const { return true; }
+    // After the fade out, as the room starts: the chapter's stage music starts again where it should.
+    virtual void RoomStarted(int32_t k);
+    // The pending balls of the current room: `expBallDropCount` for each enemy that carries drops (none
+    // in the angel room).
+    void CountPendingBalls();
+
+    // The result reply's handling, kept for every mode that sends a run result: a ban shows its panel, an
+    // unaccepted reply the resend controls, and the first accepted one credits the run once.
+    void ApplyResult(const std::string& code, bool tutorial);
+    // An accepted (not tutorial) result's credit to the record: the chapter's gold, experience, scrolls and
+    // found items.
+    virtual void CreditResult(const std::string& code, PlayerInfo& player);
+    // The missions and progress an accepted result counts: the chapter's daily and weekly missions and
+    // its chapter or hell progress.
+    virtual void CountRunProgress(PlayerInfo& player, bool tutorial);
+    // The special tokens an accepted result grants: (tokens, new daily total), 10 up to 100 a day.
+    virtual std::pair<int32_t, int32_t> SpecialTokensOf(int32_t dailyBefore) const;
+
     // Whether the scene wired the chapter arena (a chapter run); otherwise the mode's own manager builds
     // the run.
     bool HasArena() const { return blankStagePrefab != nullptr; }
@@ -333,7 +386,6 @@ private:
     void CarryOutRevive();
     // Fixes the result's numbers (seed, rooms, bonuses) once and keeps them as the pending result.
     void PrepareResult();
-    void ApplyResult(const std::string& code, bool tutorial);
     engine::Routine ResurrectionCountdown();
     engine::Routine EndgogoSequence();
     engine::Routine EndGameSequence();

@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
@@ -30,7 +29,6 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
-#include "game/hero/skill_manager.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -269,93 +267,35 @@ void EventGameManager::StartRequestReply(const std::string& code) {
 
 // ---- room changes ----
 
-engine::Routine EventGameManager::MoveToNextStageCoroutine() {
-    const int32_t r = currentStage;
-    gameState = GameState::MoveNextStage;
-    if (playerController) {
-        playerController->canMove = false;
-        playerController->target = nullptr;
-        if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
-            playerController->EndJumpAttack();
-    }
-    if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
-    if (playerController) playerController->PlayerAnimControl();
-    if (joystick) joystick->EndDrag();
-    if (fadePanel) fadePanel->SetActive(true);
-    float alpha = 0.0f;
-    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, alpha);
-    while (alpha <= 1.0f) {
-        alpha += 2.0f * engine::Time::deltaTime();
-        if (fadePanelImage)
-            fadePanelImage->color =
-                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::min(alpha, 1.0f));
-        co_await engine::NextFrame{};
-    }
-    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, 1.0f);
-
-    isAngelStage = false;
-    if (angel) angel->gameObject()->SetActive(false);
-    if (devil) devil->gameObject()->SetActive(false);
-    if (rouletteBox) rouletteBox->gameObject()->SetActive(false);
-    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
+void EventGameManager::LeaveRoom(int32_t r) {
     CloseLeftRoom(r);
-    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
-    for (const auto& background : acquiredItemSlotBackground) Show(background, false);
-    StopCoroutine(moveContainer);
-    isMoveAcquiredItemSlot = false;
-    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
+    // The balls still out are withdrawn whatever the room still owed.
     ResetExpBall();
-    stageStartTime = engine::Time::time();
+}
 
+void EventGameManager::EnterRoomOf(int32_t r) {
     if (kind_ == Kind::Boss) {
         MoveToBossStage_Event();
         LoadBossStage_Event();
         SetChapterIdx();
         SetEventGateLook(SlotOf(currentStageInfo.get()), true);
-    } else {
-        if (r % 10 == 0)
+        return;
+    }
+    switch (event_rules::KindOfRoom(r)) {
+        case event_rules::RoomKind::Boss:
             MoveToBossStage();
-        else if (r % 5 != 0)
+            break;
+        case event_rules::RoomKind::Normal:
             MoveToNormalStage();
-        else
+            break;
+        case event_rules::RoomKind::Angel:
             MoveToAngelStage();
-        InstanciateStage(r + 3);
-        if (r == 11 || r == 21) {
-            SetChapterIdx();
-            if (SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);
-        }
+            break;
     }
-    // The navigation mesh of the arena with the entered room's obstacles, made while the screen is black.
-    if (!isAngelStage) engine::NavMesh::BuildFromScene();
-    if (stageUIPanel && r > 0) stageUIPanel->SetActive(true);
-    SetStageUI();
-    CountPendingBalls();
-
-    co_await engine::WaitForSeconds(0.1f);
-    if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
-    if (playerController && playerController->isOnHeroActive && PlayerInfo::instance &&
-        PlayerInfo::instance->currentHeroIdx == 20)
-        playerController->OnHeroActive20Debuff();
-    while (alpha > 0.0f) {
-        alpha -= 3.0f * engine::Time::deltaTime();
-        if (fadePanelImage)
-            fadePanelImage->color =
-                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::max(alpha, 0.0f));
-        co_await engine::NextFrame{};
-    }
-    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, 0.0f);
-    if (fadePanel) fadePanel->SetActive(false);
-    gameState = GameState::Start;
-    if (PlayerStatus* status = PlayerStatus::instance) {
-        if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
-        status->HeroSkin22();  // hero 13 wearing skin 22: a marking pass as the room starts
-        status->ResetAttackCount18();
-    }
-    // A room that holds no living enemy (its enemies had no template) would never see the death that
-    // runs the clear test: it is clear on arrival.
-    if (currentStageInfo && !isAngelStage) {
-        StageInfo* room = currentStageInfo.get();
-        if (room->livingEnemyCount <= 0 && !room->HasLivingEnemy() && expBallCount <= 0) IsClearStage();
+    InstanciateStage(r + 3);
+    if (event_rules::ChangesChapter(r)) {
+        SetChapterIdx();
+        if (SoundManager::instance) SoundManager::instance->ChangeBGMClip(2, chapterIdx);
     }
 }
 
@@ -370,15 +310,6 @@ void EventGameManager::CloseLeftRoom(int32_t enteredRoom) {
 void EventGameManager::ParkRoom(StageInfo& room) {
     room.transform()->SetPosition(mapSpawnPos);
     room.gameObject()->SetActive(false);
-}
-
-void EventGameManager::CountPendingBalls() {
-    expBallCount = 0;
-    StageInfo* room = currentStageInfo.get();
-    if (!room || isAngelStage) return;
-    for (const auto& enemy : room->enemyList) {
-        if (enemy && enemy->CarriesDrops()) expBallCount += expBallDropCount;
-    }
 }
 
 void EventGameManager::SetEventGateLook(int32_t slot, bool boss) {
@@ -582,43 +513,22 @@ void EventGameManager::OpenGate() {
 
 // ---- drops ----
 
-void EventGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
-    if (SoundManager::instance) SoundManager::instance->PlayDropGold();
-    if (_canValue) expBallCount = std::max(0, expBallCount - expBallDropCount);
+GameManager::ExpBallValue EventGameManager::ExpBallValueOf(bool isBoss, bool first, bool) {
     const size_t s = static_cast<size_t>(event_rules::SectionOf(currentStage));
-    const int32_t g = _isBoss ? bossGold[s] : enemyGold[s];
-    const int32_t x = _isBoss ? bossExp[s] : enemyExp[s];
-    const PlayerStatus* status = PlayerStatus::instance;
-    bool first = true;
-    size_t poolIdx = 0;
-    for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        bool reused = false;
-        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
-        if (!ball) continue;
-        ball->isUsed = true;
-        if (reused) {
-            ball->transform()->SetEulerAngles(
-                engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        }
-        int32_t gold = 0;
-        int32_t exp = 0;
-        if (first && _canValue) {
-            const int32_t u = engine::Random::Range(-1, 2);
-            if (kind_ == Kind::Melee) {
-                gold = Clamp32(static_cast<int64_t>(meleeGoldFactor) * (static_cast<int64_t>(g) + u));
-                exp = Clamp32(static_cast<int64_t>(meleeExpFactor) * x);
-            } else {
-                gold = Clamp32(static_cast<int64_t>(g) + u);
-                exp = x;
-            }
-        }
-        first = false;
-        const int32_t inRun =
-            kind_ == Kind::Boss ? (status ? status->requireExp / 5 : 0) : engine::Random::Range(20, 40);
-        ball->canMove = false;
-        ball->InitExpBall(gold, exp, inRun);
-        ball->PlayDropItemAnim();
+    ExpBallValue value;
+    if (first) {
+        const int32_t u = engine::Random::Range(-1, 2);
+        const int32_t gold = isBoss ? bossGold[s] : enemyGold[s];
+        const int32_t exp = isBoss ? bossExp[s] : enemyExp[s];
+        const event_rules::BallReward reward =
+            event_rules::KillBallReward(kind_, gold, exp, u, meleeGoldFactor, meleeExpFactor);
+        value.gold = reward.gold;
+        value.exp = reward.exp;
     }
+    const PlayerStatus* status = PlayerStatus::instance;
+    const auto draw = [](int32_t a, int32_t b) { return engine::Random::Range(a, b); };
+    value.inRun = event_rules::InRunBallExp(kind_, status ? status->requireExp : 0, draw);
+    return value;
 }
 
 void EventGameManager::DropItem(const engine::Vector3& _pos) {

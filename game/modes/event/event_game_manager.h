@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/coroutine.h"
@@ -71,10 +72,8 @@ public:
 
     // ---- the stage core's operations, as the event plays them ----
     void IsClearStage() override;
-    void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) override;
     void DropItem(const engine::Vector3& _pos) override;
     void SetStageUI() override;
-    engine::Routine MoveToNextStageCoroutine() override;
     void MoveToBossStage() override;
     void OpenGate() override;
     void SetEnemyStatusFactor() override;
@@ -113,6 +112,19 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // The section's kill values on the first ball, in-run experience by the event's kind.
+    ExpBallValue ExpBallValueOf(bool isBoss, bool first, bool reused) override;
+    // The room change: rooms are built at full black instead (three ahead), the left room's gate effects
+    // go with its gate, every ball still out is withdrawn, and the rooms follow the event's kinds.
+    void PrepareRoomAhead() override {}
+    void LeaveRoom(int32_t r) override;
+    void EnterRoomOf(int32_t r) override;
+    void RoomStarted(int32_t) override {}
+    // The result: the kind's goods, the event's missions and achievements, its special tokens.
+    void CreditResult(const std::string& code, PlayerInfo& player) override;
+    void CountRunProgress(PlayerInfo& player, bool tutorial) override;
+    std::pair<int32_t, int32_t> SpecialTokensOf(int32_t dailyBefore) const override;
+
 private:
     void MakePools();
     void FillSectionValues();
@@ -129,16 +141,12 @@ private:
     void ShowEventGateEffects(int32_t slot, bool shown);
     void CloseLeftRoom(int32_t enteredRoom);
     void PrepareResult();
-    void ApplyResult(const std::string& code);
-    void CountPendingBalls();
 
     event_rules::Kind kind_ = event_rules::Kind::Melee;
     // The boss number each entry of `bossStageInfos` was loaded for.
     std::vector<int32_t> bossRoomNumbers_;
     int32_t normalRoomsBuilt_ = 0;
     bool resultPrepared_ = false;
-    bool resultCredited_ = false;
     bool inventoryReloadAsked_ = false;
     std::string lastResultCode_;
-    engine::CoroutineHandle move_;
 };

@@ -73,7 +73,9 @@ void EventGameManager::ExitChapter_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     engine::Ref<EventGameManager> self(this);
     const auto answer = [self](const std::string& code) {
-        if (self) self->ApplyResult(code);
+        if (!self) return;
+        self->lastResultCode_ = code;
+        self->ApplyResult(code, false);
     };
     if (!server || !player) {
         answer("ERROR");
@@ -98,36 +100,7 @@ void EventGameManager::ExitChapter_Server() {
     }
 }
 
-void EventGameManager::ApplyResult(const std::string& code) {
-    lastResultCode_ = code;
-    UIManager* ui = UIManager::instance;
-    if (code == "BAN") {
-        // Nothing is credited and the exit stays closed: the ban panel takes over.
-        if (const engine::Prefab* ban = engine::Resources::LoadPrefab("Ban/Ban Exit Panel")) {
-            engine::Transform* parent = ui && ui->banPanelParent ? ui->banPanelParent.get() : transform();
-            engine::Instantiate(*ban, parent)->SetActive(true);
-        }
-        return;
-    }
-    const bool accepted = code == "OK" || code == "LV" || code == "CLEAR";
-    if (!accepted) {
-        if (resendButton) {
-            resendButton->gameObject()->SetActive(true);
-            resendButton->interactable = true;
-        }
-        if (rubyResurrectionButton) {
-            rubyResurrectionButton->gameObject()->SetActive(false);
-            rubyResurrectionButton->interactable = false;
-        }
-        if (connectingPanel) connectingPanel->SetActive(true);
-        return;
-    }
-    PlayerInfo* player = PlayerInfo::instance;
-    // A run is credited once, whatever number of accepted replies come back.
-    if (resultCredited_ || !player) return;
-    resultCredited_ = true;
-    isResultCredited = true;
-    if (exitButton) exitButton->interactable = true;
+void EventGameManager::CreditResult(const std::string& code, PlayerInfo& player) {
     // The range event pays the eight equipment scrolls, the boss event hero scrolls and its found items
     // (under the indexes the reply named, or the inventory is read again).
     RunCredit credit;
@@ -138,22 +111,22 @@ void EventGameManager::ApplyResult(const std::string& code) {
     } else if (kind_ == event_rules::Kind::Boss) {
         credit.scrolls[0] = tempAcquiredGoods[0];
     }
-    if (CreditRun(code, *player, std::move(credit), kind_ == event_rules::Kind::Boss))
+    if (CreditRun(code, player, std::move(credit), kind_ == event_rules::Kind::Boss))
         inventoryReloadAsked_ = true;
-    if (code == "LV") player->UpdateUserExp(0);
-    AddAt(player->userDailyMissionInfo, 2, 1);
-    AddAt(player->userDailyMissionInfo, 11 + player->playerAttackType, 1);
-    AddAt(player->userWeeklyMissionInfo, 2, 1);
+    if (code == "LV") player.UpdateUserExp(0);
+}
+
+void EventGameManager::CountRunProgress(PlayerInfo& player, bool) {
+    AddAt(player.userDailyMissionInfo, 2, 1);
+    AddAt(player.userDailyMissionInfo, 11 + player.playerAttackType, 1);
+    AddAt(player.userWeeklyMissionInfo, 2, 1);
     const int32_t achievement = 10 + static_cast<int32_t>(kind_);
     if (stageCount == event_rules::RoomCount(kind_) &&
-        static_cast<size_t>(achievement) < player->userAchieveInfo.size() &&
-        player->userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
-        ++player->userAchieveInfo[static_cast<size_t>(achievement)];
-    if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
-    if (!ServerSwitch(26)) {
-        const auto [granted, daily] =
-            event_rules::SpecialTokens(kind_, stageCount, player->special_token_daily);
-        player->special_token = Clamp32(static_cast<int64_t>(player->special_token) + granted);
-        player->special_token_daily = daily;
-    }
+        static_cast<size_t>(achievement) < player.userAchieveInfo.size() &&
+        player.userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
+        ++player.userAchieveInfo[static_cast<size_t>(achievement)];
+}
+
+std::pair<int32_t, int32_t> EventGameManager::SpecialTokensOf(int32_t dailyBefore) const {
+    return event_rules::SpecialTokens(kind_, stageCount, dailyBefore);
 }

@@ -39,6 +39,29 @@ bool BossExcludedFromBossEvent(int32_t b) {
 
 }  // namespace
 
+RoomKind KindOfRoom(int32_t room) {
+    if (room % 10 == 0) return RoomKind::Boss;
+    if (room % 5 != 0) return RoomKind::Normal;
+    return RoomKind::Angel;
+}
+
+bool ChangesChapter(int32_t room) {
+    return room == 11 || room == 21;
+}
+
+BallReward KillBallReward(Kind kind, int32_t gold, int32_t exp, int32_t u, int32_t meleeGoldFactor,
+                          int32_t meleeExpFactor) {
+    if (kind == Kind::Melee) {
+        return {Clamp32(static_cast<int64_t>(meleeGoldFactor) * (static_cast<int64_t>(gold) + u)),
+                Clamp32(static_cast<int64_t>(meleeExpFactor) * exp)};
+    }
+    return {Clamp32(static_cast<int64_t>(gold) + u), exp};
+}
+
+int32_t InRunBallExp(Kind kind, int32_t requireExp, const Draw& draw) {
+    return kind == Kind::Boss ? requireExp / 5 : draw(20, 40);
+}
+
 int32_t RoomCount(Kind kind) {
     return kind == Kind::Boss ? 10 : 30;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,30 @@
 namespace event_rules {
 
 enum class Kind : int32_t { Melee = 1, Range = 2, Boss = 3 };
+
+// The kinds of the melee and ranged events' rooms: r a multiple of 10 the boss room, another multiple of 5
+// an angel room, any other number a normal room. (Every room of the boss event is a boss room.)
+enum class RoomKind : int32_t { Normal = 0, Boss = 1, Angel = 2 };
+RoomKind KindOfRoom(int32_t room);
+// Whether entering room r moves the melee and ranged events on to the next chapter's look and music
+// (rooms 11 and 21).
+bool ChangesChapter(int32_t room);
+
+// Draws R(a, b): an integer from a to b - 1 (the run's seeded generator in the game, a script in tests).
+using Draw = std::function<int32_t(int32_t, int32_t)>;
+
+// The gold and experience a kill's first ball carries from the section's kill values `gold` and `exp`
+// and the draw `u` (-1 to 1): the melee event pays factor x (gold + u) and factor x exp, the others
+// gold + u and exp. Clamped to 32 bits.
+struct BallReward {
+    int32_t gold = 0;
+    int32_t exp = 0;
+};
+BallReward KillBallReward(Kind kind, int32_t gold, int32_t exp, int32_t u, int32_t meleeGoldFactor,
+                          int32_t meleeExpFactor);
+// The in-run experience of every ball of a kill: a fifth of the hero's requirement in the boss event,
+// else R(20, 40).
+int32_t InRunBallExp(Kind kind, int32_t requireExp, const Draw& draw);
 
 // Room counts: melee and ranged events have 30 rooms, the boss event 10.
 int32_t RoomCount(Kind kind);

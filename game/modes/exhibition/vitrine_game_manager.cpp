@@ -12,7 +12,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/renderer.h"
 #include "engine/storage/player_prefs.h"
@@ -29,7 +28,6 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
-#include "game/hero/skill_manager.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -170,49 +168,7 @@ void VitrineGameManager::ChangeMap() {
 
 // ---- moving between rooms ----
 
-engine::Routine VitrineGameManager::MoveToNextStageCoroutine() {
-    const int32_t r = currentStage;
-    gameState = GameState::MoveNextStage;
-    if (playerController) {
-        playerController->canMove = false;
-        if (PlayerInfo::instance && PlayerInfo::instance->playerAttackType == 1)
-            playerController->EndJumpAttack();
-    }
-    if (PlayerStatus::instance) PlayerStatus::instance->SetPlayerIdle();
-    if (fadePanel) fadePanel->SetActive(true);
-    float alpha = 0.0f;
-    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, alpha);
-    while (alpha <= 1.0f) {
-        alpha += 2.0f * engine::Time::deltaTime();
-        if (fadePanelImage)
-            fadePanelImage->color =
-                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::min(alpha, 1.0f));
-        co_await engine::NextFrame{};
-    }
-    // Full black: the room left goes, the next one comes.
-    isAngelStage = false;
-    if (angel) angel->gameObject()->SetActive(false);
-    if (devil) devil->gameObject()->SetActive(false);
-    if (rouletteBox) rouletteBox->gameObject()->SetActive(false);
-    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
-    if (r == 1) {
-        CloseSlotGate(1);
-    } else {
-        StageInfo* left = currentStageInfo.get();
-        CloseSlotGate(SlotOf(left));
-        if (left) {
-            left->transform()->SetPosition(mapSpawnPos);
-            left->gameObject()->SetActive(false);
-        }
-    }
-    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
-    for (const auto& background : acquiredItemSlotBackground) Show(background, false);
-    StopCoroutine(moveContainer);
-    isMoveAcquiredItemSlot = false;
-    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
-    if (expBallCount > 0) ResetExpBall();
-    stageStartTime = engine::Time::time();
-
+void VitrineGameManager::EnterRoomOf(int32_t r) {
     switch (vitrine_rules::KindOfRoom(r)) {
         case vitrine_rules::RoomKind::Normal:
             MoveToNormalStage();
@@ -226,41 +182,10 @@ engine::Routine VitrineGameManager::MoveToNextStageCoroutine() {
             MoveToBossStageRaid();
             break;
     }
-    engine::NavMesh::BuildFromScene();
-    if (stageUIPanel && r > 0) stageUIPanel->SetActive(true);
-    SetStageUI();
-    CountPendingBalls();
-
-    co_await engine::WaitForSeconds(0.1f);
-    if (vitrine_rules::RedressesAfterWait(r)) ChangeMap();
-    if (SkillManager::instance) SkillManager::instance->OnElementalTrail();
-    while (alpha > 0.0f) {
-        alpha -= 3.0f * engine::Time::deltaTime();
-        if (fadePanelImage)
-            fadePanelImage->color =
-                engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, std::max(alpha, 0.0f));
-        co_await engine::NextFrame{};
-    }
-    if (fadePanelImage) fadePanelImage->color = engine::Color(fadeColor.r, fadeColor.g, fadeColor.b, 0.0f);
-    if (fadePanel) fadePanel->SetActive(false);
-    gameState = GameState::Start;
-    if (PlayerStatus* status = PlayerStatus::instance) {
-        if (PlayerInfo::instance && PlayerInfo::instance->playerWeaponType == 3) status->BowPassive();
-        status->ResetAttackCount18();
-    }
-    // A room that holds no living enemy would never see the death that runs the clear test.
-    if (StageInfo* room = currentStageInfo.get()) {
-        if (room->livingEnemyCount <= 0 && !room->HasLivingEnemy() && expBallCount <= 0) IsClearStage();
-    }
 }
 
-void VitrineGameManager::CountPendingBalls() {
-    expBallCount = 0;
-    StageInfo* room = currentStageInfo.get();
-    if (!room) return;
-    for (const auto& enemy : room->enemyList) {
-        if (enemy && enemy->CarriesDrops()) expBallCount += expBallDropCount;
-    }
+void VitrineGameManager::AfterRoomWait(int32_t r) {
+    if (vitrine_rules::RedressesAfterWait(r)) ChangeMap();
 }
 
 void VitrineGameManager::EnterRoom(StageInfo& room, engine::BoxCollider* camArea) {

@@ -41,7 +41,6 @@ public:
     void IsClearStage() override;
     void DropItem(const engine::Vector3& _pos) override;
     void SetStageUI() override;
-    engine::Routine MoveToNextStageCoroutine() override;
     void MoveToBossStage() override;
     void SetEnemyStatusFactor() override;
     int32_t GetSummonEnemyDamage() override;
@@ -69,11 +68,19 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // The room change: the scene's rooms and the boss templates by the exhibition's room kinds, the
+    // chapter dressing moved on after the short wait (its music with it); no room is built ahead and the
+    // room-entry passives of heroes 20 and 13 stay out of this stage.
+    void PrepareRoomAhead() override {}
+    void EnterRoomOf(int32_t r) override;
+    void AfterRoomWait(int32_t r) override;
+    bool PlaysRoomEntryPassives() const override { return false; }
+    void RoomStarted(int32_t) override {}
+
 private:
     void SpawnHero();
     void EnterRoom(StageInfo& room, engine::BoxCollider* camArea);
     void OpenBossBar(const StageInfo& room, bool firstOnly);
-    void CountPendingBalls();
     int32_t SectionIndex() const;
 
     int32_t valueSet_ = 0;

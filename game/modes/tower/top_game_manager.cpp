@@ -189,22 +189,12 @@ void TopGameManager::IsClearStage() {
     dropItemBoxes.clear();
 }
 
-void TopGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
-    if (SoundManager::instance) SoundManager::instance->PlayDropGold();
-    if (_canValue) expBallCount -= expBallDropCount;
-    size_t poolIdx = 0;
-    for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        bool reused = false;
-        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
-        if (!ball) continue;
-        ball->isUsed = true;
-        ball->canMove = false;
-        int32_t points = 0;
-        if (placed == 0 && _canValue)
-            points = _isBoss ? currentStage / 10 * 50 + 50 : engine::Random::Range(-1, 2) + 10;
-        ball->InitExpBall(points, 0, engine::Random::Range(20, 40));
-        ball->PlayDropItemAnim();
-    }
+GameManager::ExpBallValue TopGameManager::ExpBallValueOf(bool isBoss, bool first, bool) {
+    ExpBallValue value;
+    const auto draw = [](int32_t a, int32_t b) { return engine::Random::Range(a, b); };
+    if (first) value.gold = tower_rules::KillBallPoints(currentStage, isBoss, false, false, draw);
+    value.inRun = engine::Random::Range(tower_rules::kBallExpLow, tower_rules::kBallExpHigh);
+    return value;
 }
 
 void TopGameManager::SetStageUI() {

@@ -17,7 +17,6 @@ public:
     const engine::Prefab* goldGoblinPrefab = nullptr;
 
     void IsClearStage() override;
-    void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) override;
     void SetStageUI() override;
     engine::Routine PlayerSpawnCoroutine() override;
     void InstantiatePath(int32_t startStage) override;
@@ -33,6 +32,10 @@ protected:
     void Awake() override;
     void Start() override;
     bool GrantsRaidTokens() const override { return false; }
+    // The straight tower's balls pay by the floor alone, and a ball taken back from the pool keeps its
+    // heading.
+    ExpBallValue ExpBallValueOf(bool isBoss, bool first, bool reused) override;
+    bool TurnsDroppedBall(bool) const override { return false; }
 
 private:
     void MakeStraightPools();

@@ -546,37 +546,15 @@ void TopPathGameManager::OpenGate() {
 
 // ---- drops, summons and the hit factor ----
 
-void TopPathGameManager::DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) {
-    if (SoundManager::instance) SoundManager::instance->PlayDropGold();
-    if (_canValue) expBallCount -= expBallDropCount;
-    const int32_t type = NodeTypeOfFloor(currentStage);
-    size_t poolIdx = 0;
-    for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        bool reused = false;
-        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
-        if (!ball) continue;
-        if (reused) {
-            ball->transform()->SetEulerAngles(
-                engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        }
-        ball->isUsed = true;
-        ball->canMove = false;
-        int32_t points = 0;
-        if (placed == 0 && _canValue) {
-            if (reused) {
-                if (_isBoss)
-                    points = 100;
-                else if (currentStage % 10 != 0 && type == tower_rules::kElite)
-                    points = engine::Random::Range(-1, 2) + 20;
-                else
-                    points = engine::Random::Range(-1, 2) + 10;
-            } else {
-                points = _isBoss ? currentStage / 10 * 50 + 50 : engine::Random::Range(-1, 2) + 10;
-            }
-        }
-        ball->InitExpBall(points, 0, engine::Random::Range(20, 40));
-        ball->PlayDropItemAnim();
+GameManager::ExpBallValue TopPathGameManager::ExpBallValueOf(bool isBoss, bool first, bool reused) {
+    ExpBallValue value;
+    const auto draw = [](int32_t a, int32_t b) { return engine::Random::Range(a, b); };
+    if (first) {
+        const bool elite = NodeTypeOfFloor(currentStage) == tower_rules::kElite;
+        value.gold = tower_rules::KillBallPoints(currentStage, isBoss, elite, reused, draw);
     }
+    value.inRun = engine::Random::Range(tower_rules::kBallExpLow, tower_rules::kBallExpHigh);
+    return value;
 }
 
 int32_t TopPathGameManager::GetSummonEnemyDamage() {

@@ -119,7 +119,6 @@ public:
 
     // ---- the stage core's operations ----
     void IsClearStage() override;
-    void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) override;
     void DropItem(const engine::Vector3&) override {}
     void SetStageUI() override;
     engine::Routine MoveToNextStageCoroutine() override;
@@ -188,6 +187,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A kill's balls carry tower points (as their gold) and in-run experience.
+    ExpBallValue ExpBallValueOf(bool isBoss, bool first, bool reused) override;
     // Whether an accepted result grants raid tokens (the straight tower's do not).
     virtual bool GrantsRaidTokens() const { return true; }
     // The tower has no chapter arena but brings the hero in itself when play begins.

@@ -94,6 +94,13 @@ std::string BossRoomPath(int32_t a) {
     return std::string(kChapters[c - 1]) + "Boss" + std::to_string(a - 5 * (c - 1));
 }
 
+int32_t KillBallPoints(int32_t floor, bool isBoss, bool eliteNode, bool reused, const Draw& draw) {
+    if (!reused) return isBoss ? floor / 10 * 50 + 50 : draw(-1, 2) + 10;
+    if (isBoss) return 100;
+    if (floor % 10 != 0 && eliteNode) return draw(-1, 2) + 20;
+    return draw(-1, 2) + 10;
+}
+
 float MaxHpPercentFactor(int32_t floor) {
     if (floor < 50) return 0.0f;
     if (floor >= 100) return 0.1f;

@@ -54,6 +54,14 @@ BossOrder MakeBossOrder(std::vector<int32_t>& bossList, const std::function<int3
 // The room template of boss id a (1 to 40): chapter (a - 1) / 5 + 1, its boss a - 5 (c - 1); empty past.
 std::string BossRoomPath(int32_t bossId);
 
+// The tower points a kill's first ball carries on floor f: a boss f div 10 x 50 + 50, any other kill
+// 10 + R(-1, 2). A ball the live tower takes back from its pool pays by the floor's node instead: a boss
+// 100, a kill on an elite node (not a boss floor) 20 + R(-1, 2), any other 10 + R(-1, 2).
+int32_t KillBallPoints(int32_t floor, bool isBoss, bool eliteNode, bool reused, const Draw& draw);
+// The in-run experience of every ball of a kill: R(20, 40).
+inline constexpr int32_t kBallExpLow = 20;
+inline constexpr int32_t kBallExpHigh = 40;
+
 // The hit factor of a floor: the share of the hero's maximum HP added to each hit.
 float MaxHpPercentFactor(int32_t floor);
 

@@ -349,11 +349,7 @@ engine::Routine DungeonGameManager::FadeOut() {
     if (fadePanel) fadePanel->SetActive(false);
 }
 
-void DungeonGameManager::ClearOldRoom() {
-    isAngelStage = false;
-    if (angel) angel->gameObject()->SetActive(false);
-    if (devil) devil->gameObject()->SetActive(false);
-    if (hpCanvasManager) hpCanvasManager->ResetAllHpBar();
+void DungeonGameManager::LeaveRoom(int32_t) {
     if (DungeonNode* left = CurrentNode()) {
         CloseDoors(*left);
         if (left->nodeType == 2) Show(dungeonRandomBox, false);
@@ -361,22 +357,6 @@ void DungeonGameManager::ClearOldRoom() {
     if (StageInfo* room = currentStageInfo.get(); room && room != angelStageInfo.get()) {
         room->transform()->SetPosition(mapSpawnPos);
         room->gameObject()->SetActive(false);
-    }
-    if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
-    for (const auto& background : acquiredItemSlotBackground) Show(background, false);
-    StopCoroutine(moveContainer);
-    isMoveAcquiredItemSlot = false;
-    if (acquiredItemSlotParent) acquiredItemSlotParent->SetAnchoredPosition(engine::Vector2(558.0f, -400.0f));
-    if (expBallCount > 0) ResetExpBall();
-    stageStartTime = engine::Time::time();
-}
-
-void DungeonGameManager::CountPendingBalls() {
-    expBallCount = 0;
-    if (StageInfo* room = currentStageInfo.get()) {
-        for (const auto& enemy : room->enemyList) {
-            if (enemy && enemy->CarriesDrops()) expBallCount += expBallDropCount;
-        }
     }
 }
 
@@ -386,7 +366,7 @@ engine::Routine DungeonGameManager::MoveToNextStageCoroutine() {
     StopHero();
     co_await FadeIn();
 
-    ClearOldRoom();
+    PutAwayLeftRoom(0);
     engine::Ref<DungeonNode> node(CurrentNode() ? map.Neighbour(*CurrentNode(), dirIdx) : nullptr);
     if (!node) co_return;
     map.SetCurrentNode(node.get());
@@ -432,7 +412,7 @@ engine::Routine DungeonGameManager::MapMoveCoroutine() {
     StopHero();
     co_await FadeIn();
 
-    ClearOldRoom();
+    PutAwayLeftRoom(0);
     if (DungeonNode* node = map.NodeAt(calcIdxX, calcIdxY)) {
         map.SetCurrentNode(node);
         PrepareDoors(*node);
@@ -660,21 +640,10 @@ void DungeonGameManager::SetEnemyStatusFactor() {
 
 // ---- kills and clears ----
 
-void DungeonGameManager::DropExp(const engine::Vector3& _pos, bool, bool _canValue) {
-    if (SoundManager::instance) SoundManager::instance->PlayDropGold();
-    if (_canValue) expBallCount -= expBallDropCount;
-    size_t poolIdx = 0;
-    for (int32_t placed = 0; placed < expBallDropCount; ++placed) {
-        bool reused = false;
-        ExpBall* ball = TakeExpBall(_pos, poolIdx, reused);
-        if (!ball) continue;
-        ball->isUsed = true;
-        ball->canMove = false;
-        ball->transform()->SetEulerAngles(
-            engine::Vector3(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-        ball->InitExpBall(0, 0, engine::Random::Range(30, 50));
-        ball->PlayDropItemAnim();
-    }
+GameManager::ExpBallValue DungeonGameManager::ExpBallValueOf(bool, bool, bool) {
+    ExpBallValue value;
+    value.inRun = engine::Random::Range(kBallExpLow, kBallExpHigh);
+    return value;
 }
 
 void DungeonGameManager::IsClearStage() {

@@ -41,6 +41,9 @@ public:
     static constexpr int32_t kBossRoomHp = 80000;
     static constexpr int32_t kSummonDamage = 400;
     static constexpr int32_t kSpotCount = 16;
+    // A kill's balls carry in-run experience R(30, 50) and nothing for the record.
+    static constexpr int32_t kBallExpLow = 30;
+    static constexpr int32_t kBallExpHigh = 50;
 
     // The running dungeon manager, or null.
     static DungeonGameManager* Current();
@@ -106,7 +109,6 @@ public:
     std::string loadError;
 
     void IsClearStage() override;
-    void DropExp(const engine::Vector3& _pos, bool _isBoss, bool _canValue) override;
     void DropItem(const engine::Vector3&) override {}
     engine::Routine MoveToNextStageCoroutine() override;
     void OpenGate() override;
@@ -153,6 +155,11 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Every ball of a kill turns to a random heading as it drops.
+    ExpBallValue ExpBallValueOf(bool isBoss, bool first, bool reused) override;
+    bool TurnsDroppedBall(bool) const override { return true; }
+    // The room left behind: its node's doors close (a box node's box goes) and its room is parked.
+    void LeaveRoom(int32_t) override;
 
 private:
     void BorrowRecord();
@@ -172,9 +179,7 @@ private:
     void BuildBossNode();
     StageInfo* BuildFixedRoom(const char* path);
     void ShowBossBar(const StageInfo& room);
-    void CountPendingBalls();
     void StopHero();
-    void ClearOldRoom();
     engine::Routine FadeIn();
     engine::Routine FadeOut();
     engine::Routine MapMoveCoroutine();

@@ -235,4 +235,56 @@ TEST_F(EventRulesTest, RoomStripMarksBossesAndAngels) {
     }
 }
 
+TEST_F(EventRulesTest, RoomNumbersGiveTheirKindsAndChapters) {
+    struct Case {
+        int32_t room;
+        event_rules::RoomKind kind;
+        bool changesChapter;
+    };
+    using event_rules::RoomKind;
+    const Case cases[] = {
+        {1, RoomKind::Normal, false}, {5, RoomKind::Angel, false},   {10, RoomKind::Boss, false},
+        {11, RoomKind::Normal, true}, {15, RoomKind::Angel, false},  {20, RoomKind::Boss, false},
+        {21, RoomKind::Normal, true}, {29, RoomKind::Normal, false}, {30, RoomKind::Boss, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(event_rules::KindOfRoom(c.room), c.kind) << c.room;
+        EXPECT_EQ(event_rules::ChangesChapter(c.room), c.changesChapter) << c.room;
+    }
+}
+
+TEST_F(EventRulesTest, AKillsFirstBallPaysTheSectionsValuesAndTheMeleeFactors) {
+    struct Case {
+        Kind kind;
+        int32_t gold, exp, u;
+        int32_t paidGold, paidExp;
+    };
+    const Case cases[] = {
+        {Kind::Melee, 30, 12, -1, 145, 24},
+        {Kind::Melee, 30, 12, 1, 155, 24},
+        {Kind::Range, 30, 12, 0, 30, 12},
+        {Kind::Boss, 200, 80, -1, 199, 80},
+        // Gold past 32 bits is clamped rather than wrapped.
+        {Kind::Melee, 2147483647, 2147483647, 1, 2147483647, 2147483647},
+    };
+    for (const Case& c : cases) {
+        const event_rules::BallReward r = event_rules::KillBallReward(c.kind, c.gold, c.exp, c.u, 5, 2);
+        EXPECT_EQ(r.gold, c.paidGold) << static_cast<int>(c.kind) << " " << c.gold;
+        EXPECT_EQ(r.exp, c.paidExp) << static_cast<int>(c.kind) << " " << c.gold;
+    }
+}
+
+TEST_F(EventRulesTest, InRunBallExperienceIsAFifthOfTheRequirementInTheBossEventOnly) {
+    int32_t draws = 0;
+    const event_rules::Draw draw = [&draws](int32_t a, int32_t b) {
+        ++draws;
+        return a == 20 && b == 40 ? 33 : -1;
+    };
+    EXPECT_EQ(event_rules::InRunBallExp(Kind::Boss, 1000, draw), 200);
+    EXPECT_EQ(draws, 0) << "the boss event draws nothing";
+    EXPECT_EQ(event_rules::InRunBallExp(Kind::Melee, 1000, draw), 33);
+    EXPECT_EQ(event_rules::InRunBallExp(Kind::Range, 1000, draw), 33);
+    EXPECT_EQ(draws, 2);
+}
+
 }  // namespace

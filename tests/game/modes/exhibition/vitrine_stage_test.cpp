@@ -11,6 +11,8 @@
 #include "game/enemies/framework/exp_ball.h"
 #include "game/enemies/raid/vitrine_dragon_controller.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_controller.h"
 #include "game/modes/exhibition/vitrine_game_manager.h"
 #include "game/stage/offers/offer_colliders.h"
 #include "game/stage/run/move_stage.h"
@@ -138,6 +140,25 @@ TEST_F(VitrineStageTest, AWholeRunPlaysTheSectionsBossesAndRaidArena) {
     EXPECT_TRUE(vitrine.endedCleared);
     EXPECT_FALSE(vitrine.devil->gameObject()->activeSelf());
     EXPECT_TRUE(PendingRunResult::LoadAll().empty()) << "the exhibition keeps no result to send";
+}
+
+// The hero stops at the gate as in the chapter's rooms: it loses its target and a stick held through the
+// gate is let go, so that nothing walks or aims it on while the screen goes black.
+TEST_F(VitrineStageTest, TheHeroStopsAtTheGate) {
+    VitrineGameManager& vitrine = LoadVitrine(1000);
+    BeginPlay();
+    ASSERT_TRUE(vitrine.joystick && vitrine.playerController);
+    ASSERT_FALSE(vitrine.stageInfos.empty() || vitrine.stageInfos[0]->enemyList.empty());
+    vitrine.playerController->target = vitrine.stageInfos[0]->enemyList[0];
+    vitrine.joystick->isTouch = vitrine.joystick->isPress = true;
+    vitrine.MoveToNextStage();
+    EXPECT_EQ(vitrine.gameState, GameState::MoveNextStage);
+    EXPECT_FALSE(vitrine.playerController->target);
+    EXPECT_FALSE(vitrine.joystick->isTouch);
+    EXPECT_FALSE(vitrine.joystick->isPress);
+    EXPECT_FALSE(vitrine.playerController->canMove);
+    ASSERT_TRUE(RunUntil([&] { return vitrine.gameState == GameState::Start; }, 600));
+    EXPECT_EQ(vitrine.currentStageInfo.get(), vitrine.stageInfos[0].get());
 }
 
 TEST_F(VitrineStageTest, TheReviveIsFreeAndStandsTheHeroUp) {

@@ -192,4 +192,29 @@ TEST(TowerRules, RoomsHoldFiveToTwelveEnemies) {
     for (int32_t floor = 1; floor <= 100; ++floor) EXPECT_LE(RoomEnemyCount(floor, 9, Seeded(gen)), 12);
 }
 
+TEST(TowerRules, AKillsFirstBallPaysTowerPointsByFloorOrByNode) {
+    struct Case {
+        int32_t floor;
+        bool boss, eliteNode, reused;
+        int32_t u;  // the draw R(-1, 2), where one is made
+        int32_t points;
+    };
+    const Case cases[] = {
+        // A new ball pays by the floor: a boss 50 a section plus 50, any other kill 10 + u.
+        {10, true, false, false, 1, 100},
+        {40, true, false, false, 1, 250},
+        {37, false, true, false, -1, 9},
+        // A ball taken back from the pool pays by the node: a boss 100, an elite node 20 + u.
+        {40, true, false, true, 1, 100},
+        {37, false, true, true, 1, 21},
+        {37, false, false, true, 0, 10},
+        // On a boss floor an elite node pays as any other kill.
+        {40, false, true, true, -1, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KillBallPoints(c.floor, c.boss, c.eliteNode, c.reused, Scripted({c.u})), c.points)
+            << c.floor << " " << c.boss << " " << c.eliteNode << " " << c.reused;
+    }
+}
+
 }  // namespace
