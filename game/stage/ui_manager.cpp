@@ -650,7 +650,8 @@ void UIManager::ShowGoodsSlot(size_t& next, const std::function<void(AcquireGood
 
 engine::Routine UIManager::GoodsList(bool isLevelUp) {
     GameManager* game = Game();
-    if (GameModeManager::CurrentMode() == GameMode::Survival) {
+    const GameMode mode = GameModeManager::CurrentMode();
+    if (mode == GameMode::Survival || mode == GameMode::Dungeon) {
         // A side-story run shows no goods and no event tokens; only the skin it earned, when it earned one.
         SetShown(eventGoodsSlot, false);
         const auto* side = dynamic_cast<const SideStoryMode*>(game);

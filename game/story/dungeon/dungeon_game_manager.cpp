@@ -729,27 +729,34 @@ void DungeonGameManager::StartSubStoryMiddle() {
 
 // ---- the end of the run ----
 
+bool DungeonGameManager::OwnsRewardSkin() const {
+    const PlayerInfo* player = PlayerInfo::instance;
+    return player && kRewardSkin < static_cast<int32_t>(player->my_skin.size()) &&
+           player->my_skin[static_cast<size_t>(kRewardSkin)];
+}
+
+void DungeonGameManager::EndGame(bool _isRuby) {
+    GameManager::EndGame(_isRuby);
+    // The result panel, which comes up before the exit, shows the skin as won: the reward is known at the
+    // end. A later call does not take back a reward this run has already earned.
+    if (!isClearStory) isClearStory = endedCleared && IsOnBossNode() && !OwnsRewardSkin();
+}
+
 void DungeonGameManager::ExitChapter_Ready() {
     stageCount = std::max(0, clearNodeCount);
-    const PlayerInfo* player = PlayerInfo::instance;
-    const bool owned = player && kRewardSkin < static_cast<int32_t>(player->my_skin.size()) &&
-                       player->my_skin[static_cast<size_t>(kRewardSkin)];
     // The stage core's end has set the state End; the state the run ended in is kept beside it.
     const bool cleared = gameState == GameState::Clear || (gameState == GameState::End && endedCleared);
-    isClearStory = !owned && IsOnBossNode() && cleared;
+    isClearStory = !OwnsRewardSkin() && IsOnBossNode() && cleared;
     ExitChapter_Server();
 }
 
 void DungeonGameManager::ExitChapter_Server() {
-    PlayerInfo* player = PlayerInfo::instance;
     auto exitUsable = [](const engine::Ref<engine::Button>& button) {
         if (!button) return;
         button->gameObject()->SetActive(true);
         button->interactable = true;
     };
-    const bool owned = player && kRewardSkin < static_cast<int32_t>(player->my_skin.size()) &&
-                       player->my_skin[static_cast<size_t>(kRewardSkin)];
-    if (owned || !isClearStory || !ServerFunction::instance) {
+    if (OwnsRewardSkin() || !isClearStory || !ServerFunction::instance) {
         exitUsable(exitButton);
         return;
     }

@@ -115,6 +115,7 @@ public:
     void SetEnemyStatusFactor() override;
     int32_t GetSummonEnemyDamage() override { return kSummonDamage; }
     int32_t GetSummonEnemyHp() override { return kEnemyHp; }
+    void EndGame(bool _isRuby) override;
     void ExitChapter_Ready() override;
     void ExitChapter_Server() override;
 
@@ -146,6 +147,7 @@ public:
     bool IsOnBossNode() const override;
     // The run earns the side story's reward skin (the result panel shows it as won).
     bool IsClearStory() const { return isClearStory; }
+    int32_t ResultRewardSkin() const override { return isClearStory ? kRewardSkin : -1; }
 
     DungeonNode* CurrentNode() const { return map.currentNode.get(); }
     // Puts back the player's hero and hero 8's look (once; later calls do nothing).
@@ -162,6 +164,7 @@ protected:
     void LeaveRoom(int32_t) override;
 
 private:
+    bool OwnsRewardSkin() const;
     void BorrowRecord();
     void MakeEnemyPools();
     void SpawnHero();

@@ -7,7 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
+#include "game/account/login/login_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"
 
 namespace {
@@ -188,6 +191,70 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
     StepFrames(5);
     EXPECT_FALSE(game->isClearStory);
     EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+}
+
+// The result of a dungeon run shows no goods and no event tokens: only skin 12 on the first slot, and only
+// when this run earned it (the boss node cleared by a player who did not own it yet); then the exit.
+TEST_F(DungeonRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
+    engine::PlayerPrefs::SetString(LoginManager::DEVICE, "device-7");
+    struct Case {
+        const char* what;
+        bool owned;
+        bool cleared;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"earned", false, true, true},
+        {"owned before", true, true, false},
+        {"not cleared", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Destroy(managerObject);
+        engine::Destroy(ui->gameObject());
+        StepFrames(1);
+        ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        for (int32_t i = 0; i < 3; ++i) {
+            engine::GameObject* slotObject = engine::GameObject::Create("Slot " + std::to_string(i));
+            AcquireGoodsSlot* slot = slotObject->AddComponent<AcquireGoodsSlot>();
+            slot->goodsCountText = slotObject->AddComponent<engine::Text>();
+            slotObject->SetActive(false);
+            ui->acquireGoodsSlots.push_back(slot);
+        }
+        ui->eventGoodsSlot = engine::GameObject::Create("Event Slot");
+        ui->exitButton = engine::GameObject::Create("Result Exit");
+        player->my_skin.assign(31, false);
+        player->my_skin[12] = c.owned;
+        managerObject = engine::GameObject::Create("DungeonGameManager");
+        managerObject->SetActive(false);
+        game = managerObject->AddComponent<DungeonGameManager>();
+        game->exitButton = exitButton;
+        game->resendButton = resendButton;
+        managerObject->SetActive(true);
+        StepFrames(1);
+        scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("\"OK\""));
+        scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok("\"OK\""));
+        DungeonNode* boss = nullptr;
+        for (int32_t x = 0; x < 7 && !boss; ++x)
+            for (int32_t y = 0; y < 7 && !boss; ++y)
+                if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
+        ASSERT_NE(boss, nullptr);
+        game->map.SetCurrentNode(boss);
+        game->gameState = c.cleared ? GameState::Clear : GameState::Start;
+        game->EndGame(false);
+        ASSERT_TRUE(RunUntil([&] { return ui->isResultShown; }, 60 * 20));
+        EXPECT_EQ(game->IsClearStory(), c.shown);
+        const AcquireGoodsSlot& first = *ui->acquireGoodsSlots[0];
+        EXPECT_EQ(first.gameObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(first.type, 2);
+            EXPECT_EQ(first.goodsIdx, DungeonGameManager::kRewardSkin);
+        }
+        // Neither the run's gold and experience nor the event's tokens.
+        EXPECT_FALSE(ui->acquireGoodsSlots[1]->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->eventGoodsSlot->activeSelf());
+        EXPECT_TRUE(ui->exitButton->activeSelf());
+    }
 }
 
 }  // namespace
