@@ -1,8 +1,11 @@
 # The layers of the game's own code, lowest first. A folder of game/ is one library (game_<folder>) and
 # belongs to one layer; it links only libraries of the layers below its own. The folders of one layer
-# are separated by "|". The last layer, the screens, is the exception for now: its folders still call
-# each other (the lobby and the screens it opens), so they may link each other, but nothing below them
-# links them.
+# are separated by "|". Below the screens stands the lobby core (lobby_core: the reward popup, the tab
+# bar, the top bar, the remaining-time labels), which includes and links none of them. The last layer,
+# the screens, is the exception for now: their sources still call each other (the lobby and the screens
+# it opens), so they may link each other and a .cpp file may include another screen's header, but a
+# screen's header includes no other screen's header (it names another screen's class by a declaration,
+# or uses what the core holds), and nothing below them links them.
 #
 # This file is read both by the build (check_game_layers, on the libraries' links) and by the include
 # check in tests/layers (on the sources' #include lines), so that the two hold the same order.
@@ -15,6 +18,7 @@ set(GAME_LAYERS
     enemies
     stage
     "modes|story|pvp"
+    lobby_core
     "lobby|items|shop|events|castle|social")
 
 # The layer number of each folder: GAME_LAYER_OF_<folder>. The last layer's number is GAME_SCREEN_LAYER.
@@ -37,6 +41,17 @@ function(game_layer_allows from to out)
         if(from STREQUAL to OR b LESS a OR (a EQUAL GAME_SCREEN_LAYER AND b EQUAL GAME_SCREEN_LAYER))
             set(ok TRUE)
         endif()
+    endif()
+    set(${out} ${ok} PARENT_SCOPE)
+endfunction()
+
+# Whether a header of folder `from` may include a header of folder `to`: as game_layer_allows, except
+# that two different screens may not (a screen's header declares another screen's class instead).
+function(game_layer_allows_in_header from to out)
+    game_layer_allows(${from} ${to} ok)
+    if(ok AND NOT from STREQUAL to AND GAME_LAYER_OF_${from} EQUAL GAME_SCREEN_LAYER
+       AND GAME_LAYER_OF_${to} EQUAL GAME_SCREEN_LAYER)
+        set(ok FALSE)
     endif()
     set(${out} ${ok} PARENT_SCOPE)
 endfunction()

@@ -26,7 +26,6 @@
 #include "game/items/ability_multi_result_panel.h"
 #include "game/items/character_select_manager.h"
 #include "game/items/combine_hero_panel.h"
-#include "game/items/hero_figure.h"
 #include "game/items/hero_material_manager.h"
 #include "game/items/hero_select_slot.h"
 #include "game/items/hero_skin_manager.h"
@@ -34,6 +33,7 @@
 #include "game/items/mastery_manager.h"
 #include "game/items/touch_character_animation_manager.h"
 #include "game/lobby/widgets/ui_animator_event.h"
+#include "game/lobby_core/hero_figure.h"
 
 namespace content::scenes {
 

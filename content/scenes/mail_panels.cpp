@@ -20,12 +20,12 @@
 #include "game/events/event_new_manager.h"
 #include "game/events/event_shop_manager.h"
 #include "game/events/mail_manager.h"
-#include "game/events/remain_time_label.h"
 #include "game/events/sub_story_panel_manager.h"
 #include "game/events/tax_hero_slot.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/remain_time_label.h"
 
 namespace content::scenes {
 

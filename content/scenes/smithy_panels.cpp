@@ -23,12 +23,12 @@
 #include "game/items/disassemble_result.h"
 #include "game/items/drag_scroll_view.h"
 #include "game/items/fusion_control.h"
-#include "game/items/hero_figure.h"
 #include "game/items/hero_skin_manager.h"
 #include "game/items/hero_skin_slot.h"
 #include "game/items/inventory.h"
 #include "game/items/item_option_change_panel.h"
 #include "game/items/item_slot.h"
+#include "game/lobby_core/hero_figure.h"
 
 namespace content::scenes {
 

@@ -12,7 +12,7 @@
 #include "game/account/options/option_manager.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/social/pvp_panels.h"
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"

@@ -10,7 +10,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
 

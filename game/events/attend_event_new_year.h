@@ -10,7 +10,7 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/events/remain_time_label.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // The new-year attendance board: seven event days with their own requests and a fixed end.
 class Attend_Event_New_Year : public engine::Behaviour {

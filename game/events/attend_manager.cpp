@@ -7,7 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 Attend_Manager* Attend_Manager::instance = nullptr;
 

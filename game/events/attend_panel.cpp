@@ -5,6 +5,7 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/events/attend_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
 
 void Attend_Panel::SetReady(bool ready) {

@@ -8,7 +8,6 @@
 #include "engine/text/format.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/remain_time.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -16,11 +15,9 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
-
-constexpr float kRemainTick = 60.0f;
 
 std::string Text(const char* key) {
     LocalizationService* texts = LocalizationService::Instance();
@@ -499,34 +496,13 @@ void CrownPass_Manager::Close_Panel() {
 // ---- remaining time ----
 
 void CrownPass_Manager::Remain_Time() {
-    if (remainHidden) return;
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time::UnderAnHour(Remain_Span)) {
-        if (!remainTimer.running()) remainTimer = StartCoroutine(RemainRepeat());
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
-}
-
-engine::Routine CrownPass_Manager::RemainRepeat() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (remainHidden) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.Remain_Time();
+    Remain_Span = label.remainSpan;
 }
 
 void CrownPass_Manager::Event_Remain_Repeat() {
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.Event_Remain_Repeat();
+    Remain_Span = label.remainSpan;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // The season pass screen: 30 levels of five per page, each with a reward in the normal, special and
 // premium rows; levels are reached with pass experience or bought with ruby, reached rewards are claimed
@@ -108,12 +109,10 @@ public:
     static std::string Get_Reward_String(int32_t type, int32_t amount);
     void Get_Reward_Server(int32_t pass_index, int32_t pass_grade);
 
-    bool RemainTimerRuns() const { return remainTimer.running(); }
+    bool RemainTimerRuns() const { return remainLabel_ && remainLabel_->TimerRunning(); }
 
 private:
     static bool LevelHasUnclaimed(int32_t k);
-    engine::Routine RemainRepeat();
     void OpenRubyLack();
-    bool remainHidden = false;
-    engine::CoroutineHandle remainTimer;
+    engine::Ref<RemainTimeLabel> remainLabel_;
 };

@@ -15,7 +15,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
 // Server switches closing the categories 0, 1, 2.

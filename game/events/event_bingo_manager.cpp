@@ -16,9 +16,9 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
 #include "game/lobby/widgets/ui_button.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace {

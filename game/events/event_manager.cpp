@@ -8,13 +8,12 @@
 #include "game/events/event_bingo_manager.h"
 #include "game/events/event_draw_manager.h"
 #include "game/events/event_special_manager.h"
-#include "game/events/remain_time.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/mystic_cube_mission_manager.h"
-#include "game/shop/notice_reward_manager.h"
 
 namespace {
 constexpr int32_t kEnergyFamily = 0;
@@ -48,18 +47,15 @@ void Event_Manager::Start() {
         banner->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
         banner->gameObject()->SetActive(false);
     }
-    remains_[0].label = remain_time_special;
-    remains_[0].span = &Remain_Span;
-    remains_[1].label = remain_time_draw;
-    remains_[1].span = &Remain_Span2;
-    remains_[2].label = remain_time_mystic;
-    remains_[2].span = &Remain_Span3;
+    const std::array<engine::Ref<engine::Text>, 3> remainTexts{remain_time_special, remain_time_draw,
+                                                               remain_time_mystic};
+    for (size_t k = 0; k < remainLabels_.size(); ++k)
+        RemainTimeLabel::Of(remainLabels_[k], *gameObject(), remainTexts[k], engine::DateTime());
 
     // Category 3, the mystic-cube missions.
     if (server && !FlagOf(server->serverFlags, 0) && server->is_mystic_cube_limited) {
         End_Date3 = server->mystic_cube_end_date;
-        remains_[2].end = End_Date3;
-        Remain_Time(remains_[2]);
+        Remain_Time(2, End_Date3);
         lobby_banners.push_back(tmp_lobby_banners[3]);
         Show(event_btn_objs[3], true);
     } else {
@@ -77,8 +73,7 @@ void Event_Manager::Start() {
         if (draw_event_banner_Title) draw_event_banner_Title->text = title;
         if (draw_event_Title) draw_event_Title->text = title;
         End_Date2 = server->event_draw_end_date;
-        remains_[1].end = End_Date2;
-        Remain_Time(remains_[1]);
+        Remain_Time(1, End_Date2);
         lobby_banners.push_back(tmp_lobby_banners[2]);
     }
     // Category 1, the special event.
@@ -86,8 +81,7 @@ void Event_Manager::Start() {
         Show(event_btn_objs[1], false);
     } else {
         End_Date = server->event_special_end_date;
-        remains_[0].end = End_Date;
-        Remain_Time(remains_[0]);
+        Remain_Time(0, End_Date);
         lobby_banners.push_back(tmp_lobby_banners[1]);
     }
     // Category 0, the energy gift.
@@ -127,53 +121,36 @@ engine::Routine Event_Manager::BannerRotation() {
     }
 }
 
-void Event_Manager::Remain_Time(RemainLabel& remain) {
-    if (remain.hidden) return;
-    *remain.span = remain.end - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(*remain.span)) {
-        remain.hidden = true;
-        Show(remain.label, false);
-        return;
-    }
-    if (remain_time::UnderAnHour(*remain.span)) {
-        if (!remain.timer.running())
-            remain.timer = StartCoroutine(RemainRepeat(static_cast<int32_t>(&remain - remains_.data())));
-        return;
-    }
-    if (remain.label) remain.label->text = remain_time::Label(*remain.span);
+void Event_Manager::Remain_Time(size_t which, engine::DateTime end) {
+    RemainTimeLabel& label = *remainLabels_[which];
+    label.endDate = end;
+    label.Remain_Time();
+    RemainSpanOf(which) = label.remainSpan;
 }
 
-engine::Routine Event_Manager::RemainRepeat(int32_t which) {
-    for (;;) {
-        if (which == 0) Event_Remain_Repeat();
-        if (which == 1) Event_Remain_Repeat2();
-        if (which == 2) Event_Remain_Repeat3();
-        if (remains_[static_cast<size_t>(which)].hidden) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+engine::TimeSpan& Event_Manager::RemainSpanOf(size_t which) {
+    if (which == 0) return Remain_Span;
+    if (which == 1) return Remain_Span2;
+    return Remain_Span3;
 }
 
 void Event_Manager::Event_Remain_Repeat() {
-    RemainTick(remains_[0]);
+    RemainTick(0);
 }
 
 void Event_Manager::Event_Remain_Repeat2() {
-    RemainTick(remains_[1]);
+    RemainTick(1);
 }
 
 void Event_Manager::Event_Remain_Repeat3() {
-    RemainTick(remains_[2]);
+    RemainTick(2);
 }
 
-void Event_Manager::RemainTick(RemainLabel& remain) {
-    if (!remain.span) return;  // before the hub has started
-    *remain.span = remain.end - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(*remain.span)) {
-        remain.hidden = true;
-        Show(remain.label, false);
-        return;
-    }
-    if (remain.label) remain.label->text = remain_time::Label(*remain.span);
+void Event_Manager::RemainTick(size_t which) {
+    RemainTimeLabel* label = remainLabels_[which].get();
+    if (!label) return;  // before the hub has started
+    label->Event_Remain_Repeat();
+    RemainSpanOf(which) = label->remainSpan;
 }
 
 engine::GameObject* Event_Manager::MakePanel(const char* path, int32_t slot) {

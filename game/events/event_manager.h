@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/lobby_core/remain_time_label.h"
 
 class Event_Special_Manager;
 class EventDrawManager;
@@ -34,7 +35,6 @@ class Event_Manager : public engine::Behaviour {
 public:
     static constexpr int32_t kCategories = 4;
     static constexpr float kBannerSeconds = 5.0f;
-    static constexpr float kRemainTick = 60.0f;
     static constexpr const char* kSpecialPath = "Special_Event/Event_Special_Panel";
     static constexpr const char* kDrawPath = "Event_Draw/Event_Draw_Panel";
     static constexpr const char* kBingoPath = "Event_Bingo/Event_Bingo_Panel";
@@ -90,20 +90,14 @@ protected:
 
 private:
     engine::Routine BannerRotation();
-    // One remaining-time label: its first write and, under an hour, its 60 s repeat.
-    struct RemainLabel {
-        engine::Ref<engine::Text> label;
-        engine::DateTime end;
-        engine::TimeSpan* span = nullptr;
-        bool hidden = false;
-        engine::CoroutineHandle timer;
-    };
-    void Remain_Time(RemainLabel& remain);
-    static void RemainTick(RemainLabel& remain);
-    engine::Routine RemainRepeat(int32_t which);
+    // The remaining-time labels of the special event (0), the draw or bingo (1) and the mystic cube (2),
+    // made at the hub's start: an opening towards `end`, and one tick of the 60 s repeat.
+    void Remain_Time(size_t which, engine::DateTime end);
+    void RemainTick(size_t which);
+    engine::TimeSpan& RemainSpanOf(size_t which);
     engine::GameObject* MakePanel(const char* path, int32_t slot);
 
-    std::array<RemainLabel, 3> remains_;
+    std::array<engine::Ref<RemainTimeLabel>, 3> remainLabels_;
     engine::CoroutineHandle bannerRoutine_;
 };
 

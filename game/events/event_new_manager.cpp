@@ -12,6 +12,7 @@
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
 

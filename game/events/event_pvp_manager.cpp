@@ -13,6 +13,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/social/pvp_panels.h"
 
 namespace {
 constexpr int32_t kPvpClosedFlag = 1;

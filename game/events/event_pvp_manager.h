@@ -12,7 +12,13 @@
 #include "engine/ui/sprite.h"
 #include "game/account/record/callback_pvp_start.h"
 #include "game/foundation/popups/popup_fade.h"
-#include "game/social/pvp_panels.h"
+
+struct Ranker_Info;
+class PVP_Ranker_Manager;
+class PVP_Ranker_Info_Manager;
+class PVP_Reward_Panel;
+class PVP_Description_Manager;
+class PVP_Ranking_Panel;
 
 // The PvP season page, tab 3 of the content-mode page: the season's picture and the player's own ranking
 // row, the ranking list, a ranked player's roster, the reward table and the rules page (each made from its

@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/events/remain_time_label.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // A small event shop panel with two ruby offers: it previews an offer and refuses one the player
 // cannot afford with the ruby-lack popup. It sells nothing itself.

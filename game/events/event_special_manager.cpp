@@ -17,7 +17,8 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 Event_Special_Manager* Event_Special_Manager::instance = nullptr;
 
@@ -192,7 +193,9 @@ void Event_Special_Panel::BuyItem() {
 // ---- the panel ----
 
 void Event_Special_Manager::Awake() {
-    (void)engine::ClaimInstance(instance, this);
+    // The shared reward popup shows this page's token picture in the token rows.
+    if (engine::ClaimInstance(instance, this))
+        LobbyScreenHooks::eventTokenSprite.Set(this, [this] { return event_token_sprite; });
     PopupHooks::specialRouletteRuns.Set(this, [this] { return !isEndRouletteAni; });
     indexAngle = RouletteSpin::SlotAngles();
     for (auto& label : buyRemainTexts) {
@@ -210,6 +213,7 @@ void Event_Special_Manager::Awake() {
 void Event_Special_Manager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     PopupHooks::specialRouletteRuns.Clear(this);
+    LobbyScreenHooks::eventTokenSprite.Clear(this);
 }
 
 void Event_Special_Manager::OpenPanel(const std::string& remainText) {

@@ -4,13 +4,12 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/remain_time.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace {
@@ -213,38 +212,16 @@ void Golden_Carriage_Manager::Close_Panel() {
 // ---- remaining time ----
 
 void Golden_Carriage_Manager::Remain_Time() {
-    if (remainHidden_) return;
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden_ = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time::UnderAnHour(Remain_Span)) {
-        // One repeat serves the label however often the screen redraws.
-        if (!remainTimer_.running()) {
-            ++remainTimerStarts;
-            remainTimer_ = StartCoroutine(RemainRepeat());
-        }
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
-}
-
-engine::Routine Golden_Carriage_Manager::RemainRepeat() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (remainHidden_) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+    // One repeat serves the label however often the screen redraws.
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    const int32_t starts = label.timerStarts;
+    label.Remain_Time();
+    Remain_Span = label.remainSpan;
+    remainTimerStarts += label.timerStarts - starts;
 }
 
 void Golden_Carriage_Manager::Event_Remain_Repeat() {
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden_ = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.Event_Remain_Repeat();
+    Remain_Span = label.remainSpan;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // The golden carriage, a seasonal ruby shop: one unique and two rare items chosen by the backend, each
 // bought once a season; hero summons of a chosen weapon type, one or ten; and a free daily pack. The
@@ -28,7 +29,6 @@ public:
     static constexpr int32_t kRarePrice = 3000;
     static constexpr int32_t kSummonPrice = 800;
     static constexpr int32_t kTenSummonPrice = 7200;
-    static constexpr float kRemainTick = 60.0f;
 
     int32_t unique_item_index = -1;
     int32_t rare_item_index_1 = -1;
@@ -67,7 +67,7 @@ public:
     void Event_Remain_Repeat();
 
     // True while a remaining-time repeat runs (one at most, however often the screen redraws).
-    bool RemainTimerRunning() const { return remainTimer_.running(); }
+    bool RemainTimerRunning() const { return remainLabel_ && remainLabel_->TimerRunning(); }
     int32_t remainTimerStarts = 0;
 
 protected:
@@ -75,9 +75,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine RemainRepeat();
     bool& BoughtFlag(int32_t offer);
-    engine::CoroutineHandle remainTimer_;
-    bool remainHidden_ = false;
+    engine::Ref<RemainTimeLabel> remainLabel_;
     bool buying_ = false;
 };

@@ -14,7 +14,6 @@
 #include "game/backend_api/server_function.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
-#include "game/events/remain_time.h"
 #include "game/events/tax_manager.h"
 #include "game/events/weekly_mission_panel.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -26,9 +25,9 @@
 #include "game/items/inventory.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
-#include "game/lobby/upper_ui_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/tap_manager.h"
+#include "game/lobby_core/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
 
 Mission_Manager* Mission_Manager::instance = nullptr;
@@ -44,7 +43,6 @@ constexpr int32_t kChest2Gold = 50000;
 constexpr int32_t kChest3Ruby = 100;
 constexpr int32_t kChest4GoldKeys = 3;
 constexpr float kLevelUpPopupDelay = 0.8f;
-constexpr float kRemainTick = 60.0f;
 
 std::string Text(const char* key) {
     LocalizationService* texts = LocalizationService::Instance();
@@ -491,34 +489,24 @@ void Mission_Manager::TouchMoveButton_Weekly(int32_t k) {
 void Mission_Manager::WeeklyResetTime() {
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (server) End_Date = server->weekly_end_date;
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        if (remain_time) remain_time->text = Text("Lobby_Daily_ReconnectError_Detail");
-        return;
-    }
-    if (remain_time::UnderAnHour(Remain_Span)) {
-        StopCoroutine(remainTimer);
-        remainTimer = StartCoroutine(RemainRepeat());
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
-}
-
-engine::Routine Mission_Manager::RemainRepeat() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (remain_time::Ended(Remain_Span)) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+    RemainTimeLabel& label = WeeklyLabel();
+    label.Remain_Time();
+    Remain_Span = label.remainSpan;
 }
 
 void Mission_Manager::Event_Remain_Repeat() {
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        if (remain_time) remain_time->text = Text("Lobby_Daily_ReconnectError_Detail");
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+    RemainTimeLabel& label = WeeklyLabel();
+    label.Event_Remain_Repeat();
+    Remain_Span = label.remainSpan;
+}
+
+RemainTimeLabel& Mission_Manager::WeeklyLabel() {
+    // The weekly reset comes again: past it the label reads the reconnect text, and every opening under
+    // an hour restarts the minute timer.
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.endedKey = "Lobby_Daily_ReconnectError_Detail";
+    label.restartTimer = true;
+    return label;
 }
 
 // ---- shared steps ----

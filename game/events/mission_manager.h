@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
+#include "game/lobby_core/remain_time_label.h"
 
 class AchievePanel;
 class DailyMissionPanel;
@@ -151,7 +152,7 @@ public:
     void ClearAchieve_Server(int32_t k);
 
     // The weekly timer runs (the reset is under an hour away).
-    bool RemainTimerRuns() const { return remainTimer.running(); }
+    bool RemainTimerRuns() const { return remainLabel_ && remainLabel_->TimerRunning(); }
 
 protected:
     void Awake() override;
@@ -161,7 +162,8 @@ protected:
 private:
     void SetUp();
     void WeeklyResetTime();
-    engine::Routine RemainRepeat();
+    // The weekly reset's label, made on first use.
+    RemainTimeLabel& WeeklyLabel();
     // Pays daily points to the season pass by one of the two rules (nothing while the pass is closed).
     void CreditSeasonPass(int32_t points, bool claimAll);
     void DrawDailyChestClaimed(int32_t c);
@@ -173,5 +175,5 @@ private:
     void CloseWindow();
     void OpenReward(int32_t type, int32_t index, int32_t amount);
 
-    engine::CoroutineHandle remainTimer;
+    engine::Ref<RemainTimeLabel> remainLabel_;
 };

@@ -14,8 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "game/events/remain_time_label.h"
 #include "game/events/sub_story_mission_slot.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // The lobby panel of the side-story event: the tokens earned in the survival side story, the remaining
 // time and the milestone rewards, each claim confirmed by the backend.

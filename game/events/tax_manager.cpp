@@ -17,6 +17,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/items/inventory.h"
 #include "game/items/level_up_multi_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 AbilityManager* AbilityManager::instance = nullptr;
 

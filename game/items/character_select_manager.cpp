@@ -18,7 +18,6 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/combine_hero_panel.h"
 #include "game/items/growth_ui.h"
-#include "game/items/hero_figure.h"
 #include "game/items/hero_material_manager.h"
 #include "game/items/hero_select_slot.h"
 #include "game/items/hero_skin_manager.h"
@@ -26,7 +25,8 @@
 #include "game/items/level_up_multi_manager.h"
 #include "game/items/touch_character_animation_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/hero_figure.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/character_select_manager.h"
-#include "game/items/hero_figure.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/hero_figure.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // and the hero summary.
 #include <string>
 
-#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 

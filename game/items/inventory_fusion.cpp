@@ -21,7 +21,7 @@
 #include "game/items/screen_helpers.h"
 #include "game/lobby/lobby_click_tutorial_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 using screen_helpers::Show;
 

@@ -9,7 +9,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 constexpr const char* kGainOpen = " <size=30>(<color=#5AFF58>+";

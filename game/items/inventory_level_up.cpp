@@ -14,7 +14,7 @@
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
 #include "game/items/level_up_multi_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/items/item_rules.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/items/growth_ui.h"
 #include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 

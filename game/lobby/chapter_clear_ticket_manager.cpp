@@ -21,7 +21,7 @@
 #include "game/lobby/chapter_clear_ticket_item.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/upper_ui_manager.h"
+#include "game/lobby_core/upper_ui_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace {

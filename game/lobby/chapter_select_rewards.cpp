@@ -10,7 +10,7 @@
 #include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/notice_reward_nametag.h"
 
 namespace {

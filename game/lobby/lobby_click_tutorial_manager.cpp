@@ -19,7 +19,7 @@
 #include "game/items/inventory.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/social/lobby_info_manager.h"
 
 namespace {

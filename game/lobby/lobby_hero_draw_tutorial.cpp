@@ -14,7 +14,7 @@
 #include "game/items/inventory.h"
 #include "game/lobby/lobby_hero_spine_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace {

@@ -22,7 +22,12 @@
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/items/character_select_manager.h"
+#include "game/items/inventory.h"
+#include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_arrival.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
+#include "game/shop/buy_box_result_panel.h"
 #include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/chat_test.h"
@@ -108,6 +113,22 @@ void LobbyManager::Awake() {
                                                 [this](int32_t hero) { Send_System_Chat_Hero_Legend(hero); });
     RecordScreenHooks::systemChatLimitedSkin.Set(
         this, [this](int32_t skin) { Send_System_Chat_Limited_Skin(skin); });
+    // The shared reward popup's refreshes of the inventory and the shop, and its tutorial start.
+    LobbyScreenHooks::initUserScroll.Set(this, [this] {
+        if (inven) inven->InitUserScroll();
+    });
+    LobbyScreenHooks::updateScrollSlotSpecial.Set(this, [this](int32_t entry) {
+        if (inven) inven->UpdateScrollSlotSpecial(entry);
+    });
+    LobbyScreenHooks::updateHeroTokenSlot.Set(this, [this](int32_t hero) {
+        if (inven) inven->UpdateHeroTokenSlot(hero);
+    });
+    LobbyScreenHooks::initShopBox.Set(this, [this] {
+        if (shopManager) shopManager->InitShopBox();
+    });
+    LobbyScreenHooks::startClickTutorial.Set(this, [this](int32_t step) {
+        if (lobbyClickTutorialManager) lobbyClickTutorialManager->StartClickTutorial(step);
+    });
 
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
@@ -171,6 +192,11 @@ void LobbyManager::OnDestroy() {
                        &RecordScreenHooks::systemChatItemEpic, &RecordScreenHooks::systemChatHero,
                        &RecordScreenHooks::systemChatHeroLegend, &RecordScreenHooks::systemChatLimitedSkin})
         hook->Clear(this);
+    LobbyScreenHooks::initUserScroll.Clear(this);
+    LobbyScreenHooks::updateScrollSlotSpecial.Clear(this);
+    LobbyScreenHooks::updateHeroTokenSlot.Clear(this);
+    LobbyScreenHooks::initShopBox.Clear(this);
+    LobbyScreenHooks::startClickTutorial.Clear(this);
 }
 
 void LobbyManager::CloseRoute(int32_t closeIdx) {

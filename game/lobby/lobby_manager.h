@@ -14,20 +14,21 @@
 #include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
-#include "game/items/character_select_manager.h"
-#include "game/items/compare_items_manager.h"
-#include "game/items/inventory.h"
-#include "game/items/level_up_multi_manager.h"
-#include "game/items/mastery_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/energy_timer.h"
 #include "game/lobby/lobby_click_tutorial_manager.h"
 #include "game/lobby/lobby_hero_spine_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
-#include "game/shop/buy_box_result_panel.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/story/story_manager.h"
 
+// The other screens' classes are only named here; their headers stay with the files that call them.
+class CharacterSelectManager;
+class Compare_Items_Manager;
+class Inventory;
+class Level_Up_Multi_Manager;
+class MasteryManager;
+class BuyBoxResultPanel;
 class ShopManager;
 class TaxManager;
 class Event_Manager;

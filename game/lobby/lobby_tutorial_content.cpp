@@ -8,7 +8,7 @@
 #include "game/items/item_slot.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/buy_box_result_panel.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_click_tutorial_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/buy_box_result_panel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/pointer_event_data.h"
 #include "game/lobby/scroll_rect_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 constexpr float kTurnPast = 0.06f;

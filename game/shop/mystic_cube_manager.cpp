@@ -6,16 +6,16 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/remain_time.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
-#include "game/shop/limited_skin_grant.h"
+#include "game/lobby_core/limited_skin_grant.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/mystic_cube_result_panel.h"
-#include "game/shop/notice_reward_manager.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "game/shop/shop_manager.h"
 
@@ -25,7 +25,6 @@ constexpr int32_t kSkinAtlas = 13;
 constexpr int32_t kNametagAtlas = 25;
 constexpr int32_t kCubeEntry = 23;
 constexpr int32_t kNametagBase = 12;
-constexpr float kRemainTick = 60.0f;
 constexpr int32_t kSkinPrize = 99;
 
 std::string Text(const char* key) {
@@ -199,7 +198,7 @@ void Mystic_Cube_Manager::Init_Season() {
         if (server && server->is_mystic_cube_limited) {
             End_Date = server->mystic_cube_end_date;
             Remain_Time();
-            if (remain_time && !remainHidden_) remain_time->gameObject()->SetActive(true);
+            if (remain_time && !remainLabel_->hidden) remain_time->gameObject()->SetActive(true);
         } else if (remain_time) {
             remain_time->gameObject()->SetActive(false);
         }
@@ -351,36 +350,15 @@ void Mystic_Cube_Manager::Set_Pity(bool is_limited) {
 // ---- remaining time ----
 
 void Mystic_Cube_Manager::Remain_Time() {
-    if (remainHidden_) return;
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden_ = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time::UnderAnHour(Remain_Span)) {
-        if (!remainTimer_.running()) remainTimer_ = StartCoroutine(RemainRepeat());
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
-}
-
-engine::Routine Mystic_Cube_Manager::RemainRepeat() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (remainHidden_) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.Remain_Time();
+    Remain_Span = label.remainSpan;
 }
 
 void Mystic_Cube_Manager::Event_Remain_Repeat() {
-    Remain_Span = End_Date - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(Remain_Span)) {
-        remainHidden_ = true;
-        if (remain_time) remain_time->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time) remain_time->text = remain_time::Label(Remain_Span);
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remain_time, End_Date);
+    label.Event_Remain_Repeat();
+    Remain_Span = label.remainSpan;
 }
 
 // ---- the season browser ----

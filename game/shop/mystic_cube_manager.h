@@ -24,6 +24,7 @@
 #include "game/foundation/design_data/speech_design_records.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
+#include "game/lobby_core/remain_time_label.h"
 
 class Mystic_Cube_Result_Panel;
 struct MysticCube_Output;
@@ -137,7 +138,5 @@ private:
     // True while the viewed season is the current one and still runs: the only case that counts pity.
     bool CountsPity() const;
     void ShowCounts();
-    engine::Routine RemainRepeat();
-    engine::CoroutineHandle remainTimer_;
-    bool remainHidden_ = false;
+    engine::Ref<RemainTimeLabel> remainLabel_;
 };

@@ -3,12 +3,12 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/remain_time.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
 
@@ -95,34 +95,13 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
 }
 
 void Mystic_Cube_Mission_Manager::Remain_Time() {
-    if (remainHidden_) return;
-    remainSpan = endDate - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(remainSpan)) {
-        remainHidden_ = true;
-        if (remainTimeText) remainTimeText->gameObject()->SetActive(false);
-        return;
-    }
-    if (remain_time::UnderAnHour(remainSpan)) {
-        if (!remainTimer_.running()) remainTimer_ = StartCoroutine(RemainRepeat());
-        return;
-    }
-    if (remainTimeText) remainTimeText->text = remain_time::Label(remainSpan);
-}
-
-engine::Routine Mystic_Cube_Mission_Manager::RemainRepeat() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (remainHidden_) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remainTimeText, endDate);
+    label.Remain_Time();
+    remainSpan = label.remainSpan;
 }
 
 void Mystic_Cube_Mission_Manager::Event_Remain_Repeat() {
-    remainSpan = endDate - ServerFunctionAccount::ServerNow();
-    if (remain_time::Ended(remainSpan)) {
-        remainHidden_ = true;
-        if (remainTimeText) remainTimeText->gameObject()->SetActive(false);
-        return;
-    }
-    if (remainTimeText) remainTimeText->text = remain_time::Label(remainSpan);
+    RemainTimeLabel& label = RemainTimeLabel::Of(remainLabel_, *gameObject(), remainTimeText, endDate);
+    label.Event_Remain_Repeat();
+    remainSpan = label.remainSpan;
 }

@@ -9,6 +9,7 @@
 #include "engine/text/date_time.h"
 #include "engine/text/time_span.h"
 #include "engine/ui/text.h"
+#include "game/lobby_core/remain_time_label.h"
 #include "game/shop/mystic_cube_mission_slot.h"
 
 // The mystic cube mission board of the event window: six missions of five steps each (1, 3, 5, 7 and
@@ -19,7 +20,6 @@ class Mystic_Cube_Mission_Manager : public engine::Behaviour {
 public:
     static constexpr int32_t kMissions = 6;
     static constexpr int32_t kSteps = 5;
-    static constexpr float kRemainTick = 60.0f;
 
     std::array<engine::Ref<Mystic_Cube_Mission_Slot>, kMissions> mission_slots;
     engine::Ref<engine::Text> remainTimeText;
@@ -37,7 +37,5 @@ public:
     void Event_Remain_Repeat();
 
 private:
-    engine::Routine RemainRepeat();
-    engine::CoroutineHandle remainTimer_;
-    bool remainHidden_ = false;
+    engine::Ref<RemainTimeLabel> remainLabel_;
 };

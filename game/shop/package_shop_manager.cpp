@@ -8,8 +8,9 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/shop/notice_reward_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ std::string Text(const char* key) {
 
 bool Switch(const std::vector<bool>& flags, size_t index) {
     return index < flags.size() && flags[index];
-}
-
-std::string DaysHours(engine::TimeSpan span) {
-    return std::to_string(span.Days()) + Text("SeasonPass_Remain_Day") + " " + std::to_string(span.Hours()) +
-           Text("SeasonPass_Remain_Hour") + " " + Text("SeasonPass_Remain");
 }
 
 // The daily page counts up to 30 hours, so its hours are the span's whole hours, not the hours part of a
@@ -136,15 +132,9 @@ void Package_Shop_Manager::Remain_Time(int32_t page) {
     switch (page) {
         case 0: {
             End_Date_monthly = server ? server->event_special_end_date : now;
-            Remain_Span_monthly = End_Date_monthly - now;
-            if (Ended(Remain_Span_monthly)) {
-                if (remain_time_monthly)
-                    remain_time_monthly->text = Text("Lobby_Daily_ReconnectError_Detail");
-            } else if (UnderAnHour(Remain_Span_monthly)) {
-                if (!monthlyTimer_.running()) monthlyTimer_ = StartCoroutine(MonthlyTimer());
-            } else if (remain_time_monthly) {
-                remain_time_monthly->text = DaysHours(Remain_Span_monthly);
-            }
+            RemainTimeLabel& label = MonthlyLabel();
+            label.Remain_Time();
+            Remain_Span_monthly = label.remainSpan;
             return;
         }
         case 1: {
@@ -163,14 +153,9 @@ void Package_Shop_Manager::Remain_Time(int32_t page) {
         }
         case 2: {
             End_Date_weekly = server ? server->weekly_end_date : now;
-            Remain_Span_weekly = End_Date_weekly - now;
-            if (Ended(Remain_Span_weekly)) {
-                if (remain_time_weekly) remain_time_weekly->text = Text("Lobby_Daily_ReconnectError_Detail");
-            } else if (UnderAnHour(Remain_Span_weekly)) {
-                if (!weeklyTimer_.running()) weeklyTimer_ = StartCoroutine(WeeklyTimer());
-            } else if (remain_time_weekly) {
-                remain_time_weekly->text = DaysHours(Remain_Span_weekly);
-            }
+            RemainTimeLabel& label = WeeklyLabel();
+            label.Remain_Time();
+            Remain_Span_weekly = label.remainSpan;
             return;
         }
         default:
@@ -178,34 +163,32 @@ void Package_Shop_Manager::Remain_Time(int32_t page) {
     }
 }
 
-engine::Routine Package_Shop_Manager::MonthlyTimer() {
-    for (;;) {
-        Event_Remain_Monthly();
-        if (Ended(Remain_Span_monthly)) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+// The monthly and weekly pages count down to a reset that comes again: past it they read the reconnect
+// text, and the next opening looks again.
+RemainTimeLabel& Package_Shop_Manager::MonthlyLabel() {
+    RemainTimeLabel& label =
+        RemainTimeLabel::Of(monthlyLabel_, *gameObject(), remain_time_monthly, End_Date_monthly);
+    label.endedKey = "Lobby_Daily_ReconnectError_Detail";
+    return label;
 }
 
-engine::Routine Package_Shop_Manager::WeeklyTimer() {
-    for (;;) {
-        Event_Remain_Repeat();
-        if (Ended(Remain_Span_weekly)) co_return;
-        co_await engine::WaitForSeconds(kRemainTick);
-    }
+RemainTimeLabel& Package_Shop_Manager::WeeklyLabel() {
+    RemainTimeLabel& label =
+        RemainTimeLabel::Of(weeklyLabel_, *gameObject(), remain_time_weekly, End_Date_weekly);
+    label.endedKey = "Lobby_Daily_ReconnectError_Detail";
+    return label;
 }
 
 void Package_Shop_Manager::Event_Remain_Monthly() {
-    Remain_Span_monthly = End_Date_monthly - ServerFunctionAccount::ServerNow();
-    if (!remain_time_monthly) return;
-    remain_time_monthly->text =
-        Ended(Remain_Span_monthly) ? Text("Lobby_Daily_ReconnectError_Detail") : Minutes(Remain_Span_monthly);
+    RemainTimeLabel& label = MonthlyLabel();
+    label.Event_Remain_Repeat();
+    Remain_Span_monthly = label.remainSpan;
 }
 
 void Package_Shop_Manager::Event_Remain_Repeat() {
-    Remain_Span_weekly = End_Date_weekly - ServerFunctionAccount::ServerNow();
-    if (!remain_time_weekly) return;
-    remain_time_weekly->text =
-        Ended(Remain_Span_weekly) ? Text("Lobby_Daily_ReconnectError_Detail") : Minutes(Remain_Span_weekly);
+    RemainTimeLabel& label = WeeklyLabel();
+    label.Event_Remain_Repeat();
+    Remain_Span_weekly = label.remainSpan;
 }
 
 void Package_Shop_Manager::Buy_Daily_Free_Package() {

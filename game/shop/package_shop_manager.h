@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/lobby_core/remain_time_label.h"
 
 // The package shop of the lobby: three pages of package cards (one-off, daily, weekly) with the time
 // left until each page's reset, sold-out covers from the backend's package switches, and the free daily
@@ -21,8 +22,6 @@
 // lives: a refresh adds the covers of set switches and never removes one.
 class Package_Shop_Manager : public engine::Behaviour {
 public:
-    static constexpr float kRemainTick = 60.0f;
-
     std::array<engine::Ref<engine::Text>, 3> category_titles;
     engine::Color color_on{1.0f, 0.81f, 0.53f, 1.0f};
     engine::Color color_off{0.65f, 0.59f, 0.5f, 1.0f};
@@ -57,7 +56,8 @@ protected:
 private:
     static void Cover(const engine::Ref<engine::Button>& card,
                       const engine::Ref<engine::GameObject>& soldOut);
-    engine::Routine MonthlyTimer();
-    engine::Routine WeeklyTimer();
-    engine::CoroutineHandle monthlyTimer_, weeklyTimer_;
+    // The monthly and the weekly page's labels, made on first use.
+    RemainTimeLabel& MonthlyLabel();
+    RemainTimeLabel& WeeklyLabel();
+    engine::Ref<RemainTimeLabel> monthlyLabel_, weeklyLabel_;
 };

@@ -20,12 +20,13 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/box_hero_result_panel.h"
 #include "game/shop/buy_box_result_panel.h"
 #include "game/shop/mystic_cube_manager.h"
-#include "game/shop/notice_reward_manager.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # The layer checks themselves: a planted upward include and a planted upward link are refused, each named,
-# and the same trees without them pass.
+# and the same trees without them pass; so is a screen's header that includes another screen's header.
 #
 #   cmake -DSOURCE_ROOT=<repository> -DWORK_DIR=<scratch folder> -P check_the_checks.cmake
 set(layers "${SOURCE_ROOT}/cmake/game_layers.cmake")
@@ -23,9 +23,14 @@ function(expect_include_check tree expect_failure expected_text)
     endif()
 endfunction()
 
+# PLANTED goes into the hero's links, or into the lobby core's when a fifth argument CORE is given.
 function(expect_link_check name planted expect_failure expected_text)
+    set(option -DPLANTED_LINK=${planted})
+    if(ARGV4 STREQUAL "CORE")
+        set(option -DPLANTED_CORE_LINK=${planted})
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_ROOT}/tests/layers/planted_links -B ${WORK_DIR}/${name}
-                            -DLAYERS_FILE=${layers} -DPLANTED_LINK=${planted}
+                            -DLAYERS_FILE=${layers} ${option}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(expect_failure AND rc EQUAL 0)
         message(FATAL_ERROR "the link check passed a planted link to ${planted}")
@@ -48,6 +53,8 @@ file(WRITE "${clean}/game/hero/player.cpp" "#include \"game/hero/player.h\"\n#in
 file(WRITE "${clean}/game/stage/run.cpp" "#include \"game/hero/player.h\"\n")
 file(WRITE "${clean}/game/lobby/a.cpp" "#include \"game/shop/b.h\"\n")
 file(WRITE "${clean}/game/shop/b.cpp" "#include \"game/lobby/a.h\"\n")
+file(WRITE "${clean}/game/lobby_core/tabs.h" "#include \"game/foundation/hooks/hook.h\"\n")
+file(WRITE "${clean}/game/events/c.h" "#include \"game/lobby_core/tabs.h\"\n#include \"game/events/d.h\"\n")
 expect_include_check("${clean}" FALSE "")
 
 # The hero including the stage, the enemies including a screen, and the engine including the game are named.
@@ -60,8 +67,19 @@ expect_include_check("${planted}" TRUE "game/hero/bad.cpp: #include \"game/stage
 expect_include_check("${planted}" TRUE "game/enemies/bad.h: #include \"game/lobby/lobby_manager.h\"")
 expect_include_check("${planted}" TRUE "engine/core/bad.cpp: #include \"game/foundation/hooks/hook.h\"")
 
+# A screen's header including another screen's header, and the lobby core including a screen, are named;
+# the screens' .cpp files including each other's headers stay allowed (the clean tree above).
+set(screens "${WORK_DIR}/screens")
+file(COPY "${clean}/" DESTINATION "${screens}")
+file(WRITE "${screens}/game/events/bad.h" "#pragma once\n#include \"game/social/pvp_panels.h\"\n")
+file(WRITE "${screens}/game/lobby_core/bad.cpp" "#include \"game/lobby/lobby_manager.h\"\n")
+expect_include_check("${screens}" TRUE "game/events/bad.h: #include \"game/social/pvp_panels.h\"")
+expect_include_check("${screens}" TRUE "game/lobby_core/bad.cpp: #include \"game/lobby/lobby_manager.h\"")
+
 # The libraries linked downward pass; the hero linking the stage (a cycle too) or a screen is named.
 expect_link_check(clean "" FALSE "")
 expect_link_check(up game_stage TRUE "game_hero links game_stage, which is not in a layer below it")
 expect_link_check(screen game_lobby TRUE "game_hero links game_lobby, which is not in a layer below it")
+expect_link_check(core_up game_lobby TRUE "game_lobby_core links game_lobby, which is not in a layer below it"
+                  CORE)
 message(STATUS "the layer checks refuse planted upward links and includes")

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/account/record/square_hero_info.h"
-#include "game/items/hero_figure.h"
+#include "game/lobby_core/hero_figure.h"
 
 // The plaza's hero summary and hero stat details of the picked player, built from the avatar stat
 // record that player published. The name line carries the player's nickname, escaped.

@@ -11,7 +11,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/event_special_manager.h"
 #include "game/events/golden_carriage_manager.h"
-#include "game/events/remain_time.h"
+#include "game/lobby_core/remain_time.h"
 #include "tests/game/events/modes_fixture.h"
 
 namespace modes_test {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/social/pvp_panels.h"
 #include "tests/game/events/modes_fixture.h"
 
 namespace modes_test {

@@ -26,6 +26,7 @@
 #include "game/events/event_tap_panel_manger.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/social/pvp_panels.h"
 #include "tests/support/engine_test.h"
 #include "tools/local_backend/local_backend.h"
 

@@ -16,11 +16,11 @@
 #include "engine/ui/pointer_event_data.h"
 #include "game/items/combine_hero_panel.h"
 #include "game/items/growth_ui.h"
-#include "game/items/hero_figure.h"
 #include "game/items/hero_material_manager.h"
 #include "game/items/hero_skin_manager.h"
 #include "game/items/touch_character_animation_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/hero_figure.h"
 #include "tests/game/items/growth_fixture.h"
 
 namespace items_test {

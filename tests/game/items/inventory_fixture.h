@@ -10,13 +10,13 @@
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
 #include "game/account/backend/http_client.h"
-#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace items_test {

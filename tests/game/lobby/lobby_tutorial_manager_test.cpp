@@ -27,6 +27,7 @@
 #include "game/items/item_slot.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
+#include "game/shop/buy_box_result_panel.h"
 #include "tests/support/engine_test.h"
 #include "tools/local_backend/local_backend.h"
 

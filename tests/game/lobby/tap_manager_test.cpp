@@ -1,6 +1,6 @@
 // The tab bar and the page strip: page moves (slide and jump), the swipe rules of the inner views and
 // the tab red dots.
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The lobby top bar's texts and count-ups.
-#include "game/lobby/upper_ui_manager.h"
+#include "game/lobby_core/upper_ui_manager.h"
 
 #include <gtest/gtest.h>
 

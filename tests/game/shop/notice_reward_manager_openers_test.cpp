@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/foundation/services/atlas_manager.h"
-#include "game/shop/limited_skin_grant.h"
+#include "game/lobby_core/limited_skin_grant.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "tests/game/shop/shop_fixture.h"
 

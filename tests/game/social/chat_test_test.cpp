@@ -15,7 +15,7 @@
 #include "engine/net/nats_chat_client.h"
 #include "engine/text/format.h"
 #include "game/backend_api/lobby_refresh_hooks.h"
-#include "game/shop/limited_skin_grant.h"
+#include "game/lobby_core/limited_skin_grant.h"
 #include "game/social/chat_child.h"
 #include "game/social/chat_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/design_data/data_manager.h"
-#include "game/items/hero_figure.h"
+#include "game/lobby_core/hero_figure.h"
 
 #include <string>
 

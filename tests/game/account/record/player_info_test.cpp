@@ -7,7 +7,7 @@
 #include "game/events/mission_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/items/ability_manager.h"
-#include "game/lobby/upper_ui_manager.h"
+#include "game/lobby_core/upper_ui_manager.h"
 #include "tests/game/account/record/record_fixture.h"
 
 namespace {

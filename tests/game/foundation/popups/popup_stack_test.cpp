@@ -7,8 +7,12 @@
 #include "game/castle/world/castle_manager.h"
 #include "game/castle/world/castle_mini_map.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/items/character_select_manager.h"
+#include "game/items/inventory.h"
+#include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
+#include "game/shop/buy_box_result_panel.h"
 #include "game/shop/shop_manager.h"
 #include "tests/game/foundation/scenes/scenes_fixture.h"
 

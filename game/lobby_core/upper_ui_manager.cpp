@@ -1,4 +1,4 @@
-#include "game/lobby/upper_ui_manager.h"
+#include "game/lobby_core/upper_ui_manager.h"
 
 #include <limits>
 

@@ -15,8 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-
-class ScrollRectManager;
+#include "game/lobby_core/lobby_page_strip.h"
 
 // The lobby's bottom tab bar over the five-page strip: pages 0 shop, 1 equipment and heroes, 2 home,
 // 3 talent and mastery, 4 content modes. It marks the selected tab (wider tab, raised icon, label, the
@@ -37,7 +36,7 @@ public:
     engine::Ref<engine::Slider> tapSlider;
     engine::Ref<engine::HorizontalLayoutGroup> horizontalLayout;
     // The pager, looked up in the scene at creation.
-    engine::Ref<ScrollRectManager> rectManager;
+    engine::Ref<LobbyPageStrip> rectManager;
 
     std::array<float, tapCount> sliderValue{};
     engine::Vector2 originTapSize{0.0f, 120.0f};

@@ -7,20 +7,18 @@
 
 #include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/event_special_manager.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
-#include "game/shop/limited_skin_grant.h"
-#include "game/shop/notice_reward_manager.h"
-#include "game/shop/reward_texts.h"
-#include "game/shop/shop_manager.h"
+#include "game/lobby_core/limited_skin_grant.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/reward_texts.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 
@@ -80,14 +78,8 @@ std::optional<int32_t> TokenFrame(int32_t hero, bool withTopGrade) {
 
 // ---- credits of the crediting openers ----
 
-Inventory* Inven() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->inven ? lobby->inven.get() : nullptr;
-}
-
 void RefreshShopBox() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->InitShopBox();
+    LobbyScreenHooks::initShopBox();
 }
 
 void AddCount(int32_t& count, int32_t amount, bool shopBox) {
@@ -101,7 +93,7 @@ void AddScrolls(PlayerInfo& player, int32_t first, int32_t last, int32_t amount)
         int32_t& held = player.userScrollInfo[static_cast<size_t>(kind)];
         held = stat_math::Add(held, amount);
     }
-    if (Inventory* inven = Inven()) inven->InitUserScroll();
+    LobbyScreenHooks::initUserScroll();
 }
 
 }  // namespace
@@ -159,7 +151,7 @@ bool Notice_Reward_Manager::FirstClaim(int32_t family, int32_t index) {
 
 void Notice_Reward_Manager::Open_Reward_Panel_Event(int32_t type, int32_t index, int32_t detail_index) {
     BeginOpener();
-    if (Event_Special_Manager::instance) event_token = Event_Special_Manager::instance->event_token_sprite;
+    if (LobbyScreenHooks::eventTokenSprite.IsSet()) event_token = LobbyScreenHooks::eventTokenSprite();
     EventRow(type, index, detail_index);
     FinishOpener();
 }
@@ -479,7 +471,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
                         int32_t& owned = player->userAchieveInfo[kOwnedHeroesAchievement];
                         owned = stat_math::Add(owned, 1);
                     }
-                    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+                    RecordScreenHooks::canRewardAchieve();
                 }
             }
             Show_Spine(kBoardHero, -1, false);
@@ -489,7 +481,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
             if (credit && static_cast<size_t>(kBoardHero) < player->userHeroTokenInfo.size()) {
                 int32_t& held = player->userHeroTokenInfo[kBoardHero];
                 held = stat_math::Add(held, 50);
-                if (Inventory* inven = Inven()) inven->UpdateHeroTokenSlot(kBoardHero);
+                LobbyScreenHooks::updateHeroTokenSlot(kBoardHero);
             }
             Show_Spine(kBoardHero, -1, false);
             break;
@@ -585,7 +577,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Attend_Year(int32_t reward_index) 
             ShowOne(4, Sprite(kScrollAtlas, 23), "x10", Text("Event_MysticCube"));
             if (credit) {
                 AddCount(player->userMysticCube, 10, true);
-                if (Inventory* inven = Inven()) inven->UpdateScrollSlotSpecial(kCubeEntry);
+                LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
             }
             break;
         default:

@@ -1,22 +1,21 @@
-#include "game/shop/notice_reward_manager.h"
-#include "game/shop/reward_texts.h"
+#include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/reward_texts.h"
 
 #include <limits>
 
 #include "engine/storage/player_prefs.h"
 #include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/lobby/tap_manager.h"
-#include "game/shop/shop_manager.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
+#include "game/lobby_core/tap_manager.h"
 
 namespace {
 
@@ -55,8 +54,7 @@ int32_t Clamp32(int64_t value) {
 // ---- credits, each followed by the refresh of the screen that shows the balance ----
 
 void RefreshShopBox() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->InitShopBox();
+    LobbyScreenHooks::initShopBox();
 }
 
 void CreditGold(PlayerInfo& player, int32_t amount) {
@@ -78,22 +76,19 @@ void CreditScrolls(PlayerInfo& player, std::initializer_list<int32_t> kinds, int
         int32_t& held = player.userScrollInfo[static_cast<size_t>(kind)];
         held = stat_math::Add(held, amount);
     }
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->InitUserScroll();
+    LobbyScreenHooks::initUserScroll();
 }
 
 void CreditTicket(int32_t& count, int32_t amount, int32_t entry) {
     count = stat_math::Add(count, amount);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->UpdateScrollSlotSpecial(entry);
+    LobbyScreenHooks::updateScrollSlotSpecial(entry);
 }
 
 void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
     if (hero < 0 || static_cast<size_t>(hero) >= player.userHeroTokenInfo.size()) return;
     int32_t& held = player.userHeroTokenInfo[static_cast<size_t>(hero)];
     held = stat_math::Add(held, amount);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->UpdateHeroTokenSlot(hero);
+    LobbyScreenHooks::updateHeroTokenSlot(hero);
 }
 
 }  // namespace
@@ -374,7 +369,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
                         int32_t& owned = player->userAchieveInfo[kOwnedHeroesAchievement];
                         owned = stat_math::Add(owned, 1);
                     }
-                    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+                    RecordScreenHooks::canRewardAchieve();
                 }
             }
             Show_Spine(kAttendanceHero, -1, false);
@@ -593,6 +588,5 @@ void Notice_Reward_Manager::CloseRewardPanel() {
     if (engine::PlayerPrefs::GetInt("ClickTutorial7", 0) != 0 || !isTutorial) return;
     isTutorial = false;
     if (PopupManager::instance) PopupManager::instance->CloseAllFast(true);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->lobbyClickTutorialManager) lobby->lobbyClickTutorialManager->StartClickTutorial(7);
+    LobbyScreenHooks::startClickTutorial(7);
 }

@@ -1,4 +1,4 @@
-#include "game/items/hero_figure.h"
+#include "game/lobby_core/hero_figure.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"

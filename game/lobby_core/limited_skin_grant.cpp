@@ -1,10 +1,9 @@
-#include "game/shop/limited_skin_grant.h"
+#include "game/lobby_core/limited_skin_grant.h"
 
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "game/lobby/lobby_manager.h"
 
 namespace limited_skin {
 
@@ -26,8 +25,7 @@ bool Grant(int32_t skinKey) {
             part = stat_math::Add(part, bonus->value);
         }
     }
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->SetEquipmentPanelTexts(false);
+    RecordScreenHooks::setEquipmentPanelTexts(false);
     RecordScreenHooks::systemChatLimitedSkin(skinKey);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "game/events/remain_time.h"
+#include "game/lobby_core/remain_time.h"
 
 #include "game/foundation/localisation/localization_service.h"
 

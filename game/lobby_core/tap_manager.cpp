@@ -1,4 +1,4 @@
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "game/account/record/record_screen_hooks.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/scroll_rect_manager.h"
 
 TapManager* TapManager::instance = nullptr;
 
@@ -30,7 +29,7 @@ void TapManager::Awake() {
         horizontalLayout->childControlWidth = true;
         horizontalLayout->childControlHeight = true;
     }
-    if (!rectManager) rectManager = engine::FindObjectOfType<ScrollRectManager>(true);
+    if (!rectManager) rectManager = engine::FindObjectOfType<LobbyPageStrip>(true);
     for (int32_t i = 0; i < tapCount; ++i)
         sliderValue[static_cast<size_t>(i)] = 0.25f * static_cast<float>(i);
     RecordScreenHooks::updateNewItemCount.Set(this, [this](int32_t count) { UpdateNewItemCount(count); });
