@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
 #include "game/lobby/widgets/image_zom_manager.h"
 #include "game/lobby/widgets/safe_area_panels.h"
@@ -11,6 +12,9 @@
 #include "game/lobby/widgets/ui_animator_event.h"
 #include "game/lobby/widgets/ui_button.h"
 #include "game/lobby/widgets/ui_button_explain.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/ui/hero_condition_msg_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -109,6 +113,31 @@ TEST_F(WidgetTest, BossAppearEventHidesTheStageEffectOnlyWhenThereIsAStage) {
     hud->bossAppearEffect = engine::GameObject::Create("Boss Appear");
     events->OffBossAppear();
     EXPECT_FALSE(hud->bossAppearEffect->activeSelf());
+}
+
+// The stage's animation ends reach the skill panel and the hero message only when they exist.
+TEST_F(WidgetTest, StageAnimationEndsReachTheSkillPanelAndTheHeroMessage) {
+    auto* events = engine::GameObject::Create("Animator Events")->AddComponent<UIAnimatorEvent>();
+    // No stage: nothing happens.
+    events->OnSkillButton();
+    events->OffConditionMessage();
+    events->Hero_Star_Up_End();
+    events->Hero_Star_Up_Block_End();
+
+    auto* skills = engine::GameObject::Create("Skill Manager")->AddComponent<SkillManager>();
+    auto* button = engine::GameObject::Create("Skill Button 0")->AddComponent<SkillButton>();
+    skills->skillButtons[0] = button;
+    auto* modes = engine::GameObject::Create("GameModeManager")->AddComponent<GameModeManager>();
+    auto* game = engine::GameObject::Create("Game")->AddComponent<GameManager>();
+    modes->gameManager = game;
+    auto* message = engine::GameObject::Create("Hero Message")->AddComponent<HeroConditionMsgManager>();
+    message->spineParent = engine::GameObject::Create("Spine");
+    game->heroConditionMsgManager = message;
+
+    events->OnSkillButton();
+    EXPECT_TRUE(button->canSelect);
+    events->OffConditionMessage();
+    EXPECT_FALSE(message->spineParent->activeSelf());
 }
 
 }  // namespace
