@@ -97,7 +97,9 @@ TEST_F(PvpHeroStatusTest, DamageIntake) {
             EXPECT_EQ(unit->myCurrentHp - before, -static_cast<int32_t>(unit->myMaxHp * 0.55f)) << c.name;
             continue;
         }
-        if (c.living) EXPECT_EQ(unit->myCurrentHp - before, c.hpChange) << c.name;
+        if (c.living) {
+            EXPECT_EQ(unit->myCurrentHp - before, c.hpChange) << c.name;
+        }
         EXPECT_EQ(unit->isLiving, c.living) << c.name;
         if (std::string(c.name).find("shield") != std::string::npos) {
             EXPECT_FALSE(unit->hasShield);

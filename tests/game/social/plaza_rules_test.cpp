@@ -62,7 +62,9 @@ TEST(PlazaRulesTest, CallsAreCheckedByNameTypesLengthsAndRanges) {
         std::string why;
         const auto call = plaza_rules::CheckCall(c.name, c.args, limits, &why);
         EXPECT_EQ(call.has_value(), c.accepted) << c.name << " " << why;
-        if (!c.accepted) EXPECT_FALSE(why.empty()) << c.name;
+        if (!c.accepted) {
+            EXPECT_FALSE(why.empty()) << c.name;
+        }
     }
 }
 

@@ -191,9 +191,9 @@ TEST_F(RankingScreensTest, OwnTowerRowShowsTheUnplacedAsTheHighestNumber) {
         tower->Show_Rank_Category(2);
         Ranking_Panel* row = tower->myRankingPanel.get();
         EXPECT_EQ(row->rank_text->gameObject()->activeSelf(), c.medal < 0);
-        if (c.medal < 0)
+        if (c.medal < 0) {
             EXPECT_EQ(row->rank_text->text, c.number);
-        else
+        } else
             EXPECT_EQ(row->rank_image->sprite, medals[static_cast<size_t>(c.medal)]);
         EXPECT_EQ(row->rank_panel->sprite, backgrounds[static_cast<size_t>(c.background)]);
         // The player's own row carries the current name tag, not the stored one.

@@ -96,10 +96,11 @@ TEST_F(Chapter2RoomTest, EveryMemberSpawnsFightsAndDiesInARoom) {
         int32_t hits = 0;
         Hold(12.0f, hits);
         const size_t placed = room.enemyList.size();
-        if (m.id == kSummonerId)
+        if (m.id == kSummonerId) {
             EXPECT_GT(placed, 4u) << "no summon";  // its allies do its fighting
-        else
+        } else {
             EXPECT_GT(hits, 0) << "no hit on the hero";
+        }
         KillRoom();
         EXPECT_EQ(room.livingEnemyCount, 0);
         EXPECT_EQ(game->gameState, GameState::Clear);

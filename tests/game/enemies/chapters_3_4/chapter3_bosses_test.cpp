@@ -312,7 +312,9 @@ TEST_F(Chapter3Bosses, AttackWithoutItsEndEventStillEnds) {
                 << index << " " << attempt;
             if (auto* grunt = dynamic_cast<SkeletonGruntBossController*>(boss)) {
                 EXPECT_TRUE(grunt->isEndSpinDash);
-                if (boss->rigidbody && grunt->randomNum == 0) EXPECT_EQ(boss->rigidbody->mass, 999999.0f);
+                if (boss->rigidbody && grunt->randomNum == 0) {
+                    EXPECT_EQ(boss->rigidbody->mass, 999999.0f);
+                }
             }
             EXPECT_LT(boss->enemyStatus->transform()->position().y, 50.0f) << index;
             engine::Destroy(room->gameObject());

@@ -113,7 +113,9 @@ TEST_F(RosterRoutinesWorld, SummonVariants) {
     ASSERT_NE(oneHit, nullptr);
     EXPECT_EQ(oneHit->maxHp, 1);
     EXPECT_EQ(oneHit->currentHp, 1);
-    if (oneHit->myHpBar) EXPECT_FALSE(oneHit->myHpBar->gameObject()->activeSelf());
+    if (oneHit->myHpBar) {
+        EXPECT_FALSE(oneHit->myHpBar->gameObject()->activeSelf());
+    }
     EXPECT_EQ(room->livingEnemyCount, before + 2);
     EXPECT_EQ(roster::Summon(nullptr, engine::Vector3::zero, {}), nullptr);
 }
@@ -140,7 +142,9 @@ TEST_F(RosterRoutinesWorld, ChaseStopsShortOfTheAttackRange) {
         c->canAttack = false;
         EXPECT_EQ(roster::ChaseAndStop(*c, 0.4f), k.stops) << k.heroZ;
         EXPECT_EQ(c->canAttack, k.stops) << k.heroZ;
-        if (k.stops) EXPECT_EQ(c->enemyStatus->state, CharacterStatus::CharacterState::Idle);
+        if (k.stops) {
+            EXPECT_EQ(c->enemyStatus->state, CharacterStatus::CharacterState::Idle);
+        }
         engine::Destroy(c->gameObject());
         StepFrames(1);
     }

@@ -197,9 +197,9 @@ TEST_F(Chapter6Bosses, LavaGolemBlastAtTheSixthAttack) {
     engine::Random::InitState(3);
     const std::vector<int32_t> drawn = Patterns(boss, 12, [boss] { boss->EndAttackAni(); });
     for (size_t i = 0; i < drawn.size(); ++i) {
-        if ((i + 1) % 6 == 0)
+        if ((i + 1) % 6 == 0) {
             EXPECT_EQ(drawn[i], 4) << i;
-        else
+        } else
             EXPECT_LT(drawn[i], 4) << i;
     }
 }

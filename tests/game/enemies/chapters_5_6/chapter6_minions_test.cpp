@@ -181,8 +181,9 @@ TEST_F(Chapter6Minions, HurlerThrowsStraightOnlyWithAClearLine) {
         c->Attack();
         EXPECT_EQ(Bullets().size(), walled ? 0u : 1u);
         EXPECT_EQ(engine::FindObjectsOfType<ParabolaBullet>().size(), walled ? 1u : 0u);
-        if (walled)
+        if (walled) {
             EXPECT_NEAR(engine::Vector3::Distance(c->desPos, hero->transform()->position()), 0.0f, 0.01f);
+        }
         engine::Destroy(c->gameObject());
         if (wall) engine::Destroy(wall);
         StepFrames(1);

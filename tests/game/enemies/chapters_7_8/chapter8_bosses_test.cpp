@@ -351,9 +351,9 @@ TEST_F(Chapter8Bosses, OrcComboWalksOnlyFromAfar) {
         EXPECT_EQ(boss->enemyStatus->state == State::Move, k.walks) << k.z;
         StepSeconds(1.5f);
         const float d = Vector3::Distance(BossAt(*boss), start + Vector3(0, 0, k.z));
-        if (k.walks)
+        if (k.walks) {
             EXPECT_LE(d, 3.5f + 0.2f);
-        else
+        } else
             EXPECT_NEAR(d, k.z, 1e-3f);
         boss->EndAttackAni();
         ASSERT_TRUE(RunUntil([boss] { return !boss->isAttackCoroutine; }, 200));

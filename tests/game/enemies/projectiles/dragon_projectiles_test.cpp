@@ -269,9 +269,9 @@ TEST_F(DragonProjectileTest, DetonatedOrbHurtsWithinItsRadiusOneSecondLater) {
         StepSeconds(0.95f);
         EXPECT_EQ(Lost(), 0);
         StepSeconds(0.1f);
-        if (c.hurt)
+        if (c.hurt) {
             EXPECT_TRUE(LostAbout(400));
-        else
+        } else
             EXPECT_EQ(Lost(), 0);
         StepSeconds(1.1f);
         EXPECT_FALSE(ref);
@@ -303,9 +303,9 @@ TEST_F(DragonProjectileTest, CurvedShotLandsAfterItsTimerOverItsSpeedAndHurtsWit
         const float landed = TimeUntil([&] { return shot->landed; }, 3.0f);
         EXPECT_NEAR(landed, 0.6f, 0.04f);
         EXPECT_NEAR(Vector3::Distance(go->transform()->position(), Vector3(0, 1, 0)), 0.0f, 1e-3f);
-        if (c.hurt)
+        if (c.hurt) {
             EXPECT_TRUE(LostAbout(350));
-        else
+        } else
             EXPECT_EQ(Lost(), 0);
         StepSeconds(1.05f);
         EXPECT_FALSE(ref);

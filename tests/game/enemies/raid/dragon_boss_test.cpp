@@ -430,9 +430,9 @@ TEST_F(DragonUltimateWorld, ThreeMarblesShieldTheHeroAndTwoDoNot) {
         StepSeconds(0.2f);
         EXPECT_EQ(u->strikes, 1);
         const int32_t lost = hero->MaxHp() - hero->CurrentHp();
-        if (picked == 3)
+        if (picked == 3) {
             EXPECT_EQ(lost, 0);
-        else
+        } else
             EXPECT_TRUE(WithinSpread(lost, 900 + 3600));
         EXPECT_TRUE(dragon->isEndUltimate == false);
         StepSeconds(3.0f);

@@ -103,7 +103,9 @@ TEST(TigerBossRules, DrawnPatternsFollowDistanceTurnAndNoRepeat) {
         SCOPED_TRACE(testing::Message() << "case " << i);
         EXPECT_NE(out.pattern, in.preRandomNum);
         EXPECT_NE(out.pattern, 7);
-        if (in.attackCount % 4 == 0) EXPECT_TRUE(out.pattern == 1 || out.pattern == 2);
+        if (in.attackCount % 4 == 0) {
+            EXPECT_TRUE(out.pattern == 1 || out.pattern == 2);
+        }
         if (in.distance >= 5.0f) EXPECT_NE(out.pattern, 0);     // no claw swipe from afar
         if (in.useUltimateCnt >= 2) EXPECT_NE(out.pattern, 6);  // never a third afterimage ultimate
         EXPECT_EQ(out.useUltimateCnt, in.useUltimateCnt + (out.pattern == 6 ? 1 : 0));

@@ -110,9 +110,9 @@ TEST_F(RaidTurns, WithOneHeroTheFirstEndEndsTheRun) {
         SCOPED_TRACE(c.byTime);
         RaidGameManager& r = Make({4, -1, -1});
         EXPECT_EQ(r.maxHeroCount, 1);
-        if (c.byTime)
+        if (c.byTime) {
             ASSERT_TRUE(RunUntil([&] { return r.gameState == GameState::End; }, 8000));
-        else
+        } else
             r.ChangeHero();
         EXPECT_EQ(r.gameState, GameState::End);
         EXPECT_EQ(r.currentHeroCount, 1);

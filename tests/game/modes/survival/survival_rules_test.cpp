@@ -53,9 +53,9 @@ TEST(SurvivalRules, EachWaveHasItsCountTypesAndPacing) {
 TEST(SurvivalRules, MinuteMarksGiveTheLevels) {
     for (int32_t s = 0; s <= 360; ++s) {
         const int32_t level = LevelReachedAt(s);
-        if (s > 0 && s <= 300 && s % 60 == 0)
+        if (s > 0 && s <= 300 && s % 60 == 0) {
             EXPECT_EQ(level, s / 60) << s;
-        else
+        } else
             EXPECT_EQ(level, 0) << s;
     }
 }

@@ -39,11 +39,11 @@ TEST_F(AcquiredItemSlotTest, EventGoodsNameTheModesAmountAndOtherModesKeepTheNam
         slot->InitSlotEventGoods();
         EXPECT_EQ(slot->itemIndex, 0);
         const std::string& name = slot->nameText->text;
-        if (c.suffix)
+        if (c.suffix) {
             EXPECT_TRUE(name.size() > 5 &&
                         name.substr(name.size() - std::string(c.suffix).size()) == c.suffix)
                 << name;
-        else
+        } else
             EXPECT_EQ(name, "before");
     }
 }
