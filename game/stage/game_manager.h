@@ -16,6 +16,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "game/account/record/run_credit.h"
+#include "game/backend_api/records/run_result_reply.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/offers/roulette_box.h"
@@ -323,17 +324,18 @@ protected:
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;
-    // Credits the run to the record after the result reply `code` was accepted: `credit`'s gold,
+    // Credits the run to the record after the result `reply` was accepted: `credit`'s gold,
     // experience and scrolls, and the run's found items under the inventory indexes the reply named, or,
     // where they cannot go there, by reading the inventory again from the backend. Returns whether that
     // reload was asked for. A mode whose runs find no items passes `withFoundItems` false.
-    bool CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit, bool withFoundItems = true);
+    bool CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,
+                   bool withFoundItems = true);
 
 private:
     void CarryOutRevive();
     // Fixes the result's numbers (seed, rooms, bonuses) once and keeps them as the pending result.
     void PrepareResult();
-    void ApplyResult(const std::string& code, bool tutorial);
+    void ApplyResult(const RunResultReply& reply, bool tutorial);
     engine::Routine ResurrectionCountdown();
     engine::Routine EndgogoSequence();
     engine::Routine EndGameSequence();

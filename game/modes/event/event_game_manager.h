@@ -129,7 +129,7 @@ private:
     void ShowEventGateEffects(int32_t slot, bool shown);
     void CloseLeftRoom(int32_t enteredRoom);
     void PrepareResult();
-    void ApplyResult(const std::string& code);
+    void ApplyResult(const RunResultReply& reply);
     void CountPendingBalls();
 
     event_rules::Kind kind_ = event_rules::Kind::Melee;
