@@ -57,16 +57,12 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
 
     switch (kind) {
         case AdsManager::kEnergy:
-            server->Buy_Energy(user, 1, [](const std::string& code) {
-                if (code != "OK") {
+            server->Buy_Energy(user, 1, [](const BuyEnergyReply& reply) {
+                if (reply.msg != "OK") {
                     ServerErrorNotice();
                     return;
                 }
-                if (PlayerInfo* record = PlayerInfo::instance) {
-                    if (ServerFunction* service = ServerFunction::instance) {
-                        record->SetEnergy(service->buyEnergy, true);
-                    }
-                }
+                if (PlayerInfo* record = PlayerInfo::instance) record->SetEnergy(reply.buyEnergy, true);
                 AdsRewardHooks::openRewardPanel(0, 5, 5);
                 if (PopupManager* popups = PopupManager::instance) {
                     if (popups->energyBuyPanel) popups->energyBuyPanel->Close();

@@ -7,7 +7,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_ads.h"
 
 namespace {
 constexpr int32_t kDailyPackageRuby = 100;
@@ -16,27 +16,14 @@ constexpr int32_t kDailyPackageItem = 0;
 constexpr int32_t kDailyPackageNoScroll = -1;
 }  // namespace
 
-void ServerFunctionGame::PostGameBackground(std::string_view path, const Params& params,
-                                            ReplyHandler handler) {
-    if (!HTTPClient::Instance) return;
-    std::weak_ptr<bool> alive = alive_;
-    HTTPClient::Instance->POST_New_BackGround(
-        GameUrl(path), GameRequest::BuildBody(params),
-        [alive, handler = std::move(handler)](const engine::HttpResponse& response) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (!living || !*living) return;
-            if (handler) handler(response);
-        });
-}
-
-void ServerFunctionGame::Watch_Ads(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameAds::Watch_Ads(int32_t user_index, CodeCallback callback) {
     PostGameBackground("/User/Watch_Ads", {{"user_index", GameRequest::Int(user_index)}},
                        [callback = std::move(callback)](const engine::HttpResponse& response) {
                            Answer(callback, GameRequest::RawCode(response, {"OK"}));
                        });
 }
 
-std::string ServerFunctionGame::ApplyRubyBox(const engine::HttpResponse& response) {
+std::string ServerFunctionGameAds::ApplyRubyBox(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "OVER"})) return "ERROR";
     if (reply->msg == "OVER") return "OVER";
@@ -51,14 +38,14 @@ std::string ServerFunctionGame::ApplyRubyBox(const engine::HttpResponse& respons
     return "OK";
 }
 
-void ServerFunctionGame::Watch_Ads_RubyBox(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameAds::Watch_Ads_RubyBox(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Watch_Ads_RubyBox", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyRubyBox(response));
              });
 }
 
-std::string ServerFunctionGame::ApplyAdsTimeLoad(const engine::HttpResponse& response) {
+std::string ServerFunctionGameAds::ApplyAdsTimeLoad(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || reply->msg != "OK") return "ERROR";
     ReplyReader read(reply->object);
@@ -73,14 +60,14 @@ std::string ServerFunctionGame::ApplyAdsTimeLoad(const engine::HttpResponse& res
     return "OK";
 }
 
-void ServerFunctionGame::Ads_Time_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameAds::Ads_Time_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Ads_Time_Load", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyAdsTimeLoad(response));
              });
 }
 
-void ServerFunctionGame::Watch_Ads_Shop_Check(int32_t user_index, int32_t type, CodeCallback callback) {
+void ServerFunctionGameAds::Watch_Ads_Shop_Check(int32_t user_index, int32_t type, CodeCallback callback) {
     PostGame("/User/Watch_Ads_Shop_Check",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -88,7 +75,7 @@ void ServerFunctionGame::Watch_Ads_Shop_Check(int32_t user_index, int32_t type, 
              });
 }
 
-std::string ServerFunctionGame::ApplyDailyFreePackage(const engine::HttpResponse& response) {
+std::string ServerFunctionGameAds::ApplyDailyFreePackage(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply) return "ERROR";
     // Every code but "OK" passes unchanged.
@@ -115,7 +102,7 @@ std::string ServerFunctionGame::ApplyDailyFreePackage(const engine::HttpResponse
     return "OK";
 }
 
-void ServerFunctionGame::Daily_Free_Package(CodeCallback callback) {
+void ServerFunctionGameAds::Daily_Free_Package(CodeCallback callback) {
     PostGame("/User/Daily_Free_Package", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyDailyFreePackage(response));

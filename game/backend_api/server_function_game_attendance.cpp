@@ -6,7 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_attendance.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -32,14 +32,14 @@ GameRequest::Params DayBody(int32_t user_index, int32_t index) {
 
 }  // namespace
 
-void ServerFunctionGame::Attend_Reward(int32_t user_index, int32_t index, CodeCallback callback) {
+void ServerFunctionGameAttendance::Attend_Reward(int32_t user_index, int32_t index, CodeCallback callback) {
     PostGame("/User/Attend_Reward", DayBody(user_index, index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));
              });
 }
 
-std::string ServerFunctionGame::ApplyAttendItem(const engine::HttpResponse& response, int32_t day) {
+std::string ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpResponse& response, int32_t day) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -66,28 +66,31 @@ std::string ServerFunctionGame::ApplyAttendItem(const engine::HttpResponse& resp
     return "OK";
 }
 
-void ServerFunctionGame::Attend_Reward_Item(int32_t user_index, int32_t index, CodeCallback callback) {
+void ServerFunctionGameAttendance::Attend_Reward_Item(int32_t user_index, int32_t index,
+                                                      CodeCallback callback) {
     PostGame("/User/Attend_Reward_Item", DayBody(user_index, index),
              [this, index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyAttendItem(response, index));
              });
 }
 
-void ServerFunctionGame::Attend_Reward_Renewal(int32_t user_index, int32_t index, CodeCallback callback) {
+void ServerFunctionGameAttendance::Attend_Reward_Renewal(int32_t user_index, int32_t index,
+                                                         CodeCallback callback) {
     PostGame("/User/Attend_Reward_Renewal", DayBody(user_index, index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));
              });
 }
 
-void ServerFunctionGame::Event_New_Clear(int32_t user_index, int32_t index, CodeCallback callback) {
+void ServerFunctionGameAttendance::Event_New_Clear(int32_t user_index, int32_t index, CodeCallback callback) {
     PostGame("/Event/Event_New_Clear_Renewal", DayBody(user_index, index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));
              });
 }
 
-void ServerFunctionGame::Event_Attend_New_Year_Load(int32_t user_index, ServerCallbackCallback callback) {
+void ServerFunctionGameAttendance::Event_Attend_New_Year_Load(int32_t user_index,
+                                                              ServerCallbackCallback callback) {
     PostGame("/Event/Attend_New_Year_Load", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  ServerCallback record;
@@ -107,14 +110,14 @@ void ServerFunctionGame::Event_Attend_New_Year_Load(int32_t user_index, ServerCa
              });
 }
 
-void ServerFunctionGame::Event_Attend_New_Year_Reward(int32_t reward_index, CodeCallback callback) {
+void ServerFunctionGameAttendance::Event_Attend_New_Year_Reward(int32_t reward_index, CodeCallback callback) {
     PostGame("/Event/Attend_New_Year_Reward", DayBody(OwnUserIndex(), reward_index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "GOT"}));
              });
 }
 
-std::string ServerFunctionGame::ApplyTaxIncome(const engine::HttpResponse& response) {
+std::string ServerFunctionGameAttendance::ApplyTaxIncome(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "GOT"})) return "ERROR";
     if (reply->msg == "GOT") return "GOT";
@@ -141,7 +144,7 @@ std::string ServerFunctionGame::ApplyTaxIncome(const engine::HttpResponse& respo
     return "OK";
 }
 
-void ServerFunctionGame::Tax_Income(int32_t user_index, bool isAds, CodeCallback callback) {
+void ServerFunctionGameAttendance::Tax_Income(int32_t user_index, bool isAds, CodeCallback callback) {
     PostGame("/User/Tax_Income_Renewal",
              {{"user_index", GameRequest::Int(user_index)}, {"isbool", GameRequest::Bool(isAds)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {

@@ -9,7 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_boxes.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -46,7 +46,7 @@ bool IsItemGrade(int32_t grade) {
 
 // ---- single hero draw ----
 
-std::string ServerFunctionGame::ApplyHeroDraw(const engine::HttpResponse& response, bool isAds) {
+std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& response, bool isAds) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "SAME", "HERO", "NO"})) return "ERROR";
     if (reply->msg == "NO") return isAds ? "ERROR" : "NO";
@@ -81,48 +81,53 @@ std::string ServerFunctionGame::ApplyHeroDraw(const engine::HttpResponse& respon
     return isNew ? "HERO" : "OK";
 }
 
-void ServerFunctionGame::Buy_Box_Hero(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_New_2", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw(response, false));
+                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Buy_Box_Hero_Card(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Card(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_Card_New_2", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw(response, false));
+                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Buy_Hero_Type(int32_t weapon_type, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Hero_Type(int32_t weapon_type, BoxDrawCallback callback) {
     PostGame(
         "/User/Buy_Hero_Type",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(weapon_type)}},
         [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            Answer(callback, ApplyHeroDraw(response, false));
+            const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+            if (callback) callback(reply);
         });
 }
 
-void ServerFunctionGame::Buy_Box_Hero_Pickup(int32_t user_index, int32_t pickup_index,
-                                             CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Pickup(int32_t user_index, int32_t pickup_index,
+                                                  BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_Pickup",
              {{"user_index", GameRequest::Int(user_index)}, {"pickup_index", GameRequest::Int(pickup_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw(response, false));
+                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Buy_Box_Hero_Ads(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Ads(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_Ads_New_2", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw(response, true));
+                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, true), true);
+                 if (callback) callback(reply);
              });
 }
 
 // ---- ten hero draw ----
 
-std::string ServerFunctionGame::ApplyHeroDraw10(const engine::HttpResponse& response) {
+std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "HERO", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -161,21 +166,21 @@ std::string ServerFunctionGame::ApplyHeroDraw10(const engine::HttpResponse& resp
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Box_Hero_10(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Buy_Box_Hero_10_New_2", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyHeroDraw10(response));
              });
 }
 
-void ServerFunctionGame::Buy_Box_Hero_10_Card(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10_Card(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Buy_Box_Hero_10_Card", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyHeroDraw10(response));
              });
 }
 
-void ServerFunctionGame::Buy_Hero_Type_10(int32_t weapon_type, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Hero_Type_10(int32_t weapon_type, CodeCallback callback) {
     PostGame(
         "/User/Buy_Hero_Type_10",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(weapon_type)}},
@@ -184,8 +189,8 @@ void ServerFunctionGame::Buy_Hero_Type_10(int32_t weapon_type, CodeCallback call
         });
 }
 
-void ServerFunctionGame::Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index,
-                                                CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index,
+                                                     CodeCallback callback) {
     PostGame("/User/Buy_Box_Hero_Pickup_10",
              {{"user_index", GameRequest::Int(user_index)}, {"pickup_index", GameRequest::Int(pickup_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -195,7 +200,7 @@ void ServerFunctionGame::Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pick
 
 // ---- single item box ----
 
-std::string ServerFunctionGame::ApplyItemBox(const engine::HttpResponse& response, bool isAds) {
+std::string ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& response, bool isAds) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return isAds ? "ERROR" : "NO";
@@ -224,25 +229,39 @@ std::string ServerFunctionGame::ApplyItemBox(const engine::HttpResponse& respons
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Box_Item(int32_t user_index, int32_t box_num, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item(int32_t user_index, int32_t box_num, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Item",
              {{"user_index", GameRequest::Int(user_index)}, {"box_num", GameRequest::Int(box_num)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyItemBox(response, false));
+                 const BoxDrawReply reply = DrawReply(ApplyItemBox(response, false), false);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_Ads(int32_t user_index, int32_t box_num,
+                                               BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Item_Ads",
              {{"user_index", GameRequest::Int(user_index)}, {"box_num", GameRequest::Int(box_num)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyItemBox(response, true));
+                 const BoxDrawReply reply = DrawReply(ApplyItemBox(response, true), false);
+                 if (callback) callback(reply);
              });
+}
+
+BoxDrawReply ServerFunctionGameBoxes::DrawReply(const std::string& code, bool heroDraw) const {
+    BoxDrawReply reply;
+    reply.msg = code;
+    // A success wrote the drawn hero or item (and a hero drawn again its tokens) into the caches.
+    if (code == "OK" || code == "HERO") {
+        reply.buyBoxIdx = buyBoxIdx;
+        if (heroDraw && code == "OK") reply.buyHeroTokenCount = buyHeroTokenCount;
+    }
+    return reply;
 }
 
 // ---- ten item box ----
 
-std::string ServerFunctionGame::ApplyItemBox10(const engine::HttpResponse& response) {
+std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -284,14 +303,15 @@ std::string ServerFunctionGame::ApplyItemBox10(const engine::HttpResponse& respo
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Box_Item_10(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_10(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Buy_Box_Item_10", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyItemBox10(response));
              });
 }
 
-void ServerFunctionGame::Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key,
+                                                  CodeCallback callback) {
     PostGame("/User/Buy_Box_Item_10_Key",
              {{"user_index", GameRequest::Int(user_index)}, {"isbool", GameRequest::Bool(is_ruby_key)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {

@@ -4,7 +4,7 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_draw_bingo.h"
 
 namespace {
 uint8_t Low8(int64_t value) {
@@ -32,7 +32,7 @@ Record ReadPassThrough(const engine::HttpResponse& response,
 }
 }  // namespace
 
-void ServerFunctionGame::Event_Energy_Get(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Event_Energy", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -48,7 +48,7 @@ void ServerFunctionGame::Event_Energy_Get(int32_t user_index, CodeCallback callb
              });
 }
 
-void ServerFunctionGame::Event_Draw_Load(int32_t user_index, DrawLoadCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Draw_Load(int32_t user_index, DrawLoadCallback callback) {
     PostGame("/Event/Draw_Load", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const EventDrawLoad_Output record = ReadPassThrough<EventDrawLoad_Output>(
@@ -66,8 +66,8 @@ void ServerFunctionGame::Event_Draw_Load(int32_t user_index, DrawLoadCallback ca
              });
 }
 
-void ServerFunctionGame::Event_Draw_Reward(int32_t user_index, int32_t draw_index,
-                                           DrawRewardCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Draw_Reward(int32_t user_index, int32_t draw_index,
+                                                    DrawRewardCallback callback) {
     PostGame("/Event/Draw_Reward",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(draw_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -79,8 +79,8 @@ void ServerFunctionGame::Event_Draw_Reward(int32_t user_index, int32_t draw_inde
              });
 }
 
-void ServerFunctionGame::Event_Draw_Reward_Once(int32_t user_index, int32_t reward_index,
-                                                CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Draw_Reward_Once(int32_t user_index, int32_t reward_index,
+                                                         CodeCallback callback) {
     PostGame("/Event/Draw_Reward_Once",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(reward_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -88,14 +88,14 @@ void ServerFunctionGame::Event_Draw_Reward_Once(int32_t user_index, int32_t rewa
              });
 }
 
-void ServerFunctionGame::Event_Watch_Ad(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Watch_Ad(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Draw_Watch_Ad", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));
              });
 }
 
-void ServerFunctionGame::Event_Bingo_Load(int32_t user_index, BingoLoadCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Bingo_Load(int32_t user_index, BingoLoadCallback callback) {
     PostGame("/Event/Bingo_Load", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const EventBingoLoad_Output record = ReadPassThrough<EventBingoLoad_Output>(
@@ -117,8 +117,8 @@ void ServerFunctionGame::Event_Bingo_Load(int32_t user_index, BingoLoadCallback 
              });
 }
 
-void ServerFunctionGame::Event_Bingo_Reward(int32_t user_index, int32_t bingo_index,
-                                            BingoRewardCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Bingo_Reward(int32_t user_index, int32_t bingo_index,
+                                                     BingoRewardCallback callback) {
     PostGame("/Event/Bingo_Reward",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(bingo_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -139,8 +139,8 @@ void ServerFunctionGame::Event_Bingo_Reward(int32_t user_index, int32_t bingo_in
              });
 }
 
-void ServerFunctionGame::Event_Bingo_Reward_Once(int32_t user_index, int32_t bingo_reward_index,
-                                                 CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Bingo_Reward_Once(int32_t user_index, int32_t bingo_reward_index,
+                                                          CodeCallback callback) {
     PostGame(
         "/Event/Bingo_Reward_Once",
         {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(bingo_reward_index)}},
@@ -149,8 +149,8 @@ void ServerFunctionGame::Event_Bingo_Reward_Once(int32_t user_index, int32_t bin
         });
 }
 
-void ServerFunctionGame::Event_Bingo_Mission_Clear(int32_t user_index, int32_t mission_index,
-                                                   CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Bingo_Mission_Clear(int32_t user_index, int32_t mission_index,
+                                                            CodeCallback callback) {
     PostGame("/Event/Bingo_Mission_Clear",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(mission_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -158,7 +158,7 @@ void ServerFunctionGame::Event_Bingo_Mission_Clear(int32_t user_index, int32_t m
              });
 }
 
-void ServerFunctionGame::Event_Bingo_Watch_Ad(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameDrawBingo::Event_Bingo_Watch_Ad(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Bingo_Watch_Ad", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));

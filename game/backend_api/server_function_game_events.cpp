@@ -6,7 +6,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_events.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -15,7 +15,8 @@ constexpr int32_t kClearTicketSlot = 15;
 constexpr size_t kScrollKindsOfUpgrade = 8;  // sword to necklace, elements 1 to 8
 }  // namespace
 
-void ServerFunctionGame::Game_Start_Event(int32_t user_index, int32_t game_type, CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Start_Event(int32_t user_index, int32_t game_type,
+                                                CodeCallback callback) {
     PostGame("/User/Game_Start_Event",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(game_type)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -23,74 +24,67 @@ void ServerFunctionGame::Game_Start_Event(int32_t user_index, int32_t game_type,
              });
 }
 
-void ServerFunctionGame::Game_Result_Event_1(int32_t user_index, int32_t event_level, int32_t clear_stage,
-                                             int32_t result_gold, int32_t result_exp, int32_t weapon_type,
-                                             const std::string& random_seed, CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Result_Event_1(const EventResultRequest& request,
+                                                   RunResultCallback callback) {
     PostGame("/User/Game_Result_Event_Gold_New",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"event_level", GameRequest::Int(event_level)},
-              {"clear_stage", GameRequest::Int(clear_stage)},
-              {"result_gold", GameRequest::Int(result_gold)},
-              {"result_exp", GameRequest::Int(result_exp)},
-              {"weapon_type", GameRequest::Int(weapon_type)},
-              {"random_seed", random_seed}},
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"event_level", GameRequest::Int(request.event_level)},
+              {"clear_stage", GameRequest::Int(request.clear_stage)},
+              {"result_gold", GameRequest::Int(request.result_gold)},
+              {"result_exp", GameRequest::Int(request.result_exp)},
+              {"weapon_type", GameRequest::Int(request.weapon_type)},
+              {"random_seed", request.random_seed}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyRunResult(response, false));
+                 const RunResultReply reply = ApplyRunResult(response, false);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Game_Result_Event_2(int32_t user_index, int32_t event_level, int32_t clear_stage,
-                                             int32_t result_gold, int32_t result_exp,
-                                             int32_t result_scroll_sword, int32_t result_scroll_bow,
-                                             int32_t result_scroll_magic, int32_t result_scroll_armor,
-                                             int32_t result_scroll_ring, int32_t result_scroll_bracelet,
-                                             int32_t result_scroll_earring, int32_t result_scroll_necklace,
-                                             int32_t weapon_type, const std::string& random_seed,
-                                             CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Result_Event_2(const EventResultRequest& request,
+                                                   RunResultCallback callback) {
     PostGame("/User/Game_Result_Event_Upgrade_New",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"event_level", GameRequest::Int(event_level)},
-              {"clear_stage", GameRequest::Int(clear_stage)},
-              {"result_gold", GameRequest::Int(result_gold)},
-              {"result_exp", GameRequest::Int(result_exp)},
-              {"result_scroll_sword", GameRequest::Int(result_scroll_sword)},
-              {"result_scroll_bow", GameRequest::Int(result_scroll_bow)},
-              {"result_scroll_magic", GameRequest::Int(result_scroll_magic)},
-              {"result_scroll_armor", GameRequest::Int(result_scroll_armor)},
-              {"result_scroll_ring", GameRequest::Int(result_scroll_ring)},
-              {"result_scroll_bracelet", GameRequest::Int(result_scroll_bracelet)},
-              {"result_scroll_earring", GameRequest::Int(result_scroll_earring)},
-              {"result_scroll_necklace", GameRequest::Int(result_scroll_necklace)},
-              {"weapon_type", GameRequest::Int(weapon_type)},
-              {"random_seed", random_seed}},
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"event_level", GameRequest::Int(request.event_level)},
+              {"clear_stage", GameRequest::Int(request.clear_stage)},
+              {"result_gold", GameRequest::Int(request.result_gold)},
+              {"result_exp", GameRequest::Int(request.result_exp)},
+              {"result_scroll_sword", GameRequest::Int(request.result_scroll_sword)},
+              {"result_scroll_bow", GameRequest::Int(request.result_scroll_bow)},
+              {"result_scroll_magic", GameRequest::Int(request.result_scroll_magic)},
+              {"result_scroll_armor", GameRequest::Int(request.result_scroll_armor)},
+              {"result_scroll_ring", GameRequest::Int(request.result_scroll_ring)},
+              {"result_scroll_bracelet", GameRequest::Int(request.result_scroll_bracelet)},
+              {"result_scroll_earring", GameRequest::Int(request.result_scroll_earring)},
+              {"result_scroll_necklace", GameRequest::Int(request.result_scroll_necklace)},
+              {"weapon_type", GameRequest::Int(request.weapon_type)},
+              {"random_seed", request.random_seed}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyRunResult(response, false));
+                 const RunResultReply reply = ApplyRunResult(response, false);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Game_Result_Event_3(int32_t user_index, int32_t event_level, int32_t clear_stage,
-                                             int32_t result_gold, int32_t result_exp,
-                                             int32_t result_scroll_hero, const std::string& result_item,
-                                             int32_t weapon_type, const std::string& random_seed,
-                                             CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Result_Event_3(const EventResultRequest& request,
+                                                   RunResultCallback callback) {
     PostGame("/User/Game_Result_Event_Elite",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"event_level", GameRequest::Int(event_level)},
-              {"clear_stage", GameRequest::Int(clear_stage)},
-              {"result_gold", GameRequest::Int(result_gold)},
-              {"result_exp", GameRequest::Int(result_exp)},
-              {"result_scroll_hero", GameRequest::Int(result_scroll_hero)},
-              {"result_item", result_item},
-              {"weapon_type", GameRequest::Int(weapon_type)},
-              {"random_seed", random_seed}},
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"event_level", GameRequest::Int(request.event_level)},
+              {"clear_stage", GameRequest::Int(request.clear_stage)},
+              {"result_gold", GameRequest::Int(request.result_gold)},
+              {"result_exp", GameRequest::Int(request.result_exp)},
+              {"result_scroll_hero", GameRequest::Int(request.result_scroll_hero)},
+              {"result_item", request.result_item},
+              {"weapon_type", GameRequest::Int(request.weapon_type)},
+              {"random_seed", request.random_seed}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyRunResult(response, true));
+                 const RunResultReply reply = ApplyRunResult(response, true);
+                 if (callback) callback(reply);
              });
 }
 
-Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResponse& response,
-                                                          EventSweep kind,
-                                                          const std::array<int32_t, 8>& scrolls) {
+Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResponse& response,
+                                                                EventSweep kind,
+                                                                const std::array<int32_t, 8>& scrolls) {
     Callback_Clear_Ticket record;
     record.msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -159,7 +153,7 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyEventSweep(const engine::HttpResp
     return record;
 }
 
-void ServerFunctionGame::Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback) {
     PostGame(
         "/User/Game_Clear_Ticket_Event_Gold",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},
@@ -168,30 +162,30 @@ void ServerFunctionGame::Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeC
         });
 }
 
-void ServerFunctionGame::Game_Clear_Ticket_Event_Upgrade(
-    int32_t stage_level, int32_t result_scroll_sword, int32_t result_scroll_bow, int32_t result_scroll_magic,
-    int32_t result_scroll_armor, int32_t result_scroll_ring, int32_t result_scroll_bracelet,
-    int32_t result_scroll_earring, int32_t result_scroll_necklace, CodeCallback callback) {
-    const std::array<int32_t, 8> scrolls = {
-        result_scroll_sword, result_scroll_bow,      result_scroll_magic,   result_scroll_armor,
-        result_scroll_ring,  result_scroll_bracelet, result_scroll_earring, result_scroll_necklace};
+void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Upgrade(const EventUpgradeSweepRequest& request,
+                                                               CodeCallback callback) {
+    const std::array<int32_t, 8> scrolls = {request.result_scroll_sword,   request.result_scroll_bow,
+                                            request.result_scroll_magic,   request.result_scroll_armor,
+                                            request.result_scroll_ring,    request.result_scroll_bracelet,
+                                            request.result_scroll_earring, request.result_scroll_necklace};
     PostGame("/User/Game_Clear_Ticket_Event_Upgrade",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
-              {"stage_level", GameRequest::Int(stage_level)},
-              {"result_scroll_sword", GameRequest::Int(result_scroll_sword)},
-              {"result_scroll_bow", GameRequest::Int(result_scroll_bow)},
-              {"result_scroll_magic", GameRequest::Int(result_scroll_magic)},
-              {"result_scroll_armor", GameRequest::Int(result_scroll_armor)},
-              {"result_scroll_ring", GameRequest::Int(result_scroll_ring)},
-              {"result_scroll_bracelet", GameRequest::Int(result_scroll_bracelet)},
-              {"result_scroll_earring", GameRequest::Int(result_scroll_earring)},
-              {"result_scroll_necklace", GameRequest::Int(result_scroll_necklace)}},
+              {"stage_level", GameRequest::Int(request.stage_level)},
+              {"result_scroll_sword", GameRequest::Int(request.result_scroll_sword)},
+              {"result_scroll_bow", GameRequest::Int(request.result_scroll_bow)},
+              {"result_scroll_magic", GameRequest::Int(request.result_scroll_magic)},
+              {"result_scroll_armor", GameRequest::Int(request.result_scroll_armor)},
+              {"result_scroll_ring", GameRequest::Int(request.result_scroll_ring)},
+              {"result_scroll_bracelet", GameRequest::Int(request.result_scroll_bracelet)},
+              {"result_scroll_earring", GameRequest::Int(request.result_scroll_earring)},
+              {"result_scroll_necklace", GameRequest::Int(request.result_scroll_necklace)}},
              [this, scrolls, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyEventSweep(response, EventSweep::Scroll, scrolls).msg);
              });
 }
 
-void ServerFunctionGame::Game_Clear_Ticket_Event_Elite(int32_t stage_level, ClearTicketCallback callback) {
+void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Elite(int32_t stage_level,
+                                                             ClearTicketCallback callback) {
     PostGame(
         "/User/Game_Clear_Ticket_Event_Elite",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},

@@ -5,7 +5,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_golden_carriage.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -25,7 +25,8 @@ bool GrantDailyPack(PlayerInfo& player) {
 }
 }  // namespace
 
-void ServerFunctionGame::Golden_Carriage_Load(int32_t user_index, GoldenCarriageCallback callback) {
+void ServerFunctionGameGoldenCarriage::Golden_Carriage_Load(int32_t user_index,
+                                                            GoldenCarriageCallback callback) {
     PostGame("/User/Golden_Carriage_Load", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Callback_Golden_Carriage record;
@@ -48,8 +49,8 @@ void ServerFunctionGame::Golden_Carriage_Load(int32_t user_index, GoldenCarriage
              });
 }
 
-void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t index, int32_t item_index,
-                                                  CodeCallback callback) {
+void ServerFunctionGameGoldenCarriage::Golden_Carriage_Buy_Item(int32_t user_index, int32_t index,
+                                                                int32_t item_index, CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Buy_Item",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(index)}},
              [this, index, item_index, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -86,7 +87,8 @@ void ServerFunctionGame::Golden_Carriage_Buy_Item(int32_t user_index, int32_t in
              });
 }
 
-void ServerFunctionGame::Golden_Carriage_Daily_Package(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Package(int32_t user_index,
+                                                                     CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Daily_Package", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::string code = GameRequest::RawCode(response, {"OK"});
@@ -99,7 +101,7 @@ void ServerFunctionGame::Golden_Carriage_Daily_Package(int32_t user_index, CodeC
              });
 }
 
-void ServerFunctionGame::Golden_Carriage_Daily_Ads(CodeCallback callback) {
+void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Ads(CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Daily_Ads", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::string code = GameRequest::RawCode(response, {"OK", "NO"});

@@ -7,10 +7,10 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 
-void ServerFunctionGame::Upgrade_Ability(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameGrowth::Upgrade_Ability(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Upgrade_Ability", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -27,7 +27,7 @@ void ServerFunctionGame::Upgrade_Ability(int32_t user_index, CodeCallback callba
              });
 }
 
-std::string ServerFunctionGame::ApplyAbilityMulti(const engine::HttpResponse& response) {
+std::string ServerFunctionGameGrowth::ApplyAbilityMulti(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply) return "ERROR";
     // Every code but "OK" passes unchanged.
@@ -54,8 +54,8 @@ std::string ServerFunctionGame::ApplyAbilityMulti(const engine::HttpResponse& re
     return "OK";
 }
 
-void ServerFunctionGame::Upgrade_Ability_Multi(int32_t user_index, int32_t upgrade_level,
-                                               CodeCallback callback) {
+void ServerFunctionGameGrowth::Upgrade_Ability_Multi(int32_t user_index, int32_t upgrade_level,
+                                                     CodeCallback callback) {
     PostGame(
         "/User/Upgrade_Ability_Multi",
         {{"user_index", GameRequest::Int(user_index)}, {"upgrade_level", GameRequest::Int(upgrade_level)}},
@@ -64,7 +64,8 @@ void ServerFunctionGame::Upgrade_Ability_Multi(int32_t user_index, int32_t upgra
         });
 }
 
-void ServerFunctionGame::Upgrade_Mastery(int32_t user_index, int32_t mastery_index, CodeCallback callback) {
+void ServerFunctionGameGrowth::Upgrade_Mastery(int32_t user_index, int32_t mastery_index,
+                                               CodeCallback callback) {
     PostGame("/User/Upgrade_Mastery",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(mastery_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -72,8 +73,8 @@ void ServerFunctionGame::Upgrade_Mastery(int32_t user_index, int32_t mastery_ind
              });
 }
 
-void ServerFunctionGame::Upgrade_Hero_Star(int32_t user_index, int32_t user_hero_index, bool ishighest,
-                                           CodeCallback callback) {
+void ServerFunctionGameGrowth::Upgrade_Hero_Star(int32_t user_index, int32_t user_hero_index, bool ishighest,
+                                                 CodeCallback callback) {
     PostGame("/User/Upgrade_Hero_Star",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_hero_index", GameRequest::Int(user_hero_index)},
@@ -83,7 +84,8 @@ void ServerFunctionGame::Upgrade_Hero_Star(int32_t user_index, int32_t user_hero
              });
 }
 
-std::string ServerFunctionGame::ApplyCombineHero(const engine::HttpResponse& response, int32_t hero_index) {
+std::string ServerFunctionGameGrowth::ApplyCombineHero(const engine::HttpResponse& response,
+                                                       int32_t hero_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO", "SAME"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -102,7 +104,7 @@ std::string ServerFunctionGame::ApplyCombineHero(const engine::HttpResponse& res
     return "OK";
 }
 
-void ServerFunctionGame::Combine_Hero(int32_t user_index, int32_t hero_index, CodeCallback callback) {
+void ServerFunctionGameGrowth::Combine_Hero(int32_t user_index, int32_t hero_index, CodeCallback callback) {
     PostGame("/User/Combine_Hero",
              {{"user_index", GameRequest::Int(user_index)}, {"int_index", GameRequest::Int(hero_index)}},
              [this, hero_index, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -110,8 +112,8 @@ void ServerFunctionGame::Combine_Hero(int32_t user_index, int32_t hero_index, Co
              });
 }
 
-void ServerFunctionGame::Equip_Hero_Skin(int32_t user_index, int32_t skin_index, bool is_equip,
-                                         CodeCallback callback) {
+void ServerFunctionGameGrowth::Equip_Hero_Skin(int32_t user_index, int32_t skin_index, bool is_equip,
+                                               CodeCallback callback) {
     PostGame("/User/Equip_Hero_Skin_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"skin_index", GameRequest::Int(skin_index)},
@@ -121,7 +123,7 @@ void ServerFunctionGame::Equip_Hero_Skin(int32_t user_index, int32_t skin_index,
              });
 }
 
-void ServerFunctionGame::Buy_Hero_Skin(int32_t user_index, int32_t skin_index, CodeCallback callback) {
+void ServerFunctionGameGrowth::Buy_Hero_Skin(int32_t user_index, int32_t skin_index, CodeCallback callback) {
     PostGame("/User/Buy_Hero_Skin_New",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(skin_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -129,8 +131,8 @@ void ServerFunctionGame::Buy_Hero_Skin(int32_t user_index, int32_t skin_index, C
              });
 }
 
-void ServerFunctionGame::Equip_Chroma(int32_t user_index, int32_t hero_index, int32_t chroma_index,
-                                      CodeCallback callback) {
+void ServerFunctionGameGrowth::Equip_Chroma(int32_t user_index, int32_t hero_index, int32_t chroma_index,
+                                            CodeCallback callback) {
     PostGame("/User/Equip_Chroma",
              {{"user_index", GameRequest::Int(user_index)},
               {"hero_index", GameRequest::Int(hero_index)},
@@ -140,7 +142,7 @@ void ServerFunctionGame::Equip_Chroma(int32_t user_index, int32_t hero_index, in
              });
 }
 
-void ServerFunctionGame::Buy_Chroma(int32_t user_index, int32_t chroma_index, CodeCallback callback) {
+void ServerFunctionGameGrowth::Buy_Chroma(int32_t user_index, int32_t chroma_index, CodeCallback callback) {
     PostGame("/User/Buy_Chroma",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(chroma_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {

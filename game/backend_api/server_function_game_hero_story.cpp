@@ -5,7 +5,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_hero_story.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -16,8 +16,8 @@ constexpr int32_t kCheckNo = 100;
 constexpr int32_t kCheckError = 101;
 }  // namespace
 
-void ServerFunctionGame::Clear_Hero_Special(int32_t user_index, int32_t hero_index, int32_t hero_special,
-                                            CodeCallback callback) {
+void ServerFunctionGameHeroStory::Clear_Hero_Special(int32_t user_index, int32_t hero_index,
+                                                     int32_t hero_special, CodeCallback callback) {
     PostGame("/User/Clear_Hero_Special",
              {{"user_index", GameRequest::Int(user_index)},
               {"hero_index", GameRequest::Int(hero_index)},
@@ -27,7 +27,7 @@ void ServerFunctionGame::Clear_Hero_Special(int32_t user_index, int32_t hero_ind
              });
 }
 
-void ServerFunctionGame::Tutorial_Buy_Hero_Check(int32_t user_index, IntCallback callback) {
+void ServerFunctionGameHeroStory::Tutorial_Buy_Hero_Check(int32_t user_index, IntCallback callback) {
     PostGame("/User/Tutorial_Buy_Hero_Check", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  int32_t value = kCheckError;
@@ -43,7 +43,7 @@ void ServerFunctionGame::Tutorial_Buy_Hero_Check(int32_t user_index, IntCallback
              });
 }
 
-std::string ServerFunctionGame::ApplyTutorialDraw(const engine::HttpResponse& response) {
+std::string ServerFunctionGameHeroStory::ApplyTutorialDraw(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "HERO", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -72,14 +72,14 @@ std::string ServerFunctionGame::ApplyTutorialDraw(const engine::HttpResponse& re
     return "OK";
 }
 
-void ServerFunctionGame::Tutorial_Buy_Hero(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameHeroStory::Tutorial_Buy_Hero(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Tutorial_Buy_Hero", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyTutorialDraw(response));
              });
 }
 
-std::string ServerFunctionGame::ApplyTutorialConfirm(const engine::HttpResponse& response) {
+std::string ServerFunctionGameHeroStory::ApplyTutorialConfirm(const engine::HttpResponse& response) {
     const std::optional<std::string> code = GameRequest::MatchRaw(response, {"OK", "NO"});
     if (!code) return "ERROR";
     if (*code == "NO") return "NO";
@@ -109,7 +109,7 @@ std::string ServerFunctionGame::ApplyTutorialConfirm(const engine::HttpResponse&
     return "OK";
 }
 
-void ServerFunctionGame::Tutorial_Buy_Hero_Confirm(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameHeroStory::Tutorial_Buy_Hero_Confirm(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Tutorial_Buy_Hero_Confirm", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyTutorialConfirm(response));

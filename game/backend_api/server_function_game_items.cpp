@@ -8,7 +8,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -16,8 +16,8 @@ constexpr size_t kFusionWeeklyCounter = 6;
 constexpr int32_t kNoOption = -1;
 }  // namespace
 
-void ServerFunctionGame::Equip_Item_New(int32_t user_index, int32_t hero_index, int32_t user_item_index,
-                                        int32_t item_type, CodeCallback callback) {
+void ServerFunctionGameItems::Equip_Item_New(int32_t user_index, int32_t hero_index, int32_t user_item_index,
+                                             int32_t item_type, CodeCallback callback) {
     PostGame("/User/Equip_Item_New_2",
              {{"user_index", GameRequest::Int(user_index)},
               {"hero_index", GameRequest::Int(hero_index)},
@@ -28,8 +28,8 @@ void ServerFunctionGame::Equip_Item_New(int32_t user_index, int32_t hero_index, 
              });
 }
 
-void ServerFunctionGame::Upgrade_Item(int32_t user_index, int32_t user_item_index, int32_t item_type,
-                                      bool ishighest, CodeCallback callback) {
+void ServerFunctionGameItems::Upgrade_Item(int32_t user_index, int32_t user_item_index, int32_t item_type,
+                                           bool ishighest, CodeCallback callback) {
     PostGame("/User/Upgrade_Item_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -40,8 +40,9 @@ void ServerFunctionGame::Upgrade_Item(int32_t user_index, int32_t user_item_inde
              });
 }
 
-void ServerFunctionGame::Upgrade_Item_Multi(int32_t user_index, int32_t user_item_index, int32_t item_type,
-                                            bool ishighest, int32_t upgrade_level, CodeCallback callback) {
+void ServerFunctionGameItems::Upgrade_Item_Multi(int32_t user_index, int32_t user_item_index,
+                                                 int32_t item_type, bool ishighest, int32_t upgrade_level,
+                                                 CodeCallback callback) {
     PostGame("/User/Upgrade_Item_Multi",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -53,18 +54,22 @@ void ServerFunctionGame::Upgrade_Item_Multi(int32_t user_index, int32_t user_ite
              });
 }
 
-std::string ServerFunctionGame::ApplyCombineItem(const engine::HttpResponse& response,
-                                                 int32_t user_item_index) {
+CombineItemReply ServerFunctionGameItems::ApplyCombineItem(const engine::HttpResponse& response,
+                                                           int32_t user_item_index) {
+    CombineItemReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "GRADE"})) return "ERROR";
-    if (reply->msg == "GRADE") return "GRADE";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "GRADE"})) return result;
+    if (reply->msg == "GRADE") {
+        result.msg = "GRADE";
+        return result;
+    }
 
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return "ERROR";
+    if (!player) return result;
     // The screen keeps the kept item in the bag while the fusion is in flight; without it the caller
     // has nothing to raise, so the reply does not fit.
     const auto kept = player->invenItems.find(user_item_index);
-    if (kept == player->invenItems.end()) return "ERROR";
+    if (kept == player->invenItems.end()) return result;
     const int32_t grade = kept->second.itemGrade;
     const bool opensOption = grade == 0 || grade == 1 || grade == 5;
 
@@ -72,9 +77,12 @@ std::string ServerFunctionGame::ApplyCombineItem(const engine::HttpResponse& res
     const int32_t newOption = opensOption ? read.Int32("new_option") : 0;
     const int32_t gold = read.Int32("refund_gold");
     const int32_t scroll = read.Int32("refund_scroll");
-    if (!read.ok()) return "ERROR";
+    if (!read.ok()) return result;
 
-    if (opensOption) newRandomOptionIdx = newOption;
+    if (opensOption) {
+        newRandomOptionIdx = newOption;
+        result.newRandomOptionIdx = newOption;
+    }
     const int32_t itemIdx = kept->second.itemIdx;
     switch (grade) {
         case 3:
@@ -91,17 +99,20 @@ std::string ServerFunctionGame::ApplyCombineItem(const engine::HttpResponse& res
     }
     refundGold = gold;
     refundScroll = scroll;
+    result.refundGold = gold;
+    result.refundScroll = scroll;
     if (player->userWeeklyMissionInfo.size() > kFusionWeeklyCounter) {
         int32_t& weekly = player->userWeeklyMissionInfo[kFusionWeeklyCounter];
         weekly = stat_math::Add(weekly, 1);
     }
     LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
-    return "OK";
+    result.msg = "OK";
+    return result;
 }
 
-void ServerFunctionGame::Combine_Item(int32_t user_index, int32_t user_item_index, int32_t item_type,
-                                      int32_t item_option_type, int32_t user_item_index_2,
-                                      int32_t user_item_index_3, CodeCallback callback) {
+void ServerFunctionGameItems::Combine_Item(int32_t user_index, int32_t user_item_index, int32_t item_type,
+                                           int32_t item_option_type, int32_t user_item_index_2,
+                                           int32_t user_item_index_3, CombineItemCallback callback) {
     PostGame("/User/Combine_Item_New_2",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -110,11 +121,12 @@ void ServerFunctionGame::Combine_Item(int32_t user_index, int32_t user_item_inde
               {"user_item_index_2", GameRequest::Int(user_item_index_2)},
               {"user_item_index_3", GameRequest::Int(user_item_index_3)}},
              [this, user_item_index, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyCombineItem(response, user_item_index));
+                 const CombineItemReply reply = ApplyCombineItem(response, user_item_index);
+                 if (callback) callback(reply);
              });
 }
 
-Disassemble_Output ServerFunctionGame::ApplyDisassemble(const engine::HttpResponse& response) {
+Disassemble_Output ServerFunctionGameItems::ApplyDisassemble(const engine::HttpResponse& response) {
     Disassemble_Output record;
     record.callback_msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -137,8 +149,8 @@ Disassemble_Output ServerFunctionGame::ApplyDisassemble(const engine::HttpRespon
     return record;
 }
 
-void ServerFunctionGame::Disassemble_Item(int32_t user_index, const std::string& item_lists,
-                                          DisassembleCallback callback) {
+void ServerFunctionGameItems::Disassemble_Item(int32_t user_index, const std::string& item_lists,
+                                               DisassembleCallback callback) {
     PostGame("/User/Disassemble_Items",
              {{"user_index", GameRequest::Int(user_index)}, {"string_text", item_lists}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -147,7 +159,7 @@ void ServerFunctionGame::Disassemble_Item(int32_t user_index, const std::string&
              });
 }
 
-std::string ServerFunctionGame::ApplyItemLoad(const engine::HttpResponse& response) {
+std::string ServerFunctionGameItems::ApplyItemLoad(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -187,14 +199,15 @@ std::string ServerFunctionGame::ApplyItemLoad(const engine::HttpResponse& respon
     return "OK";
 }
 
-void ServerFunctionGame::Item_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameItems::Item_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Item_Load", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyItemLoad(response));
              });
 }
 
-void ServerFunctionGame::Item_Bookmark(int32_t user_index, int32_t user_item_index, CodeCallback callback) {
+void ServerFunctionGameItems::Item_Bookmark(int32_t user_index, int32_t user_item_index,
+                                            CodeCallback callback) {
     PostGame("/User/Item_Bookmark",
              {{"user_index", GameRequest::Int(user_index)}, {"int_index", GameRequest::Int(user_item_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -203,7 +216,7 @@ void ServerFunctionGame::Item_Bookmark(int32_t user_index, int32_t user_item_ind
              });
 }
 
-std::string ServerFunctionGame::ApplyOptionReroll(const engine::HttpResponse& response) {
+std::string ServerFunctionGameItems::ApplyOptionReroll(const engine::HttpResponse& response) {
     newOptionIdx = kNoOption;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED"})) return "ERROR";
@@ -215,8 +228,9 @@ std::string ServerFunctionGame::ApplyOptionReroll(const engine::HttpResponse& re
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Option_Reroll(int32_t user_index, int32_t user_item_index, int32_t hero_index,
-                                           int32_t option_order, int32_t option_type, CodeCallback callback) {
+void ServerFunctionGameItems::Buy_Option_Reroll(int32_t user_index, int32_t user_item_index,
+                                                int32_t hero_index, int32_t option_order, int32_t option_type,
+                                                CodeCallback callback) {
     PostGame("/User/Buy_Option_Reroll_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -228,7 +242,7 @@ void ServerFunctionGame::Buy_Option_Reroll(int32_t user_index, int32_t user_item
              });
 }
 
-std::string ServerFunctionGame::ApplyOptionRerollRuby(const engine::HttpResponse& response) {
+std::string ServerFunctionGameItems::ApplyOptionRerollRuby(const engine::HttpResponse& response) {
     newOptionIdx_1 = kNoOption;
     newOptionIdx_2 = kNoOption;
     newOptionIdx_3 = kNoOption;
@@ -246,9 +260,9 @@ std::string ServerFunctionGame::ApplyOptionRerollRuby(const engine::HttpResponse
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Option_Reroll_Ruby(int32_t user_index, int32_t user_item_index,
-                                                int32_t hero_index, int32_t option_type, int32_t item_grade,
-                                                CodeCallback callback) {
+void ServerFunctionGameItems::Buy_Option_Reroll_Ruby(int32_t user_index, int32_t user_item_index,
+                                                     int32_t hero_index, int32_t option_type,
+                                                     int32_t item_grade, CodeCallback callback) {
     PostGame("/User/Buy_Option_Reroll_Ruby_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},

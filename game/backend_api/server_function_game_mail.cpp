@@ -7,7 +7,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_mail.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ GameRequest::Params MailBody(int32_t user_index, int32_t mail_index) {
 
 }  // namespace
 
-std::string ServerFunctionGame::ApplyMailLoad(const engine::HttpResponse& response) {
+std::string ServerFunctionGameMail::ApplyMailLoad(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -151,14 +151,14 @@ std::string ServerFunctionGame::ApplyMailLoad(const engine::HttpResponse& respon
     return "OK";
 }
 
-void ServerFunctionGame::Mail_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Mail_Load", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailLoad(response));
              });
 }
 
-std::string ServerFunctionGame::ApplyMailGet(const engine::HttpResponse& response, int32_t mail_index) {
+std::string ServerFunctionGameMail::ApplyMailGet(const engine::HttpResponse& response, int32_t mail_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "TIME", "NO"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -181,15 +181,15 @@ std::string ServerFunctionGame::ApplyMailGet(const engine::HttpResponse& respons
     return "OK";
 }
 
-void ServerFunctionGame::Mail_Get(int32_t user_index, int32_t mail_index, CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Get(int32_t user_index, int32_t mail_index, CodeCallback callback) {
     PostGame("/User/Mail_Get", MailBody(user_index, mail_index),
              [this, mail_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailGet(response, mail_index));
              });
 }
 
-std::string ServerFunctionGame::ApplyMailGetRanking(const engine::HttpResponse& response,
-                                                    int32_t mail_index) {
+std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpResponse& response,
+                                                        int32_t mail_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "TIME", "NO"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -233,15 +233,15 @@ std::string ServerFunctionGame::ApplyMailGetRanking(const engine::HttpResponse& 
     return "OK";
 }
 
-void ServerFunctionGame::Mail_Get_Ranking(int32_t user_index, int32_t mail_index, CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Get_Ranking(int32_t user_index, int32_t mail_index, CodeCallback callback) {
     PostGame("/User/Mail_Get_Ranking", MailBody(user_index, mail_index),
              [this, mail_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailGetRanking(response, mail_index));
              });
 }
 
-std::string ServerFunctionGame::ApplyMailGetRubyRanking(const engine::HttpResponse& response,
-                                                        int32_t mail_index, RankingMail kind) {
+std::string ServerFunctionGameMail::ApplyMailGetRubyRanking(const engine::HttpResponse& response,
+                                                            int32_t mail_index, RankingMail kind) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "TIME", "NO"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -277,22 +277,24 @@ std::string ServerFunctionGame::ApplyMailGetRubyRanking(const engine::HttpRespon
     return "OK";
 }
 
-void ServerFunctionGame::Mail_Get_Ranking_New(int32_t user_index, int32_t mail_index, CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Get_Ranking_New(int32_t user_index, int32_t mail_index,
+                                                  CodeCallback callback) {
     PostGame("/User/Mail_Get_Ranking_New", MailBody(user_index, mail_index),
              [this, mail_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailGetRubyRanking(response, mail_index, RankingMail::Season));
              });
 }
 
-void ServerFunctionGame::Mail_Get_Ranking_PVP(int32_t user_index, int32_t mail_index, CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Get_Ranking_PVP(int32_t user_index, int32_t mail_index,
+                                                  CodeCallback callback) {
     PostGame("/User/Mail_Get_Ranking_PVP", MailBody(user_index, mail_index),
              [this, mail_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailGetRubyRanking(response, mail_index, RankingMail::Pvp));
              });
 }
 
-void ServerFunctionGame::Mail_Get_Ranking_Raid(int32_t user_index, int32_t mail_index,
-                                               CodeCallback callback) {
+void ServerFunctionGameMail::Mail_Get_Ranking_Raid(int32_t user_index, int32_t mail_index,
+                                                   CodeCallback callback) {
     PostGame("/User/Mail_Get_Ranking_Raid", MailBody(user_index, mail_index),
              [this, mail_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyMailGetRubyRanking(response, mail_index, RankingMail::Raid));

@@ -5,7 +5,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_missions.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ GameRequest::Params IndexBody(int32_t user_index, int32_t index) {
 
 }  // namespace
 
-void ServerFunctionGame::Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback) {
     PostGame("/User/Clear_Daily", IndexBody(user_index, daily_index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
              });
 }
 
-std::string ServerFunctionGame::ApplyRewardDaily(const engine::HttpResponse& response) {
+std::string ServerFunctionGameMissions::ApplyRewardDaily(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "LEVEL", "CHECK", "HACK"})) return "ERROR";
     if (reply->msg != "LEVEL") return reply->msg;
@@ -43,7 +43,8 @@ std::string ServerFunctionGame::ApplyRewardDaily(const engine::HttpResponse& res
     return "LEVEL";
 }
 
-void ServerFunctionGame::Reward_Daily(int32_t user_index, int32_t reward_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Reward_Daily(int32_t user_index, int32_t reward_index,
+                                              CodeCallback callback) {
     PostGame("/User/Reward_Daily_Renewal", IndexBody(user_index, reward_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyRewardDaily(response));
@@ -53,7 +54,7 @@ void ServerFunctionGame::Reward_Daily(int32_t user_index, int32_t reward_index, 
 // The backend answers a claim-all with its bare code, or with an object whose "msg" holds the code and
 // whose "daily_clear" names the missions it holds as claimed afterwards; the screen claims what the
 // backend names when it does.
-void ServerFunctionGame::Clear_Daily_All(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Clear_Daily_All(int32_t user_index, CodeCallback callback) {
     dailyAllClaimed.reset();
     PostGame("/User/Clear_Daily_All", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -72,15 +73,16 @@ void ServerFunctionGame::Clear_Daily_All(int32_t user_index, CodeCallback callba
              });
 }
 
-void ServerFunctionGame::Clear_Weekly(int32_t user_index, int32_t weekly_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Clear_Weekly(int32_t user_index, int32_t weekly_index,
+                                              CodeCallback callback) {
     PostGame("/User/Clear_Weekly", IndexBody(user_index, weekly_index),
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "PASS", "CHECK"}));
              });
 }
 
-std::string ServerFunctionGame::ApplyRewardWeekly(const engine::HttpResponse& response,
-                                                  int32_t reward_index) {
+std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResponse& response,
+                                                          int32_t reward_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "CHECK", "HACK"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -127,14 +129,16 @@ std::string ServerFunctionGame::ApplyRewardWeekly(const engine::HttpResponse& re
     return "OK";
 }
 
-void ServerFunctionGame::Reward_Weekly(int32_t user_index, int32_t reward_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Reward_Weekly(int32_t user_index, int32_t reward_index,
+                                               CodeCallback callback) {
     PostGame("/User/Reward_Weekly", IndexBody(user_index, reward_index),
              [this, reward_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyRewardWeekly(response, reward_index));
              });
 }
 
-void ServerFunctionGame::Clear_Achieve(int32_t user_index, int32_t achieve_index, CodeCallback callback) {
+void ServerFunctionGameMissions::Clear_Achieve(int32_t user_index, int32_t achieve_index,
+                                               CodeCallback callback) {
     PostGame("/User/Clear_Achieve_New", IndexBody(user_index, achieve_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);

@@ -6,7 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_mystic_cube.h"
 
 namespace {
 constexpr int32_t kCubeDiamondPrice = 10;
@@ -51,7 +51,7 @@ MysticCube_Output ReadCubeReward(const engine::HttpResponse& response, bool pity
 }
 }  // namespace
 
-void ServerFunctionGame::Mystic_Cube_Buy_Dia(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Buy_Dia(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Mystic_Cube_Buy_Dia", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::string code = GameRequest::RawCode(response, {"OK", "NEED"});
@@ -64,7 +64,7 @@ void ServerFunctionGame::Mystic_Cube_Buy_Dia(int32_t user_index, CodeCallback ca
              });
 }
 
-void ServerFunctionGame::Mystic_Cube_Load_New(int32_t season_index, CodeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Load_New(int32_t season_index, CodeCallback callback) {
     PostGame(
         "/User/Mystic_Cube_Load_New",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(season_index)}},
@@ -82,7 +82,7 @@ void ServerFunctionGame::Mystic_Cube_Load_New(int32_t season_index, CodeCallback
         });
 }
 
-void ServerFunctionGame::Mystic_Cube_Open_New(int32_t season_index, MysticCubeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Open_New(int32_t season_index, MysticCubeCallback callback) {
     PostGame(
         "/User/Mystic_Cube_Open_New",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(season_index)}},
@@ -92,7 +92,8 @@ void ServerFunctionGame::Mystic_Cube_Open_New(int32_t season_index, MysticCubeCa
         });
 }
 
-void ServerFunctionGame::Mystic_Cube_Open_10_New(int32_t season_index, MysticCube10Callback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Open_10_New(int32_t season_index,
+                                                           MysticCube10Callback callback) {
     PostGame(
         "/User/Mystic_Cube_Open_10_New",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(season_index)}},
@@ -125,7 +126,7 @@ void ServerFunctionGame::Mystic_Cube_Open_10_New(int32_t season_index, MysticCub
         });
 }
 
-void ServerFunctionGame::Mystic_Cube_Pity_New(int32_t season_index, MysticCubeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Pity_New(int32_t season_index, MysticCubeCallback callback) {
     PostGame(
         "/User/Mystic_Cube_Pity_New",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(season_index)}},
@@ -135,7 +136,7 @@ void ServerFunctionGame::Mystic_Cube_Pity_New(int32_t season_index, MysticCubeCa
         });
 }
 
-void ServerFunctionGame::Mystic_Cube_Nametag(int32_t season_index, CodeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Nametag(int32_t season_index, CodeCallback callback) {
     PostGame(
         "/User/Mystic_Cube_Nametag",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(season_index)}},
@@ -144,7 +145,7 @@ void ServerFunctionGame::Mystic_Cube_Nametag(int32_t season_index, CodeCallback 
         });
 }
 
-void ServerFunctionGame::Mystic_Cube_Mission_Load(CodeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Mission_Load(CodeCallback callback) {
     PostGame("/User/Mystic_Cube_Mission_Load", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -163,7 +164,7 @@ void ServerFunctionGame::Mystic_Cube_Mission_Load(CodeCallback callback) {
              });
 }
 
-void ServerFunctionGame::Mystic_Cube_Mission_Reward(int32_t mission_index, CodeCallback callback) {
+void ServerFunctionGameMysticCube::Mystic_Cube_Mission_Reward(int32_t mission_index, CodeCallback callback) {
     PostGame(
         "/User/Mystic_Cube_Mission_Reward",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(mission_index)}},

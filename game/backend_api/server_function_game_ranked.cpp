@@ -4,9 +4,10 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_ranked.h"
 
-void ServerFunctionGame::Ranking_Top_Start(int32_t user_index, int32_t top_type, CodeCallback callback) {
+void ServerFunctionGameRanked::Ranking_Top_Start(int32_t user_index, int32_t top_type,
+                                                 CodeCallback callback) {
     PostGame("/Event/Ranking_Top_Start",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(top_type)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -14,8 +15,8 @@ void ServerFunctionGame::Ranking_Top_Start(int32_t user_index, int32_t top_type,
              });
 }
 
-std::string ServerFunctionGame::ApplyTopResult(const engine::HttpResponse& response, int32_t top_type,
-                                               int32_t floor) {
+std::string ServerFunctionGameRanked::ApplyTopResult(const engine::HttpResponse& response, int32_t top_type,
+                                                     int32_t floor) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO", "BAN"})) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -34,27 +35,25 @@ std::string ServerFunctionGame::ApplyTopResult(const engine::HttpResponse& respo
     return "OK";
 }
 
-void ServerFunctionGame::Ranking_Top_Result(int32_t user_index, int32_t top_type, int32_t floor,
-                                            const std::string& record, int32_t character,
-                                            int32_t character_skin, int32_t character_atk,
-                                            int32_t character_hp, const std::string& skill_list,
-                                            CodeCallback callback) {
+void ServerFunctionGameRanked::Ranking_Top_Result(const TopResultRequest& request, CodeCallback callback) {
     PostGame("/Event/Ranking_Top_Result_New",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"top_type", GameRequest::Int(top_type)},
-              {"floor", GameRequest::Int(floor)},
-              {"record", record},
-              {"character", GameRequest::Int(character)},
-              {"character_skin", GameRequest::Int(character_skin)},
-              {"character_atk", GameRequest::Int(character_atk)},
-              {"character_hp", GameRequest::Int(character_hp)},
-              {"skill_list", skill_list}},
-             [this, top_type, floor, callback = std::move(callback)](const engine::HttpResponse& response) {
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"top_type", GameRequest::Int(request.top_type)},
+              {"floor", GameRequest::Int(request.floor)},
+              {"record", request.record},
+              {"character", GameRequest::Int(request.character)},
+              {"character_skin", GameRequest::Int(request.character_skin)},
+              {"character_atk", GameRequest::Int(request.character_atk)},
+              {"character_hp", GameRequest::Int(request.character_hp)},
+              {"skill_list", request.skill_list}},
+             [this, top_type = request.top_type, floor = request.floor,
+              callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyTopResult(response, top_type, floor));
              });
 }
 
-void ServerFunctionGame::Ranking_Raid_Start(int32_t user_index, int32_t raid_type, CodeCallback callback) {
+void ServerFunctionGameRanked::Ranking_Raid_Start(int32_t user_index, int32_t raid_type,
+                                                  CodeCallback callback) {
     PostGame("/Event/Ranking_Raid_Start_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"raid_type", GameRequest::Int(stat_math::Add(raid_type, 1))}},
@@ -63,38 +62,32 @@ void ServerFunctionGame::Ranking_Raid_Start(int32_t user_index, int32_t raid_typ
              });
 }
 
-void ServerFunctionGame::Ranking_Raid_Result(int32_t user_index, int32_t raid_type, int32_t raid_point,
-                                             int32_t hero_index_1, int32_t hero_index_2, int32_t hero_index_3,
-                                             int32_t hero_skin_1, int32_t hero_skin_2, int32_t hero_skin_3,
-                                             int32_t hero_point_1, int32_t hero_point_2, int32_t hero_point_3,
-                                             int32_t hero_atk_1, int32_t hero_atk_2, int32_t hero_atk_3,
-                                             int32_t hero_hp_1, int32_t hero_hp_2, int32_t hero_hp_3,
-                                             CodeCallback callback) {
+void ServerFunctionGameRanked::Ranking_Raid_Result(const RaidResultRequest& request, CodeCallback callback) {
     PostGame("/Event/Ranking_Raid_Result_New",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"raid_type", GameRequest::Int(stat_math::Add(raid_type, 1))},
-              {"raid_point", GameRequest::Int(raid_point)},
-              {"hero_index_1", GameRequest::Int(hero_index_1)},
-              {"hero_index_2", GameRequest::Int(hero_index_2)},
-              {"hero_index_3", GameRequest::Int(hero_index_3)},
-              {"hero_skin_1", GameRequest::Int(hero_skin_1)},
-              {"hero_skin_2", GameRequest::Int(hero_skin_2)},
-              {"hero_skin_3", GameRequest::Int(hero_skin_3)},
-              {"hero_point_1", GameRequest::Int(hero_point_1)},
-              {"hero_point_2", GameRequest::Int(hero_point_2)},
-              {"hero_point_3", GameRequest::Int(hero_point_3)},
-              {"hero_atk_1", GameRequest::Int(hero_atk_1)},
-              {"hero_atk_2", GameRequest::Int(hero_atk_2)},
-              {"hero_atk_3", GameRequest::Int(hero_atk_3)},
-              {"hero_hp_1", GameRequest::Int(hero_hp_1)},
-              {"hero_hp_2", GameRequest::Int(hero_hp_2)},
-              {"hero_hp_3", GameRequest::Int(hero_hp_3)}},
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"raid_type", GameRequest::Int(stat_math::Add(request.raid_type, 1))},
+              {"raid_point", GameRequest::Int(request.raid_point)},
+              {"hero_index_1", GameRequest::Int(request.hero_index_1)},
+              {"hero_index_2", GameRequest::Int(request.hero_index_2)},
+              {"hero_index_3", GameRequest::Int(request.hero_index_3)},
+              {"hero_skin_1", GameRequest::Int(request.hero_skin_1)},
+              {"hero_skin_2", GameRequest::Int(request.hero_skin_2)},
+              {"hero_skin_3", GameRequest::Int(request.hero_skin_3)},
+              {"hero_point_1", GameRequest::Int(request.hero_point_1)},
+              {"hero_point_2", GameRequest::Int(request.hero_point_2)},
+              {"hero_point_3", GameRequest::Int(request.hero_point_3)},
+              {"hero_atk_1", GameRequest::Int(request.hero_atk_1)},
+              {"hero_atk_2", GameRequest::Int(request.hero_atk_2)},
+              {"hero_atk_3", GameRequest::Int(request.hero_atk_3)},
+              {"hero_hp_1", GameRequest::Int(request.hero_hp_1)},
+              {"hero_hp_2", GameRequest::Int(request.hero_hp_2)},
+              {"hero_hp_3", GameRequest::Int(request.hero_hp_3)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO", "BAN"}));
              });
 }
 
-Callback_PVP_Start ServerFunctionGame::ApplyPvpStart(const engine::HttpResponse& response) {
+Callback_PVP_Start ServerFunctionGameRanked::ApplyPvpStart(const engine::HttpResponse& response) {
     Callback_PVP_Start record;
     record.msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -129,7 +122,7 @@ Callback_PVP_Start ServerFunctionGame::ApplyPvpStart(const engine::HttpResponse&
     return filled;
 }
 
-void ServerFunctionGame::PVP_Start(int32_t user_index, PvpStartCallback callback) {
+void ServerFunctionGameRanked::PVP_Start(int32_t user_index, PvpStartCallback callback) {
     PostGame("/Event/PVP_Start", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const Callback_PVP_Start record = ApplyPvpStart(response);
@@ -137,20 +130,18 @@ void ServerFunctionGame::PVP_Start(int32_t user_index, PvpStartCallback callback
              });
 }
 
-void ServerFunctionGame::PVP_Result(int32_t vs_user_index, int32_t result_type, int32_t battle_second,
-                                    int32_t user_combat, int32_t vs_user_combat, int32_t use_gold,
-                                    int32_t vs_use_gold, CodeCallback callback) {
+void ServerFunctionGameRanked::PVP_Result(const PvpResultRequest& request, CodeCallback callback) {
     // A battle that never set its outcome (-1) is reported as lost.
-    const int32_t outcome = result_type == -1 ? 0 : result_type;
+    const int32_t outcome = request.result_type == -1 ? 0 : request.result_type;
     PostGame("/Event/PVP_Result",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
-              {"vs_user_index", GameRequest::Int(vs_user_index)},
+              {"vs_user_index", GameRequest::Int(request.vs_user_index)},
               {"result_type", GameRequest::Int(outcome)},
-              {"battle_second", GameRequest::Int(battle_second)},
-              {"user_combat", GameRequest::Int(user_combat)},
-              {"vs_user_combat", GameRequest::Int(vs_user_combat)},
-              {"use_gold", GameRequest::Int(use_gold)},
-              {"vs_use_gold", GameRequest::Int(vs_use_gold)}},
+              {"battle_second", GameRequest::Int(request.battle_second)},
+              {"user_combat", GameRequest::Int(request.user_combat)},
+              {"vs_user_combat", GameRequest::Int(request.vs_user_combat)},
+              {"use_gold", GameRequest::Int(request.use_gold)},
+              {"vs_use_gold", GameRequest::Int(request.vs_use_gold)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
                  if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"}))

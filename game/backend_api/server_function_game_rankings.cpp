@@ -6,7 +6,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/reply_array_reads.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int32_t kTopCategories = 3;
 // The first slot of a page (counted from 1) and the number of rows the cache has from there; absent for
 // a page before the first or past the cache.
 std::optional<size_t> PageStart(int32_t page, size_t rowCount, size_t cacheSize) {
-    const int64_t first = (static_cast<int64_t>(page) - 1) * ServerFunctionGame::kRankingPageRows;
+    const int64_t first = (static_cast<int64_t>(page) - 1) * ServerFunctionGameRankings::kRankingPageRows;
     if (first < 0 || first + static_cast<int64_t>(rowCount) > static_cast<int64_t>(cacheSize))
         return std::nullopt;
     return static_cast<size_t>(first);
@@ -71,22 +71,22 @@ bool HasIndex(const std::vector<T>& list, int64_t index) {
 }
 }  // namespace
 
-void ServerFunctionGame::ResetTopRankings() {
+void ServerFunctionGameRankings::ResetTopRankings() {
     Ranking_Top_Arr_1.assign(kRankingRows, Ranking_Top_Load_Output{});
     Ranking_Top_Arr_2.assign(kRankingRows, Ranking_Top_Load_Output{});
     Ranking_Top_Arr_3.assign(kRankingRows, Ranking_Top_Load_Output{});
 }
 
-void ServerFunctionGame::ResetRaidRankings() {
+void ServerFunctionGameRankings::ResetRaidRankings() {
     for (auto& grid : Ranking_Raid_Arr) grid.assign(kRankingRows, Ranking_Raid_Load_Output{});
 }
 
-void ServerFunctionGame::ResetPvpRankings() {
+void ServerFunctionGameRankings::ResetPvpRankings() {
     Ranking_PVP_Arr.assign(kRankingRows, Ranking_PVP_Load_Output{});
 }
 
-std::string ServerFunctionGame::ApplyRankingTopPage(const engine::HttpResponse& response, int32_t top_type,
-                                                    int32_t page) {
+std::string ServerFunctionGameRankings::ApplyRankingTopPage(const engine::HttpResponse& response,
+                                                            int32_t top_type, int32_t page) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -106,8 +106,8 @@ std::string ServerFunctionGame::ApplyRankingTopPage(const engine::HttpResponse& 
     return "OK";
 }
 
-void ServerFunctionGame::Ranking_Top_Load(int32_t user_index, int32_t top_type, int32_t page,
-                                          CodeCallback callback) {
+void ServerFunctionGameRankings::Ranking_Top_Load(int32_t user_index, int32_t top_type, int32_t page,
+                                                  CodeCallback callback) {
     PostGame("/Event/Ranking_Top_Load_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"top_type", GameRequest::Int(top_type)},
@@ -117,7 +117,7 @@ void ServerFunctionGame::Ranking_Top_Load(int32_t user_index, int32_t top_type, 
              });
 }
 
-void ServerFunctionGame::Ranking_Top_Load_My(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameRankings::Ranking_Top_Load_My(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Ranking_Top_Load_My_New", {{"user_index", GameRequest::Int(user_index)}},
              [user_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -161,8 +161,8 @@ void ServerFunctionGame::Ranking_Top_Load_My(int32_t user_index, CodeCallback ca
              });
 }
 
-std::string ServerFunctionGame::ApplyRankingRaidPage(const engine::HttpResponse& response, int32_t raid_type,
-                                                     int32_t page) {
+std::string ServerFunctionGameRankings::ApplyRankingRaidPage(const engine::HttpResponse& response,
+                                                             int32_t raid_type, int32_t page) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -190,8 +190,8 @@ std::string ServerFunctionGame::ApplyRankingRaidPage(const engine::HttpResponse&
     return "OK";
 }
 
-void ServerFunctionGame::Ranking_Raid_Load(int32_t user_index, int32_t raid_type, int32_t page,
-                                           CodeCallback callback) {
+void ServerFunctionGameRankings::Ranking_Raid_Load(int32_t user_index, int32_t raid_type, int32_t page,
+                                                   CodeCallback callback) {
     PostGame("/Event/Ranking_Raid_Load_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"raid_type", GameRequest::Int(stat_math::Add(raid_type, 1))},
@@ -201,7 +201,8 @@ void ServerFunctionGame::Ranking_Raid_Load(int32_t user_index, int32_t raid_type
              });
 }
 
-void ServerFunctionGame::Ranking_Raid_Load_My(int32_t user_index, int32_t raid_type, CodeCallback callback) {
+void ServerFunctionGameRankings::Ranking_Raid_Load_My(int32_t user_index, int32_t raid_type,
+                                                      CodeCallback callback) {
     PostGame("/Event/Ranking_Raid_Load_My_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"raid_type", GameRequest::Int(stat_math::Add(raid_type, 1))}},
@@ -229,7 +230,8 @@ void ServerFunctionGame::Ranking_Raid_Load_My(int32_t user_index, int32_t raid_t
              });
 }
 
-std::string ServerFunctionGame::ApplyRaidShop(const engine::HttpResponse& response, int32_t shop_index) {
+std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse& response,
+                                                      int32_t shop_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -292,7 +294,8 @@ std::string ServerFunctionGame::ApplyRaidShop(const engine::HttpResponse& respon
     return "OK";
 }
 
-void ServerFunctionGame::Ranking_Raid_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback) {
+void ServerFunctionGameRankings::Ranking_Raid_Shop(int32_t user_index, int32_t shop_index,
+                                                   CodeCallback callback) {
     PostGame("/Event/Ranking_Raid_Shop_New",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(shop_index)}},
              [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -300,7 +303,7 @@ void ServerFunctionGame::Ranking_Raid_Shop(int32_t user_index, int32_t shop_inde
              });
 }
 
-void ServerFunctionGame::PVP_Load(PvpCallback callback) {
+void ServerFunctionGameRankings::PVP_Load(PvpCallback callback) {
     PostGame("/Event/PVP_Load", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Callback_PVP record;
@@ -326,7 +329,8 @@ void ServerFunctionGame::PVP_Load(PvpCallback callback) {
              });
 }
 
-std::string ServerFunctionGame::ApplyRankingPvpPage(const engine::HttpResponse& response, int32_t page) {
+std::string ServerFunctionGameRankings::ApplyRankingPvpPage(const engine::HttpResponse& response,
+                                                            int32_t page) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
     if (reply->msg == "NO") return "NO";
@@ -352,8 +356,8 @@ std::string ServerFunctionGame::ApplyRankingPvpPage(const engine::HttpResponse& 
     return "OK";
 }
 
-void ServerFunctionGame::PVP_Load_Ranking(int32_t user_index, int32_t season, int32_t page,
-                                          CodeCallback callback) {
+void ServerFunctionGameRankings::PVP_Load_Ranking(int32_t user_index, int32_t season, int32_t page,
+                                                  CodeCallback callback) {
     PostGame("/Event/PVP_Load_Ranking",
              {{"user_index", GameRequest::Int(user_index)},
               {"season", GameRequest::Int(season)},
@@ -363,7 +367,8 @@ void ServerFunctionGame::PVP_Load_Ranking(int32_t user_index, int32_t season, in
              });
 }
 
-void ServerFunctionGame::PVP_Load_Ranking_Detail(int32_t user_index, PvpRankingDetailCallback callback) {
+void ServerFunctionGameRankings::PVP_Load_Ranking_Detail(int32_t user_index,
+                                                         PvpRankingDetailCallback callback) {
     PostGame("/Event/PVP_Load_Ranking_Detail", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Callback_PVP_Ranking_Detail record;

@@ -7,7 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_runs.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -15,8 +15,8 @@ constexpr int32_t kChapterSweepEnergyLow = 15;
 constexpr int32_t kClearTicketSlot = 15;
 }  // namespace
 
-std::string ServerFunctionGame::ApplyRunStart(const engine::HttpResponse& response,
-                                              std::initializer_list<std::string_view> codes) {
+std::string ServerFunctionGameRuns::ApplyRunStart(const engine::HttpResponse& response,
+                                                  std::initializer_list<std::string_view> codes) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, codes)) return "ERROR";
     if (reply->msg != "OK") return reply->msg;
@@ -29,7 +29,7 @@ std::string ServerFunctionGame::ApplyRunStart(const engine::HttpResponse& respon
     return "OK";
 }
 
-void ServerFunctionGame::Game_Start(int32_t user_index, int32_t game_type, CodeCallback callback) {
+void ServerFunctionGameRuns::Game_Start(int32_t user_index, int32_t game_type, CodeCallback callback) {
     PostGame("/User/Game_Start",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(game_type)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -37,7 +37,7 @@ void ServerFunctionGame::Game_Start(int32_t user_index, int32_t game_type, CodeC
              });
 }
 
-void ServerFunctionGame::Game_Start_Check(int32_t user_index, int32_t game_type, CodeCallback callback) {
+void ServerFunctionGameRuns::Game_Start_Check(int32_t user_index, int32_t game_type, CodeCallback callback) {
     PostGame("/User/Game_Start_Check",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(game_type)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -55,7 +55,7 @@ void ServerFunctionGame::Game_Start_Check(int32_t user_index, int32_t game_type,
              });
 }
 
-void ServerFunctionGame::Tutorial_Result(int32_t user_index, int32_t tuto_type, CodeCallback callback) {
+void ServerFunctionGameRuns::Tutorial_Result(int32_t user_index, int32_t tuto_type, CodeCallback callback) {
     PostGame(
         "/User/Tutorial_Result",
         {{"user_index", GameRequest::Int(user_index)}, {"tuto_type", GameRequest::Int(tuto_type)}},
@@ -72,53 +72,61 @@ void ServerFunctionGame::Tutorial_Result(int32_t user_index, int32_t tuto_type, 
         });
 }
 
-std::string ServerFunctionGame::ApplyRunResult(const engine::HttpResponse& response, bool storesFirstItem) {
+RunResultReply ServerFunctionGameRuns::ApplyRunResult(const engine::HttpResponse& response,
+                                                      bool storesFirstItem) {
+    RunResultReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "LV", "CLEAR", "BAN"})) return "ERROR";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "LV", "CLEAR", "BAN"})) return result;
     const bool ok = reply->msg == "OK";
     const bool levelUp = reply->msg == "LV";
-    if (!ok && !levelUp) return reply->msg;
+    if (!ok && !levelUp) {
+        result.msg = reply->msg;
+        return result;
+    }
 
     ReplyReader read(reply->object);
     const int32_t firstItem = storesFirstItem ? read.Int32("item_index_first") : 0;
     const int32_t energy = levelUp ? read.Int32("energy") : 0;
     PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || (levelUp && !player)) return "ERROR";
-    if (storesFirstItem) result_first_index = firstItem;
-    if (levelUp) player->userEnergy = energy;
-    return reply->msg;
+    if (!read.ok() || (levelUp && !player)) return result;
+    if (storesFirstItem) {
+        result_first_index = firstItem;
+        result.item_index_first = firstItem;
+    }
+    if (levelUp) {
+        player->userEnergy = energy;
+        result.energy = energy;
+    }
+    result.msg = reply->msg;
+    return result;
 }
 
-void ServerFunctionGame::Game_Result_Renewal(int32_t user_index, bool game_type, int32_t chapter,
-                                             int32_t stage, int32_t clear_stage, int32_t monster_kill,
-                                             int32_t result_gold, int32_t result_exp,
-                                             int32_t result_scroll_hero, int32_t result_scroll_1,
-                                             int32_t result_scroll_2, const std::string& result_item,
-                                             int32_t weapon_type, const std::string& random_seed,
-                                             CodeCallback callback) {
+void ServerFunctionGameRuns::Game_Result_Renewal(const RunResultRequest& request,
+                                                 RunResultCallback callback) {
     PostGame("/User/Game_Result_Renewal",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"game_type", GameRequest::Bool(game_type)},
-              {"chapter", GameRequest::Int(chapter)},
-              {"stage", GameRequest::Int(stage)},
-              {"clear_stage", GameRequest::Int(clear_stage)},
-              {"monster_kill", GameRequest::Int(monster_kill)},
-              {"result_gold", GameRequest::Int(result_gold)},
-              {"result_exp", GameRequest::Int(result_exp)},
-              {"result_scroll_hero", GameRequest::Int(result_scroll_hero)},
-              {"result_scroll_1", GameRequest::Int(result_scroll_1)},
-              {"result_scroll_2", GameRequest::Int(result_scroll_2)},
-              {"result_item", result_item},
-              {"weapon_type", GameRequest::Int(weapon_type)},
-              {"random_seed", random_seed}},
+             {{"user_index", GameRequest::Int(request.user_index)},
+              {"game_type", GameRequest::Bool(request.game_type)},
+              {"chapter", GameRequest::Int(request.chapter)},
+              {"stage", GameRequest::Int(request.stage)},
+              {"clear_stage", GameRequest::Int(request.clear_stage)},
+              {"monster_kill", GameRequest::Int(request.monster_kill)},
+              {"result_gold", GameRequest::Int(request.result_gold)},
+              {"result_exp", GameRequest::Int(request.result_exp)},
+              {"result_scroll_hero", GameRequest::Int(request.result_scroll_hero)},
+              {"result_scroll_1", GameRequest::Int(request.result_scroll_1)},
+              {"result_scroll_2", GameRequest::Int(request.result_scroll_2)},
+              {"result_item", request.result_item},
+              {"weapon_type", GameRequest::Int(request.weapon_type)},
+              {"random_seed", request.random_seed}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyRunResult(response, true));
+                 const RunResultReply reply = ApplyRunResult(response, true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Game_Result_Renewal_Tutorial(int32_t user_index, int32_t clear_stage,
-                                                      int32_t monster_kill, int32_t result_gold,
-                                                      int32_t weapon_type, CodeCallback callback) {
+void ServerFunctionGameRuns::Game_Result_Renewal_Tutorial(int32_t user_index, int32_t clear_stage,
+                                                          int32_t monster_kill, int32_t result_gold,
+                                                          int32_t weapon_type, CodeCallback callback) {
     PostGame("/User/Game_Result_Renewal_Tutorial",
              {{"user_index", GameRequest::Int(user_index)},
               {"clear_stage", GameRequest::Int(clear_stage)},
@@ -130,8 +138,8 @@ void ServerFunctionGame::Game_Result_Renewal_Tutorial(int32_t user_index, int32_
              });
 }
 
-void ServerFunctionGame::Buy_Resurrection_2(int32_t user_index, const std::string& random_seed,
-                                            CodeCallback callback) {
+void ServerFunctionGameRuns::Buy_Resurrection_2(int32_t user_index, const std::string& random_seed,
+                                                CodeCallback callback) {
     PostGame("/User/Buy_Resurrection_2",
              {{"user_index", GameRequest::Int(user_index)}, {"random_seed", random_seed}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -139,15 +147,15 @@ void ServerFunctionGame::Buy_Resurrection_2(int32_t user_index, const std::strin
              });
 }
 
-void ServerFunctionGame::Use_Skill_Reset(CodeCallback callback) {
+void ServerFunctionGameRuns::Use_Skill_Reset(CodeCallback callback) {
     PostGame("/User/Use_Skill_Reset", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, GameRequest::RawCode(response, {"OK", "NO"}));
              });
 }
 
-void ServerFunctionGame::Reward_Game_Clear(int32_t user_index, int32_t game_type, int32_t reward_index,
-                                           ServerCallbackCallback callback) {
+void ServerFunctionGameRuns::Reward_Game_Clear(int32_t user_index, int32_t game_type, int32_t reward_index,
+                                               ServerCallbackCallback callback) {
     PostGame("/User/Reward_Game_Clear",
              {{"user_index", GameRequest::Int(user_index)},
               {"game_type", GameRequest::Int(game_type)},
@@ -170,8 +178,8 @@ void ServerFunctionGame::Reward_Game_Clear(int32_t user_index, int32_t game_type
              });
 }
 
-void ServerFunctionGame::Reward_Game_Clear_Renewal(bool game_type, int32_t chapter, int32_t stage,
-                                                   CodeCallback callback) {
+void ServerFunctionGameRuns::Reward_Game_Clear_Renewal(bool game_type, int32_t chapter, int32_t stage,
+                                                       CodeCallback callback) {
     PostGame("/User/Reward_Game_Clear_Renewal",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"game_type", GameRequest::Bool(game_type)},
@@ -182,7 +190,7 @@ void ServerFunctionGame::Reward_Game_Clear_Renewal(bool game_type, int32_t chapt
              });
 }
 
-void ServerFunctionGame::Reward_Game_Clear_Nametag(int32_t chapter_index, CodeCallback callback) {
+void ServerFunctionGameRuns::Reward_Game_Clear_Nametag(int32_t chapter_index, CodeCallback callback) {
     PostGame("/User/Reward_Game_Clear_Nametag",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"byte_index", GameRequest::Int(stat_math::Add(chapter_index, 1))}},
@@ -191,8 +199,8 @@ void ServerFunctionGame::Reward_Game_Clear_Nametag(int32_t chapter_index, CodeCa
              });
 }
 
-Callback_Clear_Ticket ServerFunctionGame::ApplyChapterSweep(const engine::HttpResponse& response,
-                                                            int32_t chapter, int32_t stage) {
+Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::HttpResponse& response,
+                                                                int32_t chapter, int32_t stage) {
     Callback_Clear_Ticket record;
     record.msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -249,8 +257,8 @@ Callback_Clear_Ticket ServerFunctionGame::ApplyChapterSweep(const engine::HttpRe
     return filled;
 }
 
-void ServerFunctionGame::Game_Clear_Ticket_Renewal(bool game_type, int32_t chapter, int32_t stage,
-                                                   ClearTicketCallback callback) {
+void ServerFunctionGameRuns::Game_Clear_Ticket_Renewal(bool game_type, int32_t chapter, int32_t stage,
+                                                       ClearTicketCallback callback) {
     PostGame("/User/Game_Clear_Ticket_Renewal",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"mode", GameRequest::Bool(game_type)},

@@ -6,7 +6,7 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_season_pass.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int32_t kLowestItemGrade = 1;
 constexpr int32_t kHighestItemGrade = 4;
 }  // namespace
 
-void ServerFunctionGame::Load_SeasonPass_Info(int32_t season, CodeCallback callback) {
+void ServerFunctionGameSeasonPass::Load_SeasonPass_Info(int32_t season, CodeCallback callback) {
     PostGame("/Event/SeasonPass_Load_Info_New", {{"season", GameRequest::Int(season)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -42,7 +42,7 @@ void ServerFunctionGame::Load_SeasonPass_Info(int32_t season, CodeCallback callb
              });
 }
 
-void ServerFunctionGame::SeasonPass_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSeasonPass::SeasonPass_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/SeasonPass_Load_My_New", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -76,8 +76,9 @@ void ServerFunctionGame::SeasonPass_Load(int32_t user_index, CodeCallback callba
              });
 }
 
-void ServerFunctionGame::SeasonPass_Reward(int32_t user_index, int32_t pass_index, int32_t pass_grade,
-                                           bool pass_isitem, SeasonPassCallback callback) {
+void ServerFunctionGameSeasonPass::SeasonPass_Reward(int32_t user_index, int32_t pass_index,
+                                                     int32_t pass_grade, bool pass_isitem,
+                                                     SeasonPassCallback callback) {
     PostGame("/Event/SeasonPass_Reward_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"pass_index", GameRequest::Int(pass_index)},
@@ -134,8 +135,8 @@ void ServerFunctionGame::SeasonPass_Reward(int32_t user_index, int32_t pass_inde
              });
 }
 
-void ServerFunctionGame::SeasonPass_Daily_Ruby(int32_t user_index, bool is_special, bool is_premium,
-                                               CodeCallback callback) {
+void ServerFunctionGameSeasonPass::SeasonPass_Daily_Ruby(int32_t user_index, bool is_special, bool is_premium,
+                                                         CodeCallback callback) {
     PostGame("/Event/SeasonPass_Daily_Ruby",
              {{"user_index", GameRequest::Int(user_index)},
               {"is_special", GameRequest::Bool(is_special)},
@@ -147,7 +148,7 @@ void ServerFunctionGame::SeasonPass_Daily_Ruby(int32_t user_index, bool is_speci
 
 // The backend answers a level purchase with its bare code, or with an object whose "msg" holds the code
 // and whose "price" is the ruby it took; the screen takes off what the backend names when it does.
-void ServerFunctionGame::SeasonPass_Level_Up(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSeasonPass::SeasonPass_Level_Up(int32_t user_index, CodeCallback callback) {
     passLevelPrice.reset();
     PostGame("/Event/SeasonPass_Level_Up_New", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {

@@ -6,7 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_shop.h"
 
 namespace {
 
@@ -50,32 +50,39 @@ std::optional<DiamondProduct> DiamondProductOf(int32_t shop_index) {
 
 }  // namespace
 
-std::string ServerFunctionGame::ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type) {
+BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type) {
+    BuyEnergyReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "TIME"})) return "ERROR";
-    if (reply->msg != "OK") return reply->msg;
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "TIME"})) return result;
+    if (reply->msg != "OK") {
+        result.msg = reply->msg;
+        return result;
+    }
     ReplyReader read(reply->object);
     const int32_t energy = read.Int32("energy");
     const engine::DateTime adsDate = read.Date("ads_date");
     const engine::DateTime nowDate = read.Date("now_date");
     PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || !player) return "ERROR";
+    if (!read.ok() || !player) return result;
     buyEnergy = energy;
     player->lastAdsTime = adsDate;
     player->SetServerTime(nowDate);
     if (type == kEnergyByAdvert) LobbyRefreshHooks::Call(lobbyHooks.StartAdTimer);
-    return "OK";
+    result.msg = "OK";
+    result.buyEnergy = energy;
+    return result;
 }
 
-void ServerFunctionGame::Buy_Energy(int32_t user_index, int32_t type, CodeCallback callback) {
+void ServerFunctionGameShop::Buy_Energy(int32_t user_index, int32_t type, BuyEnergyCallback callback) {
     PostGame("/User/Buy_Energy",
              {{"user_index", GameRequest::Int(user_index)}, {"int_index", GameRequest::Int(type)}},
              [this, type, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyBuyEnergy(response, type));
+                 const BuyEnergyReply reply = ApplyBuyEnergy(response, type);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGame::Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback) {
+void ServerFunctionGameShop::Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback) {
     PostGame("/User/Buy_Gold",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -83,7 +90,7 @@ void ServerFunctionGame::Buy_Gold(int32_t user_index, int32_t type, CodeCallback
              });
 }
 
-std::string ServerFunctionGame::ApplyBuyDiamondOne(const engine::HttpResponse& response) {
+std::string ServerFunctionGameShop::ApplyBuyDiamondOne(const engine::HttpResponse& response) {
     const std::optional<std::string> code = GameRequest::MatchRaw(response, {"OK", "NEED", "NO"});
     if (!code) return "ERROR";
     if (*code != "OK") return *code;
@@ -95,14 +102,15 @@ std::string ServerFunctionGame::ApplyBuyDiamondOne(const engine::HttpResponse& r
     return "OK";
 }
 
-void ServerFunctionGame::Buy_Diamond_1(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameShop::Buy_Diamond_1(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Buy_Diamond_1", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyBuyDiamondOne(response));
              });
 }
 
-std::string ServerFunctionGame::ApplyDiamondShop(const engine::HttpResponse& response, int32_t shop_index) {
+std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse& response,
+                                                     int32_t shop_index) {
     const std::optional<std::string> code = GameRequest::MatchRaw(response, {"OK", "NO"});
     if (!code) return "ERROR";
     if (*code != "OK") return *code;
@@ -125,7 +133,7 @@ std::string ServerFunctionGame::ApplyDiamondShop(const engine::HttpResponse& res
     return "OK";
 }
 
-void ServerFunctionGame::Diamond_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback) {
+void ServerFunctionGameShop::Diamond_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback) {
     PostGame("/User/Diamond_Shop",
              {{"user_index", GameRequest::Int(user_index)}, {"shop_index", GameRequest::Int(shop_index)}},
              [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {

@@ -4,11 +4,11 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_side_story.h"
 
-std::string ServerFunctionGame::ApplyProgressLoad(const engine::HttpResponse& response,
-                                                  std::string_view clearKey, std::string_view tokenKey,
-                                                  bool readsStoryClear) {
+std::string ServerFunctionGameSideStory::ApplyProgressLoad(const engine::HttpResponse& response,
+                                                           std::string_view clearKey,
+                                                           std::string_view tokenKey, bool readsStoryClear) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || reply->msg != "OK") return "ERROR";
     ReplyReader read(reply->object);
@@ -23,7 +23,7 @@ std::string ServerFunctionGame::ApplyProgressLoad(const engine::HttpResponse& re
     return "OK";
 }
 
-std::string ServerFunctionGame::ApplySideStoryStart(const engine::HttpResponse& response) {
+std::string ServerFunctionGameSideStory::ApplySideStoryStart(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED"})) return "ERROR";
     // The backend's energy is shown after a refusal too.
@@ -35,7 +35,7 @@ std::string ServerFunctionGame::ApplySideStoryStart(const engine::HttpResponse& 
     return reply->msg;
 }
 
-std::string ServerFunctionGame::ApplySideStoryResult(const engine::HttpResponse& response) {
+std::string ServerFunctionGameSideStory::ApplySideStoryResult(const engine::HttpResponse& response) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "LV", "BAN"})) return "ERROR";
     if (reply->msg == "BAN") return "BAN";
@@ -47,7 +47,7 @@ std::string ServerFunctionGame::ApplySideStoryResult(const engine::HttpResponse&
     return "OK";
 }
 
-void ServerFunctionGame::Event_Anniversary_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Anniversary_Load", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback,
@@ -55,7 +55,7 @@ void ServerFunctionGame::Event_Anniversary_Load(int32_t user_index, CodeCallback
              });
 }
 
-void ServerFunctionGame::Event_Anniversary_Reward(int32_t reward_index, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Reward(int32_t reward_index, CodeCallback callback) {
     PostGame(
         "/Event/Anniversary_Reward",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(reward_index)}},
@@ -64,15 +64,15 @@ void ServerFunctionGame::Event_Anniversary_Reward(int32_t reward_index, CodeCall
         });
 }
 
-void ServerFunctionGame::Event_Anniversary_Start(CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Start(CodeCallback callback) {
     PostGame("/Event/Anniversary_Start", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplySideStoryStart(response));
              });
 }
 
-void ServerFunctionGame::Event_Anniversary_Result(int32_t clear_stage, int32_t result_token,
-                                                  CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Result(int32_t clear_stage, int32_t result_token,
+                                                           CodeCallback callback) {
     PostGame("/Event/Anniversary_Result",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"clear_stage", GameRequest::Int(clear_stage)},
@@ -82,8 +82,8 @@ void ServerFunctionGame::Event_Anniversary_Result(int32_t clear_stage, int32_t r
              });
 }
 
-void ServerFunctionGame::Event_Anniversary_Result_First(int32_t clear_stage, int32_t result_token,
-                                                        bool is_clear, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Result_First(int32_t clear_stage, int32_t result_token,
+                                                                 bool is_clear, CodeCallback callback) {
     PostGame("/Event/Anniversary_Result_First",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"clear_stage", GameRequest::Int(clear_stage)},
@@ -94,7 +94,7 @@ void ServerFunctionGame::Event_Anniversary_Result_First(int32_t clear_stage, int
              });
 }
 
-void ServerFunctionGame::Event_Anniversary_Bonus(RewardCallback callback) {
+void ServerFunctionGameSideStory::Event_Anniversary_Bonus(RewardCallback callback) {
     PostGame("/Event/Anniversary_Bonus", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  Callback_Reward record;
@@ -114,14 +114,14 @@ void ServerFunctionGame::Event_Anniversary_Bonus(RewardCallback callback) {
              });
 }
 
-void ServerFunctionGame::Event_SubStory2_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_SubStory2_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/SubStory2_Load", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplyProgressLoad(response, "sub_clear", "sub_token", true));
              });
 }
 
-void ServerFunctionGame::Event_SubStory2_Reward(int32_t reward_index, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_SubStory2_Reward(int32_t reward_index, CodeCallback callback) {
     PostGame(
         "/Event/SubStory2_Reward",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(reward_index)}},
@@ -130,14 +130,15 @@ void ServerFunctionGame::Event_SubStory2_Reward(int32_t reward_index, CodeCallba
         });
 }
 
-void ServerFunctionGame::Event_SubStory2_Start(CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_SubStory2_Start(CodeCallback callback) {
     PostGame("/Event/SubStory2_Start", {{"user_index", GameRequest::Int(OwnUserIndex())}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Answer(callback, ApplySideStoryStart(response));
              });
 }
 
-void ServerFunctionGame::Event_SubStory2_Result(int32_t result_token, bool is_clear, CodeCallback callback) {
+void ServerFunctionGameSideStory::Event_SubStory2_Result(int32_t result_token, bool is_clear,
+                                                         CodeCallback callback) {
     PostGame("/Event/SubStory2_Result",
              {{"user_index", GameRequest::Int(OwnUserIndex())},
               {"result_token", GameRequest::Int(result_token)},
@@ -147,7 +148,7 @@ void ServerFunctionGame::Event_SubStory2_Result(int32_t result_token, bool is_cl
              });
 }
 
-void ServerFunctionGame::SubStory_Reward(int32_t story_index, CodeCallback callback) {
+void ServerFunctionGameSideStory::SubStory_Reward(int32_t story_index, CodeCallback callback) {
     PostGame(
         "/User/Substory_Reward",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(story_index)}},

@@ -6,7 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reply_array_reads.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_social.h"
 
 namespace {
 constexpr int32_t kFriendsList = 1;
@@ -58,7 +58,7 @@ UserInfo_Callback ErrorProfile(std::string msg) {
 }
 }  // namespace
 
-void ServerFunctionGame::Get_User_Info(int32_t user_index, UserInfoCallback callback) {
+void ServerFunctionGameSocial::Get_User_Info(int32_t user_index, UserInfoCallback callback) {
     PostGame("/User/Get_User_Info_Renewal", {{"user_index", GameRequest::Int(user_index)}},
              [user_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  UserInfo_Callback record = ErrorProfile("ERROR");
@@ -75,7 +75,8 @@ void ServerFunctionGame::Get_User_Info(int32_t user_index, UserInfoCallback call
              });
 }
 
-void ServerFunctionGame::Get_User_Info_Nickname(const std::string& nickname, UserInfoCallback callback) {
+void ServerFunctionGameSocial::Get_User_Info_Nickname(const std::string& nickname,
+                                                      UserInfoCallback callback) {
     PostGame("/User/Get_User_Info_Nickname_Renewal", {{"nickname", nickname}},
              [nickname, callback = std::move(callback)](const engine::HttpResponse& response) {
                  UserInfo_Callback record = ErrorProfile("ERROR");
@@ -94,7 +95,8 @@ void ServerFunctionGame::Get_User_Info_Nickname(const std::string& nickname, Use
              });
 }
 
-void ServerFunctionGame::Change_Captain_Hero(int32_t user_index, int32_t hero_index, CodeCallback callback) {
+void ServerFunctionGameSocial::Change_Captain_Hero(int32_t user_index, int32_t hero_index,
+                                                   CodeCallback callback) {
     PostGame("/User/Change_Captain",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(hero_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -102,7 +104,7 @@ void ServerFunctionGame::Change_Captain_Hero(int32_t user_index, int32_t hero_in
              });
 }
 
-void ServerFunctionGame::Change_Captain_Nametag(int32_t nametag_index, CodeCallback callback) {
+void ServerFunctionGameSocial::Change_Captain_Nametag(int32_t nametag_index, CodeCallback callback) {
     PostGame(
         "/User/Change_Captain_Nametag",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(nametag_index)}},
@@ -111,7 +113,8 @@ void ServerFunctionGame::Change_Captain_Nametag(int32_t nametag_index, CodeCallb
         });
 }
 
-void ServerFunctionGame::Get_Friend_List(int32_t user_index, int32_t type, FriendListCallback callback) {
+void ServerFunctionGameSocial::Get_Friend_List(int32_t user_index, int32_t type,
+                                               FriendListCallback callback) {
     PostGame("/User/Get_Friend_List",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
              [type, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -158,7 +161,7 @@ void ServerFunctionGame::Get_Friend_List(int32_t user_index, int32_t type, Frien
              });
 }
 
-void ServerFunctionGame::Get_Friend_Index(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSocial::Get_Friend_Index(int32_t user_index, CodeCallback callback) {
     PostGame("/User/Get_Friend_Index", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  PlayerInfo* player = PlayerInfo::instance;
@@ -180,8 +183,8 @@ void ServerFunctionGame::Get_Friend_Index(int32_t user_index, CodeCallback callb
              });
 }
 
-void ServerFunctionGame::Change_Friend_Status(int32_t user_index, int32_t friend_index, int32_t type,
-                                              CodeCallback callback) {
+void ServerFunctionGameSocial::Change_Friend_Status(int32_t user_index, int32_t friend_index, int32_t type,
+                                                    CodeCallback callback) {
     PostGame("/User/Change_Friend_Status",
              {{"user_index", GameRequest::Int(user_index)},
               {"int_index", GameRequest::Int(friend_index)},

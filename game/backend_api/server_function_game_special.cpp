@@ -7,7 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function.h"
-#include "game/backend_api/server_function_game.h"
+#include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -51,11 +51,11 @@ std::optional<int32_t> SecondSeasonChroma(int32_t season) {
 }
 }  // namespace
 
-int32_t ServerFunctionGame::SpecialEventSeason() {
+int32_t ServerFunctionGameSpecial::SpecialEventSeason() {
     return ServerFunction::instance ? ServerFunction::instance->event_special_season : 0;
 }
 
-void ServerFunctionGame::Special_Load(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Special_Load", {{"user_index", GameRequest::Int(user_index)}},
              [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
@@ -77,7 +77,7 @@ void ServerFunctionGame::Special_Load(int32_t user_index, CodeCallback callback)
              });
 }
 
-void ServerFunctionGame::Special_Event_Attend(int32_t user_index, int32_t day, CodeCallback callback) {
+void ServerFunctionGameSpecial::Special_Event_Attend(int32_t user_index, int32_t day, CodeCallback callback) {
     PostGame("/Event/Special_Attend",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(day)}},
              [this, day, callback = std::move(callback)](const engine::HttpResponse& response) {
@@ -128,7 +128,7 @@ void ServerFunctionGame::Special_Event_Attend(int32_t user_index, int32_t day, C
              });
 }
 
-void ServerFunctionGame::Special_Roulette(int32_t user_index, ServerCallbackCallback callback) {
+void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallbackCallback callback) {
     PostGame("/Event/Special_Roulette", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
                  ServerCallback record;
@@ -211,7 +211,8 @@ void ServerFunctionGame::Special_Roulette(int32_t user_index, ServerCallbackCall
              });
 }
 
-std::string ServerFunctionGame::ApplySpecialShop(const engine::HttpResponse& response, int32_t shop_index) {
+std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResponse& response,
+                                                        int32_t shop_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "ITEM", "NO", "HERO"})) return "ERROR";
     if (reply->msg == "NO" || reply->msg == "HERO") return reply->msg;
@@ -331,7 +332,8 @@ std::string ServerFunctionGame::ApplySpecialShop(const engine::HttpResponse& res
     return "OK";
 }
 
-void ServerFunctionGame::Special_Event_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback) {
+void ServerFunctionGameSpecial::Special_Event_Shop(int32_t user_index, int32_t shop_index,
+                                                   CodeCallback callback) {
     PostGame("/Event/Special_Event_Shop",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(shop_index)}},
              [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {

@@ -4,7 +4,7 @@
 
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_attendance.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -72,7 +72,7 @@ void Attend_Event_New_Year::OpenPanel(bool is_first) {
             if (reward_names[i]) reward_names[i]->text = names[i];
         }
         const PlayerInfo* player = PlayerInfo::instance;
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
         if (player && server) {
             const engine::Ref<Attend_Event_New_Year> self(this);
             server->Event_Attend_New_Year_Load(player->userID, [self](const ServerCallback& record) {
@@ -108,7 +108,7 @@ void Attend_Event_New_Year::Set_Rewards() {
 }
 
 void Attend_Event_New_Year::Get_Reward(int32_t attend_index) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
     if (!server || attend_index < 1 || attend_index > kDays) return;
     const engine::Ref<Attend_Event_New_Year> self(this);
     server->Event_Attend_New_Year_Reward(attend_index, [self, attend_index](const std::string& code) {

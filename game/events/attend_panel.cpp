@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_attendance.h"
 #include "game/events/attend_manager.h"
 #include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
@@ -34,7 +34,7 @@ void Attend_Panel::Claim(Board board, int32_t day) {
     // One claim at a time: a second press while the first waits would claim the day twice.
     if (!isReady || inFlight) return;
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
     if (!player || !server) return;
     inFlight = true;
     const engine::Ref<Attend_Panel> self(this);
@@ -52,7 +52,7 @@ void Attend_Panel::Claim(Board board, int32_t day) {
                 manager->Show_Reward_Special(day);
                 return;
             case Board::SpecialItem: {
-                const ServerFunction* service = ServerFunction::instance;
+                const ServerFunctionGameAttendance* service = ServerFunctionGameAttendance::Running();
                 manager->Show_Reward_Special_Item(day, service ? service->event_box_item_index : -1);
                 LobbyManager* lobby = LobbyManager::instance;
                 if (lobby && lobby->inven) lobby->inven->InitInvenPage(1);

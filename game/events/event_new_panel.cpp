@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_attendance.h"
 #include "game/events/event_new_manager.h"
 
 void Event_New_Panel::Set_Ready(bool ready) {
@@ -35,7 +35,7 @@ void Event_New_Panel::Claim(int32_t index, bool followUp) {
     // One claim per row at a time: a second press while the first waits sends nothing.
     if (!isReady || inFlight) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
     if (!player || !server) return;
     inFlight = true;
     const engine::Ref<Event_New_Panel> self(this);

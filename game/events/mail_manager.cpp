@@ -10,7 +10,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_mail.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -270,7 +270,7 @@ void MailManager::Mail_Open_Detail(MailPanel* row, const Mail& mail) {
 
 void MailManager::Mail_Get() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMail* server = ServerFunctionGameMail::Running();
     if (!player || !server) return;
     const auto found = player->userMail.find(current_mail_index);
     if (found != player->userMail.end() && found->second.isGet) {
@@ -337,7 +337,7 @@ void MailManager::RefreshMail() {
         return;
     }
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMail* server = ServerFunctionGameMail::Running();
     if (!player || !server) return;
     StartCoroutine(RefreshCooldown());
     const engine::Ref<MailManager> self(this);

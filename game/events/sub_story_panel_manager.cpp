@@ -3,7 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/text/format.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_side_story.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -89,7 +89,7 @@ void SubStoryPanelManager::OpenPanel(bool first) {
                 engine::Format(Text("SubStory_Detail_Material"), Text("SubStory_2_Token"));
         if (detail_texts[2]) detail_texts[2]->text = engine::Format(Text("SubStory_Detail_Hero"), heroName);
         const PlayerInfo* player = PlayerInfo::instance;
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
         if (player && server) {
             const engine::Ref<SubStoryPanelManager> self(this);
             server->Event_SubStory2_Load(player->userID, [self](const std::string& code) {
@@ -144,7 +144,7 @@ void SubStoryPanelManager::TouchStartButton() {
 }
 
 void SubStoryPanelManager::Achieve_Reward_Server(int32_t i) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
     if (!server) return;
     const engine::Ref<SubStoryPanelManager> self(this);
     server->Event_SubStory2_Reward(i, [self, i](const std::string& code) {

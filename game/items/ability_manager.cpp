@@ -9,7 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -54,9 +54,9 @@ void Show(engine::GameObject* object, bool shown) {
 void AbilityManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
     RecordScreenHooks::goldChanged.Set(this, [this] { UpdateAbilityRedHighlight(); });
-    if (ServerFunction::instance) {
+    if (ServerFunctionGameGrowth::Running()) {
         const engine::Ref<AbilityManager> self(this);
-        ServerFunction::instance->lobbyHooks.Set_Ability_Info = [self] {
+        ServerFunctionGameGrowth::Running()->lobbyHooks.Set_Ability_Info = [self] {
             if (self) self->Set_Ability_Info();
         };
     }
@@ -71,8 +71,8 @@ void AbilityManager::Start() {
 }
 
 void AbilityManager::OnDestroy() {
-    if (instance == this && ServerFunction::instance)
-        ServerFunction::instance->lobbyHooks.Set_Ability_Info = nullptr;
+    if (instance == this && ServerFunctionGameGrowth::Running())
+        ServerFunctionGameGrowth::Running()->lobbyHooks.Set_Ability_Info = nullptr;
     engine::ReleaseInstance(instance, this);
     RecordScreenHooks::goldChanged.Clear(this);
 }
@@ -176,7 +176,7 @@ void AbilityManager::pushLevelUpButton_Multi() {
 
 void AbilityManager::CanLevelUpAbility_Server() {
     isResponsedServer = false;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return OnReply("ERROR");
     const engine::Ref<AbilityManager> self(this);
@@ -187,7 +187,7 @@ void AbilityManager::CanLevelUpAbility_Server() {
 
 void AbilityManager::OnReply(const std::string& code) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const int32_t chosen = server ? server->selectedAbilityIdx - 1 : -1;
     if (code == "OK" && player && chosen >= 0 && chosen < TalentCount() &&
         chosen < static_cast<int32_t>(player->userAbilityLevelInfo.size())) {

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/combine_item_reply.h"
 #include "game/foundation/design_data/item_design_records.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/items/fusion_control.h"
@@ -306,7 +307,7 @@ private:
     void SetCheck(ItemSlot& cell, const SpritePtr& sprite) const;
     void SetCover(ItemSlot& cell, bool covered) const;
     void FillFusionCell(ItemSlot& cell, const InvenItem& item);
-    void ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material2);
+    void ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int32_t material1, int32_t material2);
     void RestoreAfterFailedFusion();
     void SetDisassembleCounter();
     void ApplyDisassemble(const std::vector<int32_t>& sent, int32_t gold,

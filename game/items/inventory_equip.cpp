@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -74,7 +74,7 @@ void Inventory::EquipItem() {
 }
 
 void Inventory::CanEquipItem_Server(int32_t user_index, int32_t user_item_index, int32_t item_type) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Inventory> self(this);
@@ -159,7 +159,7 @@ void Inventory::UnequipItem(bool isFusion) {
 
 void Inventory::UnEquipItem_Server() {
     const int32_t s = selectedEquipSlotIdx;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     PlayerInfo* player = PlayerInfo::instance;
     if (s < 0 || s >= item_rules::kEquipSlotCount || !server || !player) return;
     const InvenItem* item = player->Item(WornIndex(s));

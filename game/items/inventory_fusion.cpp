@@ -10,7 +10,7 @@
 #include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -332,7 +332,7 @@ void Inventory::TouchFusionButton() {
 
 void Inventory::FusionItem_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const int32_t mainIdx = selectedFusionItemSlots[0]->invenIdx;
     const int32_t material1 = selectedFusionItemSlots[1]->invenIdx;
     const int32_t material2 = selectedFusionItemSlots[2]->invenIdx;
@@ -348,10 +348,10 @@ void Inventory::FusionItem_Server() {
     }
     const engine::Ref<Inventory> self(this);
     server->Combine_Item(player->userID, mainIdx, design->itemType, design->itemOptionType, material1,
-                         material2, [self, mainIdx, material1, material2](const std::string& code) {
+                         material2, [self, mainIdx, material1, material2](const CombineItemReply& reply) {
                              if (!self) return;
-                             if (code == "OK") {
-                                 self->ApplyFusion(mainIdx, material1, material2);
+                             if (reply.msg == "OK") {
+                                 self->ApplyFusion(reply, mainIdx, material1, material2);
                              } else {
                                  self->RestoreAfterFailedFusion();
                              }
@@ -365,17 +365,18 @@ void Inventory::RestoreAfterFailedFusion() {
     if (fusion) Show(fusion->block_title_panel, false);
 }
 
-void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material2) {
+void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int32_t material1,
+                            int32_t material2) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     InvenItem* main = MutableItem(mainIdx);
     // The reply confirms a fusion of these three items; without them, or with a new option the tables do
     // not know, there is nothing sound to apply.
     const int32_t newGrade = main ? main->itemGrade + 1 : 0;
     const bool opensOption = newGrade == 1 || newGrade == 2 || newGrade == 6;
     if (!player || !server || !main || !MutableItem(material1) || !MutableItem(material2) ||
-        newGrade > kFusionTopGrade || (opensOption && !OptionRecord(server->newRandomOptionIdx)) ||
-        server->refundGold < 0 || server->refundScroll < 0) {
+        newGrade > kFusionTopGrade || (opensOption && !OptionRecord(reply.newRandomOptionIdx)) ||
+        reply.refundGold < 0 || reply.refundScroll < 0) {
         RestoreAfterFailedFusion();
         // The backend said it fused: its inventory is the one to trust, so the bag is read again.
         ReloadItems();
@@ -383,8 +384,8 @@ void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material
     }
     if (SoundManager::instance) SoundManager::instance->PlayFusionItem();
     OffFusionButton();
-    player->UpdateUserGold(server->refundGold, true);
-    UpdateScrollSlot(main->itemType, server->refundScroll);
+    player->UpdateUserGold(reply.refundGold, true);
+    UpdateScrollSlot(main->itemType, reply.refundScroll);
 
     const bool mainWorn = WornByCurrentHero(mainIdx);
     if (mainWorn) MinusItemStatus(mainIdx);
@@ -394,9 +395,9 @@ void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material
         if (ItemSlot* chosen = At(selectedFusionItemSlots, 0); chosen && chosen->equipImage)
             chosen->equipImage->SetActive(false);
     }
-    if (newGrade == 1) main->randomOption[0] = server->newRandomOptionIdx;
-    if (newGrade == 2) main->randomOption[1] = server->newRandomOptionIdx;
-    if (newGrade == 6) main->randomOption[2] = server->newRandomOptionIdx;
+    if (newGrade == 1) main->randomOption[0] = reply.newRandomOptionIdx;
+    if (newGrade == 2) main->randomOption[1] = reply.newRandomOptionIdx;
+    if (newGrade == 6) main->randomOption[2] = reply.newRandomOptionIdx;
 
     for (const int32_t material : {material1, material2}) {
         const InvenItem* item = player->Item(material);
@@ -428,7 +429,7 @@ void Inventory::ApplyFusion(int32_t mainIdx, int32_t material1, int32_t material
 }
 
 void Inventory::ReloadItems() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Inventory> self(this);
@@ -492,7 +493,7 @@ void Inventory::ExitFusionResultWindow() {
 void Inventory::SetFusionResultWindow() {
     const ItemSlot* chosen = At(selectedFusionItemSlots, 0);
     const PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const InvenItem* item = chosen && player ? player->Item(chosen->invenIdx) : nullptr;
     const ItemInfo* design = item ? GetSelectedItemInfo(item->itemIdx) : nullptr;
     if (!item || !design || !server) return;

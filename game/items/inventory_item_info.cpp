@@ -4,7 +4,7 @@
 #include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/inventory.h"
@@ -220,7 +220,7 @@ void Inventory::Item_Bookmark() {
 }
 
 void Inventory::Item_Bookmark_Server(int32_t user_index, int32_t user_item_index) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     if (!server) return;
     const engine::Ref<Inventory> self(this);
     server->Item_Bookmark(user_index, user_item_index, [self, user_item_index](const std::string& code) {

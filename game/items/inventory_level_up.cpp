@@ -6,7 +6,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -84,7 +84,7 @@ void Inventory::LevelUpItem() {
 void Inventory::LevelUpItem_Server() {
     const InvenItem* item = SelectedItem();
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     if (!item || !player || !server) return;
     // Highest when no held item, worn or not, stands above it (ties count as highest).
     bool highest = true;

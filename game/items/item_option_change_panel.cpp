@@ -4,6 +4,7 @@
 
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/screen_helpers.h"
@@ -182,7 +183,7 @@ void ItemOptionChangePanel::TouchSpecialSlot(int32_t _idx) {
 
 void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const InvenItem* item = player ? player->Item(itemInvenIdx) : nullptr;
     if (!item || !server) return;
     const engine::Ref<ItemOptionChangePanel> self(this);
@@ -225,7 +226,7 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
 
 void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) {
     PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     InvenItem* item = MutableItem(index);
     if (code == "NEED") {
         Block(false);
@@ -262,7 +263,7 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
 
 void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index, int32_t order) {
     PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     InvenItem* item = MutableItem(index);
     if (code == "NEED") {
         Notice("Lobby_OptionScroll_Lack_Detail");

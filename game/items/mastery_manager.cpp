@@ -3,7 +3,7 @@
 
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -152,7 +152,7 @@ void MasteryManager::TouchLevelUpButton() {
 
 void MasteryManager::CanLevelUpMastery_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const MasteryInfo* mastery = Mastery(selectedIdx);
     if (!player || !server || !mastery) return;
     const int32_t m = selectedIdx;

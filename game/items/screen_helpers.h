@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/backend_api/server_function.h"
+#include "game/account/backend/server_function.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 
@@ -32,9 +32,10 @@ inline void Notice(const std::string& key) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(Text(key));
 }
 
-// Entry `index` of `serverFlags_2`; false when unset.
+// Entry `index` of `serverFlags_2`; false when unset. The switches are the account side's (the request
+// service is one object on both sides).
 inline bool Switch2(int32_t index) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && index >= 0 && static_cast<size_t>(index) < server->serverFlags_2.size() &&
            server->serverFlags_2[static_cast<size_t>(index)];
 }

@@ -276,7 +276,7 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
             scrollCntArrs[type] += drop;
         }
         const std::array<int32_t, 8>& n = scrollCntArrs;
-        server->Game_Clear_Ticket_Event_Upgrade(level, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7],
+        server->Game_Clear_Ticket_Event_Upgrade({level, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]},
                                                 [self](const std::string& code) {
                                                     if (!self || !self->Accepted(code)) return;
                                                     if (const ServerFunction* s = Server())

@@ -5,7 +5,7 @@
 #include "engine/core/resources.h"
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_runs.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/chapter_clear_ticket_manager.h"
 #include "game/lobby/chapter_select_manager.h"
@@ -68,7 +68,7 @@ void Chapter_Select_Manager::Set_Rewards() {
 
 void Chapter_Select_Manager::Get_Reward(int32_t stage) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     const int32_t c = selectedChapterIdx;
     const int32_t d = selectedChapterDifficulty;
     if (!player || stage < 0 || stage >= kStages || c < 0 || c > MAX_CHAPTER_IDX || (d != 0 && d != 1))
@@ -120,7 +120,7 @@ void Chapter_Select_Manager::Set_Nametag_Reward() {
 }
 
 void Chapter_Select_Manager::Get_Chapter_Nametag() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     const int32_t c = selectedChapterIdx;
     if (!server || !Check_Nametag_Get(c)) {
         Notice("Lobby_ServerError_Detail");

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_hero_story.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -232,7 +232,7 @@ engine::Routine LobbyHeroMarkManager::TextFade(bool brighten, bool textOnly) {
 
 void LobbyHeroMarkManager::ClearHeroSpecial_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameHeroStory* server = ServerFunctionGameHeroStory::Running();
     ::userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
     if (!server || !hero) return;
     const int32_t heroIdx = hero_index;

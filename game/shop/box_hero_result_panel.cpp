@@ -2,7 +2,7 @@
 
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_boxes.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -72,7 +72,7 @@ void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int3
     Show(close_btn, false);
     BackKey(false);
     if (background) background->color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
     if (result_type == 10) {
         is_once = false;
         hero_cnt = 0;
@@ -141,7 +141,7 @@ void Box_Hero_Result_Panel::OfferClose() {
 void Box_Hero_Result_Panel::Hero10_Init() {
     cardsFilled_ = true;
     box10_heros.clear();
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
     if (server) {
         for (const auto& [position, entry] : server->boxhero10_output) {
             if (entry.hero_token == 0) box10_heros.push_back(entry.hero_index);

@@ -1,7 +1,7 @@
 #include "game/shop/buy_box_result_panel.h"
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_boxes.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -156,7 +156,7 @@ void BuyBoxResultPanel::Anim_Init() {
 }
 
 void BuyBoxResultPanel::FillTenCells() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
     if (!server) return;
     size_t k = 0;
     for (const auto& [position, entry] : server->box10_output) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_shop.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -70,7 +70,7 @@ void Diamond_Shop_Manager::Buy_Check(int32_t offer) {
 
 void Diamond_Shop_Manager::Buy_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
     if (!player || !server) return;
     if (player->userDiamond < Price(buy_index)) {
         Notice("Lobby_Dia_Lack_Detail");

@@ -596,7 +596,8 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item(player->userID, kind, [self, kind, rebuy](const std::string& code) {
+    server->Buy_Box_Item(player->userID, kind, [self, kind, rebuy](const BoxDrawReply& drawn) {
+        const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return RubyLack();
         if (code != "OK" || !record) return ServerError();
@@ -604,7 +605,7 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
         if (kind == 2) record->UpdateRuby(-kRubyBoxRuby, true);
         if (kind == 3) record->goldKeyCount = stat_math::Add(record->goldKeyCount, -1);
         if (kind == 4) record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -1);
-        const int32_t key = ServerFunction::instance ? ServerFunction::instance->buyBoxIdx : 0;
+        const int32_t key = drawn.buyBoxIdx;
         if (self && self->buyBoxResulPanel) {
             if (rebuy) {
                 self->buyBoxResulPanel->InitPanel_Rebuy(kind, 0, key);
@@ -712,7 +713,8 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    auto reply = [self, draw](const std::string& code) {
+    auto reply = [self, draw](const BoxDrawReply& drawn) {
+        const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return RubyLack();
         if ((code != "OK" && code != "HERO") || !record) return ServerError();
@@ -723,7 +725,7 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
         } else {
             record->UpdateRuby(draw == HeroDraw::Type ? -kHeroTypeRuby : -kHeroBoxRuby, true);
         }
-        const int32_t hero = ServerFunction::instance ? ServerFunction::instance->buyBoxIdx : 0;
+        const int32_t hero = drawn.buyBoxIdx;
         if (self) {
             self->Open_Result_Hero_Panel(1, resultKind, hero);
             self->AfterHeroDebit(draw);
@@ -881,11 +883,11 @@ void ShopManager::BuyEnergy_Server() {
     ServerFunction* server = Server();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
-    server->Buy_Energy(player->userID, 0, [](const std::string& code) {
+    server->Buy_Energy(player->userID, 0, [](const BuyEnergyReply& reply) {
         PlayerInfo* record = PlayerInfo::instance;
-        if (code == "NEED") return RubyLack();
-        if (code != "OK" || !record || !ServerFunction::instance) return ServerError();
-        record->SetEnergy(ServerFunction::instance->buyEnergy, true);
+        if (reply.msg == "NEED") return RubyLack();
+        if (reply.msg != "OK" || !record) return ServerError();
+        record->SetEnergy(reply.buyEnergy, true);
         record->UpdateRuby(-kEnergyRuby, true);
         OpenReward(0, 5, kEnergyBought);
         PopupManager* popups = PopupManager::instance;

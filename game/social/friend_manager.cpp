@@ -5,7 +5,7 @@
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_social.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -89,7 +89,7 @@ void Friend_Manager::Open_Friend_Panel() {
 void Friend_Manager::Switch_Category(int32_t type) {
     if (type == now_page) return;
     now_page = type;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Friend_Manager> self(this);
@@ -135,7 +135,7 @@ void Friend_Manager::Friend_Info(int32_t friend_index, int32_t slot) {
 }
 
 void Friend_Manager::Friend_Change_Status(int32_t friend_index, int32_t type, int32_t slot) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Friend_Manager> self(this);
@@ -170,7 +170,7 @@ void Friend_Manager::Find_User() {
         case social_rules::NicknameSearch::Send:
             break;
     }
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!server) return;
     const engine::Ref<Friend_Manager> self(this);
     server->Get_User_Info_Nickname(nickname, [self](const UserInfo_Callback& info) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_social.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -65,7 +65,7 @@ void Lobby_Info_Manager::Open(PopupFade* panel, bool fast) {
 }
 
 void Lobby_Info_Manager::Open_Info_Panel_Lobby() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
@@ -78,7 +78,7 @@ void Lobby_Info_Manager::Open_Info_Panel_Lobby() {
 }
 
 void Lobby_Info_Manager::Open_Info_Panel_Friend(int32_t friend_index, int32_t now_page, int32_t friend_slot) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!server) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
     server->Get_User_Info(friend_index, [self, now_page, friend_slot](const UserInfo_Callback& info) {
@@ -231,7 +231,7 @@ void Lobby_Info_Manager::Init_Change_Slots_Nametag() {
 
 bool Lobby_Info_Manager::Change_Captain_Hero(int32_t hero_index) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!player || !server) return false;
     const ::userHeroInfo* hero = player->Hero(hero_index - 1);
     if (!hero || !hero->hasHero) return false;
@@ -300,7 +300,7 @@ void Lobby_Info_Manager::Preview_NameTag(int32_t nametag_index) {
 
 void Lobby_Info_Manager::Change_Captain_NameTag() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!player || !server || preview_nametag_index == player->nametag) return;
     const engine::Ref<Lobby_Info_Manager> self(this);
     const int32_t tag = preview_nametag_index;
@@ -322,7 +322,7 @@ void Lobby_Info_Manager::Friend_Change_Status(int32_t type) {
 }
 
 void Lobby_Info_Manager::Open_Info_Panel_Lobby_Tutorial() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     profileFilled = true;
     if (!server || !player) return;

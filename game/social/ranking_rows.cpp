@@ -1,6 +1,6 @@
 #include "game/social/ranking_rows.h"
 
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_social.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -108,7 +108,7 @@ std::shared_ptr<engine::Sprite> Portrait(int32_t hero, int32_t skin) {
 }
 
 void OpenProfileByNickname(const std::string& nickname, const engine::Ref<Lobby_Info_Manager>& profile) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!server) return;
     server->Get_User_Info_Nickname(nickname, [profile](const UserInfo_Callback& info) {
         if (info.msg == "OK") {

@@ -1536,17 +1536,18 @@ void GameManager::ExitChapter_Server() {
     std::optional<PendingRunResult> pending = PendingRunResult::Find(randomSeed_Server);
     if (!pending) {
         // Not stored (no sign-in): nothing the backend could credit.
-        ApplyResult("ERROR", player->tutorial_index == 2);
+        ApplyResult(RunResultReply{}, player->tutorial_index == 2);
         return;
     }
     engine::Ref<GameManager> self(this);
     const bool tutorial = pending->tutorial;
-    pending->Send([self, tutorial](const std::string& code) {
-        if (self) self->ApplyResult(code, tutorial);
+    pending->Send([self, tutorial](const RunResultReply& reply) {
+        if (self) self->ApplyResult(reply, tutorial);
     });
 }
 
-void GameManager::ApplyResult(const std::string& code, bool tutorial) {
+void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
+    const std::string& code = reply.msg;
     PlayerInfo* player = PlayerInfo::instance;
     const bool accepted = tutorial ? code == "OK" : (code == "OK" || code == "LV" || code == "CLEAR");
     if (accepted && player && !isResultCredited) {
@@ -1562,7 +1563,7 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
             player->userEnergy = 60;
             player->UpdateUserExp(0);
         } else {
-            CreditResult(code, *player);
+            CreditResult(reply, *player);
         }
         CountRunProgress(*player, tutorial);
         if (tutorial) player->tutorial_index = 2;
@@ -1599,12 +1600,13 @@ void GameManager::ApplyResult(const std::string& code, bool tutorial) {
     if (connectingPanel) connectingPanel->SetActive(true);
 }
 
-void GameManager::CreditResult(const std::string& code, PlayerInfo& player) {
+void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player) {
+    const std::string& code = reply.msg;
     RunCredit credit;
     credit.gold = tempAcquiredGoods[9];
     credit.exp = tempAcquiredGoods[10];
     for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = tempAcquiredGoods[k];
-    CreditRun(code, player, std::move(credit));
+    CreditRun(reply, player, std::move(credit));
     if (code == "LV") player.UpdateUserExp(0);
 }
 
@@ -1628,16 +1630,16 @@ std::pair<int32_t, int32_t> GameManager::SpecialTokensOf(int32_t dailyBefore) co
     return {std::max(0, 100 - dailyBefore), 100};
 }
 
-bool GameManager::CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit,
+bool GameManager::CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,
                             bool withFoundItems) {
     ServerFunction* server = ServerFunction::instance;
-    // "OK" and "LV" name the inventory index of the first found item; "CLEAR" names none, so the index
+    // "OK" and "LV" name the inventory index of the first found item; "CLEAR" names none, so an index
     // left from an earlier request is no place for them. Where the items cannot go under the named
     // indexes (one is taken by an item already owned), the stored items stay and the inventory is read
     // again from the backend, which holds what it created.
     if (server && withFoundItems) {
         credit.foundItems = acquiredItemIdx;
-        if (code != "CLEAR") credit.firstItemIndex = server->result_first_index;
+        credit.firstItemIndex = reply.item_index_first;
     }
     if (player.CreditRun(credit) || !server) return false;
     server->Item_Load(player.userID, [](const std::string&) {});

@@ -17,6 +17,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "game/account/record/run_credit.h"
+#include "game/backend_api/records/run_result_reply.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/foundation/design_data/enemy_design_records.h"
 #include "game/stage/offers/roulette_box.h"
@@ -338,10 +339,10 @@ protected:
 
     // The result reply's handling, kept for every mode that sends a run result: a ban shows its panel, an
     // unaccepted reply the resend controls, and the first accepted one credits the run once.
-    void ApplyResult(const std::string& code, bool tutorial);
+    void ApplyResult(const RunResultReply& reply, bool tutorial);
     // An accepted (not tutorial) result's credit to the record: the chapter's gold, experience, scrolls and
     // found items.
-    virtual void CreditResult(const std::string& code, PlayerInfo& player);
+    virtual void CreditResult(const RunResultReply& reply, PlayerInfo& player);
     // The missions and progress an accepted result counts: the chapter's daily and weekly missions and
     // its chapter or hell progress.
     virtual void CountRunProgress(PlayerInfo& player, bool tutorial);
@@ -376,11 +377,12 @@ protected:
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;
-    // Credits the run to the record after the result reply `code` was accepted: `credit`'s gold,
+    // Credits the run to the record after the result `reply` was accepted: `credit`'s gold,
     // experience and scrolls, and the run's found items under the inventory indexes the reply named, or,
     // where they cannot go there, by reading the inventory again from the backend. Returns whether that
     // reload was asked for. A mode whose runs find no items passes `withFoundItems` false.
-    bool CreditRun(const std::string& code, PlayerInfo& player, RunCredit credit, bool withFoundItems = true);
+    bool CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,
+                   bool withFoundItems = true);
 
 private:
     void CarryOutRevive();

@@ -3,7 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_runs.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -102,7 +102,7 @@ engine::Routine TutorialGameManager::ResultAnimation() {
 void TutorialGameManager::ExitChapter_Server() {
     if (isReplay || resultRequestRunning_) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     if (!player || !server) {
         OnResultReply("ERROR");
         return;

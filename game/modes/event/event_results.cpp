@@ -72,35 +72,50 @@ void EventGameManager::ExitChapter_Server() {
     ServerFunction* server = ServerFunction::instance;
     const PlayerInfo* player = PlayerInfo::instance;
     engine::Ref<EventGameManager> self(this);
-    const auto answer = [self](const std::string& code) {
+    const auto answer = [self](const RunResultReply& reply) {
         if (!self) return;
-        self->lastResultCode_ = code;
-        self->ApplyResult(code, false);
+        self->lastResultCode_ = reply.msg;
+        self->ApplyResult(reply, false);
     };
     if (!server || !player) {
-        answer("ERROR");
+        answer(RunResultReply{});
         return;
     }
     const int32_t level = selectedDifficulty + 1;
     const auto& g = tempAcquiredGoods;
+    EventResultRequest request;
+    request.user_index = player->userID;
+    request.event_level = level;
+    request.clear_stage = stageCount;
+    request.result_gold = g[9];
+    request.result_exp = g[10];
+    request.weapon_type = player->playerAttackType;
+    request.random_seed = randomSeed_Server;
     switch (kind_) {
         case event_rules::Kind::Melee:
-            server->Game_Result_Event_1(player->userID, level, stageCount, g[9], g[10],
-                                        player->playerAttackType, randomSeed_Server, answer);
+            server->Game_Result_Event_1(request, answer);
             break;
         case event_rules::Kind::Range:
-            server->Game_Result_Event_2(player->userID, level, stageCount, g[9], g[10], g[1], g[2], g[3],
-                                        g[4], g[5], g[6], g[7], g[8], player->playerAttackType,
-                                        randomSeed_Server, answer);
+            request.result_scroll_sword = g[1];
+            request.result_scroll_bow = g[2];
+            request.result_scroll_magic = g[3];
+            request.result_scroll_armor = g[4];
+            request.result_scroll_ring = g[5];
+            request.result_scroll_bracelet = g[6];
+            request.result_scroll_earring = g[7];
+            request.result_scroll_necklace = g[8];
+            server->Game_Result_Event_2(request, answer);
             break;
         case event_rules::Kind::Boss:
-            server->Game_Result_Event_3(player->userID, level, stageCount, g[9], g[10], g[0], acquiredItem,
-                                        player->playerAttackType, randomSeed_Server, answer);
+            request.result_scroll_hero = g[0];
+            request.result_item = acquiredItem;
+            server->Game_Result_Event_3(request, answer);
             break;
     }
 }
 
-void EventGameManager::CreditResult(const std::string& code, PlayerInfo& player) {
+void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player) {
+    const std::string& code = reply.msg;
     // The range event pays the eight equipment scrolls, the boss event hero scrolls and its found items
     // (under the indexes the reply named, or the inventory is read again).
     RunCredit credit;
@@ -111,7 +126,7 @@ void EventGameManager::CreditResult(const std::string& code, PlayerInfo& player)
     } else if (kind_ == event_rules::Kind::Boss) {
         credit.scrolls[0] = tempAcquiredGoods[0];
     }
-    if (CreditRun(code, player, std::move(credit), kind_ == event_rules::Kind::Boss))
+    if (CreditRun(reply, player, std::move(credit), kind_ == event_rules::Kind::Boss))
         inventoryReloadAsked_ = true;
     if (code == "LV") player.UpdateUserExp(0);
 }

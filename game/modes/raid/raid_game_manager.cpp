@@ -489,12 +489,13 @@ void RaidGameManager::ExitChapter_Server() {
                                        heroHp[i]);
     }
     engine::Ref<RaidGameManager> self(this);
-    server->Ranking_Raid_Result(record->userID, raidType, myDamage, s[0].heroIndex, s[1].heroIndex,
-                                s[2].heroIndex, s[0].heroSkin, s[1].heroSkin, s[2].heroSkin, s[0].point,
-                                s[1].point, s[2].point, s[0].atk, s[1].atk, s[2].atk, s[0].hp, s[1].hp,
-                                s[2].hp, [self](const std::string& code) {
-                                    if (self) self->ApplyRaidResult(code);
-                                });
+    server->Ranking_Raid_Result(
+        {record->userID, raidType, myDamage, s[0].heroIndex, s[1].heroIndex, s[2].heroIndex, s[0].heroSkin,
+         s[1].heroSkin, s[2].heroSkin, s[0].point, s[1].point, s[2].point, s[0].atk, s[1].atk, s[2].atk,
+         s[0].hp, s[1].hp, s[2].hp},
+        [self](const std::string& code) {
+            if (self) self->ApplyRaidResult(code);
+        });
 }
 
 void RaidGameManager::ApplyRaidResult(const std::string& code) {

@@ -609,12 +609,13 @@ void TopPathGameManager::ExitChapter_Server() {
     const userHeroInfo* info = player->Hero(player->currentHeroIdx);
     const PlayerStatus* status = PlayerStatus::instance;
     engine::Ref<TopPathGameManager> self(this);
-    server->Ranking_Top_Result(player->userID, gameType, submittedFloor_, returnTimeString,
-                               player->currentHeroIdx + 1, info ? info->heroSkin + 1 : 0,
-                               status ? status->Damage : 0, status ? status->MaxHp() : 0,
-                               returnSkillIdxString, [self](const std::string& code) {
-                                   if (self) self->ApplyTopResult(code);
-                               });
+    server->Ranking_Top_Result(
+        {player->userID, gameType, submittedFloor_, returnTimeString, player->currentHeroIdx + 1,
+         info ? info->heroSkin + 1 : 0, status ? status->Damage : 0, status ? status->MaxHp() : 0,
+         returnSkillIdxString},
+        [self](const std::string& code) {
+            if (self) self->ApplyTopResult(code);
+        });
 }
 
 void TopPathGameManager::ApplyTopResult(const std::string& code) {

@@ -79,22 +79,23 @@ void PvpGameManager::ExitStage_Server() {
     resultReply.clear();
     const int32_t request = ++resultRequests_;
     const engine::Ref<PvpGameManager> self(this);
-    server->PVP_Result(vsIndex, gameType, static_cast<int32_t>(playTime), userCombat, vsCombat, myUsedGold,
-                       otherUsedGold, [self, request](const std::string& code) {
-                           if (!self || request != self->resultRequests_) return;
-                           self->resultReply = code;
-                           if (code == "OK") {
-                               Interactable(self->gameResultExitButton, true);
-                               return;
-                           }
-                           // Not taken: the retry sends the same result again. A refusal ("NO") will
-                           // not change on a retry, so the player may also leave, with a notice.
-                           self->OfferRetry();
-                           if (code == "NO") {
-                               Interactable(self->gameResultExitButton, true);
-                               Notice("PVP_Result_Refused");
-                           }
-                       });
+    server->PVP_Result(
+        {vsIndex, gameType, static_cast<int32_t>(playTime), userCombat, vsCombat, myUsedGold, otherUsedGold},
+        [self, request](const std::string& code) {
+            if (!self || request != self->resultRequests_) return;
+            self->resultReply = code;
+            if (code == "OK") {
+                Interactable(self->gameResultExitButton, true);
+                return;
+            }
+            // Not taken: the retry sends the same result again. A refusal ("NO") will
+            // not change on a retry, so the player may also leave, with a notice.
+            self->OfferRetry();
+            if (code == "NO") {
+                Interactable(self->gameResultExitButton, true);
+                Notice("PVP_Result_Refused");
+            }
+        });
     StartCoroutine(ResultReplyWatch(request));
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_social.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -43,13 +43,13 @@ int32_t At(const std::optional<std::vector<int32_t>>& values, size_t i) {
 }  // namespace
 
 void SquareUserInfoManager::Start() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (server && player) server->Get_Friend_Index(player->userID, [](const std::string&) {});
 }
 
 void SquareUserInfoManager::Open_Info_Panel_Square(int32_t index) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     if (!server) return;
     const engine::Ref<SquareUserInfoManager> self(this);
     server->Get_User_Info(index, [self, index](const UserInfo_Callback& info) {
@@ -132,7 +132,7 @@ void SquareUserInfoManager::TouchSendFriendButton(int32_t type) {
 }
 
 void SquareUserInfoManager::Friend_Change_Status(int32_t type) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSocial* server = ServerFunctionGameSocial::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<SquareUserInfoManager> self(this);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/player_prefs.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_runs.h"
 
 namespace {
 
@@ -149,18 +149,20 @@ bool PendingRunResult::Accepted(const std::string& code) const {
     return code == "OK" || code == "LV" || code == "CLEAR";
 }
 
-void PendingRunResult::Send(std::function<void(const std::string&)> callback) const {
-    ServerFunction* server = ServerFunction::instance;
+void PendingRunResult::Send(ServerFunctionGameRuns::RunResultCallback callback) const {
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     if (!server) {
-        callback("ERROR");
+        if (callback) callback(RunResultReply{});
         return;
     }
     if (tutorial) {
         server->Game_Result_Renewal_Tutorial(user_index, clear_stage, monster_kill, result_gold, weapon_type,
-                                             std::move(callback));
+                                             [callback = std::move(callback)](const std::string& code) {
+                                                 RunResultReply reply;
+                                                 reply.msg = code;
+                                                 if (callback) callback(reply);
+                                             });
         return;
     }
-    server->Game_Result_Renewal(user_index, game_type, chapter, stage, clear_stage, monster_kill, result_gold,
-                                result_exp, result_scroll_hero, result_scroll_1, result_scroll_2, result_item,
-                                weapon_type, random_seed, std::move(callback));
+    server->Game_Result_Renewal(*this, std::move(callback));
 }

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_side_story.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/exp_ball.h"
@@ -756,12 +756,12 @@ void DungeonGameManager::ExitChapter_Server() {
         button->gameObject()->SetActive(true);
         button->interactable = true;
     };
-    if (OwnsRewardSkin() || !isClearStory || !ServerFunction::instance) {
+    if (OwnsRewardSkin() || !isClearStory || !ServerFunctionGameSideStory::Running()) {
         exitUsable(exitButton);
         return;
     }
     engine::Ref<DungeonGameManager> self(this);
-    ServerFunction::instance->SubStory_Reward(1, [self, exitUsable](const std::string& code) {
+    ServerFunctionGameSideStory::Running()->SubStory_Reward(1, [self, exitUsable](const std::string& code) {
         if (!self) return;
         exitUsable(self->exitButton);
         PlayerInfo* p = PlayerInfo::instance;

@@ -13,26 +13,63 @@ TEST_F(GameApiTest, EventRequestBodiesInKeyOrder) {
         {"/User/Game_Start_Event", [](auto& g, auto cb) { g.Game_Start_Event(1234, 13, cb); },
          R"({"user_index":"1234","byte_index":"13"})"},
         {"/User/Game_Result_Event_Gold_New",
-         [](auto& g, auto cb) { g.Game_Result_Event_1(1234, 2, 15, 800, 90, 3, "seed0001", cb); },
+         [](auto& g, auto cb) {
+             g.Game_Result_Event_1({.user_index = 1234,
+                                    .event_level = 2,
+                                    .clear_stage = 15,
+                                    .result_gold = 800,
+                                    .result_exp = 90,
+                                    .weapon_type = 3,
+                                    .random_seed = "seed0001"},
+                                   cb);
+         },
          R"({"user_index":"1234","event_level":"2","clear_stage":"15","result_gold":"800","result_exp":"90",)"
          R"("weapon_type":"3","random_seed":"seed0001"})"},
         {"/User/Game_Result_Event_Upgrade_New",
          [](auto& g, auto cb) {
-             g.Game_Result_Event_2(1234, 1, 10, 5, 6, 1, 2, 3, 4, 5, 6, 7, 8, 2, "s", cb);
+             g.Game_Result_Event_2({.user_index = 1234,
+                                    .event_level = 1,
+                                    .clear_stage = 10,
+                                    .result_gold = 5,
+                                    .result_exp = 6,
+                                    .result_scroll_sword = 1,
+                                    .result_scroll_bow = 2,
+                                    .result_scroll_magic = 3,
+                                    .result_scroll_armor = 4,
+                                    .result_scroll_ring = 5,
+                                    .result_scroll_bracelet = 6,
+                                    .result_scroll_earring = 7,
+                                    .result_scroll_necklace = 8,
+                                    .weapon_type = 2,
+                                    .random_seed = "s"},
+                                   cb);
          },
          R"({"user_index":"1234","event_level":"1","clear_stage":"10","result_gold":"5","result_exp":"6",)"
          R"("result_scroll_sword":"1","result_scroll_bow":"2","result_scroll_magic":"3","result_scroll_armor":"4",)"
          R"("result_scroll_ring":"5","result_scroll_bracelet":"6","result_scroll_earring":"7",)"
          R"("result_scroll_necklace":"8","weapon_type":"2","random_seed":"s"})"},
         {"/User/Game_Result_Event_Elite",
-         [](auto& g, auto cb) { g.Game_Result_Event_3(1234, 3, 20, 7, 8, 9, "101,101", 1, "s", cb); },
+         [](auto& g, auto cb) {
+             g.Game_Result_Event_3({.user_index = 1234,
+                                    .event_level = 3,
+                                    .clear_stage = 20,
+                                    .result_gold = 7,
+                                    .result_exp = 8,
+                                    .result_scroll_hero = 9,
+                                    .result_item = "101,101",
+                                    .weapon_type = 1,
+                                    .random_seed = "s"},
+                                   cb);
+         },
          R"({"user_index":"1234","event_level":"3","clear_stage":"20","result_gold":"7","result_exp":"8",)"
          R"("result_scroll_hero":"9","result_item":"101,101","weapon_type":"1","random_seed":"s"})"},
         {"/User/Game_Clear_Ticket_Event_Gold",
          [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Gold(4, cb); },
          R"({"user_index":"1234","stage_level":"4"})"},
         {"/User/Game_Clear_Ticket_Event_Upgrade",
-         [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Upgrade(2, 8, 7, 6, 5, 4, 3, 2, 1, cb); },
+         [](auto& g, auto cb) {
+             g.Game_Clear_Ticket_Event_Upgrade({2, 8, 7, 6, 5, 4, 3, 2, 1}, cb);
+         },
          R"({"user_index":"1234","stage_level":"2","result_scroll_sword":"8","result_scroll_bow":"7",)"
          R"("result_scroll_magic":"6","result_scroll_armor":"5","result_scroll_ring":"4",)"
          R"("result_scroll_bracelet":"3","result_scroll_earring":"2","result_scroll_necklace":"1"})"},
@@ -45,8 +82,28 @@ TEST_F(GameApiTest, EventRequestBodiesInKeyOrder) {
 
 TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
     const Send start = [](auto& g, auto cb) { g.Game_Start_Event(kUser, 11, cb); };
-    const Send gold = [](auto& g, auto cb) { g.Game_Result_Event_1(kUser, 1, 1, 1, 1, 1, "s", cb); };
-    const Send elite = [](auto& g, auto cb) { g.Game_Result_Event_3(kUser, 1, 1, 1, 1, 1, "", 1, "s", cb); };
+    const Send gold = [](auto& g, auto cb) {
+        g.Game_Result_Event_1({.user_index = kUser,
+                               .event_level = 1,
+                               .clear_stage = 1,
+                               .result_gold = 1,
+                               .result_exp = 1,
+                               .weapon_type = 1,
+                               .random_seed = "s"},
+                              cb);
+    };
+    const Send elite = [](auto& g, auto cb) {
+        g.Game_Result_Event_3({.user_index = kUser,
+                               .event_level = 1,
+                               .clear_stage = 1,
+                               .result_gold = 1,
+                               .result_exp = 1,
+                               .result_scroll_hero = 1,
+                               .result_item = "",
+                               .weapon_type = 1,
+                               .random_seed = "s"},
+                              cb);
+    };
     const Send goldSweep = [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Gold(1, cb); };
     const Send eliteSweep = [](auto& g, auto cb) {
         g.Game_Clear_Ticket_Event_Elite(1, [cb](auto& r) { cb(r.msg); });
@@ -88,14 +145,38 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
     game->result_first_index = 1;
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Event_Gold_New", Json(R"({"msg":"OK","energy":3,"item_index_first":7})"),
-               [&](auto cb) { game->Game_Result_Event_1(kUser, 1, 1, 1, 1, 1, "s", cb); }),
+               [&](auto cb) {
+                   game->Game_Result_Event_1({.user_index = kUser,
+                                              .event_level = 1,
+                                              .clear_stage = 1,
+                                              .result_gold = 1,
+                                              .result_exp = 1,
+                                              .weapon_type = 1,
+                                              .random_seed = "s"},
+                                             cb);
+               }),
         "OK");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
     EXPECT_EQ(game->result_first_index, 1);
 
     EXPECT_EQ(CodeOf("/User/Game_Result_Event_Upgrade_New", Json(R"({"msg":"LV","energy":33})"),
                      [&](auto cb) {
-                         game->Game_Result_Event_2(kUser, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "s", cb);
+                         game->Game_Result_Event_2({.user_index = kUser,
+                                                    .event_level = 1,
+                                                    .clear_stage = 1,
+                                                    .result_gold = 1,
+                                                    .result_exp = 1,
+                                                    .result_scroll_sword = 1,
+                                                    .result_scroll_bow = 1,
+                                                    .result_scroll_magic = 1,
+                                                    .result_scroll_armor = 1,
+                                                    .result_scroll_ring = 1,
+                                                    .result_scroll_bracelet = 1,
+                                                    .result_scroll_earring = 1,
+                                                    .result_scroll_necklace = 1,
+                                                    .weapon_type = 1,
+                                                    .random_seed = "s"},
+                                                   cb);
                      }),
               "LV");
     EXPECT_EQ(player->userEnergy, 33);
@@ -103,7 +184,18 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
 
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Event_Elite", Json(R"({"msg":"LV","item_index_first":812,"energy":34})"),
-               [&](auto cb) { game->Game_Result_Event_3(kUser, 1, 1, 1, 1, 1, "", 1, "s", cb); }),
+               [&](auto cb) {
+                   game->Game_Result_Event_3({.user_index = kUser,
+                                              .event_level = 1,
+                                              .clear_stage = 1,
+                                              .result_gold = 1,
+                                              .result_exp = 1,
+                                              .result_scroll_hero = 1,
+                                              .result_item = "",
+                                              .weapon_type = 1,
+                                              .random_seed = "s"},
+                                             cb);
+               }),
         "LV");
     EXPECT_EQ(player->userEnergy, 34);
     EXPECT_EQ(game->result_first_index, 812);
@@ -142,7 +234,9 @@ TEST_F(GameApiTest, EventSweepEnergyWindowIsTenToNineteen) {
 TEST_F(GameApiTest, ScrollSweepAddsTheRequestedCountsToKindsOneToEight) {
     EXPECT_EQ(CodeOf("/User/Game_Clear_Ticket_Event_Upgrade",
                      Json(std::string(R"({"msg":"OK",)") + kSweepBase + "30}"),
-                     [&](auto cb) { game->Game_Clear_Ticket_Event_Upgrade(1, 1, 2, 3, 4, 5, 6, 7, 8, cb); }),
+                     [&](auto cb) {
+                         game->Game_Clear_Ticket_Event_Upgrade({1, 1, 2, 3, 4, 5, 6, 7, 8}, cb);
+                     }),
               "OK");
     EXPECT_EQ(player->userScrollInfo[0], 10);
     for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(player->userScrollInfo[k], 10 + k) << k;

@@ -112,11 +112,11 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     // A result: gold, experience, hero and stage scrolls and two items; the first new item follows
     // the starting three.
     const int64_t gold = player->userGold;
-    EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA",
-                                            cb);
-              }),
-              "OK");
+    EXPECT_EQ(
+        Request([&](auto cb) {
+            game->Game_Result_Renewal({user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"}, cb);
+        }),
+        "OK");
     EXPECT_EQ(game->result_first_index, 4);
     CreditRun("OK", 0, 0, 3, 250, 40, {{0, 2}, {1, 3}, {4, 1}}, {1, 7});
     ordered_json stored = Stored(user);
@@ -127,11 +127,11 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
 
     // The same result resent (its reply was lost) answers alike and credits nothing more.
     game->result_first_index = 0;
-    EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA",
-                                            cb);
-              }),
-              "OK");
+    EXPECT_EQ(
+        Request([&](auto cb) {
+            game->Game_Result_Renewal({user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"}, cb);
+        }),
+        "OK");
     EXPECT_EQ(game->result_first_index, 4);
     EXPECT_EQ(Stored(user), stored);
 
@@ -139,11 +139,11 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
     EXPECT_EQ(player->userEnergy, 10);
     const int64_t ruby = player->userRuby;
-    EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB",
-                                            cb);
-              }),
-              "LV");
+    EXPECT_EQ(
+        Request([&](auto cb) {
+            game->Game_Result_Renewal({user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB"}, cb);
+        }),
+        "LV");
     EXPECT_EQ(game->result_first_index, 6);
     EXPECT_EQ(player->userEnergy, 10);
     CreditRun("LV", 0, 1, 5, 100, 70, {}, {});
@@ -209,11 +209,11 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
     const int32_t nobody = user + 100;
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(nobody, 0, cb); }), "ERROR");
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start_Check(nobody, 0, cb); }), "ERROR");
-    EXPECT_EQ(Request([&](auto cb) {
-                  game->Game_Result_Renewal(nobody, false, 1, 1, 1, 1, 10, 10, 0, 0, 0, "", 1, "seedCCCC",
-                                            cb);
-              }),
-              "ERROR");
+    EXPECT_EQ(
+        Request([&](auto cb) {
+            game->Game_Result_Renewal({nobody, false, 1, 1, 1, 1, 10, 10, 0, 0, 0, "", 1, "seedCCCC"}, cb);
+        }),
+        "ERROR");
     EXPECT_EQ(Request([&](auto cb) { game->Buy_Resurrection_2(nobody, "seedDDDD", cb); }), "ERROR");
     EXPECT_EQ(player->userEnergy, 3);
 

@@ -26,11 +26,11 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
         g.Game_Clear_Ticket_Event_Elite(1, [cb](auto& r) { cb(r.msg); });
     };
     const Send scroll = [](auto& g, auto cb) {
-        g.Game_Clear_Ticket_Event_Upgrade(1, 1, 1, 1, 1, 1, 1, 1, 1, cb);
+        g.Game_Clear_Ticket_Event_Upgrade({1, 1, 1, 1, 1, 1, 1, 1, 1}, cb);
     };
     const Send pvp = [](auto& g, auto cb) { g.PVP_Start(kUser, [cb](auto& r) { cb(r.msg); }); };
     const Send draw = [](auto& g, auto cb) { g.Tutorial_Buy_Hero(kUser, cb); };
-    const Send tower = [](auto& g, auto cb) { g.Ranking_Top_Result(kUser, 4, 9, "t", 1, 1, 1, 1, "", cb); };
+    const Send tower = [](auto& g, auto cb) { g.Ranking_Top_Result({kUser, 4, 9, "t", 1, 1, 1, 1, ""}, cb); };
     const std::string sweepOk =
         R"("msg":"OK","reward_gold":100,"reward_exp":10,"scroll_amount_hero":1,"scroll_amount_1":1,)"
         R"("scroll_amount_2":1,"energy":15)";
@@ -51,12 +51,12 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
          R"({"msg":"OK"})"},
         {{"result without first item", "/User/Game_Result_Renewal", nullptr,
           [](auto& g, auto cb) {
-              g.Game_Result_Renewal(kUser, false, 1, 1, 1, 1, 1, 1, 1, 1, 1, "", 1, "s", cb);
+              g.Game_Result_Renewal({kUser, false, 1, 1, 1, 1, 1, 1, 1, 1, 1, "", 1, "s"}, cb);
           }},
          R"({"msg":"OK"})"},
         {{"level-up result without energy", "/User/Game_Result_Renewal", nullptr,
           [](auto& g, auto cb) {
-              g.Game_Result_Renewal(kUser, false, 1, 1, 1, 1, 1, 1, 1, 1, 1, "", 1, "s", cb);
+              g.Game_Result_Renewal({kUser, false, 1, 1, 1, 1, 1, 1, 1, 1, 1, "", 1, "s"}, cb);
           }},
          R"({"msg":"LV","item_index_first":5})"},
         {{"sweep without energy", "/User/Game_Clear_Ticket_Renewal", nullptr, sweep},
@@ -89,12 +89,16 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
          R"({"msg":"OK","user_index":1,"pvp_point":1,"hero_index":[],"hero_skin":[],"hero_chroma":[],)"
          R"("hero_combat":[]})"},
         {{"pvp result without points", "/Event/PVP_Result", nullptr,
-          [](auto& g, auto cb) { g.PVP_Result(1, 1, 1, 1, 1, 1, 1, cb); }},
+          [](auto& g, auto cb) {
+              g.PVP_Result({1, 1, 1, 1, 1, 1, 1}, cb);
+          }},
          R"({"msg":"OK"})"},
         {{"tower result of a category outside the record", "/Event/Ranking_Top_Result_New", nullptr, tower},
          R"({"msg":"OK","ranking":3})"},
         {{"tower result without rank", "/Event/Ranking_Top_Result_New", nullptr,
-          [](auto& g, auto cb) { g.Ranking_Top_Result(kUser, 1, 9, "t", 1, 1, 1, 1, "", cb); }},
+          [](auto& g, auto cb) {
+              g.Ranking_Top_Result({kUser, 1, 9, "t", 1, 1, 1, 1, ""}, cb);
+          }},
          R"({"msg":"OK"})"},
         {{"side-story load with clear bits as text", "/Event/SubStory2_Load", nullptr,
           [](auto& g, auto cb) { g.Event_SubStory2_Load(kUser, cb); }},
@@ -156,7 +160,9 @@ TEST_F(GameApiTest, ARecordThatIsNotFilledYetFailsInsteadOfWritingOutOfRange) {
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(CodeOf("/User/Game_Clear_Ticket_Event_Upgrade",
                      Json(R"({"msg":"OK","reward_gold":1,"reward_exp":1,"energy":1})"),
-                     [&](auto cb) { game->Game_Clear_Ticket_Event_Upgrade(1, 1, 1, 1, 1, 1, 1, 1, 1, cb); }),
+                     [&](auto cb) {
+                         game->Game_Clear_Ticket_Event_Upgrade({1, 1, 1, 1, 1, 1, 1, 1, 1}, cb);
+                     }),
               "ERROR");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
 }

@@ -13,7 +13,7 @@ TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
          R"({"user_index":"1234","byte_index":"2"})"},
         {"/Event/Ranking_Top_Result_New",
          [](auto& g, auto cb) {
-             g.Ranking_Top_Result(1234, 3, 42, "12:34.5", 7, 0, 950, 12000, "1,5,9", cb);
+             g.Ranking_Top_Result({1234, 3, 42, "12:34.5", 7, 0, 950, 12000, "1,5,9"}, cb);
          },
          R"({"user_index":"1234","top_type":"3","floor":"42","record":"12:34.5","character":"7",)"
          R"("character_skin":"0","character_atk":"950","character_hp":"12000","skill_list":"1,5,9"})"},
@@ -21,8 +21,8 @@ TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
          R"({"user_index":"1234","raid_type":"1"})"},
         {"/Event/Ranking_Raid_Result_New",
          [](auto& g, auto cb) {
-             g.Ranking_Raid_Result(1234, 1, 90000, 3, 8, 0, 1, 2, 0, 50000, 40000, 0, 900, 800, 0, 9000, 8000,
-                                   0, cb);
+             g.Ranking_Raid_Result(
+                 {1234, 1, 90000, 3, 8, 0, 1, 2, 0, 50000, 40000, 0, 900, 800, 0, 9000, 8000, 0}, cb);
          },
          R"({"user_index":"1234","raid_type":"2","raid_point":"90000","hero_index_1":"3","hero_index_2":"8",)"
          R"("hero_index_3":"0","hero_skin_1":"1","hero_skin_2":"2","hero_skin_3":"0","hero_point_1":"50000",)"
@@ -30,10 +30,16 @@ TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
          R"("hero_hp_1":"9000","hero_hp_2":"8000","hero_hp_3":"0"})"},
         {"/Event/PVP_Start", [](auto& g, auto cb) { g.PVP_Start(1234, [cb](auto& r) { cb(r.msg); }); },
          R"({"user_index":"1234"})"},
-        {"/Event/PVP_Result", [](auto& g, auto cb) { g.PVP_Result(555, 2, 95, 4000, 3800, 120, 90, cb); },
+        {"/Event/PVP_Result",
+         [](auto& g, auto cb) {
+             g.PVP_Result({555, 2, 95, 4000, 3800, 120, 90}, cb);
+         },
          R"({"user_index":"1234","vs_user_index":"555","result_type":"2","battle_second":"95",)"
          R"("user_combat":"4000","vs_user_combat":"3800","use_gold":"120","vs_use_gold":"90"})"},
-        {"/Event/PVP_Result", [](auto& g, auto cb) { g.PVP_Result(555, -1, 180, 1, 1, 0, 0, cb); },
+        {"/Event/PVP_Result",
+         [](auto& g, auto cb) {
+             g.PVP_Result({555, -1, 180, 1, 1, 0, 0}, cb);
+         },
          R"({"user_index":"1234","vs_user_index":"555","result_type":"0","battle_second":"180",)"
          R"("user_combat":"1","vs_user_combat":"1","use_gold":"0","vs_use_gold":"0"})"},
     };
@@ -43,14 +49,14 @@ TEST_F(GameApiTest, RankedRequestBodiesInKeyOrder) {
 TEST_F(GameApiTest, RankedRepliesGiveTheirCodes) {
     const Send topStart = [](auto& g, auto cb) { g.Ranking_Top_Start(kUser, 1, cb); };
     const Send topResult = [](auto& g, auto cb) {
-        g.Ranking_Top_Result(kUser, 1, 5, "1", 1, 1, 1, 1, "", cb);
+        g.Ranking_Top_Result({kUser, 1, 5, "1", 1, 1, 1, 1, ""}, cb);
     };
     const Send raidStart = [](auto& g, auto cb) { g.Ranking_Raid_Start(kUser, 1, cb); };
     const Send raidResult = [](auto& g, auto cb) {
-        g.Ranking_Raid_Result(kUser, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, cb);
+        g.Ranking_Raid_Result({kUser, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}, cb);
     };
     const Send pvpStart = [](auto& g, auto cb) { g.PVP_Start(kUser, [cb](auto& r) { cb(r.msg); }); };
-    const Send pvpResult = [](auto& g, auto cb) { g.PVP_Result(5, 1, 1, 1, 1, 1, 1, cb); };
+    const Send pvpResult = [](auto& g, auto cb) { g.PVP_Result({5, 1, 1, 1, 1, 1, 1}, cb); };
     const std::vector<CodeCase> cases = {
         {"tower start OK", "/Event/Ranking_Top_Start", Raw("OK"), topStart, "OK"},
         {"tower start RUBY", "/Event/Ranking_Top_Start", Raw("RUBY"), topStart, "RUBY"},
@@ -86,12 +92,16 @@ TEST_F(GameApiTest, RankedRepliesGiveTheirCodes) {
 
 TEST_F(GameApiTest, TowerResultStoresRankAndFloorOfItsCategoryOnOkOnly) {
     EXPECT_EQ(CodeOf("/Event/Ranking_Top_Result_New", Json(R"({"msg":"NO","ranking":1})"),
-                     [&](auto cb) { game->Ranking_Top_Result(kUser, 2, 30, "t", 1, 1, 1, 1, "", cb); }),
+                     [&](auto cb) {
+                         game->Ranking_Top_Result({kUser, 2, 30, "t", 1, 1, 1, 1, ""}, cb);
+                     }),
               "NO");
     EXPECT_EQ(player->top_ranking, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(player->top_floor, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(CodeOf("/Event/Ranking_Top_Result_New", Json(R"({"msg":"OK","ranking":17})"),
-                     [&](auto cb) { game->Ranking_Top_Result(kUser, 2, 30, "t", 1, 1, 1, 1, "", cb); }),
+                     [&](auto cb) {
+                         game->Ranking_Top_Result({kUser, 2, 30, "t", 1, 1, 1, 1, ""}, cb);
+                     }),
               "OK");
     EXPECT_EQ(player->top_ranking, (std::vector<int32_t>{0, 17, 0}));
     EXPECT_EQ(player->top_floor, (std::vector<int32_t>{0, 30, 0}));
@@ -125,11 +135,15 @@ TEST_F(GameApiTest, PvpStartFillsTheOpponentAndPvpResultItsPoints) {
     EXPECT_TRUE(records[0].hero_index->empty() && records[0].hero_combat->empty());
 
     EXPECT_EQ(CodeOf("/Event/PVP_Result", Json(R"({"msg":"OK","my_point":1020})"),
-                     [&](auto cb) { game->PVP_Result(88, 1, 60, 1, 1, 1, 1, cb); }),
+                     [&](auto cb) {
+                         game->PVP_Result({88, 1, 60, 1, 1, 1, 1}, cb);
+                     }),
               "OK");
     EXPECT_EQ(player->pvp_point, 1020);
     EXPECT_EQ(CodeOf("/Event/PVP_Result", Json(R"({"msg":"NO","my_point":5})"),
-                     [&](auto cb) { game->PVP_Result(88, 1, 60, 1, 1, 1, 1, cb); }),
+                     [&](auto cb) {
+                         game->PVP_Result({88, 1, 60, 1, 1, 1, 1}, cb);
+                     }),
               "NO");
     EXPECT_EQ(player->pvp_point, 1020);
 }

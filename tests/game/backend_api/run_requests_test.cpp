@@ -20,7 +20,7 @@ TEST_F(GameApiTest, RunRequestBodiesInKeyOrder) {
          R"({"user_index":"1234","tuto_type":"2"})"},
         {"/User/Game_Result_Renewal",
          [](auto& g, auto cb) {
-             g.Game_Result_Renewal(1234, true, 3, 5, 20, 87, 1500, 320, 2, 4, -1, "101,405", 1, "aB3dE6gH",
+             g.Game_Result_Renewal({1234, true, 3, 5, 20, 87, 1500, 320, 2, 4, -1, "101,405", 1, "aB3dE6gH"},
                                    cb);
          },
          R"({"user_index":"1234","game_type":"True","chapter":"3","stage":"5","clear_stage":"20",)"
@@ -29,7 +29,7 @@ TEST_F(GameApiTest, RunRequestBodiesInKeyOrder) {
          R"("random_seed":"aB3dE6gH"})"},
         {"/User/Game_Result_Renewal",
          [](auto& g, auto cb) {
-             g.Game_Result_Renewal(1234, false, 1, 1, 0, 0, 0, 0, 0, 0, 0, "", 2, "x", cb);
+             g.Game_Result_Renewal({1234, false, 1, 1, 0, 0, 0, 0, 0, 0, 0, "", 2, "x"}, cb);
          },
          R"({"user_index":"1234","game_type":"False","chapter":"1","stage":"1","clear_stage":"0",)"
          R"("monster_kill":"0","result_gold":"0","result_exp":"0","result_scroll_hero":"0",)"
@@ -64,7 +64,7 @@ TEST_F(GameApiTest, RunRepliesGiveTheirListedCodes) {
     const Send start = [](auto& g, auto cb) { g.Game_Start(kUser, 0, cb); };
     const Send check = [](auto& g, auto cb) { g.Game_Start_Check(kUser, 0, cb); };
     const Send result = [](auto& g, auto cb) {
-        g.Game_Result_Renewal(kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "", 1, "seed", cb);
+        g.Game_Result_Renewal({kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "", 1, "seed"}, cb);
     };
     const Send tutorial = [](auto& g, auto cb) { g.Game_Result_Renewal_Tutorial(kUser, 1, 1, 1, 1, cb); };
     const Send revive = [](auto& g, auto cb) { g.Buy_Resurrection_2(kUser, "seed", cb); };
@@ -166,7 +166,7 @@ TEST_F(GameApiTest, StartCheckChangesEnergyOnlyOnOk) {
 
 TEST_F(GameApiTest, RunResultStoresOnlyTheFirstItemIndexAndTheLevelUpEnergy) {
     const auto send = [&](auto cb) {
-        game->Game_Result_Renewal(kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "101", 1, "seed", cb);
+        game->Game_Result_Renewal({kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "101", 1, "seed"}, cb);
     };
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(

@@ -303,8 +303,9 @@ protected:
         const std::string code = Request([&](auto cb) { Game()->Ranking_Top_Start(user, 1, cb); });
         if (code != "OK") return "start " + code;
         now += 600;
-        return Request(
-            [&](auto cb) { Game()->Ranking_Top_Result(user, 1, 1, "00:10:00", 4, 0, 100, 900, "3,5", cb); });
+        return Request([&](auto cb) {
+            Game()->Ranking_Top_Result({user, 1, 1, "00:10:00", 4, 0, 100, 900, "3,5"}, cb);
+        });
     }
     std::string RaidResult() {
         Set("raid_cnt", 0);
@@ -312,7 +313,7 @@ protected:
         if (code != "OK") return "start " + code;
         now += 120;
         return Request([&](auto cb) {
-            Game()->Ranking_Raid_Result(user, 0, 10, 1, 0, 0, 0, 0, 0, 10, 0, 0, 100, 0, 0, 900, 0, 0, cb);
+            Game()->Ranking_Raid_Result({user, 0, 10, 1, 0, 0, 0, 0, 0, 10, 0, 0, 100, 0, 0, 900, 0, 0}, cb);
         });
     }
     std::string PvpResult() {
@@ -333,7 +334,7 @@ protected:
         });
         if (code != "OK" || drawn != opponent) return "start " + code;
         now += 300;
-        return Request([&](auto cb) { Game()->PVP_Result(opponent, 1, 250, 500, 400, 30, 20, cb); });
+        return Request([&](auto cb) { Game()->PVP_Result({opponent, 1, 250, 500, 400, 30, 20}, cb); });
     }
 
     std::atomic<int64_t> now{1'700'000'000};
@@ -378,7 +379,7 @@ TEST_F(CubeMissionCountTest, ARefusedOrResentResultCountsNothing) {
     const std::vector<int64_t> before = Board();
     EXPECT_EQ(ChapterResult("cubeNoSt", false), "NO") << "no run was started";
     EXPECT_EQ(Request([&](auto cb) {
-                  Game()->Ranking_Top_Result(user, 1, 1, "00:10:00", 4, 0, 100, 900, "3,5", cb);
+                  Game()->Ranking_Top_Result({user, 1, 1, "00:10:00", 4, 0, 100, 900, "3,5"}, cb);
               }),
               "NO")
         << "no tower run was started";

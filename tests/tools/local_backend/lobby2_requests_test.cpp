@@ -202,7 +202,7 @@ TEST_F(Lobby2RequestsTest, AdventureSweepsPerKind) {
         } else if (c.type == 2) {
             // The client's own counts are far above what the stage drops; the server rolls its own.
             code = Request([&](auto cb) {
-                Game()->Game_Clear_Ticket_Event_Upgrade(1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                Game()->Game_Clear_Ticket_Event_Upgrade({1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000},
                                                         cb);
             });
         } else {

@@ -72,9 +72,10 @@ protected:
     };
     std::string RaidResult(int32_t user, int32_t kind, int32_t point, const RaidTeam& t) {
         return Request([&](auto cb) {
-            Game()->Ranking_Raid_Result(user, kind, point, t.heroes[0], t.heroes[1], t.heroes[2], t.skins[0],
-                                        t.skins[1], t.skins[2], t.shares[0], t.shares[1], t.shares[2],
-                                        t.atks[0], t.atks[1], t.atks[2], t.hps[0], t.hps[1], t.hps[2], cb);
+            Game()->Ranking_Raid_Result({user, kind, point, t.heroes[0], t.heroes[1], t.heroes[2], t.skins[0],
+                                         t.skins[1], t.skins[2], t.shares[0], t.shares[1], t.shares[2],
+                                         t.atks[0], t.atks[1], t.atks[2], t.hps[0], t.hps[1], t.hps[2]},
+                                        cb);
         });
     }
     static RaidTeam Solo(int32_t share) {
@@ -103,7 +104,7 @@ TEST_F(SocialRequestsTest, TowerBoardsRankStoredBestsAndTheOwnRows) {
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(me, 1, cb); }), "OK");
     now += 600;  // the climb's ten minutes on the server's clock
     ASSERT_EQ(Request([&](auto cb) {
-                  Game()->Ranking_Top_Result(me, 1, 40, "00:10:00", 4, 2, 150, 800, "3,5", cb);
+                  Game()->Ranking_Top_Result({me, 1, 40, "00:10:00", 4, 2, 150, 800, "3,5"}, cb);
               }),
               "OK");
 
@@ -354,7 +355,7 @@ TEST_F(SocialRequestsTest, APvpResultCountsOnceForTheDrawnOpponent) {
     const int32_t opponent = SignUpAndLogIn("Target", "device-T");
     const int32_t me = SignUpAndLogIn("Fighter", "device-F");
     const auto result = [&](int32_t vs, int32_t outcome, int32_t seconds = 120) {
-        return Request([&](auto cb) { Game()->PVP_Result(vs, outcome, seconds, 500, 400, 30, 20, cb); });
+        return Request([&](auto cb) { Game()->PVP_Result({vs, outcome, seconds, 500, 400, 30, 20}, cb); });
     };
     EXPECT_EQ(result(opponent, 1), "NO") << "no opponent was drawn";
     Callback_PVP_Start vs;

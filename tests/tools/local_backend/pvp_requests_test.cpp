@@ -49,7 +49,7 @@ protected:
         return out;
     }
     std::string Result(int32_t vs, int32_t outcome, int32_t seconds) {
-        return Request([&](auto cb) { server->PVP_Result(vs, outcome, seconds, 500, 400, 30, 20, cb); });
+        return Request([&](auto cb) { server->PVP_Result({vs, outcome, seconds, 500, 400, 30, 20}, cb); });
     }
 
     std::atomic<int64_t> now{1'700'000'000};

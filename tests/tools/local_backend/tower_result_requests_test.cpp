@@ -36,7 +36,7 @@ protected:
     }
     std::string Result(int32_t type, int32_t floor, const std::string& record = "00:10:00") {
         return Request([&](auto cb) {
-            Game()->Ranking_Top_Result(user, type, floor, record, 4, 0, 100, 900, "3,5", cb);
+            Game()->Ranking_Top_Result({user, type, floor, record, 4, 0, 100, 900, "3,5"}, cb);
         });
     }
     int64_t Stored(const std::string& key) {

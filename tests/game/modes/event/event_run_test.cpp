@@ -60,14 +60,26 @@ TEST_F(EventStageTest, AMeleeRunIsPlayedToItsResultAndCreditedOnce) {
 
     // The same result sent again (its reply was lost) is answered as the first and credits nothing more.
     const std::string again = Request([&](auto cb) {
-        server->Game_Result_Event_1(user, 1, 30, sentGold, run.tempAcquiredGoods[10],
-                                    player->playerAttackType, run.randomSeed_Server, cb);
+        server->Game_Result_Event_1({.user_index = user,
+                                     .event_level = 1,
+                                     .clear_stage = 30,
+                                     .result_gold = sentGold,
+                                     .result_exp = run.tempAcquiredGoods[10],
+                                     .weapon_type = player->playerAttackType,
+                                     .random_seed = run.randomSeed_Server},
+                                    cb);
     });
     EXPECT_EQ(again, run.lastResultCode());
     EXPECT_EQ(Record()["gold"].get<int64_t>(), storedGold + sentGold);
     // A second result for the same start under another seed is refused: the run was credited.
     EXPECT_EQ(Request([&](auto cb) {
-                  server->Game_Result_Event_1(user, 1, 30, sentGold, 0, player->playerAttackType, "otherSeed",
+                  server->Game_Result_Event_1({.user_index = user,
+                                               .event_level = 1,
+                                               .clear_stage = 30,
+                                               .result_gold = sentGold,
+                                               .result_exp = 0,
+                                               .weapon_type = player->playerAttackType,
+                                               .random_seed = "otherSeed"},
                                               cb);
               }),
               "ERROR");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/backend_api/server_function_game_core.h"
+
+// The mission and achievement requests. The mission screens count progress and credit the daily
+// rewards; here only the daily reward's level-up energy and the weekly bar's rewards are written.
+class ServerFunctionGameMissions : public virtual ServerFunctionGameCore {
+public:
+    // The running request service's mission requests (null when none runs).
+    static ServerFunctionGameMissions* Running();
+
+    // ---- reply caches: each keeps its last value until a handler overwrites it ----
+    int32_t achieveReward = 0;
+    // The daily missions the backend holds as claimed after a claim-all (bit k: mission k), when its reply
+    // names them; absent after a bare "OK".
+    std::optional<int32_t> dailyAllClaimed;
+
+    void Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback);
+    void Reward_Daily(int32_t user_index, int32_t reward_index, CodeCallback callback);
+    void Clear_Daily_All(int32_t user_index, CodeCallback callback);
+    void Clear_Weekly(int32_t user_index, int32_t weekly_index, CodeCallback callback);
+    void Reward_Weekly(int32_t user_index, int32_t reward_index, CodeCallback callback);
+    void Clear_Achieve(int32_t user_index, int32_t achieve_index, CodeCallback callback);
+
+private:
+    std::string ApplyRewardDaily(const engine::HttpResponse& response);
+    std::string ApplyRewardWeekly(const engine::HttpResponse& response, int32_t reward_index);
+};

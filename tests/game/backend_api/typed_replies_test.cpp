@@ -1,0 +1,306 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/backend_api/server_function_game_boxes.h"
+#include "game/backend_api/server_function_game_events.h"
+#include "game/backend_api/server_function_game_items.h"
+#include "game/backend_api/server_function_game_runs.h"
+#include "game/backend_api/server_function_game_shop.h"
+#include "tests/game/backend_api/economy_fixture.h"
+
+namespace backend_api_test {
+namespace {
+
+class TypedReplyTest : public EconomyTest {
+protected:
+    // Sends one request against a standing reply and returns the one reply record its callback got
+    // (absent when the callback ran never or more than once).
+    template <class Reply>
+    std::optional<Reply> ReplyOf(const std::string& path, const engine::ScriptedReply& reply,
+                                 const std::function<void(ReplyCallback<Reply>)>& send) {
+        std::vector<Reply> got;
+        scripted->SetReply(path, reply);
+        send([&got](const Reply& r) { got.push_back(r); });
+        Answer();
+        if (got.size() != 1) return std::nullopt;
+        return got[0];
+    }
+};
+
+using RunSend = std::function<void(ServerFunctionGame&, ServerFunctionGameRuns::RunResultCallback)>;
+
+const RunSend kChapterResult = [](ServerFunctionGame& g, auto cb) {
+    g.Game_Result_Renewal({kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "101", 1, "seed"}, cb);
+};
+const RunSend kEliteResult = [](ServerFunctionGame& g, auto cb) {
+    EventResultRequest request;
+    request.user_index = kUser;
+    request.result_item = "101";
+    request.random_seed = "seed";
+    g.Game_Result_Event_3(request, cb);
+};
+const RunSend kGoldResult = [](ServerFunctionGame& g, auto cb) {
+    EventResultRequest request;
+    request.user_index = kUser;
+    request.random_seed = "seed";
+    g.Game_Result_Event_1(request, cb);
+};
+
+TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
+    struct Case {
+        const char* name;
+        const char* path;
+        RunSend send;
+        engine::ScriptedReply reply;
+        const char* msg;
+        std::optional<int32_t> first;
+        std::optional<int32_t> energy;
+        int32_t cachedFirst;  // result_first_index afterwards (42 before)
+        int32_t userEnergy;   // the record's energy afterwards (30 before)
+    };
+    const char* chapter = "/User/Game_Result_Renewal";
+    const char* elite = "/User/Game_Result_Event_Elite";
+    const char* gold = "/User/Game_Result_Event_Gold_New";
+    const std::vector<Case> cases = {
+        {"chapter OK names the first item", chapter, kChapterResult,
+         Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), "OK", 700, std::nullopt, 700, 30},
+        {"chapter LV names the first item and the energy", chapter, kChapterResult,
+         Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), "LV", 705, 45, 705, 45},
+        {"chapter CLEAR names no item and keeps the previous index", chapter, kChapterResult,
+         Json(R"({"msg":"CLEAR","item_index_first":9})"), "CLEAR", std::nullopt, std::nullopt, 42, 30},
+        {"chapter BAN", chapter, kChapterResult, Json(R"({"msg":"BAN"})"), "BAN", std::nullopt, std::nullopt,
+         42, 30},
+        {"chapter OK without its first item", chapter, kChapterResult, Json(R"({"msg":"OK"})"), "ERROR",
+         std::nullopt, std::nullopt, 42, 30},
+        {"chapter LV without energy", chapter, kChapterResult, Json(R"({"msg":"LV","item_index_first":5})"),
+         "ERROR", std::nullopt, std::nullopt, 42, 30},
+        {"chapter first item as text", chapter, kChapterResult,
+         Json(R"({"msg":"OK","item_index_first":"700"})"), "ERROR", std::nullopt, std::nullopt, 42, 30},
+        {"chapter failed status", chapter, kChapterResult, Failed(R"({"msg":"OK","item_index_first":700})"),
+         "ERROR", std::nullopt, std::nullopt, 42, 30},
+        {"elite OK names the first item", elite, kEliteResult, Json(R"({"msg":"OK","item_index_first":812})"),
+         "OK", 812, std::nullopt, 812, 30},
+        {"elite LV", elite, kEliteResult, Json(R"({"msg":"LV","item_index_first":813,"energy":34})"), "LV",
+         813, 34, 813, 34},
+        {"gold OK finds no items", gold, kGoldResult, Json(R"({"msg":"OK","item_index_first":9})"), "OK",
+         std::nullopt, std::nullopt, 42, 30},
+        {"gold LV", gold, kGoldResult, Json(R"({"msg":"LV","energy":33})"), "LV", std::nullopt, 33, 42, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->result_first_index = 42;
+        player->userEnergy = 30;
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<RunResultReply> reply = ReplyOf<RunResultReply>(
+            c.path, c.reply, [&](ServerFunctionGameRuns::RunResultCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.msg);
+        EXPECT_EQ(reply->item_index_first, c.first);
+        EXPECT_EQ(reply->energy, c.energy);
+        EXPECT_EQ(game->result_first_index, c.cachedFirst);
+        EXPECT_EQ(player->userEnergy, c.userEnergy);
+        // Only a level-up's energy is written; the caller credits the run itself.
+        if (!c.energy) {
+            EXPECT_EQ(RecordSnapshot::Of(*player), before);
+        }
+    }
+}
+
+TEST_F(TypedReplyTest, ACodeCallbackStillGetsTheRunResultCode) {
+    EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":3,"energy":2})"),
+                     [&](auto cb) { kChapterResult(*game, cb); }),
+              "LV");
+    // No callback at all: the reply is still applied.
+    scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"OK","item_index_first":4})"));
+    kChapterResult(*game, nullptr);
+    Answer();
+    EXPECT_EQ(game->result_first_index, 4);
+}
+
+TEST_F(TypedReplyTest, FusionReplyCarriesTheRolledOptionAndTheRefunds) {
+    struct Case {
+        const char* name;
+        int32_t keptGrade;
+        const char* reply;
+        CombineItemReply want;
+        int32_t cachedOption;  // newRandomOptionIdx afterwards (9 before)
+        int32_t cachedGold;    // refundGold afterwards (1 before)
+    };
+    const std::vector<Case> cases = {
+        {"grade 0 opens an option",
+         0,
+         R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})",
+         {"OK", 55, 300, 4},
+         55,
+         300},
+        {"grade 2 opens none",
+         2,
+         R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})",
+         {"OK", 0, 300, 4},
+         9,
+         300},
+        {"GRADE confirms nothing", 0, R"({"msg":"GRADE","refund_gold":300})", {"GRADE", 0, 0, 0}, 9, 1},
+        {"refund missing", 0, R"({"msg":"OK","new_option":55,"refund_gold":300})", {"ERROR", 0, 0, 0}, 9, 1},
+        {"option missing where one opens",
+         5,
+         R"({"msg":"OK","refund_gold":300,"refund_scroll":4})",
+         {"ERROR", 0, 0, 0},
+         9,
+         1},
+        {"unlisted code", 0, R"({"msg":"NO","refund_gold":300,"refund_scroll":4})", {"ERROR", 0, 0, 0}, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->newRandomOptionIdx = 9;
+        game->refundGold = 1;
+        player->invenItems[500].itemGrade = c.keptGrade;
+        const std::optional<CombineItemReply> reply = ReplyOf<CombineItemReply>(
+            "/User/Combine_Item_New_2", Json(c.reply), [&](ServerFunctionGameItems::CombineItemCallback cb) {
+                game->Combine_Item(kUser, 500, 1, 2, 501, 502, cb);
+            });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->newRandomOptionIdx, c.want.newRandomOptionIdx);
+        EXPECT_EQ(reply->refundGold, c.want.refundGold);
+        EXPECT_EQ(reply->refundScroll, c.want.refundScroll);
+        EXPECT_EQ(game->newRandomOptionIdx, c.cachedOption);
+        EXPECT_EQ(game->refundGold, c.cachedGold);
+    }
+}
+
+TEST_F(TypedReplyTest, FusionOfAnItemNoLongerInTheBagConfirmsNothing) {
+    const std::optional<CombineItemReply> reply =
+        ReplyOf<CombineItemReply>("/User/Combine_Item_New_2",
+                                  Json(R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})"),
+                                  [&](ServerFunctionGameItems::CombineItemCallback cb) {
+                                      game->Combine_Item(kUser, 501, 1, 2, 500, 502, cb);
+                                  });
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->msg, "ERROR");
+    EXPECT_EQ(reply->refundGold, 0);
+    EXPECT_EQ(game->refundGold, 0);
+}
+
+TEST_F(TypedReplyTest, EnergyPurchaseReplyCarriesTheEnergy) {
+    struct Case {
+        const char* name;
+        engine::ScriptedReply reply;
+        BuyEnergyReply want;
+        int32_t cached;  // buyEnergy afterwards (7 before)
+    };
+    const char* ok =
+        R"({"msg":"OK","energy":40,"ads_date":"2024-03-04 05:06:07","now_date":"2024-03-04 06:00:00"})";
+    const std::vector<Case> cases = {
+        {"OK", Json(ok), {"OK", 40}, 40},
+        {"NEED", Json(R"({"msg":"NEED","energy":40})"), {"NEED", 0}, 7},
+        {"TIME", Json(R"({"msg":"TIME"})"), {"TIME", 0}, 7},
+        {"dates that do not parse",
+         Json(R"({"msg":"OK","energy":40,"ads_date":"soon","now_date":"x"})"),
+         {"ERROR", 0},
+         7},
+        {"energy missing",
+         Json(R"({"msg":"OK","ads_date":"2024-03-04 05:06:07","now_date":"2024-03-04 06:00:00"})"),
+         {"ERROR", 0},
+         7},
+        {"failed status", Failed(ok), {"ERROR", 0}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->buyEnergy = 7;
+        const std::optional<BuyEnergyReply> reply = ReplyOf<BuyEnergyReply>(
+            "/User/Buy_Energy", c.reply,
+            [&](ServerFunctionGameShop::BuyEnergyCallback cb) { game->Buy_Energy(kUser, 0, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->buyEnergy, c.want.buyEnergy);
+        EXPECT_EQ(game->buyEnergy, c.cached);
+        EXPECT_EQ(player->userEnergy, 30) << "the shop sets the energy itself";
+    }
+}
+
+TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
+    using Draw = std::function<void(ServerFunctionGameBoxes&, ServerFunctionGameBoxes::BoxDrawCallback)>;
+    const Draw hero = [](auto& g, auto cb) { g.Buy_Box_Hero(kUser, cb); };
+    const Draw heroAds = [](auto& g, auto cb) { g.Buy_Box_Hero_Ads(kUser, cb); };
+    const Draw item = [](auto& g, auto cb) { g.Buy_Box_Item(kUser, 1, cb); };
+    struct Case {
+        const char* name;
+        const char* path;
+        Draw send;
+        const char* reply;
+        BoxDrawReply want;
+        int32_t cachedIdx;  // buyBoxIdx afterwards (42 before)
+    };
+    const char* heroPath = "/User/Buy_Box_Hero_New_2";
+    const char* heroAdsPath = "/User/Buy_Box_Hero_Ads_New_2";
+    const char* itemPath = "/User/Buy_Box_Item";
+    const std::vector<Case> cases = {
+        {"a hero drawn again gives tokens",
+         heroPath,
+         hero,
+         R"({"msg":"SAME","hero_index":2,"hero_token":3})",
+         {"OK", 2, 3},
+         2},
+        {"a new hero gives no tokens",
+         heroPath,
+         hero,
+         R"({"msg":"HERO","hero_index":3,"hero_token":3})",
+         {"HERO", 3, 0},
+         3},
+        {"not enough ruby", heroPath, hero, R"({"msg":"NO"})", {"NO", 0, 0}, 42},
+        {"an advert draw refused", heroAdsPath, heroAds, R"({"msg":"NO"})", {"ERROR", 0, 0}, 42},
+        {"a hero the record lacks",
+         heroPath,
+         hero,
+         R"({"msg":"SAME","hero_index":99,"hero_token":3})",
+         {"ERROR", 0, 0},
+         42},
+        {"an item box",
+         itemPath,
+         item,
+         R"({"msg":"OK","user_item_index":900,"item_index":101,"item_grade":1})",
+         {"OK", 900, 0},
+         900},
+        {"an item under a taken bag index",
+         itemPath,
+         item,
+         R"({"msg":"OK","user_item_index":500,"item_index":101,"item_grade":1})",
+         {"ERROR", 0, 0},
+         42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->buyBoxIdx = 42;
+        game->buyHeroTokenCount = 7;
+        player->invenItems.erase(900);
+        const std::optional<BoxDrawReply> reply = ReplyOf<BoxDrawReply>(
+            c.path, Json(c.reply), [&](ServerFunctionGameBoxes::BoxDrawCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->buyBoxIdx, c.want.buyBoxIdx);
+        EXPECT_EQ(reply->buyHeroTokenCount, c.want.buyHeroTokenCount);
+        EXPECT_EQ(game->buyBoxIdx, c.cachedIdx);
+    }
+}
+
+TEST_F(TypedReplyTest, EachFamilyReachesTheRunningService) {
+    ServerFunctionGame& whole = *service;
+    EXPECT_EQ(ServerFunctionGameRuns::Running(), static_cast<ServerFunctionGameRuns*>(&whole));
+    EXPECT_EQ(ServerFunctionGameEvents::Running(), static_cast<ServerFunctionGameEvents*>(&whole));
+    EXPECT_EQ(ServerFunctionGameItems::Running(), static_cast<ServerFunctionGameItems*>(&whole));
+    EXPECT_EQ(ServerFunctionGameShop::Running(), static_cast<ServerFunctionGameShop*>(&whole));
+    // One core under every family: a cache written through one family is the service's own.
+    ServerFunctionGameRuns::Running()->result_first_index = 77;
+    EXPECT_EQ(service->result_first_index, 77);
+    EXPECT_EQ(ServerFunctionGameEvents::Running()->result_first_index, 77);
+
+    engine::DestroyImmediate(service->gameObject());
+    EXPECT_EQ(ServerFunctionGameRuns::Running(), nullptr);
+    EXPECT_EQ(ServerFunctionGameShop::Running(), nullptr);
+}
+
+}  // namespace
+}  // namespace backend_api_test
