@@ -7,7 +7,6 @@
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -76,20 +75,19 @@ int32_t CombatOf(int32_t hero_index) {
 // the kept values, or the class of the selected hero's weapon.
 class ScratchStats {
 public:
-    ScratchStats(PlayerInfo& player, std::vector<PlayerStatusInfo>& scratch,
-                 std::vector<PlayerStatusInfo>& original, bool keepTypes)
+    ScratchStats(PlayerInfo& player, std::vector<PlayerStatusInfo>& scratch, bool keepTypes)
         : player_(player),
           scratch_(scratch),
-          original_(original),
           keepTypes_(keepTypes),
           attackType_(player.playerAttackType),
           weaponType_(player.playerWeaponType) {
-        original_ = std::move(player_.statusInfo);
-        player_.statusInfo = std::move(scratch_);
+        lent_ = player_.LendSlots(scratch_);
     }
+    bool lent() const { return lent_; }
     ScratchStats(const ScratchStats&) = delete;
     ScratchStats& operator=(const ScratchStats&) = delete;
     ~ScratchStats() {
+        if (!lent_) return;
         player_.currentHeroIdx = player_.selected_hero_index;
         player_.SetEquipItems();
         if (keepTypes_) {
@@ -106,15 +104,13 @@ public:
                 player_.playerWeaponType = -1;
             }
         }
-        scratch_ = std::move(player_.statusInfo);
-        player_.statusInfo = std::move(original_);
-        original_.clear();
+        player_.LendSlots(scratch_);
     }
 
 private:
     PlayerInfo& player_;
     std::vector<PlayerStatusInfo>& scratch_;
-    std::vector<PlayerStatusInfo>& original_;
+    bool lent_ = false;
     const bool keepTypes_;
     const int32_t attackType_, weaponType_;
 };
@@ -549,7 +545,8 @@ Event_Mode_Manager::RaidStats Event_Mode_Manager::Evaluate(int32_t hero_index, b
     if (!player || !data) return result;
     if (calcStatusInfo.size() != static_cast<size_t>(PlayerInfo::kStatusCount)) MakeScratchSlots();
 
-    const ScratchStats scratch(*player, calcStatusInfo, OriginalStatusInfo, keepTypes);
+    const ScratchStats scratch(*player, calcStatusInfo, keepTypes);
+    if (!scratch.lent()) return result;
     player->currentHeroIdx = hero_index;
     player->SetEquipItems();
     const userHeroInfo* hero = player->Hero(hero_index);
@@ -599,10 +596,8 @@ Event_Mode_Manager::RaidStats Event_Mode_Manager::Evaluate(int32_t hero_index, b
             const int32_t slot = selectedItemRandomOptionInfo.itemOptionStatusType;
             if (v >= 1) {
                 player->SetPlayerStatusItem(slot, 0, v);
-            } else if (PlayerStatusInfo* target = player->Status(slot)) {
-                // A switch option: 0 adds 1 to the slot's base value, a negative value its magnitude.
-                const int64_t amount = v == 0 ? 1 : -static_cast<int64_t>(v);
-                target->statusBasic = stat_math::ClampToInt32(target->statusBasic + amount);
+            } else {
+                player->AddSwitchToBasic(slot, v);
             }
         }
     }

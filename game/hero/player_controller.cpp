@@ -434,7 +434,7 @@ void PlayerController::TryAttack() {
 
 void PlayerController::UpdatePlayerAttackSpeed() {
     if (!playerStatus) return;
-    const int32_t sum = PlayerInfo::instance ? PlayerInfo::instance->SumCalc(21) : 0;
+    const int32_t sum = playerStatus->Stats().SumCalc(21);
     float speed = 0.0f;
     if (CurrentHero() == 7 && playerStatus->HeroPassive7()) {
         speed = AttackSpeedOf(playerStatus->baseAttackSpeed, sum + 20);

@@ -256,9 +256,31 @@ void PlayerStatus::OnDestroy() {
 
 PlayerStatusInfo* PlayerStatus::StatSlot(int32_t index) {
     if (index < 0 || index >= PlayerInfo::kStatusCount) return nullptr;
-    // The attack and movement speeds always come from the player's own slots.
+    // The attack and movement speeds always come from the copy of the player's own slots.
     if (useFixedSlots_ && index != 21 && index != 22) return &fixedSlots_[static_cast<size_t>(index)];
-    return PlayerInfo::instance ? PlayerInfo::instance->Status(index) : nullptr;
+    Stats();
+    return stats_.Slot(index);
+}
+
+const BattleStats& PlayerStatus::Stats() const {
+    // The run's stat slots become the hero's own here: the run's bonuses never reach the record's.
+    if (!statsTaken_) {
+        if (const PlayerInfo* record = PlayerInfo::instance) {
+            stats_ = record->BattleSnapshot();
+            statsTaken_ = true;
+        }
+    }
+    return stats_;
+}
+
+int32_t PlayerStatus::RunSumCalc(int32_t index) {
+    if (instance) return instance->Stats().SumCalc(index);
+    return PlayerInfo::instance ? PlayerInfo::instance->SumCalc(index) : 0;
+}
+
+BattleStats PlayerStatus::RunStats() {
+    if (instance) return instance->Stats();
+    return PlayerInfo::instance ? PlayerInfo::instance->BattleSnapshot() : BattleStats();
 }
 
 int64_t PlayerStatus::F(int32_t index) {

@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "game/account/record/battle_stats.h"
 #include "game/account/record/player_status_info.h"
 #include "game/battle_core/character_status.h"
 
@@ -175,9 +176,19 @@ public:
     void SetCurrentUltimateCount(int32_t value, bool isPlayConditionMsg);
     // The next tag of a shot counting towards a hero active's gauge.
     int32_t GetCheckArrIdx();
-    // The stat slot the formulas read: the fixed set in the dungeon and survival modes, the player
-    // record's slot otherwise (null outside 0 to 49).
+    // The stat slot the formulas read: the fixed set in the dungeon and survival modes, the hero's own
+    // copy of the player record's slot otherwise (null outside 0 to 49). The run's bonuses go here.
     PlayerStatusInfo* StatSlot(int32_t index);
+    // The hero's copy of the record's stat slots, with the run's bonuses. It is taken from the record the
+    // first time the hero's stats are read (its first frame's stat build at the latest) and is the hero's
+    // own from then on. The attack and movement speeds live here in every mode.
+    const BattleStats& Stats() const;
+    // Percentage sum of slot `index` as the run sees it: the standing hero's copy; before a hero stands,
+    // the record's own slot (what the hero will copy). 0 without either.
+    static int32_t RunSumCalc(int32_t index);
+    // The run's battle copy as the stage reads it: the standing hero's, else a fresh one of the record's
+    // (empty without a record).
+    static BattleStats RunStats();
     void SetPlayerIdle() { state = CharacterState::Idle; }
 
     // ---- damage intake ----
@@ -342,6 +353,9 @@ private:
     engine::Routine SlowSequence();
     engine::Routine DragonPeerSequence();
 
+    // The run's copy, taken on first use (see Stats); empty until then.
+    mutable BattleStats stats_;
+    mutable bool statsTaken_ = false;
     std::vector<PlayerStatusInfo> fixedSlots_;
     bool useFixedSlots_ = false;
     std::unique_ptr<engine::MaterialPropertyBlock> materialPropertyBlock_;

@@ -70,8 +70,10 @@ int64_t PlayerStatusPanel::ShownAttack() {
         default:
             break;
     }
-    const PlayerStatusInfo* base = record->Status(0);
-    const PlayerStatusInfo* own = a >= 1 ? record->Status(a) : nullptr;
+    // The run's slots are the hero's copy; before a hero stands, the record's.
+    const BattleStats* run = hero ? &hero->Stats() : nullptr;
+    const PlayerStatusInfo* base = run ? run->Slot(0) : record->Status(0);
+    const PlayerStatusInfo* own = a < 1 ? nullptr : run ? run->Slot(a) : record->Status(a);
     int64_t flat = base ? base->FlatSum() : 0;
     int64_t percent = 100 + (base ? base->PercentSum() : 0);
     if (own) {
@@ -84,7 +86,6 @@ int64_t PlayerStatusPanel::ShownAttack() {
 std::string PlayerStatusPanel::LineText(int32_t line) {
     const PlayerStatus* hero = PlayerStatus::instance;
     if (!hero || line < 0 || line >= static_cast<int32_t>(kLineCount)) return {};
-    const PlayerInfo* record = PlayerInfo::instance;
     auto plain = [](int32_t slot, const std::string& value, const char* end) {
         return SlotName(slot) + kTag + value + end;
     };
@@ -150,7 +151,7 @@ std::string PlayerStatusPanel::LineText(int32_t line) {
         case 26:
             return plus(34, hero->TrapHitDamageDecrease, kPercentEnd);
         case 27: {
-            const PlayerStatusInfo* gain = record ? record->Status(47) : nullptr;
+            const PlayerStatusInfo* gain = hero->Stats().Slot(47);
             return plus(47, gain ? gain->PercentSum() : 0, kPercentEnd);
         }
         case 28:

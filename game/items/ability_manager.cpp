@@ -292,32 +292,12 @@ void AbilityManager::SetResult() {
     const AbilityInfo* talent = Talent(k);
     if (!player || !talent || k < 0 || k >= static_cast<int32_t>(player->userAbilityLevelInfo.size())) return;
 
-    // The item factor changes every worn item's main stat: take them off at the old factor first.
-    std::vector<int32_t> worn;
-    if (k == kItemFactorTalent) {
-        for (const int32_t index : player->equippedItemInvenIdx) {
-            if (index != 0 && player->Item(index)) worn.push_back(index);
-        }
-        for (const int32_t index : worn) player->ApplyItemStatus(index, true);
-    }
-    int32_t& level = player->userAbilityLevelInfo[static_cast<size_t>(k)];
-    level = stat_math::Add(level, 1);
-    const int32_t L = level;
+    if (player->RaiseTalent(k) != PlayerInfo::GrowthRefusal::None) return;
+    const int32_t L = player->userAbilityLevelInfo[static_cast<size_t>(k)];
     UpdateAbilityRedHighlight();
     if (engine::Text* text = Entry(abilityLevelText, k)) text->text = levelS + std::to_string(L);
-
-    Inventory* page = LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
-    if (k <= 3) {
-        if (PlayerStatusInfo* s = player->Status(talent->abilityStatus))
-            s->statusAbility = stat_math::Add(s->statusAbility, talent->abilityRise);
-    } else if (k <= 6) {
-        if (PlayerStatusInfo* s = player->Status(talent->abilityStatus))
-            s->statusAbilityP = stat_math::Add(s->statusAbilityP, talent->abilityRise);
-    } else if (k == kItemFactorTalent) {
-        for (const int32_t index : worn) player->ApplyItemStatus(index, false);
-        if (page) page->SetEquipmentPanelTexts(false);
-    } else if (k == kHeroFactorTalent) {
-        player->SetHeroStatusBasic();
+    if (k == kItemFactorTalent || k == kHeroFactorTalent) {
+        Inventory* page = LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
         if (page) page->SetEquipmentPanelTexts(false);
     }
 

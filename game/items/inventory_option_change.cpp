@@ -37,25 +37,7 @@ void Inventory::TouchItemOptionChangeButton() {
 void Inventory::ChangeItemRanOption(int32_t _preOptionIdx, int32_t _newOptionIdx) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    // The same parts the worn item's options went to when it was put on: a percentage to the item
-    // percentage, a flat switch (magnitude 1 for a value of 0) to the option part.
-    const auto apply = [player](int32_t option, int32_t sign) {
-        const ItemRandomOptionInfo* info = OptionRecord(option);
-        PlayerStatusInfo* slot = info ? player->Status(info->itemOptionStatusType) : nullptr;
-        if (!slot) return;
-        if (info->itemOptionValue >= 1) {
-            slot->statusItemP = stat_math::Add(slot->statusItemP, sign * info->itemOptionValue);
-        } else {
-            const int32_t amount =
-                info->itemOptionValue == 0
-                    ? 1
-                    : stat_math::ClampToInt32(-static_cast<int64_t>(info->itemOptionValue));
-            slot->statusOption = stat_math::Add(slot->statusOption, sign * amount);
-        }
-    };
-    apply(_preOptionIdx, -1);
-    apply(_newOptionIdx, 1);
-    player->Change_Item_Option_Combat(_preOptionIdx, _newOptionIdx);
+    if (player->ChangeItemOption(_preOptionIdx, _newOptionIdx) != PlayerInfo::GrowthRefusal::None) return;
     SetEquipmentPanelTexts(false);
 }
 

@@ -28,8 +28,6 @@ constexpr int32_t kHeroMaxLevel = 65;
 constexpr int32_t kItemDaily = 3, kHeroDaily = 4, kTalentDaily = 5;
 constexpr int32_t kItemAchieve = 3, kTalentAchieve = 4, kHeroAchieve = 6;
 constexpr size_t kMultiClosedFlag = 2;
-constexpr int32_t kItemFactorTalent = 7;
-constexpr int32_t kHeroFactorTalent = 8;
 constexpr float kGrey = 0.5f;
 
 Inventory* Page() {
@@ -471,35 +469,8 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
 
         // The request raised the levels; the stat slots follow them here.
         std::vector<int32_t>& levels = record->userAbilityLevelInfo;
-        const std::vector<int32_t>& before = panel.ability_before_levels;
-        const DataManager* data = DataManager::instance;
         bool statsMoved = false;
-        for (int32_t a = 0; a < static_cast<int32_t>(levels.size()) && data; ++a) {
-            if (levels[a] <= growth_ui::At(before, a)) continue;
-            const auto talent = data->abilityInfo.find(a);
-            if (talent == data->abilityInfo.end()) continue;
-            PlayerStatusInfo* s = record->Status(talent->second.abilityStatus);
-            const int32_t amount =
-                stat_math::ClampToInt32(static_cast<int64_t>(levels[a]) * talent->second.abilityRise);
-            if (a <= 3 && s) s->statusAbility = amount;
-            if (a >= 4 && a <= 6 && s) s->statusAbilityP = amount;
-            if (a == kItemFactorTalent) {
-                // The worn items were counted at the old factor: take them off at it, put them back at the
-                // new.
-                const int32_t now = levels[a];
-                levels[a] = growth_ui::At(before, a);
-                for (const int32_t index : record->equippedItemInvenIdx)
-                    if (index != 0) record->ApplyItemStatus(index, true);
-                levels[a] = now;
-                for (const int32_t index : record->equippedItemInvenIdx)
-                    if (index != 0) record->ApplyItemStatus(index, false);
-                statsMoved = true;
-            }
-            if (a == kHeroFactorTalent) {
-                record->SetHeroStatusBasic();
-                statsMoved = true;
-            }
-        }
+        record->TalentsRose(panel.ability_before_levels, &statsMoved);
         if (statsMoved)
             if (Inventory* page = Page()) page->SetEquipmentPanelTexts(false);
 

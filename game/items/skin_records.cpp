@@ -68,19 +68,7 @@ bool OwnsHero(const PlayerInfo& player, int32_t hero) {
 }
 
 void GrantSkin(PlayerInfo& player, int32_t skin) {
-    const HeroSkinInfo* row = Skin(skin);
-    if (!row || OwnsSkin(player, skin)) return;
-    Set(player.my_skin, skin);
-    const std::optional<PlayerInfo::StatBonus> bonus =
-        PlayerInfo::UnlockBonus(row->unlock_index, row->unlock_value);
-    if (!bonus) return;
-    PlayerStatusInfo* slot = player.Status(bonus->slot);
-    if (!slot) return;
-    if (bonus->isPercent) {
-        slot->statusPartnerP = stat_math::Add(slot->statusPartnerP, bonus->value);
-    } else {
-        slot->statusPartner = stat_math::Add(slot->statusPartner, bonus->value);
-    }
+    player.GrantSkin(skin);
 }
 
 void GrantChroma(PlayerInfo& player, int32_t chroma) {

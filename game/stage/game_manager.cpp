@@ -304,8 +304,8 @@ void GameManager::Start() {
     ResendPendingResult([self] {
         if (self) self->SendStartRequest();
     });
-    if (PlayerInfo* player = PlayerInfo::instance) {
-        itemDropPercent = std::min(2.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    if (PlayerInfo::instance) {
+        itemDropPercent = std::min(2.0f, 1.0f + static_cast<float>(PlayerStatus::RunSumCalc(47)) / 100.0f);
     }
     isOption_focus = true;
     if (chapterIdx == 3 && ch4SnowTrap) engine::Instantiate(*ch4SnowTrap, transform());

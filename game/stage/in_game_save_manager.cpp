@@ -91,7 +91,8 @@ void InGameSaveManager::SaveStartInfo(const GameManager& game) {
     PlayerPrefs::SetInt("IsOnStartSkillPanle", 0);
     PlayerPrefs::SetInt("GameMode", 0);
     PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
-    PlayerPrefs::SetInt("PlayerCurrentHp", player ? player->CalcInGamePlayerMaxHp() : 1);
+    PlayerPrefs::SetInt("PlayerCurrentHp",
+                        player ? player->CalcInGamePlayerMaxHp(PlayerStatus::RunStats()) : 1);
     PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
     PlayerPrefs::SetInt("StageIdx", 0);
     PlayerPrefs::SetInt("ChapterDifficulty", game.chapterDifficulty);
@@ -112,7 +113,8 @@ void InGameSaveManager::SaveStartInfo_Event(const GameManager& game, const std::
     PlayerPrefs::SetInt("EventDifficulty", player ? player->selectedEventDifficulty : 0);
     PlayerPrefs::SetInt("ChapterIdx", game.chapterIdx);
     PlayerPrefs::SetInt("HeroIdx", player ? player->currentHeroIdx : 0);
-    PlayerPrefs::SetInt("PlayerCurrentHp", player ? player->CalcInGamePlayerMaxHp() : 1);
+    PlayerPrefs::SetInt("PlayerCurrentHp",
+                        player ? player->CalcInGamePlayerMaxHp(PlayerStatus::RunStats()) : 1);
     PlayerPrefs::SetInt("StageIdx", 0);
     PlayerPrefs::SetInt("PlayerWeaponType", player ? player->playerWeaponType : 0);
     std::string list;

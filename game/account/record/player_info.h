@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/text/date_time.h"
+#include "game/account/record/battle_stats.h"
 #include "game/account/record/inven_item.h"
 #include "game/account/record/mail.h"
 #include "game/account/record/player_status_info.h"
@@ -210,6 +211,45 @@ public:
     // the inventory again. Gold, experience and scrolls are credited either way.
     bool CreditRun(const RunCredit& credit);
 
+    // ---- growth steps on the stat slots ----
+    // Each step checks everything it needs before it changes anything, then recomputes the slots the growth
+    // moves with the same arithmetic as the full rebuild's parts. A refused step changes nothing.
+    enum class GrowthRefusal { None, UnknownDesign, UnknownSlot, AlreadyOwned };
+    // Talent `talent` rose by one level: its level in the record goes up by one and its slot part by one
+    // rise (talents 0 to 3 flat, 4 to 6 percentage); talent 7 (the item factor) takes every worn item off
+    // at the old factor and puts it back at the new one; talent 8 (the hero factor) rewrites the hero's
+    // basic attack and HP. Refused for a talent without a design row or a level entry, or whose row names
+    // a slot outside 0 to 49.
+    GrowthRefusal RaiseTalent(int32_t talent);
+    // The talent levels in the record rose from `before` (several at once, the backend already counted):
+    // each risen talent's slot part becomes level x rise, the item and hero factors move the worn items and
+    // the hero's basic values as RaiseTalent does. Every risen talent is checked before the first slot
+    // moves. `wornOrHeroMoved` (when given) tells whether the item or hero factor rose.
+    GrowthRefusal TalentsRose(const std::vector<int32_t>& before, bool* wornOrHeroMoved = nullptr);
+    // A worn item's random option `before_option` became `new_option` (0: none): the old option's amount
+    // leaves its slot, the new one's arrives (a percentage to the item percentage, a switch to the option
+    // part), and the hero's combat power follows. Refused for an option number the option table does not
+    // hold or whose slot is outside 0 to 49.
+    GrowthRefusal ChangeItemOption(int32_t before_option, int32_t new_option);
+    // Skin `skin` was granted: the record owns it and its milestone bonus (if its row names one) joins the
+    // heroes' part of its slot. Refused for a skin the skin table does not hold, one already owned, or a
+    // bonus aimed outside the slots.
+    GrowthRefusal GrantSkin(int32_t skin);
+
+    // ---- scratch evaluations ----
+    // Swaps the record's stat slots with `scratch` (50 slots numbered 0 to 49), for a screen that evaluates
+    // another hero on a scratch copy and swaps back when done. Refused (false, nothing swapped) for a
+    // scratch of another size.
+    bool LendSlots(std::vector<PlayerStatusInfo>& scratch);
+    // A random-option switch counted into slot `index`'s basic value, the way the event start panel counts
+    // it: a value of 0 adds 1, a negative value its magnitude. False (nothing changed) outside 0 to 49 or
+    // for a positive value, which is a percentage and not a switch.
+    bool AddSwitchToBasic(int32_t index, int32_t optionValue);
+
+    // ---- the battle's copy ----
+    // A copy of the stat slots for a run to own. Nothing a run does to it reaches the record.
+    BattleStats BattleSnapshot() const { return BattleStats(statusInfo); }
+
     // ---- equipment slots and combat power ----
     void Set_Equip_Items();
     void Set_Equip_Inven();
@@ -264,8 +304,12 @@ public:
     int32_t GetItemStatusValue_Raid(int32_t item_number, int32_t grade, int32_t level) const;
     void SetEquipItems();
     int32_t CalcInGamePlayerMaxHp();
+    // The same on a run's battle copy (the hero's slots, with the run's bonuses).
+    int32_t CalcInGamePlayerMaxHp(const BattleStats& stats);
     int32_t CalcTempAttack(int32_t attack_type);
     int32_t GetCalcTempAttackStage();
+    // The stage panels' attack on a run's battle copy.
+    int32_t GetCalcTempAttackStage(const BattleStats& stats);
     void SetHero17MaxHp();
     // Maximum HP of a hero with its own equipment and weapon class, computed on a scratch copy of the
     // stat slots; the slots, current hero, equipment list and weapon class are put back afterwards.
@@ -316,5 +360,12 @@ private:
     void ApplyStar5Special(int32_t hero_index, int32_t sign);
     int32_t CalcHeroBase(int32_t hero_index, bool attack) const;
     int32_t ClassValue(int32_t index, int32_t attackType, int32_t extraPercent);
+    int32_t Keep(const BattleStats::Value& v);
+    // Adds (sign 1) or takes back (-1) a random option's amount on its slot; false when the option is
+    // unknown or aims outside the slots.
+    bool ApplyRandomOption(int32_t option, int32_t sign);
+    // Checks a random option for ChangeItemOption (0 passes: none).
+    GrowthRefusal CheckRandomOption(int32_t option) const;
+    void ApplyWornItems(bool remove);
     int32_t LevelOf(const std::vector<int32_t>& levels, int32_t index) const;
 };

@@ -135,20 +135,15 @@ int32_t PlayerInfo::SumCalcValue(int32_t index) const {
     return s ? stat_math::ClampToInt32(s->FlatSum()) : 0;
 }
 
+int32_t PlayerInfo::Keep(const BattleStats::Value& v) {
+    calcVal = v.flat;
+    calcPer = v.percent;
+    return v.value;
+}
+
 int32_t PlayerInfo::ClassValue(int32_t index, int32_t attackType, int32_t extraPercent) {
-    const PlayerStatusInfo* s = Status(index);
-    if (!s) return 0;
-    int64_t flat = s->FlatSum();
-    int64_t percent = 100 + s->PercentSum() + extraPercent;
-    if (attackType >= 1) {
-        if (const PlayerStatusInfo* c = Status(index + attackType)) {
-            flat += c->FlatSum();
-            percent += c->PercentSum();
-        }
-    }
-    calcVal = stat_math::ClampToInt32(flat);
-    calcPer = stat_math::ClampToInt32(percent);
-    return stat_math::Percent(calcVal, calcPer);
+    if (!Status(index)) return 0;
+    return Keep(BattleStats::ClassValueOf(statusInfo, index, attackType, extraPercent));
 }
 
 int32_t PlayerInfo::MultCalc1(int32_t index) {
@@ -164,25 +159,25 @@ int32_t PlayerInfo::CalcTempAttack(int32_t attack_type) {
 }
 
 int32_t PlayerInfo::GetCalcTempAttackStage() {
+    return GetCalcTempAttackStage(BattleSnapshot());
+}
+
+int32_t PlayerInfo::GetCalcTempAttackStage(const BattleStats& stats) {
     const GameMode mode = StageModeHooks::gameMode().value_or(GameMode::Normal);
     if (mode == GameMode::Dungeon || mode == GameMode::Survival) return BattleHooks::heroDamage();
+    if (!stats.Slot(kAttackSlot)) return 0;
     const int32_t extra = playerAttackType >= 1 ? StagePanelWeaponAmount(playerWeaponType) : 0;
-    return ClassValue(kAttackSlot, playerAttackType, extra);
+    return Keep(stats.ClassValue(kAttackSlot, playerAttackType, extra));
 }
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
-    const PlayerStatusInfo* s = Status(kMaxHpSlot);
-    if (!s) return 1;
-    const int64_t flat = static_cast<int64_t>(s->statusBasic) + s->statusOption + s->statusItem +
-                         s->statusPartner + s->statusAbility + s->statusMastery;
-    const int64_t percent =
-        100LL + s->statusItemP + s->statusPartnerP + s->statusAbilityP + s->statusMasteryP;
-    calcVal = stat_math::ClampToInt32(flat);
-    calcPer = stat_math::ClampToInt32(percent);
-    const int64_t base = stat_math::Percent(calcVal, calcPer);
-    const int64_t product = base * (100LL + s->statusRandomP);
-    if (product < 100) return 1;
-    return stat_math::ClampToInt32(product / 100);
+    if (!Status(kMaxHpSlot)) return 1;
+    return Keep(BattleStats::InGameMaxHpOf(statusInfo));
+}
+
+int32_t PlayerInfo::CalcInGamePlayerMaxHp(const BattleStats& stats) {
+    if (!stats.Slot(kMaxHpSlot)) return 1;
+    return Keep(stats.InGameMaxHp());
 }
 
 // ---- slot parts ----

@@ -238,7 +238,8 @@ void EventGameManager::Start() {
                                      if (self) self->StartRequestReply(code);
                                  });
     }
-    if (player) itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    if (player)
+        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(PlayerStatus::RunSumCalc(47)) / 100.0f);
     isOption_focus = true;
 }
 

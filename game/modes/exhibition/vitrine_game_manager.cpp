@@ -146,8 +146,8 @@ void VitrineGameManager::Start() {
     SetSlotWalls(1, true);
     SetStageUI();
     FinishLoading();
-    if (PlayerInfo* player = PlayerInfo::instance)
-        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    if (PlayerInfo::instance)
+        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(PlayerStatus::RunSumCalc(47)) / 100.0f);
     isOption_focus = true;
 }
 

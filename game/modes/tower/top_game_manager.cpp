@@ -18,6 +18,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/player_status.h"
 #include "game/modes/tower/top_cat_merchant.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/ui_manager.h"
@@ -108,8 +109,8 @@ void TopGameManager::Start() {
         else
             scenes->StartEndLoadingError();
     }
-    if (const PlayerInfo* player = PlayerInfo::instance)
-        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    if (PlayerInfo::instance)
+        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(PlayerStatus::RunSumCalc(47)) / 100.0f);
     isOption_focus = true;
 }
 

@@ -165,8 +165,8 @@ void TopPathGameManager::Start() {
     Trigger(towerGateAnimators[1], "Clear");
     Trigger(towerArrowAnimators[0], "Clear");
     RegisterRun();
-    if (const PlayerInfo* player = PlayerInfo::instance)
-        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(player->SumCalc(47)) / 100.0f);
+    if (PlayerInfo::instance)
+        itemDropPercent = std::min(10.0f, 1.0f + static_cast<float>(PlayerStatus::RunSumCalc(47)) / 100.0f);
     isOption_focus = true;
 }
 

@@ -59,7 +59,9 @@ StagePausePanellSlot* StagePausePanel::NewSlot() {
 void StagePausePanel::OpenPanel() {
     gameObject()->SetActive(true);
     PlayerInfo* player = PlayerInfo::instance;
-    if (attackText) attackText->text = std::to_string(player ? player->GetCalcTempAttackStage() : 0);
+    if (attackText)
+        attackText->text =
+            std::to_string(player ? player->GetCalcTempAttackStage(PlayerStatus::RunStats()) : 0);
     if (hpText) hpText->text = std::to_string(PlayerStatus::instance ? PlayerStatus::instance->MaxHp() : 0);
     if (passiveSlot) passiveSlot->InitPassiveSlot();
     const std::vector<int32_t> skills = acquiredSkills ? acquiredSkills() : std::vector<int32_t>{};

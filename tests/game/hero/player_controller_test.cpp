@@ -269,7 +269,7 @@ TEST_F(HeroTest, AttackSpeedFollowsSlot21AndReachesTheAnimation) {
     controller->UpdatePlayerAttackSpeed();
     EXPECT_FLOAT_EQ(s.attackSpeed, 0.9f * 1.5f);
     EXPECT_FLOAT_EQ(controller->animator->GetFloat("AttackSpeed"), 0.9f * 1.5f);
-    player->Status(21)->statusRandomP = 500;
+    s.StatSlot(21)->statusRandomP = 500;
     controller->UpdatePlayerAttackSpeed();
     EXPECT_FLOAT_EQ(controller->animator->GetFloat("AttackSpeed"), 2.5f);
 }

@@ -92,7 +92,7 @@ TEST_F(HpBarTest, TheShieldStripIsKeptAcrossAResize) {
     PlayerHpBar& bar = Ready(5000);
     bar.InitShield();
     bar.UpdatePlayerShield(0.5f);
-    player->Status(20)->statusBasic = 10000;
+    hero->StatSlot(20)->statusBasic = 10000;
     hero->SetPlayerMaxHp(true);
     EXPECT_FLOAT_EQ(bar.playerShieldRect->sizeDelta().x, 99.0f);
     bar.OffShield();

@@ -192,7 +192,7 @@ TEST_F(LifeTest, ADeathWhileAimingAnUltimateRestoresTheTimeScaleAndTheAim) {
 
 TEST_F(LifeTest, AReviveEndsARunningDragonDebuffAndItsAttackSpeedCut) {
     PlayerStatus& s = Ready();
-    const int32_t before = player->Status(21)->statusRandomP;
+    const int32_t before = s.StatSlot(21)->statusRandomP;
     s.DragonPeerDebuff();
     ASSERT_TRUE(s.isDragonPeer);
     Kill(s);
@@ -200,7 +200,7 @@ TEST_F(LifeTest, AReviveEndsARunningDragonDebuffAndItsAttackSpeedCut) {
     s.Resurrection(true);
     EXPECT_FALSE(s.isDragonPeer);
     EXPECT_FALSE(s.isSlow);
-    EXPECT_EQ(player->Status(21)->statusRandomP, before);
+    EXPECT_EQ(s.StatSlot(21)->statusRandomP, before);
     EXPECT_FLOAT_EQ(s.currentMoveSpeed, s.moveSpeed);
     // A later debuff applies again.
     s.DragonPeerDebuff();

@@ -68,7 +68,7 @@ protected:
         s.Damaged(1, dmg, 0, true, false, false);
     }
 
-    int32_t AttackSpeedSlot() { return player->Status(21)->statusRandomP; }
+    int32_t AttackSpeedSlot() { return hero->StatSlot(21)->statusRandomP; }
 };
 
 // ---- weapon passives ----

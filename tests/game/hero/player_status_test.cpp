@@ -174,19 +174,19 @@ TEST_F(HeroTest, MaxHpRiseRaisesCurrentHpButAFallOnlyCapsIt) {
     PlayerStatus& s = SpawnHero();
     ASSERT_EQ(s.MaxHp(), 10000);
     s.myCurrentHp = 5000;
-    player->Status(20)->statusRandomP = 10;
+    s.StatSlot(20)->statusRandomP = 10;
     s.SetPlayerMaxHp(false);
     EXPECT_EQ(s.MaxHp(), 11000);
     EXPECT_EQ(s.CurrentHp(), 6000);
     EXPECT_FLOAT_EQ(s.myHpBar->hpBarWidth, 198.0f);  // the bar is sized for the new maximum
 
-    player->Status(20)->statusRandomP = -50;
+    s.StatSlot(20)->statusRandomP = -50;
     s.SetPlayerMaxHp(false);
     EXPECT_EQ(s.MaxHp(), 5000);
     EXPECT_EQ(s.CurrentHp(), 5000);
 
     s.myCurrentHp = 4000;
-    player->Status(20)->statusRandomP = 0;
+    s.StatSlot(20)->statusRandomP = 0;
     s.SetPlayerMaxHp(true);  // a restored run keeps its restored HP
     EXPECT_EQ(s.MaxHp(), 10000);
     EXPECT_EQ(s.CurrentHp(), 4000);
@@ -200,16 +200,16 @@ TEST_F(HeroTest, RangedAttackChangesNeverTakeTheClassSlotBelowMinusFifty) {
     PlayerStatus& s = SpawnHero();
     s.SetPlayerDamage(-40, true);
     s.SetPlayerDamage(-40, true);
-    EXPECT_EQ(player->Status(2)->statusRandomP, -50);
+    EXPECT_EQ(s.StatSlot(2)->statusRandomP, -50);
     s.SetPlayerDamage(10, true);
-    EXPECT_EQ(player->Status(2)->statusRandomP, -40);
+    EXPECT_EQ(s.StatSlot(2)->statusRandomP, -40);
     // (1000) x (100 - 30 bow bonus - 40) / 100.
     EXPECT_EQ(s.Damage, 300);
 
     // A melee hero's ranged change touches no slot.
     SetWeapon(1);
     s.SetPlayerDamage(-40, true);
-    EXPECT_EQ(player->Status(2)->statusRandomP, -40);
+    EXPECT_EQ(s.StatSlot(2)->statusRandomP, -40);
 }
 
 TEST_F(HeroTest, MoveSpeedStaysWithinOneAndNineButKeepsTheFullSum) {
@@ -552,10 +552,10 @@ TEST_F(DamageTest, TheDragonsDebuffRunsOnceForSevenAndAHalfSeconds) {
     s.DragonPeerDebuff();
     s.DragonPeerDebuff();
     EXPECT_FLOAT_EQ(s.currentMoveSpeed, 4.0f);
-    EXPECT_EQ(player->Status(21)->statusRandomP, -50);
+    EXPECT_EQ(s.StatSlot(21)->statusRandomP, -50);
     StepSeconds(7.6f);
     EXPECT_FLOAT_EQ(s.currentMoveSpeed, 7.0f);
-    EXPECT_EQ(player->Status(21)->statusRandomP, 0);
+    EXPECT_EQ(s.StatSlot(21)->statusRandomP, 0);
     EXPECT_FALSE(s.isDragonPeer);
 }
 

@@ -54,7 +54,7 @@ protected:
         }
     }
 
-    int32_t RandomP(int32_t slot) const { return player->Status(slot)->statusRandomP; }
+    int32_t RandomP(int32_t slot) const { return hero->StatSlot(slot)->statusRandomP; }
 
     SkillManager* skills = nullptr;
 };

@@ -38,7 +38,7 @@ TEST_F(ChapterRunTest, TwentyRoomsWithTheAngelsTheDevilAndTheBoss) {
     // The first pick came with the hero's entry.
     ASSERT_EQ(SkillManager::instance->acquiredSkillList.size(), 1u);
     PlayerStatus& hero = *PlayerStatus::instance;
-    player->Status(20)->statusBasic = 2000;
+    hero.StatSlot(20)->statusBasic = 2000;
     hero.SetPlayerMaxHp(false);
     int32_t angels = 0;
     for (int32_t room = 1; room <= 20; ++room) {

@@ -34,7 +34,7 @@ protected:
 TEST_F(DevilTest, BargainCostsAFifthOfMaxHpAndGrantsTheSkill) {
     ClearEliteRoom();
     PlayerStatus& hero = *PlayerStatus::instance;
-    player->Status(20)->statusBasic = 1000;
+    hero.StatSlot(20)->statusBasic = 1000;
     hero.SetPlayerMaxHp(false);
     ASSERT_EQ(hero.MaxHp(), 1000);
     const int32_t maxBefore = hero.MaxHp();
