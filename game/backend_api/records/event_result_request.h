@@ -21,9 +21,9 @@ struct EventResultRequest {
     int32_t result_scroll_earring = 0;
     int32_t result_scroll_necklace = 0;
     int32_t result_scroll_hero = 0;
-    std::string result_item;
+    std::string result_item{};
     int32_t weapon_type = 0;
-    std::string random_seed;
+    std::string random_seed{};
 };
 
 // What the upgrade event's clear-ticket sweep sends: the stage level and the eight scroll counts.

@@ -16,7 +16,7 @@ struct RunResultRequest {
     int32_t result_scroll_hero = 0;
     int32_t result_scroll_1 = 0;
     int32_t result_scroll_2 = 0;
-    std::string result_item;  // the found items' design numbers, comma-separated
+    std::string result_item{};  // the found items' design numbers, comma-separated
     int32_t weapon_type = 0;
-    std::string random_seed;  // the run's seed, which the backend deduplicates results by
+    std::string random_seed{};  // the run's seed, which the backend deduplicates results by
 };

@@ -31,7 +31,7 @@ protected:
     }
     std::string Clear(int32_t index, int32_t heroNumber, int32_t step) {
         return Request([&](auto cb) {
-            static_cast<ServerFunctionGame*>(server)->Clear_Hero_Special(index, heroNumber, step, cb);
+            static_cast<ServerFunctionGame&>(*server).Clear_Hero_Special(index, heroNumber, step, cb);
         });
     }
 

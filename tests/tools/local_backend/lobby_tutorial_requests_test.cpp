@@ -39,7 +39,7 @@ protected:
     }
     std::string Result(int32_t cleared, int32_t kills, int32_t gold) {
         return Request([&](auto cb) {
-            static_cast<ServerFunctionGame*>(server)->Game_Result_Renewal_Tutorial(user, cleared, kills, gold,
+            static_cast<ServerFunctionGame&>(*server).Game_Result_Renewal_Tutorial(user, cleared, kills, gold,
                                                                                    2, cb);
         });
     }

@@ -24,7 +24,7 @@ protected:
     }
     std::string Result(int32_t index, int32_t type) {
         return Request(
-            [&](auto cb) { static_cast<ServerFunctionGame*>(server)->Tutorial_Result(index, type, cb); });
+            [&](auto cb) { static_cast<ServerFunctionGame&>(*server).Tutorial_Result(index, type, cb); });
     }
 
     int32_t user = 0;

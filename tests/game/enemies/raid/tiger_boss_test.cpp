@@ -106,8 +106,12 @@ TEST(TigerBossRules, DrawnPatternsFollowDistanceTurnAndNoRepeat) {
         if (in.attackCount % 4 == 0) {
             EXPECT_TRUE(out.pattern == 1 || out.pattern == 2);
         }
-        if (in.distance >= 5.0f) EXPECT_NE(out.pattern, 0);     // no claw swipe from afar
-        if (in.useUltimateCnt >= 2) EXPECT_NE(out.pattern, 6);  // never a third afterimage ultimate
+        if (in.distance >= 5.0f) {
+            EXPECT_NE(out.pattern, 0);  // no claw swipe from afar
+        }
+        if (in.useUltimateCnt >= 2) {
+            EXPECT_NE(out.pattern, 6);  // never a third afterimage ultimate
+        }
         EXPECT_EQ(out.useUltimateCnt, in.useUltimateCnt + (out.pattern == 6 ? 1 : 0));
     }
     // A draw that always repeats the previous pattern still ends.
