@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "engine/core/game_object.h"
@@ -492,6 +493,8 @@ void BuildDungeonLobbyPanel(engine::GameObject& root) {
     fade->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     Hidden(fade->gameObject());
     story->lobbyStoryFadeImage = fade;
+    LabelControls(root.transform());
+    TintBareImages(root.transform());
 }
 
 // The survival story's prologue in the castle and the lobby: its touch area shows the lines; its skip
@@ -518,6 +521,8 @@ void BuildSurvivalLobbyPanel(engine::GameObject& root) {
     fade->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     Hidden(fade->gameObject());
     story->lobbyStoryFadeImage = fade;
+    LabelControls(root.transform());
+    TintBareImages(root.transform());
 }
 
 void BuildTutorialWebtoon(engine::GameObject& root) {

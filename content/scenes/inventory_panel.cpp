@@ -34,6 +34,16 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
     return button;
 }
 
+// A cell's touch area: clear, over the whole cell, so that a tap anywhere on the cell reaches it.
+void MakeTouchArea(ItemSlot* cell, std::function<void()> onClick) {
+    engine::Button* touch = MakeButton("Touch", cell->transform(), std::move(onClick));
+    auto* rect = touch->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    touch->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+}
+
 // One item cell: background, icon, emblem, level text and its marks.
 ItemSlot* MakeItemCell(const std::string& name, engine::Transform* parent, Inventory* page) {
     engine::GameObject* root = Node(name, parent);
@@ -95,7 +105,7 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     engine::Transform* equip = Node("Equip Slots", ui)->transform();
     for (int32_t s = 0; s < 6; ++s) {
         ItemSlot* cell = MakeItemCell("Equip Slot " + std::to_string(s), equip, page);
-        MakeButton("Touch", cell->transform(), [cell, s] { cell->TouchEquipSlot(s); });
+        MakeTouchArea(cell, [cell, s] { cell->TouchEquipSlot(s); });
         page->equipSlots.push_back(cell);
     }
 
@@ -105,7 +115,7 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     page->invenSizeFitter = bag->GetComponent<engine::RectTransform>();
     for (int32_t i = 0; i < 100; ++i) {
         ItemSlot* cell = MakeItemCell("Item Slot " + std::to_string(i), bag->transform(), page);
-        MakeButton("Touch", cell->transform(), [cell, i] { cell->TouchInvenSlot(i); });
+        MakeTouchArea(cell, [cell, i] { cell->TouchInvenSlot(i); });
         cell->gameObject()->SetActive(false);
         page->invenSlots.push_back(cell);
     }

@@ -2,9 +2,11 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/event_panels.h"
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
+#include "content/scenes/lobby_pages.h"
 #include "content/scenes/lobby_tutorial_panel.h"
 #include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
@@ -20,6 +22,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -361,7 +364,7 @@ void BuildPager(engine::Transform* ui) {
         engine::GameObject* tab = Node(kTabs[t], barObject->transform());
         tabs->taps.emplace_back(Rect(tab));
         engine::GameObject* label = Node("Label", tab->transform());
-        label->AddComponent<engine::Text>()->text = kTabs[t];
+        label->AddComponent<engine::Text>()->text = TableText(ControlLabelKey(kTabs[t]));
         label->SetActive(false);
         tabs->texts.emplace_back(label);
         tabs->icons.emplace_back(Part<engine::Image>("Icon", tab->transform()));
@@ -403,6 +406,8 @@ void BuildChapterSelect(engine::Transform* ui, LobbyManager& lobby, PopupManager
             engine::Sprite::Create("chapter_" + n + "_stage_off", 120.0f, 120.0f));
     }
     chapters->mapBackgroundImage = Part<engine::Image>("Map", panel);
+    // The map's picture: without art, a soft tint of its name.
+    chapters->mapBackgroundImage->sprite = engine::Sprite::Create("chapter_map", 1080.0f, 1920.0f);
     chapters->hardFireEffect = Node("Hell Fire", panel);
     chapters->difficultyButton = {Node("Hell Switch", panel), Node("Normal Switch", panel)};
     chapters->next_chapter_btn = Node("Next Chapter", panel);
@@ -621,25 +626,51 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     if (auto* tabs = ui->Find("Tap Bar")) {
         Rect(tabs->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -900.0f));
         Rect(tabs->gameObject())->SetSizeDelta(engine::Vector2(1080.0f, 120.0f));
-        // The tabs have no icon art yet: their icons take no room, so the window's name labels show.
+        // The tabs have no icon art yet: each icon is the tab's name, in grey on the other tabs and in
+        // white on the selected one, where the tab's own label says the same in bold.
         if (auto* manager = tabs->gameObject()->GetComponent<TapManager>()) {
-            manager->originIconSize = engine::Vector2(0.0f, 0.0f);
-            manager->selectIconSize = engine::Vector2(0.0f, 0.0f);
-            for (const auto& icon : manager->icons)
-                Rect(icon->gameObject())->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+            const engine::Vector2 iconSize(200.0f, 100.0f);
+            manager->originIconSize = iconSize;
+            manager->selectIconSize = iconSize;
+            manager->selectImagePos = engine::Vector3(0.0f, 0.0f, 0.0f);
+            manager->originColor = engine::Color(0.6f, 0.6f, 0.6f, 0.0f);
+            manager->selectColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+            for (size_t t = 0; t < manager->icons.size(); ++t) {
+                engine::Image* icon = manager->icons[t].get();
+                Rect(icon->gameObject())->SetSizeDelta(iconSize);
+                icon->color = manager->originColor;
+                icon->raycastTarget = false;
+                auto* name = Label("Name", icon->transform());
+                Rect(name->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+                Rect(name->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+                Rect(name->gameObject())->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+                name->text = t < manager->texts.size() && manager->texts[t]
+                                 ? manager->texts[t]->GetComponent<engine::Text>()->text
+                                 : std::string();
+                name->fontSize = 28;
+                name->color = engine::Color(0.2f, 0.22f, 0.28f, 1.0f);
+                name->alignment = engine::TextAnchor::MiddleCenter;
+                name->raycastTarget = false;
+            }
             for (const auto& label : manager->texts) {
                 if (auto* text = label->GetComponent<engine::Text>()) {
-                    text->fontSize = 30;
+                    text->fontSize = 28;
+                    text->fontStyle = engine::FontStyle::Bold;
+                    text->raycastTarget = false;
                     text->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
                     text->alignment = engine::TextAnchor::MiddleCenter;
                     Rect(label.get())->SetSizeDelta(engine::Vector2(300.0f, 100.0f));
                 }
             }
-            // A red dot sits at its tab's upper right corner.
+            // A red dot sits at its tab's upper right corner, small enough to leave the name free.
+            manager->originRedSize = engine::Vector2(26.0f, 26.0f);
+            manager->selectRedSize = engine::Vector2(30.0f, 30.0f);
             for (const auto& dot : manager->redHighlights) {
                 dot->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
                 dot->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-                dot->SetAnchoredPosition(engine::Vector2(-30.0f, -30.0f));
+                dot->SetSizeDelta(manager->originRedSize);
+                dot->SetAnchoredPosition(engine::Vector2(-22.0f, -22.0f));
+                if (auto* image = dot->GetComponent<engine::Image>()) image->raycastTarget = false;
                 if (auto* image = dot->GetComponent<engine::Image>())
                     image->color = engine::Color(0.9f, 0.15f, 0.1f, 1.0f);
             }
@@ -691,8 +722,9 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 engine::Vector2(480.0f, 160.0f), [ref] {
                     if (ref) ref->LoadSelectedChapter();
                 });
-    PlaceButton(Node("Close", panel->transform()), engine::Vector2(440.0f, 880.0f),
-                engine::Vector2(160.0f, 110.0f), [ref] {
+    // The close button at the lower right, clear of the top bar that lies over the panel's top.
+    PlaceButton(Node("Close", panel->transform()), engine::Vector2(400.0f, -730.0f),
+                engine::Vector2(200.0f, 110.0f), [ref] {
                     if (ref) ref->Close_Chapter_Panel();
                 });
     // The sweep of the selected stage, the stages' reward claims and the chapter's name-tag claim, beside
@@ -747,6 +779,201 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     // The plaza button fills the avatar record and joins a plaza room, which loads the plaza.
     PlaceButton(lobby.squareButton.get(), engine::Vector2(400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
                 [manager = &lobby] { manager->TouchSquareButton(); });
+}
+// Gives a control with nothing to draw a face, so that it is seen and takes taps.
+void GiveFace(engine::GameObject* control) {
+    if (control && !control->GetComponent<engine::Graphic>()) control->AddComponent<engine::Image>();
+}
+
+// The equipment page: the hero's summary and equip cells above the bag, the bag's buttons under it.
+void LayOutEquipmentPage(Inventory& inventory) {
+    engine::Transform* page = inventory.transform();
+    const auto place = [page](const char* path, engine::Vector2 at, engine::Vector2 size) -> engine::GameObject* {
+        engine::Transform* found = page->Find(path);
+        if (!found) return nullptr;
+        Rect(found->gameObject())->SetAnchoredPosition(at);
+        Rect(found->gameObject())->SetSizeDelta(size);
+        return found->gameObject();
+    };
+    if (engine::GameObject* summary = place("Hero Summary", engine::Vector2(85.0f, 760.0f),
+                                            engine::Vector2(830.0f, 150.0f)))
+        LayOutPage(summary, engine::Vector2(830.0f, 150.0f));
+    place("Equip Slots", engine::Vector2(0.0f, 590.0f), engine::Vector2(1000.0f, 170.0f));
+    for (size_t s = 0; s < inventory.equipSlots.size(); ++s) {
+        if (!inventory.equipSlots[s]) continue;
+        Rect(inventory.equipSlots[s]->gameObject())
+            ->SetAnchoredPosition(engine::Vector2(-415.0f + 166.0f * static_cast<float>(s), 0.0f));
+        Rect(inventory.equipSlots[s]->gameObject())->SetSizeDelta(engine::Vector2(150.0f, 150.0f));
+    }
+    // The hero page opens from the button beside the hero's summary.
+    engine::GameObject* heroPage = Node("Hero Page Button", page);
+    Rect(heroPage)->SetAnchoredPosition(engine::Vector2(-430.0f, 760.0f));
+    Rect(heroPage)->SetSizeDelta(engine::Vector2(150.0f, 130.0f));
+    heroPage->AddComponent<engine::Image>();
+    heroPage->AddComponent<engine::Button>()->onClick.AddListener([] {
+        if (LobbyManager::instance && LobbyManager::instance->characterSelectManager)
+            LobbyManager::instance->characterSelectManager->TouchCharacterChangeButton();
+    });
+    const char* const kButtons[] = {"Page Left", "Sort", "Smithy", "Page Right"};
+    for (int32_t b = 0; b < 4; ++b) {
+        GiveFace(place(kButtons[b], engine::Vector2(-390.0f + 260.0f * static_cast<float>(b), -775.0f),
+                       engine::Vector2(240.0f, 100.0f)));
+    }
+}
+
+// The shop page: its five category names along the top, each category's page under them.
+void LayOutShopPage(engine::Transform* ui) {
+    engine::Transform* shop = ui->Find("Shop");
+    if (!shop) return;
+    const char* const kTabs[] = {"Box Tab", "Ruby Tab", "Gold Tab", "Diamond Tab", "Hero Tab"};
+    const char* const kPages[] = {"Box Page", "Ruby Page", "Gold Page", "Diamond Page", "Hero Page"};
+    auto* manager = shop->gameObject()->GetComponent<ShopManager>();
+    for (int32_t c = 0; c < 5; ++c) {
+        const engine::Vector2 at(-416.0f + 208.0f * static_cast<float>(c), 760.0f);
+        if (engine::Transform* tab = shop->Find(kTabs[c])) {
+            // The category's button lies under its name, which the shop greys out on the other categories.
+            engine::GameObject* button = Node("Category Button", shop);
+            button->transform()->SetSiblingIndex(tab->GetSiblingIndex());
+            Rect(button)->SetAnchoredPosition(at);
+            Rect(button)->SetSizeDelta(engine::Vector2(200.0f, 90.0f));
+            button->AddComponent<engine::Image>()->color = engine::Color(0.24f, 0.28f, 0.38f, 1.0f);
+            const engine::Ref<ShopManager> ref(manager);
+            button->AddComponent<engine::Button>()->onClick.AddListener([ref, c] {
+                if (ref) ref->Tap_Category(c);
+            });
+            Rect(tab->gameObject())->SetAnchoredPosition(at);
+            Rect(tab->gameObject())->SetSizeDelta(engine::Vector2(200.0f, 90.0f));
+            if (auto* text = tab->gameObject()->GetComponent<engine::Text>()) {
+                text->text = TableText("UI_Shop_Category_" + std::to_string(c));
+                text->fontSize = 30;
+                text->alignment = engine::TextAnchor::MiddleCenter;
+                text->raycastTarget = false;
+            }
+        }
+        engine::Transform* page = shop->Find(kPages[c]);
+        if (!page) continue;
+        Rect(page->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -40.0f));
+        Rect(page->gameObject())->SetSizeDelta(engine::Vector2(1040.0f, 1500.0f));
+        LayOutPage(page->gameObject(), engine::Vector2(1040.0f, 1500.0f));
+    }
+    // The box page's adverts read at a phone's size; the shop opens on its boxes.
+    for (const char* advert : {"Box Page/Gold Advert Box", "Box Page/Ruby Advert Box", "Box Page/Card Advert Box"}) {
+        engine::Transform* row = shop->Find(advert);
+        if (!row) continue;
+        Rect(row->gameObject())->SetSizeDelta(engine::Vector2(1000.0f, 70.0f));
+        for (engine::Text* text : row->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+            Rect(text->gameObject())->SetSizeDelta(engine::Vector2(1000.0f, 70.0f));
+            text->fontSize = 28;
+            text->alignment = engine::TextAnchor::MiddleCenter;
+        }
+    }
+    // The hero category's new mark at its name's corner.
+    if (engine::Transform* mark = shop->Find("Hero Tab New")) {
+        Rect(mark->gameObject())->SetAnchoredPosition(engine::Vector2(500.0f, 795.0f));
+        Rect(mark->gameObject())->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+    }
+    if (manager) manager->Tap_Category(0);
+}
+
+// Each lobby page shows its own screens: the shop, the equipment, the home screen, the talents and
+// mastery (the content modes lie on the pager's own fifth page), laid out over the room between the top
+// bar and the tab bar.
+void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
+    auto* pages = Node("Lobby Pages", ui)->AddComponent<LobbyPages>();
+    const auto put = [&](int32_t page, const char* name, engine::Vector2 at, engine::Vector2 room) {
+        engine::Transform* screen = ui->Find(name);
+        if (!screen) return;
+        if (room.x > 0.0f) {
+            Rect(screen->gameObject())->SetAnchoredPosition(at);
+            LayOutPage(screen->gameObject(), room);
+        }
+        pages->Add(page, screen->gameObject());
+    };
+    LayOutShopPage(ui);
+    put(0, "Shop", engine::Vector2::zero, engine::Vector2::zero);
+    if (lobby.inven) {
+        LayOutEquipmentPage(*lobby.inven);
+        pages->Add(1, lobby.inven->gameObject());
+        // The hero page's popups open over the equipment page: it goes under them.
+        if (engine::Transform* heroes = ui->Find("Character Select"))
+            lobby.inven->transform()->SetSiblingIndex(heroes->GetSiblingIndex() + 1);
+    }
+    put(1, "Character Select", engine::Vector2::zero, engine::Vector2::zero);
+    pages->Add(LobbyPages::kHomePage, lobby.lobby_canvas.get());
+    pages->homeScreen = lobby.lobby_canvas;
+    // The home screen's menus: the player's own buttons down the left side, the events' down the right.
+    const char* const kLeft[] = {"Profile Button", "Friend Button", "Chat/Chat Button", "Home/Missions Button",
+                                 "Mail Button", "Tax Button"};
+    for (size_t b = 0; b < std::size(kLeft); ++b) {
+        engine::Transform* button = ui->Find(kLeft[b]);
+        if (!button) continue;
+        Rect(button->gameObject())->SetAnchoredPosition(engine::Vector2(-450.0f, 400.0f - 125.0f * static_cast<float>(b)));
+        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(160.0f, 105.0f));
+        GiveFace(button->gameObject());
+    }
+    const struct {
+        const char* path;
+        engine::Vector2 at;
+        engine::Vector2 size;
+    } kRight[] = {
+        {"Event Hub/Right Icons", engine::Vector2(450.0f, 150.0f), engine::Vector2(170.0f, 500.0f)},
+        {"Special Icon", engine::Vector2(450.0f, -170.0f), engine::Vector2(170.0f, 110.0f)},
+        {"Event Shop", engine::Vector2(450.0f, -350.0f), engine::Vector2(170.0f, 230.0f)},
+        {"Side Story Button", engine::Vector2(450.0f, -530.0f), engine::Vector2(170.0f, 100.0f)},
+    };
+    for (const auto& r : kRight) {
+        engine::Transform* part = ui->Find(r.path);
+        if (!part) continue;
+        Rect(part->gameObject())->SetAnchoredPosition(r.at);
+        Rect(part->gameObject())->SetSizeDelta(r.size);
+        LayOutPage(part->gameObject(), r.size);
+    }
+    // These lie under every panel and popup of the lobby: right after the home screen.
+    const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();
+    for (const char* name : {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub",
+                             "Special Icon", "Event Shop", "Options Button", "Side Story Button"}) {
+        engine::Transform* screen = ui->Find(name);
+        if (!screen) continue;
+        pages->Add(LobbyPages::kHomePage, screen->gameObject());
+        screen->SetSiblingIndex(homeIndex + 1);
+    }
+    // The captain stands in the middle of the home screen, a figure without art.
+    if (lobby.captain_hero) {
+        Rect(lobby.captain_hero->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 60.0f));
+        Rect(lobby.captain_hero->gameObject())->SetSizeDelta(engine::Vector2(340.0f, 560.0f));
+        lobby.captain_hero->color = engine::Color(0.42f, 0.46f, 0.6f, 1.0f);
+    }
+    // Red dots: a small mark at the upper right corner of what they mark, leaving its label free.
+    std::vector<engine::Transform*> open{ui};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        for (engine::Transform* child : t->children()) open.push_back(child);
+        engine::GameObject* go = t->gameObject();
+        const bool dot = go->name == "Red Dot" || go->name == "Dot" || go->name == "Event Red Dot" ||
+                         go->name == "Fusion Red Dot";
+        engine::RectTransform* rect = Rect(go);
+        if (!dot || !rect || rect->sizeDelta() != engine::Vector2(100.0f, 100.0f)) continue;
+        rect->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+        rect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
+        // A hidden dot is shown by its owner when there is something to mark; one shown from the start
+        // without a picture stays unseen, as before.
+        auto* image = go->GetComponent<engine::Image>();
+        if (!image && go->activeSelf()) continue;
+        if (!image) image = go->AddComponent<engine::Image>();
+        image->color = engine::Color(0.9f, 0.15f, 0.1f, 1.0f);
+        image->raycastTarget = false;
+    }
+    if (engine::Transform* exp = ui->Find("Upper UI/Exp")) {
+        if (auto* bar = exp->gameObject()->GetComponent<engine::Image>()) bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
+    }
+    // The new-player board has no opener on the home screen yet: it stays out of sight.
+    if (engine::Transform* board = ui->Find("New Player Board")) pages->Add(LobbyPages::kNoPage, board->gameObject());
+    // The talents above the mastery.
+    put(3, "Ability", engine::Vector2(0.0f, 400.0f), engine::Vector2(1040.0f, 820.0f));
+    put(3, "Mastery", engine::Vector2(0.0f, -420.0f), engine::Vector2(1040.0f, 780.0f));
 }
 }  // namespace
 
@@ -830,6 +1057,10 @@ void RegisterLobbyScene() {
         BuildClickTutorialTargets(*lobby->lobbyClickTutorialManager);
         // The first-lobby tutorial's panel lies over everything, the story panel included.
         BuildLobbyTutorial(ui, *lobby);
+        PutScreensOnPages(ui, *lobby);
+        DressPopups(ui);
+        LabelControls(ui);
+        TintBareImages(ui);
     });
 }
 

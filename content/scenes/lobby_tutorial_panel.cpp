@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -141,14 +142,20 @@ void BuildPanel(engine::GameObject& root) {
     exit->SetAnchoredPosition(engine::Vector2(0.0f, -300.0f));
     content->exitButton = exit->gameObject();
 
-    auto* arrow = Part<engine::Image>("Arrow", p);
-    arrow->raycastTarget = false;
-    arrow->color = engine::Color(1.0f, 0.35f, 0.2f, 1.0f);
-    Rect(arrow->gameObject())->SetSizeDelta(engine::Vector2(60.0f, 90.0f));
-    arrow->gameObject()->SetActive(false);
-    content->arrowImage = Rect(arrow->gameObject());
+    // The pointer is placed on the centre of the control it points at: its mark stands above that
+    // centre, see-through, so that the control's label stays readable under it.
+    engine::GameObject* arrow = Node("Arrow", p);
+    Rect(arrow)->SetSizeDelta(engine::Vector2(60.0f, 90.0f));
+    auto* mark = Part<engine::Image>("Mark", arrow->transform());
+    mark->raycastTarget = false;
+    mark->color = engine::Color(1.0f, 0.35f, 0.2f, 0.6f);
+    Rect(mark->gameObject())->SetSizeDelta(engine::Vector2(50.0f, 70.0f));
+    Rect(mark->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 110.0f));
+    arrow->SetActive(false);
+    content->arrowImage = Rect(arrow);
 
     panel->SetActive(false);
+    LabelControls(root.transform());
 }
 
 // A stand-in kept hidden in the tab bar right after `tab`, so the bar keeps its shape while the tab is

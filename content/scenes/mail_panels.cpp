@@ -389,6 +389,14 @@ void BuildEventPanels(engine::Transform* ui) {
         if (storyRef) storyRef->TouchStartButton();
     });
     panel->remainTime = RemainLabels(story->gameObject(), {Label("Remain", story->transform())});
+    // The lobby's side-story button shows the panel; its first showing of the run loads the event.
+    const engine::Ref<PopupFade> storyPopup(story);
+    ButtonNode("Side Story Button", ui, [storyRef, storyPopup, first = std::make_shared<bool>(true)] {
+        if (!storyRef || !storyPopup) return;
+        storyPopup->Open();
+        storyRef->OpenPanel(*first);
+        *first = false;
+    });
 
     // The event shop panel.
     engine::GameObject* shopHost = Node("Event Shop", ui);

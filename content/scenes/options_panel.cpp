@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +30,107 @@ engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent) {
 
 std::shared_ptr<engine::Sprite> ButtonSprite(const std::string& name) {
     return engine::Sprite::Create(name, 64.0f, 64.0f);
+}
+
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return object->GetComponent<engine::RectTransform>();
+}
+
+void Place(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size) {
+    RectOf(object)->SetAnchoredPosition(at);
+    RectOf(object)->SetSizeDelta(size);
+}
+
+engine::Text* CentredText(const std::string& name, engine::Transform* parent, std::string text, int32_t size) {
+    auto* label = Part<engine::Text>(name, parent);
+    RectOf(label->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    RectOf(label->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    RectOf(label->gameObject())->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+    label->raycastTarget = false;
+    return label;
+}
+
+// The options screen as a player finds it: opened by the options button at the top bar's right end and
+// closed by its close button (a group hides it, so that its holder keeps running), its three tab
+// buttons along the top with their names, the settings tab's rows in a column and its fourteen language
+// buttons in a grid, each with its language's name; a language button opens the change question, whose
+// confirm button changes the language.
+void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
+    engine::GameObject* root = options.gameObject();
+    Place(root, engine::Vector2(0.0f, 0.0f), engine::Vector2(1080.0f, 1920.0f));
+    root->AddComponent<engine::Image>()->color = engine::Color(0.12f, 0.14f, 0.2f, 0.98f);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    const auto show = [group](bool shown) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->blocksRaycasts = shown;
+    };
+    show(false);
+    engine::GameObject* openButton = Node("Options Button", parent);
+    Place(openButton, engine::Vector2(470.0f, 800.0f), engine::Vector2(130.0f, 80.0f));
+    openButton->AddComponent<engine::Image>();
+    const engine::Ref<OptionManager> ref(&options);
+    openButton->AddComponent<engine::Button>()->onClick.AddListener([ref, show] {
+        if (!ref) return;
+        ref->Init_Option_Panel();
+        show(true);
+    });
+    engine::GameObject* closeButton = Node("Close Button", root->transform());
+    Place(closeButton, engine::Vector2(450.0f, 880.0f), engine::Vector2(150.0f, 100.0f));
+    closeButton->AddComponent<engine::Image>();
+    closeButton->AddComponent<engine::Button>()->onClick.AddListener([show] { show(false); });
+
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        const engine::Vector2 at(-340.0f + 340.0f * static_cast<float>(tab), 760.0f);
+        engine::GameObject* background = options.option_Category_Panel[static_cast<size_t>(tab)]->gameObject();
+        Place(background, at, engine::Vector2(320.0f, 100.0f));
+        background->AddComponent<engine::Button>()->onClick.AddListener([ref, tab] {
+            if (ref) ref->TouchOptionButton(tab);
+        });
+        engine::Text* title = options.option_Category[static_cast<size_t>(tab)].get();
+        Place(title->gameObject(), at, engine::Vector2(300.0f, 90.0f));
+        // The name is drawn over its tab's button.
+        title->transform()->SetSiblingIndex(background->transform()->GetSiblingIndex() + 1);
+        title->text = TableText("UI_Options_Tab_" + std::to_string(tab));
+        title->fontSize = 34;
+        title->alignment = engine::TextAnchor::MiddleCenter;
+        title->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+        title->raycastTarget = false;
+        engine::GameObject* content = options.option_Panel[static_cast<size_t>(tab)].get();
+        Place(content, engine::Vector2(0.0f, -60.0f), engine::Vector2(1000.0f, 1560.0f));
+    }
+
+    // The languages in a grid at the foot of the settings tab, each named in its own language.
+    engine::GameObject* languages = options.language_rt->gameObject();
+    Place(languages, engine::Vector2(0.0f, -480.0f), engine::Vector2(1000.0f, 560.0f));
+    for (int32_t language = 0; language < static_cast<int32_t>(options.languageBackgroundImages.size());
+         ++language) {
+        engine::GameObject* button = options.languageBackgroundImages[static_cast<size_t>(language)]->gameObject();
+        const int32_t col = language % 4;
+        const int32_t row = language / 4;
+        Place(button, engine::Vector2(-375.0f + 250.0f * static_cast<float>(col), 210.0f - 140.0f * static_cast<float>(row)),
+              engine::Vector2(230.0f, 110.0f));
+        button->AddComponent<engine::Button>()->onClick.AddListener([ref, language] {
+            if (ref) ref->TouchLanguageButton(language);
+        });
+        CentredText("Name", button->transform(), TableText("UI_Language_" + std::to_string(language)), 30);
+    }
+    LayOutPage(options.option_Panel[0].get(), engine::Vector2(1000.0f, 1560.0f));
+    // The sliders' bars have a picture (white when on, grey when muted), a soft tint without art.
+    for (engine::Image* bar : {options.bgmSliderImage.get(), options.fbxSliderImage.get(),
+                               options.voiceSliderImage.get(), options.dashSliderHandle.get()}) {
+        if (bar) bar->sprite = engine::Sprite::Create("option_slider", 64.0f, 64.0f);
+    }
+
+    // The change question: its text and its confirm button.
+    engine::Transform* change = options.languageChangePanel->transform();
+    Part<engine::Text>("Ment", change)->text = TableText("UI_Language_Change_Ment");
+    Part<engine::Button>("Confirm Button", change)->onClick.AddListener([ref] {
+        if (ref) ref->TouchLanguageChangeButton();
+    });
 }
 
 }  // namespace
@@ -131,6 +234,7 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
     questions->AddComponent<Questions>();
     questions->SetActive(false);
     options->question_panel = questions;
+    LayOutOptionsScreen(*options, parent);
     return options;
 }
 

@@ -1,14 +1,22 @@
 #include "content/scenes/scene_parts.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/services/vibrate_manager.h"
 
@@ -23,6 +31,201 @@ constexpr int32_t kLastSprite = 150;
 std::string AtlasPath(int32_t atlas) {
     return "Atlas/" + std::to_string(atlas);
 }
+
+// The panel colour behind a popup's parts (their texts are white unless their builder chose).
+constexpr engine::Color kPopupBackground{0.13f, 0.15f, 0.21f, 0.97f};
+// Texts left at the engine's default size are too small to read on a phone screen.
+constexpr int32_t kDefaultFontSize = 14;
+constexpr int32_t kPopupTextSize = 34;
+constexpr int32_t kPopupTitleSize = 46;
+
+bool NameHas(const std::string& name, std::string_view word) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(word) != std::string::npos;
+}
+
+bool IsControl(const engine::GameObject& go) {
+    return go.GetComponent<engine::Button>() || go.GetComponent<engine::Toggle>();
+}
+
+bool IsCloseControl(const engine::GameObject& go) {
+    return IsControl(go) && (NameHas(go.name, "close") || NameHas(go.name, "exit"));
+}
+
+// A part its builder has not placed: still the default square at its parent's centre.
+bool Unplaced(const engine::RectTransform& rect) {
+    const engine::Vector2 centre(0.5f, 0.5f);
+    return rect.anchorMin() == centre && rect.anchorMax() == centre &&
+           rect.anchoredPosition() == engine::Vector2::zero && rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
+}
+
+// Whether a part holds parts its builder placed: such a group stays where it is, so that what was placed
+// inside it keeps its place on the screen.
+bool HoldsPlacedParts(const engine::GameObject& go) {
+    for (const engine::Transform* child : go.transform()->children()) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(child);
+        if ((rect && !Unplaced(*rect)) || HoldsPlacedParts(*child->gameObject())) return true;
+    }
+    return false;
+}
+
+// Places a part. A text or picture placed here takes no taps, so that moving it over a control of a
+// screen under it does not cover that control.
+void Place(engine::RectTransform& rect, engine::Vector2 at, engine::Vector2 size) {
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    engine::GameObject* go = rect.gameObject();
+    if (IsControl(*go)) return;
+    for (engine::Graphic* graphic : go->GetComponents<engine::Graphic>()) graphic->raycastTarget = false;
+}
+
+void ReadableText(engine::GameObject& go, int32_t size) {
+    auto* text = go.GetComponent<engine::Text>();
+    if (!text || text->fontSize != kDefaultFontSize) return;
+    text->fontSize = size;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+}
+
+bool HasLayoutGroup(const engine::GameObject& go) {
+    return go.GetComponent<engine::LayoutGroup>() != nullptr;
+}
+
+// Lays the unplaced parts of `box` (of `size`) out over it: up to six in a column when the box is tall
+// enough, more in a grid of cells near the box's shape; each part then lays out its own the same way,
+// a few levels down. A part with a layout group of its own keeps it.
+void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
+    if (depth > 5 || HasLayoutGroup(box) || size.x < 20.0f || size.y < 20.0f) return;
+    std::vector<engine::RectTransform*> parts;
+    for (engine::Transform* child : box.transform()->children()) {
+        auto* part = dynamic_cast<engine::RectTransform*>(child);
+        if (part && Unplaced(*part) && !HoldsPlacedParts(*child->gameObject())) parts.push_back(part);
+    }
+    if (parts.empty()) return;
+    const int32_t n = static_cast<int32_t>(parts.size());
+    int32_t cols = 1;
+    if (n > 6 || size.y < size.x * 0.5f) {
+        cols = std::clamp(static_cast<int32_t>(std::lround(std::sqrt(static_cast<float>(n) * size.x / size.y))),
+                          1, n);
+    }
+    const int32_t rows = (n + cols - 1) / cols;
+    const engine::Vector2 cell(size.x / static_cast<float>(cols), size.y / static_cast<float>(rows));
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t row = i / cols;
+        const int32_t col = i % cols;
+        const engine::Vector2 at(-size.x * 0.5f + cell.x * (static_cast<float>(col) + 0.5f),
+                                 size.y * 0.5f - cell.y * (static_cast<float>(row) + 0.5f));
+        engine::GameObject* go = parts[static_cast<size_t>(i)]->gameObject();
+        engine::Vector2 partSize(std::max(cell.x - 8.0f, 4.0f), std::max(cell.y - 8.0f, 4.0f));
+        if (IsControl(*go)) partSize = engine::Vector2(std::min(partSize.x, 300.0f), std::min(partSize.y, 110.0f));
+        Place(*parts[static_cast<size_t>(i)], at, partSize);
+        // A button with nothing to draw is given a face, so that it is seen and takes taps; a touch area
+        // is a clear face over the whole of its owner.
+        if (IsControl(*go) && !go->GetComponent<engine::Graphic>()) {
+            auto* face = go->AddComponent<engine::Image>();
+            if (go->name == "Touch") {
+                face->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+                parts[static_cast<size_t>(i)]->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+                parts[static_cast<size_t>(i)]->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+                parts[static_cast<size_t>(i)]->SetAnchoredPosition(engine::Vector2::zero);
+                parts[static_cast<size_t>(i)]->SetSizeDelta(engine::Vector2::zero);
+                parts[static_cast<size_t>(i)]->SetAsLastSibling();
+            }
+        }
+        ReadableText(*go, std::clamp(static_cast<int32_t>(partSize.y * 0.5f), 18, kPopupTextSize));
+        LayOutParts(*go, partSize, depth + 1);
+    }
+}
+
+// The close button stands in the title row, right of the title and short of the popup's corner, and the
+// buttons' rows start a little above the popup's foot: the lobby's own corner and foot buttons (plaza,
+// chapter start) lie under those places and stay free to tap past an open popup.
+constexpr engine::Vector2 kCloseAt{230.0f, kPopupSize.y * 0.5f - 70.0f};
+constexpr engine::Vector2 kCloseSize{140.0f, 100.0f};
+constexpr float kFootRow = 220.0f;
+
+void DressPopup(PopupFade& fade) {
+    engine::GameObject* panel = fade.gameObject();
+    auto* rect = panel->GetComponent<engine::RectTransform>();
+    if (!rect || rect->sizeDelta() != kPopupSize) return;
+    // The panel is drawn behind the parts; a tap beside them goes on to what lies under the popup, as
+    // it did before the popup had a panel.
+    if (!panel->GetComponent<engine::Graphic>()) {
+        auto* background = panel->AddComponent<engine::Image>();
+        background->color = kPopupBackground;
+        background->raycastTarget = false;
+    }
+
+    std::vector<engine::RectTransform*> column;
+    std::vector<engine::RectTransform*> buttons;
+    engine::RectTransform* title = nullptr;
+    bool hasClose = false;
+    for (engine::Transform* child : panel->transform()->children()) {
+        engine::GameObject* go = child->gameObject();
+        hasClose = hasClose || IsCloseControl(*go);
+        auto* part = dynamic_cast<engine::RectTransform*>(child);
+        if (!part || !Unplaced(*part) || HoldsPlacedParts(*go)) continue;
+        if (IsCloseControl(*go)) {
+            if (!go->GetComponent<engine::Graphic>()) go->AddComponent<engine::Image>();
+            Place(*part, kCloseAt, kCloseSize);
+        } else if (IsControl(*go)) {
+            // A button with nothing to draw is given a face, so that it is seen and takes taps.
+            if (!go->GetComponent<engine::Graphic>()) go->AddComponent<engine::Image>();
+            buttons.push_back(part);
+        } else if (!title && go->GetComponent<engine::Text>() && NameHas(go->name, "title")) {
+            title = part;
+        } else {
+            column.push_back(part);
+        }
+    }
+    if (!hasClose) {
+        engine::GameObject* close = Node("Close Button", panel->transform());
+        close->AddComponent<engine::Image>();
+        const engine::Ref<PopupFade> ref(&fade);
+        close->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+            if (ref) ref->Close();
+        });
+        Place(*close->GetComponent<engine::RectTransform>(), kCloseAt, kCloseSize);
+    }
+
+    // Every text the builder left at the engine's small default size reads at a phone's size.
+    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true)) {
+        if (text->fontSize == kDefaultFontSize) text->fontSize = 28;
+    }
+    const float top = kPopupSize.y * 0.5f;
+    if (title) {
+        Place(*title, engine::Vector2(-170.0f, top - 70.0f), engine::Vector2(600.0f, 100.0f));
+        ReadableText(*title->gameObject(), kPopupTitleSize);
+    }
+    // The buttons, three to a row, from the foot up.
+    constexpr int32_t kPerRow = 3;
+    constexpr float kRowHeight = 130.0f;
+    const int32_t rows = (static_cast<int32_t>(buttons.size()) + kPerRow - 1) / kPerRow;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int32_t row = static_cast<int32_t>(i) / kPerRow;
+        const int32_t inRow = std::min<int32_t>(kPerRow, static_cast<int32_t>(buttons.size()) - row * kPerRow);
+        const int32_t col = static_cast<int32_t>(i) % kPerRow;
+        const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * 300.0f;
+        const float y = -top + kFootRow + kRowHeight * static_cast<float>(rows - 1 - row);
+        Place(*buttons[i], engine::Vector2(x, y), engine::Vector2(280.0f, 110.0f));
+    }
+    // The rest in a column between the title and the buttons, each a share of the room there.
+    const float columnTop = top - 150.0f;
+    const float columnBottom = -top + kFootRow - 50.0f + kRowHeight * static_cast<float>(rows);
+    if (column.empty()) return;
+    const float step = std::min(140.0f, (columnTop - columnBottom) / static_cast<float>(column.size()));
+    for (size_t i = 0; i < column.size(); ++i) {
+        engine::GameObject* go = column[i]->gameObject();
+        const float y = columnTop - step * (static_cast<float>(i) + 0.5f);
+        const bool picture = go->GetComponent<engine::Graphic>() && !go->GetComponent<engine::Text>();
+        const float height = std::max(step - 10.0f, 20.0f);
+        const engine::Vector2 size(picture ? std::min(height, 200.0f) : 860.0f, height);
+        Place(*column[i], engine::Vector2(0.0f, y), size);
+        ReadableText(*go, std::clamp(static_cast<int32_t>(height * 0.5f), 18, kPopupTextSize));
+        LayOutParts(*go, size, 1);
+    }
+}
 }  // namespace
 
 engine::GameObject* MakeCanvas(const std::string& name) {
@@ -34,6 +237,15 @@ void LayOutAsPopup(engine::GameObject* panel) {
     // that it is drawn and hit at that size rather than as the bare default square.
     auto* rect = static_cast<engine::RectTransform*>(panel->transform());
     rect->SetSizeDelta(kPopupSize);
+}
+
+void LayOutPage(engine::GameObject* page, engine::Vector2 size) {
+    if (page) LayOutParts(*page, size, 0);
+}
+
+void DressPopups(engine::Transform* root) {
+    if (!root) return;
+    for (PopupFade* fade : root->gameObject()->GetComponentsInChildren<PopupFade>(true)) DressPopup(*fade);
 }
 
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx, bool isFastClose) {

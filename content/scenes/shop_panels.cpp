@@ -145,6 +145,16 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     for (size_t k = 0; k < 3; ++k) {
         (*pairs[k])[0] = Node(std::string(kinds[k]) + " Box Ruby Button", boxes);
         (*pairs[k])[1] = Node(std::string(kinds[k]) + " Box Key Button", boxes);
+        // Each box opens the purchase panel of its offer: the gold, ruby and hero-card boxes for rubies
+        // (offers 1, 2, 11) and for their keys or cards (3, 4, 13).
+        static constexpr int32_t kOffers[3][2] = {{1, 3}, {2, 4}, {11, 13}};
+        for (size_t way = 0; way < 2; ++way) {
+            engine::GameObject* box = (*pairs[k])[way].get();
+            box->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 150.0f));
+            box->AddComponent<engine::Image>();
+            const int32_t offer = kOffers[k][way];
+            box->AddComponent<engine::Button>()->onClick.AddListener([&shop, offer] { shop.Set_Buy_Box(offer); });
+        }
         shop.keyCountTexts[k] = Label("Count", (*pairs[k])[1]->transform());
         shop.shop_ads[k] = Node(std::string(kinds[k]) + " Advert Box", boxes);
         shop.ads_remain_times[k] = Label("Remain", shop.shop_ads[k]->transform());
@@ -200,6 +210,7 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.buy_Ads_btn = Part<engine::Button>("Button", shop.buy_Ads->transform());
     shop.buy_Ads_text = Label("Text", shop.buy_Ads_btn->transform());
     shop.buy_Free = Node("Free", buy);
+    Part<engine::Button>("Buy", buy)->onClick.AddListener([&shop] { shop.TouchBuyBoxButton(); });
 
     PopupFade* gold = MakePopup("Buy Gold Panel", ui);
     shop.product_image = Picture("Pile", gold->transform());

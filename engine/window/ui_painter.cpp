@@ -16,10 +16,8 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/text_painter.h"
@@ -48,29 +46,7 @@ struct DrawItem {
     std::array<Vector2, 4> corners{};
     // Screen pixels per unit of the rectangle's own space (for font sizes).
     float unitPixels = 1.0f;
-    // A control without a label of its own shows this name instead (no art says what it is).
-    std::string nameLabel;
 };
-
-// Whether any active text under the object (itself included) shows something.
-bool HasOwnLabel(const GameObject& go) {
-    for (const Text* text : go.GetComponentsInChildren<Text>(false)) {
-        if (text->enabled() && !text->text.empty()) return true;
-    }
-    return false;
-}
-
-std::string NameLabel(const GameObject& go) {
-    for (const Selectable* selectable : go.GetComponents<Selectable>()) {
-        if (!selectable->enabled()) continue;
-        if (HasOwnLabel(go)) return "";
-        if (const auto* toggle = dynamic_cast<const Toggle*>(selectable)) {
-            return go.name + (toggle->isOn() ? " [on]" : " [off]");
-        }
-        return go.name;
-    }
-    return "";
-}
 
 std::optional<std::array<Vector2, 4>> ScreenCorners(const RectTransform& rt, bool worldSpace,
                                                     const WorldView& view) {
@@ -136,16 +112,9 @@ void Collect(const Transform* t, Walk walk, const WorldView& view, int32_t& dept
         const Rect local = rt->rect();
         const Box box = Bounds(*corners);
         const float unitPixels = local.height > 1e-4f ? (box.second.y - box.first.y) / local.height : 1.0f;
-        const Graphic* first = nullptr;
         for (const Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->enabled() || hideOwnGraphic) continue;
-            items.push_back(DrawItem{g, walk, myDepth, *corners, unitPixels, ""});
-            if (!first) first = g;
-        }
-        if (first) {
-            std::string label = NameLabel(*go);
-            if (!label.empty())
-                items.push_back(DrawItem{first, walk, myDepth, *corners, unitPixels, std::move(label)});
+            items.push_back(DrawItem{g, walk, myDepth, *corners, unitPixels});
         }
     }
     if (rt && corners && clips) walk.clip = Intersect(walk.clip, Bounds(*corners));
@@ -242,24 +211,6 @@ void PaintText(PaintTarget& target, TextPainter& painter, const DrawItem& item, 
     painter.Draw(target, block, a, b);
 }
 
-// A control's name in small type, dark on a light control and light on a dark one.
-void PaintNameLabel(PaintTarget& target, TextPainter& painter, const DrawItem& item) {
-    const Color under = Tinted(item, item.graphic->color);
-    TextBlock block;
-    block.text = item.nameLabel;
-    block.richText = false;
-    block.fontPixels = 24.0f * item.unitPixels * target.scale();
-    block.pixelsPerUnit = item.unitPixels * target.scale();
-    block.color =
-        (under.grayscale() > 0.5f ? Color(0.1f, 0.1f, 0.12f, 1.0f) : Color(0.95f, 0.95f, 0.95f, 1.0f))
-            .WithAlpha(std::max(under.a, 0.6f) * item.walk.alpha);
-    block.alignment = TextAnchor::MiddleCenter;
-    const Box box = Bounds(item.corners);
-    const Vector2 a = target.ToSurface(Vector2(box.first.x, box.second.y));
-    const Vector2 b = target.ToSurface(Vector2(box.second.x, box.first.y));
-    painter.Draw(target, block, a, b);
-}
-
 }  // namespace
 
 Color UiPainter::SpriteTint(std::string_view spriteName) {
@@ -314,9 +265,7 @@ void UiPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& w
     });
     for (const DrawItem& item : items) {
         target.SetClip(item.walk.clip);
-        if (!item.nameLabel.empty()) {
-            PaintNameLabel(target, text, item);
-        } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             PaintImage(target, item, *image);
         } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
             PaintText(target, text, item, *label);

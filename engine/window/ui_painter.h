@@ -15,9 +15,8 @@ class WorldView;
 // image with a sprite shows its colour times a tint made from the sprite's name, with a darker edge, so
 // that different sprites look different without any art. Filled images show their fill amount. Texts
 // use their font size, style, alignment, wrapping and rich-text colours. Masks, rect masks and scroll
-// views clip what lies under them. A control (button, toggle, input field...) with no text of its own shows
-// its object name, and a toggle its state, since no art says what it is. Canvases in world space are
-// drawn through `worldView`.
+// views clip what lies under them. Only what the UI holds is drawn: a control shows the texts under it,
+// never its object name. Canvases in world space are drawn through `worldView`.
 class UiPainter {
 public:
     static void Paint(PaintTarget& target, TextPainter& text, const WorldView& worldView);

@@ -1,0 +1,386 @@
+// What a player sees on the lobby's screens, read from the frame's UI state: the lobby reached as a
+// logged-in player past the first-lobby tutorial, each page and panel opened as a player opens it, and on
+// each the texts, the controls' labels and what a tap at a control's centre hits.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/content.h"
+#include "content/scenes/control_labels.h"
+#include "content/scenes/lobby_pages.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input_injector.h"
+#include "engine/net/http_client_system.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/account/backend/host_info.h"
+#include "game/account/backend/http_client.h"
+#include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/lobby/lobby_manager.h"
+#include "tests/support/engine_test.h"
+#include "tools/local_backend/local_backend.h"
+
+namespace {
+
+class LobbyScreensTest : public test_support::EngineTest {
+protected:
+    LobbyScreensTest() {
+        database = std::filesystem::temp_directory_path() /
+                   ("lobby_screens_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(database);
+        std::string error;
+        started = backend.Start(0, database.string(), &error);
+        EXPECT_TRUE(started) << error;
+        engine::PlayerPrefs::SetInt("Language", 2);
+        HostInfo::ConfigureHost(backend.baseUrl());
+        engine::Http().UseCurl();
+        content::RegisterContent();
+        engine::SceneManager::LoadScene(content::kFirstScene);
+    }
+    ~LobbyScreensTest() override {
+        HostInfo::ConfigureHost("");
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                return condition();
+            },
+            frames);
+    }
+    static bool Idle() { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
+
+    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
+        std::optional<std::string> code;
+        send([&code](const std::string& c) { code = c; });
+        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
+    }
+
+    // The click tutorials of the pages count as seen, so that a page opens on its own content.
+    static void SkipClickTutorials() {
+        for (int32_t n = 0; n < 16; ++n) engine::PlayerPrefs::SetInt("ClickTutorial" + std::to_string(n), 1);
+    }
+
+    // Signs a new player up, past the first-lobby tutorial, and opens the lobby.
+    void EnterLobby() {
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(Await([&] {
+            return engine::SceneManager::GetActiveScene().name() == "Login" && ServerFunction::instance &&
+                   PlayerInfo::instance && ScenesManager::instance &&
+                   !ServerFunction::instance->serverFlags.empty() && Idle();
+        }));
+        ServerFunction* server = ServerFunction::instance;
+        ASSERT_EQ(
+            Request([&](auto cb) { server->Add_User_New("Painter", "paint-device", "uid", "English", cb); }),
+            "OK");
+        backend.WithStore([](local_backend::BackendStore& store) {
+            std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
+            if (!account) return false;
+            account->record["tutorial_index"] = 6;
+            return store.SetRecord(account->userIndex, account->record);
+        });
+        ASSERT_TRUE(Await([&] { return Idle(); }));
+        ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("paint-device", cb); }), "OK");
+        ASSERT_TRUE(Await([&] { return Idle(); }));
+        ScenesManager::instance->LoadScene(ScenesManager::kLobby);
+        ASSERT_TRUE(Await([&] {
+            return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle();
+        }));
+        StepSeconds(2.0f);
+    }
+
+    std::filesystem::path database;
+    local_backend::LocalBackend backend;
+    bool started = false;
+};
+
+// A control's text key comes from its name's words; a numbered copy shares its original's key.
+TEST(ControlLabelKey, IsMadeFromTheNamesWords) {
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"Castle Button", "UI_Castle_Button"},
+        {"Equipment Tab 2", "UI_Equipment_Tab"},
+        {"Day 12", "UI_Day"},
+        {"sign_in_guest", "UI_sign_in_guest"},
+        {"Global 1 Button", "UI_Global_1_Button"},
+        {"Pick-up", "UI_Pick_up"},
+        {"7", "UI_7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(content::scenes::ControlLabelKey(c.name), c.key) << c.name;
+}
+
+// The visible state of a lobby screen, read from its objects: the texts shown and the controls' labels.
+struct Shown {
+    // Each shown text with the names of its object and of the control it labels (or its parent).
+    struct Label {
+        std::string text;
+        std::string object;
+        std::string owner;
+        std::string key;  // the text key of the control it labels ("" for other texts)
+    };
+    std::vector<Label> labels;
+    std::vector<std::string> whiteImages;
+};
+
+// Whether the object is drawn: active, and no canvas group over it has faded it out.
+bool Drawn(const engine::GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (const engine::Transform* t = go.transform(); t; t = t->parent()) {
+        for (const engine::CanvasGroup* g : t->gameObject()->GetComponents<engine::CanvasGroup>()) {
+            if (g->enabled() && g->alpha() <= 0.0f) return false;
+        }
+    }
+    return true;
+}
+
+bool OnScreen(const engine::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    const float w = c[2].x - c[0].x;
+    const float h = c[2].y - c[0].y;
+    return w > 1.0f && h > 1.0f && c[2].x > 0.0f && c[0].x < 1080.0f && c[2].y > 0.0f && c[0].y < 1920.0f;
+}
+
+Shown ReadScreen(engine::Transform* canvas) {
+    Shown shown;
+    for (engine::Text* text : canvas->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+        engine::GameObject* go = text->gameObject();
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        if (!text->enabled() || text->text.empty() || !rect || !OnScreen(*rect) || !Drawn(*go)) continue;
+        const engine::Transform* parent = go->transform()->parent();
+        Shown::Label label{text->text, go->name, parent ? parent->gameObject()->name : "", ""};
+        if (go->name == content::scenes::kControlLabelName && parent &&
+            (parent->gameObject()->GetComponent<engine::Button>() ||
+             parent->gameObject()->GetComponent<engine::Toggle>())) {
+            label.key = content::scenes::ControlLabelKey(parent->gameObject()->name);
+        }
+        shown.labels.push_back(std::move(label));
+    }
+    for (engine::Image* image : canvas->gameObject()->GetComponentsInChildren<engine::Image>(false)) {
+        engine::GameObject* go = image->gameObject();
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        if (!image->enabled() || !rect || !OnScreen(*rect) || !Drawn(*go)) continue;
+        if (!image->activeSprite() && image->color == engine::Color::white)
+            shown.whiteImages.push_back(go->name);
+    }
+    return shown;
+}
+
+std::string PathOf(const engine::GameObject* go) {
+    std::string path = go->name;
+    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+// Whether a tap at the centre of the object at `path` reaches it (the top hit is the object or a part
+// of it).
+bool TapReaches(const std::string& path) {
+    const engine::GameObject* target = engine::GameObject::Find(path);
+    if (!target || !target->activeInHierarchy()) return false;
+    const std::optional<engine::Vector2> point = engine::InputInjector::ScreenPointOf(target);
+    if (!point) return false;
+    const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(*point);
+    for (const engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject() == target) return true;
+    }
+    return false;
+}
+
+// The path of what a tap at the centre of the object at `path` reaches first.
+std::string TopAt(const std::string& path) {
+    const engine::GameObject* target = engine::GameObject::Find(path);
+    const std::optional<engine::Vector2> point =
+        target ? engine::InputInjector::ScreenPointOf(target) : std::nullopt;
+    const engine::GameObject* hit = point ? engine::EventSystem::current()->RaycastTop(*point) : nullptr;
+    return hit ? PathOf(hit) : "nothing";
+}
+
+class LobbyScreens : public LobbyScreensTest {
+protected:
+    // Taps the centre of the object at `path` as a finger does, then lets the screen settle.
+    void Tap(const std::string& path) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(TapReaches(path)) << "a tap at its centre reaches " << TopAt(path);
+        engine::InputInjector::ClickButton(path);
+        StepSeconds(1.0f);
+    }
+    engine::Transform* Canvas() const { return engine::GameObject::Find("Canvas")->transform(); }
+
+    // Every shown text is the game's own: no label shows the name of its object or of the control it
+    // sits on, and a control's label is its language-table entry; no picture is a bare white square.
+    void ExpectReadable(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        const Shown shown = ReadScreen(Canvas());
+        EXPECT_FALSE(shown.labels.empty());
+        for (const Shown::Label& label : shown.labels) {
+            SCOPED_TRACE(label.owner + "/" + label.object + ": " + label.text);
+            EXPECT_NE(label.text, label.object);
+            EXPECT_NE(label.text, label.owner);
+            if (!label.key.empty()) {
+                EXPECT_EQ(label.text, content::scenes::TableText(label.key));
+            }
+        }
+        for (const std::string& white : shown.whiteImages) ADD_FAILURE() << "white picture " << white;
+    }
+};
+
+// The tab bar shows each page's own screens (and only them), and each page's controls answer a tap.
+TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const struct {
+        const char* tab;
+        int32_t page;
+        std::vector<std::string> shownScreens;
+        std::vector<std::string> controls;
+    } cases[] = {
+        {"Canvas/Tap Bar/Shop Tab", 0, {"Canvas/Shop"}, {"Canvas/Shop/Category Button"}},
+        {"Canvas/Tap Bar/Equipment Tab",
+         1,
+         {"Canvas/Inventory"},
+         {"Canvas/Inventory/Sort", "Canvas/Inventory/Smithy",
+          "Canvas/Inventory/Equip Slots/Equip Slot 0/Touch"}},
+        {"Canvas/Tap Bar/Talent Tab", 3, {"Canvas/Ability", "Canvas/Mastery"}, {"Canvas/Ability/Level Up"}},
+        {"Canvas/Tap Bar/Home Tab",
+         2,
+         {"Canvas/Home"},
+         {"Canvas/Home/Chapter Button", "Canvas/Home/Castle Button", "Canvas/Home/Square Button",
+          "Canvas/Options Button"}},
+    };
+    const char* const kScreens[] = {"Canvas/Shop", "Canvas/Inventory", "Canvas/Home", "Canvas/Ability",
+                                    "Canvas/Mastery"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Tap(c.tab);
+        EXPECT_EQ(LobbyPages::ShownPage(), c.page);
+        for (const char* screen : kScreens) {
+            const bool wanted =
+                std::find(c.shownScreens.begin(), c.shownScreens.end(), screen) != c.shownScreens.end();
+            EXPECT_EQ(Drawn(*engine::GameObject::Find(screen)), wanted) << screen;
+        }
+        for (const std::string& control : c.controls)
+            EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
+        ExpectReadable(c.tab);
+    }
+}
+
+// The lobby's panels open at a tap on their buttons, show their texts at a readable size, and close at a
+// tap on their close button.
+TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const struct {
+        const char* opener;
+        const char* panel;  // none: the opener only moves to another page
+        std::vector<std::string> texts;
+        const char* close;
+    } cases[] = {
+        {"Canvas/Tap Bar/Shop Tab", nullptr, {}, nullptr},
+        {"Canvas/Shop/Category Button", nullptr, {}, nullptr},
+        {"Canvas/Shop/Box Page/Gold Box Ruby Button",
+         "Canvas/Buy Box Panel",
+         {"UI_Buy"},
+         "Canvas/Buy Box Panel/Close Button"},
+        {"Canvas/Tap Bar/Equipment Tab", nullptr, {}, nullptr},
+        {"Canvas/Inventory/Hero Page Button", "Canvas/Hero Panel", {}, "Canvas/Hero Panel/Exit"},
+        {"Canvas/Tap Bar/Home Tab", nullptr, {}, nullptr},
+        {"Canvas/Home/Chapter Button",
+         "Canvas/Chapter Panel",
+         {"Lobby_ChapterSelect_Chpater_0_Title"},
+         "Canvas/Chapter Panel/Close"},
+        {"Canvas/Mail Button", "Canvas/Mailbox/Mail Panel", {}, "Canvas/Mailbox/Mail Panel/Close Button"},
+        {"Canvas/Home/Missions Button", "Canvas/Mission Panel", {}, "Canvas/Mission Panel/Close"},
+        {"Canvas/Options Button",
+         "Canvas/Option Panel",
+         {"UI_Options_Tab_0", "UI_Language_6"},
+         "Canvas/Option Panel/Close Button"},
+        // Last: its first opening plays the side story's lobby scene over the lobby.
+        {"Canvas/Side Story Button", "Canvas/Sub Story Event Panel", {}, "Canvas/Sub Story Event Panel/Close Button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        Tap(c.opener);
+        if (!c.panel) continue;
+        engine::GameObject* panel = engine::GameObject::Find(c.panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(Drawn(*panel));
+        const Shown shown = ReadScreen(panel->transform());
+        for (const std::string& key : c.texts) {
+            const std::string text = content::scenes::TableText(key);
+            ASSERT_FALSE(text.empty()) << key;
+            const bool found =
+                std::any_of(shown.labels.begin(), shown.labels.end(),
+                            [&](const Shown::Label& l) { return l.text.find(text) != std::string::npos; });
+            EXPECT_TRUE(found) << key << " " << text;
+        }
+        for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(false)) {
+            if (!text->text.empty() && Drawn(*text->gameObject())) {
+                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+            }
+        }
+        ExpectReadable(c.panel);
+        Tap(c.close);
+        EXPECT_FALSE(Drawn(*panel)) << "still open after its close button";
+    }
+}
+
+// The options' language buttons change every label: the lobby comes back in the new language.
+TEST_F(LobbyScreens, ChangingTheLanguageInTheOptionsChangesTheLabels) {
+    engine::PlayerPrefs::SetInt("Language", 2);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const auto tabLabel = [] {
+        engine::GameObject* name = engine::GameObject::Find("Canvas/Tap Bar/Shop Tab/Icon/Name");
+        return name ? name->GetComponent<engine::Text>()->text : std::string();
+    };
+    const auto castleLabel = [] {
+        engine::GameObject* label = engine::GameObject::Find("Canvas/Home/Castle Button/Control Label");
+        return label ? label->GetComponent<engine::Text>()->text : std::string();
+    };
+    EXPECT_EQ(tabLabel(), "Shop");
+    EXPECT_EQ(castleLabel(), "Castle");
+    Tap("Canvas/Options Button");
+    Tap("Canvas/Option Panel/Tab Content 0/Language Panel/Language 6");
+    Tap("Canvas/Language Change Panel/Confirm Button");
+    ASSERT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "Login"; }));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Language", 0), 6);
+    ASSERT_TRUE(Await([&] { return !ScenesManager::instance->isLoading && Idle(); }));
+    ScenesManager::instance->LoadScene(ScenesManager::kLobby);
+    ASSERT_TRUE(Await(
+        [&] { return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle(); }));
+    StepSeconds(1.0f);
+    EXPECT_EQ(tabLabel(), "Laden");
+    EXPECT_EQ(castleLabel(), "Burg");
+}
+
+}  // namespace
