@@ -142,7 +142,8 @@ void Collect(const Transform* t, Walk walk, const WorldView& view, int32_t& dept
             items.push_back(DrawItem{g, walk, myDepth, *corners, unitPixels, ""});
             if (!first) first = g;
         }
-        if (first) {
+        // A clear touch area (a full-screen tap catcher, a stick's area) is not seen, nor is its name.
+        if (first && first->color.a > 0.0f) {
             std::string label = NameLabel(*go);
             if (!label.empty())
                 items.push_back(DrawItem{first, walk, myDepth, *corners, unitPixels, std::move(label)});
