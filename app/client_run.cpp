@@ -408,8 +408,9 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         screensShown.insert(screen);
         log("screen: " + path.filename().string());
     };
+    std::set<std::string> screensSeen;
     auto watchScreen = [&]() {
-        if (options.screensFolder.empty()) return;
+        if (options.screensFolder.empty() && !options.onScreen) return;
         const std::string now = CurrentScreenName();
         if (now != screen) {
             screen = now;
@@ -417,7 +418,9 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             return;
         }
         screenSince += engine::Time::unscaledDeltaTime();
-        if (screenSince >= kScreenSettleSeconds) takeScreen();
+        if (screenSince < kScreenSettleSeconds) return;
+        if (options.onScreen && screensSeen.insert(screen).second) options.onScreen(screen);
+        takeScreen();
     };
 
     std::optional<PlayerScriptRunner> runner;

@@ -50,6 +50,9 @@ public:
         // has stayed for a moment, and each screen once (its first showing), named
         // "NN_SCREEN.png" in the order shown; empty for none.
         std::filesystem::path screensFolder;
+        // Called once for each screen the run shows (see CurrentScreenName), at its first showing once it
+        // has stayed for a moment, with the screen's name: the frame's state can be read then (tests).
+        std::function<void(const std::string&)> onScreen;
         // Where log lines go; stderr when empty.
         std::function<void(const std::string&)> log;
     };

@@ -15,13 +15,18 @@ struct LineError {
     std::string message;
 };
 
-// Splits a line into arguments; false with `error` set on an unterminated quote or a bad escape.
-bool Tokenize(std::string_view line, std::vector<std::string>& tokens, std::string& error) {
+// Splits a line into arguments; false with `error` set on an unterminated quote or a bad escape. The
+// text after a '#' that starts an argument is the line's comment, in `comment` when given.
+bool Tokenize(std::string_view line, std::vector<std::string>& tokens, std::string& error,
+              std::string_view* comment = nullptr) {
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
-        if (line[i] == '#') break;
+        if (line[i] == '#') {
+            if (comment) *comment = line.substr(i + 1);
+            break;
+        }
         std::string token;
         if (line[i] == '"') {
             ++i;
@@ -91,6 +96,10 @@ bool ReadPoint(const std::vector<std::string>& args, size_t at, float& x, float&
     x = *px;
     y = *py;
     return true;
+}
+
+bool IsRunCondition(const std::string& word) {
+    return word == "room_cleared" || word == "panel_open";
 }
 
 std::string Usage(PlayerScript::Kind kind) {
@@ -222,7 +231,8 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
             wanted = 2;
             break;
         case Kind::WaitUntil:
-            wanted = args.size() == 2 ? 2 : 1;
+            // One condition or two (either may hold), then an optional limit.
+            wanted = args.size() == 3 && IsRunCondition(args[1]) ? 3 : (args.size() == 2 ? 2 : 1);
             break;
         case Kind::Fight:
         case Kind::WalkToGate:
@@ -289,15 +299,20 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
             break;
         }
         case Kind::WaitUntil: {
-            if (args[0] != "room_cleared" && args[0] != "panel_open") {
+            if (!IsRunCondition(args[0])) {
                 error = "the run's condition is room_cleared or panel_open, not \"" + args[0] + "\"";
                 return std::nullopt;
             }
             action.text = args[0];
-            if (args.size() == 2) {
-                const std::optional<float> seconds = Seconds(args[1]);
+            size_t limitAt = 1;
+            if (args.size() >= 2 && IsRunCondition(args[1])) {
+                action.text += " " + args[1];
+                limitAt = 2;
+            }
+            if (args.size() > limitAt) {
+                const std::optional<float> seconds = Seconds(args[limitAt]);
                 if (!seconds) {
-                    error = "\"" + args[1] + "\" is not a number of seconds from 0 to 86400";
+                    error = "\"" + args[limitAt] + "\" is not a number of seconds from 0 to 86400";
                     return std::nullopt;
                 }
                 action.seconds = *seconds;
@@ -366,6 +381,26 @@ std::optional<PlayerScript::Action> ParseAction(const std::vector<std::string>& 
     return action;
 }
 
+// The object a screen action's point is meant to hit, from the line's comment "# aim PATH ..." (the
+// path quoted when it holds blanks; words after it are the reader's); false with `error` set on an aim
+// without a path or on a line that has no point.
+bool ReadAim(std::string_view comment, PlayerScript::Action& action, std::string& error) {
+    std::vector<std::string> words;
+    std::string ignored;
+    if (!Tokenize(comment, words, ignored) || words.empty() || words[0] != "aim") return true;
+    using Kind = PlayerScript::Kind;
+    if (action.kind != Kind::Tap && action.kind != Kind::Press && action.kind != Kind::Drag) {
+        error = "only a tap, a press or a drag aims at an object";
+        return false;
+    }
+    if (words.size() < 2 || words[1].empty()) {
+        error = "expected # aim PATH";
+        return false;
+    }
+    action.aim = words[1];
+    return true;
+}
+
 }  // namespace
 
 std::string PlayerScript::Error::ToString() const {
@@ -386,9 +421,11 @@ std::optional<PlayerScript> PlayerScript::Parse(std::string_view text, Error* er
         std::vector<std::string> tokens;
         std::string message;
         std::optional<Action> action;
-        if (Tokenize(line, tokens, message)) {
+        std::string_view comment;
+        if (Tokenize(line, tokens, message, &comment)) {
             if (tokens.empty()) continue;
             action = ParseAction(tokens, 0, message);
+            if (action && !ReadAim(comment, *action, message)) action.reset();
         }
         if (!action) {
             if (error) *error = Error{lineNumber, message};

@@ -25,10 +25,10 @@
 //                              180 down, 270 left), then let SECONDS of game time pass; the stick stays
 //                              held until stick_release
 //   stick_release              let go of the move stick (a hold shorter than 0.135 s is a flick: a dash)
-//   wait_until CONDITION [SECONDS]
-//                              wait until the run's CONDITION holds: room_cleared (the room in play has
-//                              no living enemy left) or panel_open (a panel is open over the stage); the
-//                              limit is SECONDS, else the timeout
+//   wait_until CONDITION [CONDITION] [SECONDS]
+//                              wait until the run's CONDITION holds (either of two): room_cleared (the
+//                              room in play has no living enemy left) or panel_open (a panel is open over
+//                              the stage); the limit is SECONDS, else the timeout
 //   fight [SECONDS]            fight the room in play until it is cleared: the stick is let go, so the
 //                              hero attacks on its own; when no enemy has fallen for a while the hero
 //                              steps toward the nearest one (out of a blind corner) and lets go again
@@ -53,6 +53,10 @@
 //
 // Screen points (X, Y) are pixels of the 1080 x 1920 reference screen from its top-left corner, y down,
 // as on a screenshot; they go through the same pointer path and hit testing as the window's fingers.
+// A tap, press or drag may name the object its point is meant to hit in the line's comment:
+//   tap 405 120   # aim login_ui/sign_in_guest (the guest button)
+// Then the script fails there when the point hits something else (or nothing), saying what it hit and
+// where the named object lies now. A comment starts with a '#' that begins an argument.
 //
 // Arguments are split at blanks; a double-quoted argument may hold blanks, with \" and \\ inside.
 class PlayerScript {
@@ -104,6 +108,9 @@ public:
         float y = 0.0f;
         float toX = 0.0f;
         float toY = 0.0f;
+        // Tap, Press, Drag: the object that the (first) point is meant to hit, from the line's comment
+        // "# aim PATH"; empty when the line names none.
+        std::string aim;
         std::optional<Condition> condition;
     };
 

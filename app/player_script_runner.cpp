@@ -14,7 +14,9 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
@@ -61,6 +63,44 @@ engine::Vector2 ScreenPoint(float x, float y) {
 engine::GameObject* ActiveObject(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+// An object's path of names from its root, as GameObject::Find takes it.
+std::string PathOf(const engine::GameObject* object) {
+    std::string path;
+    for (const engine::Transform* at = object->transform(); at; at = at->parent())
+        path = at->gameObject()->name + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+std::string Point(float x, float y) {
+    char text[48];
+    std::snprintf(text, sizeof(text), "(%.0f, %.0f)", static_cast<double>(x), static_cast<double>(y));
+    return text;
+}
+
+// Where an object's rectangle lies on the reference screen (y down), for a reader re-aiming a tap.
+std::string WhereOnScreen(const engine::GameObject* object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(object->transform());
+    if (!rect) return "has no rectangle on the screen";
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    if (width <= 0.0f || height <= 0.0f) return "has no screen to lie on";
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const engine::Vector3& corner : rect->GetWorldCorners()) {
+        const float x = corner.x * PlayerScript::kReferenceWidth / width;
+        const float y = (height - corner.y) * PlayerScript::kReferenceHeight / height;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    char text[160];
+    std::snprintf(text, sizeof(text), "lies at x %.0f..%.0f, y %.0f..%.0f now (its centre %.0f %.0f)",
+                  static_cast<double>(left), static_cast<double>(right), static_cast<double>(top),
+                  static_cast<double>(bottom), static_cast<double>((left + right) / 2.0f),
+                  static_cast<double>((top + bottom) / 2.0f));
+    return text;
 }
 
 // Whether a condition of the run holds now: the room in play has no living enemy left, or a panel is
@@ -347,10 +387,16 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
         case Kind::WalkToGate:
             return WalkToGate(action, firstCall);
         case Kind::WaitUntil: {
-            if (RunConditionHolds(action.text)) return true;
+            // One condition, or two separated by a blank of which either may hold.
+            const size_t blank = action.text.find(' ');
+            if (RunConditionHolds(action.text.substr(0, blank)) ||
+                (blank != std::string::npos && RunConditionHolds(action.text.substr(blank + 1))))
+                return true;
             const float limit = action.hasLimit ? action.seconds : waitLimit_;
             if (waitedUnscaled_ >= limit) {
-                Fail(action, "the run's condition " + action.text + " did not hold within " + Seconds(limit));
+                std::string named = action.text;
+                if (blank != std::string::npos) named.replace(blank, 1, " or ");
+                Fail(action, "the run's condition " + named + " did not hold within " + Seconds(limit));
                 return true;
             }
             return false;
@@ -369,6 +415,18 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
     return true;
 }
 
+bool PlayerScriptRunner::HitsAim(const PlayerScript::Action& action) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* hit = events ? events->RaycastTop(ScreenPoint(action.x, action.y)) : nullptr;
+    const engine::GameObject* aimed = ActiveObject(action.aim);
+    if (hit && aimed && (hit == aimed || hit->transform()->IsChildOf(aimed->transform()))) return true;
+    std::string message = "the point " + Point(action.x, action.y) + " meant " + Quoted(action.aim) + " but hit " +
+                          (hit ? Quoted(PathOf(hit)) : std::string("nothing")) + "; " + Quoted(action.aim) + " ";
+    message += aimed ? WhereOnScreen(aimed) : std::string("is not active now");
+    Fail(action, message);
+    return false;
+}
+
 bool PlayerScriptRunner::PerformPointer(const PlayerScript::Action& action, bool firstCall) {
     using Kind = PlayerScript::Kind;
     // The finger that press puts down is the first; taps and drags made while it is down are a second.
@@ -378,6 +436,7 @@ bool PlayerScriptRunner::PerformPointer(const PlayerScript::Action& action, bool
     const auto share = [this](float seconds) {
         return seconds <= 0.0f ? 1.0f : std::min(waitedUnscaled_ / seconds, 1.0f);
     };
+    if (firstCall && !action.aim.empty() && !HitsAim(action)) return true;
     switch (action.kind) {
         case Kind::Keys:
             if (!firstCall) return true;

@@ -35,6 +35,9 @@ private:
     bool AnswerSkillChoice(int32_t button);
     // The screen actions: a tap, a drag, the finger that is put down, moved and lifted, and keys typed.
     bool PerformPointer(const PlayerScript::Action& action, bool firstCall);
+    // Whether the action's point hits the object its comment aims at (or something inside it); fails
+    // the script otherwise, naming what it hit and where the aimed object lies.
+    bool HitsAim(const PlayerScript::Action& action);
 
     PlayerScript script_;
     size_t next_ = 0;

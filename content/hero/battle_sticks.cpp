@@ -43,9 +43,19 @@ JoyStick* BuildBattleSticks(engine::Transform* canvas) {
     engine::GameObject* joystick = Node("Stick", root->transform());
     stick->joystick = Rect(joystick, Vector2(300.0f, 300.0f));
     stick->joystick->SetAnchoredPosition(stick->originPos);
+    // Drawn where the finger is put down: a faint ring the size of the stick's reach, and the knob that
+    // follows the finger inside it.
     stick->background = Rect(Node("Background", joystick->transform()), Vector2(300.0f, 300.0f));
+    auto* ring = stick->background->gameObject()->AddComponent<engine::Image>();
+    ring->color = engine::Color(0.85f, 0.9f, 1.0f, 0.18f);
+    ring->raycastTarget = false;
     stick->handle = Rect(Node("Handle", joystick->transform()), Vector2(120.0f, 120.0f));
+    auto* knob = stick->handle->gameObject()->AddComponent<engine::Image>();
+    knob->color = engine::Color(0.85f, 0.9f, 1.0f, 0.6f);
+    knob->raycastTarget = false;
     stick->pressImage = Part<engine::Image>("PressImage", joystick->transform());
+    stick->pressImage->color = engine::Color(0.5f, 0.7f, 1.0f, 0.35f);
+    stick->pressImage->raycastTarget = false;
     stick->pressImage->SetFillAmount(0.0f);
     stick->ultimateBackgroundImage = Node("UltimateBackground", joystick->transform());
     stick->ultimateBackgroundImage->SetActive(false);
@@ -58,6 +68,7 @@ JoyStick* BuildBattleSticks(engine::Transform* canvas) {
     engine::GameObject* ultimate = Node("UltimateDisplay", root->transform());
     stick->ultimateImage = Part<engine::Image>("UltimateImage", ultimate->transform());
     stick->skillCoolTimeImage = Part<engine::Image>("CoolTime", ultimate->transform());
+    stick->skillCoolTimeImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
     stick->skillCoolFinishImage = Node("CoolFinish", ultimate->transform());
     stick->ultimateFire = Node("Fire", ultimate->transform());
 

@@ -23,6 +23,7 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/scenes/ban_exit_panel.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_clip_table.h"
@@ -128,55 +129,94 @@ void BuildScenesManager() {
     });
 }
 
-// Places the scene's controls on a grid so that no two overlap and each can be tapped at its centre.
-class ControlGrid {
-public:
-    engine::Vector2 Next() {
-        const int32_t column = slot_ % kColumns;
-        const int32_t row = slot_ / kColumns;
-        ++slot_;
-        return engine::Vector2(-405.0f + 270.0f * static_cast<float>(column),
-                               840.0f - 130.0f * static_cast<float>(row));
-    }
+// The text of `key` in the player's language.
+std::string TextOf(const char* key) {
+    LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
+    return texts ? texts->GetTextByKey(key) : std::string();
+}
 
-private:
-    static constexpr int32_t kColumns = 4;
-    int32_t slot_ = 0;
-};
+// A label that pointers pass through, filling `size` at `at` in its parent.
+engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at = engine::Vector2::zero,
+                    engine::Vector2 size = engine::Vector2(800.0f, 110.0f), int32_t fontSize = 44) {
+    engine::GameObject* object = Rect(name, parent);
+    RectOf(object)->SetAnchoredPosition(at);
+    RectOf(object)->SetSizeDelta(size);
+    auto* text = object->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
 
-// The panels sit at the canvas centre, so a control's place under a panel is its place on the screen.
-engine::GameObject* Control(const char* name, engine::Transform* parent, ControlGrid& grid) {
+// A label showing the text of `key`.
+engine::Text* KeyLabel(const char* name, engine::Transform* parent, const char* key, engine::Vector2 at,
+                       engine::Vector2 size, int32_t fontSize = 44) {
+    engine::Text* text = Label(name, parent, at, size, fontSize);
+    text->text = TextOf(key);
+    return text;
+}
+
+constexpr engine::Vector2 kButtonSize{360.0f, 130.0f};
+const engine::Color kButtonColor{0.2f, 0.45f, 0.8f, 1.0f};
+const engine::Color kPanelColor{0.12f, 0.13f, 0.18f, 0.97f};
+
+// A control of `size` at `at` in its parent, with a face of `color` and, when `key` is given, its label.
+engine::GameObject* Control(const char* name, engine::Transform* parent, engine::Vector2 at,
+                            engine::Vector2 size, const char* key, engine::Color color = kButtonColor) {
     engine::GameObject* object = Rect(name, parent);
     engine::RectTransform* rect = RectOf(object);
-    rect->SetSizeDelta(engine::Vector2(240.0f, 110.0f));
-    rect->SetAnchoredPosition(grid.Next());
-    object->AddComponent<engine::Image>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    object->AddComponent<engine::Image>()->color = color;
+    if (key) KeyLabel("Label", object->transform(), key, engine::Vector2::zero, size, 44);
     return object;
 }
 
-engine::GameObject* Button(const char* name, engine::Transform* parent, ControlGrid& grid,
-                           engine::Ref<LoginManager> login, void (LoginManager::*operation)()) {
-    engine::GameObject* object = Control(name, parent, grid);
+engine::GameObject* Button(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
+                           const char* key, engine::Ref<LoginManager> login, void (LoginManager::*operation)()) {
+    engine::GameObject* object = Control(name, parent, at, size, key);
     object->AddComponent<engine::Button>()->onClick.AddListener([login, operation] {
         if (login) (login.get()->*operation)();
     });
     return object;
 }
 
-// A label that pointers pass through.
-engine::Text* Label(const char* name, engine::Transform* parent) {
-    engine::GameObject* object = Rect(name, parent);
-    RectOf(object)->SetAnchoredPosition(engine::Vector2(0.0f, -900.0f));
-    auto* text = object->AddComponent<engine::Text>();
-    text->raycastTarget = false;
-    return text;
+// The window of a popup: a dark panel filling it, under its contents.
+void Backdrop(engine::Transform* popup) {
+    engine::GameObject* back = Rect("Background", popup);
+    RectOf(back)->SetSizeDelta(kPopupSize);
+    auto* image = back->AddComponent<engine::Image>();
+    image->color = kPanelColor;
 }
 
-engine::Toggle* MakeToggle(const char* name, engine::Transform* parent, ControlGrid& grid) {
-    return Control(name, parent, grid)->AddComponent<engine::Toggle>();
+// One line of the terms: the whole row is the toggle, its box at the left and its text beside it.
+engine::Toggle* TermsRow(const char* name, engine::Transform* parent, float y, const char* key) {
+    engine::GameObject* row = Rect(name, parent);
+    RectOf(row)->SetSizeDelta(engine::Vector2(840.0f, 130.0f));
+    RectOf(row)->SetAnchoredPosition(engine::Vector2(0.0f, y));
+    row->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.22f, 0.3f, 1.0f);
+    engine::GameObject* box = Rect("Box", row->transform());
+    RectOf(box)->SetSizeDelta(engine::Vector2(90.0f, 90.0f));
+    RectOf(box)->SetAnchoredPosition(engine::Vector2(-350.0f, 0.0f));
+    auto* boxImage = box->AddComponent<engine::Image>();
+    boxImage->color = engine::Color(0.85f, 0.85f, 0.88f, 1.0f);
+    boxImage->raycastTarget = false;
+    engine::GameObject* check = Rect("Checkmark", box->transform());
+    RectOf(check)->SetSizeDelta(engine::Vector2(60.0f, 60.0f));
+    auto* checkImage = check->AddComponent<engine::Image>();
+    checkImage->color = engine::Color(0.2f, 0.7f, 0.3f, 1.0f);
+    checkImage->raycastTarget = false;
+    engine::Text* text = KeyLabel("Label", row->transform(), key, engine::Vector2(60.0f, 0.0f),
+                                  engine::Vector2(680.0f, 120.0f), 38);
+    text->alignment = engine::TextAnchor::MiddleLeft;
+    auto* toggle = row->AddComponent<engine::Toggle>();
+    toggle->graphic = checkImage;
+    return toggle;
 }
 
-// The login scene's canvas, panels and controls, wired to its controller.
+// The login scene's canvas, panels and controls, wired to its controller, laid out on the 1080 x 1920
+// screen: the title at the top, the sign-in buttons low in the middle, and the popups (terms, nickname,
+// notices) as windows over them; the start panel replaces the sign-in buttons once signed in.
 void BuildLoginUi() {
     engine::Canvas* canvas = engine::Canvas::CreateScreenCanvas("login_ui");
     engine::Transform* ui = canvas->transform();
@@ -185,10 +225,10 @@ void BuildLoginUi() {
     auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
     const engine::Ref<LoginManager> ref(login);
     login->login_ui = canvas;
-    ControlGrid grid;
 
     engine::GameObject* logo = Rect("logoImage", ui);
-    RectOf(logo)->SetAnchoredPosition(engine::Vector2(0.0f, 900.0f));
+    RectOf(logo)->SetAnchoredPosition(engine::Vector2(0.0f, 560.0f));
+    RectOf(logo)->SetSizeDelta(engine::Vector2(760.0f, 380.0f));
     login->logoImage = logo->AddComponent<engine::Image>();
     login->logoImage->raycastTarget = false;
     for (size_t l = 0; l < login->logoSprites.size(); ++l) {
@@ -196,73 +236,117 @@ void BuildLoginUi() {
     }
     login->logoEffecs.push_back(Rect("logoEffect", logo->transform()));
 
+    const engine::Vector2 wide(680.0f, 140.0f);
     engine::GameObject* start = Rect("login_Panel", ui);
-    Button("Start_Button", start->transform(), grid, ref, &LoginManager::Login);
+    Button("Start_Button", start->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Start_Button", ref,
+           &LoginManager::Login);
     login->login_Panel = start;
     start->SetActive(false);
 
     engine::GameObject* back = Rect("sign_in_back", ui);
-    RectOf(back)->SetAnchoredPosition(engine::Vector2(0.0f, -700.0f));
+    RectOf(back)->SetAnchoredPosition(engine::Vector2(0.0f, -460.0f));
     login->sign_in_back = back;
-    login->sign_in_guest = Button("sign_in_guest", ui, grid, ref, &LoginManager::SignInGuest);
-    login->sign_in_google = Button("sign_in_google", ui, grid, ref, &LoginManager::SignInGoogle);
-    login->sign_in_Apple = Button("sign_in_Apple", ui, grid, ref, &LoginManager::SignInApple);
-    login->sign_in_Apple_Eng = Button("sign_in_Apple_Eng", ui, grid, ref, &LoginManager::SignInApple);
+    login->sign_in_guest = Button("sign_in_guest", ui, engine::Vector2(0.0f, -300.0f), wide, "Login_Guest_Button",
+                                  ref, &LoginManager::SignInGuest);
+    login->sign_in_google = Button("sign_in_google", ui, engine::Vector2(0.0f, -470.0f), wide,
+                                   "Login_Google_Button", ref, &LoginManager::SignInGoogle);
+    login->sign_in_Apple = Button("sign_in_Apple", ui, engine::Vector2(0.0f, -640.0f), wide, "Login_Apple_Button",
+                                  ref, &LoginManager::SignInApple);
+    login->sign_in_Apple_Eng = Button("sign_in_Apple_Eng", ui, engine::Vector2(0.0f, -640.0f), wide,
+                                      "Login_Apple_Button", ref, &LoginManager::SignInApple);
     for (const auto& hidden : {login->sign_in_back, login->sign_in_guest, login->sign_in_google,
                                login->sign_in_Apple, login->sign_in_Apple_Eng}) {
         hidden->SetActive(false);
     }
 
-    login->logout_button = Button("logout_button", ui, grid, ref, &LoginManager::LogOut_Btn);
+    login->logout_button = Button("logout_button", ui, engine::Vector2(400.0f, 870.0f),
+                                  engine::Vector2(240.0f, 100.0f), "Login_Logout_Button", ref,
+                                  &LoginManager::LogOut_Btn);
     login->logout_button->SetActive(false);
 
     engine::GameObject* retry = Rect("server_retry_panel", ui);
-    Button("Retry_Button", retry->transform(), grid, ref, &LoginManager::Version_Check);
+    Button("Retry_Button", retry->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Retry_Button", ref,
+           &LoginManager::Version_Check);
     login->server_retry_panel = retry;
     retry->SetActive(false);
 
+    // The terms: a title, each line of the terms with its box, the full text's button, then confirm and
+    // cancel at the foot.
     PopupFade* agree = MakePopup("agree_panel", ui);
     login->agree_panel = agree;
-    login->terms_Toggle_1 = MakeToggle("terms_Toggle_1", agree->transform(), grid);
-    login->terms_Toggle_2 = MakeToggle("terms_Toggle_2", agree->transform(), grid);
-    Button("Read_Button", agree->transform(), grid, ref, &LoginManager::OpenRead);
-    Button("Confirm_Button", agree->transform(), grid, ref, &LoginManager::Check_Terms);
-    Button("Cancel_Button", agree->transform(), grid, ref, &LoginManager::Login_Fail_Init);
+    Backdrop(agree->transform());
+    KeyLabel("Title", agree->transform(), "Login_Terms_Title", engine::Vector2(0.0f, 520.0f),
+             engine::Vector2(860.0f, 120.0f), 56);
+    KeyLabel("Explain", agree->transform(), "Login_Terms_Explain", engine::Vector2(0.0f, 340.0f),
+             engine::Vector2(860.0f, 200.0f), 38);
+    login->terms_Toggle_1 = TermsRow("terms_Toggle_1", agree->transform(), 120.0f, "Login_Terms_1");
+    login->terms_Toggle_2 = TermsRow("terms_Toggle_2", agree->transform(), -40.0f, "Login_Terms_2");
+    Button("Read_Button", agree->transform(), engine::Vector2(0.0f, -220.0f), engine::Vector2(560.0f, 110.0f),
+           "Login_Terms_Read", ref, &LoginManager::OpenRead);
+    Button("Confirm_Button", agree->transform(), engine::Vector2(-200.0f, -480.0f), kButtonSize,
+           "Login_Confirm_Button", ref, &LoginManager::Check_Terms);
+    Button("Cancel_Button", agree->transform(), engine::Vector2(200.0f, -480.0f), kButtonSize,
+           "Login_Cancel_Button", ref, &LoginManager::Login_Fail_Init);
 
     PopupFade* notice = MakePopup("terms_notice", ui);
     login->terms_notice = notice;
+    Backdrop(notice->transform());
+    KeyLabel("Text", notice->transform(), "Login_Terms_Notice", engine::Vector2(0.0f, 100.0f),
+             engine::Vector2(860.0f, 600.0f), 38);
     const engine::Ref<PopupFade> noticeRef(notice);
-    Control("Close_Button", notice->transform(), grid)
+    Control("Close_Button", notice->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Close_Button")
         ->AddComponent<engine::Button>()
         ->onClick.AddListener([noticeRef] {
             if (noticeRef) noticeRef->Close();
         });
 
+    // The nickname: its prompt, the field with the typed text inside it (the prompt's hint while it is
+    // empty), the rule it breaks, then confirm and cancel.
     PopupFade* nickname = MakePopup("sign_in_panel", ui);
     login->sign_in_panel = nickname;
-    engine::GameObject* field = Control("input_id", nickname->transform(), grid);
+    Backdrop(nickname->transform());
+    KeyLabel("Prompt", nickname->transform(), "Login_Nickname_Prompt", engine::Vector2(0.0f, 400.0f),
+             engine::Vector2(860.0f, 160.0f), 52);
+    engine::GameObject* field = Control("input_id", nickname->transform(), engine::Vector2(0.0f, 150.0f),
+                                        engine::Vector2(760.0f, 140.0f), nullptr,
+                                        engine::Color(0.9f, 0.9f, 0.92f, 1.0f));
     auto* input = field->AddComponent<engine::InputField>();
-    input->textComponent = Label("Text", field->transform());
+    engine::Text* hint = KeyLabel("Placeholder", field->transform(), "Login_Nickname_Hint", engine::Vector2::zero,
+                                  engine::Vector2(720.0f, 120.0f), 44);
+    hint->color = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
+    input->placeholder = hint;
+    engine::Text* typed = Label("Text", field->transform(), engine::Vector2::zero, engine::Vector2(720.0f, 120.0f), 48);
+    typed->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+    input->textComponent = typed;
     login->input_id = input;
-    engine::GameObject* limit = Rect("nickname_limit", nickname->transform());
-    limit->AddComponent<engine::Text>()->raycastTarget = false;
+    engine::GameObject* limit = Label("nickname_limit", nickname->transform(), engine::Vector2(0.0f, 0.0f),
+                                      engine::Vector2(860.0f, 120.0f), 36)
+                                    ->gameObject();
     limit->SetActive(false);
     login->nickname_limit = limit;
-    Button("Confirm_Button", nickname->transform(), grid, ref, &LoginManager::sign_up_button);
-    Button("Cancel_Button", nickname->transform(), grid, ref, &LoginManager::Login_Fail_Init);
+    Button("Confirm_Button", nickname->transform(), engine::Vector2(-200.0f, -300.0f), kButtonSize,
+           "Login_Confirm_Button", ref, &LoginManager::sign_up_button);
+    Button("Cancel_Button", nickname->transform(), engine::Vector2(200.0f, -300.0f), kButtonSize,
+           "Login_Cancel_Button", ref, &LoginManager::Login_Fail_Init);
 
     engine::GameObject* caution = Rect("caution_Panel", nickname->transform());
-    RectOf(caution)->SetAnchoredPosition(engine::Vector2(0.0f, -800.0f));
+    RectOf(caution)->SetAnchoredPosition(engine::Vector2(0.0f, -500.0f));
+    RectOf(caution)->SetSizeDelta(engine::Vector2(860.0f, 180.0f));
     login->caution_Img = caution->AddComponent<engine::Image>();
+    login->caution_Img->color = engine::Color(0.45f, 0.12f, 0.12f, 0.95f);
     login->caution_Img->raycastTarget = false;
-    login->caution_Text = Label("caution_Text", caution->transform());
+    login->caution_Text = Label("caution_Text", caution->transform(), engine::Vector2::zero,
+                                engine::Vector2(840.0f, 170.0f), 36);
     login->caution_Panel = caution;
     caution->SetActive(false);
 
     PopupFade* ban = MakePopup("ban_panel", ui);
     login->ban_panel = ban;
-    login->ban_text = Label("ban_text", ban->transform());
-    engine::GameObject* banQuit = Control("Quit_Button", ban->transform(), grid);
+    Backdrop(ban->transform());
+    login->ban_text = Label("ban_text", ban->transform(), engine::Vector2(0.0f, 150.0f),
+                            engine::Vector2(860.0f, 600.0f), 40);
+    engine::GameObject* banQuit =
+        Control("Quit_Button", ban->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Quit_Button");
     auto* banExit = banQuit->AddComponent<BanExitPanel>();
     const engine::Ref<BanExitPanel> banExitRef(banExit);
     banQuit->AddComponent<engine::Button>()->onClick.AddListener([banExitRef] {
@@ -271,15 +355,23 @@ void BuildLoginUi() {
 
     PopupFade* update = MakePopup("Update_Panel", ui);
     login->Update_Panel = update;
-    login->Update_Info = Button("Update_Info", update->transform(), grid, ref, &LoginManager::AppUpdate_Info);
-    engine::Text* ment = Label("Update_Ment", update->transform());
-    RectOf(ment->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -850.0f));
+    Backdrop(update->transform());
+    login->Update_Info = Button("Update_Info", update->transform(), engine::Vector2(0.0f, 420.0f),
+                                engine::Vector2(560.0f, 110.0f), "Login_Update_Info", ref,
+                                &LoginManager::AppUpdate_Info);
+    engine::Text* ment = Label("Update_Ment", update->transform(), engine::Vector2(0.0f, 60.0f),
+                               engine::Vector2(860.0f, 500.0f), 40);
     login->Update_Ment = ment->gameObject();
-    Button("Update_Button", update->transform(), grid, ref, &LoginManager::AppUpdate);
+    Button("Update_Button", update->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Update_Button",
+           ref, &LoginManager::AppUpdate);
 
     PopupFade* quit = MakePopup("quit_Panel", ui);
     login->quit_Panel = quit;
-    Button("Quit_Button", quit->transform(), grid, ref, &LoginManager::AppQuit);
+    Backdrop(quit->transform());
+    KeyLabel("Text", quit->transform(), "Login_Quit_Question", engine::Vector2(0.0f, 150.0f),
+             engine::Vector2(860.0f, 300.0f), 44);
+    Button("Quit_Button", quit->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Quit_Button", ref,
+           &LoginManager::AppQuit);
 
     engine::GameObject* block = Rect("login_block", ui);
     login->login_block = block;

@@ -95,6 +95,7 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
         auto* muteRect = story->muteImage->gameObject()->GetComponent<engine::RectTransform>();
         muteRect->SetSizeDelta(engine::Vector2(120.0f, 100.0f));
         muteRect->SetAnchoredPosition(engine::Vector2(-440.0f, 860.0f));
+        story->muteImage->color = engine::Color(0.25f, 0.27f, 0.35f, 1.0f);
     } else {
         button->onClick.AddListener([player] { player->TouchInputPanel(); });
         auto* skip = Part<engine::Button>("Skip Button", input->transform());
@@ -140,16 +141,45 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
     engine::GameObject* canvas = Node("Webtoon Canvas", parent);
     canvas->SetActive(false);
     auto* comic = canvas->AddComponent<TextTypingEffect>();
+    // The comic is read two pages to a screen, one above the other: each page a panel nearly as wide as
+    // the screen with its number in its corner and its two balloons, the first high on the page and the
+    // second low, each a light box with its caption.
+    auto* backdrop = canvas->AddComponent<engine::Image>();
+    backdrop->color = engine::Color(0.05f, 0.05f, 0.08f, 1.0f);
+    backdrop->raycastTarget = false;
+    canvas->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    constexpr engine::Vector2 kPageSize{1000.0f, 900.0f};
     for (int page = 0; page < kPages; ++page) {
         auto* image = Part<engine::Image>("Page " + std::to_string(page), canvas->transform());
+        image->color = engine::Color(0.22f, 0.24f, 0.32f, 1.0f);
+        image->raycastTarget = false;
+        auto* pageRect = image->gameObject()->GetComponent<engine::RectTransform>();
+        pageRect->SetSizeDelta(kPageSize);
+        pageRect->SetAnchoredPosition(engine::Vector2(0.0f, page % 2 == 0 ? 470.0f : -470.0f));
         image->gameObject()->SetActive(page < 2);
         comic->PageImage.emplace_back(image);
+        auto* number = Part<engine::Text>("Page Number", image->transform());
+        number->text = std::to_string(page + 1);
+        number->raycastTarget = false;
+        number->alignment = engine::TextAnchor::UpperRight;
+        number->color = engine::Color(0.85f, 0.85f, 0.9f, 1.0f);
+        Place(*number, engine::Vector2(420.0f, 400.0f), engine::Vector2(120.0f, 70.0f), 48);
         for (int k = 0; k < kTextsPerPage; ++k) {
             const int n = page * kTextsPerPage + k;
             engine::GameObject* balloon = Node("Balloon " + std::to_string(n), image->transform());
+            auto* box = balloon->AddComponent<engine::Image>();
+            box->color = engine::Color(0.96f, 0.95f, 0.9f, 1.0f);
+            box->raycastTarget = false;
+            auto* balloonRect = balloon->GetComponent<engine::RectTransform>();
+            balloonRect->SetSizeDelta(engine::Vector2(820.0f, 300.0f));
+            balloonRect->SetAnchoredPosition(engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
             TextTypingClass text;
             text.page = page;
             text.UI_Text = Part<engine::Text>("Text", balloon->transform());
+            text.UI_Text->raycastTarget = false;
+            text.UI_Text->color = engine::Color(0.1f, 0.1f, 0.12f, 1.0f);
+            text.UI_Text->alignment = engine::TextAnchor::MiddleCenter;
+            Place(*text.UI_Text, engine::Vector2::zero, engine::Vector2(780.0f, 270.0f), 42);
             // The second text of the last two pages closes with the player's name; the last page's
             // balloons pop up as their texts play.
             text.nickname = n == 9 || n == 10;
@@ -157,9 +187,15 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
             comic->textTypingClass.push_back(text);
         }
     }
+    // The sound words, large and slanted in the gutter between the two pages.
     for (int k = 0; k < 2; ++k) {
-        comic->backTexts.emplace_back(
-            Part<engine::Text>("Sound Word " + std::to_string(k), canvas->transform()));
+        auto* word = Part<engine::Text>("Sound Word " + std::to_string(k), canvas->transform());
+        word->raycastTarget = false;
+        word->fontStyle = engine::FontStyle::BoldAndItalic;
+        word->color = engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
+        word->alignment = engine::TextAnchor::MiddleCenter;
+        Place(*word, engine::Vector2(k == 0 ? -300.0f : 300.0f, 0.0f), engine::Vector2(420.0f, 40.0f), 34);
+        comic->backTexts.emplace_back(word);
     }
     comic->nextImage = Node("Next Image", canvas->transform());
     comic->nextImage->SetActive(false);

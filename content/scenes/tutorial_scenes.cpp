@@ -24,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
@@ -83,6 +84,16 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 
     RectOf(object)->SetAnchoredPosition(at);
     auto* text = object->AddComponent<engine::Text>();
     text->raycastTarget = false;
+    return text;
+}
+
+// Shows the text of `key` in the player's language on `text`, at `size`, centred.
+engine::Text* KeyText(engine::Text* text, const char* key, Vector2 size) {
+    LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
+    if (texts) text->text = texts->GetTextByKey(key);
+    RectOf(text->gameObject())->SetSizeDelta(size);
+    text->fontSize = 44;
+    text->alignment = engine::TextAnchor::MiddleCenter;
     return text;
 }
 
@@ -280,6 +291,21 @@ void BuildTutorialStage() {
     stickImage->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto* stick = stickArea->AddComponent<TutorialJoystick>();
     game->tutorialJoystick = stick;
+    // Drawn where the finger is put down: a faint ring the size of the stick's reach and the knob that
+    // follows the finger inside it.
+    engine::GameObject* knobBase = Node("Stick", stickArea->transform());
+    RectOf(knobBase)->SetSizeDelta(Vector2(300.0f, 300.0f));
+    stick->joystick = RectOf(knobBase);
+    const std::pair<const char*, float> parts[] = {{"Background", 300.0f}, {"Handle", 120.0f}};
+    for (const auto& [name, size] : parts) {
+        engine::GameObject* part = Node(name, knobBase->transform());
+        RectOf(part)->SetSizeDelta(Vector2(size, size));
+        auto* look = part->AddComponent<engine::Image>();
+        look->color = engine::Color(0.85f, 0.9f, 1.0f, size > 200.0f ? 0.18f : 0.6f);
+        look->raycastTarget = false;
+        (size > 200.0f ? stick->background : stick->handle) = RectOf(part);
+    }
+    knobBase->SetActive(false);
 
     engine::GameObject* heroObject = engine::GameObject::Create("Tutorial Hero");
     heroObject->tag = "Player";
@@ -349,6 +375,7 @@ void BuildTutorialStage() {
     engine::GameObject* hpBar = Node("Hero Hp Bar", ui);
     RectOf(hpBar)->SetSizeDelta(Vector2(98.0f, 20.0f));
     auto* hpImage = hpBar->AddComponent<engine::Image>();
+    hpImage->color = engine::Color(0.3f, 0.85f, 0.35f, 1.0f);
     hpImage->raycastTarget = false;
     hero->hpBar = RectOf(hpBar);
     game->playerController = hero;
@@ -403,6 +430,21 @@ void BuildTutorialStage() {
         game->gateMeshes.emplace_back(leaf->AddComponent<engine::MeshRenderer>());
     }
     game->ChapterGateMaterialsArr.push_back({{std::make_shared<engine::Material>("Gate_Ch1")}});
+    // The rooms' floor and side walls, which every room of the chain shares (each stands at the first
+    // room's place): from behind the start to past the exit, as wide as a room. The hero walks up the
+    // middle, clear of the walls. They stand apart from the map, whose walls are the ones that open.
+    engine::GameObject* look = engine::GameObject::Create("Tutorial Room");
+    engine::GameObject* floor = engine::GameObject::Create("Floor", look->transform());
+    floor->transform()->SetPosition(Vector3(0.0f, -0.05f, kExitZ / 2.0f));
+    floor->AddComponent<engine::BoxCollider>()->size = Vector3(kRoomWidth, 0.1f, kExitZ + 8.0f);
+    for (int32_t side = 0; side < 2; ++side) {
+        engine::GameObject* wall =
+            engine::GameObject::Create("Side Wall " + std::to_string(side), look->transform());
+        wall->transform()->SetPosition(Vector3(side == 0 ? -kRoomWidth / 2.0f - 0.5f : kRoomWidth / 2.0f + 0.5f,
+                                               1.0f, kExitZ / 2.0f));
+        content::stage::MarkAsWall(*wall);
+        wall->AddComponent<engine::BoxCollider>()->size = Vector3(1.0f, 2.0f, kExitZ + 8.0f);
+    }
     engine::GameObject* firstRoom = engine::GameObject::Create("First Room", arena->transform());
     // The exit of the fighting rooms: every room of size 1 stands where the first room stands, and wall 1
     // in front of the exit keeps it closed from the first room change until the ultimate's room is won.
@@ -443,18 +485,32 @@ void BuildTutorialStage() {
     game->devil = devil;
 
     // The dialogue box.
+    // A box across the foot of the screen, over the stage: the speaker's name on its top edge, the line
+    // below it, the mute button in its corner. A touch on the box goes on to the next line.
     engine::GameObject* dialogue = Panel("Tutorial Canvas", ui, false);
     game->tutorialCanvas = dialogue;
-    game->storyText = Label("Story Text", dialogue->transform(), Vector2(0.0f, -600.0f));
-    game->npcNameText = Label("Name Text", dialogue->transform(), Vector2(-300.0f, -480.0f));
     for (size_t n = 0; n < game->portraits.size(); ++n) {
         game->portraits[n] = Panel("Portrait " + std::to_string(n), dialogue->transform(), n == 0);
     }
-    game->inputButton = Control("Input Button", dialogue->transform(), Vector2(0.0f, -750.0f),
+    game->inputButton = Control("Input Button", dialogue->transform(), Vector2(0.0f, -700.0f),
                                 call(&TutorialGameManager::TouchInputPanel));
+    RectOf(game->inputButton->gameObject())->SetSizeDelta(Vector2(1040.0f, 420.0f));
+    game->inputButton->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
+    // The line and the name lie on the box itself, which they label.
+    engine::Transform* box = game->inputButton->transform();
+    game->storyText = Label("Story Text", box, Vector2(0.0f, -40.0f));
+    RectOf(game->storyText->gameObject())->SetSizeDelta(Vector2(960.0f, 300.0f));
+    game->storyText->fontSize = 44;
+    game->npcNameText = Label("Name Text", box, Vector2(-280.0f, 155.0f));
+    RectOf(game->npcNameText->gameObject())->SetSizeDelta(Vector2(420.0f, 70.0f));
+    game->npcNameText->fontSize = 44;
+    game->npcNameText->fontStyle = engine::FontStyle::Bold;
     game->nextImage = Panel("Next Image", dialogue->transform(), false);
-    engine::Button* mute = Control("Mute Button", dialogue->transform(), Vector2(400.0f, -480.0f),
+    engine::Button* mute = Control("Mute Button", dialogue->transform(), Vector2(440.0f, -545.0f),
                                    call(&TutorialGameManager::MuteTutorialStoryVoice));
+    RectOf(mute->gameObject())->SetSizeDelta(Vector2(120.0f, 80.0f));
+    mute->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.25f, 0.27f, 0.35f, 1.0f);
+    Label("Mark", mute->transform(), Vector2::zero)->text = "\u266a";
     game->muteImage = mute->gameObject()->GetComponent<engine::Image>();
     game->voiceAudioSource = engine::GameObject::Create("Voice")->AddComponent<engine::AudioSource>();
 
@@ -464,8 +520,12 @@ void BuildTutorialStage() {
     auto* skillPanelAnimator = skillPanel->AddComponent<engine::Animator>();
     skillPanelAnimator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     skillPanelAnimator->SetRuntimeAnimatorController(TutorialSkillPanelController());
-    Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
-            call(&TutorialGameManager::TouchSkillButton));
+    engine::Button* skillCard = Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
+                                        call(&TutorialGameManager::TouchSkillButton));
+    RectOf(skillCard->gameObject())->SetSizeDelta(Vector2(420.0f, 520.0f));
+    skillCard->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.32f, 1.0f);
+    KeyText(Label("Label", skillCard->transform(), Vector2(0.0f, -160.0f)), "Tutorial_Skill_Take",
+            Vector2(400.0f, 120.0f));
     game->tempSkillPanel = skillPanel;
     engine::GameObject* dashExplain = Panel("Dash Explain", ui, false);
     game->dashExplain = dashExplain;
@@ -512,6 +572,12 @@ void BuildTutorialStage() {
     // The result panel.
     engine::GameObject* result = Panel("Game Result Panel", ui, false);
     game->gameResultPanel = result;
+    RectOf(result)->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    auto* resultBack = result->AddComponent<engine::Image>();
+    resultBack->color = engine::Color(0.04f, 0.05f, 0.08f, 0.94f);
+    KeyText(Label("Title", result->transform(), Vector2(0.0f, 500.0f)), "Tutorial_Result_Title",
+            Vector2(1000.0f, 140.0f))
+        ->fontSize = 72;
     engine::GameObject* stageLabel = Node("Stage Label", result->transform());
     stageLabel->SetActive(false);
     game->gameResultStageRectTransfom = RectOf(stageLabel);
@@ -521,11 +587,17 @@ void BuildTutorialStage() {
     game->gameResultLevelText = Label("Level Text", levelLabel->transform(), Vector2(0.0f, 100.0f));
     engine::GameObject* bar = Node("Level Bar", result->transform());
     auto* barImage = bar->AddComponent<engine::Image>();
+    barImage->color = engine::Color(0.3f, 0.55f, 1.0f, 1.0f);
     barImage->raycastTarget = false;
+    RectOf(bar)->SetSizeDelta(Vector2(800.0f, 40.0f));
+    RectOf(bar)->SetAnchoredPosition(Vector2(0.0f, 0.0f));
     game->gameResultLevelSlider = barImage;
     game->userLevelUpPanel = MakePopup("Level Up Panel", ui);
     engine::Button* exit = Control("Exit Button", result->transform(), Vector2(0.0f, -500.0f),
                                    call(&TutorialGameManager::ExitChapter));
+    RectOf(exit->gameObject())->SetSizeDelta(Vector2(520.0f, 140.0f));
+    exit->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
+    KeyText(Label("Label", exit->transform(), Vector2::zero), "Stage_Result_Exit", Vector2(520.0f, 140.0f));
     exit->gameObject()->SetActive(false);
     exit->interactable = false;
     game->exitButton = exit;

@@ -217,8 +217,17 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.ultimateImages = UltimateImages();
 
     if (!canvas) return;
-    for (int32_t s = 0; s < 2; ++s)
-        game.arrowImages[static_cast<size_t>(s)] = MakeUi<engine::Image>("ArrowImage", canvas);
+    // The arrow toward the open gate, which always lies up the room: high on the screen, over the top
+    // of the battlefield.
+    for (int32_t s = 0; s < 2; ++s) {
+        engine::Image* arrow = MakeUi<engine::Image>("ArrowImage", canvas);
+        arrow->sprite = game.arrowSprites[0];
+        arrow->raycastTarget = false;
+        auto* rect = static_cast<engine::RectTransform*>(arrow->transform());
+        rect->SetAnchoredPosition(engine::Vector2(0.0f, 560.0f));
+        rect->SetSizeDelta(engine::Vector2(90.0f, 90.0f));
+        game.arrowImages[static_cast<size_t>(s)] = arrow;
+    }
     engine::GameObject* strip = engine::GameObject::Create<engine::RectTransform>("StageUIPanel", canvas);
     strip->SetActive(false);
     game.stageUIPanel = strip;
@@ -247,7 +256,10 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
             engine::GameObject::Create<engine::RectTransform>("Slot" + std::to_string(i), slots->transform());
         game.acquiredItemSlots[i] = slot->AddComponent<AcquiredItemSlot>();
         game.acquiredItemSlotRTs[i] = static_cast<engine::RectTransform*>(slot->transform());
-        game.acquiredItemSlotPos[i] = engine::Vector2(-540.0f, 590.0f - 100.0f * static_cast<float>(i));
+        // A column of notices low on the screen's left edge, under the battlefield's middle (they take no
+        // touches, so the stick below them still does).
+        game.acquiredItemSlotPos[i] = engine::Vector2(-380.0f, -420.0f - 80.0f * static_cast<float>(i));
+        static_cast<engine::RectTransform*>(slot->transform())->SetSizeDelta(engine::Vector2(300.0f, 80.0f));
     }
 }
 

@@ -100,19 +100,48 @@ void BuildOffer(engine::Transform* panel, int32_t i) {
     button->onClick.AddListener([o] {
         if (o) o->TouchSkillButton();
     });
-    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.32f, 1.0f);
     Rect(go)->SetAnchoredPosition(engine::Vector2(x, -100.0f));
     Rect(go)->SetSizeDelta(engine::Vector2(320.0f, 420.0f));
+    // The card: the skill's picture high on it, its kind in the corner, its name at its foot.
     offer->skillImage = Ui<engine::Image>("Icon", go->transform());
+    offer->skillImage->raycastTarget = false;
+    Rect(offer->skillImage->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 60.0f));
+    Rect(offer->skillImage->gameObject())->SetSizeDelta(engine::Vector2(180.0f, 180.0f));
     offer->skillCategory = Ui<engine::Image>("Category", go->transform());
+    offer->skillCategory->raycastTarget = false;
+    offer->skillCategory->color = engine::Color(0.95f, 0.85f, 0.55f, 1.0f);
+    Rect(offer->skillCategory->gameObject())->SetAnchoredPosition(engine::Vector2(-115.0f, 165.0f));
+    Rect(offer->skillCategory->gameObject())->SetSizeDelta(engine::Vector2(60.0f, 60.0f));
     offer->skillNameText = Ui<engine::Text>("Name", go->transform());
-    // The description bubble over the offer and the button that shows it.
+    offer->skillNameText->raycastTarget = false;
+    offer->skillNameText->fontSize = 38;
+    offer->skillNameText->alignment = engine::TextAnchor::MiddleCenter;
+    Rect(offer->skillNameText->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -120.0f));
+    Rect(offer->skillNameText->gameObject())->SetSizeDelta(engine::Vector2(300.0f, 140.0f));
+    // The description bubble over the offer and the button that shows it, a "?" on the card's top.
     engine::GameObject* bubble = Node("SkillDetail" + n, panel, false);
-    Ui<engine::Text>("Text", bubble->transform());
+    bubble->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.05f, 0.08f, 0.92f);
+    Rect(bubble)->SetAnchoredPosition(engine::Vector2(x, 320.0f));
+    Rect(bubble)->SetSizeDelta(engine::Vector2(340.0f, 260.0f));
+    auto* description = Ui<engine::Text>("Text", bubble->transform());
+    description->raycastTarget = false;
+    description->fontSize = 30;
+    description->alignment = engine::TextAnchor::MiddleCenter;
+    Rect(description->gameObject())->SetSizeDelta(engine::Vector2(320.0f, 240.0f));
     bubble->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(DetailController());
-    Choice("SkillDetailButton" + n, panel, {x, 200.0f}, {120.0f, 120.0f}, [i] {
+    engine::Button* detail = Choice("SkillDetailButton" + n, panel, {x + 110.0f, 60.0f}, {90.0f, 90.0f}, [i] {
         if (SkillManager::instance) SkillManager::instance->ShowSkillDetail(i);
     });
+    detail->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.9f, 0.75f, 0.25f, 1.0f);
+    auto* mark = Ui<engine::Text>("Mark", detail->transform());
+    mark->text = "?";
+    mark->raycastTarget = false;
+    mark->fontSize = 56;
+    mark->fontStyle = engine::FontStyle::Bold;
+    mark->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    mark->alignment = engine::TextAnchor::MiddleCenter;
+    Rect(mark->gameObject())->SetSizeDelta(engine::Vector2(90.0f, 90.0f));
 }
 
 }  // namespace
@@ -121,6 +150,9 @@ void BuildSkillSelectPanel(UIManager& ui, GameManager* game, engine::Transform* 
                            engine::Transform* hud) {
     engine::GameObject* panel = Node("SkillSelectPanel", canvas, false);
     ui.SkillSelectPanel = panel;
+    // The choice dims the whole battlefield and holds the touches until an offer is taken.
+    Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
     ui.skillSelectAnimator = panel->AddComponent<engine::Animator>();
     static const auto opening = OnController("SkillSelectPanel", 0.5f, "OnSkillButton");
     ui.skillSelectAnimator->SetRuntimeAnimatorController(opening);
@@ -137,8 +169,14 @@ void BuildSkillSelectPanel(UIManager& ui, GameManager* game, engine::Transform* 
             },
             false);
     }
+    // The name of the skill just taken flashes high on the screen, over the battlefield's top.
     engine::GameObject* flash = Node("SelectedSkillText", hud);
+    Rect(flash)->SetAnchoredPosition(engine::Vector2(0.0f, 520.0f));
+    Rect(flash)->SetSizeDelta(engine::Vector2(900.0f, 90.0f));
     ui.selectedSkillText = flash->AddComponent<engine::Text>();
+    ui.selectedSkillText->raycastTarget = false;
+    ui.selectedSkillText->fontSize = 48;
+    ui.selectedSkillText->alignment = engine::TextAnchor::MiddleCenter;
     ui.selectedSkillTextAnimator = flash->AddComponent<engine::Animator>();
     static const auto flashing = OnController("SelectedSkillText", 1.0f, nullptr);
     ui.selectedSkillTextAnimator->SetRuntimeAnimatorController(flashing);

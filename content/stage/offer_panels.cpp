@@ -293,8 +293,20 @@ void WireRoomFigures(UIManager& ui, GameManager& game, RouletteBox* roulette) {
         if (!slot) continue;
         slot->myAnimator = slot->gameObject()->AddComponent<engine::Animator>();
         slot->myAnimator->SetRuntimeAnimatorController(NoticeController());
+        // The picture at the notice's left, the name beside it.
         slot->nameText = Ui<engine::Text>("Name", slot->transform());
+        slot->nameText->raycastTarget = false;
+        slot->nameText->fontSize = 32;
+        slot->nameText->alignment = engine::TextAnchor::MiddleLeft;
+        auto* nameRect = static_cast<engine::RectTransform*>(slot->nameText->transform());
+        nameRect->SetAnchoredPosition(engine::Vector2(40.0f, 0.0f));
+        nameRect->SetSizeDelta(engine::Vector2(210.0f, 70.0f));
         slot->itemImgae = Ui<engine::Image>("Image", slot->transform());
+        slot->itemImgae->raycastTarget = false;
+        slot->itemImgae->color = engine::Color(0.85f, 0.85f, 0.85f, 1.0f);
+        auto* imageRect = static_cast<engine::RectTransform*>(slot->itemImgae->transform());
+        imageRect->SetAnchoredPosition(engine::Vector2(-110.0f, 0.0f));
+        imageRect->SetSizeDelta(engine::Vector2(70.0f, 70.0f));
     }
     if (RouletteBoxCollider* chest = game.rouletteBox.get()) {
         chest->rouletteBox = roulette;

@@ -16,7 +16,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/hp_bar.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "game/hero/joy_stick.h"
+#include "game/hero/player_controller.h"
 #include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui/boss_hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
@@ -50,6 +54,61 @@ engine::Image* FillImage(const std::string& name, engine::Transform* parent) {
     return image;
 }
 
+// The HUD's rows, from the screen's centre (the screen is 1920 high: its top edge is at 960).
+constexpr float kTopRowY = 880.0f;
+constexpr float kLevelRowY = 780.0f;
+constexpr float kBossRowY = 690.0f;
+constexpr float kExpBarWidth = 800.0f;
+constexpr float kExpBarHeight = 64.0f;
+
+void Place(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+    Rect(go)->SetAnchoredPosition(at);
+    Rect(go)->SetSizeDelta(size);
+}
+
+// An image of a plain colour, filling `size` at its parent's centre; pointers pass through it.
+engine::Image* Colour(engine::Image* image, engine::Color color, engine::Vector2 size) {
+    image->color = color;
+    image->raycastTarget = false;
+    Place(image->gameObject(), engine::Vector2::zero, size);
+    return image;
+}
+
+// A label's place, size, font size and alignment; pointers pass through it.
+engine::Text* Label(engine::Text* text, engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
+                    engine::TextAnchor alignment) {
+    Place(text->gameObject(), at, size);
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A label showing the text of `key` in the player's language.
+engine::Text* KeyLabel(const std::string& name, engine::Transform* parent, const std::string& key,
+                       engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+    auto* text = Ui<engine::Text>(name, parent);
+    LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
+    if (texts) text->text = texts->GetTextByKey(key);
+    return Label(text, at, size, fontSize, engine::TextAnchor::MiddleCenter);
+}
+
+// The result's title: the chapter cleared or lost, chosen when the result opens from how the run ended.
+class ResultTitle : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> title;
+
+protected:
+    void OnEnable() override {
+        const GameModeManager* modes = GameModeManager::instance;
+        const GameManager* game = modes ? modes->gameManager.get() : nullptr;
+        LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
+        if (!title || !texts) return;
+        const bool cleared = game && (game->endedCleared || game->gameState == GameState::Clear);
+        title->text = texts->GetTextByKey(cleared ? "Stage_Result_Clear" : "Stage_Result_Defeat");
+    }
+};
+
 engine::Button* Control(const std::string& name, engine::Transform* parent, std::function<void()> onClick,
                         bool active = true) {
     auto* button = Ui<engine::Button>(name, parent, active);
@@ -58,19 +117,23 @@ engine::Button* Control(const std::string& name, engine::Transform* parent, std:
 }
 
 void BuildBossBar(UIManager& ui, engine::Transform* hud) {
+    // The boss's bar under the level row: a dark bed, the trailing effects and the health in red.
     engine::GameObject* root = Node("BossHpBar", hud, false);
     auto* bar = root->AddComponent<BossHpBar>();
     const engine::Vector2 full(774.0f, 46.0f);
+    Place(root, {0.0f, kBossRowY}, full);
     const auto layer = [&](const std::string& name, engine::Ref<engine::Image>& image,
-                           engine::Ref<engine::RectTransform>* rect) {
+                           engine::Ref<engine::RectTransform>* rect, engine::Color color) {
         image = Ui<engine::Image>(name, root->transform());
         Rect(image->gameObject())->SetSizeDelta(full);
+        image->color = color;
+        image->raycastTarget = false;
         if (rect) *rect = Rect(image->gameObject());
     };
-    layer("Background", bar->hpBackgroundImage, nullptr);
-    layer("Effect2", bar->hpEffectImgae2, &bar->hpEffect2RectTransform);
-    layer("Effect", bar->hpEffectImgae, &bar->hpEffectRectTransform);
-    layer("Hp", bar->hpImage, &bar->hpImageRectTransform);
+    layer("Background", bar->hpBackgroundImage, nullptr, {0.08f, 0.08f, 0.1f, 0.9f});
+    layer("Effect2", bar->hpEffectImgae2, &bar->hpEffect2RectTransform, {0.95f, 0.95f, 0.85f, 1.0f});
+    layer("Effect", bar->hpEffectImgae, &bar->hpEffectRectTransform, {1.0f, 0.8f, 0.3f, 1.0f});
+    layer("Hp", bar->hpImage, &bar->hpImageRectTransform, {0.85f, 0.15f, 0.15f, 1.0f});
     bar->fakeEffectImage = Node("FakeEffect", root->transform(), false);
     for (int32_t i = 0; i < 3; ++i) {
         auto sprite = std::make_shared<engine::Sprite>();
@@ -78,28 +141,48 @@ void BuildBossBar(UIManager& ui, engine::Transform* hud) {
         bar->hpBarSprites.push_back(sprite);
     }
     bar->hpCountText = Ui<engine::Text>("Count", root->transform());
+    Label(bar->hpCountText.get(), {0.0f, 0.0f}, full, 34, engine::TextAnchor::MiddleCenter);
     ui.bossHpBar = root;
     ui.bossHp = bar;
 }
 
 void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
+    // The result covers the whole screen: the chapter and its outcome at the top, the rooms reached, the
+    // account's level bar, the rewards in rows of six, and the exit at the foot.
     engine::GameObject* panel = Node("GameResultPanel", canvas, false);
     ui.gameResultPanel = panel;
+    Colour(panel->AddComponent<engine::Image>(), {0.04f, 0.05f, 0.08f, 0.94f}, {1080.0f, 1920.0f});
+    Rect(panel)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    panel->GetComponent<engine::Image>()->raycastTarget = true;
     ui.gameResulDelayBlockPanel = Node("GameResultDelayBlock", canvas, false);
     engine::Transform* p = panel->transform();
+    panel->AddComponent<ResultTitle>()->title =
+        KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80);
+    KeyLabel("RoomsLabel", p, "Stage_Result_Rooms", {0.0f, 360.0f}, {800.0f, 80.0f}, 40);
     ui.gameResultStageText = Ui<engine::Text>("StageText", p, false);
     ui.gameResultStageText->supportRichText = true;
+    Label(ui.gameResultStageText.get(), {0.0f, 260.0f}, {600.0f, 120.0f}, 80, engine::TextAnchor::MiddleCenter);
     ui.gameResultStageRectTransfom = Rect(ui.gameResultStageText->gameObject());
     ui.gameResultChapterText = Ui<engine::Text>("ChapterText", p);
+    Label(ui.gameResultChapterText.get(), {0.0f, 480.0f}, {800.0f, 90.0f}, 52, engine::TextAnchor::MiddleCenter);
     ui.gameResultLevelText = Ui<engine::Text>("LevelText", p, false);
+    Label(ui.gameResultLevelText.get(), {0.0f, 120.0f}, {400.0f, 70.0f}, 44, engine::TextAnchor::MiddleCenter);
     ui.gameResultLevelRectTransfom = Rect(ui.gameResultLevelText->gameObject());
+    Colour(Ui<engine::Image>("LevelBackground", p), {0.15f, 0.15f, 0.2f, 1.0f}, {800.0f, 40.0f});
+    Rect(p->Find("LevelBackground")->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
     ui.gameResultLevelSlider = FillImage("LevelSlider", p);
+    Colour(ui.gameResultLevelSlider.get(), {0.3f, 0.55f, 1.0f, 1.0f}, {800.0f, 40.0f});
+    Rect(ui.gameResultLevelSlider->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
     engine::GameObject* slots = Node("GoodsSlots", p);
     for (int32_t i = 0; i < 12; ++i) {
         engine::GameObject* go = Node("GoodsSlot" + std::to_string(i), slots->transform(), false);
+        Place(go, {-375.0f + 150.0f * static_cast<float>(i % 6), -120.0f - 170.0f * static_cast<float>(i / 6)},
+              {130.0f, 130.0f});
         auto* slot = go->AddComponent<AcquireGoodsSlot>();
         slot->goodsImage = Ui<engine::Image>("Image", go->transform());
+        Place(slot->goodsImage->gameObject(), {0.0f, 10.0f}, {110.0f, 110.0f});
         slot->goodsCountText = Ui<engine::Text>("Count", go->transform());
+        Label(slot->goodsCountText.get(), {0.0f, -50.0f}, {130.0f, 50.0f}, 32, engine::TextAnchor::MiddleCenter);
         ui.acquireGoodsSlots.emplace_back(slot);
         go->AddComponent<engine::Button>()->onClick.AddListener([ref = engine::Ref<AcquireGoodsSlot>(slot)] {
             if (ref) ref->TouchGameResultSlot();
@@ -127,9 +210,10 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
         false);
     exit->interactable = false;
     // It takes touches through a picture of its own, at the panel's foot, clear of the other controls.
-    exit->gameObject()->AddComponent<engine::Image>();
+    exit->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
     Rect(exit->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -760.0f));
-    Rect(exit->gameObject())->SetSizeDelta(engine::Vector2(400.0f, 140.0f));
+    Rect(exit->gameObject())->SetSizeDelta(engine::Vector2(520.0f, 140.0f));
+    KeyLabel("Label", exit->transform(), "Stage_Result_Exit", {0.0f, 0.0f}, {520.0f, 140.0f}, 44);
     ui.exitButton = exit->gameObject();
     game->exitButton = exit;
     game->resendButton = Control(
@@ -145,9 +229,15 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     game->recheckConnectButton = Control("RetryButton", recheck->transform(), [g] {
         if (g) g->TouchRecheckConnectButton();
     });
+    // The pause button in the top row's left corner.
     game->pauseButton = Control("PauseButton", canvas, [g] {
         if (g) g->TouchPauseButton();
     });
+    Place(game->pauseButton->gameObject(), {-460.0f, kTopRowY}, {120.0f, 120.0f});
+    game->pauseButton->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.15f, 0.17f, 0.25f, 0.9f);
+    Label(Ui<engine::Text>("Mark", game->pauseButton->transform()), {0.0f, 0.0f}, {120.0f, 120.0f}, 56,
+          engine::TextAnchor::MiddleCenter)
+        ->text = "II";
 }
 
 void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
@@ -191,21 +281,36 @@ void BuildPausePanels(UIManager& ui, engine::Transform* canvas) {
     engine::GameObject* pause = Node("StagePausePanel", canvas, false);
     content::scenes::LayOutAsPopup(pause);
     auto* panel = pause->AddComponent<StagePausePanel>();
+    Colour(Ui<engine::Image>("Background", pause->transform()), {0.1f, 0.11f, 0.16f, 0.97f},
+           content::scenes::kPopupSize);
+    pause->transform()->Find("Background")->gameObject()->GetComponent<engine::Image>()->raycastTarget = true;
+    KeyLabel("Title", pause->transform(), "Stage_Pause_Title", {0.0f, 540.0f}, {800.0f, 110.0f}, 60);
     panel->attackText = Ui<engine::Text>("AttackText", pause->transform());
+    Label(panel->attackText.get(), {-220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
     panel->hpText = Ui<engine::Text>("HpText", pause->transform());
+    Label(panel->hpText.get(), {220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
     panel->infoText = Ui<engine::Text>("InfoText", pause->transform());
+    Label(panel->infoText.get(), {0.0f, -580.0f}, {900.0f, 80.0f}, 26, engine::TextAnchor::MiddleCenter);
     engine::GameObject* slots = Node("Slots", pause->transform());
     panel->slotParent = Rect(slots);
     engine::GameObject* passive = Node("PassiveSlot", slots->transform());
     panel->passiveSlot = passive->AddComponent<StagePausePanellSlot>();
     panel->passiveSlot->slotImage = Ui<engine::Image>("Image", passive->transform());
     ui.stagePausePanel = panel;
-    Control("ResumeButton", pause->transform(), [] {
+    engine::Button* resume = Control("ResumeButton", pause->transform(), [] {
         if (UIManager::instance) UIManager::instance->OffPausePanel();
     });
-    Control("ExitGameButton", pause->transform(), [] {
+    engine::Button* leave = Control("ExitGameButton", pause->transform(), [] {
         if (UIManager::instance) UIManager::instance->OnExitGamePanel();
     });
+    const std::pair<engine::Button*, const char*> buttons[] = {{resume, "Stage_Pause_Resume"},
+                                                               {leave, "Stage_Pause_Leave"}};
+    for (size_t i = 0; i < 2; ++i) {
+        engine::GameObject* go = buttons[i].first->gameObject();
+        Place(go, {i == 0 ? -210.0f : 210.0f, -420.0f}, {360.0f, 130.0f});
+        go->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
+        KeyLabel("Label", go->transform(), buttons[i].second, {0.0f, 0.0f}, {360.0f, 130.0f}, 44);
+    }
     ui.exitGamePanel = Node("ExitGamePanel", canvas, false);
     engine::GameObject* explain = Node("StageExplainPanel", canvas, false);
     content::scenes::LayOutAsPopup(explain);
@@ -223,13 +328,38 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     engine::GameObject* hud = Node("HUD", canvas);
     ui.hudCanvesRT = Rect(hud);
     ui.canvasRT = dynamic_cast<engine::RectTransform*>(canvas);
+    // The HUD keeps to the screen's top rows and its lower corners, so that the battlefield's middle
+    // stays free: the pause button and the run's gold on the top row, the level and its experience bar
+    // below them, the boss's bar under that.
     engine::GameObject* level = Node("PlayerLevelUI", hud->transform(), false);
     ui.playerLevelUI = level;
+    Place(level, {0.0f, kLevelRowY}, {kExpBarWidth, kExpBarHeight});
+    Colour(Ui<engine::Image>("ExpBackground", level->transform()), {0.08f, 0.08f, 0.12f, 0.85f},
+           {kExpBarWidth, kExpBarHeight});
+    engine::GameObject* exp = Node("ExpBar", level->transform());
+    ui.expRect = Rect(exp);
+    // The bar grows from its left end as the experience fills it (its width is set by the interface).
+    ui.expRect->SetPivot(engine::Vector2(0.0f, 0.5f));
+    ui.expRect->SetAnchoredPosition(engine::Vector2(-kExpBarWidth / 2.0f, 0.0f));
+    ui.expRect->SetSizeDelta(engine::Vector2(25.0f, kExpBarHeight));
+    exp->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.55f, 1.0f, 1.0f);
     ui.playerLevelText = Ui<engine::Text>("LevelText", level->transform());
-    ui.expRect = Rect(Node("ExpBar", level->transform()));
+    Label(ui.playerLevelText.get(), {0.0f, 0.0f}, {400.0f, kExpBarHeight}, 40, engine::TextAnchor::MiddleCenter);
     ui.acquiredUserGoldText = Ui<engine::Text>("GoldText", hud->transform());
+    Label(ui.acquiredUserGoldText.get(), {330.0f, kTopRowY}, {340.0f, 90.0f}, 48, engine::TextAnchor::MiddleRight);
+    ui.acquiredUserGoldText->color = engine::Color(1.0f, 0.84f, 0.3f, 1.0f);
     ui.joystickPanel = Node("JoystickPanel", hud->transform(), false);
     ui.dashButton = Ui<engine::Button>("DashButton", hud->transform());
+    // The dash button in the lower right corner, clear of the stick's usual place.
+    Place(ui.dashButton->gameObject(), {400.0f, -760.0f}, {200.0f, 200.0f});
+    ui.dashButton->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 0.85f);
+    KeyLabel("Label", ui.dashButton->transform(), "Stage_Dash_Button", {0.0f, 0.0f}, {200.0f, 200.0f}, 40);
+    {
+        engine::Ref<GameManager> g(game);
+        ui.dashButton->onClick.AddListener([g] {
+            if (g && g->joystick && g->joystick->playerController) g->joystick->playerController->StartDash();
+        });
+    }
     ui.ultimateWarningText = Node("UltimateWarning", hud->transform(), false);
     ui.banPanelParent = canvas;
     BuildBossBar(ui, hud->transform());
@@ -256,9 +386,24 @@ void RegisterStageInterfaceTemplates() {
         bar->myRectTransform = Rect(frame);
         bar->myRectTransform->SetSizeDelta(bar->originSize);
         engine::Transform* f = frame->transform();
+        // A dark frame; the trailing effect (pale) and the health (red) fill it from the left.
+        auto* back = frame->AddComponent<engine::Image>();
+        back->color = engine::Color(0.1f, 0.1f, 0.12f, 0.85f);
+        back->raycastTarget = false;
         bar->hpEffectImgae = FillImage("Effect", f);
         bar->hpImage = FillImage("Hp", f);
         bar->shieldImage = FillImage("Shield", f);
+        const std::pair<engine::Image*, engine::Color> layers[] = {
+            {bar->hpEffectImgae.get(), engine::Color(1.0f, 0.9f, 0.6f, 1.0f)},
+            {bar->hpImage.get(), engine::Color(0.9f, 0.2f, 0.2f, 1.0f)},
+            {bar->shieldImage.get(), engine::Color(0.7f, 0.8f, 0.95f, 1.0f)},
+        };
+        for (const auto& [layer, color] : layers) {
+            Rect(layer->gameObject())->SetAnchors(engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f));
+            Rect(layer->gameObject())->SetSizeDelta(engine::Vector2::zero);
+            layer->color = color;
+            layer->raycastTarget = false;
+        }
         bar->shieldImage->gameObject()->SetActive(false);
         bar->eliteImage = Node("Elite", f, false);
         bar->elementalDefImage = Ui<engine::Image>("Element", f, false);

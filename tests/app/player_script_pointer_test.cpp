@@ -362,7 +362,7 @@ TEST(PointerSmokeScript, SignsUpANewPlayerAndReachesTheLobbyByTaps) {
         "wait_scene Login\n"
         "wait_active login_ui/login_Panel/Start_Button\n"
         "wait 1\n"
-        "tap 135 120\n"
+        "tap 540 1420\n"
         "wait_scene Lobby\n",
         &scriptError);
     ASSERT_TRUE(options.script) << scriptError.ToString();
