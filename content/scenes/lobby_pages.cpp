@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "game/lobby/scroll_rect_manager.h"
-#include "game/lobby/tap_manager.h"
+#include "game/lobby_core/tap_manager.h"
 
 void LobbyPages::Add(int32_t page, engine::GameObject* screen) {
     if (!screen || page < 0 || page > kNoPage) return;
