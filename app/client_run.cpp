@@ -97,9 +97,9 @@ void FindTopPanel(const engine::Transform* transform, const engine::GameObject*&
     }
 }
 
-// Letters and digits kept, every run of other characters one '_'; the mark of a copy made at run time
-// ("(Clone)") left out.
-std::string FileWord(std::string text) {
+}  // namespace
+
+std::string ClientRun::ScreenWord(std::string text) {
     for (size_t at = text.find("(Clone)"); at != std::string::npos; at = text.find("(Clone)"))
         text.erase(at, 7);
     std::string word;
@@ -114,10 +114,8 @@ std::string FileWord(std::string text) {
     return word.empty() ? "Screen" : word;
 }
 
-}  // namespace
-
 std::string ClientRun::CurrentScreenName() {
-    std::string name = FileWord(engine::SceneManager::GetActiveScene().name());
+    std::string name = ScreenWord(engine::SceneManager::GetActiveScene().name());
     engine::UISystem* ui = engine::UISystem::Find();
     if (!ui) return name;
     // Root screen canvases from the back to the front, as they are drawn.
@@ -141,7 +139,7 @@ std::string ClientRun::CurrentScreenName() {
     });
     const engine::GameObject* top = nullptr;
     for (const Root& root : roots) FindTopPanel(root.canvas->transform(), top);
-    if (top) name += "_" + FileWord(top->name);
+    if (top) name += "_" + ScreenWord(top->name);
     return name;
 }
 

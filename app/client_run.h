@@ -84,6 +84,9 @@ public:
     // "...Panel" or "...Popup" (a copy's "(Clone)" left out), outside another such one; fades, the
     // stick's area and parents of panels ("...Parent") are not panels.
     static std::string CurrentScreenName();
+    // One part of a screen's name: letters and digits kept, every run of other characters one '_', a
+    // copy's "(Clone)" left out; "Screen" when nothing is left.
+    static std::string ScreenWord(std::string text);
     // The path of a URL ("/User/Login_Check" of "http://127.0.0.1:8080/User/Login_Check").
     static std::string PathOf(const std::string& url);
 };

@@ -66,23 +66,6 @@ std::string PathOf(const engine::GameObject* object) {
     return path;
 }
 
-// The name a screen gives its panel: letters and digits, other runs of characters one '_', a copy's
-// mark left out (as the run names its screens).
-std::string Word(std::string text) {
-    for (size_t at = text.find("(Clone)"); at != std::string::npos; at = text.find("(Clone)"))
-        text.erase(at, 7);
-    std::string word;
-    for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            word.push_back(c);
-        } else if (!word.empty() && word.back() != '_') {
-            word.push_back('_');
-        }
-    }
-    while (!word.empty() && word.back() == '_') word.pop_back();
-    return word;
-}
-
 // Whether a group above the object hides it or keeps touches off it.
 bool Hidden(const engine::GameObject& object) {
     for (const engine::Transform* at = object.transform(); at; at = at->parent()) {
@@ -145,7 +128,7 @@ std::vector<std::string> Inspect(const std::string& screen) {
     const std::string scene = screen.substr(0, cut);
     if (cut != std::string::npos) {
         for (const engine::GameObject* object : objects) {
-            if (scene + "_" + Word(object->name) == screen) panel = object;
+            if (scene + "_" + ClientRun::ScreenWord(object->name) == screen) panel = object;
         }
     }
     const engine::EventSystem* events = engine::EventSystem::current();
