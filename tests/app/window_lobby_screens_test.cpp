@@ -36,48 +36,14 @@
 #include "game/backend_api/server_function.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
 
-class LobbyScreensTest : public test_support::EngineTest {
+class LobbyScreensTest : public test_support::BackendSceneTest {
 protected:
-    LobbyScreensTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("lobby_screens_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::PlayerPrefs::SetInt("Language", 2);
-        HostInfo::ConfigureHost(backend.baseUrl());
-        engine::Http().UseCurl();
-        content::RegisterContent();
-        engine::SceneManager::LoadScene(content::kFirstScene);
-    }
-    ~LobbyScreensTest() override {
-        HostInfo::ConfigureHost("");
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
-
-    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
-        return RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                return condition();
-            },
-            frames);
-    }
-    static bool Idle() { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
-
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
-    }
+    LobbyScreensTest() : BackendSceneTest("lobby_screens_test") {}
 
     // The click tutorials of the pages count as seen, so that a page opens on its own content.
     static void SkipClickTutorials() {
@@ -112,9 +78,6 @@ protected:
         StepSeconds(2.0f);
     }
 
-    std::filesystem::path database;
-    local_backend::LocalBackend backend;
-    bool started = false;
 };
 
 // A control's text key comes from its name's words; a numbered copy shares its original's key.

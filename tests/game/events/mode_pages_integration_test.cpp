@@ -27,48 +27,15 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/social/pvp_panels.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace modes_test {
 namespace {
 
-class ModePagesIntegrationTest : public test_support::EngineTest {
+class ModePagesIntegrationTest : public test_support::BackendSceneTest {
 protected:
-    ModePagesIntegrationTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("mode_pages_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::PlayerPrefs::SetInt("Language", 2);
-        HostInfo::ConfigureHost(backend.baseUrl());
-        engine::Http().UseCurl();
-        content::RegisterContent();
-        engine::SceneManager::LoadScene(content::kFirstScene);
-    }
-    ~ModePagesIntegrationTest() override {
-        HostInfo::ConfigureHost("");
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
-
-    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
-        return RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                return condition();
-            },
-            frames);
-    }
-    bool Idle() const { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
-    }
+    ModePagesIntegrationTest() : BackendSceneTest("mode_pages_test") {}
     // Signs up an account past the first-lobby tutorial with `chapterClear` stages cleared.
     void SignUp(const std::string& nickname, const std::string& device, int64_t chapterClear) {
         ServerFunction* server = ServerFunction::instance;
@@ -102,9 +69,6 @@ protected:
         });
     }
 
-    std::filesystem::path database;
-    local_backend::LocalBackend backend;
-    bool started = false;
 };
 
 TEST_F(ModePagesIntegrationTest, AdventureLevelOneStartsTheEventStage) {

@@ -24,54 +24,16 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace lobby_test {
 namespace {
 
-class LobbyLaunchIntegrationTest : public test_support::EngineTest {
+class LobbyLaunchIntegrationTest : public test_support::BackendSceneTest {
 protected:
-    LobbyLaunchIntegrationTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("lobby_launch_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::PlayerPrefs::SetInt("Language", 2);
-        HostInfo::ConfigureHost(backend.baseUrl());
-        engine::Http().UseCurl();
-        content::RegisterContent();
-        engine::SceneManager::LoadScene(content::kFirstScene);
-    }
-    ~LobbyLaunchIntegrationTest() override {
-        HostInfo::ConfigureHost("");
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
+    LobbyLaunchIntegrationTest() : BackendSceneTest("lobby_launch_test") {}
 
-    // Steps frames (yielding a little to the server thread each) until the condition holds.
-    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
-        return RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                return condition();
-            },
-            frames);
-    }
-    bool Idle() const { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
-
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
-    }
-
-    std::filesystem::path database;
-    local_backend::LocalBackend backend;
-    bool started = false;
 };
 
 TEST_F(LobbyLaunchIntegrationTest, LoggedInPlayerLaunchesAChapterOneRunFromTheLobby) {

@@ -28,7 +28,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/buy_box_result_panel.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace lobby_test {
@@ -39,46 +39,9 @@ using nlohmann::ordered_json;
 constexpr const char* kPanel = "Canvas/Lobby Tutorial/LobbyTutorialPanel(Clone)/Panel";
 constexpr const char* kDevice = "tutorial-device";
 
-class LobbyTutorialTest : public test_support::EngineTest {
+class LobbyTutorialTest : public test_support::BackendSceneTest {
 protected:
-    LobbyTutorialTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("lobby_tutorial_test_" + std::to_string(::getpid()) + "_" +
-                    std::to_string(reinterpret_cast<uintptr_t>(this)) + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
-            << error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::PlayerPrefs::SetInt("Language", 2);
-        HostInfo::ConfigureHost(backend.baseUrl());
-        engine::Http().UseCurl();
-        content::RegisterContent();
-        engine::SceneManager::LoadScene(content::kFirstScene);
-    }
-    ~LobbyTutorialTest() override {
-        HostInfo::ConfigureHost("");
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
-
-    // Steps frames (yielding a little to the server thread each) until the condition holds.
-    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
-        return RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                return condition();
-            },
-            frames);
-    }
-    static bool Idle() { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
-
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
-    }
+    LobbyTutorialTest() : BackendSceneTest("lobby_tutorial_test", true) {}
 
     ordered_json Record() {
         return backend.WithStore(
@@ -154,9 +117,6 @@ protected:
         StepFrames(2);
     }
 
-    std::filesystem::path database;
-    local_backend::LocalBackend backend;
-    bool started = false;
 };
 
 TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsKeptAcrossARestart) {

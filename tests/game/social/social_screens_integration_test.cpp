@@ -24,49 +24,16 @@
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"
 #include "game/social/ranking_panel.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-class SocialScreensIntegrationTest : public test_support::EngineTest {
+class SocialScreensIntegrationTest : public test_support::BackendSceneTest {
 protected:
-    SocialScreensIntegrationTest() {
-        database = std::filesystem::temp_directory_path() /
-                   ("social_screens_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        std::filesystem::remove(database);
-        std::string error;
-        started = backend.Start(0, database.string(), &error);
-        EXPECT_TRUE(started) << error;
-        engine::PlayerPrefs::SetInt("Language", 2);
-        HostInfo::ConfigureHost(backend.baseUrl());
-        engine::Http().UseCurl();
-        content::RegisterContent();
-        engine::SceneManager::LoadScene(content::kFirstScene);
-    }
-    ~SocialScreensIntegrationTest() override {
-        HostInfo::ConfigureHost("");
-        backend.Stop();
-        std::filesystem::remove(database);
-    }
-
-    bool Await(const std::function<bool()>& condition, int32_t frames = 6000) {
-        return RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                return condition();
-            },
-            frames);
-    }
-    bool Idle() const { return HTTPClient::Instance == nullptr || !HTTPClient::Instance->connecting; }
-    std::string Request(const std::function<void(ServerFunction::CodeCallback)>& send) {
-        std::optional<std::string> code;
-        send([&code](const std::string& c) { code = c; });
-        return Await([&] { return code.has_value(); }) ? *code : std::string("<no answer>");
-    }
+    SocialScreensIntegrationTest() : BackendSceneTest("social_screens_test") {}
     bool LoginReady() {
         return Await([&] {
             return engine::SceneManager::GetActiveScene().name() == "Login" && ServerFunction::instance &&
@@ -100,9 +67,6 @@ protected:
         });
     }
 
-    std::filesystem::path database;
-    local_backend::LocalBackend backend;
-    bool started = false;
 };
 
 TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRow) {
