@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -31,9 +32,13 @@ protected:
     // `prefix` names the database file; `designTables`: the backend also loads the design tables (for
     // requests whose rules read them).
     explicit BackendSceneTest(const std::string& prefix, bool designTables = false) {
+        // A parameterised test's name holds '/', which is no part of a file name.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
         database = std::filesystem::temp_directory_path() /
-                   (prefix + "_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+                   (prefix + "_" + std::to_string(::getpid()) + "_" + test + ".sqlite");
         std::filesystem::remove(database);
         std::string error;
         if (designTables) {
