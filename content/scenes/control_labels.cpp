@@ -104,6 +104,11 @@ std::string TableText(std::string_view key) {
     return texts->localizationLibrary && texts->localizationLibrary->ContainsKey(key) ? text : std::string();
 }
 
+void LabelControl(engine::GameObject& control) {
+    std::string text = TableText(ControlLabelKey(control.name));
+    if (!text.empty()) AddLabel(control, std::move(text));
+}
+
 void LabelControls(engine::Transform* root) {
     if (!root) return;
     std::vector<engine::GameObject*> controls;

@@ -30,6 +30,10 @@ void LabelControls(engine::Transform* root);
 // a bare white rectangle.
 void TintBareImages(engine::Transform* root);
 
+// Gives `control` its label from the language tables even though texts of its own lie under it (a
+// badge's countdown, say, that does not say what the control is).
+void LabelControl(engine::GameObject& control);
+
 // A label's text for `key` in the current language, or empty when the table has no such key.
 std::string TableText(std::string_view key);
 

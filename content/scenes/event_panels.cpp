@@ -1,6 +1,7 @@
 #include "content/scenes/event_panels.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -333,10 +334,14 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
     engine::Transform* t = root->transform();
     engine::GameObject* banners = Node("Banners", t);
     hub->right_icon_layout = Rect(Node("Right Icons", t));
+    // The entry buttons are named by the window's category each opens, which names their labels.
+    static constexpr const char* kEntryNames[] = {"Energy Gift Button", "Special Event Button",
+                                                  "Event Draw Button", "Cube Missions Button"};
+    static_assert(std::size(kEntryNames) == static_cast<size_t>(Event_Manager::kCategories));
     for (size_t i = 0; i < Event_Manager::kCategories; ++i) {
         const int32_t index = static_cast<int32_t>(i);
         hub->event_btn_objs[i] =
-            ButtonNode(Numbered("Event Button", i), hub->right_icon_layout->transform(), [self, index] {
+            ButtonNode(kEntryNames[i], hub->right_icon_layout->transform(), [self, index] {
                 if (self) self->Open_Event_Panel(index);
             })->gameObject();
         hub->tmp_lobby_banners[i] = Rect(Node(Numbered("Banner", i), banners->transform()));

@@ -574,10 +574,30 @@ void BuildNews(engine::Transform* ui) {
     news->pvp_remain = Label("Remain", news->news_pvp->transform());
     news->news_chapter = Node("Chapter", p);
     news->news_chapter_detail = Label("Detail", news->news_chapter->transform());
+    // Each banner a card across the panel, one under the other, its news at a readable size over the
+    // card and its remaining time under it.
+    engine::GameObject* const banners[] = {news->news_pickup.get(), news->news_mystic_cube.get(),
+                                           news->news_pvp.get(), news->news_chapter.get()};
+    for (size_t b = 0; b < std::size(banners); ++b) {
+        engine::GameObject* banner = banners[b];
+        Rect(banner)->SetAnchoredPosition(engine::Vector2(0.0f, 600.0f - 370.0f * static_cast<float>(b)));
+        Rect(banner)->SetSizeDelta(engine::Vector2(960.0f, 340.0f));
+        auto* card = banner->AddComponent<engine::Image>();
+        card->color = engine::Color(0.2f, 0.24f, 0.34f, 1.0f);
+        card->raycastTarget = false;
+        for (engine::Transform* child : banner->transform()->children()) {
+            auto* text = child->gameObject()->GetComponent<engine::Text>();
+            if (!text) continue;
+            const bool detail = child->gameObject()->name == "Detail";
+            PlaceLabel(text, engine::Vector2(0.0f, detail ? 40.0f : -120.0f),
+                       engine::Vector2(900.0f, detail ? 240.0f : 70.0f), detail ? 42 : 32);
+            text->raycastTarget = false;
+        }
+    }
     const engine::Ref<News_Manager> ref(news);
     engine::GameObject* toggle = Node("Once Toggle", p);
     news->once_check = Node("Check", toggle->transform());
-    PlaceButton(toggle, engine::Vector2(-300.0f, -800.0f), engine::Vector2(120.0f, 120.0f), [ref] {
+    PlaceButton(toggle, engine::Vector2(-280.0f, -800.0f), engine::Vector2(300.0f, 120.0f), [ref] {
         if (ref) ref->Once_Check();
     });
     PlaceButton(Node("Close", p), engine::Vector2(300.0f, -800.0f), engine::Vector2(300.0f, 120.0f), [ref] {
@@ -758,15 +778,17 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
         grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = 5;
         // The item information's buttons along its foot, each on a place of its own.
+        // They are drawn, so that a finger finds them, and lie inside the popup's foot.
         const auto place = [](engine::GameObject* button, engine::Vector2 at) {
             if (!button) return;
             Rect(button)->SetAnchoredPosition(at);
             Rect(button)->SetSizeDelta(engine::Vector2(300.0f, 120.0f));
+            if (!button->GetComponent<engine::Graphic>()) button->AddComponent<engine::Image>();
         };
-        place(lobby.inven->equipButton.get(), engine::Vector2(200.0f, -600.0f));
-        place(lobby.inven->unequipButton.get(), engine::Vector2(200.0f, -600.0f));
+        place(lobby.inven->equipButton.get(), engine::Vector2(200.0f, -560.0f));
+        place(lobby.inven->unequipButton.get(), engine::Vector2(200.0f, -560.0f));
         if (lobby.inven->levelUpButton)
-            place(lobby.inven->levelUpButton->gameObject(), engine::Vector2(-200.0f, -600.0f));
+            place(lobby.inven->levelUpButton->gameObject(), engine::Vector2(-200.0f, -560.0f));
     }
 
     // ---- castle entry ----
@@ -779,6 +801,29 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     // The plaza button fills the avatar record and joins a plaza room, which loads the plaza.
     PlaceButton(lobby.squareButton.get(), engine::Vector2(400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
                 [manager = &lobby] { manager->TouchSquareButton(); });
+    // ---- offers and seasons ----
+    // A row under the top bar: the package shop, the season pass, the golden carriage and the mystic
+    // cube, each opening its screen.
+    const struct {
+        engine::GameObject* button;
+        std::function<void()> click;
+    } kOffers[] = {
+        {lobby.package_shop_btn.get(), [manager = &lobby] { manager->TouchPackageShopButton(); }},
+        {lobby.crownpass_button.get(), [manager = &lobby] { manager->TouchCrownPassButton(); }},
+        {lobby.golden_carriage_button.get(), [manager = &lobby] { manager->Open_Golden_Carriage(); }},
+        {lobby.mystic_cube_button.get(),
+         [manager = &lobby] {
+             if (manager->shopManager) manager->shopManager->Open_Mystic_Cube();
+         }},
+    };
+    for (size_t b = 0; b < std::size(kOffers); ++b) {
+        engine::GameObject* button = kOffers[b].button;
+        if (!button) continue;
+        PlaceButton(button, engine::Vector2(-390.0f + 260.0f * static_cast<float>(b), 690.0f),
+                    engine::Vector2(240.0f, 90.0f), kOffers[b].click);
+        // The season pass's alarm holds a countdown text; the button still says what it is.
+        LabelControl(*button);
+    }
 }
 // Gives a control with nothing to draw a face, so that it is seen and takes taps.
 void GiveFace(engine::GameObject* control) {

@@ -200,9 +200,11 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
 
     shop.buyBoxPanel = MakePopup("Buy Box Panel", ui);
     engine::Transform* buy = shop.buyBoxPanel->transform();
+    shop.boxTitleText = Label("Title", buy);
+    shop.boxImage = Picture("Box", buy);
+    shop.boxContentsText = Label("Contents", buy);
     shop.boxPriceText = Label("Price", buy);
     shop.goodsImage = Picture("Price Icon", buy);
-    shop.boxImage = Picture("Box", buy);
     shop.buy_10_mark = Node("Ten", buy);
     shop.buy_Key_10_btn = Node("Ten With Keys", buy);
     shop.goodsImage_10 = Picture("Icon", shop.buy_Key_10_btn->transform());

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/lobby_tutorial_panel.h"
@@ -113,6 +114,10 @@ void RegisterLobbyTemplates() {
         panel->explainRect = box->GetComponent<engine::RectTransform>();
         panel->explainText = scenes::Part<engine::Text>("Text", box->transform());
         panel->explainText->raycastTarget = false;
+        // The texts fill their boxes at a size a phone's screen reads.
+        sized(panel->explainText->gameObject(), engine::Vector2(860.0f, 270.0f));
+        panel->explainText->fontSize = 34;
+        panel->explainText->alignment = engine::TextAnchor::MiddleCenter;
         box->SetActive(false);
         panel->nextButton = button("Next Button", root.transform(), screen, [ref] {
             if (ref) ref->TouchInputPanel();
@@ -128,9 +133,19 @@ void RegisterLobbyTemplates() {
         panel->newContentOpenPanel = fresh;
         panel->newContentOpenText = scenes::Part<engine::Text>("Text", fresh->transform());
         panel->newContentOpenText->raycastTarget = false;
-        button("OK Button", fresh->transform(), engine::Vector2(300.0f, 120.0f), [ref] {
-            if (ref) ref->TouchOkButton();
-        })->SetActive(true);
+        sized(panel->newContentOpenText->gameObject(), engine::Vector2(740.0f, 280.0f));
+        panel->newContentOpenText->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            engine::Vector2(0.0f, 70.0f));
+        panel->newContentOpenText->fontSize = 42;
+        panel->newContentOpenText->alignment = engine::TextAnchor::MiddleCenter;
+        engine::GameObject* ok =
+            button("OK Button", fresh->transform(), engine::Vector2(300.0f, 120.0f), [ref] {
+                if (ref) ref->TouchOkButton();
+            });
+        ok->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -160.0f));
+        ok->GetComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
+        scenes::LabelControl(*ok);
+        ok->SetActive(true);
         fresh->SetActive(false);
     });
 }

@@ -416,6 +416,20 @@ const BoxOffer* OfferOf(int32_t offer) {
     return nullptr;
 }
 
+// What a box of an art can give: an item box names the grades it draws from (a gold box common to rare,
+// a ruby box uncommon to unique), a hero box a hero or its tokens, the diamond offer one diamond.
+std::string BoxContents(int32_t art) {
+    if (art == 0 || art == 1) {
+        std::string grades;
+        for (int32_t grade = art; grade <= art + 2; ++grade) {
+            if (!grades.empty()) grades += ", ";
+            grades += Text(("Item_Grade_" + std::to_string(grade)).c_str());
+        }
+        return engine::Format(Text("Shop_Box_Gives_Items"), grades);
+    }
+    return Text(art == 4 ? "Shop_Box_Gives_Diamond" : "Shop_Box_Gives_Hero");
+}
+
 // The advertisement box of an offer: 0 gold, 1 ruby, 2 hero; -1 none.
 int32_t AdsBoxOf(int32_t offer) {
     if (offer == 1 || offer == 3) return 0;
@@ -433,6 +447,8 @@ void ShopManager::Set_Buy_Box(int32_t offer) {
         const std::shared_ptr<engine::Sprite> icon = AtlasManager::Find(row->iconAtlas, row->iconSprite);
         if (goodsImage) goodsImage->sprite = icon;
         if (boxImage) boxImage->sprite = boxSprites[static_cast<size_t>(row->art)];
+        if (boxTitleText) boxTitleText->text = Text(("Shop_Box_Name_" + std::to_string(row->art)).c_str());
+        if (boxContentsText) boxContentsText->text = BoxContents(row->art);
         const PlayerInfo* player = PlayerInfo::instance;
         int32_t held = -1;
         if (player && offer == 3) held = player->goldKeyCount;

@@ -71,6 +71,8 @@ public:
     int32_t gold_index = 0;
     engine::Ref<PopupFade> buyBoxPanel;
     engine::Ref<engine::Text> boxPriceText;
+    // The box's name and what it can give, by its box art.
+    engine::Ref<engine::Text> boxTitleText, boxContentsText;
     engine::Ref<engine::Image> goodsImage, boxImage;
     std::array<std::shared_ptr<engine::Sprite>, 5> boxSprites;
     engine::Ref<engine::GameObject> buy_10_mark;

@@ -38,6 +38,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/record_fields.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ protected:
         for (int32_t n = 0; n < 16; ++n) engine::PlayerPrefs::SetInt("ClickTutorial" + std::to_string(n), 1);
     }
 
-    // Signs a new player up, past the first-lobby tutorial, and opens the lobby.
-    void EnterLobby() {
+    // Signs a new player up, past the first-lobby tutorial, and opens the lobby; with `item` (an item
+    // table key) the player owns that item at the grade stored as `storedGrade` (counted from 1).
+    void EnterLobby(int32_t item = 0, int32_t storedGrade = 1) {
         ASSERT_TRUE(started);
         ASSERT_TRUE(Await([&] {
             return engine::SceneManager::GetActiveScene().name() == "Login" && ServerFunction::instance &&
@@ -62,10 +64,15 @@ protected:
         ASSERT_EQ(
             Request([&](auto cb) { server->Add_User_New("Painter", "paint-device", "uid", "English", cb); }),
             "OK");
-        backend.WithStore([](local_backend::BackendStore& store) {
+        backend.WithStore([item, storedGrade](local_backend::BackendStore& store) {
             std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
             if (!account) return false;
             account->record["tutorial_index"] = 6;
+            if (item > 0) {
+                local_backend::fields::AppendItem(account->record,
+                                                  local_backend::fields::NextItemKey(account->record), item,
+                                                  storedGrade);
+            }
             return store.SetRecord(account->userIndex, account->record);
         });
         ASSERT_TRUE(Await([&] { return Idle(); }));
@@ -271,7 +278,11 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         {"Canvas/Shop/Category Button", nullptr, {}, nullptr},
         {"Canvas/Shop/Box Page/Gold Box Ruby Button",
          "Canvas/Buy Box Panel",
-         {"UI_Buy"},
+         {"UI_Buy", "Shop_Box_Name_0", "Item_Grade_0", "Item_Grade_2"},
+         "Canvas/Buy Box Panel/Close Button"},
+        {"Canvas/Shop/Box Page/Ruby Box Ruby Button",
+         "Canvas/Buy Box Panel",
+         {"UI_Buy", "Shop_Box_Name_1", "Item_Grade_1", "Item_Grade_3"},
          "Canvas/Buy Box Panel/Close Button"},
         {"Canvas/Tap Bar/Equipment Tab", nullptr, {}, nullptr},
         {"Canvas/Inventory/Hero Page Button", "Canvas/Hero Panel", {}, "Canvas/Hero Panel/Exit"},
@@ -314,6 +325,94 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         Tap(c.close);
         EXPECT_FALSE(Drawn(*panel)) << "still open after its close button";
     }
+}
+
+// The home page's offer and season buttons and the event entries say what they open, each by its own
+// language-table entry.
+TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
+    engine::PlayerPrefs::SetInt("Language", 6);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const struct {
+        const char* button;
+        const char* key;
+        const char* opens;  // the screen a tap opens (none: not checked here)
+    } cases[] = {
+        {"Canvas/Home/Package Shop Button", "UI_Package_Shop_Button", "Canvas/Package Shop Parent"},
+        {"Canvas/Home/Season Pass Button", "UI_Season_Pass_Button", "Canvas/Season Pass Parent"},
+        {"Canvas/Home/Golden Carriage Button", "UI_Golden_Carriage_Button", nullptr},
+        {"Canvas/Home/Mystic Cube Button", "UI_Mystic_Cube_Button", "Canvas/Mystic Cube Parent"},
+        {"Canvas/Event Hub/Right Icons/Energy Gift Button", "UI_Energy_Gift_Button", nullptr},
+        {"Canvas/Event Hub/Right Icons/Special Event Button", "UI_Special_Event_Button",
+         "Canvas/Event Hub/Event Window"},
+        {"Canvas/Event Hub/Right Icons/Event Draw Button", "UI_Event_Draw_Button", nullptr},
+        {"Canvas/Event Hub/Right Icons/Cube Missions Button", "UI_Cube_Missions_Button", nullptr},
+    };
+    std::vector<std::string> labels;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* label = engine::GameObject::Find(std::string(c.button) + "/Control Label");
+        ASSERT_NE(label, nullptr);
+        const std::string text = label->GetComponent<engine::Text>()->text;
+        EXPECT_EQ(text, content::scenes::TableText(c.key));
+        EXPECT_TRUE(std::find(labels.begin(), labels.end(), text) == labels.end()) << "twice: " << text;
+        labels.push_back(text);
+        if (Drawn(*engine::GameObject::Find(c.button))) {
+            EXPECT_TRUE(TapReaches(c.button)) << "under " << TopAt(c.button);
+        }
+    }
+    ExpectReadable("home");
+    for (const auto& c : cases) {
+        if (!c.opens) continue;
+        SCOPED_TRACE(c.button);
+        Tap(c.button);
+        // Some screens open when the backend has answered their load.
+        engine::GameObject* screen = nullptr;
+        EXPECT_TRUE(Await([&] {
+            screen = engine::GameObject::Find(c.opens);
+            return screen && Drawn(*screen) && Idle();
+        }));
+        if (!screen) continue;
+        engine::InputInjector::PressBack();
+        StepSeconds(1.0f);
+        EXPECT_FALSE(Drawn(*screen)) << "still open after the back key";
+    }
+}
+
+// An owned item's cell in the bag opens the item's panel with its name, grade, level and stats (a long
+// sword's base attack and its weapon stat), and the panel's buttons answer a tap.
+TEST_F(LobbyScreens, AnOwnedItemShowsItsNameGradeLevelAndStats) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby(1, 3);
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Equipment Tab");
+    Tap("Canvas/Inventory/Bag/Item Slot 0/Touch");
+    engine::GameObject* panel = engine::GameObject::Find("Canvas/Inventory/Item Info Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Drawn(*panel));
+    const Shown shown = ReadScreen(panel->transform());
+    const auto shows = [&](const std::string& object, const std::string& part) {
+        return std::any_of(shown.labels.begin(), shown.labels.end(), [&](const Shown::Label& l) {
+            return l.object == object && l.text.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(shows("Name", "Long Sword"));
+    EXPECT_TRUE(shows("Grade", content::scenes::TableText("Item_Grade_2")));
+    EXPECT_TRUE(shows("Level", "1"));
+    EXPECT_TRUE(shows("Base", "+30"));
+    EXPECT_TRUE(shows("Fixed 0", content::scenes::TableText("Item_Explain_Pre_0")));
+    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(false)) {
+        if (!text->text.empty() && Drawn(*text->gameObject())) {
+            EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+        }
+    }
+    for (const char* button :
+         {"Canvas/Inventory/Item Info Panel/Equip", "Canvas/Inventory/Item Info Panel/Level Up"}) {
+        EXPECT_TRUE(TapReaches(button)) << button << " under " << TopAt(button);
+    }
+    ExpectReadable("item panel");
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.
