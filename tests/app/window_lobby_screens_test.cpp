@@ -69,9 +69,8 @@ protected:
             if (!account) return false;
             account->record["tutorial_index"] = 6;
             if (item > 0) {
-                local_backend::fields::AppendItem(account->record,
-                                                  local_backend::fields::NextItemKey(account->record), item,
-                                                  storedGrade);
+                local_backend::fields::AppendItem(
+                    account->record, local_backend::fields::NextItemKey(account->record), item, storedGrade);
             }
             return store.SetRecord(account->userIndex, account->record);
         });
@@ -84,7 +83,6 @@ protected:
         }));
         StepSeconds(2.0f);
     }
-
 };
 
 // A control's text key comes from its name's words; a numbered copy shares its original's key.
@@ -298,7 +296,10 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
          {"UI_Options_Tab_0", "UI_Language_6"},
          "Canvas/Option Panel/Close Button"},
         // Last: its first opening plays the side story's lobby scene over the lobby.
-        {"Canvas/Side Story Button", "Canvas/Sub Story Event Panel", {}, "Canvas/Sub Story Event Panel/Close Button"},
+        {"Canvas/Side Story Button",
+         "Canvas/Sub Story Event Panel",
+         {},
+         "Canvas/Sub Story Event Panel/Close Button"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opener);
