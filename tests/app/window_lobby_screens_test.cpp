@@ -44,7 +44,8 @@ namespace {
 
 class LobbyScreensTest : public test_support::BackendSceneTest {
 protected:
-    LobbyScreensTest() : BackendSceneTest("lobby_screens_test") {}
+    // The backend draws the golden carriage's stock from the item table.
+    LobbyScreensTest() : BackendSceneTest("lobby_screens_test", true) {}
 
     // The click tutorials of the pages count as seen, so that a page opens on its own content.
     static void SkipClickTutorials() {
@@ -342,7 +343,7 @@ TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
     } cases[] = {
         {"Canvas/Home/Package Shop Button", "UI_Package_Shop_Button", "Canvas/Package Shop Parent"},
         {"Canvas/Home/Season Pass Button", "UI_Season_Pass_Button", "Canvas/Season Pass Parent"},
-        {"Canvas/Home/Golden Carriage Button", "UI_Golden_Carriage_Button", nullptr},
+        {"Canvas/Home/Golden Carriage Button", "UI_Golden_Carriage_Button", "Canvas/Golden Carriage Parent"},
         {"Canvas/Home/Mystic Cube Button", "UI_Mystic_Cube_Button", "Canvas/Mystic Cube Parent"},
         {"Canvas/Event Hub/Right Icons/Energy Gift Button", "UI_Energy_Gift_Button", nullptr},
         {"Canvas/Event Hub/Right Icons/Special Event Button", "UI_Special_Event_Button",
