@@ -164,16 +164,7 @@ void GameManager::Awake() {
     // The hero.
     const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
-    LoadHeroPrefab(skin);
-    if (heroPrefab) {
-        hero =
-            engine::Instantiate(*heroPrefab, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
-        playerController = hero->GetComponent<PlayerController>();
-        if (!skin && heroInfo && heroInfo->hero_chroma >= 0 && playerController && data) {
-            auto chroma = data->chromaInfo.find(heroInfo->hero_chroma);
-            if (chroma != data->chromaInfo.end()) playerController->Set_Chroma(chroma->second.chroma_order);
-        }
-    }
+    PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 9.0f));
     gameState = GameState::Loading;
     InitChapterMap();
     HandPlayerHpBar();
@@ -218,6 +209,22 @@ void GameManager::ShowPlayerHpBar() {
     status->myHpBar->gameObject()->SetActive(true);
     const int32_t most = std::max(status->MaxHp(), 1);
     status->myHpBar->UpdateHpBar(static_cast<float>(status->CurrentHp()) / static_cast<float>(most), true);
+}
+
+bool GameManager::PlaceRecordHero(const engine::Vector3& at) {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const DataManager* data = DataManager::instance;
+    const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
+    const bool skin = heroInfo && heroInfo->heroSkin >= 0;
+    LoadHeroPrefab(skin);
+    if (!heroPrefab) return false;
+    hero = engine::Instantiate(*heroPrefab, at, engine::Quaternion::identity);
+    playerController = hero->GetComponent<PlayerController>();
+    if (!skin && heroInfo && heroInfo->hero_chroma >= 0 && playerController && data) {
+        const auto chroma = data->chromaInfo.find(heroInfo->hero_chroma);
+        if (chroma != data->chromaInfo.end()) playerController->Set_Chroma(chroma->second.chroma_order);
+    }
+    return true;
 }
 
 void GameManager::LoadHeroPrefab(bool _isSkin) {

@@ -219,6 +219,9 @@ public:
 
     // ---- shared operations ----
     void LoadHeroPrefab(bool _isSkin);
+    // Places the record's current hero at `at`: its prefab (its skin's when it wears one), its controller,
+    // and its colour variant when it wears no skin. False when the hero has no prefab.
+    bool PlaceRecordHero(const engine::Vector3& at);
     void InitChapterMap();
     // The floors, gates, gate stands, gate places and temple take chapter c's look (no decorations).
     void DressChapterMap(size_t c);

@@ -161,20 +161,10 @@ void EventGameManager::FillSectionValues() {
 
 void EventGameManager::SpawnHero() {
     PlayerInfo* player = PlayerInfo::instance;
-    DataManager* data = DataManager::instance;
     const userHeroInfo* heroInfo = player ? player->Hero(player->currentHeroIdx) : nullptr;
     const bool skin = heroInfo && heroInfo->heroSkin >= 0;
-    LoadHeroPrefab(skin);
-    if (heroPrefab) {
-        hero =
-            engine::Instantiate(*heroPrefab, engine::Vector3(0.0f, 0.0f, 9.0f), engine::Quaternion::identity);
-        playerController = hero->GetComponent<PlayerController>();
-        if (playerController && joystick) playerController->joyStick = joystick;
-        if (!skin && heroInfo && heroInfo->hero_chroma >= 0 && playerController && data) {
-            auto chroma = data->chromaInfo.find(heroInfo->hero_chroma);
-            if (chroma != data->chromaInfo.end()) playerController->Set_Chroma(chroma->second.chroma_order);
-        }
-    }
+    if (PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 9.0f)) && playerController && joystick)
+        playerController->joyStick = joystick;
     if (levelHeroImage && heroInfo && player) {
         levelHeroImage->sprite =
             skin ? AtlasManager::Find(13, heroInfo->heroSkin) : AtlasManager::Find(6, player->currentHeroIdx);

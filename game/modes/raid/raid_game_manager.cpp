@@ -275,18 +275,7 @@ void RaidGameManager::SetRaidHeroStatus(int32_t turn) {
 }
 
 void RaidGameManager::SpawnRaidHero() {
-    PlayerInfo* record = PlayerInfo::instance;
-    const userHeroInfo* info = record ? record->Hero(record->currentHeroIdx) : nullptr;
-    const bool skin = info && info->heroSkin >= 0;
-    LoadHeroPrefab(skin);
-    if (!heroPrefab) return;
-    hero = engine::Instantiate(*heroPrefab, engine::Vector3(0.0f, 0.0f, 3.0f), engine::Quaternion::identity);
-    playerController = hero->GetComponent<PlayerController>();
-    if (!skin && info && info->hero_chroma >= 0 && playerController && DataManager::instance) {
-        const auto chroma = DataManager::instance->chromaInfo.find(info->hero_chroma);
-        if (chroma != DataManager::instance->chromaInfo.end())
-            playerController->Set_Chroma(chroma->second.chroma_order);
-    }
+    if (!PlaceRecordHero(engine::Vector3(0.0f, 0.0f, 3.0f))) return;
     // The turn's hero wears the scene's bar, and the ultimate button shows its weapon's picture.
     HandPlayerHpBar();
     SetUltimateButtonImage();
