@@ -20,6 +20,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/modes/survival/survival_fixture.h"
+#include "tests/game/stage/ui/result_goods_ui.h"
 
 namespace {
 
@@ -321,16 +322,7 @@ TEST_F(SurvivalRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
         engine::Destroy(managerObject);
         engine::Destroy(ui->gameObject());
         StepFrames(1);
-        ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-        for (int32_t i = 0; i < 3; ++i) {
-            engine::GameObject* slotObject = engine::GameObject::Create("Slot " + std::to_string(i));
-            AcquireGoodsSlot* slot = slotObject->AddComponent<AcquireGoodsSlot>();
-            slot->goodsCountText = slotObject->AddComponent<engine::Text>();
-            slotObject->SetActive(false);
-            ui->acquireGoodsSlots.push_back(slot);
-        }
-        ui->eventGoodsSlot = engine::GameObject::Create("Event Slot");
-        ui->exitButton = engine::GameObject::Create("Result Exit");
+        ui = test_support::MakeResultGoodsUi();
         player->my_skin.assign(31, false);
         player->my_skin[22] = c.owned;
         MakeRun();
