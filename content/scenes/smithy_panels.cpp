@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -11,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -115,6 +118,111 @@ std::shared_ptr<const engine::AnimatorController> OptionAfterController() {
     return made;
 }
 
+// ---- layout on the 960 x 1280 popup window (centre origin) ----
+
+engine::RectTransform* Put(engine::GameObject* go, float x, float y, float w, float h) {
+    engine::RectTransform* rect = Rect(go);
+    rect->SetAnchoredPosition(engine::Vector2(x, y));
+    rect->SetSizeDelta(engine::Vector2(w, h));
+    return rect;
+}
+
+// Stretches a part over its parent, `inset` inside each edge.
+void Fill(engine::GameObject* go, float inset = 0.0f) {
+    engine::RectTransform* rect = Rect(go);
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetAnchoredPosition(engine::Vector2::zero);
+    rect->SetSizeDelta(engine::Vector2(-2.0f * inset, -2.0f * inset));
+}
+
+// A text at a phone's reading size that takes no taps.
+void Style(engine::Text* text, int32_t size,
+           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    if (!text) return;
+    text->fontSize = size;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+}
+
+// A picture of a single colour (no art), taking no taps unless asked.
+engine::Image* Tint(engine::GameObject* go, engine::Color colour, bool takesTaps = false) {
+    auto* image = go->GetComponent<engine::Image>();
+    if (!image) image = go->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = takesTaps;
+    return image;
+}
+
+// A static label of the smithy from the language tables.
+engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key, int32_t size) {
+    engine::Text* text = Label(name, parent);
+    text->text = TableText(key);
+    Style(text, size);
+    return text;
+}
+
+constexpr engine::Color kCover{0.05f, 0.06f, 0.09f, 0.6f};
+constexpr engine::Color kWell{0.09f, 0.1f, 0.15f, 1.0f};
+constexpr engine::Color kTabFace{0.3f, 0.34f, 0.46f, 1.0f};
+
+// The parts of one item cell over the cell: the grade's background, the icon inside it, the type's
+// emblem at the upper left, the level along the foot, the marks in the corners and the cover over all.
+void LayOutCell(ItemSlot& cell) {
+    Fill(cell.background->gameObject());
+    Fill(cell.itemImage->gameObject(), 18.0f);
+    engine::RectTransform* emblem = Rect(cell.emblemImage->gameObject());
+    emblem->SetAnchorMin(engine::Vector2(0.0f, 1.0f));
+    emblem->SetAnchorMax(engine::Vector2(0.0f, 1.0f));
+    emblem->SetAnchoredPosition(engine::Vector2(24.0f, -24.0f));
+    emblem->SetSizeDelta(engine::Vector2(40.0f, 40.0f));
+    for (engine::Image* picture : {cell.background.get(), cell.itemImage.get(), cell.emblemImage.get()})
+        picture->raycastTarget = false;
+    engine::RectTransform* level = Rect(cell.levelText->gameObject());
+    level->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    level->SetAnchorMax(engine::Vector2(1.0f, 0.0f));
+    level->SetAnchoredPosition(engine::Vector2(0.0f, 20.0f));
+    level->SetSizeDelta(engine::Vector2(-10.0f, 36.0f));
+    Style(cell.levelText.get(), 26);
+    const auto corner = [](engine::GameObject* mark, float ax, float ay, engine::Color colour) {
+        if (!mark) return;
+        engine::RectTransform* rect = Rect(mark);
+        rect->SetAnchorMin(engine::Vector2(ax, ay));
+        rect->SetAnchorMax(engine::Vector2(ax, ay));
+        rect->SetAnchoredPosition(engine::Vector2(ax > 0.5f ? -18.0f : 18.0f, ay > 0.5f ? -18.0f : 18.0f));
+        rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+        Tint(mark, colour);
+    };
+    corner(cell.equipImage.get(), 1.0f, 1.0f, engine::Color(0.35f, 0.8f, 0.4f, 1.0f));
+    corner(cell.levelUpImage.get(), 0.0f, 0.0f, engine::Color(0.3f, 0.7f, 1.0f, 1.0f));
+    corner(cell.bookmark_image.get(), 1.0f, 0.0f, engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
+    Fill(cell.newItemImage.get());
+    Tint(cell.newItemImage.get(), kCover);
+    // The check mark of a chosen cell over the cover; its picture is the check sprite the smithy gives.
+    engine::GameObject* check = cell.checkImage.get();
+    Put(check, 0.0f, 0.0f, 64.0f, 64.0f);
+    check->GetComponent<engine::Image>()->raycastTarget = false;
+    check->transform()->SetAsLastSibling();
+}
+
+// A clear touch area over the whole of its parent.
+engine::Button* TouchArea(engine::Button* touch) {
+    Fill(touch->gameObject());
+    Tint(touch->gameObject(), engine::Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+    return touch;
+}
+
+// A grid of cells in `list`, `columns` across, the list as tall as its rows.
+void CellGrid(engine::RectTransform* list, float width, int32_t columns, float cell) {
+    auto* grid = list->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    const float gap = (width - cell * static_cast<float>(columns)) / static_cast<float>(columns + 1);
+    grid->cellSize = engine::Vector2(cell, cell);
+    grid->spacing = engine::Vector2(gap, gap);
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+}
+
 // One item cell of the smithy lists.
 ItemSlot* MakeCell(engine::GameObject& root, Inventory* page) {
     engine::Transform* t = root.transform();
@@ -131,6 +239,7 @@ ItemSlot* MakeCell(engine::GameObject& root, Inventory* page) {
     cell->checkImage = check;
     cell->levelUpImage = Hidden("Level Up", t);
     cell->bookmark_image = Hidden("Bookmark", t);
+    LayOutCell(*cell);
     return cell;
 }
 
@@ -204,13 +313,240 @@ void BuildOptionChangePanel(engine::GameObject& root) {
     panel->specialCheckButton->SetActive(false);
 }
 
+// The smithy window as a player sees it: the two tab headers along the top beside the description and
+// close buttons; on the fusion tab the three chosen slots (main item, two materials) with the options
+// button, the list of candidates in a grid under them and the fuse button at the foot; on the disassembly
+// tab the list with its title, page arrows and counter, the reward preview over the foot and the grade
+// picker and disassemble button along it; the disassembly result over the window.
+void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transform* w) {
+    const char* const kTabKeys[] = {"UI_Fusion", "UI_Disassemble"};
+    for (int32_t k = 0; k < 2; ++k) {
+        engine::GameObject* header = w->Find("Tab " + std::to_string(k))->gameObject();
+        Put(header, -330.0f + 290.0f * static_cast<float>(k), 565.0f, 280.0f, 100.0f);
+        // The header's picture is lit or greyed by the tab switch; a sprite of its own keeps it from
+        // being drawn as a bare white square when lit.
+        engine::Image* face = fusion.smith_category_image[static_cast<size_t>(k)].get();
+        face->sprite = engine::Sprite::Create("smith_tab", 64.0f, 64.0f);
+        face->raycastTarget = false;
+        Fill(face->gameObject());
+        engine::Text* title = fusion.smith_category_title[static_cast<size_t>(k)].get();
+        Fill(title->gameObject(), 6.0f);
+        title->text = TableText(kTabKeys[k]);
+        Style(title, 38);
+        engine::Transform* touch = header->transform()->Find("Touch");
+        TouchArea(touch->gameObject()->GetComponent<engine::Button>());
+        touch->SetAsLastSibling();
+    }
+    for (const char* button : {"Description", "Options"})
+        w->Find(button)->gameObject()->AddComponent<engine::Image>();
+    Put(w->Find("Description")->gameObject(), 405.0f, 565.0f, 130.0f, 100.0f);
+    Put(fusion.block_title_panel.get(), 0.0f, 565.0f, 960.0f, 130.0f);
+    Tint(fusion.block_title_panel.get(), kCover, true);
+    Put(fusion.anim->gameObject(), 0.0f, 360.0f, 900.0f, 300.0f);
+
+    // The fusion tab.
+    Put(fusion.slot_panel.get(), 0.0f, 360.0f, 960.0f, 300.0f);
+    for (int32_t k = 0; k < 3; ++k) {
+        ItemSlot* chosen = page.selectedFusionItemSlots[static_cast<size_t>(k)].get();
+        Put(chosen->gameObject(), -200.0f + 220.0f * static_cast<float>(k), 30.0f, 190.0f, 190.0f);
+        engine::Text* caption =
+            Caption("Caption", chosen->transform(), k == 0 ? "Smithy_Main_Item" : "Smithy_Material", 28);
+        Put(caption->gameObject(), 0.0f, -122.0f, 210.0f, 44.0f);
+    }
+    Put(w->Find("Options")->gameObject(), -390.0f, 390.0f, 150.0f, 100.0f);
+    engine::GameObject* fusionView = fusion.smith_scroll_view[0].get();
+    Put(fusionView, 0.0f, -150.0f, 920.0f, 740.0f);
+    Tint(fusionView, kWell);
+    Put(page.contentRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 720.0f);
+    Put(page.fusionRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 720.0f);
+    CellGrid(page.fusionRectTransform.get(), 900.0f, 5, 160.0f);
+    Put(page.ment_NoFusion.get(), 0.0f, 0.0f, 860.0f, 120.0f);
+    Style(page.ment_NoFusion->AddComponent<engine::Text>(), 34);
+    page.ment_NoFusion->GetComponent<engine::Text>()->text = TableText("Smithy_Nothing_To_Fuse");
+    for (engine::Button* action : {fusion.smith_button[0].get(), fusion.smith_button[1].get()}) {
+        Put(action->gameObject(), 300.0f, -575.0f, 300.0f, 110.0f);
+        action->gameObject()->AddComponent<engine::Image>();
+    }
+
+    // The disassembly tab.
+    engine::GameObject* list = fusion.smith_scroll_view[1].get();
+    Put(list, 0.0f, 0.0f, 920.0f, 860.0f);
+    Tint(list, kWell);
+    Put(page.disassemble_page_text->gameObject(), 0.0f, 390.0f, 580.0f, 70.0f);
+    Style(page.disassemble_page_text.get(), 34);
+    page.disassemble_Previous->AddComponent<engine::Image>();
+    page.disassemble_Next->AddComponent<engine::Image>();
+    Put(page.disassemble_Previous.get(), -370.0f, 390.0f, 160.0f, 70.0f);
+    Put(page.disassemble_Next.get(), 370.0f, 390.0f, 160.0f, 70.0f);
+    Put(page.disassemble_contentRectTransform->gameObject(), 0.0f, -40.0f, 900.0f, 760.0f);
+    Put(page.disassembleRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 760.0f);
+    CellGrid(page.disassembleRectTransform.get(), 900.0f, 6, 130.0f);
+    Put(page.ment_NoAssemble.get(), 0.0f, 0.0f, 860.0f, 120.0f);
+    Style(page.ment_NoAssemble->AddComponent<engine::Text>(), 34);
+    page.ment_NoAssemble->GetComponent<engine::Text>()->text = TableText("Smithy_Nothing_To_Disassemble");
+    Put(page.disassemble_cnt_text->gameObject(), 330.0f, 470.0f, 260.0f, 56.0f);
+    Style(page.disassemble_cnt_text.get(), 30);
+    Put(fusion.bottom_panel.get(), 0.0f, -575.0f, 920.0f, 120.0f);
+    Put(fusion.disassemble_Grade_btn.get(), -310.0f, 0.0f, 280.0f, 110.0f);
+    fusion.disassemble_Grade_btn->AddComponent<engine::Image>();
+    Fill(fusion.disassemble_grade_text->gameObject(), 8.0f);
+    Style(fusion.disassemble_grade_text.get(), 30);
+    fusion.disassemble_grade_text->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+    fusion.disassemble_grade_text->text = TableText("Disassemble_Lots");
+    Put(fusion.disassemble_reward.get(), 0.0f, 105.0f, 920.0f, 80.0f);
+    Put(fusion.disassemble_reward_gold->gameObject(), -360.0f, 0.0f, 190.0f, 70.0f);
+    Style(fusion.disassemble_reward_gold.get(), 32);
+    for (int32_t k = 0; k < 8; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        Put(fusion.disassemble_reward_scrolls[s].get(), -220.0f + 84.0f * static_cast<float>(k), 0.0f, 80.0f,
+            70.0f);
+        Put(fusion.disassemble_reward_scroll_images[s]->gameObject(), -20.0f, 0.0f, 36.0f, 36.0f);
+        fusion.disassemble_reward_scroll_images[s]->raycastTarget = false;
+        Put(fusion.disassemble_reward_scroll_texts[s]->gameObject(), 20.0f, 0.0f, 44.0f, 60.0f);
+        Style(fusion.disassemble_reward_scroll_texts[s].get(), 22);
+    }
+    // The grade picker opens over the list, above its button: "none" empties the choice, the others
+    // choose a whole grade.
+    engine::GameObject* picker = fusion.disassemble_grade.get();
+    Put(picker, -310.0f, -230.0f, 300.0f, 580.0f);
+    Tint(picker, kWell, true);
+    for (int32_t index = 0; index <= 4; ++index) {
+        engine::GameObject* pick = picker->transform()->Find("Pick " + std::to_string(index))->gameObject();
+        Put(pick, 0.0f, 228.0f - 114.0f * static_cast<float>(index), 280.0f, 104.0f);
+        pick->AddComponent<engine::Image>()->color = kTabFace;
+        const std::string key = index == 0 ? "UI_Cancel" : "Disassemble_Lots_" + std::to_string(index);
+        engine::Text* name = Caption("Name", pick->transform(), key.c_str(), 30);
+        Fill(name->gameObject(), 6.0f);
+    }
+    // The result over the window, its close button at the foot.
+    engine::GameObject* result = fusion.anim_disassemble->gameObject();
+    Put(result, 0.0f, -40.0f, 920.0f, 1060.0f);
+    Tint(result, kWell, true);
+    Fill(fusion.disassemble_result.get());
+    for (int32_t k = 0; k <= 8; ++k) {
+        Disassemble_Result_Slot* cell = fusion.result_anim_slots[static_cast<size_t>(k)].get();
+        Put(cell->gameObject(), -280.0f + 280.0f * static_cast<float>(k % 3),
+            320.0f - 230.0f * static_cast<float>(k / 3), 250.0f, 200.0f);
+        Put(cell->reward_image->gameObject(), 0.0f, 30.0f, 110.0f, 110.0f);
+        cell->reward_image->raycastTarget = false;
+        Put(cell->reward_amount->gameObject(), 0.0f, -65.0f, 240.0f, 56.0f);
+        Style(cell->reward_amount.get(), 32);
+    }
+    engine::GameObject* close = fusion.disassemble_result->transform()->Find("Close")->gameObject();
+    close->AddComponent<engine::Image>();
+    Put(close, 0.0f, -440.0f, 300.0f, 110.0f);
+}
+
+// The fusion result: the item's name and new grade at the top, the level cap before and after, the new
+// option with its gem, the fixed option raised at grade 4, the refund, and the exit button at the foot.
+void LayOutFusionResult(Inventory& page, engine::Transform* r) {
+    const auto text = [](engine::Text* label, float x, float y, float w, float h, int32_t size) {
+        Put(label->gameObject(), x, y, w, h);
+        Style(label, size);
+    };
+    text(page.fusionResultText[0].get(), 0.0f, 470.0f, 860.0f, 80.0f, 46);
+    text(page.fusionResultText[1].get(), 0.0f, 390.0f, 860.0f, 60.0f, 34);
+    text(Caption("Level Cap", r, "Smithy_Level_Cap", 30), 0.0f, 300.0f, 860.0f, 50.0f, 30);
+    text(page.fusionOptionIncreaseText[0].get(), -150.0f, 230.0f, 240.0f, 70.0f, 42);
+    text(page.fusionOptionIncreaseText[1].get(), 150.0f, 230.0f, 240.0f, 70.0f, 42);
+    text(page.fusionResultText[2].get(), 0.0f, 120.0f, 860.0f, 50.0f, 30);
+    page.fusionResultText[2]->text = TableText("Smithy_New_Option");
+    text(page.fusionOptionIncreaseText[2].get(), 40.0f, 50.0f, 760.0f, 70.0f, 32);
+    Put(page.fusionResultGemImage->gameObject(), -380.0f, 50.0f, 60.0f, 60.0f);
+    Put(page.fusionResultBaseOptionParent.get(), 0.0f, -90.0f, 860.0f, 140.0f);
+    text(page.fusionResultBaseOptionName.get(), 0.0f, 35.0f, 800.0f, 50.0f, 30);
+    text(page.fusionResultBaseOptionTexts[0].get(), -150.0f, -30.0f, 240.0f, 60.0f, 34);
+    text(page.fusionResultBaseOptionTexts[1].get(), 150.0f, -30.0f, 240.0f, 60.0f, 34);
+    engine::GameObject* refund = page.fusionRefundTitle.get();
+    text(refund->AddComponent<engine::Text>(), 0.0f, -220.0f, 860.0f, 50.0f, 30);
+    refund->GetComponent<engine::Text>()->text = TableText("Smithy_Refund");
+    for (int32_t k = 0; k < 2; ++k) {
+        const float x = -200.0f + 400.0f * static_cast<float>(k);
+        text(page.fusionRefundTexts[static_cast<size_t>(k)].get(), x + 60.0f, -300.0f, 200.0f, 60.0f, 32);
+        Put(page.fusionRefundImages[static_cast<size_t>(k)]->gameObject(), x - 80.0f, -300.0f, 60.0f, 60.0f);
+    }
+    // The gold of the refund has no picture of its own in the code: the gold sprite.
+    page.fusionRefundImages[0]->sprite = engine::Sprite::Create("refund_gold", 48.0f, 48.0f);
+    engine::GameObject* exit = r->Find("Exit")->gameObject();
+    exit->AddComponent<engine::Image>();
+    Put(exit, 0.0f, -520.0f, 300.0f, 110.0f);
+}
+
+// The description popup: its two page buttons at the top, the shown page's three lines under them.
+void LayOutDescription(FusionControl& fusion, engine::Transform* d) {
+    const struct {
+        const char* button;
+        engine::Text* label;
+        const char* key;
+        float x;
+    } kButtons[] = {{"Fusion", fusion.description_btn_text_fusion.get(), "UI_Fusion", -250.0f},
+                    {"Disassemble", fusion.description_btn_text_disassemble.get(), "UI_Disassemble", 70.0f}};
+    for (const auto& b : kButtons) {
+        engine::GameObject* button = d->Find(b.button)->gameObject();
+        Put(button, b.x, 450.0f, 300.0f, 100.0f);
+        Tint(button, kTabFace, true);
+        Fill(b.label->gameObject(), 6.0f);
+        b.label->text = TableText(b.key);
+        Style(b.label, 34);
+    }
+    const struct {
+        engine::GameObject* page;
+        engine::Text* lines[3];
+    } kPages[] = {
+        {fusion.fusion_description_panel.get(),
+         {fusion.description_Detail_1.get(), fusion.description_Detail_2.get(),
+          fusion.description_Detail_3.get()}},
+        {fusion.disassemble_description_panel.get(),
+         {fusion.description_Detail_1_disassemble.get(), fusion.description_Detail_2_disassemble.get(),
+          fusion.description_Detail_3_disassemble.get()}}};
+    for (const auto& p : kPages) {
+        Put(p.page, 0.0f, -60.0f, 880.0f, 840.0f);
+        for (int32_t k = 0; k < 3; ++k) {
+            Put(p.lines[k]->gameObject(), 0.0f, 280.0f - 280.0f * static_cast<float>(k), 860.0f, 260.0f);
+            Style(p.lines[k], 32);
+        }
+    }
+}
+
+// The chosen items' options: the main item's picture, then each chosen item's two option rows under its
+// caption.
+void LayOutShowOption(FusionControl& fusion, engine::Transform* o) {
+    Put(fusion.item_background->gameObject(), 0.0f, 440.0f, 180.0f, 180.0f);
+    Put(fusion.item_image->gameObject(), 0.0f, 440.0f, 140.0f, 140.0f);
+    fusion.item_background->raycastTarget = false;
+    fusion.item_image->raycastTarget = false;
+    std::vector<engine::Ref<engine::Text>>* texts[] = {&fusion.item_options, &fusion.material_options_1,
+                                                       &fusion.material_options_2};
+    std::vector<engine::Ref<engine::Image>>* gems[] = {
+        &fusion.item_option_images, &fusion.material_option_images_1, &fusion.material_option_images_2};
+    for (int32_t c = 0; c < 3; ++c) {
+        const float top = 250.0f - 250.0f * static_cast<float>(c);
+        engine::Text* caption =
+            Caption("Caption " + std::to_string(c), o, c == 0 ? "Smithy_Main_Item" : "Smithy_Material", 30);
+        Put(caption->gameObject(), 0.0f, top, 860.0f, 50.0f);
+        for (int32_t row = 0; row < 2; ++row) {
+            const float y = top - 70.0f - 70.0f * static_cast<float>(row);
+            engine::Text* line = (*texts[c])[static_cast<size_t>(row)].get();
+            Put(line->gameObject(), 40.0f, y, 760.0f, 60.0f);
+            Style(line, 30);
+            Put((*gems[c])[static_cast<size_t>(row)]->gameObject(), -390.0f, y, 50.0f, 50.0f);
+            (*gems[c])[static_cast<size_t>(row)]->raycastTarget = false;
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterSmithyTemplates() {
     engine::RegisterTemplate(kFusionItemSlotPath, [](engine::GameObject& root) {
         ItemSlot* cell = MakeCell(root, nullptr);
-        MakeButton("Touch", root.transform(), [cell] { cell->TouchFusionSlot(); });
-        MakeButton("Untouch", root.transform(), [cell] { cell->TouchSelectedFusionSlot(); });
+        TouchArea(MakeButton("Touch", root.transform(), [cell] { cell->TouchFusionSlot(); }));
+        // The cover lies over the choosing touch and carries the un-choosing one: a covered cell (chosen,
+        // or not choosable with the chosen main item) is never chosen again by a tap.
+        engine::GameObject* cover = cell->newItemImage.get();
+        TouchArea(MakeButton("Untouch", cover->transform(), [cell] { cell->TouchSelectedFusionSlot(); }));
+        cover->transform()->SetAsLastSibling();
+        cell->checkImage->transform()->SetAsLastSibling();
     });
     engine::RegisterTemplate(kItemOptionChangePanelPath, BuildOptionChangePanel);
 }
@@ -220,6 +556,9 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
     PopupFade* window = MakePopup("Fusion Window", parent, 3);
     page.fusionWindow = window;
     engine::Transform* w = window->transform();
+    // The window's panel takes the taps beside its parts: the equipment page under it is out of reach
+    // while the smithy is open.
+    Tint(window->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.98f), true);
 
     engine::GameObject* stage = Node("Fusion", w);
     auto* fusion = stage->AddComponent<FusionControl>();
@@ -275,14 +614,14 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
         engine::GameObject* node = Node("Chosen " + std::to_string(k), chosen);
         ItemSlot* cell = MakeCell(*node, inven);
         page.selectedFusionItemSlots.push_back(cell);
-        engine::Button* touch = MakeButton("Touch", node->transform(), [cell, k] {
+        engine::Button* touch = TouchArea(MakeButton("Touch", node->transform(), [cell, k] {
             if (cell->invenIdx < 0) return;
             if (k == 0) {
                 cell->ResetFusionItemSlot();
             } else {
                 cell->ResetSacrificeFusionItemSlot(k);
             }
-        });
+        }));
         page.selectedFusionItemButtons.push_back(touch);
     }
 
@@ -297,13 +636,13 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
         engine::GameObject* node =
             Node("Cell " + std::to_string(i), page.disassembleRectTransform->transform());
         ItemSlot* cell = MakeCell(*node, inven);
-        MakeButton("Touch", node->transform(), [cell] {
+        TouchArea(MakeButton("Touch", node->transform(), [cell] {
             if (cell->newItemImage && cell->newItemImage->activeSelf()) {
                 cell->TouchDisassembleSlot_Seleted();
             } else {
                 cell->TouchDisassembleSlot();
             }
-        });
+        }));
         node->SetActive(false);
         page.disassembleSlots.push_back(cell);
     }
@@ -425,6 +764,11 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
         }
     }
     MakeButton("Close", o, [options] { options->Close(); });
+
+    LayOutSmithyWindow(page, *fusion, w);
+    LayOutFusionResult(page, r);
+    LayOutDescription(*fusion, d);
+    LayOutShowOption(*fusion, o);
 
     // The option-change panel's popup; the panel itself is made on first use.
     page.itemOptionChangePanelParent = MakePopup("Item Option Change", parent);
