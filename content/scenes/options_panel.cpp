@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
@@ -41,7 +42,8 @@ void Place(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size)
     RectOf(object)->SetSizeDelta(size);
 }
 
-engine::Text* CentredText(const std::string& name, engine::Transform* parent, std::string text, int32_t size) {
+engine::Text* CentredText(const std::string& name, engine::Transform* parent, std::string text,
+                          int32_t size) {
     auto* label = Part<engine::Text>(name, parent);
     RectOf(label->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     RectOf(label->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
@@ -52,6 +54,132 @@ engine::Text* CentredText(const std::string& name, engine::Transform* parent, st
     label->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
     label->raycastTarget = false;
     return label;
+}
+
+// Sets switch `n` of the lobby to its "on" (true) or "off" half, as that half's button does.
+void TouchSwitch(OptionManager& options, int32_t n, bool on) {
+    switch (n) {
+        case OptionManager::kVibration:
+            on ? options.TouchOnVibrationButton() : options.TouchOffVibrationButton();
+            break;
+        case OptionManager::kFrameRate:
+            on ? options.TouchHighFrameButton() : options.TouchLowFrameButton();
+            break;
+        case OptionManager::kMusic:
+            on ? options.TouchOnBGMButton() : options.TouchOffBGMButton();
+            break;
+        case OptionManager::kEffects:
+            on ? options.TouchOnFBXButton() : options.TouchOffFBXButton();
+            break;
+        case OptionManager::kPush:
+            on ? options.TouchOnPushButton() : options.TouchOffPushButton();
+            break;
+        case OptionManager::kCutScene:
+            on ? options.TouchOnCutSceneButton() : options.TouchOffCutSceneButton();
+            break;
+        case OptionManager::k3DMode:
+            on ? options.TouchOn3DModeButton() : options.TouchOff3DModeButton();
+            break;
+        case OptionManager::kOneHand:
+            on ? options.TouchOnOneHandButton() : options.TouchOffOneHandButton();
+            break;
+        case OptionManager::kButtonSide:
+            on ? options.TouchLeftButton() : options.TouchRightButton();
+            break;
+        case OptionManager::kSpineTouch:
+            on ? options.TouchOnSpineTouchButton() : options.TouchOffSpineTouchButton();
+            break;
+        case OptionManager::kVoice:
+            on ? options.TouchOnVoiceButton() : options.TouchOffVoiceButton();
+            break;
+        default:
+            break;
+    }
+}
+
+// The words on a switch's two halves: on and off, but high and low for the frame rate and left and right
+// for the button side.
+std::pair<const char*, const char*> HalfKeys(int32_t n) {
+    if (n == OptionManager::kFrameRate) return {"UI_Option_High", "UI_Option_Low"};
+    if (n == OptionManager::kButtonSide) return {"UI_Option_Left", "UI_Option_Right"};
+    return {"UI_Option_On", "UI_Option_Off"};
+}
+
+// The settings tab's switches in two columns, each row its name and its two halves; the chosen half is lit
+// (its check background in the switch's "on" colour and its check mark shown), and a tap on a half sets
+// the switch to it. The volume sliders and the dash sensitivity lie under them, above the languages.
+void LayOutSwitches(OptionManager& options) {
+    const engine::Ref<OptionManager> ref(&options);
+    for (int32_t n = 0; n < OptionManager::kSwitchCount; ++n) {
+        const size_t s = static_cast<size_t>(n);
+        engine::GameObject* onHalf = options.onButtonBackgroundImages[s]->gameObject();
+        engine::GameObject* row = onHalf->transform()->parent()->gameObject();
+        Place(row,
+              engine::Vector2(n % 2 == 0 ? -250.0f : 250.0f, 700.0f - 120.0f * static_cast<float>(n / 2)),
+              engine::Vector2(480.0f, 110.0f));
+        engine::Text* name = Part<engine::Text>("Name", row->transform());
+        Place(name->gameObject(), engine::Vector2(-110.0f, 0.0f), engine::Vector2(250.0f, 100.0f));
+        name->text = TableText("UI_Option_Switch_" + std::to_string(n));
+        name->fontSize = 28;
+        name->resizeTextForBestFit = true;
+        name->resizeTextMinSize = 18;
+        name->resizeTextMaxSize = 28;
+        name->alignment = engine::TextAnchor::MiddleLeft;
+        name->raycastTarget = false;
+        const auto [onKey, offKey] = HalfKeys(n);
+        const struct {
+            engine::Image* half;
+            engine::Image* checkBackground;
+            engine::GameObject* check;
+            const char* key;
+            bool on;
+            float x;
+        } halves[] = {{options.onButtonBackgroundImages[s].get(), options.onCheckBackgroundImages[s].get(),
+                       options.onButtonCheckImages[s].get(), onKey, true, 75.0f},
+                      {options.offButtonBackgroundImages[s].get(), options.offCheckBackgroundImages[s].get(),
+                       options.offButtonCheckImages[s].get(), offKey, false, 185.0f}};
+        for (const auto& h : halves) {
+            engine::GameObject* half = h.half->gameObject();
+            Place(half, engine::Vector2(h.x, 0.0f), engine::Vector2(104.0f, 84.0f));
+            const bool on = h.on;
+            half->AddComponent<engine::Button>()->onClick.AddListener([ref, n, on] {
+                if (ref) TouchSwitch(*ref, n, on);
+            });
+            engine::GameObject* background = h.checkBackground->gameObject();
+            RectOf(background)->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            RectOf(background)->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            RectOf(background)->SetSizeDelta(engine::Vector2(-8.0f, -8.0f));
+            h.checkBackground->raycastTarget = false;
+            engine::Text* word = CentredText("Label", half->transform(), TableText(h.key), 26);
+            word->color = engine::Color(0.95f, 0.93f, 0.88f, 1.0f);
+            // The check mark at the lit half's upper right corner.
+            Place(h.check, engine::Vector2(38.0f, 28.0f), engine::Vector2(20.0f, 20.0f));
+            auto* mark = h.check->AddComponent<engine::Image>();
+            mark->color = engine::Color(0.45f, 0.9f, 0.45f, 1.0f);
+            mark->raycastTarget = false;
+            h.check->transform()->SetAsLastSibling();
+        }
+    }
+    const struct {
+        engine::GameObject* part;
+        engine::Vector2 at;
+    } kRest[] = {
+        {options.bgmSlider->gameObject(), engine::Vector2(-250.0f, -20.0f)},
+        {options.fbxSlider->gameObject(), engine::Vector2(250.0f, -20.0f)},
+        {options.voiceSlider->gameObject(), engine::Vector2(-250.0f, -110.0f)},
+        {options.dashSensPanel.get(), engine::Vector2(250.0f, -110.0f)},
+        {options.leftRightButtonPanel.get(), engine::Vector2(250.0f, -110.0f)},
+    };
+    for (const auto& r : kRest) Place(r.part, r.at, engine::Vector2(440.0f, 60.0f));
+    Place(options.dashSlider->gameObject(), engine::Vector2::zero, engine::Vector2(440.0f, 60.0f));
+    // Each slider's bar over the whole slider, the dash handle at its middle.
+    for (engine::Image* bar :
+         {options.bgmSliderImage.get(), options.fbxSliderImage.get(), options.voiceSliderImage.get()}) {
+        RectOf(bar->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        RectOf(bar->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        RectOf(bar->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
+    }
+    Place(options.dashSliderHandle->gameObject(), engine::Vector2::zero, engine::Vector2(40.0f, 60.0f));
 }
 
 // The options screen as a player finds it: opened by the options button at the top bar's right end and
@@ -85,7 +213,8 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
 
     for (int32_t tab = 0; tab < 3; ++tab) {
         const engine::Vector2 at(-340.0f + 340.0f * static_cast<float>(tab), 760.0f);
-        engine::GameObject* background = options.option_Category_Panel[static_cast<size_t>(tab)]->gameObject();
+        engine::GameObject* background =
+            options.option_Category_Panel[static_cast<size_t>(tab)]->gameObject();
         Place(background, at, engine::Vector2(320.0f, 100.0f));
         background->AddComponent<engine::Button>()->onClick.AddListener([ref, tab] {
             if (ref) ref->TouchOptionButton(tab);
@@ -108,16 +237,20 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
     Place(languages, engine::Vector2(0.0f, -480.0f), engine::Vector2(1000.0f, 560.0f));
     for (int32_t language = 0; language < static_cast<int32_t>(options.languageBackgroundImages.size());
          ++language) {
-        engine::GameObject* button = options.languageBackgroundImages[static_cast<size_t>(language)]->gameObject();
+        engine::GameObject* button =
+            options.languageBackgroundImages[static_cast<size_t>(language)]->gameObject();
         const int32_t col = language % 4;
         const int32_t row = language / 4;
-        Place(button, engine::Vector2(-375.0f + 250.0f * static_cast<float>(col), 210.0f - 140.0f * static_cast<float>(row)),
+        Place(button,
+              engine::Vector2(-375.0f + 250.0f * static_cast<float>(col),
+                              210.0f - 140.0f * static_cast<float>(row)),
               engine::Vector2(230.0f, 110.0f));
         button->AddComponent<engine::Button>()->onClick.AddListener([ref, language] {
             if (ref) ref->TouchLanguageButton(language);
         });
         CentredText("Name", button->transform(), TableText("UI_Language_" + std::to_string(language)), 30);
     }
+    LayOutSwitches(options);
     LayOutPage(options.option_Panel[0].get(), engine::Vector2(1000.0f, 1560.0f));
     // The sliders' bars have a picture (white when on, grey when muted), a soft tint without art.
     for (engine::Image* bar : {options.bgmSliderImage.get(), options.fbxSliderImage.get(),
