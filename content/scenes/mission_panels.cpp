@@ -4,11 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/crown_pass_manager.h"
@@ -43,6 +45,24 @@ engine::Image* Marker(const std::string& name, engine::Transform* parent) {
 
 engine::GameObject* Dot(const std::string& name, engine::Transform* parent) {
     return Marker(name, parent)->gameObject();
+}
+
+// Finishes a panel made from a template after the scene was built: its popups dressed, its controls
+// labelled, its red dots small marks at their owners' corners and no bare white picture.
+void LayOutTemplatePanel(engine::Transform* root) {
+    DressPopups(root);
+    LabelControls(root);
+    for (engine::Image* image : root->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
+        engine::GameObject* go = image->gameObject();
+        if (go->name != "Red Dot") continue;
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        rect->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+        rect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
+        image->raycastTarget = false;
+    }
+    TintBareImages(root);
 }
 
 template <typename Row>
@@ -178,52 +198,143 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     return m;
 }
 
+// Places a part of the season pass at `at` (centre origin) with `size`.
+engine::RectTransform* PutAt(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text* PassText(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 size, int32_t fontSize) {
+    engine::Text* text = Label(name, parent);
+    PutAt(text->gameObject(), at, size);
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A picture that the pass lights white when on: a sprite of its own, so that it is never a bare white
+// square.
+void GiveSprite(engine::Image* image, const char* sprite) {
+    image->sprite = engine::Sprite::Create(sprite, 64.0f, 64.0f);
+}
+
+// The season pass on the 960 x 1280 window: its title and the season's remaining time at the top, the six
+// page tabs (five levels each) with the light behind the shown one, the page's five levels joined by
+// lines, the three reward rows of the selected level (row name, reward picture, reward text, claim button
+// or lock), the level bar with the current and next level and the experience, and the level-up and
+// daily-ruby buttons at the foot, each opening its confirmation.
 CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     auto* pass = root.AddComponent<CrownPass_Manager>();
     const engine::Ref<CrownPass_Manager> ref(pass);
     engine::Transform* t = root.transform();
+    pass->lock_sprite = engine::Sprite::Create("pass_lock", 64.0f, 64.0f);
+    pass->claimed_sprite = engine::Sprite::Create("pass_claimed", 64.0f, 64.0f);
+    engine::Text* title =
+        PassText("Title", t, engine::Vector2(-170.0f, 570.0f), engine::Vector2(600.0f, 100.0f), 46);
+    title->text = TableText("UI_Season_Pass_Button");
+    pass->remain_time =
+        PassText("Remaining Time", t, engine::Vector2(0.0f, 480.0f), engine::Vector2(860.0f, 60.0f), 34);
+
+    engine::Transform* tabs = Node("Page Tabs", t)->transform();
+    PutAt(tabs->gameObject(), engine::Vector2(0.0f, 390.0f), engine::Vector2(900.0f, 100.0f));
+    pass->page_light = Part<engine::RectTransform>("Page Light", tabs);
+    PutAt(pass->page_light->gameObject(), engine::Vector2(-354.0f, 0.0f), engine::Vector2(146.0f, 96.0f));
+    auto* light = pass->page_light->gameObject()->AddComponent<engine::Image>();
+    light->color = engine::Color(1.0f, 0.87f, 0.55f, 0.8f);
+    light->raycastTarget = false;
+    const float lightX[] = {-354.0f, -212.5f, -70.8f, 70.8f, 212.5f, 354.0f};
     for (int32_t p = 0; p < CrownPass_Manager::kPages; ++p) {
-        engine::Button* tab = ButtonNode("Page " + std::to_string(p), t, [ref, p] {
+        engine::Button* tab = ButtonNode("Page " + std::to_string(p), tabs, [ref, p] {
             if (ref) ref->Click_Category(p);
         });
+        PutAt(tab->gameObject(), engine::Vector2(lightX[p], 0.0f), engine::Vector2(130.0f, 80.0f));
         pass->page_tabs[static_cast<size_t>(p)] = tab->GetComponent<engine::Image>();
+        GiveSprite(pass->page_tabs[static_cast<size_t>(p)].get(), "pass_tab");
+        PassText("Levels", tab->transform(), engine::Vector2::zero, engine::Vector2(126.0f, 76.0f), 28)
+            ->text = std::to_string(p * CrownPass_Manager::kLevelsPerPage + 1) + "-" +
+                     std::to_string((p + 1) * CrownPass_Manager::kLevelsPerPage);
         pass->page_highlights[static_cast<size_t>(p)] = Dot("Red Dot", tab->transform());
     }
-    pass->page_light = Part<engine::RectTransform>("Page Light", t);
     for (int32_t i = 0; i < CrownPass_Manager::kLevelsPerPage; ++i) {
         const size_t s = static_cast<size_t>(i);
+        const float x = -360.0f + 180.0f * static_cast<float>(i);
+        if (i < CrownPass_Manager::kLevelsPerPage - 1) {
+            pass->level_lines[s] = Part<engine::Image>("Line " + std::to_string(i), t);
+            PutAt(pass->level_lines[s]->gameObject(), engine::Vector2(x + 90.0f, 260.0f),
+                  engine::Vector2(60.0f, 10.0f));
+            GiveSprite(pass->level_lines[s].get(), "pass_line");
+            pass->level_lines[s]->raycastTarget = false;
+        }
         engine::Button* level = ButtonNode("Level " + std::to_string(i), t, [ref, i] {
             if (ref) ref->Click_Pass_Level(i);
         });
+        PutAt(level->gameObject(), engine::Vector2(x, 260.0f), engine::Vector2(120.0f, 120.0f));
         pass->level_images[s] = level->GetComponent<engine::Image>();
-        pass->level_texts[s] = Label("Number", level->transform());
+        GiveSprite(pass->level_images[s].get(), "pass_level");
+        pass->level_texts[s] =
+            PassText("Number", level->transform(), engine::Vector2::zero, engine::Vector2(110.0f, 80.0f), 40);
         pass->level_shines[s] = Node("Shine", level->transform());
+        PutAt(pass->level_shines[s].get(), engine::Vector2(0.0f, -48.0f), engine::Vector2(60.0f, 14.0f));
+        auto* shine = pass->level_shines[s]->AddComponent<engine::Image>();
+        shine->color = engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
+        shine->raycastTarget = false;
         pass->level_highlights[s] = Dot("Red Dot", level->transform());
-        if (i < CrownPass_Manager::kLevelsPerPage - 1)
-            pass->level_lines[s] = Part<engine::Image>("Line " + std::to_string(i), t);
     }
     const char* rowNames[] = {"Normal", "Special", "Premium"};
     for (int32_t g = 0; g < CrownPass_Manager::kRows; ++g) {
         const size_t s = static_cast<size_t>(g);
         engine::Transform* row = Node(std::string(rowNames[g]) + " Row", t)->transform();
+        PutAt(row->gameObject(), engine::Vector2(0.0f, 100.0f - 160.0f * static_cast<float>(g)),
+              engine::Vector2(920.0f, 140.0f));
+        auto* band = row->gameObject()->AddComponent<engine::Image>();
+        band->color = engine::Color(0.2f, 0.23f, 0.31f, 1.0f);
+        band->raycastTarget = false;
+        PassText("Name", row, engine::Vector2(-350.0f, 0.0f), engine::Vector2(200.0f, 120.0f), 30)->text =
+            TableText("SeasonPass_Row_" + std::to_string(g));
         engine::Button* icon = ButtonNode("Icon", row, [ref, g] {
             if (ref) ref->Show_Reward_Detail(g);
         });
+        PutAt(icon->gameObject(), engine::Vector2(-180.0f, 0.0f), engine::Vector2(110.0f, 110.0f));
         pass->reward_icons[s] = icon->GetComponent<engine::Image>();
-        pass->reward_texts[s] = Label("Reward", row);
+        pass->reward_texts[s] =
+            PassText("Reward", row, engine::Vector2(70.0f, 0.0f), engine::Vector2(360.0f, 120.0f), 28);
         pass->claim_buttons[s] = ButtonNode("Claim", row, [ref, g] {
             if (ref) ref->Get_Reward(g);
         });
+        PutAt(pass->claim_buttons[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
+              engine::Vector2(190.0f, 100.0f));
         pass->lock_images[s] = Part<engine::Image>("Lock", row);
+        PutAt(pass->lock_images[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
+              engine::Vector2(80.0f, 80.0f));
+        pass->lock_images[s]->raycastTarget = false;
     }
+    engine::Image* expBack = Part<engine::Image>("Experience Back", t);
+    PutAt(expBack->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
+    expBack->color = engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
+    expBack->raycastTarget = false;
     pass->exp_bar = Part<engine::RectTransform>("Experience Bar", t);
-    pass->exp_text = Label("Experience", t);
-    pass->current_level_text = Label("Current Level", t);
-    pass->next_level_text = Label("Next Level", t);
+    PutAt(pass->exp_bar->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
+    auto* bar = pass->exp_bar->gameObject()->AddComponent<engine::Image>();
+    bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
+    bar->raycastTarget = false;
+    pass->exp_text =
+        PassText("Experience", t, engine::Vector2(0.0f, -405.0f), engine::Vector2(400.0f, 56.0f), 30);
+    pass->current_level_text =
+        PassText("Current Level", t, engine::Vector2(-420.0f, -350.0f), engine::Vector2(100.0f, 70.0f), 38);
+    pass->next_level_text =
+        PassText("Next Level", t, engine::Vector2(420.0f, -350.0f), engine::Vector2(100.0f, 70.0f), 38);
     pass->level_up_button = ButtonNode("Level Up", t, [ref] {
         if (ref) ref->SeasonPass_Level_Up_Open();
     });
+    PutAt(pass->level_up_button->gameObject(), engine::Vector2(-200.0f, -530.0f),
+          engine::Vector2(300.0f, 110.0f));
     pass->level_up_panel = MakePopup("Level Up Confirm", t);
+    // The confirmation says what it buys: one pass level, for the price under it.
+    Label("Title", pass->level_up_panel->transform())->text = TableText("UI_Level_Up");
     pass->price_text = Label("Price", pass->level_up_panel->transform());
     ButtonNode("Buy", pass->level_up_panel->transform(), [ref] {
         if (ref) ref->SeasonPass_Level_Up();
@@ -234,22 +345,49 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     engine::Button* ruby = ButtonNode("Daily Ruby", t, [ref] {
         if (ref) ref->Click_Daily_Ruby();
     });
+    PutAt(ruby->gameObject(), engine::Vector2(200.0f, -530.0f), engine::Vector2(300.0f, 110.0f));
     pass->daily_ruby_highlight = Dot("Red Dot", ruby->transform());
     pass->daily_ruby_panel = MakePopup("Daily Ruby Panel", t);
     engine::Transform* rubyPanel = pass->daily_ruby_panel->transform();
-    pass->ruby_block_special = Node("Special Claimed", rubyPanel);
-    pass->ruby_block_premium = Node("Premium Claimed", rubyPanel);
-    ButtonNode("Claim", rubyPanel, [ref] {
+    Label("Title", rubyPanel)->text = TableText("UI_Daily_Ruby");
+    // The daily allowance of each row, each with the cover that marks it claimed today.
+    const struct {
+        const char* name;
+        int32_t row;
+        int32_t amount;
+        engine::Ref<engine::GameObject>* cover;
+    } kAllowances[] = {{"Special Allowance", 1, 100, &pass->ruby_block_special},
+                       {"Premium Allowance", 2, 300, &pass->ruby_block_premium}};
+    for (const auto& a : kAllowances) {
+        engine::Text* line = Label(a.name, rubyPanel);
+        line->text = TableText("SeasonPass_Row_" + std::to_string(a.row)) + ": " + std::to_string(a.amount) +
+                     " " + TableText("Lobby_Shop_Tap_1");
+        engine::GameObject* cover =
+            Node(a.row == 1 ? "Special Claimed" : "Premium Claimed", line->transform());
+        *a.cover = cover;
+        auto* shade = cover->AddComponent<engine::Image>();
+        shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.6f);
+        shade->raycastTarget = false;
+    }
+    engine::Button* claim = ButtonNode("Claim", rubyPanel, [ref] {
         if (ref) ref->Get_Ruby_Server();
     });
-    pass->ruby_block = Node("Claim Cover", rubyPanel);
+    // The cover over the claim button once both rows are claimed today takes its taps.
+    pass->ruby_block = Node("Claim Cover", claim->transform());
+    auto* block = pass->ruby_block->AddComponent<engine::Image>();
+    block->color = engine::Color(0.05f, 0.06f, 0.09f, 0.6f);
     ButtonNode("Close", rubyPanel, [ref] {
         if (ref && ref->daily_ruby_panel) ref->daily_ruby_panel->Close();
     });
-    pass->remain_time = Label("Remaining Time", t);
-    ButtonNode("Close", t, [ref] {
+    // The pass's close button lies over the window's own, in its place at the title row's right.
+    engine::Button* close = ButtonNode("Close", t, [ref] {
         if (ref) ref->Close_Panel();
     });
+    PutAt(close->gameObject(), engine::Vector2(230.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    // The confirmations open over the whole pass, its close button included.
+    pass->level_up_panel->transform()->SetAsLastSibling();
+    pass->daily_ruby_panel->transform()->SetAsLastSibling();
+    LayOutTemplatePanel(t);
     return pass;
 }
 

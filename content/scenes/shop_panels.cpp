@@ -1,7 +1,9 @@
 #include "content/scenes/shop_panels.h"
+#include "content/scenes/control_labels.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_event_registry.h"
@@ -153,7 +155,8 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
             box->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 150.0f));
             box->AddComponent<engine::Image>();
             const int32_t offer = kOffers[k][way];
-            box->AddComponent<engine::Button>()->onClick.AddListener([&shop, offer] { shop.Set_Buy_Box(offer); });
+            box->AddComponent<engine::Button>()->onClick.AddListener(
+                [&shop, offer] { shop.Set_Buy_Box(offer); });
         }
         shop.keyCountTexts[k] = Label("Count", (*pairs[k])[1]->transform());
         shop.shop_ads[k] = Node(std::string(kinds[k]) + " Advert Box", boxes);
@@ -446,43 +449,116 @@ void BuildCubeMissions(engine::GameObject& root) {
     }
 }
 
+// Places a part of a panel at `at` (centre origin) with `size`.
+engine::RectTransform* PutAt(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text* PanelText(const std::string& name, engine::Transform* parent, std::string text,
+                        engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+    engine::Text* label = Label(name, parent);
+    PutAt(label->gameObject(), at, size);
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+// The package shop on the 960 x 1280 window: its title at the top, the three page tabs under it, and on the
+// shown page the time left until its reset over a grid of package cards (two across), each card with its
+// name, its pictures and, once bought, its sold-out cover.
 void BuildPackageShop(engine::GameObject& root) {
     auto* shop = root.AddComponent<Package_Shop_Manager>();
     const engine::Ref<Package_Shop_Manager> ref(shop);
     engine::Transform* t = root.transform();
+    PanelText("Title", t, TableText("UI_Package_Shop_Button"), engine::Vector2(-170.0f, 570.0f),
+              engine::Vector2(600.0f, 100.0f), 46);
     const char* pages[] = {"One-off", "Daily", "Weekly"};
     for (size_t n = 0; n < 3; ++n) {
         const int32_t page = static_cast<int32_t>(n);
-        shop->category_titles[n] = Label("Title", Press(std::string(pages[n]) + " Tab", t, [ref, page] {
-                                                      if (ref) ref->Open_Package_Shop(page);
-                                                  })->transform());
+        engine::Button* tab = Press(std::string(pages[n]) + " Tab", t, [ref, page] {
+            if (ref) ref->Open_Package_Shop(page);
+        });
+        PutAt(tab->gameObject(), engine::Vector2(-310.0f + 280.0f * static_cast<float>(n), 470.0f),
+              engine::Vector2(260.0f, 90.0f));
+        tab->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.34f, 0.46f, 1.0f);
+        shop->category_titles[n] =
+            PanelText("Title", tab->transform(), TableText("UI_Package_Tab_" + std::to_string(n)),
+                      engine::Vector2::zero, engine::Vector2(250.0f, 86.0f), 34);
         shop->package_contents[n] = Node(std::string(pages[n]) + " Page", t);
+        PutAt(shop->package_contents[n].get(), engine::Vector2(0.0f, -80.0f),
+              engine::Vector2(920.0f, 1000.0f));
         shop->contents[n] =
             Node("Content", shop->package_contents[n]->transform())->GetComponent<engine::RectTransform>();
+        shop->contents[n]->SetSizeDelta(engine::Vector2(920.0f, 1000.0f));
     }
-    auto cards = [](auto& buttons, auto& covers, engine::Transform* page, const std::string& name) {
+    auto cards = [](auto& buttons, auto& covers, engine::Transform* page, const std::string& name,
+                    const std::string& title) {
         for (size_t k = 0; k < buttons.size(); ++k) {
-            buttons[k] = Part<engine::Button>(name + " " + std::to_string(k), page);
-            covers[k] = Node("Sold Out", buttons[k]->transform());
-            covers[k]->SetActive(false);
+            engine::Button* button = Part<engine::Button>(name + " " + std::to_string(k), page);
+            buttons[k] = button;
+            engine::GameObject* card = button->gameObject();
+            PutAt(card,
+                  engine::Vector2(k % 2 == 0 ? -225.0f : 225.0f, 290.0f - 300.0f * static_cast<float>(k / 2)),
+                  engine::Vector2(430.0f, 270.0f));
+            card->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+            PanelText("Name", card->transform(), title + " " + std::to_string(k + 1),
+                      engine::Vector2(0.0f, 90.0f), engine::Vector2(410.0f, 70.0f), 32);
+            engine::GameObject* cover = Node("Sold Out", card->transform());
+            covers[k] = cover;
+            PutAt(cover, engine::Vector2::zero, engine::Vector2(430.0f, 270.0f));
+            auto* shade = cover->AddComponent<engine::Image>();
+            shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.75f);
+            PanelText("Text", cover->transform(), TableText("UI_Sold_Out"), engine::Vector2::zero,
+                      engine::Vector2(410.0f, 80.0f), 36);
+            cover->SetActive(false);
         }
     };
-    cards(shop->package_btns, shop->packages_soldouts, shop->contents[0]->transform(), "Package");
-    cards(shop->daily_btns, shop->daily_soldouts, shop->contents[1]->transform(), "Daily");
-    cards(shop->weekly_btns, shop->weekly_soldouts, shop->contents[2]->transform(), "Weekly");
+    const std::string packageName = TableText("UI_Package_Card");
+    cards(shop->package_btns, shop->packages_soldouts, shop->contents[0]->transform(), "Package",
+          TableText("UI_Package_Tab_0") + " " + packageName);
+    cards(shop->daily_btns, shop->daily_soldouts, shop->contents[1]->transform(), "Daily",
+          TableText("UI_Package_Tab_1") + " " + packageName);
+    cards(shop->weekly_btns, shop->weekly_soldouts, shop->contents[2]->transform(), "Weekly",
+          TableText("UI_Package_Tab_2") + " " + packageName);
     // One-off cards 3 to 5 are shown only once their switch is set.
     for (size_t k = 3; k < 6; ++k) shop->package_btns[k]->gameObject()->SetActive(false);
     shop->daily_btns[0]->onClick.AddListener([ref] {
         if (ref) ref->Buy_Daily_Free_Package();
     });
+    // The free package is named as such; its highlight is a bright band along the card's foot.
+    if (engine::Transform* name = shop->daily_btns[0]->transform()->Find("Name"))
+        name->gameObject()->GetComponent<engine::Text>()->text = TableText("UI_Package_Free");
     shop->highlight_free = Node("Highlight", shop->daily_btns[0]->transform());
+    PutAt(shop->highlight_free.get(), engine::Vector2(0.0f, -125.0f), engine::Vector2(430.0f, 20.0f));
+    auto* band = shop->highlight_free->AddComponent<engine::Image>();
+    band->color = engine::Color(1.0f, 0.81f, 0.3f, 1.0f);
+    band->raycastTarget = false;
+    shop->highlight_free->transform()->SetSiblingIndex(0);
     for (size_t k = 0; k < 3; ++k) {
         shop->weekly_hero_images[k] = Picture("Hero", shop->weekly_btns[k]->transform());
         shop->weekly_mastery_images[k] = Picture("Mastery", shop->weekly_btns[3 + k]->transform());
+        for (engine::Image* picture :
+             {shop->weekly_hero_images[k].get(), shop->weekly_mastery_images[k].get()}) {
+            PutAt(picture->gameObject(), engine::Vector2(0.0f, -30.0f), engine::Vector2(130.0f, 130.0f));
+            picture->raycastTarget = false;
+            // Under the sold-out cover.
+            picture->transform()->SetSiblingIndex(1);
+        }
     }
-    shop->remain_time_monthly = Label("Remain", shop->package_contents[0]->transform());
-    shop->remain_time_daily = Label("Remain", shop->package_contents[1]->transform());
-    shop->remain_time_weekly = Label("Remain", shop->package_contents[2]->transform());
+    const engine::Vector2 remainAt(0.0f, 470.0f);
+    const engine::Vector2 remainSize(860.0f, 56.0f);
+    shop->remain_time_monthly =
+        PanelText("Remain", shop->package_contents[0]->transform(), "", remainAt, remainSize, 30);
+    shop->remain_time_daily =
+        PanelText("Remain", shop->package_contents[1]->transform(), "", remainAt, remainSize, 30);
+    shop->remain_time_weekly =
+        PanelText("Remain", shop->package_contents[2]->transform(), "", remainAt, remainSize, 30);
+    TintBareImages(t);
 }
 
 }  // namespace

@@ -40,9 +40,8 @@ void RegisterLobbyTemplates() {
         root.SetActive(false);
     });
     // The screens the lobby creates on first use and keeps for the rest of the visit (the package shop is
-    // registered with the shop's panels).
-    engine::RegisterTemplate(LobbyManager::kCrownPassPath, [](engine::GameObject&) {});
-    engine::RegisterTemplate(LobbyManager::kGoldenCarriagePath, [](engine::GameObject&) {});
+    // registered with the shop's panels, the season pass with the mission panels and the golden carriage with
+    // the event panels).
     // The chapter panel's hero picker with its slot list.
     engine::RegisterTemplate(Chapter_Select_Manager::kHeroPickerPath, [](engine::GameObject& root) {
         auto* picker = root.AddComponent<Chapter_Character_Manager>();
