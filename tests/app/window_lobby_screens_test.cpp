@@ -329,6 +329,223 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
     }
 }
 
+// Whether every drawn picture and text under `screen` lies inside the rectangle of `frame`.
+void ExpectInside(const engine::GameObject& screen, const engine::GameObject& frame) {
+    const auto box = frame.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    for (engine::Graphic* graphic : screen.GetComponentsInChildren<engine::Graphic>(false)) {
+        engine::GameObject* go = graphic->gameObject();
+        const auto* text = go->GetComponent<engine::Text>();
+        if (!graphic->enabled() || !Drawn(*go) || (text && text->text.empty()) || graphic->color.a <= 0.0f)
+            continue;
+        const auto c = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        constexpr float kSlack = 2.0f;
+        EXPECT_TRUE(c[0].x >= box[0].x - kSlack && c[0].y >= box[0].y - kSlack &&
+                    c[2].x <= box[2].x + kSlack && c[2].y <= box[2].y + kSlack)
+            << PathOf(go) << " lies outside " << frame.name;
+    }
+}
+
+// The smithy, the package shop and the season pass, each reached by taps as a player reaches it: its
+// texts are the language tables' in the chosen language, its buttons answer a tap at their centres, its
+// pictures and texts lie inside its window, and its figures that change (a countdown) are drawn at a size
+// a player reads.
+TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
+    engine::PlayerPrefs::SetInt("Language", 6);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const std::string pass = "Canvas/Season Pass Parent/CrownPassPanel(Clone)";
+    const std::string packages = "Canvas/Package Shop Parent/Package_Shop_Panel(Clone)";
+    const struct {
+        std::vector<std::string> taps;
+        std::string screen;
+        std::string frame;
+        std::vector<std::string> texts;
+        std::vector<std::string> controls;
+        std::vector<std::string> figures;  // texts of changing content, drawn large enough to read
+        std::string close;                 // empty: the screen stays open for the next row
+    } cases[] = {
+        {{"Canvas/Tap Bar/Equipment Tab", "Canvas/Inventory/Smithy"},
+         "Canvas/Fusion Window",
+         "Canvas/Fusion Window",
+         {"UI_Fusion", "UI_Disassemble", "Smithy_Main_Item", "Smithy_Material", "Smithy_Nothing_To_Fuse",
+          "UI_Fuse"},
+         {"Canvas/Fusion Window/Tab 0/Touch", "Canvas/Fusion Window/Tab 1/Touch",
+          "Canvas/Fusion Window/Options", "Canvas/Fusion Window/Description",
+          "Canvas/Fusion Window/Close Button"},
+         {},
+         ""},
+        {{"Canvas/Fusion Window/Description"},
+         "Canvas/Fusion Description",
+         "Canvas/Fusion Description",
+         {"Fusion_Description_Detail_2", "Fusion_Description_Detail_3"},
+         {"Canvas/Fusion Description/Fusion", "Canvas/Fusion Description/Disassemble"},
+         {},
+         "Canvas/Fusion Description/Close"},
+        {{"Canvas/Fusion Window/Options"},
+         "Canvas/Show Option Panel",
+         "Canvas/Show Option Panel",
+         {"Smithy_Main_Item", "Smithy_Material"},
+         {},
+         {},
+         "Canvas/Show Option Panel/Close"},
+        {{"Canvas/Fusion Window/Tab 1/Touch"},
+         "Canvas/Fusion Window",
+         "Canvas/Fusion Window",
+         {"UI_Disassemble", "Disassemble_Lots", "Disassemble_List"},
+         {"Canvas/Fusion Window/Bottom/Grade", "Canvas/Fusion Window/Tab 0/Touch"},
+         {"Canvas/Fusion Window/Count"},
+         ""},
+        {{"Canvas/Fusion Window/Bottom/Grade"},
+         "Canvas/Fusion Window/Grade Picker",
+         "Canvas/Fusion Window",
+         {"Disassemble_Lots_1", "Disassemble_Lots_4"},
+         {"Canvas/Fusion Window/Grade Picker/Pick 0", "Canvas/Fusion Window/Grade Picker/Pick 4"},
+         {},
+         "Canvas/Fusion Window/Grade Picker/Pick 0"},
+        {{}, "Canvas/Fusion Window", "Canvas/Fusion Window", {}, {}, {}, "Canvas/Fusion Window/Close Button"},
+        {{"Canvas/Tap Bar/Home Tab", "Canvas/Home/Package Shop Button"},
+         packages,
+         "Canvas/Package Shop Parent",
+         {"UI_Package_Shop_Button", "UI_Package_Tab_0", "UI_Package_Tab_1", "UI_Package_Tab_2",
+          "UI_Package_Free"},
+         {packages + "/One-off Tab", packages + "/Weekly Tab", packages + "/Daily Page/Content/Daily 0"},
+         {packages + "/Daily Page/Remain"},
+         ""},
+        {{packages + "/Weekly Tab"},
+         packages,
+         "Canvas/Package Shop Parent",
+         {"UI_Package_Tab_2", "UI_Package_Card"},
+         {packages + "/Weekly Page/Content/Weekly 5", packages + "/Daily Tab"},
+         {},
+         "Canvas/Package Shop Parent/Close Button"},
+        {{"Canvas/Home/Season Pass Button"},
+         pass,
+         "Canvas/Season Pass Parent",
+         {"UI_Season_Pass_Button", "SeasonPass_Row_0", "SeasonPass_Row_1", "SeasonPass_Row_2"},
+         {pass + "/Page Tabs/Page 0", pass + "/Page Tabs/Page 5", pass + "/Level 0", pass + "/Level 4",
+          pass + "/Level Up", pass + "/Daily Ruby", pass + "/Normal Row/Icon", pass + "/Close"},
+         {pass + "/Remaining Time", pass + "/Level 2/Number", pass + "/Current Level", pass + "/Experience"},
+         ""},
+        {{pass + "/Daily Ruby"},
+         pass + "/Daily Ruby Panel",
+         pass + "/Daily Ruby Panel",
+         {"UI_Daily_Ruby", "SeasonPass_Row_1", "SeasonPass_Row_2"},
+         {pass + "/Daily Ruby Panel/Claim"},
+         {},
+         pass + "/Daily Ruby Panel/Close"},
+        {{pass + "/Level Up"},
+         pass + "/Level Up Confirm",
+         pass + "/Level Up Confirm",
+         {"UI_Level_Up", "UI_Buy"},
+         {pass + "/Level Up Confirm/Buy"},
+         {pass + "/Level Up Confirm/Price"},
+         pass + "/Level Up Confirm/Close"},
+        {{}, pass, "Canvas/Season Pass Parent", {}, {}, {}, pass + "/Close"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (const std::string& tap : c.taps) Tap(tap);
+        engine::GameObject* screen = engine::GameObject::Find(c.screen);
+        engine::GameObject* frame = engine::GameObject::Find(c.frame);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(Drawn(*screen));
+        const Shown shown = ReadScreen(screen->transform());
+        for (const std::string& key : c.texts) {
+            const std::string text = content::scenes::TableText(key);
+            ASSERT_FALSE(text.empty()) << key;
+            EXPECT_TRUE(
+                std::any_of(shown.labels.begin(), shown.labels.end(),
+                            [&](const Shown::Label& l) { return l.text.find(text) != std::string::npos; }))
+                << key << " " << text;
+        }
+        for (const std::string& control : c.controls)
+            EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
+        for (const std::string& figure : c.figures) {
+            engine::GameObject* go = engine::GameObject::Find(figure);
+            ASSERT_NE(go, nullptr) << figure;
+            const auto* text = go->GetComponent<engine::Text>();
+            EXPECT_TRUE(Drawn(*go) && !text->text.empty()) << figure;
+            EXPECT_GE(text->resolvedFontSize(), 28) << figure;
+        }
+        for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false)) {
+            if (!text->text.empty() && Drawn(*text->gameObject())) {
+                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+            }
+        }
+        ExpectInside(*screen, *frame);
+        ExpectReadable(c.screen);
+        if (c.close.empty()) continue;
+        Tap(c.close);
+        EXPECT_FALSE(Drawn(*screen)) << "still open after " << c.close;
+    }
+}
+
+// Each switch of the options shows its name and its two halves in the chosen language, the half of its
+// stored state lit; a tap on the other half switches it, stores it and lights that half.
+class OptionSwitches : public LobbyScreens, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(OptionSwitches, ShowTheirNameAndStateInTheChosenLanguage) {
+    engine::PlayerPrefs::SetInt("Language", GetParam());
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Options Button");
+    const struct {
+        const char* stored;
+        const char* onKey;
+        const char* offKey;
+    } switches[] = {
+        {"IsOffVibrate", "UI_Option_On", "UI_Option_Off"},
+        {"IsLowFrame", "UI_Option_High", "UI_Option_Low"},
+        {"IsMuteBGM", "UI_Option_On", "UI_Option_Off"},
+        {"IsMuteFBX", "UI_Option_On", "UI_Option_Off"},
+        {"IsOffPush", "UI_Option_On", "UI_Option_Off"},
+        {"IsOffCutScene", "UI_Option_On", "UI_Option_Off"},
+        {"isOff3DMode", "UI_Option_On", "UI_Option_Off"},
+        {"IsOffOneHand", "UI_Option_On", "UI_Option_Off"},
+        {"IsRightButton", "UI_Option_Left", "UI_Option_Right"},
+        {"IsOffSpineTouch", "UI_Option_On", "UI_Option_Off"},
+        {"IsMuteVoice", "UI_Option_On", "UI_Option_Off"},
+    };
+    const auto text = [](const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go && Drawn(*go) ? go->GetComponent<engine::Text>()->text : std::string("(not drawn)");
+    };
+    const auto lit = [](const std::string& half) {
+        engine::GameObject* check = engine::GameObject::Find(half + "/Check");
+        return check && Drawn(*check);
+    };
+    std::vector<std::string> names;
+    for (size_t n = 0; n < std::size(switches); ++n) {
+        const std::string row = "Canvas/Option Panel/Tab Content 0/Switch " + std::to_string(n);
+        SCOPED_TRACE(row);
+        const std::string name = text(row + "/Name");
+        EXPECT_EQ(name, content::scenes::TableText("UI_Option_Switch_" + std::to_string(n)));
+        EXPECT_TRUE(std::find(names.begin(), names.end(), name) == names.end()) << "twice: " << name;
+        names.push_back(name);
+        EXPECT_EQ(text(row + "/On/Label"), content::scenes::TableText(switches[n].onKey));
+        EXPECT_EQ(text(row + "/Off/Label"), content::scenes::TableText(switches[n].offKey));
+        // A new player's switches are all on: the "on" half is lit.
+        ASSERT_EQ(engine::PlayerPrefs::GetInt(switches[n].stored, 0), 0);
+        EXPECT_TRUE(lit(row + "/On"));
+        EXPECT_FALSE(lit(row + "/Off"));
+        Tap(row + "/Off");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(switches[n].stored, 0), 1);
+        EXPECT_FALSE(lit(row + "/On"));
+        EXPECT_TRUE(lit(row + "/Off"));
+        Tap(row + "/On");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(switches[n].stored, 1), 0);
+        EXPECT_TRUE(lit(row + "/On"));
+        EXPECT_FALSE(lit(row + "/Off"));
+    }
+    ExpectReadable("options");
+}
+
+// Korean and German: two scripts, two lengths of words.
+INSTANTIATE_TEST_SUITE_P(Languages, OptionSwitches, ::testing::Values(0, 6));
+
 // The home page's offer and season buttons and the event entries say what they open, each by its own
 // language-table entry.
 TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
