@@ -570,8 +570,11 @@ void BuildNews(engine::Transform* ui) {
     news->pickup_detail = Label("Detail", news->news_pickup->transform());
     news->news_mystic_cube = Node("Mystic Cube", p);
     news->mystic_remain = Label("Remain", news->news_mystic_cube->transform());
+    // The season banners name their season over its time left.
+    Label("Detail", news->news_mystic_cube->transform())->text = TableText("Event_MysticCube");
     news->news_pvp = Node("PvP", p);
     news->pvp_remain = Label("Remain", news->news_pvp->transform());
+    Label("Detail", news->news_pvp->transform())->text = TableText("PVP_Title");
     news->news_chapter = Node("Chapter", p);
     news->news_chapter_detail = Label("Detail", news->news_chapter->transform());
     // Each banner a card across the panel, one under the other, its news at a readable size over the
@@ -833,15 +836,16 @@ void GiveFace(engine::GameObject* control) {
 // The equipment page: the hero's summary and equip cells above the bag, the bag's buttons under it.
 void LayOutEquipmentPage(Inventory& inventory) {
     engine::Transform* page = inventory.transform();
-    const auto place = [page](const char* path, engine::Vector2 at, engine::Vector2 size) -> engine::GameObject* {
+    const auto place = [page](const char* path, engine::Vector2 at,
+                              engine::Vector2 size) -> engine::GameObject* {
         engine::Transform* found = page->Find(path);
         if (!found) return nullptr;
         Rect(found->gameObject())->SetAnchoredPosition(at);
         Rect(found->gameObject())->SetSizeDelta(size);
         return found->gameObject();
     };
-    if (engine::GameObject* summary = place("Hero Summary", engine::Vector2(85.0f, 760.0f),
-                                            engine::Vector2(830.0f, 150.0f)))
+    if (engine::GameObject* summary =
+            place("Hero Summary", engine::Vector2(85.0f, 760.0f), engine::Vector2(830.0f, 150.0f)))
         LayOutPage(summary, engine::Vector2(830.0f, 150.0f));
     place("Equip Slots", engine::Vector2(0.0f, 590.0f), engine::Vector2(1000.0f, 170.0f));
     for (size_t s = 0; s < inventory.equipSlots.size(); ++s) {
@@ -902,7 +906,8 @@ void LayOutShopPage(engine::Transform* ui) {
         LayOutPage(page->gameObject(), engine::Vector2(1040.0f, 1500.0f));
     }
     // The box page's adverts read at a phone's size; the shop opens on its boxes.
-    for (const char* advert : {"Box Page/Gold Advert Box", "Box Page/Ruby Advert Box", "Box Page/Card Advert Box"}) {
+    for (const char* advert :
+         {"Box Page/Gold Advert Box", "Box Page/Ruby Advert Box", "Box Page/Card Advert Box"}) {
         engine::Transform* row = shop->Find(advert);
         if (!row) continue;
         Rect(row->gameObject())->SetSizeDelta(engine::Vector2(1000.0f, 70.0f));
@@ -947,12 +952,13 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     pages->Add(LobbyPages::kHomePage, lobby.lobby_canvas.get());
     pages->homeScreen = lobby.lobby_canvas;
     // The home screen's menus: the player's own buttons down the left side, the events' down the right.
-    const char* const kLeft[] = {"Profile Button", "Friend Button", "Chat/Chat Button", "Home/Missions Button",
-                                 "Mail Button", "Tax Button"};
+    const char* const kLeft[] = {"Profile Button",       "Friend Button", "Chat/Chat Button",
+                                 "Home/Missions Button", "Mail Button",   "Tax Button"};
     for (size_t b = 0; b < std::size(kLeft); ++b) {
         engine::Transform* button = ui->Find(kLeft[b]);
         if (!button) continue;
-        Rect(button->gameObject())->SetAnchoredPosition(engine::Vector2(-450.0f, 400.0f - 125.0f * static_cast<float>(b)));
+        Rect(button->gameObject())
+            ->SetAnchoredPosition(engine::Vector2(-450.0f, 400.0f - 125.0f * static_cast<float>(b)));
         Rect(button->gameObject())->SetSizeDelta(engine::Vector2(160.0f, 105.0f));
         GiveFace(button->gameObject());
     }
@@ -975,12 +981,29 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     }
     // These lie under every panel and popup of the lobby: right after the home screen.
     const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();
-    for (const char* name : {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub",
-                             "Special Icon", "Event Shop", "Options Button", "Side Story Button"}) {
+    for (const char* name :
+         {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
+          "Event Shop", "Options Button", "Side Story Button"}) {
         engine::Transform* screen = ui->Find(name);
         if (!screen) continue;
         pages->Add(LobbyPages::kHomePage, screen->gameObject());
         screen->SetSiblingIndex(homeIndex + 1);
+    }
+    // The event hub's window and then the cube screen open over the home screen's menus (which would
+    // otherwise show through them and take their taps), under the top bar and the tab bar.
+    int32_t lastMenu = homeIndex;
+    for (const char* name :
+         {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
+          "Event Shop", "Options Button", "Side Story Button"}) {
+        if (engine::Transform* screen = ui->Find(name))
+            lastMenu = std::max(lastMenu, screen->GetSiblingIndex());
+    }
+    for (const char* name : {"Event Hub", "Mystic Cube Parent"}) {
+        engine::Transform* screen = ui->Find(name);
+        if (!screen) continue;
+        const int32_t at = screen->GetSiblingIndex();
+        screen->SetSiblingIndex(at < lastMenu ? lastMenu : lastMenu + 1);
+        lastMenu = screen->GetSiblingIndex();
     }
     // The captain stands in the middle of the home screen, a figure without art.
     if (lobby.captain_hero) {
@@ -1012,10 +1035,12 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         image->raycastTarget = false;
     }
     if (engine::Transform* exp = ui->Find("Upper UI/Exp")) {
-        if (auto* bar = exp->gameObject()->GetComponent<engine::Image>()) bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
+        if (auto* bar = exp->gameObject()->GetComponent<engine::Image>())
+            bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
     }
     // The new-player board has no opener on the home screen yet: it stays out of sight.
-    if (engine::Transform* board = ui->Find("New Player Board")) pages->Add(LobbyPages::kNoPage, board->gameObject());
+    if (engine::Transform* board = ui->Find("New Player Board"))
+        pages->Add(LobbyPages::kNoPage, board->gameObject());
     // The talents above the mastery.
     put(3, "Ability", engine::Vector2(0.0f, 400.0f), engine::Vector2(1040.0f, 820.0f));
     put(3, "Mastery", engine::Vector2(0.0f, -420.0f), engine::Vector2(1040.0f, 780.0f));
