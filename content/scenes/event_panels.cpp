@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/events/event_bingo_manager.h"
 #include "game/events/event_draw_manager.h"
@@ -52,6 +54,31 @@ std::string Numbered(const char* name, size_t i) {
     return std::string(name) + " " + std::to_string(i);
 }
 
+// Colours of the event window: its ground, the tabs' texts and marks, the gift's card.
+constexpr engine::Color kWindowColour{0.13f, 0.15f, 0.21f, 0.97f};
+constexpr engine::Color kTabText{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr engine::Color kSelectedColour{0.95f, 0.75f, 0.25f, 1.0f};
+constexpr engine::Color kGiftColour{0.95f, 0.8f, 0.35f, 1.0f};
+constexpr engine::Color kClaimedColour{0.3f, 0.34f, 0.42f, 1.0f};
+
+// A caption from the language tables.
+engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key) {
+    engine::Text* text = Label(name, parent);
+    text->text = TableText(key);
+    return text;
+}
+
+// Lays a category's page out over the event window's page area: what its builder did not place in a
+// grid there, its popups dressed, its controls labelled and its pictures coloured.
+void FinishPage(engine::GameObject& root) {
+    // The page's root is a plain object at the window's centre: it carries its parts to the page area.
+    root.transform()->SetLocalPosition(engine::Vector3(kEventPageAt.x, kEventPageAt.y, 0.0f));
+    LayOutPage(&root, kEventPageSize);
+    DressPopups(root.transform());
+    LabelControls(root.transform());
+    TintBareImages(root.transform());
+}
+
 // ---- the special event ----
 
 void BuildSpecialPanel(engine::GameObject& root) {
@@ -59,8 +86,10 @@ void BuildSpecialPanel(engine::GameObject& root) {
     auto* panel = root.AddComponent<Event_Special_Manager>();
     engine::Ref<Event_Special_Manager> self(panel);
     for (size_t page = 0; page < 3; ++page) panel->innerPanels.push_back(Node(Numbered("Page", page), t));
+    // The panel's three pages, each opened by its tab: the attendance, the wheel and the shop.
+    static constexpr const char* kPageTabs[] = {"Attendance Tab", "Wheel Tab", "Token Shop Tab"};
     for (size_t page = 0; page < 3; ++page) {
-        ButtonNode(Numbered("Page Button", page), t, [self, page] {
+        ButtonNode(kPageTabs[page], t, [self, page] {
             if (self) self->TouchCategory(static_cast<int32_t>(page));
         });
     }
@@ -116,6 +145,7 @@ void BuildSpecialPanel(engine::GameObject& root) {
     ButtonNode("Buy", check->transform(), [self] {
         if (self) self->TouchCheckPanelBuyButton();
     });
+    FinishPage(root);
 }
 
 // ---- the event draw ----
@@ -182,6 +212,7 @@ void BuildDrawPanel(engine::GameObject& root) {
     ButtonNode("Rules Button", t, [self] {
         if (self) self->OpenDetailPanel();
     });
+    FinishPage(root);
 }
 
 // ---- the bingo ----
@@ -268,6 +299,7 @@ void BuildBingoPanel(engine::GameObject& root) {
     panel->slot_patricle_image = Part<engine::Image>("Flash", t);
     panel->slot_patricle_image->gameObject()->SetActive(false);
     panel->slot_particle_eff = Hidden("Burst", t);
+    FinishPage(root);
 }
 
 // ---- the golden carriage ----
@@ -349,29 +381,83 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
     }
     hub->event_popup = MakePopup("Event Window", t);
     engine::Transform* window = hub->event_popup->transform();
+    const float top = kPopupSize.y * 0.5f;
+    Paint(window->gameObject(), kWindowColour);
+    PutText(Caption("Title", window, "UI_Event_Window"), engine::Vector2(-170.0f, top - 60.0f),
+            engine::Vector2(560.0f, 90.0f), 46);
     hub->banner_scroll = Part<engine::Scrollbar>("Category Strip", window);
+    Put(hub->banner_scroll->gameObject(), engine::Vector2(0.0f, top - 255.0f), engine::Vector2(900.0f, 6.0f));
+    // The categories in a row of tabs under the title, each named by what it opens (the draw's or the
+    // bingo's by the running season's title) with its season's time left under the name.
+    static constexpr const char* kCategoryNames[] = {"Energy Gift Button", "Special Event Button",
+                                                     "Event Draw Button", "Cube Missions Button"};
+    engine::Ref<engine::Text>* const remains[] = {nullptr, &hub->remain_time_special, &hub->remain_time_draw,
+                                                  &hub->remain_time_mystic};
     for (size_t i = 0; i < Event_Manager::kCategories; ++i) {
         const int32_t index = static_cast<int32_t>(i);
-        engine::Button* category = ButtonNode(Numbered("Category", i), window, [self, index] {
+        engine::Button* category = ButtonNode(kCategoryNames[i], window, [self, index] {
             if (self) self->Select_Event_Category(index);
         });
+        Put(category->gameObject(), engine::Vector2(-345.0f + 230.0f * static_cast<float>(i), top - 180.0f),
+            engine::Vector2(220.0f, 130.0f));
         hub->category_buttons[i] = category->gameObject()->GetComponent<engine::Image>();
+        // The tab's art, which the hub tints bright when selected and grey otherwise.
+        hub->category_buttons[i]->sprite = engine::Sprite::Create("Event Category", 220.0f, 130.0f, "Event");
         hub->category_blods[i] = Hidden("Selected", category->transform());
+        Paint(
+            Put(hub->category_blods[i].get(), engine::Vector2(0.0f, -60.0f), engine::Vector2(220.0f, 10.0f)),
+            kSelectedColour);
         hub->event_redlights[i] = Hidden("Dot", category->transform());
+        if (i == 2) {
+            hub->draw_event_Title = Label("Draw Title", category->transform());
+            PutText(hub->draw_event_Title.get(), engine::Vector2(0.0f, 22.0f), engine::Vector2(210.0f, 70.0f),
+                    30, kTabText);
+            hub->draw_event_Title->text = TableText("UI_Event_Draw_Button");
+        } else {
+            LabelControl(*category->gameObject());
+            if (engine::Transform* label = category->transform()->Find(kControlLabelName);
+                label && remains[i]) {
+                auto* rect = label->gameObject()->GetComponent<engine::RectTransform>();
+                rect->SetOffsetMin(engine::Vector2(8.0f, 48.0f));
+            }
+        }
+        if (remains[i]) {
+            *remains[i] = Label("Remain", category->transform());
+            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 22,
+                    kTabText);
+        }
     }
+    // The season's art goes on the draw-or-bingo tab and banner.
+    hub->bingo_event_banner_odd = engine::Sprite::Create("Bingo Banner", 220.0f, 130.0f, "Event");
+    hub->draw_event_banner_even = engine::Sprite::Create("Draw Banner", 220.0f, 130.0f, "Event");
     hub->draw_event_banner_Image =
         Part<engine::Image>("Draw Banner Art", hub->tmp_lobby_banners[2]->transform());
     hub->draw_event_banner_Title = Label("Draw Banner Title", hub->tmp_lobby_banners[2]->transform());
-    hub->draw_event_Title = Label("Draw Title", window);
-    hub->remain_time_special = Label("Special Remain", window);
-    hub->remain_time_draw = Label("Draw Remain", window);
-    hub->remain_time_mystic = Label("Mystic Remain", window);
+    // The energy gift's page: what it gives, and its claim or the mark that today's is claimed.
     engine::GameObject* energy = Node("Energy Panel", window);
+    Put(energy, kEventPageAt, kEventPageSize);
     hub->event_panels[0] = energy;
-    hub->energy_got_already = Hidden("Claimed", energy->transform());
-    hub->energy_get_button = ButtonNode("Claim", energy->transform(), [self] {
+    engine::Transform* e = energy->transform();
+    PutText(Caption("Title", e, "UI_Energy_Gift_Button"), engine::Vector2(0.0f, 400.0f),
+            engine::Vector2(880.0f, 80.0f), 44);
+    PutText(Caption("Detail", e, "UI_Energy_Gift_Detail"), engine::Vector2(0.0f, 300.0f),
+            engine::Vector2(860.0f, 100.0f), 32);
+    engine::GameObject* gift = Node("Gift", e);
+    Paint(Put(gift, engine::Vector2(0.0f, 60.0f), engine::Vector2(260.0f, 260.0f)), kGiftColour);
+    PutText(Caption("Name", gift->transform(), "UI_Energy"), engine::Vector2(0.0f, 50.0f),
+            engine::Vector2(250.0f, 60.0f), 34, kTabText);
+    PutText(Label("Amount", gift->transform()), engine::Vector2(0.0f, -40.0f), engine::Vector2(250.0f, 80.0f),
+            50, kTabText)
+        ->text = "x20";
+    hub->energy_get_button = ButtonNode("Claim", e, [self] {
                                  if (self) self->Get_Energy();
                              })->gameObject();
+    Put(hub->energy_get_button.get(), engine::Vector2(0.0f, -250.0f), engine::Vector2(360.0f, 120.0f));
+    hub->energy_got_already = Hidden("Claimed", e);
+    Paint(Put(hub->energy_got_already.get(), engine::Vector2(0.0f, -250.0f), engine::Vector2(360.0f, 120.0f)),
+          kClaimedColour);
+    PutText(Caption("Text", hub->energy_got_already->transform(), "UI_Energy_Gift_Claimed"),
+            engine::Vector2::zero, engine::Vector2(350.0f, 110.0f), 32);
     lobby.eventManager = hub;
     return hub;
 }

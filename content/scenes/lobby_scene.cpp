@@ -570,8 +570,11 @@ void BuildNews(engine::Transform* ui) {
     news->pickup_detail = Label("Detail", news->news_pickup->transform());
     news->news_mystic_cube = Node("Mystic Cube", p);
     news->mystic_remain = Label("Remain", news->news_mystic_cube->transform());
+    // The season banners name their season over its time left.
+    Label("Detail", news->news_mystic_cube->transform())->text = TableText("Event_MysticCube");
     news->news_pvp = Node("PvP", p);
     news->pvp_remain = Label("Remain", news->news_pvp->transform());
+    Label("Detail", news->news_pvp->transform())->text = TableText("PVP_Title");
     news->news_chapter = Node("Chapter", p);
     news->news_chapter_detail = Label("Detail", news->news_chapter->transform());
     // Each banner a card across the panel, one under the other, its news at a readable size over the
@@ -994,6 +997,22 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         if (!screen) continue;
         pages->Add(LobbyPages::kHomePage, screen->gameObject());
         screen->SetSiblingIndex(homeIndex + 1);
+    }
+    // The event hub's window and then the cube screen open over the home screen's menus (which would
+    // otherwise show through them and take their taps), under the top bar and the tab bar.
+    int32_t lastMenu = homeIndex;
+    for (const char* name :
+         {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
+          "Event Shop", "Options Button", "Side Story Button"}) {
+        if (engine::Transform* screen = ui->Find(name))
+            lastMenu = std::max(lastMenu, screen->GetSiblingIndex());
+    }
+    for (const char* name : {"Event Hub", "Mystic Cube Parent"}) {
+        engine::Transform* screen = ui->Find(name);
+        if (!screen) continue;
+        const int32_t at = screen->GetSiblingIndex();
+        screen->SetSiblingIndex(at < lastMenu ? lastMenu : lastMenu + 1);
+        lastMenu = screen->GetSiblingIndex();
     }
     // The captain stands in the middle of the home screen, a figure without art.
     if (lobby.captain_hero) {

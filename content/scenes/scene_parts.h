@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/math/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 
@@ -18,6 +22,34 @@ inline engine::GameObject* Node(const std::string& name, engine::Transform* pare
 template <typename T>
 T* Part(const std::string& name, engine::Transform* parent) {
     return Node(name, parent)->AddComponent<T>();
+}
+
+// Places `object` at `at` (from its parent's centre) with `size`; returns it.
+inline engine::GameObject* Put(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return object;
+}
+// Places a text and gives it a size, colour and alignment a phone's screen reads; it takes no taps.
+inline engine::Text* PutText(engine::Text* text, engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
+                             engine::Color colour = engine::Color::white,
+                             engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    Put(text->gameObject(), at, size);
+    text->fontSize = fontSize;
+    text->color = colour;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+// Gives `object` a plain picture of `colour` (its own when it has one). A control's picture takes its
+// taps; any other takes none, so that it does not cover what lies under it.
+inline engine::Image* Paint(engine::GameObject* object, engine::Color colour) {
+    auto* image = object->GetComponent<engine::Image>();
+    if (!image) image = object->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = object->GetComponent<engine::Button>() != nullptr;
+    return image;
 }
 
 // A root object with a UI rectangle, the parent of a scene's panels.

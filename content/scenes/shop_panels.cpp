@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
+#include "content/scenes/event_panels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/core/resources.h"
@@ -43,6 +45,10 @@ engine::Text* Label(const std::string& name, engine::Transform* parent) {
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent) {
     return Part<engine::Image>(name, parent);
+}
+
+engine::RectTransform* Rect(engine::GameObject* object) {
+    return object->GetComponent<engine::RectTransform>();
 }
 
 void BuildRewardPopup(Notice_Reward_Manager& reward) {
@@ -340,71 +346,216 @@ void BuildCubeResult(Mystic_Cube_Result_Panel& result, engine::Transform* host) 
     result.close_btn->SetActive(false);
 }
 
+// Colours of the cube screen: a dark violet ground, lighter bands for its groups, gold for what is drawn.
+constexpr engine::Color kCubeGround{0.14f, 0.1f, 0.22f, 1.0f};
+constexpr engine::Color kCubeBand{0.24f, 0.18f, 0.36f, 1.0f};
+constexpr engine::Color kCubeGold{0.93f, 0.74f, 0.3f, 1.0f};
+constexpr engine::Color kCubeButton{0.78f, 0.82f, 0.9f, 1.0f};
+// The screen lies between the lobby's top bar and its tab bar, which stay over it.
+constexpr float kCubeTop = 835.0f;
+constexpr engine::Color kDarkText{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr engine::Color kOwnedMark{0.3f, 0.75f, 0.4f, 1.0f};
+
+// A caption of the screen from the language tables.
+engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key) {
+    engine::Text* text = Label(name, parent);
+    text->text = TableText(key);
+    return text;
+}
+
+// The cube screen over the whole 1080 x 1920 screen: the counts and the close button on top, the season's
+// title, detail and browser, its three limited skins and name tag, the pity count with its bar and claim,
+// the list of what a cube gives, and the two opening buttons with their prices at the foot.
 void BuildMysticCube(engine::GameObject& root) {
     auto* cube = root.AddComponent<Mystic_Cube_Manager>();
     const engine::Ref<Mystic_Cube_Manager> ref(cube);
     engine::Transform* t = root.transform();
-    cube->my_cube_text = Label("Cubes", t);
-    cube->my_dia_text = Label("Diamonds", t);
+    // The season's backdrop covers the lobby and takes the taps beside the screen's controls.
+    cube->panel_image = Picture("Panel", t);
+    Put(cube->panel_image->gameObject(), engine::Vector2::zero, engine::Vector2(1080.0f, 1920.0f));
+    cube->panel_image->color = kCubeGround;
+
+    // The player's cubes and diamonds, each under its name.
+    const struct {
+        const char* name;
+        const char* key;
+        float x;
+    } kCounts[] = {{"Cube Count", "Event_MysticCube", -360.0f},
+                   {"Diamond Count", "Shop_Diamond_Title", -40.0f}};
+    for (const auto& c : kCounts) {
+        engine::GameObject* box = Node(c.name, t);
+        Paint(Put(box, engine::Vector2(c.x, kCubeTop - 55.0f), engine::Vector2(300.0f, 100.0f)), kCubeBand);
+        PutText(Caption("Name", box->transform(), c.key), engine::Vector2(0.0f, 28.0f),
+                engine::Vector2(290.0f, 44.0f), 26, kCubeGold);
+    }
+    cube->my_cube_text = Label("Cubes", t->Find("Cube Count"));
+    cube->my_dia_text = Label("Diamonds", t->Find("Diamond Count"));
+    PutText(cube->my_cube_text.get(), engine::Vector2(0.0f, -22.0f), engine::Vector2(290.0f, 54.0f), 38);
+    PutText(cube->my_dia_text.get(), engine::Vector2(0.0f, -22.0f), engine::Vector2(290.0f, 54.0f), 38);
+    Paint(Put(Press("Close Button", t,
+                    [ref] {
+                        if (ref) ref->Close_Panel();
+                    })
+                  ->gameObject(),
+              engine::Vector2(420.0f, kCubeTop - 55.0f), engine::Vector2(180.0f, 100.0f)),
+          kCubeButton);
+
+    // The season: its title over a band, its detail, the browser and the time left.
     cube->title_image = Picture("Title", t);
+    Paint(
+        Put(cube->title_image->gameObject(), engine::Vector2(0.0f, 670.0f), engine::Vector2(1040.0f, 100.0f)),
+        kCubeBand);
     cube->title_text = Label("Title Text", t);
+    PutText(cube->title_text.get(), engine::Vector2(0.0f, 670.0f), engine::Vector2(1000.0f, 90.0f), 50);
     cube->title_outlines[0] = cube->title_text->gameObject()->AddComponent<engine::Outline>();
     cube->title_outlines[1] = Part<engine::Outline>("Title Outline", t);
     cube->detail_text = Label("Detail", t);
+    PutText(cube->detail_text.get(), engine::Vector2(0.0f, 580.0f), engine::Vector2(1000.0f, 70.0f), 28);
     cube->detail_outline = cube->detail_text->gameObject()->AddComponent<engine::Outline>();
-    cube->panel_image = Picture("Panel", t);
-    cube->nametag_image = Picture("Name Tag", t);
-    cube->nametag_anim = cube->nametag_image->gameObject()->AddComponent<engine::Animator>();
-    cube->nametag_nickname = Label("Nickname", cube->nametag_image->transform());
-    cube->nametag_check = Node("Owned", cube->nametag_image->transform());
-    cube->nametag_get_btn = Press("Get Name Tag", t, [ref] {
-                                if (ref) ref->Get_NameTag();
-                            })->gameObject();
-    cube->next_btn = Press("Next Season", t, [ref] {
-                         if (ref) ref->Next_Season();
-                     })->gameObject();
     cube->before_btn = Press("Before Season", t, [ref] {
                            if (ref) ref->Before_Season();
                        })->gameObject();
+    Paint(Put(cube->before_btn.get(), engine::Vector2(-440.0f, 505.0f), engine::Vector2(170.0f, 80.0f)),
+          kCubeButton);
+    cube->next_btn = Press("Next Season", t, [ref] {
+                         if (ref) ref->Next_Season();
+                     })->gameObject();
+    Paint(Put(cube->next_btn.get(), engine::Vector2(440.0f, 505.0f), engine::Vector2(170.0f, 80.0f)),
+          kCubeButton);
+    cube->remain_time = Label("Remain", t);
+    PutText(cube->remain_time.get(), engine::Vector2(0.0f, 505.0f), engine::Vector2(640.0f, 70.0f), 34,
+            kCubeGold);
+
+    // The season's three limited skins: a card each with its name, a mark when owned.
     for (size_t j = 0; j < cube->limited_slot_images.size(); ++j) {
         const int32_t index = static_cast<int32_t>(j);
         engine::Button* slot = Press("Limited " + std::to_string(j), t, [ref, index] {
             if (ref) ref->Open_Limited_Panel(index);
         });
+        Put(slot->gameObject(), engine::Vector2(-340.0f + 340.0f * static_cast<float>(j), 275.0f),
+            engine::Vector2(310.0f, 300.0f));
         cube->limited_slot_images[j] = slot->gameObject()->AddComponent<engine::Image>();
         cube->limited_slot_names[j] = Label("Name", slot->transform());
+        PutText(cube->limited_slot_names[j].get(), engine::Vector2(0.0f, -110.0f),
+                engine::Vector2(300.0f, 70.0f), 26, kDarkText);
         cube->limited_slot_checks[j] = Node("Owned", slot->transform());
+        Paint(Put(cube->limited_slot_checks[j].get(), engine::Vector2(115.0f, 110.0f),
+                  engine::Vector2(60.0f, 60.0f)),
+              kOwnedMark);
         cube->limited_slot_shining[j] = Node("Shine", slot->transform());
+        Put(cube->limited_slot_shining[j].get(), engine::Vector2::zero, engine::Vector2(310.0f, 300.0f));
     }
+    PutText(Caption("Limited Caption", t, "Event_MysticCube_Goods_Limited"), engine::Vector2(0.0f, 450.0f),
+            engine::Vector2(1000.0f, 50.0f), 30, kCubeGold);
+
+    // The season's name tag with the player's nickname on it, and its claim once the skins are owned.
+    cube->nametag_image = Picture("Name Tag", t);
+    Put(cube->nametag_image->gameObject(), engine::Vector2(-170.0f, 60.0f), engine::Vector2(520.0f, 90.0f));
+    cube->nametag_anim = cube->nametag_image->gameObject()->AddComponent<engine::Animator>();
+    cube->nametag_nickname = Label("Nickname", cube->nametag_image->transform());
+    PutText(cube->nametag_nickname.get(), engine::Vector2::zero, engine::Vector2(500.0f, 90.0f), 34,
+            kDarkText);
+    cube->nametag_check = Node("Owned", cube->nametag_image->transform());
+    Paint(Put(cube->nametag_check.get(), engine::Vector2(235.0f, 25.0f), engine::Vector2(50.0f, 50.0f)),
+          kOwnedMark);
+    cube->nametag_get_btn = Press("Get Name Tag", t, [ref] {
+                                if (ref) ref->Get_NameTag();
+                            })->gameObject();
+    Paint(Put(cube->nametag_get_btn.get(), engine::Vector2(300.0f, 60.0f), engine::Vector2(300.0f, 90.0f)),
+          kCubeButton);
+
+    // The pity count towards a limited skin: its caption, count, bar (growing from its left end) and
+    // claim; or, where no pity counts, a cover saying why.
+    cube->pity_obj = Node("Pity", t);
+    Paint(Put(cube->pity_obj.get(), engine::Vector2(0.0f, -100.0f), engine::Vector2(1040.0f, 190.0f)),
+          kCubeBand);
+    engine::Transform* pity = cube->pity_obj->transform();
+    PutText(Caption("Caption", pity, "UI_Mystic_Cube_Pity"), engine::Vector2(-90.0f, 65.0f),
+            engine::Vector2(820.0f, 50.0f), 30, kCubeGold);
+    engine::GameObject* groove = Node("Bar Groove", pity);
+    Paint(Put(groove, engine::Vector2(-90.0f, -10.0f), engine::Vector2(760.0f, 45.0f)),
+          engine::Color(0.08f, 0.06f, 0.12f, 1.0f));
+    cube->pity_bar = Rect(Node("Bar", pity));
+    cube->pity_bar->SetPivot(engine::Vector2(0.0f, 0.5f));
+    Put(cube->pity_bar->gameObject(), engine::Vector2(-470.0f, -10.0f), engine::Vector2(0.0f, 45.0f));
+    Paint(cube->pity_bar->gameObject(), kCubeGold);
+    cube->pity_bar_eff = Node("Bar Effect", pity);
+    cube->pity_count = Label("Count", pity);
+    PutText(cube->pity_count.get(), engine::Vector2(-90.0f, -10.0f), engine::Vector2(760.0f, 45.0f), 32);
+    cube->pity_btn = Press("Claim", pity, [ref] {
+        if (ref) ref->Click_Pity();
+    });
+    Paint(Put(cube->pity_btn->gameObject(), engine::Vector2(410.0f, 0.0f), engine::Vector2(180.0f, 100.0f)),
+          kCubeButton);
+    cube->pity_ready_eff = Node("Ready Effect", pity);
+    cube->pity_ready_text = Node("Ready Text", pity);
+    PutText(Caption("Text", cube->pity_ready_text->transform(), "UI_Mystic_Cube_Pity_Ready"),
+            engine::Vector2::zero, engine::Vector2(820.0f, 40.0f), 26, kOwnedMark);
+    Put(cube->pity_ready_text.get(), engine::Vector2(-90.0f, -70.0f), engine::Vector2(820.0f, 40.0f));
+    cube->pity_block = Node("Pity Cover", t);
+    Paint(Put(cube->pity_block.get(), engine::Vector2(0.0f, -100.0f), engine::Vector2(1040.0f, 190.0f)),
+          kCubeBand);
+    cube->pity_ment = Label("Text", cube->pity_block->transform());
+    PutText(cube->pity_ment.get(), engine::Vector2::zero, engine::Vector2(1000.0f, 180.0f), 32);
+
+    // What a cube gives, under its caption, and the button of the draw's description.
+    PutText(Caption("Prize Caption", t, "Event_MysticCube_Detail"), engine::Vector2(-100.0f, -245.0f),
+            engine::Vector2(800.0f, 50.0f), 30, kCubeGold);
     cube->percent_text = Label("Prize Kinds", t);
-    cube->open_text[0] = Label("Open One", Press("Open One Button", t, [ref] {
-                                               if (ref) ref->Open_Buy_Check(true);
-                                           })->transform());
-    cube->open_text[1] = Label("Open Ten", Press("Open Ten Button", t, [ref] {
-                                               if (ref) ref->Open_Buy_Check(false);
-                                           })->transform());
+    PutText(cube->percent_text.get(), engine::Vector2(0.0f, -420.0f), engine::Vector2(1000.0f, 290.0f), 21);
+    Paint(Put(Press("Description Button", t,
+                    [ref] {
+                        if (ref) ref->Open_Description_Panel();
+                    })
+                  ->gameObject(),
+              engine::Vector2(420.0f, -245.0f), engine::Vector2(200.0f, 70.0f)),
+          kCubeButton);
+
+    // The two openings, each with what it costs: one cube or ten.
+    const struct {
+        const char* name;
+        const char* label;
+        bool one;
+        int32_t cubes;
+        float x;
+    } kOpenings[] = {{"Open One Button", "Open One", true, 1, -260.0f},
+                     {"Open Ten Button", "Open Ten", false, 10, 260.0f}};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto& o = kOpenings[k];
+        const bool one = o.one;
+        engine::Button* button = Press(o.name, t, [ref, one] {
+            if (ref) ref->Open_Buy_Check(one);
+        });
+        Paint(Put(button->gameObject(), engine::Vector2(o.x, -680.0f), engine::Vector2(460.0f, 160.0f)),
+              kCubeGold);
+        cube->open_text[k] = Label(o.label, button->transform());
+        PutText(cube->open_text[k].get(), engine::Vector2(0.0f, 25.0f), engine::Vector2(440.0f, 70.0f), 44,
+                kDarkText);
+        PutText(Label("Price", button->transform()), engine::Vector2(0.0f, -45.0f),
+                engine::Vector2(440.0f, 50.0f), 30, kDarkText)
+            ->text = TableText("Event_MysticCube") + " x" + std::to_string(o.cubes);
+    }
+
+    // The popups of the screen: the opening's confirmation, the purchase of cubes with diamonds, the
+    // preview of a limited skin, the description and the result.
     cube->open_check_panel = MakePopup("Open Confirm", t);
     cube->open_image_10 = Node("Ten Cubes", cube->open_check_panel->transform());
+    Paint(cube->open_image_10.get(), kCubeGold);
     Press("Accept", cube->open_check_panel->transform(), [ref] {
         if (ref) ref->Open_Mystic_Cube_Server();
     });
     cube->buy_cube_panel = MakePopup("Buy Cube Panel", t);
-    cube->buy_names[0] =
-        Label("Diamond Entry", Press("Buy With Diamonds", cube->buy_cube_panel->transform(), [ref] {
-                                   if (ref) ref->Buy_Mystic_Cube_Dia();
-                               })->transform());
-    cube->remain_time = Label("Remain", t);
-    cube->pity_obj = Node("Pity", t);
-    cube->pity_bar = Node("Bar", cube->pity_obj->transform())->GetComponent<engine::RectTransform>();
-    cube->pity_bar_eff = Node("Bar Effect", cube->pity_obj->transform());
-    cube->pity_count = Label("Count", cube->pity_obj->transform());
-    cube->pity_btn = Press("Claim", cube->pity_obj->transform(), [ref] {
-        if (ref) ref->Click_Pity();
+    PutText(Label("Price", cube->buy_cube_panel->transform()), engine::Vector2(0.0f, 100.0f),
+            engine::Vector2(860.0f, 80.0f), 36)
+        ->text = TableText("Shop_Diamond_Title") + " " +
+                 std::to_string(Mystic_Cube_Manager::kDiamondsPerCube) + " = " +
+                 TableText("Event_MysticCube") + " x1";
+    engine::Button* buy = Press("Buy With Diamonds", cube->buy_cube_panel->transform(), [ref] {
+        if (ref) ref->Buy_Mystic_Cube_Dia();
     });
-    cube->pity_ready_eff = Node("Ready Effect", cube->pity_obj->transform());
-    cube->pity_ready_text = Node("Ready Text", cube->pity_obj->transform());
-    cube->pity_block = Node("Pity Cover", t);
-    cube->pity_ment = Label("Text", cube->pity_block->transform());
+    Put(buy->gameObject(), engine::Vector2(0.0f, -120.0f), engine::Vector2(420.0f, 130.0f));
+    cube->buy_names[0] = Label("Diamond Entry", buy->transform());
+    PutText(cube->buy_names[0].get(), engine::Vector2::zero, engine::Vector2(400.0f, 120.0f), 36, kDarkText);
     cube->preview_limited_panel = MakePopup("Limited Preview", t);
     engine::Transform* preview = cube->preview_limited_panel->transform();
     cube->preview_name = Label("Hero", preview);
@@ -415,38 +566,80 @@ void BuildMysticCube(engine::GameObject& root) {
     cube->description_panel = MakePopup("Description", t);
     cube->description_info = Node("Info", cube->description_panel->transform());
     cube->description_percent = Node("Percent", cube->description_panel->transform());
-    Press("Description Button", t, [ref] {
-        if (ref) ref->Open_Description_Panel();
-    });
-    Press("Close Button", t, [ref] {
-        if (ref) ref->Close_Panel();
-    });
     cube->result_manager = Part<Mystic_Cube_Result_Panel>("Cube Result", t);
     BuildCubeResult(*cube->result_manager, cube->result_manager->transform());
+    // What the builder left unplaced inside the popups, the controls' labels and the pictures' colours.
+    DressPopups(t);
+    LabelControls(t);
+    TintBareImages(t);
 }
 
+// The cube mission board on the event window's page: its title and the season's time left on top, the six
+// missions in a column under them (a row that the board moves to the end goes to the foot of the column),
+// each with its title, its progress over its bar, the cube a step gives and the step's claim.
 void BuildCubeMissions(engine::GameObject& root) {
     auto* board = root.AddComponent<Mystic_Cube_Mission_Manager>();
     engine::Transform* t = root.transform();
+    // The board's root is a plain object at the event window's centre: it carries its parts to the page.
+    root.transform()->SetLocalPosition(engine::Vector3(kEventPageAt.x, kEventPageAt.y, 0.0f));
+    const float top = kEventPageSize.y * 0.5f;
+    PutText(Caption("Title", t, "UI_Cube_Missions_Button"), engine::Vector2(0.0f, top - 45.0f),
+            engine::Vector2(880.0f, 70.0f), 44);
     board->remainTimeText = Label("Remain", t);
-    engine::Transform* list = Node("Missions", t)->transform();
+    PutText(board->remainTimeText.get(), engine::Vector2(0.0f, top - 110.0f), engine::Vector2(880.0f, 50.0f),
+            30, kCubeGold);
+    engine::GameObject* list = Node("Missions", t);
+    Put(list, engine::Vector2(0.0f, -70.0f), engine::Vector2(900.0f, kEventPageSize.y - 160.0f));
+    auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 12.0f;
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
     for (size_t m = 0; m < board->mission_slots.size(); ++m) {
-        auto* slot = Part<Mystic_Cube_Mission_Slot>("Mission " + std::to_string(m), list);
+        auto* slot = Part<Mystic_Cube_Mission_Slot>("Mission " + std::to_string(m), list->transform());
         engine::Transform* s = slot->transform();
+        Paint(Put(slot->gameObject(), engine::Vector2::zero, engine::Vector2(900.0f, 126.0f)), kCubeBand);
         slot->mission_manager = board;
-        slot->mission_title = Label("Title", s);
-        slot->mission_count = Label("Count", s);
         slot->mission_icon = Picture("Icon", s);
-        slot->slideImageRT = Node("Bar", s)->GetComponent<engine::RectTransform>();
+        Paint(Put(slot->mission_icon->gameObject(), engine::Vector2(-395.0f, 0.0f),
+                  engine::Vector2(86.0f, 86.0f)),
+              kCubeGold);
+        slot->mission_title = Label("Title", s);
+        PutText(slot->mission_title.get(), engine::Vector2(-30.0f, 30.0f), engine::Vector2(620.0f, 50.0f), 28,
+                engine::Color::white, engine::TextAnchor::MiddleLeft);
+        Paint(Put(Node("Bar Groove", s), engine::Vector2(-30.0f, -28.0f),
+                  engine::Vector2(slot->sliderOriginWidth, 44.0f)),
+              engine::Color(0.08f, 0.06f, 0.12f, 1.0f));
+        slot->slideImageRT = Rect(Node("Bar", s));
+        slot->slideImageRT->SetPivot(engine::Vector2(0.0f, 0.5f));
+        Put(slot->slideImageRT->gameObject(),
+            engine::Vector2(-30.0f - slot->sliderOriginWidth * 0.5f, -28.0f), engine::Vector2(0.0f, 44.0f));
+        Paint(slot->slideImageRT->gameObject(), kOwnedMark);
+        slot->mission_count = Label("Count", s);
+        PutText(slot->mission_count.get(), engine::Vector2(-30.0f, -28.0f), engine::Vector2(600.0f, 44.0f),
+                28);
+        // Each step pays one cube.
+        PutText(Label("Reward", s), engine::Vector2(345.0f, 38.0f), engine::Vector2(190.0f, 40.0f), 22,
+                kCubeGold)
+            ->text = TableText("Event_MysticCube") + " x1";
         const engine::Ref<Mystic_Cube_Mission_Slot> ref(slot);
         slot->achieveButton = Press("Claim", s, [ref] {
                                   if (ref) ref->Touch_Achieve_Button();
                               })->gameObject();
+        Paint(Put(slot->achieveButton.get(), engine::Vector2(345.0f, -18.0f), engine::Vector2(180.0f, 72.0f)),
+              kCubeGold);
         slot->achieveButton->SetActive(false);
+        // A finished mission is dimmed under a cover.
         slot->blockPanel = Node("Done", s);
+        Paint(Put(slot->blockPanel.get(), engine::Vector2::zero, engine::Vector2(900.0f, 126.0f)),
+              engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
         slot->blockPanel->SetActive(false);
         board->mission_slots[m] = slot;
     }
+    LabelControls(t);
+    TintBareImages(t);
 }
 
 // Places a part of a panel at `at` (centre origin) with `size`.

@@ -292,6 +292,29 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
          "Canvas/Chapter Panel/Close"},
         {"Canvas/Mail Button", "Canvas/Mailbox/Mail Panel", {}, "Canvas/Mailbox/Mail Panel/Close Button"},
         {"Canvas/Home/Missions Button", "Canvas/Mission Panel", {}, "Canvas/Mission Panel/Close"},
+        // The cube screen: its pity count, the prizes it gives and its openings.
+        {"Canvas/Home/Mystic Cube Button",
+         "Canvas/Mystic Cube Parent",
+         {"Event_MysticCube_Goods_Limited", "UI_Mystic_Cube_Pity", "Event_MysticCube_Detail",
+          "Event_MysticCube"},
+         "Canvas/Mystic Cube Parent/Mystic_Cube_Panel_New(Clone)/Close Button"},
+        // The event window on each of its categories, each page with its title and rows.
+        {"Canvas/Event Hub/Right Icons/Energy Gift Button",
+         "Canvas/Event Hub/Event Window",
+         {"UI_Event_Window", "UI_Energy_Gift_Detail", "UI_Energy"},
+         "Canvas/Event Hub/Event Window/Close Button"},
+        {"Canvas/Event Hub/Right Icons/Cube Missions Button",
+         "Canvas/Event Hub/Event Window",
+         {"UI_Event_Window", "UI_Cube_Missions_Button", "Event_MysticCube", "SeasonPass_Remain"},
+         "Canvas/Event Hub/Event Window/Close Button"},
+        {"Canvas/Event Hub/Right Icons/Special Event Button",
+         "Canvas/Event Hub/Event Window",
+         {"UI_Attendance_Tab", "UI_Wheel_Tab", "UI_Token_Shop_Tab"},
+         "Canvas/Event Hub/Event Window/Close Button"},
+        {"Canvas/Event Hub/Right Icons/Event Draw Button",
+         "Canvas/Event Hub/Event Window",
+         {"Bingo_Title_Name", "UI_Rules_Button"},
+         "Canvas/Event Hub/Event Window/Close Button"},
         {"Canvas/Options Button",
          "Canvas/Option Panel",
          {"UI_Options_Tab_0", "UI_Language_6"},
@@ -632,6 +655,81 @@ TEST_F(LobbyScreens, AnOwnedItemShowsItsNameGradeLevelAndStats) {
         EXPECT_TRUE(TapReaches(button)) << button << " under " << TopAt(button);
     }
     ExpectReadable("item panel");
+}
+
+// The day's news names each running season on its banner: the mystic cube's and the PvP season's, each over
+// its time left, in the chosen language.
+TEST_F(LobbyScreens, NewsBannersShowTheirSeasonsTitles) {
+    engine::PlayerPrefs::SetInt("Language", 6);
+    SkipClickTutorials();
+    EnterLobby();
+    engine::GameObject* news = engine::GameObject::Find("Canvas/News Panel");
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(Drawn(*news));
+    const struct {
+        const char* banner;
+        const char* key;
+    } cases[] = {
+        {"Canvas/News Panel/Mystic Cube", "Event_MysticCube"},
+        {"Canvas/News Panel/PvP", "PVP_Title"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.banner);
+        engine::GameObject* banner = engine::GameObject::Find(c.banner);
+        ASSERT_NE(banner, nullptr);
+        ASSERT_TRUE(Drawn(*banner));
+        const Shown shown = ReadScreen(banner->transform());
+        const auto shows = [&](const std::string& object, const std::string& text) {
+            return std::any_of(shown.labels.begin(), shown.labels.end(),
+                               [&](const Shown::Label& l) { return l.object == object && l.text == text; });
+        };
+        ASSERT_FALSE(content::scenes::TableText(c.key).empty());
+        EXPECT_TRUE(shows("Detail", content::scenes::TableText(c.key)));
+        const auto remain = std::find_if(shown.labels.begin(), shown.labels.end(),
+                                         [](const Shown::Label& l) { return l.object == "Remain"; });
+        ASSERT_NE(remain, shown.labels.end());
+        EXPECT_NE(remain->text.find(content::scenes::TableText("SeasonPass_Remain")), std::string::npos);
+    }
+    ExpectReadable("news");
+}
+
+// The cube mission board lists the six missions with their steps' targets and progress; the step a player
+// has reached is claimed by a tap on its row's claim button, which pays one cube and moves the row on.
+TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Event Hub/Right Icons/Cube Missions Button");
+    ASSERT_TRUE(Await([] { return Idle(); }));
+    StepSeconds(1.0f);
+    const std::string board = "Canvas/Event Hub/Event Window/Mystic_Cube_Mission_Panel(Clone)/Missions/";
+    engine::GameObject* window = engine::GameObject::Find("Canvas/Event Hub/Event Window");
+    ASSERT_NE(window, nullptr);
+    const Shown shown = ReadScreen(window->transform());
+    for (int32_t m = 0; m < 6; ++m) {
+        SCOPED_TRACE(m);
+        engine::GameObject* title =
+            engine::GameObject::Find(board + "Mission " + std::to_string(m) + "/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(Drawn(*title));
+        EXPECT_TRUE(OnScreen(*title->GetComponent<engine::RectTransform>()));
+        EXPECT_EQ(title->GetComponent<engine::Text>()->text.find("[ERROR"), std::string::npos);
+    }
+    ExpectReadable("cube missions");
+    // The login mission's first step is reached on the first day: its claim shows and answers a tap.
+    const std::string claim = board + "Mission 0/Claim";
+    engine::GameObject* button = engine::GameObject::Find(claim);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Drawn(*button));
+    const int32_t cubes = PlayerInfo::instance->userMysticCube;
+    Tap(claim);
+    ASSERT_TRUE(Await([] { return Idle(); }));
+    EXPECT_EQ(PlayerInfo::instance->userMysticCube, cubes + 1);
+    EXPECT_FALSE(button->activeInHierarchy());
+    engine::GameObject* count = engine::GameObject::Find(board + "Mission 0/Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text, "1/3");
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.
