@@ -49,7 +49,7 @@ TEST_F(DisassembleTest, ListHoldsUnwornItemsUpToGradeThreeInGradeThenNumberOrder
     AddItem(kSword, 4, 1);
     const int32_t worn = AddItem(kBow, 1, 1);
     Wear(0, worn);
-    player->invenItems[worn].isEquipped = true;
+    player->SetItemEquipped(worn, true);
     Enter();
     std::vector<int32_t> shown;
     for (const auto& cell : page->disassembleSlots)
@@ -75,7 +75,7 @@ TEST_F(DisassembleTest, PagesOfOneHundredWithCounterAndArrows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         for (int32_t k = 0; k < c.items; ++k) AddItem(kSword, 0, 1);
         Enter();
         EXPECT_EQ(ShownCells(), 100);
@@ -156,7 +156,7 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
     Touch(b);
     Touch(gone);
     // The selection went stale: one item left the bag and one index came twice.
-    player->invenItems.erase(gone);
+    player->RemoveInvenItems({gone});
     page->disassemble_item_list.push_back(a);
     ReplyJson(kDisassemble, "OK",
               "\"accumulated_gold\":4100,\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":7,"
@@ -197,7 +197,7 @@ TEST_F(DisassembleTest, RefusedOrUnreadableReplyChangesNothing) {
                                    "{\"msg\":\"OK\",\"accumulated_gold\":5}", "\"OK\""};
     for (const std::string& reply : replies) {
         SCOPED_TRACE(reply);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const int32_t a = AddItem(kSword, 0, 1);
         Enter();
         Touch(a);
