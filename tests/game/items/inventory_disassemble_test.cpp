@@ -187,6 +187,26 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
     EXPECT_TRUE(fusion->smith_scroll_view[1]->activeSelf());
 }
 
+TEST_F(DisassembleTest, AReplyForAnItemWornMeanwhileRemovesNoneAndReadsTheBagAgain) {
+    const int32_t a = AddItem(kSword, 0, 1);
+    const int32_t b = AddItem(kBow, 0, 1);
+    Enter();
+    Touch(a);
+    Touch(b);
+    ReplyJson(kDisassemble, "OK",
+              "\"accumulated_gold\":2000,\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":2,"
+              "\"accumulated_scroll_3\":0,\"accumulated_scroll_4\":0,\"accumulated_scroll_5\":0,"
+              "\"accumulated_scroll_6\":0,\"accumulated_scroll_7\":0,\"accumulated_scroll_8\":0");
+    page->TouchDisassembleButton();
+    // Before the reply lands, one of the sent items is worn: removing it would leave its wearer holding
+    // an item the bag no longer has.
+    player->SetItemEquipped(b, true);
+    Answer();
+    EXPECT_EQ(player->invenItems.count(a), 1u) << "all or none";
+    EXPECT_EQ(player->invenItems.count(b), 1u);
+    EXPECT_EQ(Sent("/User/Item_Load"), 1);
+}
+
 TEST_F(DisassembleTest, RefusedOrUnreadableReplyChangesNothing) {
     const std::string scrolls =
         ",\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":0,\"accumulated_scroll_3\":0,\"accumulated_"
