@@ -195,7 +195,7 @@ std::string ServerFunctionGameItems::ApplyItemLoad(const engine::HttpResponse& r
         item.itemType = design->second.itemType;
         bag[item.invenIdx] = item;
     }
-    player->invenItems = std::move(bag);
+    if (!player->ReplaceInvenItems(std::move(bag))) return "ERROR";
     return "OK";
 }
 

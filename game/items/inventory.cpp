@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/ui/layout_rebuilder.h"
-#include "game/backend_api/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -95,11 +95,7 @@ void Inventory::InitInventory() {
 
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    if (player && data) {
-        for (auto& [key, item] : player->invenItems) {
-            if (const ItemInfo* design = Find(data->itemInfo, item.itemIdx)) item.itemType = design->itemType;
-        }
-    }
+    if (player && data) player->TypeInvenItems(*data);
     InitEquipItem();
     InitInvenPage();
     InitUserScroll();

@@ -288,7 +288,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static InvenItem* MutableItem(int32_t user_item_index);
     const InvenItem* SelectedItem() const;
     void FillEquipCell(int32_t equipSlotIdx, const InvenItem& item, bool levelUp);
     void DrawLevelUpResult(const InvenItem& item);

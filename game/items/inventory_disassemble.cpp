@@ -227,8 +227,9 @@ void Inventory::ApplyDisassemble(const std::vector<int32_t>& sent, int32_t gold,
     }
     player->UpdateUserGold(gold, true);
     for (int32_t k = 1; k <= 8; ++k) UpdateScrollSlot(k, scrolls[static_cast<size_t>(k - 1)]);
-    // What the backend took is what was sent.
-    for (const int32_t index : sent) player->invenItems.erase(index);
+    // What the backend took is what was sent. When the bag no longer holds all of it unworn, it does not
+    // match the backend's and is read again.
+    if (player->RemoveInvenItems(sent) != PlayerInfo::ItemRefusal::None) ReloadItems();
     InitFusionSlot();
     if (fusion) {
         fusion->Smith_Init(1);

@@ -43,13 +43,6 @@ void SetWornIndex(int32_t equipSlotIdx, int32_t user_item_index) {
 
 }  // namespace
 
-InvenItem* Inventory::MutableItem(int32_t user_item_index) {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return nullptr;
-    const auto found = player->invenItems.find(user_item_index);
-    return found == player->invenItems.end() ? nullptr : &found->second;
-}
-
 void Inventory::PlusItemStatus(int32_t user_item_index) {
     if (PlayerInfo::instance) PlayerInfo::instance->ApplyItemStatus(user_item_index, false);
 }
@@ -106,8 +99,8 @@ void Inventory::CanEquipItem_Server(int32_t user_index, int32_t user_item_index,
 
 void Inventory::SwapItem(int32_t equipSlotIdx) {
     if (equipSlotIdx < 0 || equipSlotIdx >= item_rules::kEquipSlotCount) return;
-    InvenItem* next = MutableItem(selectedItemInvenIdx);
     PlayerInfo* player = PlayerInfo::instance;
+    const InvenItem* next = player ? player->Item(selectedItemInvenIdx) : nullptr;
     if (!next || !player) return;
     ItemSlot* cell =
         equipSlotIdx < static_cast<int32_t>(equipSlots.size()) ? equipSlots[equipSlotIdx].get() : nullptr;
@@ -115,13 +108,13 @@ void Inventory::SwapItem(int32_t equipSlotIdx) {
     if (oldIndex > 0 && oldIndex != next->invenIdx) {
         if (CanLevelUpEquipItem(equipSlotIdx)) CountLevelUp(-1);
         MinusItemStatus(oldIndex);
-        if (InvenItem* old = MutableItem(oldIndex)) old->isEquipped = false;
+        player->SetItemEquipped(oldIndex, false);
     } else if (oldIndex == next->invenIdx) {
         // Already worn in this slot: take its stats back before they go on again.
         if (CanLevelUpEquipItem(equipSlotIdx)) CountLevelUp(-1);
         MinusItemStatus(oldIndex);
     }
-    next->isEquipped = true;
+    player->SetItemEquipped(next->invenIdx, true);
     SetWornIndex(equipSlotIdx, next->invenIdx);
     const bool levelUp = CanLevelUpEquipItem(equipSlotIdx);
     if (levelUp) CountLevelUp(1);
@@ -191,7 +184,7 @@ void Inventory::LocalUnequip(int32_t s) {
     const int32_t index = cell && cell->invenIdx > 0 ? cell->invenIdx : WornIndex(s);
     if (index > 0) {
         MinusItemStatus(index);
-        if (InvenItem* item = MutableItem(index)) item->isEquipped = false;
+        player->SetItemEquipped(index, false);
     }
     SetWornIndex(s, 0);
     if (cell) cell->ResetEquipSlot();
@@ -249,9 +242,9 @@ void Inventory::InitEquipItem() {
     for (int32_t s = 0; s < item_rules::kEquipSlotCount; ++s) {
         if (player) player->Set_Equip_Inven();
         const int32_t index = WornIndex(s);
-        InvenItem* item = index != 0 ? MutableItem(index) : nullptr;
+        const InvenItem* item = index != 0 && player ? player->Item(index) : nullptr;
         if (item) {
-            item->isEquipped = true;
+            player->SetItemEquipped(index, true);
             const bool levelUp = CanLevelUpEquipItem(s);
             if (levelUp) CountLevelUp(1);
             FillEquipCell(s, *item, levelUp);

@@ -369,12 +369,12 @@ void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int3
                             int32_t material2) {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
-    InvenItem* main = MutableItem(mainIdx);
+    const InvenItem* main = player ? player->Item(mainIdx) : nullptr;
     // The reply confirms a fusion of these three items; without them, or with a new option the tables do
     // not know, there is nothing sound to apply.
     const int32_t newGrade = main ? main->itemGrade + 1 : 0;
     const bool opensOption = newGrade == 1 || newGrade == 2 || newGrade == 6;
-    if (!player || !server || !main || !MutableItem(material1) || !MutableItem(material2) ||
+    if (!player || !server || !main || !player->Item(material1) || !player->Item(material2) ||
         newGrade > kFusionTopGrade || (opensOption && !OptionRecord(reply.newRandomOptionIdx)) ||
         reply.refundGold < 0 || reply.refundScroll < 0) {
         RestoreAfterFailedFusion();
@@ -389,15 +389,13 @@ void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int3
 
     const bool mainWorn = WornByCurrentHero(mainIdx);
     if (mainWorn) MinusItemStatus(mainIdx);
-    main->itemGrade = newGrade;
+    // Checked above: the grade below the top, and an opened slot's option known.
+    player->RaiseItemGrade(mainIdx, reply.newRandomOptionIdx);
     if (fusion) fusion->Anim_Fusion_Start(newGrade);
     if (main->isEquipped) {
         if (ItemSlot* chosen = At(selectedFusionItemSlots, 0); chosen && chosen->equipImage)
             chosen->equipImage->SetActive(false);
     }
-    if (newGrade == 1) main->randomOption[0] = reply.newRandomOptionIdx;
-    if (newGrade == 2) main->randomOption[1] = reply.newRandomOptionIdx;
-    if (newGrade == 6) main->randomOption[2] = reply.newRandomOptionIdx;
 
     for (const int32_t material : {material1, material2}) {
         const InvenItem* item = player->Item(material);
@@ -409,7 +407,11 @@ void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int3
                 UnequipItem(true);
             }
         }
-        player->invenItems.erase(material);
+        // Taken off its wearer above, the worn mark goes with it. A material some hero still wears (two
+        // heroes holding one item) is not removed: the bag no longer matches the backend's, which is read
+        // again.
+        player->SetItemEquipped(material, false);
+        if (player->RemoveInvenItems({material}) != PlayerInfo::ItemRefusal::None) ReloadItems();
     }
 
     if (main->isEquipped) {

@@ -33,8 +33,7 @@ void Inventory::OnTouchInvenSlot(ItemSlot& slot, int32_t slotIdx) {
     selectedInvenSlotIdx = slotIdx;
     selectedItemInvenIdx = slot.invenIdx;
     ShowItemInfo(slot.itemImage ? slot.itemImage->sprite : nullptr, slot.itemLevel);
-    if (InvenItem* item = MutableItem(slot.invenIdx); item && item->isNew) {
-        item->isNew = false;
+    if (PlayerInfo::instance && PlayerInfo::instance->MarkItemSeen(slot.invenIdx)) {
         if (TapManager::instance) TapManager::instance->UpdateNewItemCount(-1);
         if (slot.newItemImage) slot.newItemImage->SetActive(false);
     }
@@ -225,12 +224,13 @@ void Inventory::Item_Bookmark_Server(int32_t user_index, int32_t user_item_index
     const engine::Ref<Inventory> self(this);
     server->Item_Bookmark(user_index, user_item_index, [self, user_item_index](const std::string& code) {
         if (!self) return;
-        InvenItem* item = MutableItem(user_item_index);
+        PlayerInfo* player = PlayerInfo::instance;
+        const InvenItem* item = player ? player->Item(user_item_index) : nullptr;
         if ((code != "OK" && code != "NO") || !item) {
             self->ShowNotice("Lobby_ServerError_Detail");
             return;
         }
-        item->isBookmark = code == "OK";
+        player->SetItemBookmark(user_item_index, code == "OK");
         if (self->item_detail_bookmark) {
             self->item_detail_bookmark->sprite = item->isBookmark ? self->bookmark_on : self->bookmark_off;
         }

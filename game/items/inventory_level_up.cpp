@@ -108,8 +108,8 @@ void Inventory::LevelUpItem_Server() {
                              if (code == "SCROLL") return page.ShowNotice("Lobby_Ingredient_Lack_Detail");
                              if (code == "MAX") return page.ShowNotice("Lobby_ItemLevelUp_MaxLevel");
                              if (code != "OK") return page.ShowNotice("Lobby_ServerError_Detail");
-                             InvenItem* item = MutableItem(index);
                              PlayerInfo* record = PlayerInfo::instance;
+                             const InvenItem* item = record ? record->Item(index) : nullptr;
                              const UpgradeItemInfo* row = LevelRow(level);
                              // The item must still be the one the request raised.
                              if (!item || !record || item->itemLv != level) return;
@@ -122,7 +122,7 @@ void Inventory::LevelUpItem_Server() {
                              if (highest) AddCounter(record->userAchieveInfo, kHighestItemLevelAchieve, 1);
                              if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
 
-                             item->itemLv = stat_math::Add(item->itemLv, 1);
+                             record->LevelUpItem(index, level, stat_math::Add(level, 1));
                              const bool worn = item->isEquipped;
                              if (worn) record->Levelup_Item_Combat(index);
                              if (row) {
@@ -242,9 +242,9 @@ void Inventory::LevelUpTutorial() {
     if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
     SetCounter(player->userAchieveInfo, kHighestItemLevelAchieve, 2);
     if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
-    InvenItem* item = MutableItem(kTutorialItem);
+    const InvenItem* item = player->Item(kTutorialItem);
     if (!item) return;
-    item->itemLv = stat_math::Add(item->itemLv, 1);
+    player->LevelUpItem(kTutorialItem, item->itemLv, stat_math::Add(item->itemLv, 1));
     const UpgradeItemInfo* row = LevelRow(item->itemLv);
     SetText(ingredientText, ScrollName(item->itemType) + ": <color=#F83537>0 / " +
                                 std::to_string(row ? row->requireIngredient : 0) + "</color>");

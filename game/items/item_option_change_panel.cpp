@@ -18,11 +18,8 @@ namespace {
 const engine::Color kGrey(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f);
 const engine::Color kDim(0.5f, 0.5f, 0.5f, 1.0f);
 
-InvenItem* MutableItem(int32_t index) {
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return nullptr;
-    const auto found = player->invenItems.find(index);
-    return found == player->invenItems.end() ? nullptr : &found->second;
+const InvenItem* OwnedItem(int32_t index) {
+    return PlayerInfo::instance ? PlayerInfo::instance->Item(index) : nullptr;
 }
 
 template <typename T>
@@ -227,7 +224,7 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
 void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) {
     PlayerInfo* player = PlayerInfo::instance;
     const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
-    InvenItem* item = MutableItem(index);
+    const InvenItem* item = OwnedItem(index);
     if (code == "NEED") {
         Block(false);
         if (PopupManager::instance && PopupManager::instance->rubyLackPanel)
@@ -253,7 +250,7 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
     for (size_t k = 0; k < 3; ++k) {
         if (!rolls[k]) continue;
         const int32_t before = item->randomOption[k];
-        item->randomOption[k] = news[k];
+        player->ChangeItemRandomOption(index, static_cast<int32_t>(k), news[k]);
         if (page && page->WornByCurrentHero(index)) page->ChangeItemRanOption(before, news[k]);
         if (page) page->UpdateItemInfoRandomOption(index, static_cast<int32_t>(k));
     }
@@ -264,7 +261,7 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
 void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index, int32_t order) {
     PlayerInfo* player = PlayerInfo::instance;
     const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
-    InvenItem* item = MutableItem(index);
+    const InvenItem* item = OwnedItem(index);
     if (code == "NEED") {
         Notice("Lobby_OptionScroll_Lack_Detail");
         Block(false);
@@ -278,7 +275,7 @@ void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index
     }
     Inventory* page = Page();
     const int32_t before = item->randomOption[static_cast<size_t>(order)];
-    item->randomOption[static_cast<size_t>(order)] = server->newOptionIdx;
+    player->ChangeItemRandomOption(index, order, server->newOptionIdx);
     if (page && page->WornByCurrentHero(index)) page->ChangeItemRanOption(before, server->newOptionIdx);
     if (page) {
         page->UpdateItemInfoRandomOption(index, order);

@@ -342,9 +342,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
             if (!self) return;
             if (code != "OK") return self->OnFailure(code);
             PlayerInfo* record = PlayerInfo::instance;
-            const auto found =
-                record ? record->invenItems.find(index) : std::map<int32_t, InvenItem>::iterator();
-            InvenItem* owned = record && found != record->invenItems.end() ? &found->second : nullptr;
+            const InvenItem* owned = record ? record->Item(index) : nullptr;
             // The item must still stand where the request found it.
             if (!owned || owned->itemLv != from) return;
             growth_ui::SetShown(self->eff_LevelUp, true);
@@ -355,7 +353,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
                 growth_ui::SetCounter(record->userAchieveInfo, kItemAchieve, target);
                 growth_ui::RecheckAchieve();
             }
-            owned->itemLv = target;
+            record->LevelUpItem(index, from, target);
             Inventory* page = Page();
             const bool shownInPopup = page && page->GetSelecedItemInvenIdx() == index;
             if (owned->isEquipped) {

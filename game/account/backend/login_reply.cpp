@@ -252,7 +252,8 @@ void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_
     player.chapter_special_bit = chapter_special_bit;
     player.hell_special_bit = hell_special_bit;
 
-    player.invenItems = invenItems;
+    // Parsed under their own indexes, each index once: the whole bag is taken.
+    player.ReplaceInvenItems(invenItems);
     player.userHeroInfo = heroes;
     for (int32_t key = 0; key < heroTableCount; ++key) {
         if (player.userHeroInfo.count(key) != 0) continue;

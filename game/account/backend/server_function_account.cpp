@@ -1,6 +1,7 @@
 // The account and configuration requests of the backend client: version check, sign-up, login pre-check,
 // account linking, coupons, nickname change, account deletion, Apple tokens, reachability probe and
 // tutorial progress.
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -301,16 +302,17 @@ void ServerFunctionAccount::Tutorial_Reset(int32_t user_index, CodeCallback call
                  return;
              }
              if (PlayerInfo* player = PlayerInfo::instance) {
-                 player->invenItems.clear();
-                 const int32_t starters[3] = {1, 3, 5};
+                 std::map<int32_t, InvenItem> starters;
+                 const int32_t starterItems[3] = {1, 3, 5};
                  for (int32_t key = 0; key < 3; ++key) {
                      InvenItem item;
                      item.invenIdx = key;
-                     item.itemIdx = starters[key];
+                     item.itemIdx = starterItems[key];
                      item.itemGrade = 0;
                      item.itemLv = 1;
-                     player->AddInvenItem(item);
+                     starters.emplace(key, item);
                  }
+                 player->ReplaceInvenItems(std::move(starters));
                  player->currentHeroIdx = 0;
                  player->equippedItemInvenIdx.assign(6, 0);
                  player->tutorial_index = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,8 @@
 
 // The client's copy of the player's account, one record for the whole run. The login reply fills it whole;
 // after that screens read its fields directly and change them piece by piece once the backend has
-// confirmed a change. It also carries the 50 stat slots of the hero in use, the equipment bookkeeping and
-// combat power of every hero, and the plaza profile.
+// confirmed a change; the inventory changes only through its steps. It also carries the 50 stat slots of the
+// hero in use, the equipment bookkeeping and combat power of every hero, and the plaza profile.
 //
 // Arrays that the login fill creates are empty until then; every operation here reads them through
 // bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
@@ -91,7 +92,14 @@ public:
     std::vector<bool> hell_reward_bit;
     std::vector<bool> chapter_special_bit;
     std::vector<bool> hell_special_bit;
-    std::map<int32_t, InvenItem> invenItems;
+
+private:
+    std::map<int32_t, InvenItem> invenItems_;
+
+public:
+    // The owned items by user item index, to read. Every change goes through the inventory steps below,
+    // which check before they change anything.
+    const std::map<int32_t, InvenItem>& invenItems = invenItems_;
     std::map<int32_t, ::userHeroInfo> userHeroInfo;
     std::map<int32_t, Mail> userMail;
     int32_t captain_hero_index = 0;
@@ -202,6 +210,37 @@ public:
     // does not fit, nothing is added and the result is false (the bag no longer matches the backend's, so
     // the caller reads it again).
     bool AddFoundItems(int32_t firstIndex, const std::vector<int32_t>& itemIdxs);
+    // Replaces the whole inventory at once with parsed items (the login fill, the full reload, the
+    // tutorial reset). Refused (false, nothing replaced) when an entry is not filed under its own user
+    // item index.
+    bool ReplaceInvenItems(std::map<int32_t, InvenItem> items);
+    // Gives every owned item the type its design number has in the item table of `data` (the login fill
+    // and the reload leave it to the table); an item the table does not hold keeps its type.
+    void TypeInvenItems(const DataManager& data);
+
+    // Why a step on owned items was refused (None: it was made, and nothing changed otherwise).
+    enum class ItemRefusal { None, UnknownKey, Equipped, StaleLevel, TopGrade, UnknownOption, BadSlot };
+    // Removes items the backend used up (disassembled, fused away), all or none: refused for a key the bag
+    // does not hold or names twice, and for an item still worn (marked equipped, or in a hero's slot),
+    // which the screens take off first.
+    ItemRefusal RemoveInvenItems(const std::vector<int32_t>& keys);
+    // The player has seen item `key`: its new mark goes. True when it was marked new (false for an
+    // unknown key or an item already seen).
+    bool MarkItemSeen(int32_t key);
+    // Sets the worn mark of item `key`; false (nothing changed) for an unknown key.
+    bool SetItemEquipped(int32_t key, bool equipped);
+    // Sets the bookmark of item `key`; false (nothing changed) for an unknown key.
+    bool SetItemBookmark(int32_t key, bool bookmark);
+    // Item `key` rose from level `fromLevel` to `toLevel`. Refused for an unknown key, an item no longer
+    // at `fromLevel` (a reply to an older request) or a level below it.
+    ItemRefusal LevelUpItem(int32_t key, int32_t fromLevel, int32_t toLevel);
+    // Random option `slot` (0 to 2) of item `key` becomes `option` (0: none). Refused for an unknown key,
+    // a slot outside 0 to 2 or an option the option table does not hold.
+    ItemRefusal ChangeItemRandomOption(int32_t key, int32_t slot, int32_t option);
+    // A fusion raised item `key` by one grade; the grades that open an option slot (1, 2 and 6 open slots
+    // 0, 1 and 2) take `newOption` there. Refused for an unknown key, an item at the top grade, or an
+    // opened slot whose option the option table does not hold.
+    ItemRefusal RaiseItemGrade(int32_t key, int32_t newOption);
 
     // ---- the credit of a finished run (chapter stage, event stage) ----
     // Adds the run's gold, experience (limited to the int range), scrolls (each kind limited to the int
@@ -368,4 +407,10 @@ private:
     GrowthRefusal CheckRandomOption(int32_t option) const;
     void ApplyWornItems(bool remove);
     int32_t LevelOf(const std::vector<int32_t>& levels, int32_t index) const;
+    InvenItem* MutableItem(int32_t user_item_index);
 };
+
+// The public view `invenItems` refers to the record's own map, so a copy would read the original's:
+// the engine's base class forbids copies, and this keeps it so.
+static_assert(!std::is_copy_constructible_v<PlayerInfo> && !std::is_copy_assignable_v<PlayerInfo> &&
+              !std::is_move_constructible_v<PlayerInfo>);

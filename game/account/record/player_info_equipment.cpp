@@ -118,8 +118,7 @@ void PlayerInfo::Set_Equip_Inven() {
         for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s) {
             const int32_t index = hero->SlotValue(s);
             if (index <= 0) continue;
-            const auto item = invenItems.find(index);
-            if (item != invenItems.end()) item->second.isEquipped = true;
+            if (InvenItem* item = MutableItem(index)) item->isEquipped = true;
         }
     }
 }

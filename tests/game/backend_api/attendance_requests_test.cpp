@@ -73,7 +73,7 @@ TEST_F(AttendanceTest, ItemDayAddsTheItemWithTheDaysGrade) {
                       AttendItem(c.day)),
                   "OK");
         ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems[key];
+        const InvenItem& item = player->invenItems.at(key);
         EXPECT_EQ(item.itemGrade, c.grade);
         EXPECT_EQ(item.itemIdx, 102);
         EXPECT_EQ(item.itemType, 1);

@@ -110,7 +110,7 @@ protected:
         held.itemIdx = 101;
         held.itemType = 1;
         held.itemLv = 3;
-        p.invenItems[500] = held;
+        p.AddInvenItem(held);
     }
 
     void RecordHooks(LobbyRefreshHooks& hooks) {

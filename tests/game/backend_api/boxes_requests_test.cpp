@@ -157,7 +157,7 @@ TEST_F(BoxTest, SingleItemBoxGradeAndOptionRules) {
                       kItem),
                   "OK");
         ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems[key];
+        const InvenItem& item = player->invenItems.at(key);
         EXPECT_EQ(item.itemGrade, c.grade);
         EXPECT_EQ(item.randomOption, c.options);
         EXPECT_EQ(item.itemType, 4);
@@ -187,8 +187,8 @@ TEST_F(BoxTest, TenItemBoxGradeAndOptionRules) {
                             Expect{903, 2, {13, 23, 0}}, Expect{904, 3, {14, 24, 0}}}) {
         SCOPED_TRACE(e.key);
         ASSERT_EQ(player->invenItems.count(e.key), 1u);
-        EXPECT_EQ(player->invenItems[e.key].itemGrade, e.grade);
-        EXPECT_EQ(player->invenItems[e.key].randomOption, e.options);
+        EXPECT_EQ(player->invenItems.at(e.key).itemGrade, e.grade);
+        EXPECT_EQ(player->invenItems.at(e.key).randomOption, e.options);
     }
     ASSERT_EQ(game->box10_output.size(), 4u);
     EXPECT_EQ(game->box10_output[1].item_index, 102);

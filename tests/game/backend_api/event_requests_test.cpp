@@ -260,7 +260,7 @@ TEST_F(GameApiTest, EliteSweepCreditsHeroScrollsAndItemsButFillsOnlyItemsAndMsg)
     EXPECT_EQ(player->userScrollInfo[0], 16);
     EXPECT_EQ(player->clear_ticket, 2);
     ASSERT_EQ(player->invenItems.count(950), 1u);
-    EXPECT_EQ(player->invenItems[950].itemType, 4);
+    EXPECT_EQ(player->invenItems.at(950).itemType, 4);
 }
 
 }  // namespace

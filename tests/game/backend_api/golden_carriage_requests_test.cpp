@@ -83,7 +83,7 @@ TEST_F(GoldenCarriageTest, BuyingASlotTakesItsPriceAndAddsTheItem) {
                   "OK");
         EXPECT_EQ(ruby - player->userRuby, c.price);
         ASSERT_EQ(player->invenItems.count(c.key), 1u);
-        const InvenItem& item = player->invenItems[c.key];
+        const InvenItem& item = player->invenItems.at(c.key);
         EXPECT_EQ(item.itemIdx, 405);
         EXPECT_EQ(item.itemType, 4);
         EXPECT_EQ(item.itemGrade, c.grade);

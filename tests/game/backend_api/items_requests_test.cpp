@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace backend_api_test {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
         SCOPED_TRACE(c.grade);
         calls.clear();
         game->newRandomOptionIdx = 9;
-        player->invenItems[500].itemGrade = c.grade;
+        record_items::Edit(*player, 500, [&](InvenItem& edited) { edited.itemGrade = c.grade; });
         player->userWeeklyMissionInfo[6] = 0;
         EXPECT_EQ(Run("/User/Combine_Item_New_2",
                       Json(R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})"), kCombine),
@@ -90,7 +91,7 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
         if (*c.chat) expected.push_back(c.chat);
         expected.push_back("CanRewardWeeklyMission");
         EXPECT_EQ(calls, expected);
-        EXPECT_EQ(player->invenItems[500].itemGrade, c.grade) << "the caller raises the grade";
+        EXPECT_EQ(player->invenItems.at(500).itemGrade, c.grade) << "the caller raises the grade";
     }
 
     calls.clear();
@@ -102,7 +103,7 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
     EXPECT_TRUE(calls.empty());
 
     // A grade 2 fusion needs no new option member.
-    player->invenItems[500].itemGrade = 2;
+    record_items::Edit(*player, 500, [&](InvenItem& edited) { edited.itemGrade = 2; });
     EXPECT_EQ(
         Run("/User/Combine_Item_New_2", Json(R"({"msg":"OK","refund_gold":1,"refund_scroll":1})"), kCombine),
         "OK");

@@ -19,6 +19,7 @@
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/record_items.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_api_test {
@@ -84,7 +85,7 @@ protected:
             item.itemLv = 1;
             item.randomOption = {0, 0, 0};
             item.isNew = true;
-            player->invenItems[item.invenIdx] = item;
+            record_items::Put(*player, item);
         }
         if (code == "LV") player->UpdateUserExp(0);
         player->chapter_clear = std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
@@ -167,7 +168,7 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     player->userRuby = 0;
     player->userEnergy = 0;
     player->chapter_clear = 0;
-    player->invenItems.clear();
+    player->ReplaceInvenItems({});
     player->userScrollInfo.clear();
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-R", cb); }), "OK");
     EXPECT_EQ(player->userGold, before.userGold);

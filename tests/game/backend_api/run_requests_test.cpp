@@ -260,7 +260,7 @@ TEST_F(ChapterSweepTest, OkCreditsGoldExpScrollsTicketAndItems) {
     EXPECT_EQ(player->userScrollInfo[3], 15);
     EXPECT_EQ(player->clear_ticket, 2);
     ASSERT_EQ(player->invenItems.count(901), 1u);
-    const InvenItem& item = player->invenItems[901];
+    const InvenItem& item = player->invenItems.at(901);
     EXPECT_EQ(item.invenIdx, 901);
     EXPECT_EQ(item.itemIdx, 405);
     EXPECT_EQ(item.itemType, 4);

@@ -131,7 +131,7 @@ TEST_F(SeasonPassTest, ItemClaimTakesGradeAndOptionsFromTheRow) {
         EXPECT_EQ(r.msg, "OK2");
         EXPECT_EQ(r.detail_index, key);
         ASSERT_EQ(player->invenItems.count(key), 1u);
-        const InvenItem& item = player->invenItems[key];
+        const InvenItem& item = player->invenItems.at(key);
         EXPECT_EQ(item.invenIdx, key);
         EXPECT_EQ(item.itemIdx, 405);
         EXPECT_EQ(item.itemType, 4);

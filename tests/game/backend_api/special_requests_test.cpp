@@ -186,9 +186,9 @@ TEST_F(SpecialEventTest, ShopRowsSpendGrantAndFlag) {
              R"({"msg":"ITEM","goods_type":102,"item_user_index":901,"item_option_1":4,"item_option_2":5})"),
         "OK");
     ASSERT_EQ(player->invenItems.count(901), 1u);
-    EXPECT_EQ(player->invenItems[901].itemGrade, 4);
-    EXPECT_EQ(player->invenItems[901].itemType, 1);
-    EXPECT_EQ(player->invenItems[901].randomOption, (std::array<int32_t, 3>{4, 5, 0}));
+    EXPECT_EQ(player->invenItems.at(901).itemGrade, 4);
+    EXPECT_EQ(player->invenItems.at(901).itemType, 1);
+    EXPECT_EQ(player->invenItems.at(901).randomOption, (std::array<int32_t, 3>{4, 5, 0}));
     EXPECT_TRUE(player->special_shop_flags[9]);
     EXPECT_EQ(player->special_token, 400);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateNewItemCount(1)", "InitInvenPage(1)"}));

@@ -10,6 +10,7 @@
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace backend_api_test {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(TypedReplyTest, FusionReplyCarriesTheRolledOptionAndTheRefunds) {
         SCOPED_TRACE(c.name);
         game->newRandomOptionIdx = 9;
         game->refundGold = 1;
-        player->invenItems[500].itemGrade = c.keptGrade;
+        record_items::Edit(*player, 500, [&](InvenItem& edited) { edited.itemGrade = c.keptGrade; });
         const std::optional<CombineItemReply> reply = ReplyOf<CombineItemReply>(
             "/User/Combine_Item_New_2", Json(c.reply), [&](ServerFunctionGameItems::CombineItemCallback cb) {
                 game->Combine_Item(kUser, 500, 1, 2, 501, 502, cb);
@@ -275,7 +276,7 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
         SCOPED_TRACE(c.name);
         game->buyBoxIdx = 42;
         game->buyHeroTokenCount = 7;
-        player->invenItems.erase(900);
+        player->RemoveInvenItems({900});
         const std::optional<BoxDrawReply> reply = ReplyOf<BoxDrawReply>(
             c.path, Json(c.reply), [&](ServerFunctionGameBoxes::BoxDrawCallback cb) { c.send(*game, cb); });
         ASSERT_TRUE(reply.has_value());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace modes_test {
 namespace {
@@ -236,9 +237,9 @@ protected:
     static constexpr int32_t kSwitchOption = 900;
     void SetUp() override {
         // The selected hero 1 wears a magic weapon; hero 3 an armor with a switch option on max HP.
-        player->invenItems[11] = InvenItem{11, 3, 5, 1, 1, {0, 0, 0}, true};
+        record_items::Put(*player, InvenItem{11, 3, 5, 1, 1, {0, 0, 0}, true});
         player->userHeroInfo[1].hero_weapon = 11;
-        player->invenItems[12] = InvenItem{12, 4, ArmorItem(), 2, 3, {kSwitchOption, 0, 0}, true};
+        record_items::Put(*player, InvenItem{12, 4, ArmorItem(), 2, 3, {kSwitchOption, 0, 0}, true});
         player->userHeroInfo[3].hero_armor = 12;
         player->equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) {

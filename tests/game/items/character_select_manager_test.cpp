@@ -22,6 +22,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/hero_figure.h"
 #include "tests/game/items/growth_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -636,7 +637,7 @@ TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
     ASSERT_GE(weapon, 0);
     data->itemRandomOptionInfo[90] = ItemRandomOptionInfo{90, 0, "", 1, 0, -40};  // attack +40 flat
     const int32_t sword = AddItem(weapon, 1, 1);
-    player->invenItems[sword].randomOption = {90, 0, 0};
+    record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {90, 0, 0}; });
     Wear(0, sword);
     Own(0, 10);
     player->userGold = 10000000;

@@ -5,6 +5,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/compare_items_manager.h"
 #include "tests/game/items/smithy_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(CompareTest, ShownItemMeetsTheWornItemOfItsSlot) {
     const int32_t bow = AddItem(kBow, 0, 1);
     const int32_t ring = AddItem(kRing, 1, 1);
     Wear(0, sword);
-    player->invenItems[sword].isEquipped = true;
+    player->SetItemEquipped(sword, true);
     Open();
     page->SetSelectedItemInvenIdx(ring);
     page->Compare_Items();
@@ -52,7 +53,7 @@ TEST_F(CompareTest, SidesShowTheOptionsOfTheirGrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         const int32_t shown = AddItem(kArmor, c.grade, 1);
-        player->invenItems[shown].randomOption = {1, 4, 6};
+        record_items::Edit(*player, shown, [&](InvenItem& edited) { edited.randomOption = {1, 4, 6}; });
         compare->Open_Item_Compare(worn, shown);
         EXPECT_EQ(compare->selected_image->sprite, AtlasManager::Find(c.atlas, kArmor));
         EXPECT_EQ(compare->selected_option_text_1->text.empty(), !c.firstShown);

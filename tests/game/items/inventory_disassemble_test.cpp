@@ -49,7 +49,7 @@ TEST_F(DisassembleTest, ListHoldsUnwornItemsUpToGradeThreeInGradeThenNumberOrder
     AddItem(kSword, 4, 1);
     const int32_t worn = AddItem(kBow, 1, 1);
     Wear(0, worn);
-    player->invenItems[worn].isEquipped = true;
+    player->SetItemEquipped(worn, true);
     Enter();
     std::vector<int32_t> shown;
     for (const auto& cell : page->disassembleSlots)
@@ -75,7 +75,7 @@ TEST_F(DisassembleTest, PagesOfOneHundredWithCounterAndArrows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         for (int32_t k = 0; k < c.items; ++k) AddItem(kSword, 0, 1);
         Enter();
         EXPECT_EQ(ShownCells(), 100);
@@ -156,7 +156,7 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
     Touch(b);
     Touch(gone);
     // The selection went stale: one item left the bag and one index came twice.
-    player->invenItems.erase(gone);
+    player->RemoveInvenItems({gone});
     page->disassemble_item_list.push_back(a);
     ReplyJson(kDisassemble, "OK",
               "\"accumulated_gold\":4100,\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":7,"
@@ -187,6 +187,26 @@ TEST_F(DisassembleTest, SentListIsDistinctOwnedUnwornItemsAndTheResultShowsWhatW
     EXPECT_TRUE(fusion->smith_scroll_view[1]->activeSelf());
 }
 
+TEST_F(DisassembleTest, AReplyForAnItemWornMeanwhileRemovesNoneAndReadsTheBagAgain) {
+    const int32_t a = AddItem(kSword, 0, 1);
+    const int32_t b = AddItem(kBow, 0, 1);
+    Enter();
+    Touch(a);
+    Touch(b);
+    ReplyJson(kDisassemble, "OK",
+              "\"accumulated_gold\":2000,\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":2,"
+              "\"accumulated_scroll_3\":0,\"accumulated_scroll_4\":0,\"accumulated_scroll_5\":0,"
+              "\"accumulated_scroll_6\":0,\"accumulated_scroll_7\":0,\"accumulated_scroll_8\":0");
+    page->TouchDisassembleButton();
+    // Before the reply lands, one of the sent items is worn: removing it would leave its wearer holding
+    // an item the bag no longer has.
+    player->SetItemEquipped(b, true);
+    Answer();
+    EXPECT_EQ(player->invenItems.count(a), 1u) << "all or none";
+    EXPECT_EQ(player->invenItems.count(b), 1u);
+    EXPECT_EQ(Sent("/User/Item_Load"), 1);
+}
+
 TEST_F(DisassembleTest, RefusedOrUnreadableReplyChangesNothing) {
     const std::string scrolls =
         ",\"accumulated_scroll_1\":2,\"accumulated_scroll_2\":0,\"accumulated_scroll_3\":0,\"accumulated_"
@@ -197,7 +217,7 @@ TEST_F(DisassembleTest, RefusedOrUnreadableReplyChangesNothing) {
                                    "{\"msg\":\"OK\",\"accumulated_gold\":5}", "\"OK\""};
     for (const std::string& reply : replies) {
         SCOPED_TRACE(reply);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const int32_t a = AddItem(kSword, 0, 1);
         Enter();
         Touch(a);

@@ -45,7 +45,7 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     Reply("/User/Upgrade_Item_New", "OK");
     page->LevelUpItem();
     Answer();
-    EXPECT_EQ(player->invenItems[ring].itemLv, 7);
+    EXPECT_EQ(player->invenItems.at(ring).itemLv, 7);
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
     page->ExitItemInfo();
 
@@ -64,7 +64,7 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     EXPECT_EQ(ItemPart(0), Value(bow));
     EXPECT_EQ(player->equippedItemInvenIdx[2], 0);
     EXPECT_EQ(player->userHeroInfo[0].hero_ring, 0);
-    EXPECT_FALSE(player->invenItems[ring].isEquipped);
+    EXPECT_FALSE(player->invenItems.at(ring).isEquipped);
     EXPECT_EQ(page->equipSlots[2]->invenIdx, -1);
     EXPECT_GE(CellOf(ring), 0);
     EXPECT_EQ(tabs->levelUpEquipItemCount, counter - 1);
@@ -84,7 +84,7 @@ TEST_F(EquipTest, EquippingOverAWornItemTakesTheOldStatsOffFirst) {
 
     Equip(better, "OK");
     EXPECT_EQ(player->statusInfo[20].statusItem, Value(better));
-    EXPECT_FALSE(player->invenItems[armor].isEquipped);
+    EXPECT_FALSE(player->invenItems.at(armor).isEquipped);
     EXPECT_GE(CellOf(armor), 0);
     EXPECT_EQ(player->userHeroInfo[0].hero_combat,
               player->Calc_Item_Combat(better) - player->Calc_Item_Combat(armor));
@@ -134,7 +134,7 @@ TEST_F(EquipTest, ARefusedEquipChangesNothing) {
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
     EXPECT_EQ(player->userHeroInfo[0].hero_weapon, 0);
     EXPECT_EQ(player->equippedItemInvenIdx[0], 0);
-    EXPECT_FALSE(player->invenItems[bow].isEquipped);
+    EXPECT_FALSE(player->invenItems.at(bow).isEquipped);
     EXPECT_EQ(ItemPart(0), 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(EquipTest, AHeroChangeSwapsTheWornStatsWithoutTouchingTheEquippedFlags) {
     page->Equip_Item_All(1);
     EXPECT_EQ(player->equippedItemInvenIdx[1], 0);
     EXPECT_EQ(player->statusInfo[20].statusItem, 0);
-    EXPECT_TRUE(player->invenItems[armor].isEquipped);
+    EXPECT_TRUE(player->invenItems.at(armor).isEquipped);
     page->Equip_Item_All(0);
     EXPECT_EQ(player->statusInfo[20].statusItem, Value(armor));
 }

@@ -68,7 +68,7 @@ protected:
         item.itemGrade = grade;
         item.itemLv = level;
         item.isBookmark = bookmark;
-        player->invenItems[item.invenIdx] = item;
+        player->AddInvenItem(item);
         return item.invenIdx;
     }
     // Makes the hero wear an item in its slot before the page opens.

@@ -7,6 +7,7 @@
 #include "game/foundation/popups/popup_manager.h"
 
 #include "tests/game/items/smithy_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(FusionTest, RedDotCountsGroupsBelowGradeFiveOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         for (int32_t k = 0; k < c.count; ++k) AddItem(kSword, c.grade, 1);
         page->InitInvenPage();
         page->InitFusionSlot();
@@ -81,7 +82,7 @@ TEST_F(FusionTest, MainItemCoversOtherKindsAndWornTwinsAndMaterialsMustMatch) {
     const int32_t worn = AddItem(kSword, 2, 1);
     const std::vector<int32_t> bows = Three(kBow, 2);
     Wear(0, worn);
-    player->invenItems[worn].isEquipped = true;
+    player->SetItemEquipped(worn, true);
     Open();
     page->InitFusionSlot();
 
@@ -147,10 +148,12 @@ TEST_F(FusionTest, ConfirmedFusionRaisesTheGradeOpensItsOptionAndShowsTheResult)
     constexpr int32_t kNewOption = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const std::vector<int32_t> swords = Three(kSword, c.grade, {3, 2, 4});
-        player->invenItems[swords[0]].randomOption = {c.grade >= 1 ? 1 : 0, c.grade >= 2 ? 2 : 0, 0};
-        const std::array<int32_t, 3> before = player->invenItems[swords[0]].randomOption;
+        record_items::Edit(*player, swords[0], [&](InvenItem& edited) {
+            edited.randomOption = {c.grade >= 1 ? 1 : 0, c.grade >= 2 ? 2 : 0, 0};
+        });
+        const std::array<int32_t, 3> before = player->invenItems.at(swords[0]).randomOption;
         const int64_t gold = player->userGold;
         const int32_t scrolls = player->userScrollInfo[1];
         Open();
@@ -229,7 +232,7 @@ TEST_F(FusionTest, RefusalOrUnknownNewOptionChangesNothingAndHandsTheSmithyBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const std::vector<int32_t> swords = Three(kSword, 0);
         Open();
         page->InitFusionSlot();
@@ -260,8 +263,8 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     *other.Slot(0) = swords[2];
     player->userHeroInfo[1] = other;
     Wear(0, swords[0]);
-    player->invenItems[swords[0]].isEquipped = true;
-    player->invenItems[swords[2]].isEquipped = true;
+    player->SetItemEquipped(swords[0], true);
+    player->SetItemEquipped(swords[2], true);
     data->heroInfo[0].heroWeapon = 1;
     Open();
     const int32_t statSlot = data->itemInfo.at(kSword).itemStatusType;
@@ -299,9 +302,10 @@ TEST_F(FusionTest, OptionsViewShowsTheRowsTheMainGradeAllows) {
     const int32_t gems[2] = {1, 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const std::vector<int32_t> items = Three(kSword, c.grade);
-        for (const int32_t index : items) player->invenItems[index].randomOption = {2, 6, 0};
+        for (const int32_t index : items)
+            record_items::Edit(*player, index, [&](InvenItem& edited) { edited.randomOption = {2, 6, 0}; });
         Open();
         page->InitFusionSlot();
         ChooseAll(items);
@@ -329,7 +333,8 @@ TEST_F(FusionTest, OptionsViewShowsTheRowsTheMainGradeAllows) {
 
 TEST_F(FusionTest, OptionsViewLocksTheRowsOfEmptySlots) {
     const std::vector<int32_t> items = Three(kSword, 2);
-    for (const int32_t index : items) player->invenItems[index].randomOption = {2, 6, 0};
+    for (const int32_t index : items)
+        record_items::Edit(*player, index, [&](InvenItem& edited) { edited.randomOption = {2, 6, 0}; });
     Open();
     page->InitFusionSlot();
     // Nothing chosen: every row empty and locked.

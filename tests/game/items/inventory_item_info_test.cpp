@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ItemInfoTest, OptionLinesFollowTheGrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         const int32_t item = AddItem(7, c.grade, 3);
-        player->invenItems[item].randomOption = {901, 902, 903};
+        record_items::Edit(*player, item, [&](InvenItem& edited) { edited.randomOption = {901, 902, 903}; });
         page->InitInvenPage();
         TouchBag(item);
         for (int32_t k = 0; k < 3; ++k) {
@@ -133,13 +134,13 @@ TEST_F(ItemInfoTest, PriceLineMarksAShortageAndShowsMaxAtTheCap) {
 
 TEST_F(ItemInfoTest, TouchingANewItemClearsItsMarkAndTheTabCountOnce) {
     const int32_t item = AddItem(9, 0, 1);
-    player->invenItems[item].isNew = true;
+    record_items::Edit(*player, item, [&](InvenItem& edited) { edited.isNew = true; });
     tabs->newItemCount = 1;
     Open();
     const int32_t cell = CellOf(item);
     EXPECT_TRUE(page->invenSlots[static_cast<size_t>(cell)]->newItemImage->activeSelf());
     TouchBag(item);
-    EXPECT_FALSE(player->invenItems[item].isNew);
+    EXPECT_FALSE(player->invenItems.at(item).isNew);
     EXPECT_EQ(tabs->newItemCount, 0);
     EXPECT_FALSE(page->invenSlots[static_cast<size_t>(cell)]->newItemImage->activeSelf());
     EXPECT_TRUE(page->equipButton->activeSelf());

@@ -51,7 +51,7 @@ TEST_F(LevelUpTest, ChecksComeInOrderAndARefusalChangesNothing) {
         EXPECT_EQ(Sent(kUpgrade), c.reply ? 1 : 0);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
         EXPECT_EQ(popups->goldLackPanel->gameObject()->activeSelf(), c.goldPanel);
-        EXPECT_EQ(player->invenItems[item].itemLv, c.level);
+        EXPECT_EQ(player->invenItems.at(item).itemLv, c.level);
         EXPECT_EQ(player->userGold, c.gold);
         EXPECT_EQ(player->userScrollInfo[5], c.scrolls);
         EXPECT_EQ(player->userDailyMissionInfo[3], 0);
@@ -68,7 +68,7 @@ TEST_F(LevelUpTest, AConfirmedLevelTakesThePriceOfTheLevelBeforeAndShowsTheCap) 
     const int32_t item = AddItem(9, 0, 19);
     Open();
     LevelUp(item, "OK");
-    EXPECT_EQ(player->invenItems[item].itemLv, 20);
+    EXPECT_EQ(player->invenItems.at(item).itemLv, 20);
     EXPECT_EQ(player->userGold, 100000 - Row(19).requireGold);
     EXPECT_EQ(player->userScrollInfo[5], 50 - Row(19).requireIngredient);
     EXPECT_EQ(page->itemInfoItemLevelText->text, "Lv : 20 / 20");
@@ -161,7 +161,7 @@ TEST_F(LevelUpTest, TheTutorialLevelUpSetsItsCountersAndTakesNoPrice) {
     TouchBag(armor);
     page->LevelUpTutorial();
     EXPECT_EQ(Sent(kUpgrade), 0);
-    EXPECT_EQ(player->invenItems[armor].itemLv, 2);
+    EXPECT_EQ(player->invenItems.at(armor).itemLv, 2);
     EXPECT_EQ(player->userGold, 100000);
     EXPECT_EQ(player->userDailyMissionInfo[3], 1);
     EXPECT_EQ(player->userAchieveInfo[3], 2);  // set, not added

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -75,9 +76,10 @@ TEST_F(InventoryTest, FewerThanAHundredItemsShowNoArrow) {
 
 TEST_F(InventoryTest, CreationTakesItemTypesFromTheItemTable) {
     const int32_t ring = AddItem(9, 4, 1);
-    player->invenItems[ring].itemType = 1;  // disagrees with the table
+    record_items::Edit(*player, ring,
+                       [&](InvenItem& edited) { edited.itemType = 1; });  // disagrees with the table
     Open();
-    EXPECT_EQ(player->invenItems[ring].itemType, 5);
+    EXPECT_EQ(player->invenItems.at(ring).itemType, 5);
 }
 
 TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
@@ -88,7 +90,7 @@ TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
     Reply("/User/Item_Bookmark", "OK");
     page->Item_Bookmark();
     Answer();
-    EXPECT_TRUE(player->invenItems[second].isBookmark);
+    EXPECT_TRUE(player->invenItems.at(second).isBookmark);
     EXPECT_EQ(page->item_detail_bookmark->sprite, page->bookmark_on);
     EXPECT_EQ(page->invenSlots[0]->invenIdx, first);  // the list waits for the popup to close
     page->ExitItemInfo();
@@ -100,7 +102,7 @@ TEST_F(InventoryTest, BookmarkMovesTheItemToTheTopWhenThePopupCloses) {
     Reply("/User/Item_Bookmark", "ERROR");
     page->Item_Bookmark();
     Answer();
-    EXPECT_TRUE(player->invenItems[second].isBookmark);
+    EXPECT_TRUE(player->invenItems.at(second).isBookmark);
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
 }
 

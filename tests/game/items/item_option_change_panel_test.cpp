@@ -6,6 +6,7 @@
 #include "game/foundation/design_data/item_design_records.h"
 #include "game/items/item_option_change_panel.h"
 #include "tests/game/items/smithy_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace items_test {
 namespace {
@@ -42,9 +43,11 @@ TEST_F(OptionChangeTest, RubyRerollReplacesTheOptionsOfTheGradeAndChargesOnlyOnC
     const Case cases[] = {{1, {true, false, false}}, {5, {true, true, false}}, {6, {true, true, true}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         const int32_t sword = AddItem(kSword, c.grade, 1);
-        player->invenItems[sword].randomOption = {kAttack2, c.grade >= 2 ? 2 : 0, c.grade >= 6 ? 3 : 0};
+        record_items::Edit(*player, sword, [&](InvenItem& edited) {
+            edited.randomOption = {kAttack2, c.grade >= 2 ? 2 : 0, c.grade >= 6 ? 3 : 0};
+        });
         player->userRuby = 150;
         Open();
         page->InitInvenPage();
@@ -81,7 +84,7 @@ TEST_F(OptionChangeTest, RubyRerollReplacesTheOptionsOfTheGradeAndChargesOnlyOnC
 
 TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
     const int32_t sword = AddItem(kSword, 1, 1);
-    player->invenItems[sword].randomOption = {kAttack2, 0, 0};
+    record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 0, 0}; });
     Open();
     ItemOptionChangePanel* panel = OpenPanel(sword);
     player->userRuby = 99;
@@ -120,7 +123,7 @@ TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
 
 TEST_F(OptionChangeTest, ScrollRerollChangesTheChosenOptionOnly) {
     const int32_t sword = AddItem(kSword, 2, 1);
-    player->invenItems[sword].randomOption = {kAttack2, 2, 0};
+    record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 2, 0}; });
     player->userScrollInfo[12] = 1;
     Open();
     ItemOptionChangePanel* panel = OpenPanel(sword);
@@ -158,10 +161,10 @@ TEST_F(OptionChangeTest, ScrollRerollChangesTheChosenOptionOnly) {
 
 TEST_F(OptionChangeTest, WornItemsStatsFollowTheNewOption) {
     const int32_t sword = AddItem(kSword, 1, 1);
-    player->invenItems[sword].randomOption = {kAttack2, 0, 0};
+    record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 0, 0}; });
     data->heroInfo[0].heroWeapon = 1;
     Wear(0, sword);
-    player->invenItems[sword].isEquipped = true;
+    player->SetItemEquipped(sword, true);
     player->userRuby = 100;
     Open();
     const ItemRandomOptionInfo& oldOption = data->itemRandomOptionInfo.at(kAttack2);

@@ -80,7 +80,7 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     multi->LevelUp_Click();
     Answer();
     EXPECT_NE(LastBody(kItemMulti).find("\"upgrade_level\":\"5\""), std::string::npos);
-    EXPECT_EQ(player->invenItems[item].itemLv, 17);
+    EXPECT_EQ(player->invenItems.at(item).itemLv, 17);
     EXPECT_EQ(player->userGold, 0);
     EXPECT_EQ(player->userScrollInfo[static_cast<size_t>(kind)], 4);
     EXPECT_EQ(player->userHeroInfo[0].hero_combat, 5 * PlayerInfo::ItemLevelFactor(2));
@@ -182,7 +182,7 @@ TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     multi->LevelUp_Click();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Lobby_Ingredient_Lack_Detail"));
-    EXPECT_EQ(player->invenItems[item].itemLv, 12);
+    EXPECT_EQ(player->invenItems.at(item).itemLv, 12);
     EXPECT_EQ(player->userGold, 100000);
     EXPECT_EQ(player->userDailyMissionInfo[3], 0);
     CloseNotice();

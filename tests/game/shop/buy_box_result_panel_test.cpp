@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "game/lobby/lobby_hero_spine_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         item.itemIdx = 1;
         item.itemGrade = 2;
         item.itemType = 1;
-        player->invenItems[50] = item;
+        record_items::Put(*player, item);
     }
     bool BackKeyOn() const { return popups->close; }
     void Fire(const char* step) { engine::AnimationEvents::Send(*itemResult->gameObject(), step); }

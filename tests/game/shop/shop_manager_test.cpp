@@ -6,6 +6,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/events/golden_carriage_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
         EXPECT_EQ(shop->boxIndex, -1);
 
         player->userRuby = c.price;
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         Buy(c.offer);
         EXPECT_EQ(scripted->CountTo(c.path), sent + 1) << c.offer;
         EXPECT_EQ(player->userRuby, 0) << c.offer;
@@ -250,7 +251,7 @@ TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     shop->InitShopBox();
     ASSERT_TRUE(shop->is_ads_ok[0]);
     service->buyBoxIdx = 1;
-    player->invenItems[1] = InvenItem{};
+    record_items::Put(*player, InvenItem{.invenIdx = 1});
     shop->Ads_Ends(1);
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(itemResult->tmp_boxType, 1);

@@ -21,6 +21,7 @@
 #include "game/stage/run/run_seed.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/record_items.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace stage_test {
@@ -178,7 +179,7 @@ TEST_F(ScriptedStageTest, ResultReportsTheRoomsClearedAndTheGoldWithItsBonus) {
         EXPECT_EQ(player->invenItems.count(501), 1u);
         EXPECT_EQ(player->invenItems.at(501).itemIdx, 405);
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(PendingRunResult::kKey));
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
     }
 }
 
@@ -197,14 +198,14 @@ TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
                           {R"({"msg":"CLEAR"})", 500, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + " owned at " + std::to_string(c.ownedAt));
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         InvenItem owned;
         owned.invenIdx = c.ownedAt;
         owned.itemIdx = 101;
         owned.itemGrade = 4;
         owned.itemLv = 25;
         owned.randomOption = {3, 7, 0};
-        if (c.ownedAt != 0) player->invenItems[c.ownedAt] = owned;
+        if (c.ownedAt != 0) record_items::Put(*player, owned);
         GameManager& run = LoadStage();
         BeginPlay();
         Connect();

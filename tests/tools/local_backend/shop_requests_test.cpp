@@ -77,8 +77,8 @@ TEST_F(ShopRequestsTest, AnItemBoxAddsTheDrawnItemToBothRecords) {
     ASSERT_EQ(player->invenItems.count(key), 1u);
     const ordered_json record = Record();
     EXPECT_EQ(record["user_item_index"].back().get<int32_t>(), key);
-    EXPECT_EQ(record["item_index"].back().get<int32_t>(), player->invenItems[key].itemIdx);
-    EXPECT_EQ(record["item_grade"].back().get<int32_t>(), player->invenItems[key].itemGrade + 1);
+    EXPECT_EQ(record["item_index"].back().get<int32_t>(), player->invenItems.at(key).itemIdx);
+    EXPECT_EQ(record["item_grade"].back().get<int32_t>(), player->invenItems.at(key).itemGrade + 1);
     // 59 ruby do not pay a gold box; no key opens nothing.
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 1, cb); }), "NO");
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 3, cb); }), "NO");

@@ -65,7 +65,7 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     // Log out: the record is emptied as a fresh run would have it; logging in again finds the account.
     player->userID = 0;
     player->userNickname.clear();
-    player->invenItems.clear();
+    player->ReplaceInvenItems({});
     player->tutorial_index = 0;
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
     EXPECT_EQ(player->userID, userId);

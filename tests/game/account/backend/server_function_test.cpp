@@ -7,6 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace backend_test {
 namespace {
@@ -202,12 +203,12 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
     owned.itemGrade = 5;
     owned.itemLv = 40;
     owned.isEquipped = true;
-    player->invenItems[4] = owned;
+    record_items::Put(*player, owned);
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
     ASSERT_EQ(player->invenItems.size(), 1u) << "no design tables: nothing can be checked";
-    player->invenItems.clear();
+    player->ReplaceInvenItems({});
     engine::PlayerPrefs::SetInt("Language", 2);
     DataManager* data = DataManager::Create();
     data->itemInfo.erase(7);
@@ -216,7 +217,7 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
     Answer();
     EXPECT_TRUE(player->invenItems.empty()) << "an unknown design number";
     data->itemInfo[7].itemIdx = 7;
-    player->invenItems[4] = owned;
+    record_items::Put(*player, owned);
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
     server->Tutorial_Save(77, 3, 0, Collect());
     Answer();
@@ -230,7 +231,7 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
 }
 
 TEST_F(ServerFunctionTest, TutorialResetRebuildsTheStartingState) {
-    player->invenItems[9] = InvenItem{};
+    record_items::Put(*player, InvenItem{.invenIdx = 9});
     player->currentHeroIdx = 3;
     player->tutorial_index = 7;
     scripted->QueueReply("/User/Tutorial_Reset", ScriptedReply::Ok("\"NO\""));

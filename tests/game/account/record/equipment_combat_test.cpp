@@ -61,10 +61,10 @@ TEST_F(RecordTest, SetEquipItemsCopiesTheChosenHerosSlotsAndMarksStayOnUnequip) 
     EXPECT_EQ(record->currentHeroIdx, 3);
     EXPECT_EQ(record->equippedItemInvenIdx, (std::vector<int32_t>{sword, armor, 0, 0, 0, 0}));
     record->Set_Equip_Inven();
-    EXPECT_TRUE(record->invenItems[armor].isEquipped);
+    EXPECT_TRUE(record->invenItems.at(armor).isEquipped);
     record->Unequip_Item(1);
     record->Set_Equip_Inven();
-    EXPECT_TRUE(record->invenItems[armor].isEquipped);
+    EXPECT_TRUE(record->invenItems.at(armor).isEquipped);
 }
 
 TEST_F(RecordTest, EquippedHeroIsTheLowestIndexOrNone) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -22,7 +23,7 @@ protected:
         owned.itemLv = 30;
         owned.randomOption = {3, 9, 1};
         owned.isEquipped = true;
-        record->invenItems[owned.invenIdx] = owned;
+        record->AddInvenItem(owned);
     }
 
     static void ExpectSame(const InvenItem& a, const InvenItem& b) {
@@ -81,7 +82,7 @@ TEST_F(InventoryAddTest, FoundItemsGoUnderConsecutiveIndexesOrNotAtAll) {
             EXPECT_TRUE(item.isNew);
         }
         for (size_t i = 0; i < c.items.size(); ++i)
-            record->invenItems.erase(c.first + static_cast<int32_t>(i));
+            record->RemoveInvenItems({c.first + static_cast<int32_t>(i)});
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(InventoryAddTest, ANewItemIsCheckedBeforeItIsAdded) {
         EXPECT_EQ(added.randomOption, (std::array<int32_t, 3>{5, 6, 0}));
         EXPECT_TRUE(added.isNew);
         EXPECT_EQ(record->AddNewItem(item, data), Refusal::KeyTaken) << "a second add is refused";
-        record->invenItems.erase(c.key);
+        record->RemoveInvenItems({c.key});
     }
 }
 
@@ -171,8 +172,177 @@ TEST_F(InventoryAddTest, SeveralNewItemsAreAddedAllOrNone) {
         for (const InvenItem& item : c.items) {
             EXPECT_EQ(record->invenItems.at(item.invenIdx).itemType,
                       store->itemInfo.at(item.itemIdx).itemType);
-            record->invenItems.erase(item.invenIdx);
+            record->RemoveInvenItems({item.invenIdx});
         }
+    }
+}
+
+// Every inventory step on one bag: a refused step leaves the whole bag as it was, a made one changes only
+// what it names.
+class InventoryStepTest : public InventoryAddTest {
+protected:
+    InventoryStepTest() {
+        // 501 (from the base) is armor marked worn; 502 a new sword at level 5 worn by hero 2 without the
+        // mark (the page has not drawn it yet); 503 and 504 plain items; 505 at the top grade.
+        record->Hero(2)->hero_weapon = 502;
+        Add(502, 1, 0, 5, true);
+        Add(503, 3, 0, 1, false);
+        Add(504, 5, 2, 1, false);
+        Add(505, 1, InvenItem::kTopGrade, 1, false);
+    }
+
+    void Add(int32_t key, int32_t itemIdx, int32_t grade, int32_t level, bool isNew) {
+        InvenItem item;
+        item.invenIdx = key;
+        item.itemIdx = itemIdx;
+        item.itemType = store->itemInfo.at(itemIdx).itemType;
+        item.itemGrade = grade;
+        item.itemLv = level;
+        item.randomOption = {grade >= 1 ? 1 : 0, 0, 0};
+        item.isNew = isNew;
+        ASSERT_TRUE(record->AddInvenItem(item));
+    }
+
+    static void ExpectSameBag(const std::map<int32_t, InvenItem>& a, const std::map<int32_t, InvenItem>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (const auto& [key, item] : a) {
+            SCOPED_TRACE(key);
+            ASSERT_EQ(b.count(key), 1u);
+            const InvenItem& other = b.at(key);
+            EXPECT_EQ(item.invenIdx, other.invenIdx);
+            EXPECT_EQ(item.itemType, other.itemType);
+            ExpectSame(item, other);
+            EXPECT_EQ(item.isNew, other.isNew);
+            EXPECT_EQ(item.isBookmark, other.isBookmark);
+        }
+    }
+};
+
+TEST_F(InventoryStepTest, EachStepChecksFirstAndRefusesWhole) {
+    using Bag = std::map<int32_t, InvenItem>;
+    using Refusal = PlayerInfo::ItemRefusal;
+    using NewRefusal = PlayerInfo::NewItemRefusal;
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    auto item = [](int32_t key, int32_t itemIdx) {
+        InvenItem made;
+        made.invenIdx = key;
+        made.itemIdx = itemIdx;
+        made.itemLv = 1;
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(PlayerInfo&)> step;  // true when the step was made
+        std::function<void(Bag&)> change;       // what it changes; none: it is refused
+    };
+    const DataManager* data = store;
+    const Case cases[] = {
+        // adding
+        {"a sound new item",
+         [&](PlayerInfo& r) { return r.AddNewItem(item(600, 3), data) == NewRefusal::None; },
+         [&](Bag& bag) {
+             bag[600] = item(600, 3);
+             bag[600].itemType = 3;
+         }},
+        {"a new item under an occupied key",
+         [&](PlayerInfo& r) { return r.AddNewItem(item(503, 1), data) == NewRefusal::None; }, nullptr},
+        {"a new item of an unknown design number",
+         [&](PlayerInfo& r) { return r.AddNewItem(item(600, 987654), data) == NewRefusal::None; }, nullptr},
+        // The bag has no size limit of its own; it is full where the user item indexes end.
+        {"found items past the last user item index",
+         [&](PlayerInfo& r) {
+             return r.AddFoundItems(top, {1, 3});
+         },
+         nullptr},
+        // replacing
+        {"a whole bag with an item filed under another index",
+         [&](PlayerInfo& r) {
+             return r.ReplaceInvenItems({{700, item(700, 1)}, {701, item(9, 1)}});
+         },
+         nullptr},
+        {"a sound whole bag",
+         [&](PlayerInfo& r) {
+             return r.ReplaceInvenItems({{700, item(700, 1)}});
+         },
+         [&](Bag& bag) {
+             bag = {{700, item(700, 1)}};
+         }},
+        // removing
+        {"removing a sound pair",
+         [](PlayerInfo& r) {
+             return r.RemoveInvenItems({503, 504}) == Refusal::None;
+         },
+         [](Bag& bag) {
+             bag.erase(503);
+             bag.erase(504);
+         }},
+        {"removing an unknown key",
+         [](PlayerInfo& r) {
+             return r.RemoveInvenItems({503, 999}) == Refusal::None;
+         },
+         nullptr},
+        {"removing a key twice",
+         [](PlayerInfo& r) {
+             return r.RemoveInvenItems({503, 503}) == Refusal::None;
+         },
+         nullptr},
+        {"removing an item marked worn",
+         [](PlayerInfo& r) {
+             return r.RemoveInvenItems({503, 501}) == Refusal::None;
+         },
+         nullptr},
+        {"removing an item in a hero's slot",
+         [](PlayerInfo& r) { return r.RemoveInvenItems({502}) == Refusal::None; }, nullptr},
+        // changing an owned item
+        {"a level up", [](PlayerInfo& r) { return r.LevelUpItem(502, 5, 9) == Refusal::None; },
+         [](Bag& bag) { bag[502].itemLv = 9; }},
+        {"a level up answering an older request",
+         [](PlayerInfo& r) { return r.LevelUpItem(502, 4, 5) == Refusal::None; }, nullptr},
+        {"a level up of an unknown key",
+         [](PlayerInfo& r) { return r.LevelUpItem(999, 1, 2) == Refusal::None; }, nullptr},
+        {"an option change",
+         [](PlayerInfo& r) { return r.ChangeItemRandomOption(504, 0, 11) == Refusal::None; },
+         [](Bag& bag) { bag[504].randomOption[0] = 11; }},
+        {"an option change to an unknown option",
+         [](PlayerInfo& r) { return r.ChangeItemRandomOption(504, 0, 77) == Refusal::None; }, nullptr},
+        {"an option change outside the slots",
+         [](PlayerInfo& r) { return r.ChangeItemRandomOption(504, 3, 2) == Refusal::None; }, nullptr},
+        {"an option change of an unknown key",
+         [](PlayerInfo& r) { return r.ChangeItemRandomOption(999, 0, 2) == Refusal::None; }, nullptr},
+        {"a fusion opening the first option",
+         [](PlayerInfo& r) { return r.RaiseItemGrade(503, 2) == Refusal::None; },
+         [](Bag& bag) {
+             bag[503].itemGrade = 1;
+             bag[503].randomOption[0] = 2;
+         }},
+        {"a fusion opening no option",
+         [](PlayerInfo& r) { return r.RaiseItemGrade(504, 0) == Refusal::None; },
+         [](Bag& bag) { bag[504].itemGrade = 3; }},
+        {"a fusion with an unknown option",
+         [](PlayerInfo& r) { return r.RaiseItemGrade(503, 77) == Refusal::None; }, nullptr},
+        {"a fusion of an item at the top grade",
+         [](PlayerInfo& r) { return r.RaiseItemGrade(505, 3) == Refusal::None; }, nullptr},
+        {"a fusion of an unknown key",
+         [](PlayerInfo& r) { return r.RaiseItemGrade(999, 3) == Refusal::None; }, nullptr},
+        {"seeing a new item", [](PlayerInfo& r) { return r.MarkItemSeen(502); },
+         [](Bag& bag) { bag[502].isNew = false; }},
+        {"seeing an item already seen", [](PlayerInfo& r) { return r.MarkItemSeen(503); }, nullptr},
+        {"a bookmark", [](PlayerInfo& r) { return r.SetItemBookmark(503, true); },
+         [](Bag& bag) { bag[503].isBookmark = true; }},
+        {"a bookmark of an unknown key", [](PlayerInfo& r) { return r.SetItemBookmark(999, true); }, nullptr},
+        {"a worn mark", [](PlayerInfo& r) { return r.SetItemEquipped(502, true); },
+         [](Bag& bag) { bag[502].isEquipped = true; }},
+        {"a worn mark of an unknown key", [](PlayerInfo& r) { return r.SetItemEquipped(999, true); },
+         nullptr},
+    };
+    const Bag start = record->invenItems;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(record->ReplaceInvenItems(start));
+        Bag expected = start;
+        if (c.change) c.change(expected);
+        EXPECT_EQ(c.step(*record), c.change != nullptr);
+        ExpectSameBag(record->invenItems, expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         owned.itemIdx = 4;
         owned.itemGrade = 5;
         owned.itemLv = 30;
-        record->invenItems[owned.invenIdx] = owned;
+        record_items::Put(*record, owned);
     }
     InvenItem owned;
 };
@@ -44,7 +45,7 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
         record->userGold = 1000;
         record->userExp = 50;
         record->userScrollInfo.assign(13, 2);
-        record->invenItems = {{owned.invenIdx, owned}};
+        record->ReplaceInvenItems({{owned.invenIdx, owned}});
         RunCredit credit;
         credit.gold = 300;
         credit.exp = 25;

@@ -108,7 +108,7 @@ protected:
         item.itemGrade = grade;
         item.itemLv = level;
         item.randomOption = options;
-        record->invenItems[index] = item;
+        record->AddInvenItem(item);
         return index;
     }
 

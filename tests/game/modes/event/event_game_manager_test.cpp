@@ -15,6 +15,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/modes/event/event_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace event_test {
 namespace {
@@ -263,13 +264,13 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
     server->serverFlags[13] = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + " owned at " + std::to_string(c.ownedAt));
-        player->invenItems.clear();
+        player->ReplaceInvenItems({});
         InvenItem owned;
         owned.invenIdx = c.ownedAt;
         owned.itemIdx = 405;
         owned.itemGrade = 5;
         owned.itemLv = 30;
-        if (c.ownedAt != 0) player->invenItems[c.ownedAt] = owned;
+        if (c.ownedAt != 0) record_items::Put(*player, owned);
         EventGameManager& run = LoadEvent(3, 0);
         engine::ScriptedHttpTransport& scripted = engine::Http().UseScripted();
         scripted.SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
@@ -289,9 +290,9 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
         EXPECT_GE(player->userGold, gold);
         if (c.placed) {
             ASSERT_EQ(player->invenItems.count(40), 1u);
-            EXPECT_EQ(player->invenItems[40].itemIdx, 3);
-            EXPECT_EQ(player->invenItems[41].itemIdx, 17);
-            EXPECT_TRUE(player->invenItems[41].isNew);
+            EXPECT_EQ(player->invenItems.at(40).itemIdx, 3);
+            EXPECT_EQ(player->invenItems.at(41).itemIdx, 17);
+            EXPECT_TRUE(player->invenItems.at(41).isNew);
             EXPECT_EQ(player->invenItems.size(), before.size() + 2);
             EXPECT_FALSE(run.inventoryReloadAsked());
         } else {

@@ -28,6 +28,7 @@
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/record_items.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         crossbow.invenIdx = kCrossbowSlot;
         crossbow.itemType = 2;
         crossbow.itemIdx = 4;
-        player->invenItems[kCrossbowSlot] = crossbow;
+        record_items::Put(*player, crossbow);
         player->userHeroInfo[1].hero_weapon = kCrossbowSlot;
         engine::SceneManager::LoadScene("Raid_Stage");
         StepFrames(2);
