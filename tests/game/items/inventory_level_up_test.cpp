@@ -126,9 +126,10 @@ TEST_F(LevelUpTest, ScrollChangesMoveTheLevelUpMarkAndTheCounterOncePerCell) {
     EXPECT_FALSE(page->scrollSlots[4]->gameObject()->activeSelf());
     page->UpdateScrollSlot(4, -1);  // still failing: no second decrement
     EXPECT_EQ(tabs->levelUpEquipItemCount, 0);
+    EXPECT_EQ(player->userScrollInfo[4], 0) << "a spend below 0 is refused";
     page->UpdateScrollSlot(4, 3);
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
-    EXPECT_EQ(page->scrollSlots[4]->countText->text, "x2");
+    EXPECT_EQ(page->scrollSlots[4]->countText->text, "x3");
     page->UpdateScrollSlot(0, 5);  // hero scrolls touch no equip mark
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
 }

@@ -140,7 +140,7 @@ TEST_F(ScrollStepsTest, EachStepCommitsWholeOrRefusesWithoutAChange) {
          {}},
         {"a login fill with a negative count",
          filled,
-         [](PlayerInfo& p) { return p.FillScrolls(with(Filled(), 9, -1)); },
+         [with](PlayerInfo& p) { return p.FillScrolls(with(Filled(), 9, -1)); },
          Refusal::BelowZero,
          {}},
     };
