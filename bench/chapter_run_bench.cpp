@@ -25,6 +25,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void BM_ChapterRun(benchmark::State& state) {
         player->playerWeaponType = 3;
         player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
         player->userHeroInfo[0].hasHero = true;
-        player->Status(0)->statusBasic = hero.attack;
-        player->Status(20)->statusBasic = hero.maxHp;
+        PlayerInfoTestAccess::Status(*player, 0)->statusBasic = hero.attack;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = hero.maxHp;
         player->selectedChapterIdx = chapter * 100;
         player->selectedChapterDifficulty = 0;
         InGameSaveManager::DeleteSavedRun();

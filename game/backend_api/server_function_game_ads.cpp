@@ -2,6 +2,7 @@
 // ruby box, the free daily package, the advertisement cool-down dates of the login and the unused shop
 // advertisement check.
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/http_client.h"
 #include "game/account/backend/reply_reader.h"
@@ -86,14 +87,14 @@ std::string ServerFunctionGameAds::ApplyDailyFreePackage(const engine::HttpRespo
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
     const int64_t h = static_cast<int64_t>(heroNumber) - 1;
-    if (player->userScrollInfo.empty() || h < 0 ||
+    const std::vector<PlayerInfo::ScrollChange> heroScrolls = {{0, kDailyPackageHeroScrolls}};
+    if (player->CheckScrollChanges(heroScrolls) != PlayerInfo::ScrollRefusal::None || h < 0 ||
         h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) {
         return "ERROR";
     }
 
     player->UpdateRuby(kDailyPackageRuby, true);
-    int32_t& heroScrolls = player->userScrollInfo[0];
-    heroScrolls = stat_math::Add(heroScrolls, kDailyPackageHeroScrolls);
+    player->ChangeScrolls(heroScrolls);
     int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
     tokens = stat_math::Add(tokens, 1);
     player->isDailyFreePack = true;

@@ -2,10 +2,10 @@
 // item day of the special board (the item) and the tax claim (gold and scrolls) are credited here.
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
-#include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function_game_attendance.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -132,13 +132,14 @@ std::string ServerFunctionGameAttendance::ApplyTaxIncome(const engine::HttpRespo
     for (size_t i = 0; i < kKeys.size(); ++i) values[i] = read.Int32(kKeys[i]);
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    if (player->userScrollInfo.size() < 9 || player->userTaxRewardCount.size() < values.size())
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    for (int32_t s = 0; s < 9; ++s) scrolls.push_back({s, values[static_cast<size_t>(s) + 1]});
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None ||
+        player->userTaxRewardCount.size() < values.size())
         return "ERROR";
 
     player->UpdateUserGold(values[0], true);
-    for (size_t s = 0; s < 9; ++s) {
-        player->userScrollInfo[s] = stat_math::Add(player->userScrollInfo[s], values[s + 1]);
-    }
+    player->ChangeScrolls(scrolls);
     for (size_t i = 0; i < values.size(); ++i) player->userTaxRewardCount[i] = values[i];
     player->isGotTax = true;
     return "OK";

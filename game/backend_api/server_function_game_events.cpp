@@ -1,6 +1,7 @@
 // The event stage requests: the start, the three results and the three clear-ticket sweeps of the gold,
 // scroll and elite events.
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
@@ -115,9 +116,14 @@ Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::Ht
         }
     }
     if (!read.ok()) return record;
-    const size_t scrollKinds = player->userScrollInfo.size();
-    if (kind == EventSweep::Scroll && scrollKinds < kScrollKindsOfUpgrade + 1) return record;
-    if (kind == EventSweep::Elite && scrollKinds < 1) return record;
+    std::vector<PlayerInfo::ScrollChange> scrollChanges;
+    if (kind == EventSweep::Scroll) {
+        for (size_t k = 0; k < kScrollKindsOfUpgrade; ++k)
+            scrollChanges.push_back({static_cast<int32_t>(k + 1), credited[k]});
+    } else if (kind == EventSweep::Elite) {
+        scrollChanges.push_back({0, heroScrolls});
+    }
+    if (player->CheckScrollChanges(scrollChanges) != PlayerInfo::ScrollRefusal::None) return record;
     std::vector<RewardGrant::GrantedItem> items;
     if (kind == EventSweep::Elite) {
         std::optional<std::vector<RewardGrant::GrantedItem>> read_items =
@@ -130,14 +136,11 @@ Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::Ht
     player->UpdateUserGold(gold, true);
     player->UpdateUserExp(exp);
     RewardGrant::RefreshEnergyAfterSweep(energy, kEventSweepEnergyLow, *player, lobbyHooks);
+    player->ChangeScrolls(scrollChanges);
     if (kind == EventSweep::Scroll) {
-        for (size_t k = 0; k < kScrollKindsOfUpgrade; ++k) {
-            player->userScrollInfo[k + 1] = stat_math::Add(player->userScrollInfo[k + 1], credited[k]);
-        }
         lastUpgradeSweepScrolls = credited;
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     } else if (kind == EventSweep::Elite) {
-        player->userScrollInfo[0] = stat_math::Add(player->userScrollInfo[0], heroScrolls);
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     }
     player->clear_ticket = stat_math::Add(player->clear_ticket, -1);

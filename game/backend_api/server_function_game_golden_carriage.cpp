@@ -1,6 +1,7 @@
 // The golden carriage requests: the carriage's offers, an offer bought for ruby, and the free daily pack
 // (paid by a watched advertisement). These handlers take the price and add the goods themselves.
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
@@ -14,13 +15,13 @@ constexpr int32_t kDailyPackGoldKeys = 3;
 constexpr int32_t kDailyPackRuby = 300;
 
 // The daily pack's goods: 3 gold keys, 300 ruby and one option scroll. False, with nothing changed, when
-// the record has no option scroll slot.
+// the record refuses the option scroll (no scroll counts yet, or a count at the top of its range).
 bool GrantDailyPack(PlayerInfo& player) {
-    if (player.userScrollInfo.size() <= static_cast<size_t>(kOptionScrollKind)) return false;
+    const std::vector<PlayerInfo::ScrollChange> scroll = {{kOptionScrollKind, 1}};
+    if (player.CheckScrollChanges(scroll) != PlayerInfo::ScrollRefusal::None) return false;
     player.goldKeyCount = stat_math::Add(player.goldKeyCount, kDailyPackGoldKeys);
     player.UpdateRuby(kDailyPackRuby, true);
-    int32_t& scrolls = player.userScrollInfo[kOptionScrollKind];
-    scrolls = stat_math::Add(scrolls, 1);
+    player.ChangeScrolls(scroll);
     return true;
 }
 }  // namespace

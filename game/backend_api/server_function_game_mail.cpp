@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
@@ -40,18 +41,17 @@ std::vector<size_t> ScrollsOfMailReward(int32_t type) {
     }
 }
 
-bool MailRewardFits(int32_t type, const PlayerInfo& player) {
-    for (size_t slot : ScrollsOfMailReward(type)) {
-        if (slot >= player.userScrollInfo.size()) return false;
-    }
-    return true;
+// The scroll changes of one typed reward of an ordinary mail (none for a reward that pays no scrolls).
+void AddMailScrolls(int32_t type, int32_t amount, std::vector<PlayerInfo::ScrollChange>& changes) {
+    for (size_t slot : ScrollsOfMailReward(type)) changes.push_back({static_cast<int32_t>(slot), amount});
 }
 
 void AddTo(int32_t& counter, int32_t amount) {
     counter = stat_math::Add(counter, amount);
 }
 
-// Credits one typed reward of an ordinary mail (checked with MailRewardFits); unknown types pay nothing.
+// Credits one typed reward of an ordinary mail, its scrolls apart (AddMailScrolls); unknown types pay
+// nothing.
 void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const LobbyRefreshHooks& hooks) {
     switch (type) {
         case 1:
@@ -85,7 +85,6 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const Lob
             AddTo(player.userRaidToken, amount);
             return;
         default:
-            for (size_t slot : ScrollsOfMailReward(type)) AddTo(player.userScrollInfo[slot], amount);
             return;
     }
 }
@@ -170,10 +169,15 @@ std::string ServerFunctionGameMail::ApplyMailGet(const engine::HttpResponse& res
     const int32_t amount2 = read.Int32("mail_reward_2");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    if (!MailRewardFits(type1, *player) || !MailRewardFits(type2, *player)) return "ERROR";
+    // Both rewards' scrolls are checked together before either reward is credited.
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    AddMailScrolls(type1, amount1, scrolls);
+    AddMailScrolls(type2, amount2, scrolls);
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
 
     ApplyMailReward(type1, amount1, *player, lobbyHooks);
     ApplyMailReward(type2, amount2, *player, lobbyHooks);
+    player->ChangeScrolls(scrolls);
     LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
@@ -215,7 +219,10 @@ std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpRespon
     for (size_t i = 0; i < kKeys.size(); ++i) values[i] = read.Int32(kKeys[i]);
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    if (player->userScrollInfo.size() <= kScrollSlots.back() ||
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    for (size_t s = 0; s < kScrollSlots.size(); ++s)
+        scrolls.push_back({static_cast<int32_t>(kScrollSlots[s]), values[4 + s]});
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None ||
         player->userTopRewardCount.size() < values.size()) {
         return "ERROR";
     }
@@ -224,8 +231,7 @@ std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpRespon
     player->UpdateRuby(values[1], true);
     AddTo(player->goldKeyCount, values[2]);
     AddTo(player->rubyKeyCount, values[3]);
-    for (size_t s = 0; s < kScrollSlots.size(); ++s)
-        AddTo(player->userScrollInfo[kScrollSlots[s]], values[4 + s]);
+    player->ChangeScrolls(scrolls);
     for (size_t i = 0; i < values.size(); ++i) player->userTopRewardCount[i] = values[i];
     LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);

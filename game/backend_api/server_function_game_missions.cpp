@@ -97,9 +97,8 @@ std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResp
             LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 0, -1);
             break;
         case 3: {
-            if (player->userScrollInfo.size() <= kOptionScroll) return "ERROR";
-            int32_t& scrolls = player->userScrollInfo[kOptionScroll];
-            scrolls = stat_math::Add(scrolls, kWeeklyOptionScrolls);
+            if (player->AddScrolls(kOptionScroll, kWeeklyOptionScrolls) != PlayerInfo::ScrollRefusal::None)
+                return "ERROR";
             LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
             LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 1, -1);
             break;

@@ -1,6 +1,7 @@
 // The ranking requests: the tower, raid and PvP pages with their caches, the player's own rows, the PvP
 // season summary, a ranked player's PvP roster, and the raid token shop.
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
@@ -245,7 +246,9 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
     int64_t hero = -1;
     if (shop_index >= 1 && shop_index <= 3) scrollKind = 8 + shop_index;
     if (shop_index == 5) scrollKind = 12;
-    if (scrollKind >= 0 && !HasIndex(player->userScrollInfo, scrollKind)) return "ERROR";
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    if (scrollKind >= 0) scrolls.push_back({static_cast<int32_t>(scrollKind), 1});
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
     if (shop_index == 4) {
         // The reply's "ranking" carries the hero number of the tokens; a hero outside the hero table
         // credits nothing.
@@ -258,8 +261,7 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
 
     player->userRaidToken = stat_math::Add(player->userRaidToken, -price);
     if (scrollKind >= 0) {
-        int32_t& scrolls = player->userScrollInfo[static_cast<size_t>(scrollKind)];
-        scrolls = stat_math::Add(scrolls, 1);
+        player->ChangeScrolls(scrolls);
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     }
     switch (shop_index) {

@@ -1,6 +1,7 @@
 // The chapter run requests: the start and its pre-start check, the results, the paid revive, the skill
 // reset, the chapter-clear and nametag rewards and the clear-ticket sweep.
 #include <utility>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "game/account/backend/reply_reader.h"
@@ -232,9 +233,12 @@ Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::Ht
     if (stageInfo == data->stageInfo.end()) return record;
     filled.reward_scroll_1_type = stageInfo->second.scroll_type_1;
     filled.reward_scroll_2_type = stageInfo->second.scroll_type_2;
-    const int32_t scrollKinds = static_cast<int32_t>(player->userScrollInfo.size());
-    const auto fits = [scrollKinds](int32_t kind) { return kind >= 0 && kind < scrollKinds; };
-    if (!fits(0) || !fits(filled.reward_scroll_1_type) || !fits(filled.reward_scroll_2_type)) return record;
+    // When both kinds are the same, both amounts land on it.
+    const std::vector<PlayerInfo::ScrollChange> scrolls = {
+        {0, filled.reward_scroll_hero},
+        {filled.reward_scroll_1_type, filled.reward_scroll_1},
+        {filled.reward_scroll_2_type, filled.reward_scroll_2}};
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return record;
     const std::optional<std::vector<RewardGrant::GrantedItem>> items =
         RewardGrant::ReadItems(reply->object, *player, data);
     if (!items) return record;
@@ -243,12 +247,7 @@ Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::Ht
     RewardGrant::RefreshEnergyAfterSweep(energy, kChapterSweepEnergyLow, *player, lobbyHooks);
     player->UpdateUserGold(filled.reward_gold, true);
     player->UpdateUserExp(filled.reward_exp);
-    std::vector<int32_t>& scrolls = player->userScrollInfo;
-    scrolls[0] = stat_math::Add(scrolls[0], filled.reward_scroll_hero);
-    scrolls[static_cast<size_t>(filled.reward_scroll_1_type)] =
-        stat_math::Add(scrolls[static_cast<size_t>(filled.reward_scroll_1_type)], filled.reward_scroll_1);
-    scrolls[static_cast<size_t>(filled.reward_scroll_2_type)] =
-        stat_math::Add(scrolls[static_cast<size_t>(filled.reward_scroll_2_type)], filled.reward_scroll_2);
+    player->ChangeScrolls(scrolls);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);

@@ -119,14 +119,12 @@ std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse&
     const std::optional<DiamondProduct> product = DiamondProductOf(shop_index);
     // A product the shop does not list costs and gives nothing.
     if (!product) return "OK";
-    for (size_t slot : product->scrolls) {
-        if (slot >= player->userScrollInfo.size()) return "ERROR";
-    }
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    for (size_t slot : product->scrolls) scrolls.push_back({static_cast<int32_t>(slot), product->amount});
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
 
     player->userDiamond = stat_math::Add(player->userDiamond, -product->price);
-    for (size_t slot : product->scrolls) {
-        player->userScrollInfo[slot] = stat_math::Add(player->userScrollInfo[slot], product->amount);
-    }
+    player->ChangeScrolls(scrolls);
     if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     if (product->clearTickets) LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);

@@ -2,6 +2,7 @@
 // token shop. The attendance, roulette and shop replies credit their whole reward here, before the
 // callback; the event screen only shows it.
 #include <utility>
+#include <vector>
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
@@ -166,9 +167,10 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                      default:
                          break;
                  }
-                 for (int64_t kind : scrolls) {
-                     if (!HasIndex(player->userScrollInfo, kind)) return answer(record);
-                 }
+                 std::vector<PlayerInfo::ScrollChange> scrollChanges;
+                 for (int64_t kind : scrolls) scrollChanges.push_back({static_cast<int32_t>(kind), v});
+                 if (player->CheckScrollChanges(scrollChanges) != PlayerInfo::ScrollRefusal::None)
+                     return answer(record);
                  const int64_t hero = static_cast<int64_t>(t) - kFirstHeroTokenReward;
                  if (t >= kFirstHeroTokenReward && !HasIndex(player->userHeroTokenInfo, hero))
                      return answer(record);
@@ -197,7 +199,7 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                          break;
                  }
                  if (!scrolls.empty()) {
-                     for (int64_t kind : scrolls) AddAt(player->userScrollInfo, kind, v);
+                     player->ChangeScrolls(scrollChanges);
                      LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
                  }
                  if (t >= kFirstHeroTokenReward) {
@@ -278,7 +280,9 @@ std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpRespon
     }
     if (flag >= 0 && !HasIndex(player->special_shop_flags, flag)) return "ERROR";
     if (chroma && !HasIndex(player->my_chroma, *chroma)) return "ERROR";
-    if (scrollAmount != 0 && !HasIndex(player->userScrollInfo, scrollKind)) return "ERROR";
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    if (scrollAmount != 0) scrolls.push_back({static_cast<int32_t>(scrollKind), scrollAmount});
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
     if (heroTokens != 0 && !HasIndex(player->userHeroTokenInfo, h)) return "ERROR";
     InvenItem item;
     if (itemGrade != 0) {
@@ -301,7 +305,7 @@ std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpRespon
     player->special_token = stat_math::Add(player->special_token, -price);
     if (chroma) player->my_chroma[static_cast<size_t>(*chroma)] = true;
     if (scrollAmount != 0) {
-        AddAt(player->userScrollInfo, scrollKind, scrollAmount);
+        player->ChangeScrolls(scrolls);
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     }
     if (heroTokens != 0) {

@@ -105,7 +105,7 @@ void CreditCell(int32_t cell, int32_t hero) {
                                                                                {18, 8}}};
         for (const auto& [c, kind] : kScrollCells) {
             if (c != cell) continue;
-            AddAt(player->userScrollInfo, kind, 30);
+            player->AddScrolls(kind, 30);
             Refresh(&LobbyRefreshHooks::InitUserScroll);
         }
     }

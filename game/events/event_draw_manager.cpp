@@ -309,7 +309,7 @@ void EventDrawManager::Credit(int32_t card, int32_t hero) {
     } else if (card <= 20) {
         player->UpdateUserGold(30000, true);
     } else {
-        AddAt(player->userScrollInfo, card - 21, 50);
+        player->AddScrolls(card - 21, 50);
         Refresh(&LobbyRefreshHooks::InitUserScroll);
     }
 }

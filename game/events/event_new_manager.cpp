@@ -187,11 +187,9 @@ void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine
     if (reward->gold != 0) player->UpdateUserGold(reward->gold, true);
     player->goldKeyCount = stat_math::Add(player->goldKeyCount, reward->goldKeys);
     player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, reward->rubyKeys);
-    for (int32_t kind : reward->scrollKinds) {
-        if (static_cast<size_t>(kind) < player->userScrollInfo.size())
-            player->userScrollInfo[static_cast<size_t>(kind)] =
-                stat_math::Add(player->userScrollInfo[static_cast<size_t>(kind)], reward->scrollAmount);
-    }
+    std::vector<PlayerInfo::ScrollChange> scrolls;
+    for (const int32_t kind : reward->scrollKinds) scrolls.push_back({kind, reward->scrollAmount});
+    player->ChangeScrolls(scrolls);
     LobbyManager* lobby = LobbyManager::instance;
     if (!lobby) return;
     if (!reward->scrollKinds.empty() && lobby->inven) lobby->inven->InitUserScroll();

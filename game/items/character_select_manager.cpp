@@ -89,7 +89,7 @@ std::string WithRise(int32_t value, int32_t rise) {
 
 void ScrollChange(int32_t kind, int32_t change) {
     if (Inventory* page = Page()) return page->UpdateScrollSlot(kind, change);
-    if (PlayerInfo::instance) growth_ui::AddCounter(PlayerInfo::instance->userScrollInfo, kind, change);
+    if (PlayerInfo::instance) PlayerInfo::instance->ChangeScrolls({{kind, change}});
 }
 
 void TokenCell(int32_t h) {

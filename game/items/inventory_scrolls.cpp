@@ -5,7 +5,6 @@
 #include "engine/core/resources.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
-#include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/items/character_select_manager.h"
 #include "game/items/inventory.h"
@@ -81,10 +80,9 @@ void Inventory::UpdateScrollSlotSpecial(int32_t entry) {
 void Inventory::UpdateScrollSlot(int32_t scrollIdx, int32_t change) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || scrollIdx < 0 || scrollIdx >= kScrollKinds) return;
-    if (player->userScrollInfo.size() < static_cast<size_t>(kScrollKinds))
-        player->userScrollInfo.resize(kScrollKinds, 0);
-    int32_t& count = player->userScrollInfo[static_cast<size_t>(scrollIdx)];
-    count = stat_math::Add(count, change);
+    // A change the record refuses (before the login fill, or one that would leave the range) still
+    // redraws the cell with the count as it is.
+    player->ChangeScrolls({{scrollIdx, change}});
     if (ScrollSlot* cell = ScrollCell(scrollSlots, scrollIdx)) cell->SetScrollSlot(scrollIdx);
     RebuildLayouts();
 

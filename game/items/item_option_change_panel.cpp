@@ -280,8 +280,8 @@ void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index
     if (page) {
         page->UpdateItemInfoRandomOption(index, order);
         page->UpdateScrollSlot(kOptionScrollKind, -1);
-    } else if (static_cast<size_t>(kOptionScrollKind) < player->userScrollInfo.size()) {
-        player->userScrollInfo[static_cast<size_t>(kOptionScrollKind)] -= 1;
+    } else {
+        player->SpendScrolls(kOptionScrollKind, 1);
     }
     Show(specialButton, false);
     Show(specialCheckButton, true);

@@ -377,7 +377,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
             if (page) {
                 page->UpdateScrollSlot(type, -stat_math::ClampToInt32(scrolls));
             } else {
-                growth_ui::AddCounter(record->userScrollInfo, type, -stat_math::ClampToInt32(scrolls));
+                record->SpendScrolls(type, stat_math::ClampToInt32(scrolls));
             }
             self->Update_Info();
             if (shownInPopup) page->Set_Item_Info(n);
@@ -430,8 +430,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    if (Inventory* page = Page()) {
                                        page->UpdateScrollSlot(0, -stat_math::ClampToInt32(scrolls));
                                    } else {
-                                       growth_ui::AddCounter(record->userScrollInfo, 0,
-                                                             -stat_math::ClampToInt32(scrolls));
+                                       record->SpendScrolls(0, stat_math::ClampToInt32(scrolls));
                                    }
                                    self->Update_Info_Hero();
                                    if (heroes) heroes->Set_Hero_Info(n);

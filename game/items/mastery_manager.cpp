@@ -184,7 +184,7 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
     if (page) {
         page->UpdateScrollSlot(8 + type, -price->requireIngredient);
     } else {
-        growth_ui::AddCounter(player->userScrollInfo, 8 + type, -price->requireIngredient);
+        player->SpendScrolls(8 + type, price->requireIngredient);
     }
     int32_t& level = player->userMasteryLevelInfo[static_cast<size_t>(m)];
     level = stat_math::Add(level, 1);

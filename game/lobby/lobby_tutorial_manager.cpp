@@ -320,9 +320,7 @@ void LobbyTutorialManager::TouchEquipTapTutorial2() {
     OffArrowImage();
     PlayerInfo* player = PlayerInfo::instance;
     // The level-up is shown as possible: the account has no armor scroll of its own yet.
-    if (player && player->tutorial_index == 3 &&
-        static_cast<int32_t>(player->userScrollInfo.size()) > kArmorScroll)
-        player->userScrollInfo[kArmorScroll] = 1;
+    if (player && player->tutorial_index == 3) player->SetScrollCount(kArmorScroll, 1);
     ShowExplain(8, false);
     ShowExplain(9, true);
 }
@@ -347,8 +345,7 @@ void LobbyTutorialManager::OnItemInfoTutorial2(int32_t) {
 
 void LobbyTutorialManager::TouchLevelUpButtonTutorial() {
     PlayerInfo* player = PlayerInfo::instance;
-    if (player && static_cast<int32_t>(player->userScrollInfo.size()) > kArmorScroll)
-        player->userScrollInfo[kArmorScroll] = 0;
+    if (player) player->SetScrollCount(kArmorScroll, 0);
     SaveTutorialIdx_Server(4, 0);
 }
 

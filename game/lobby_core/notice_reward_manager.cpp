@@ -2,6 +2,7 @@
 #include "game/lobby_core/reward_texts.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/storage/player_prefs.h"
 #include "engine/text/string_util.h"
@@ -70,12 +71,11 @@ void CreditCount(int32_t& count, int32_t amount) {
     RefreshShopBox();
 }
 
+// Credits `amount` scrolls of every kind listed, all or none.
 void CreditScrolls(PlayerInfo& player, std::initializer_list<int32_t> kinds, int32_t amount) {
-    for (const int32_t kind : kinds) {
-        if (kind < 0 || static_cast<size_t>(kind) >= player.userScrollInfo.size()) continue;
-        int32_t& held = player.userScrollInfo[static_cast<size_t>(kind)];
-        held = stat_math::Add(held, amount);
-    }
+    std::vector<PlayerInfo::ScrollChange> changes;
+    for (const int32_t kind : kinds) changes.push_back({kind, amount});
+    player.ChangeScrolls(changes);
     LobbyScreenHooks::initUserScroll();
 }
 

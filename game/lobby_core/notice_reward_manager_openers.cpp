@@ -87,12 +87,11 @@ void AddCount(int32_t& count, int32_t amount, bool shopBox) {
     if (shopBox) RefreshShopBox();
 }
 
+// Credits `amount` scrolls of every kind from `first` to `last`, all or none.
 void AddScrolls(PlayerInfo& player, int32_t first, int32_t last, int32_t amount) {
-    for (int32_t kind = first; kind <= last; ++kind) {
-        if (kind < 0 || static_cast<size_t>(kind) >= player.userScrollInfo.size()) continue;
-        int32_t& held = player.userScrollInfo[static_cast<size_t>(kind)];
-        held = stat_math::Add(held, amount);
-    }
+    std::vector<PlayerInfo::ScrollChange> changes;
+    for (int32_t kind = first; kind <= last; ++kind) changes.push_back({kind, amount});
+    player.ChangeScrolls(changes);
     LobbyScreenHooks::initUserScroll();
 }
 

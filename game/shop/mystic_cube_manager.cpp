@@ -480,8 +480,7 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
     if (!player) return;
     Inventory* inven = Inven();
     auto scrolls = [&](int32_t kind) {
-        if (kind < 0 || static_cast<size_t>(kind) >= player->userScrollInfo.size()) return;
-        AddTo(player->userScrollInfo[static_cast<size_t>(kind)], reward_amount);
+        if (player->AddScrolls(kind, reward_amount) != PlayerInfo::ScrollRefusal::None) return;
         if (inven) inven->InitUserScroll();
     };
     auto counted = [&](int32_t& count) {

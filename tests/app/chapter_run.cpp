@@ -25,6 +25,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "tests/support/player_info_test_access.h"
 
 RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack, int32_t maxHp) {
     RunOutcome out;
@@ -49,8 +50,8 @@ RunOutcome RunChapter(int32_t chapter, uint32_t seed, int32_t attack, int32_t ma
     player->playerWeaponType = 3;
     player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
     player->userHeroInfo[0].hasHero = true;
-    player->Status(0)->statusBasic = attack;
-    player->Status(20)->statusBasic = maxHp;
+    PlayerInfoTestAccess::Status(*player, 0)->statusBasic = attack;
+    PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
     player->selectedChapterIdx = chapter * 100;
     player->selectedChapterDifficulty = 0;
     InGameSaveManager::DeleteSavedRun();

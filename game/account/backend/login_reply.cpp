@@ -62,6 +62,8 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
           "scroll_bracelet", "scroll_earring", "scroll_necklace", "scroll_skill_sword", "scroll_skill_bow",
           "scroll_skill_magic", "scroll_option"}) {
         r.userScrollInfo.push_back(read.Int32(key));
+        // The record refuses a negative count, so the login refuses it here, before anything is set.
+        if (r.userScrollInfo.back() < 0) read.Fail(std::string(key) + ": negative count");
     }
     const engine::Json& tokens = read.Array("hero_token");
     for (size_t i = 0; i < tokens.size(); ++i)
@@ -212,7 +214,8 @@ void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_
     player.rubyKeyCount = rubyKeyCount;
     player.summonCard = summonCard;
     player.userMysticCube = userMysticCube;
-    player.userScrollInfo = userScrollInfo;
+    // Parse has checked the 13 counts, so the fill is not refused.
+    player.FillScrolls(userScrollInfo);
     player.userHeroTokenInfo = userHeroTokenInfo;
     player.userAbilityLevelInfo = userAbilityLevelInfo;
     player.userMasteryLevelInfo = userMasteryLevelInfo;

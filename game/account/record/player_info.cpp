@@ -27,8 +27,8 @@ constexpr size_t kLevelUpAchievement = 2;
 
 void PlayerInfo::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
-    statusInfo.assign(kStatusCount, PlayerStatusInfo{});
-    for (int32_t i = 0; i < kStatusCount; ++i) statusInfo[i].statusIndex = i;
+    statusInfo_.assign(kStatusCount, PlayerStatusInfo{});
+    for (int32_t i = 0; i < kStatusCount; ++i) statusInfo_[i].statusIndex = i;
     engine::DontDestroyOnLoad(gameObject());
     maxEnergy = kDefaultMaxEnergy;
     // The design data store names the slots again whenever it loads its texts.
@@ -52,7 +52,7 @@ void PlayerInfo::Awake() {
 }
 
 void PlayerInfo::Start() {
-    if (DataManager::instance && !statusInfo.empty() && statusInfo[0].statusName.empty())
+    if (DataManager::instance && !statusInfo_.empty() && statusInfo_[0].statusName.empty())
         InitPlayerStatusName();
 }
 
@@ -168,14 +168,14 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
 
 // ---- lookups ----
 
-PlayerStatusInfo* PlayerInfo::Status(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(statusInfo.size())) return nullptr;
-    return &statusInfo[index];
+PlayerStatusInfo* PlayerInfo::MutableStatus(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(statusInfo_.size())) return nullptr;
+    return &statusInfo_[index];
 }
 
 const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(statusInfo.size())) return nullptr;
-    return &statusInfo[index];
+    if (index < 0 || index >= static_cast<int32_t>(statusInfo_.size())) return nullptr;
+    return &statusInfo_[index];
 }
 
 ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) {

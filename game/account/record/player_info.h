@@ -23,14 +23,23 @@
 
 // The client's copy of the player's account, one record for the whole run. The login reply fills it whole;
 // after that screens read its fields directly and change them piece by piece once the backend has
-// confirmed a change; the inventory changes only through its steps. It also carries the 50 stat slots of the
-// hero in use, the equipment bookkeeping and combat power of every hero, and the plaza profile.
+// confirmed a change. The stat slots, the scroll counts and the inventory are changed only by the record's
+// own steps, which check a change whole before they make it. It also carries the 50 stat slots of the hero
+// in use, the equipment bookkeeping and combat power of every hero, and the plaza profile.
 //
 // Arrays that the login fill creates are empty until then; every operation here reads them through
 // bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
 class DataManager;
 
 class PlayerInfo : public engine::Behaviour {
+    // The stat slots and the scroll counts change only through the record's own steps below; screens read
+    // them through the const references of the same names. Declared first so that they exist before the
+    // references bind to them.
+    std::vector<PlayerStatusInfo> statusInfo_;
+    std::vector<int32_t> userScrollInfo_;
+    // Test set-ups write slots and counts directly (tests/support/player_info_test_access.h).
+    friend struct PlayerInfoTestAccess;
+
 public:
     static PlayerInfo* instance;
 
@@ -40,9 +49,10 @@ public:
 
     // ---- fields, in declaration order of the record ----
     bool isFirst = true;  // the inventory screen has not yet applied the equipped items in this run
-    std::vector<PlayerStatusInfo> statusInfo;  // 50 slots, slot i with statusIndex i (made on creation)
-    int32_t calcVal = 0;                       // flat sum of the last stat evaluation
-    int32_t calcPer = 0;                       // 100 + percentage sum of the last stat evaluation
+    // 50 slots, slot i with statusIndex i (made on creation).
+    const std::vector<PlayerStatusInfo>& statusInfo = statusInfo_;
+    int32_t calcVal = 0;  // flat sum of the last stat evaluation
+    int32_t calcPer = 0;  // 100 + percentage sum of the last stat evaluation
     int32_t userID = 0;
     std::string userNickname;
     int32_t userLevel = 0;
@@ -58,7 +68,8 @@ public:
     int32_t goldKeyCount = 0;
     int32_t rubyKeyCount = 0;
     int32_t summonCard = 0;
-    std::vector<int32_t> userScrollInfo;  // 13 kinds once filled
+    // Counts by scroll kind, 13 once the login filled them (empty before); changed by the scroll steps.
+    const std::vector<int32_t>& userScrollInfo = userScrollInfo_;
     int32_t clear_ticket = 0;
     int32_t skill_reset_ticket = 0;
     int32_t special_token = 0;
@@ -250,6 +261,32 @@ public:
     // the inventory again. Gold, experience and scrolls are credited either way.
     bool CreditRun(const RunCredit& credit);
 
+    // ---- scroll counts ----
+    static constexpr int32_t kScrollKinds = 13;
+    // Why a change of the scroll counts was refused (None: it was made). Every step checks all it changes
+    // first and refuses whole, so a refused change leaves every count as it was.
+    enum class ScrollRefusal { None, NotFilled, UnknownKind, NegativeAmount, BelowZero, PastRange };
+    // A change of one kind's count: positive adds, negative takes off.
+    struct ScrollChange {
+        int32_t kind = 0;
+        int64_t amount = 0;
+    };
+    // The login fill: all 13 counts by kind at once. Refused for a list of another length or a negative
+    // count.
+    ScrollRefusal FillScrolls(const std::vector<int32_t>& counts);
+    // Checks several changes (changes of one kind add up) against the filled counts: each kind within 0 to
+    // 12, and each count after the changes within 0 and the 32-bit range. Changes nothing.
+    ScrollRefusal CheckScrollChanges(const std::vector<ScrollChange>& changes) const;
+    // Checks the changes, then makes them all; refused whole as CheckScrollChanges says.
+    ScrollRefusal ChangeScrolls(const std::vector<ScrollChange>& changes);
+    // A reward of `amount` scrolls of `kind`, and a spend of them; a negative amount is refused.
+    ScrollRefusal AddScrolls(int32_t kind, int64_t amount);
+    ScrollRefusal SpendScrolls(int32_t kind, int64_t amount);
+    // Sets one kind's count (the tutorial shows a level-up as possible with a count it sets itself).
+    ScrollRefusal SetScrollCount(int32_t kind, int32_t count);
+    // The count of `kind`; 0 outside the kinds or before the login fill.
+    int32_t ScrollCount(int32_t kind) const;
+
     // ---- growth steps on the stat slots ----
     // Each step checks everything it needs before it changes anything, then recomputes the slots the growth
     // moves with the same arithmetic as the full rebuild's parts. A refused step changes nothing.
@@ -376,8 +413,7 @@ public:
     // The five-star special of a hero (heroes 0, 7, 8, 13, 19, 21); absent for the others.
     static std::optional<StatBonus> Star5Special(int32_t hero_index);
 
-    // Slot s, or null outside 0 to 49.
-    PlayerStatusInfo* Status(int32_t index);
+    // Slot s, or null outside 0 to 49. Only the record's own steps write slots.
     const PlayerStatusInfo* Status(int32_t index) const;
     // The hero of the map, or null when the map has no such key.
     ::userHeroInfo* Hero(int32_t hero_index);
@@ -390,6 +426,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Slot s for the record's own steps, or null outside 0 to 49.
+    PlayerStatusInfo* MutableStatus(int32_t index);
     bool IsInLobby() const;
     void AddHeroCombat(int32_t hero_index, int64_t amount);
     // Milestone bonus (key of the milestone table, amount) added to or taken from a partner part.
@@ -410,7 +448,7 @@ private:
     InvenItem* MutableItem(int32_t user_item_index);
 };
 
-// The public view `invenItems` refers to the record's own map, so a copy would read the original's:
-// the engine's base class forbids copies, and this keeps it so.
+// The const references above stay bound to this record's own containers only because a record is never
+// copied or moved; a copy would read another record's slots.
 static_assert(!std::is_copy_constructible_v<PlayerInfo> && !std::is_copy_assignable_v<PlayerInfo> &&
-              !std::is_move_constructible_v<PlayerInfo>);
+              !std::is_move_constructible_v<PlayerInfo> && !std::is_move_assignable_v<PlayerInfo>);

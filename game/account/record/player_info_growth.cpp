@@ -50,7 +50,7 @@ PlayerInfo::GrowthRefusal PlayerInfo::RaiseTalent(int32_t talent) {
     int32_t& level = userAbilityLevelInfo[static_cast<size_t>(talent)];
     level = stat_math::Add(level, 1);
     if (MovesSlot(talent)) {
-        PlayerStatusInfo* s = Status(row->abilityStatus);
+        PlayerStatusInfo* s = MutableStatus(row->abilityStatus);
         int32_t& part = talent <= kLastFlatTalent ? s->statusAbility : s->statusAbilityP;
         part = stat_math::Add(part, row->abilityRise);
     } else if (talent == kItemFactorTalent) {
@@ -76,7 +76,7 @@ PlayerInfo::GrowthRefusal PlayerInfo::TalentsRose(const std::vector<int32_t>& be
         if (now <= LevelAt(before, a)) continue;
         const AbilityInfo* row = TalentRow(a);
         if (MovesSlot(a)) {
-            PlayerStatusInfo* s = Status(row->abilityStatus);
+            PlayerStatusInfo* s = MutableStatus(row->abilityStatus);
             int32_t& part = a <= kLastFlatTalent ? s->statusAbility : s->statusAbilityP;
             part = stat_math::ClampToInt32(static_cast<int64_t>(now) * row->abilityRise);
         } else if (a == kItemFactorTalent) {
@@ -112,7 +112,7 @@ bool PlayerInfo::ApplyRandomOption(int32_t option, int32_t sign) {
     const auto found = data->itemRandomOptionInfo.find(option);
     if (found == data->itemRandomOptionInfo.end()) return false;
     const ItemRandomOptionInfo& info = found->second;
-    PlayerStatusInfo* s = Status(info.itemOptionStatusType);
+    PlayerStatusInfo* s = MutableStatus(info.itemOptionStatusType);
     if (!s) return false;
     // The same parts a worn item's options go to when it is put on: a percentage to the item percentage,
     // a flat switch (magnitude 1 for a value of 0) to the option part.
@@ -155,7 +155,7 @@ PlayerInfo::GrowthRefusal PlayerInfo::GrantSkin(int32_t skin) {
     if (my_skin.size() <= at) my_skin.resize(at + 1, false);
     my_skin[at] = true;
     if (bonus) {
-        PlayerStatusInfo* s = Status(bonus->slot);
+        PlayerStatusInfo* s = MutableStatus(bonus->slot);
         int32_t& part = bonus->isPercent ? s->statusPartnerP : s->statusPartner;
         part = stat_math::Add(part, bonus->value);
     }
@@ -165,13 +165,13 @@ PlayerInfo::GrowthRefusal PlayerInfo::GrantSkin(int32_t skin) {
 // ---- scratch evaluations ----
 
 bool PlayerInfo::LendSlots(std::vector<PlayerStatusInfo>& scratch) {
-    if (scratch.size() != statusInfo.size()) return false;
-    statusInfo.swap(scratch);
+    if (scratch.size() != statusInfo_.size()) return false;
+    statusInfo_.swap(scratch);
     return true;
 }
 
 bool PlayerInfo::AddSwitchToBasic(int32_t index, int32_t optionValue) {
-    PlayerStatusInfo* s = Status(index);
+    PlayerStatusInfo* s = MutableStatus(index);
     if (!s || optionValue >= 1) return false;
     const int64_t amount = optionValue == 0 ? 1 : -static_cast<int64_t>(optionValue);
     s->statusBasic = stat_math::ClampToInt32(s->statusBasic + amount);

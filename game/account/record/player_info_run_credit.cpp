@@ -11,16 +11,16 @@ int32_t ClampToInt(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-constexpr size_t kScrollKinds = 13;
+constexpr size_t kScrollKindCount = PlayerInfo::kScrollKinds;
 
 }  // namespace
 
 bool PlayerInfo::CreditRun(const RunCredit& credit) {
     userGold += credit.gold;
     userExp = ClampToInt(static_cast<int64_t>(userExp) + credit.exp);
-    if (userScrollInfo.size() < credit.scrolls.size()) userScrollInfo.resize(kScrollKinds, 0);
+    if (userScrollInfo_.size() < credit.scrolls.size()) userScrollInfo_.resize(kScrollKindCount, 0);
     for (size_t k = 0; k < credit.scrolls.size(); ++k)
-        userScrollInfo[k] = ClampToInt(static_cast<int64_t>(userScrollInfo[k]) + credit.scrolls[k]);
+        userScrollInfo_[k] = ClampToInt(static_cast<int64_t>(userScrollInfo_[k]) + credit.scrolls[k]);
     if (credit.foundItems.empty()) return true;
     if (!credit.firstItemIndex) return false;
     return AddFoundItems(*credit.firstItemIndex, credit.foundItems);

@@ -117,8 +117,8 @@ std::string PlayerInfo::InitPlayerStatusName(const std::string& csvLang) {
         names.push_back(cell->ToString());
     }
     // Names are set only once the whole table has been read, so a faulty table leaves the old names.
-    for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(statusInfo.size()); ++i) {
-        statusInfo[i].statusName = std::move(names[i]);
+    for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(statusInfo_.size()); ++i) {
+        statusInfo_[i].statusName = std::move(names[i]);
     }
     return std::string();
 }
@@ -143,7 +143,7 @@ int32_t PlayerInfo::Keep(const BattleStats::Value& v) {
 
 int32_t PlayerInfo::ClassValue(int32_t index, int32_t attackType, int32_t extraPercent) {
     if (!Status(index)) return 0;
-    return Keep(BattleStats::ClassValueOf(statusInfo, index, attackType, extraPercent));
+    return Keep(BattleStats::ClassValueOf(statusInfo_, index, attackType, extraPercent));
 }
 
 int32_t PlayerInfo::MultCalc1(int32_t index) {
@@ -172,7 +172,7 @@ int32_t PlayerInfo::GetCalcTempAttackStage(const BattleStats& stats) {
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
     if (!Status(kMaxHpSlot)) return 1;
-    return Keep(BattleStats::InGameMaxHpOf(statusInfo));
+    return Keep(BattleStats::InGameMaxHpOf(statusInfo_));
 }
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp(const BattleStats& stats) {
@@ -183,25 +183,25 @@ int32_t PlayerInfo::CalcInGamePlayerMaxHp(const BattleStats& stats) {
 // ---- slot parts ----
 
 void PlayerInfo::SetPlayerStatusItem(int32_t index, int32_t value, int32_t percent) {
-    PlayerStatusInfo* s = Status(index);
+    PlayerStatusInfo* s = MutableStatus(index);
     if (!s) return;
     s->statusItem = stat_math::Add(s->statusItem, value);
     s->statusItemP = stat_math::Add(s->statusItemP, percent);
 }
 
 void PlayerInfo::UpdateSetPlayerStatusItem(int32_t index, int32_t value, int32_t percent) {
-    PlayerStatusInfo* s = Status(index);
+    PlayerStatusInfo* s = MutableStatus(index);
     if (!s) return;
     if (value != 0) s->statusItem = value;
     if (percent != 0) s->statusItemP = percent;
 }
 
 void PlayerInfo::SetPlayerStatusMastery(int32_t index, int32_t percent) {
-    if (PlayerStatusInfo* s = Status(index)) s->statusMasteryP = percent;
+    if (PlayerStatusInfo* s = MutableStatus(index)) s->statusMasteryP = percent;
 }
 
 void PlayerInfo::ResetStatusInfoItem() {
-    for (PlayerStatusInfo& s : statusInfo) {
+    for (PlayerStatusInfo& s : statusInfo_) {
         s.statusBasic = 0;
         s.statusOption = 0;
         s.statusItem = 0;
@@ -210,7 +210,7 @@ void PlayerInfo::ResetStatusInfoItem() {
 }
 
 void PlayerInfo::RestStatusRandom() {
-    for (PlayerStatusInfo& s : statusInfo) {
+    for (PlayerStatusInfo& s : statusInfo_) {
         s.statusRandom = 0;
         s.statusRandomP = 0;
         s.statusPartner = 0;
@@ -223,13 +223,13 @@ void PlayerInfo::SetHeroStatusBasic() {
     const std::optional<HeroPageStats> page = RecordScreenHooks::heroPageStats(currentHeroIdx);
     const int32_t attack = page ? page->attack : CalcHeroAtk(currentHeroIdx);
     const int32_t hp = page ? page->hp : CalcHeroHp(currentHeroIdx);
-    if (PlayerStatusInfo* s = Status(kAttackSlot)) s->statusBasic = attack;
-    if (PlayerStatusInfo* s = Status(kMaxHpSlot)) s->statusBasic = hp;
+    if (PlayerStatusInfo* s = MutableStatus(kAttackSlot)) s->statusBasic = attack;
+    if (PlayerStatusInfo* s = MutableStatus(kMaxHpSlot)) s->statusBasic = hp;
 }
 
 void PlayerInfo::SetHeroStatusBasic_Raid() {
-    if (PlayerStatusInfo* s = Status(kAttackSlot)) s->statusBasic = CalcHeroAtk(currentHeroIdx);
-    if (PlayerStatusInfo* s = Status(kMaxHpSlot)) s->statusBasic = CalcHeroHp(currentHeroIdx);
+    if (PlayerStatusInfo* s = MutableStatus(kAttackSlot)) s->statusBasic = CalcHeroAtk(currentHeroIdx);
+    if (PlayerStatusInfo* s = MutableStatus(kMaxHpSlot)) s->statusBasic = CalcHeroHp(currentHeroIdx);
 }
 
 // ---- bonuses ----
@@ -260,7 +260,7 @@ std::optional<PlayerInfo::StatBonus> PlayerInfo::Star5Special(int32_t hero_index
 
 void PlayerInfo::ApplyBonus(const std::optional<StatBonus>& bonus, int32_t sign) {
     if (!bonus) return;
-    PlayerStatusInfo* s = Status(bonus->slot);
+    PlayerStatusInfo* s = MutableStatus(bonus->slot);
     if (!s) return;
     const int64_t amount = static_cast<int64_t>(sign) * bonus->value;
     int32_t& part = bonus->isPercent ? s->statusPartnerP : s->statusPartner;
@@ -293,7 +293,7 @@ void PlayerInfo::ApplyStar5Special(int32_t hero_index, int32_t sign) {
 void PlayerInfo::InitPlayerStatusInfo() {
     RestStatusRandom();
     auto set = [this](int32_t index, int32_t PlayerStatusInfo::*part, int32_t value) {
-        if (PlayerStatusInfo* s = Status(index)) s->*part = value;
+        if (PlayerStatusInfo* s = MutableStatus(index)) s->*part = value;
     };
     set(12, &PlayerStatusInfo::statusRandomP, 1);
     set(16, &PlayerStatusInfo::statusRandomP, 150);
@@ -436,7 +436,7 @@ void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
         if (option == 0) break;
         const ItemRandomOptionInfo* info = Find(store->itemRandomOptionInfo, option);
         if (!info) continue;
-        PlayerStatusInfo* s = Status(info->itemOptionStatusType);
+        PlayerStatusInfo* s = MutableStatus(info->itemOptionStatusType);
         if (!s) continue;
         if (info->itemOptionValue >= 1) {
             s->statusItemP = stat_math::Add(s->statusItemP, signedValue(info->itemOptionValue));
@@ -471,12 +471,12 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     PlayerInfo* record = this;
 
     // Borrow a scratch slot array: same numbering and names, nothing else.
-    std::vector<PlayerStatusInfo> scratch(record->statusInfo.size());
+    std::vector<PlayerStatusInfo> scratch(record->statusInfo_.size());
     for (size_t i = 0; i < scratch.size(); ++i) {
-        scratch[i].statusIndex = record->statusInfo[i].statusIndex;
-        scratch[i].statusName = record->statusInfo[i].statusName;
+        scratch[i].statusIndex = record->statusInfo_[i].statusIndex;
+        scratch[i].statusName = record->statusInfo_[i].statusName;
     }
-    std::swap(record->statusInfo, scratch);
+    std::swap(record->statusInfo_, scratch);
     const std::vector<int32_t> savedEquipment = record->equippedItemInvenIdx;
     const int32_t savedCalcVal = record->calcVal, savedCalcPer = record->calcPer;
     const int32_t savedAttackType = record->playerAttackType, savedWeaponType = record->playerWeaponType;
@@ -498,6 +498,6 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     record->calcPer = savedCalcPer;
     record->playerAttackType = savedAttackType;
     record->playerWeaponType = savedWeaponType;
-    std::swap(record->statusInfo, scratch);
+    std::swap(record->statusInfo_, scratch);
     return maxHp;
 }

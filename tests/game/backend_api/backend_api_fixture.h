@@ -94,7 +94,7 @@ protected:
         p.userGold = 5000;
         p.userRuby = 100;
         p.clear_ticket = 3;
-        p.userScrollInfo.assign(13, 10);
+        p.FillScrolls(std::vector<int32_t>(13, 10));
         p.userHeroTokenInfo.assign(6, 0);
         p.userWeeklyMissionInfo.assign(10, 0);
         p.userAchieveInfo.assign(14, 0);

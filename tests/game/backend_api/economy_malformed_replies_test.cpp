@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
 }
 
 TEST_F(EconomyTest, AnUnfilledRecordFailsInsteadOfWritingOutOfRange) {
-    player->userScrollInfo.clear();
+    PlayerInfoTestAccess::Scrolls(*player).clear();
     player->userHeroTokenInfo.clear();
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(

@@ -4,6 +4,7 @@
 
 #include "tests/game/backend_api/backend_api_fixture.h"
 #include "tests/game/backend_api/event_hooks_recorder.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -150,7 +151,8 @@ TEST_F(EventRobustnessTest, RepliesThatDoNotFitFailAndChangeNothing) {
         for (const auto& [name, path, body, send] : rows) {
             SCOPED_TRACE(std::string(name) + (failedStatus ? " (failed status)" : ""));
             calls.clear();
-            if (std::string(name) == "roulette scrolls without a scroll list") player->userScrollInfo.clear();
+            if (std::string(name) == "roulette scrolls without a scroll list")
+                PlayerInfoTestAccess::Scrolls(*player).clear();
             const RecordSnapshot now = RecordSnapshot::Of(*player);
             const auto reply = failedStatus ? Failed(body) : Json(body);
             // A named reference: clang before 16 cannot capture a structured binding in a lambda.
@@ -159,7 +161,7 @@ TEST_F(EventRobustnessTest, RepliesThatDoNotFitFailAndChangeNothing) {
             EXPECT_EQ(RecordSnapshot::Of(*player), now);
             EXPECT_TRUE(EventState::Of(*player, *game, *data) == state);
             EXPECT_TRUE(calls.empty());
-            player->userScrollInfo = before.scrolls;
+            PlayerInfoTestAccess::Scrolls(*player) = before.scrolls;
         }
     }
     EXPECT_EQ(RecordSnapshot::Of(*player), before);

@@ -3,6 +3,7 @@
 
 #include "tests/game/backend_api/backend_api_fixture.h"
 #include "tests/game/backend_api/event_hooks_recorder.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(GoldenCarriageTest, DailyPackGrantsGoodsAndRefreshes) {
     EXPECT_EQ(CodeOf("/User/Golden_Carriage_Daily_Package", Raw("NO"),
                      [&](auto cb) { game->Golden_Carriage_Daily_Package(kUser, cb); }),
               "ERROR");
-    player->userScrollInfo.resize(12);  // no option scroll slot
+    PlayerInfoTestAccess::Scrolls(*player).resize(12);  // no option scroll slot
     const RecordSnapshot shorter = RecordSnapshot::Of(*player);
     EXPECT_EQ(CodeOf("/User/Golden_Carriage_Daily_Ads", Raw("OK"),
                      [&](auto cb) { game->Golden_Carriage_Daily_Ads(cb); }),

@@ -20,6 +20,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tests/support/record_items.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_api_test {
@@ -75,7 +76,7 @@ protected:
         player->userGold += gold;
         player->userExp += exp;
         for (const auto& [kind, count] : scrolls)
-            player->userScrollInfo.at(static_cast<size_t>(kind)) += count;
+            PlayerInfoTestAccess::Scrolls(*player).at(static_cast<size_t>(kind)) += count;
         for (size_t i = 0; i < items.size(); ++i) {
             InvenItem item;
             item.invenIdx = game->result_first_index + static_cast<int32_t>(i);
@@ -169,7 +170,7 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     player->userEnergy = 0;
     player->chapter_clear = 0;
     player->ReplaceInvenItems({});
-    player->userScrollInfo.clear();
+    PlayerInfoTestAccess::Scrolls(*player).clear();
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-R", cb); }), "OK");
     EXPECT_EQ(player->userGold, before.userGold);
     EXPECT_EQ(player->userExp, before.userExp);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(GameApiTest, ConfirmOfADrawThatNoLongerFitsTheRecordCreditsNothing) {
 }
 
 TEST_F(GameApiTest, ARecordThatIsNotFilledYetFailsInsteadOfWritingOutOfRange) {
-    player->userScrollInfo.clear();
+    PlayerInfoTestAccess::Scrolls(*player).clear();
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(CodeOf("/User/Game_Clear_Ticket_Event_Upgrade",
                      Json(R"({"msg":"OK","reward_gold":1,"reward_exp":1,"energy":1})"),

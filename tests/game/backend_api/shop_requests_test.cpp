@@ -101,7 +101,7 @@ TEST_F(ShopTest, DiamondShopProducts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         player->userDiamond = 100;
-        player->userScrollInfo.assign(13, 10);
+        player->FillScrolls(std::vector<int32_t>(13, 10));
         player->clear_ticket = 3;
         calls.clear();
         EXPECT_EQ(Run("/User/Diamond_Shop", Raw("OK"), DiamondShop(c.index)), "OK");

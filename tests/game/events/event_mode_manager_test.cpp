@@ -5,6 +5,7 @@
 
 #include "tests/game/events/modes_fixture.h"
 #include "tests/support/record_items.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -243,7 +244,7 @@ protected:
         player->userHeroInfo[3].hero_armor = 12;
         player->equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) {
-            PlayerStatusInfo& s = player->statusInfo[static_cast<size_t>(i)];
+            PlayerStatusInfo& s = PlayerInfoTestAccess::Slot(*player, i);
             s.statusBasic = 100 + i;
             s.statusItem = 3 * i;
             s.statusItemP = i % 7;

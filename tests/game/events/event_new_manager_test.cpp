@@ -77,7 +77,7 @@ TEST_F(EventNewManagerTest, SwitchHidesTheFollowUpBoard) {
 
 TEST_F(EventNewManagerTest, AConfirmedClaimCreditsTheDayOnceAndOffersTheNext) {
     Counters(5, 1);
-    player->userScrollInfo.assign(13, 0);
+    player->FillScrolls(std::vector<int32_t>(13, 0));
     Reply(kClearPath, Raw("OK"));
     BuildMailLobby();
     // Pressed twice while the first claim waits: one request, one credit.

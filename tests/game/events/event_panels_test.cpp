@@ -45,7 +45,7 @@ protected:
         service->event_draw_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         service->event_special_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         service->golden_carriage_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
-        player->userScrollInfo.assign(13, 0);
+        player->FillScrolls(std::vector<int32_t>(13, 0));
         player->userHeroTokenInfo.assign(30, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->special_shop_flags.assign(31, false);

@@ -61,7 +61,7 @@ protected:
         player->userEnergy = 20;
         player->maxEnergy = 20;
         player->tutorial_index = 8;
-        player->userScrollInfo.assign(13, 0);
+        player->FillScrolls(std::vector<int32_t>(13, 0));
         player->userHeroTokenInfo.assign(40, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->userDailyMissionRewardInfo.assign(5, false);

@@ -12,13 +12,14 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 
@@ -37,8 +38,8 @@ protected:
         userHeroInfo hero;
         hero.hasHero = true;
         player->userHeroInfo[0] = hero;
-        player->Status(20)->statusBasic = 10000;
-        player->Status(0)->statusBasic = 1000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 10000;
+        PlayerInfoTestAccess::Status(*player, 0)->statusBasic = 1000;
     }
 
     // The weapon type and its attack class in the player record.

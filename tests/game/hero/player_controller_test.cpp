@@ -11,6 +11,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -262,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Caps, AttackSpeedTest,
 
 TEST_F(HeroTest, AttackSpeedFollowsSlot21AndReachesTheAnimation) {
     SetWeapon(1);
-    player->Status(21)->statusItemP = 40;
-    player->Status(21)->statusRandomP = 10;
+    PlayerInfoTestAccess::Status(*player, 21)->statusItemP = 40;
+    PlayerInfoTestAccess::Status(*player, 21)->statusRandomP = 10;
     MakeStage();
     PlayerStatus& s = SpawnHero();
     controller->UpdatePlayerAttackSpeed();
@@ -278,8 +279,8 @@ TEST_F(HeroTest, AttackSpeedFollowsSlot21AndReachesTheAnimation) {
 // animator the weapon's controller: the speed must still reach the attack animation, without a warning
 // about a missing parameter, for every weapon type.
 TEST_F(HeroTest, AttackSpeedWrittenBeforeTheFirstFrameReachesEveryWeaponsAnimator) {
-    player->Status(21)->statusItemP = 40;
-    player->Status(21)->statusRandomP = 10;
+    PlayerInfoTestAccess::Status(*player, 21)->statusItemP = 40;
+    PlayerInfoTestAccess::Status(*player, 21)->statusRandomP = 10;
     MakeStage();
     for (int32_t weapon = 1; weapon <= 6; ++weapon) {
         SetWeapon(weapon);

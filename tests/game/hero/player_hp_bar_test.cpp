@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/hero/player_status.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -22,7 +23,7 @@ TEST(PlayerHpBarWidth, GrowsTenPerFullThousandFrom98To198) {
 class HpBarTest : public HeroTest {
 protected:
     PlayerHpBar& Ready(int32_t maxHp) {
-        player->Status(20)->statusBasic = maxHp;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
         MakeStage();
         SpawnHero();
         return *hero->myHpBar;

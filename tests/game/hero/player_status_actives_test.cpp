@@ -11,6 +11,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -38,7 +39,8 @@ protected:
         owned.heroStar = stars;
         player->userHeroInfo[a.hero] = owned;
         SetWeapon(a.weapon);
-        for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) player->Status(i)->statusRandomP = 0;
+        for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i)
+            PlayerInfoTestAccess::Status(*player, i)->statusRandomP = 0;
         if (!stage) {
             MakeStage(GameMode::Normal, 1);
             engine::GameObject::Create("Texts")->AddComponent<TextManager>();

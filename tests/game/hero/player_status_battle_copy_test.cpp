@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "game/account/record/battle_stats.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using hero_test::HeroTest;
 
 TEST_F(HeroTest, TheRunsBonusesStayInTheHerosCopyAndTheRecordKeepsItsSlots) {
     SetWeapon(1);  // a sword: 20 % more attack for the run
-    player->Status(21)->statusItemP = 40;
+    PlayerInfoTestAccess::Status(*player, 21)->statusItemP = 40;
     const BattleStats before = player->BattleSnapshot();
     MakeStage();
     PlayerStatus& s = SpawnHero();

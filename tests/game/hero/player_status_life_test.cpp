@@ -7,6 +7,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -40,7 +41,7 @@ TEST(VampireHeal, ShareOfTheMaximumBelowHalfTwiceTheMissingShareAboveAndAFloor) 
 class LifeTest : public HeroTest {
 protected:
     PlayerStatus& Ready(int32_t maxHp = 1000) {
-        player->Status(20)->statusBasic = maxHp;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
         MakeStage();
         texts = engine::GameObject::Create("Texts")->AddComponent<TextManager>();
         engine::GameObject::Create("Saves")->AddComponent<InGameSaveManager>();

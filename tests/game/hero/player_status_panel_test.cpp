@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -13,7 +14,7 @@ protected:
     void Ready(int32_t weaponType, GameMode mode = GameMode::Normal) {
         SetWeapon(weaponType);
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i)
-            player->Status(i)->statusName = "S" + std::to_string(i);
+            PlayerInfoTestAccess::Status(*player, i)->statusName = "S" + std::to_string(i);
         MakeStage(mode);
         SpawnHero();
     }
@@ -27,11 +28,11 @@ TEST_F(StatusPanelTest, TheAttackLineLeavesOutTheWeaponBonusOutsideTheFixedSetMo
     // Slot 0 holds 1000; the class slot adds 200 flat and 10 percent.
     const Case cases[] = {{1, 1320}, {3, 1320}, {4, 1320}, {6, 1320}};
     for (const Case& c : cases) {
-        player->Status(0)->statusRandomP = 0;
+        PlayerInfoTestAccess::Status(*player, 0)->statusRandomP = 0;
         const int32_t a = PlayerInfo::AttackTypeOfWeapon(c.weaponType);
         for (int32_t k = 1; k <= 3; ++k) {
-            player->Status(k)->statusBasic = k == a ? 200 : 0;
-            player->Status(k)->statusItemP = k == a ? 10 : 0;
+            PlayerInfoTestAccess::Status(*player, k)->statusBasic = k == a ? 200 : 0;
+            PlayerInfoTestAccess::Status(*player, k)->statusItemP = k == a ? 10 : 0;
         }
         Ready(c.weaponType);
         EXPECT_EQ(PlayerStatusPanel::ShownAttack(), c.shown) << c.weaponType;

@@ -13,6 +13,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -29,7 +30,7 @@ protected:
         owned.heroStar = stars;
         owned.heroSkin = skin;
         player->userHeroInfo[heroIdx] = owned;
-        player->Status(20)->statusBasic = maxHp;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = maxHp;
         SetWeapon(weapon);
         if (!stage) {
             MakeStage(mode, 1);
@@ -41,7 +42,8 @@ protected:
         room->livingEnemyCount = 1;
         ui->OnUIPanel = false;  // a death before may have opened the result panel
         // Each hero starts from the record's own slots, as a stage's stat set-up gives it.
-        for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) player->Status(i)->statusRandomP = 0;
+        for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i)
+            PlayerInfoTestAccess::Status(*player, i)->statusRandomP = 0;
         return SpawnHero(engine::Vector3(0.0f, 0.0f, 0.0f));
     }
 

@@ -15,6 +15,7 @@
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 
 // Stat slots with a distinct value per class slot, so that a wrong class slot shows in every stat.
 void FillClassSlots(PlayerInfo& player) {
-    auto slot = [&](int32_t i) { return player.Status(i); };
+    auto slot = [&](int32_t i) { return PlayerInfoTestAccess::Status(player, i); };
     slot(0)->statusBasic = 1000;
     slot(0)->statusItemP = 10;
     for (int32_t a = 1; a <= 3; ++a) {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, StatsByClassTest,
                                            ClassCase{20, 5, 1300 * 87 / 100, 80, 1.13f, 70, 4.5f, 8, 180}));
 
 TEST_F(HeroTest, FlatPercentStatsReadTheirSlotsAsTheTableSays) {
-    auto slot = [&](int32_t i) { return player->Status(i); };
+    auto slot = [&](int32_t i) { return PlayerInfoTestAccess::Status(*player, i); };
     slot(23)->statusItemP = 12;
     slot(24)->statusBasic = 200;
     slot(24)->statusItemP = 50;
@@ -150,7 +151,7 @@ class MaxHpTest : public HeroTest, public ::testing::WithParamInterface<MaxHpCas
 
 TEST_P(MaxHpTest, MaxHpMultipliesTheRunPercentAfterTheLobbyParts) {
     const MaxHpCase& c = GetParam();
-    PlayerStatusInfo* slot = player->Status(20);
+    PlayerStatusInfo* slot = PlayerInfoTestAccess::Status(*player, 20);
     slot->statusBasic = c.basic;
     slot->statusItemP = c.itemP;
     slot->statusRandomP = c.randomP;
@@ -257,9 +258,10 @@ TEST_F(HeroTest, FiveStarHero14PaysACastWithoutChargesWithHpButKeepsOne) {
 TEST_F(HeroTest, DungeonStartsFromTheFixedSetButKeepsThePlayersAttackSpeed) {
     player->currentHeroIdx = 0;
     SetWeapon(5);
-    player->Status(12)->statusItemP = 40;  // the player's own slots are not read here ...
-    player->Status(21)->statusItemP = 50;  // ... except attack and movement speed
-    player->Status(22)->statusItemP = 10;
+    PlayerInfoTestAccess::Status(*player, 12)->statusItemP =
+        40;  // the player's own slots are not read here ...
+    PlayerInfoTestAccess::Status(*player, 21)->statusItemP = 50;  // ... except attack and movement speed
+    PlayerInfoTestAccess::Status(*player, 22)->statusItemP = 10;
     MakeStage(GameMode::Dungeon);
     PlayerStatus& s = SpawnHero();
     EXPECT_EQ(s.Damage, 4000);

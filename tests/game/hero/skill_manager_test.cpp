@@ -11,6 +11,7 @@
 #include "game/hero/skill_button.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         skills = nullptr;
         heroObject = nullptr;
         for (int32_t slot = 0; slot < PlayerInfo::kStatusCount; ++slot)
-            player->Status(slot)->statusRandomP = 0;
+            PlayerInfoTestAccess::Status(*player, slot)->statusRandomP = 0;
         SetWeapon(weaponType);
         if (!stage) {
             MakeStage(mode, 0);

@@ -186,7 +186,7 @@ TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
         SCOPED_TRACE(c.name);
         Own(0, c.level);
         player->userGold = c.gold;
-        player->userScrollInfo[0] = c.scrolls;
+        player->SetScrollCount(0, c.scrolls);
         scripted->ClearLog();
         Reply(kLevelUp, c.reply ? c.reply : "OK");
         heroes->TouchCharacterLevelUpButton();
@@ -212,7 +212,7 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
     Own(0, 64);
     Own(2, 64);
     player->userGold = 1000000;
-    player->userScrollInfo[0] = 500;
+    player->SetScrollCount(0, 500);
     Open();
     const UpgradeItemInfo& row = data->upgradeHeroInfo.at(64);
     Reply(kLevelUp, "OK");
@@ -358,10 +358,10 @@ TEST_F(HeroPageTest, FailedUnlockLeavesTheBackKeyWorking) {
 TEST_F(HeroPageTest, RedDotsIgnoreGoldButNeedTheIngredient) {
     Own(0, 10, 0);
     player->userGold = 0;
-    player->userScrollInfo[0] = 0;
+    player->SetScrollCount(0, 0);
     player->userHeroTokenInfo[0] = 0;
     EXPECT_FALSE(heroes->CanLevelUpHero(0));
-    player->userScrollInfo[0] = 99;
+    player->SetScrollCount(0, 99);
     EXPECT_TRUE(heroes->CanLevelUpHero(0));
     player->userHeroTokenInfo[0] = 999;
     EXPECT_TRUE(heroes->CanStarUpHero(0));
@@ -641,7 +641,7 @@ TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
     Wear(0, sword);
     Own(0, 10);
     player->userGold = 10000000;
-    player->userScrollInfo[0] = 500;
+    player->SetScrollCount(0, 500);
     Open();
     const PlayerStatusInfo& attack = player->statusInfo[0];
     ASSERT_EQ(attack.statusOption, 40);

@@ -41,7 +41,7 @@ protected:
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userID = kUser;
         player->userGold = 100000;
-        player->userScrollInfo.assign(13, 50);
+        player->FillScrolls(std::vector<int32_t>(13, 50));
         player->userAbilityLevelInfo.assign(9, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->userAchieveInfo.assign(14, 0);

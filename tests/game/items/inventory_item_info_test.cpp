@@ -116,13 +116,13 @@ TEST_F(ItemInfoTest, PriceLineMarksAShortageAndShowsMaxAtTheCap) {
     const UpgradeItemInfo& row = data->upgradeItemInfo.at(60);
     const std::string name = data->scrollInfo.at(5).scrollName;
     const std::string count = " / " + std::to_string(row.requireIngredient);
-    player->userScrollInfo[5] = row.requireIngredient - 1;
+    player->SetScrollCount(5, row.requireIngredient - 1);
     TouchBag(item);
     EXPECT_EQ(page->ingredientText->text,
               name + ": <color=#F83537>" + std::to_string(row.requireIngredient - 1) + count + "</color>");
     EXPECT_EQ(page->levelUpGoldText->text, std::to_string(row.requireGold));
     page->ExitItemInfo();
-    player->userScrollInfo[5] = row.requireIngredient;
+    player->SetScrollCount(5, row.requireIngredient);
     TouchBag(item);
     EXPECT_EQ(page->ingredientText->text, name + ": " + std::to_string(row.requireIngredient) + count);
     page->ExitItemInfo();

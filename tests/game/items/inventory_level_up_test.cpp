@@ -45,7 +45,7 @@ TEST_F(LevelUpTest, ChecksComeInOrderAndARefusalChangesNothing) {
         const int32_t item = AddItem(9, c.grade, c.level);
         page->InitInvenPage();
         player->userGold = c.gold;
-        player->userScrollInfo[5] = c.scrolls;
+        player->SetScrollCount(5, c.scrolls);
         scripted->ClearLog();
         LevelUp(item, c.reply ? c.reply : "OK");
         EXPECT_EQ(Sent(kUpgrade), c.reply ? 1 : 0);
@@ -116,7 +116,7 @@ TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {
 TEST_F(LevelUpTest, ScrollChangesMoveTheLevelUpMarkAndTheCounterOncePerCell) {
     const int32_t armor = AddItem(7, 0, 1);
     Wear(1, armor);
-    player->userScrollInfo[4] = 1;
+    player->SetScrollCount(4, 1);
     Open();
     EXPECT_TRUE(page->equipSlots[1]->canLevelUp);
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
@@ -126,9 +126,10 @@ TEST_F(LevelUpTest, ScrollChangesMoveTheLevelUpMarkAndTheCounterOncePerCell) {
     EXPECT_FALSE(page->scrollSlots[4]->gameObject()->activeSelf());
     page->UpdateScrollSlot(4, -1);  // still failing: no second decrement
     EXPECT_EQ(tabs->levelUpEquipItemCount, 0);
+    EXPECT_EQ(player->userScrollInfo[4], 0) << "a spend below 0 is refused";
     page->UpdateScrollSlot(4, 3);
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
-    EXPECT_EQ(page->scrollSlots[4]->countText->text, "x2");
+    EXPECT_EQ(page->scrollSlots[4]->countText->text, "x3");
     page->UpdateScrollSlot(0, 5);  // hero scrolls touch no equip mark
     EXPECT_EQ(tabs->levelUpEquipItemCount, 1);
 }
@@ -155,7 +156,7 @@ TEST_F(LevelUpTest, TheTutorialLevelUpSetsItsCountersAndTakesNoPrice) {
     for (int32_t i = 0; i < 3; ++i) AddItem(9, 0, 1);
     const int32_t armor = AddItem(7, 1, 1);  // inventory index 4
     ASSERT_EQ(armor, 4);
-    player->userScrollInfo[4] = 0;
+    player->SetScrollCount(4, 0);
     player->userAchieveInfo[3] = 7;
     Open();
     TouchBag(armor);

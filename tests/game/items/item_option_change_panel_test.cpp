@@ -124,7 +124,7 @@ TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
 TEST_F(OptionChangeTest, ScrollRerollChangesTheChosenOptionOnly) {
     const int32_t sword = AddItem(kSword, 2, 1);
     record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 2, 0}; });
-    player->userScrollInfo[12] = 1;
+    player->SetScrollCount(12, 1);
     Open();
     ItemOptionChangePanel* panel = OpenPanel(sword);
     panel->InitSpecialChangePanel();

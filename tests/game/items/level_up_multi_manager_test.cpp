@@ -61,7 +61,7 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     const int32_t kind = data->itemInfo.at(9).itemType;
     Wear(*item_rules::EquipSlotOfType(kind), item);
     player->userGold = 500;
-    player->userScrollInfo[static_cast<size_t>(kind)] = 14;
+    player->SetScrollCount(kind, 14);
     Open();
     const int32_t attackBefore =
         player->statusInfo[static_cast<size_t>(data->itemInfo.at(9).itemStatusType)].statusItem;
@@ -95,7 +95,7 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
     HeroInfo& design = data->heroInfo.at(0);
     design.heroGrade = 4;
     Own(0, 20);
-    player->userScrollInfo[0] = 1000;
+    player->SetScrollCount(0, 1000);
     player->userGold = 1000000;
     Open();
     const std::optional<PlayerInfo::StatBonus> bonus =
@@ -167,7 +167,7 @@ TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     const int32_t item = AddItem(9, 2, 12);
     const int32_t kind = data->itemInfo.at(9).itemType;
     player->userGold = 50;
-    player->userScrollInfo[static_cast<size_t>(kind)] = 0;
+    player->SetScrollCount(kind, 0);
     Open();
     multi->Open_LevelUp_Multi(item);
     EXPECT_EQ(multi->target_level, 13);
@@ -176,7 +176,7 @@ TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     EXPECT_NE(multi->levelUp_Multi_Ment->text.find(Notice("Lobby_Ingredient_Lack_Detail")),
               std::string::npos);
     player->userGold = 100000;
-    player->userScrollInfo[static_cast<size_t>(kind)] = 100;
+    player->SetScrollCount(kind, 100);
     multi->Set_LevelUp_Multi();
     Reply(kItemMulti, "SCROLL");
     multi->LevelUp_Click();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/items/growth_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -17,7 +18,9 @@ protected:
             data->upgradeMasteryInfo[level] = UpgradeInfo{level, 1000 + 100 * level, 1 + level};
     }
     int32_t Type(int32_t m) const { return data->masteryInfo.at(m).masteryType; }
-    int32_t& Scrolls(int32_t m) { return player->userScrollInfo[static_cast<size_t>(8 + Type(m))]; }
+    int32_t& Scrolls(int32_t m) {
+        return PlayerInfoTestAccess::Scrolls(*player)[static_cast<size_t>(8 + Type(m))];
+    }
 };
 
 TEST_F(MasteryTest, EachLevelCostsItsOwnRowAndSetsThePercentPart) {

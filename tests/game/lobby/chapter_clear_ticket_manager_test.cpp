@@ -44,7 +44,7 @@ protected:
         event.dropMin = 1;
         event.dropMax = 3;
         data->eventStageEnemyInfo[4] = event;
-        player->userScrollInfo.assign(13, 0);
+        player->FillScrolls(std::vector<int32_t>(13, 0));
         player->clear_ticket = 3;
         player->chapter_clear = 247;
         player->hell_clear = 247;

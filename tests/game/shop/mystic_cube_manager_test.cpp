@@ -10,6 +10,7 @@
 #include "game/shop/mystic_cube_result_panel.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
         PlayerInfo::UnlockBonus(skin.unlock_index, skin.unlock_value);
     ASSERT_TRUE(bonus.has_value());
     auto part = [&]() {
-        const PlayerStatusInfo* slot = player->Status(bonus->slot);
+        const PlayerStatusInfo* slot = PlayerInfoTestAccess::Status(*player, bonus->slot);
         return bonus->isPercent ? slot->statusPartnerP : slot->statusPartner;
     };
     const int32_t before = part();

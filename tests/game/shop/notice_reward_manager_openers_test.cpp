@@ -6,6 +6,7 @@
 #include "game/lobby_core/limited_skin_grant.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(RewardOpenersTest, TheBoardsSkinAlreadyOwnedAddsNoSecondBonus) {
         PlayerInfo::UnlockBonus(skin.unlock_index, skin.unlock_value);
     ASSERT_TRUE(bonus.has_value());
     auto part = [&]() {
-        const PlayerStatusInfo* slot = player->Status(bonus->slot);
+        const PlayerStatusInfo* slot = PlayerInfoTestAccess::Status(*player, bonus->slot);
         return bonus->isPercent ? slot->statusPartnerP : slot->statusPartner;
     };
     const int32_t before = part();

@@ -50,7 +50,7 @@ protected:
         player->userRuby = 0;
         player->userGold = 0;
         player->tutorial_index = 8;
-        player->userScrollInfo.assign(13, 0);
+        player->FillScrolls(std::vector<int32_t>(13, 0));
         player->userHeroTokenInfo.assign(40, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->userWeeklyMissionInfo.assign(10, 0);

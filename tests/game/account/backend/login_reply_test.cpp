@@ -382,6 +382,7 @@ TEST_F(LoginReplyTest, RepliesThatDoNotFitShowTheFailurePanelAndLeaveTheRecordUn
              r["hero_chroma"] = {0, -1};
          }},
         {"hero tokens not an array", [](OrderedJson& r) { r["hero_token"] = 5; }},
+        {"negative scroll count", [](OrderedJson& r) { r["scroll_option"] = -1; }},
         {"number beyond 64 bits", [](OrderedJson& r) { r["mychroma"] = 18446744073709551615ULL; }},
         {"msg missing", [](OrderedJson& r) { r.erase("msg"); }},
     };

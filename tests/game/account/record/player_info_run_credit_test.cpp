@@ -7,6 +7,7 @@
 
 #include "tests/game/account/record/record_fixture.h"
 #include "tests/support/record_items.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     RunCreditTest() {
         record->userGold = 1000;
         record->userExp = 50;
-        record->userScrollInfo.assign(13, 2);
+        record->FillScrolls(std::vector<int32_t>(13, 2));
         owned.invenIdx = 501;
         owned.itemIdx = 4;
         owned.itemGrade = 5;
@@ -44,7 +45,7 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
         SCOPED_TRACE(c.name);
         record->userGold = 1000;
         record->userExp = 50;
-        record->userScrollInfo.assign(13, 2);
+        record->FillScrolls(std::vector<int32_t>(13, 2));
         record->ReplaceInvenItems({{owned.invenIdx, owned}});
         RunCredit credit;
         credit.gold = 300;
@@ -71,7 +72,7 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
 
 TEST_F(RunCreditTest, CountersStayInTheIntRangeAndAShortScrollListIsCompleted) {
     record->userExp = std::numeric_limits<int32_t>::max() - 1;
-    record->userScrollInfo = {std::numeric_limits<int32_t>::max()};
+    PlayerInfoTestAccess::Scrolls(*record) = {std::numeric_limits<int32_t>::max()};
     RunCredit credit;
     credit.exp = 10;
     credit.scrolls = {5, 0, 0, 0, 0, 0, 0, 0, 4};

@@ -9,6 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace record_test {
 
@@ -113,7 +114,7 @@ protected:
     }
 
     userHeroInfo& Hero(int32_t h) { return record->userHeroInfo[h]; }
-    PlayerStatusInfo& Slot(int32_t i) { return record->statusInfo[i]; }
+    PlayerStatusInfo& Slot(int32_t i) { return PlayerInfoTestAccess::Slot(*record, i); }
 
     DataManager* store = nullptr;
     PlayerInfo* record = nullptr;

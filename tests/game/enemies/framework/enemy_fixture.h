@@ -19,6 +19,7 @@
 #include "game/stage/ui/combo_manager.h"
 #include "game/stage/ui/text_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace enemy_test {
 
@@ -52,7 +53,7 @@ protected:
         player->currentHeroIdx = 0;
         player->playerAttackType = 2;
         // 1000 hit points once the hero's stats are built on its first frame.
-        player->Status(20)->statusBasic = 1000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         hero->CriticalRate = -1000.0f;  // no rolled criticals unless a test asks
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();

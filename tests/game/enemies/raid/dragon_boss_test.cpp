@@ -22,6 +22,7 @@
 #include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/stage/objects/trap.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ protected:
             lastTurnAsked = turn;
             return heroDamage;
         });
-        player->Status(20)->statusBasic = heroMaxHp;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = heroMaxHp;
         hero->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 3.0f));
         const engine::Prefab* prefab = engine::Resources::LoadPrefab("Raid/Stage/Raid_Stage_0");
         EXPECT_NE(prefab, nullptr);

@@ -20,6 +20,7 @@
 #include "game/enemies/raid/tiger_boss_trace_bullet.h"
 #include "game/enemies/raid/tiger_boss_ultimate.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ protected:
             ++counted;
         });
         RaidBossHooks::startInitNewHero.Set(this, [this] { ++newHeroes; });
-        player->Status(20)->statusBasic = 1000000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
         hero->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 3.0f));
         const engine::Prefab* prefab = engine::Resources::LoadPrefab("Raid/Stage/Raid_Stage_1");
         EXPECT_NE(prefab, nullptr);

@@ -18,6 +18,7 @@
 #include "game/enemies/raid/vitrine_dragon_ultimate.h"
 #include "game/stage/objects/trap.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         content::exhibition::RegisterExhibitionContent();
         // The room's summon damage, which an ordinary trap takes twice as it starts.
         stage->chapterInfo.monster_atk = 800;
-        player->Status(20)->statusBasic = 10000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 10000;
         hero->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 3.0f));
         const engine::Prefab* prefab = engine::Resources::LoadPrefab("Vitrine/Boss6");
         EXPECT_NE(prefab, nullptr);

@@ -25,6 +25,7 @@
 #include "game/modes/event/event_game_manager.h"
 #include "game/stage/run/move_stage.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace event_test {
@@ -54,7 +55,7 @@ protected:
         player->tutorial_index = 7;
         server->serverFlags.assign(30, false);
         // A strong hero: the tests kill the enemies themselves, but the hero must outlive a room.
-        player->Status(20)->statusBasic = 1000000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
     }
     void TearDown() override {
         backend.Stop();

@@ -18,6 +18,7 @@
 #include "game/stage/run/move_stage.h"
 #include "game/stage/run/pending_run_result.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         player->selectedChapterDifficulty = difficulty;
         player->selectedChapterIdx = 0;
         // A strong hero: the tests kill the enemies themselves, but the hero must outlive a room.
-        player->Status(20)->statusBasic = 1000000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
         engine::SceneManager::LoadScene("Vitrine_Stage");
         StepFrames(2);
         run = VitrineGameManager::Current();

@@ -13,6 +13,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "tests/game/account/record/record_fixture.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     RaidGameManager& Make(std::vector<int32_t> lineUp) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->selectedRaidHeroIdx = std::move(lineUp);
-        player->Status(20)->statusBasic = 1000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
         raid = modes->gameObject()->AddComponent<RaidGameManager>();

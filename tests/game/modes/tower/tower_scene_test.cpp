@@ -34,6 +34,7 @@
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ protected:
         userHeroInfo& hero = player->userHeroInfo[3];
         hero.hasHero = true;
         hero.heroIdx = 3;
-        player->Status(20)->statusBasic = 1000000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = tower.sceneIdx;
         engine::SceneManager::LoadScene(tower.scene);

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
@@ -19,9 +20,9 @@
 #include "game/stage/objects/hazard_contact.h"
 #include "game/stage/objects/snow_trap.h"
 #include "game/stage/objects/trap_block.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->currentHeroIdx = 0;
         player->playerAttackType = 2;
-        player->Status(20)->statusBasic = 100000;
+        PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 100000;
         engine::GameObject* body = engine::GameObject::Create("Hero");
         body->tag = "Player";
         body->layer = hazard_contact::kHeroLayer;
