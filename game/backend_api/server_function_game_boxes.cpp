@@ -166,35 +166,39 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse&
     return "OK";
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_10(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_10_New_2", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw10(response));
+                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_10_Card(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10_Card(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_10_Card", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw10(response));
+                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+                 if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Hero_Type_10(int32_t weapon_type, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Hero_Type_10(int32_t weapon_type, BoxDrawCallback callback) {
     PostGame(
         "/User/Buy_Hero_Type_10",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(weapon_type)}},
         [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            Answer(callback, ApplyHeroDraw10(response));
+            const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+            if (callback) callback(reply);
         });
 }
 
 void ServerFunctionGameBoxes::Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index,
-                                                     CodeCallback callback) {
+                                                     BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Hero_Pickup_10",
              {{"user_index", GameRequest::Int(user_index)}, {"pickup_index", GameRequest::Int(pickup_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyHeroDraw10(response));
+                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+                 if (callback) callback(reply);
              });
 }
 
@@ -259,6 +263,20 @@ BoxDrawReply ServerFunctionGameBoxes::DrawReply(const std::string& code, bool he
     return reply;
 }
 
+BoxDrawReply ServerFunctionGameBoxes::TenDrawReply(const std::string& code, bool heroDraw) const {
+    BoxDrawReply reply;
+    reply.msg = code;
+    // A success wrote the whole list of what was drawn into the cache it keeps for the result panels.
+    if (code == "OK") {
+        if (heroDraw) {
+            reply.boxhero10_output = boxhero10_output;
+        } else {
+            reply.box10_output = box10_output;
+        }
+    }
+    return reply;
+}
+
 // ---- ten item box ----
 
 std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& response) {
@@ -303,18 +321,20 @@ std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& 
     return "OK";
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Item_10(int32_t user_index, CodeCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_10(int32_t user_index, BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Item_10", UserBody(user_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyItemBox10(response));
+                 const BoxDrawReply reply = TenDrawReply(ApplyItemBox10(response), false);
+                 if (callback) callback(reply);
              });
 }
 
 void ServerFunctionGameBoxes::Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key,
-                                                  CodeCallback callback) {
+                                                  BoxDrawCallback callback) {
     PostGame("/User/Buy_Box_Item_10_Key",
              {{"user_index", GameRequest::Int(user_index)}, {"isbool", GameRequest::Bool(is_ruby_key)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyItemBox10(response));
+                 const BoxDrawReply reply = TenDrawReply(ApplyItemBox10(response), false);
+                 if (callback) callback(reply);
              });
 }

@@ -18,7 +18,7 @@ public:
     // The running request service's box draws (null when none runs).
     static ServerFunctionGameBoxes* Running();
 
-    // The single draws (hero draws and item boxes) answer with what they drew.
+    // Every draw (single or ten, hero draw or item box) answers with what it drew.
     using BoxDrawCallback = ReplyCallback<BoxDrawReply>;
 
     // ---- reply caches: each keeps its last value until a handler overwrites it ----
@@ -32,14 +32,14 @@ public:
     void Buy_Hero_Type(int32_t weapon_type, BoxDrawCallback callback);
     void Buy_Box_Hero_Pickup(int32_t user_index, int32_t pickup_index, BoxDrawCallback callback);
     void Buy_Box_Hero_Ads(int32_t user_index, BoxDrawCallback callback);
-    void Buy_Box_Hero_10(int32_t user_index, CodeCallback callback);
-    void Buy_Box_Hero_10_Card(int32_t user_index, CodeCallback callback);
-    void Buy_Hero_Type_10(int32_t weapon_type, CodeCallback callback);
-    void Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index, CodeCallback callback);
+    void Buy_Box_Hero_10(int32_t user_index, BoxDrawCallback callback);
+    void Buy_Box_Hero_10_Card(int32_t user_index, BoxDrawCallback callback);
+    void Buy_Hero_Type_10(int32_t weapon_type, BoxDrawCallback callback);
+    void Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index, BoxDrawCallback callback);
     void Buy_Box_Item(int32_t user_index, int32_t box_num, BoxDrawCallback callback);
     void Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, BoxDrawCallback callback);
-    void Buy_Box_Item_10(int32_t user_index, CodeCallback callback);
-    void Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key, CodeCallback callback);
+    void Buy_Box_Item_10(int32_t user_index, BoxDrawCallback callback);
+    void Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key, BoxDrawCallback callback);
 
 private:
     // The four box handlers; the advertisement forms count no weekly mission and turn "NO" into "ERROR".
@@ -49,4 +49,6 @@ private:
     std::string ApplyItemBox10(const engine::HttpResponse& response);
     // A single draw's reply record from its handler's code and the caches that handler wrote.
     BoxDrawReply DrawReply(const std::string& code, bool heroDraw) const;
+    // A ten draw's reply record from its handler's code and the list that handler wrote.
+    BoxDrawReply TenDrawReply(const std::string& code, bool heroDraw) const;
 };

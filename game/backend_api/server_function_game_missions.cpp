@@ -54,22 +54,31 @@ void ServerFunctionGameMissions::Reward_Daily(int32_t user_index, int32_t reward
 // The backend answers a claim-all with its bare code, or with an object whose "msg" holds the code and
 // whose "daily_clear" names the missions it holds as claimed afterwards; the screen claims what the
 // backend names when it does.
-void ServerFunctionGameMissions::Clear_Daily_All(int32_t user_index, CodeCallback callback) {
+MissionReply ServerFunctionGameMissions::ApplyClearDailyAll(const engine::HttpResponse& response) {
+    MissionReply answer;
+    if (const auto raw = GameRequest::MatchRaw(response, {"OK", "PASS", "CHECK"})) {
+        answer.msg = *raw;
+        return answer;
+    }
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "PASS", "CHECK"})) return answer;
+    if (reply->msg == "OK") {
+        ReplyReader read(reply->object);
+        const int32_t claimed = read.Int32("daily_clear");
+        if (!read.ok()) return answer;
+        dailyAllClaimed = claimed;
+        answer.dailyAllClaimed = claimed;
+    }
+    answer.msg = reply->msg;
+    return answer;
+}
+
+void ServerFunctionGameMissions::Clear_Daily_All(int32_t user_index, MissionCallback callback) {
     dailyAllClaimed.reset();
     PostGame("/User/Clear_Daily_All", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 if (const auto raw = GameRequest::MatchRaw(response, {"OK", "PASS", "CHECK"}))
-                     return Answer(callback, *raw);
-                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "PASS", "CHECK"}))
-                     return Answer(callback, "ERROR");
-                 if (reply->msg == "OK") {
-                     ReplyReader read(reply->object);
-                     const int32_t claimed = read.Int32("daily_clear");
-                     if (!read.ok()) return Answer(callback, "ERROR");
-                     dailyAllClaimed = claimed;
-                 }
-                 Answer(callback, reply->msg);
+                 const MissionReply reply = ApplyClearDailyAll(response);
+                 if (callback) callback(reply);
              });
 }
 
@@ -136,19 +145,26 @@ void ServerFunctionGameMissions::Reward_Weekly(int32_t user_index, int32_t rewar
              });
 }
 
+MissionReply ServerFunctionGameMissions::ApplyClearAchieve(const engine::HttpResponse& response) {
+    MissionReply answer;
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return answer;
+    if (reply->msg == "OK") {
+        ReplyReader read(reply->object);
+        const int32_t reward = read.Int32("reward");
+        if (!read.ok()) return answer;
+        achieveReward = reward;
+        answer.achieveReward = reward;
+    }
+    answer.msg = reply->msg;
+    return answer;
+}
+
 void ServerFunctionGameMissions::Clear_Achieve(int32_t user_index, int32_t achieve_index,
-                                               CodeCallback callback) {
+                                               MissionCallback callback) {
     PostGame("/User/Clear_Achieve_New", IndexBody(user_index, achieve_index),
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"}))
-                     return Answer(callback, "ERROR");
-                 if (reply->msg == "OK") {
-                     ReplyReader read(reply->object);
-                     const int32_t reward = read.Int32("reward");
-                     if (!read.ok()) return Answer(callback, "ERROR");
-                     achieveReward = reward;
-                 }
-                 Answer(callback, reply->msg);
+                 const MissionReply reply = ApplyClearAchieve(response);
+                 if (callback) callback(reply);
              });
 }

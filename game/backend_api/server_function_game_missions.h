@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/backend_api/records/mission_reply.h"
+#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The mission and achievement requests. The mission screens count progress and credit the daily
@@ -19,14 +21,19 @@ public:
     // names them; absent after a bare "OK".
     std::optional<int32_t> dailyAllClaimed;
 
+    // The claim-all and the achievement claim answer with the values they confirmed.
+    using MissionCallback = ReplyCallback<MissionReply>;
+
     void Clear_Daily(int32_t user_index, int32_t daily_index, CodeCallback callback);
     void Reward_Daily(int32_t user_index, int32_t reward_index, CodeCallback callback);
-    void Clear_Daily_All(int32_t user_index, CodeCallback callback);
+    void Clear_Daily_All(int32_t user_index, MissionCallback callback);
     void Clear_Weekly(int32_t user_index, int32_t weekly_index, CodeCallback callback);
     void Reward_Weekly(int32_t user_index, int32_t reward_index, CodeCallback callback);
-    void Clear_Achieve(int32_t user_index, int32_t achieve_index, CodeCallback callback);
+    void Clear_Achieve(int32_t user_index, int32_t achieve_index, MissionCallback callback);
 
 private:
     std::string ApplyRewardDaily(const engine::HttpResponse& response);
     std::string ApplyRewardWeekly(const engine::HttpResponse& response, int32_t reward_index);
+    MissionReply ApplyClearDailyAll(const engine::HttpResponse& response);
+    MissionReply ApplyClearAchieve(const engine::HttpResponse& response);
 };

@@ -148,21 +148,31 @@ void ServerFunctionGameSeasonPass::SeasonPass_Daily_Ruby(int32_t user_index, boo
 
 // The backend answers a level purchase with its bare code, or with an object whose "msg" holds the code
 // and whose "price" is the ruby it took; the screen takes off what the backend names when it does.
-void ServerFunctionGameSeasonPass::SeasonPass_Level_Up(int32_t user_index, CodeCallback callback) {
+Callback_SeasonPass ServerFunctionGameSeasonPass::ApplyLevelUp(const engine::HttpResponse& response) {
+    Callback_SeasonPass answer;
+    answer.msg = "ERROR";
+    if (const auto raw = GameRequest::MatchRaw(response, {"OK", "NO", "RUBY"})) {
+        answer.msg = *raw;
+        return answer;
+    }
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO", "RUBY"})) return answer;
+    if (reply->msg == "OK") {
+        ReplyReader read(reply->object);
+        const int32_t price = read.Int32("price");
+        if (!read.ok() || price < 0) return answer;
+        passLevelPrice = price;
+        answer.passLevelPrice = price;
+    }
+    answer.msg = reply->msg;
+    return answer;
+}
+
+void ServerFunctionGameSeasonPass::SeasonPass_Level_Up(int32_t user_index, SeasonPassLevelCallback callback) {
     passLevelPrice.reset();
     PostGame("/Event/SeasonPass_Level_Up_New", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 if (const auto raw = GameRequest::MatchRaw(response, {"OK", "NO", "RUBY"}))
-                     return Answer(callback, *raw);
-                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO", "RUBY"}))
-                     return Answer(callback, "ERROR");
-                 if (reply->msg == "OK") {
-                     ReplyReader read(reply->object);
-                     const int32_t price = read.Int32("price");
-                     if (!read.ok() || price < 0) return Answer(callback, "ERROR");
-                     passLevelPrice = price;
-                 }
-                 Answer(callback, reply->msg);
+                 const Callback_SeasonPass reply = ApplyLevelUp(response);
+                 if (callback) callback(reply);
              });
 }

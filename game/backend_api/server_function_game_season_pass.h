@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/backend_api/records/callback_season_pass.h"
+#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The season pass requests: the season's reward table, the player's pass state, a reward claim, the
@@ -25,5 +26,10 @@ public:
     void SeasonPass_Reward(int32_t user_index, int32_t pass_index, int32_t pass_grade, bool pass_isitem,
                            SeasonPassCallback callback);
     void SeasonPass_Daily_Ruby(int32_t user_index, bool is_special, bool is_premium, CodeCallback callback);
-    void SeasonPass_Level_Up(int32_t user_index, CodeCallback callback);
+    // Answers with the price the backend took, when it names one; a code callback gets the code.
+    using SeasonPassLevelCallback = ReplyCallback<Callback_SeasonPass>;
+    void SeasonPass_Level_Up(int32_t user_index, SeasonPassLevelCallback callback);
+
+private:
+    Callback_SeasonPass ApplyLevelUp(const engine::HttpResponse& response);
 };

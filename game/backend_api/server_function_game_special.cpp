@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/account/backend/reply_reader.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
 #include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -53,7 +53,8 @@ std::optional<int32_t> SecondSeasonChroma(int32_t season) {
 }  // namespace
 
 int32_t ServerFunctionGameSpecial::SpecialEventSeason() {
-    return ServerFunction::instance ? ServerFunction::instance->event_special_season : 0;
+    const ServerFunctionAccount* account = ServerFunctionAccount::instance;
+    return account ? account->event_special_season : 0;
 }
 
 void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback callback) {

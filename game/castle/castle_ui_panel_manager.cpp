@@ -3,8 +3,8 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kNoStoryReplaySwitch = 6;
 
 bool StoryReplayRemoved() {
-    const ServerFunction* service = ServerFunction::instance;
+    const ServerFunctionAccount* service = ServerFunctionAccount::instance;
     return service && service->serverFlags_2.size() > kNoStoryReplaySwitch &&
            service->serverFlags_2[kNoStoryReplaySwitch];
 }

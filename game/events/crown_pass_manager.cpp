@@ -6,8 +6,9 @@
 #include "engine/core/ref.h"
 
 #include "engine/text/format.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_season_pass.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
@@ -364,14 +365,14 @@ void CrownPass_Manager::Get_Reward(int32_t pass_grade) {
 }
 
 void CrownPass_Manager::Get_Reward_Server(int32_t pass_index, int32_t pass_grade) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const SeasonPassInfo* reward = Reward(pass_index);
     const bool isItem = reward && IsItemReward(reward->pass_type);
     server->SeasonPass_Reward(player->userID, pass_index + 1, pass_grade, isItem,
                               [this, self = engine::Ref<CrownPass_Manager>(this), pass_index,
-                               pass_grade](const ServerFunction::Callback_SeasonPass& reply) {
+                               pass_grade](const Callback_SeasonPass& reply) {
                                   if (!self) return;
                                   PlayerInfo* record = PlayerInfo::instance;
                                   if (!record) return;
@@ -420,30 +421,30 @@ void CrownPass_Manager::OpenRubyLack() {
 
 void CrownPass_Manager::SeasonPass_Level_Up() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
     if (!player || !server || player->seasonPass_Level > kLevels - 1) return;
     if (player->userRuby < price) {
         OpenRubyLack();
         return;
     }
-    server->SeasonPass_Level_Up(
-        player->userID, [this, self = engine::Ref<CrownPass_Manager>(this)](const std::string& code) {
-            if (!self) return;
-            PlayerInfo* record = PlayerInfo::instance;
-            const ServerFunction* replies = ServerFunction::instance;
-            if (code == "OK" && record) {
-                // The ruby taken is the backend's price when it names one.
-                const int32_t taken = replies && replies->passLevelPrice ? *replies->passLevelPrice : price;
-                record->seasonPass_Exp = 0;
-                record->seasonPass_Level = std::min(record->seasonPass_Level + 1, kLevels);
-                if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
-                SeasonPass_Level_Set();
-                Set_Pass_Page(page_now);
-                record->UpdateRuby(-taken, true);
-            } else if (code == "RUBY") {
-                OpenRubyLack();
-            }
-        });
+    server->SeasonPass_Level_Up(player->userID, [this, self = engine::Ref<CrownPass_Manager>(this)](
+                                                    const Callback_SeasonPass& reply) {
+        if (!self) return;
+        const std::string& code = reply.msg;
+        PlayerInfo* record = PlayerInfo::instance;
+        if (code == "OK" && record) {
+            // The ruby taken is the backend's price when it names one.
+            const int32_t taken = reply.passLevelPrice.value_or(price);
+            record->seasonPass_Exp = 0;
+            record->seasonPass_Level = std::min(record->seasonPass_Level + 1, kLevels);
+            if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
+            SeasonPass_Level_Set();
+            Set_Pass_Page(page_now);
+            record->UpdateRuby(-taken, true);
+        } else if (code == "RUBY") {
+            OpenRubyLack();
+        }
+    });
 }
 
 // ---- daily ruby ----
@@ -460,7 +461,7 @@ void CrownPass_Manager::Click_Daily_Ruby() {
 
 void CrownPass_Manager::Get_Ruby_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
     if (!player || !server) return;
     const bool is_special = !player->seasonPass_daily_special;
     const bool is_premium = !player->seasonPass_daily_premium;

@@ -5,9 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/text/format.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/mission_manager.h"
@@ -33,7 +34,7 @@ void Notice(const std::string& text) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(text);
 }
 bool SwitchOn(size_t index) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && index < server->serverFlags_2.size() && server->serverFlags_2[index];
 }
 void Show(const engine::Ref<engine::GameObject>& target, bool on) {
@@ -48,7 +49,7 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
 }
 template <typename Hook, typename... Args>
 void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunction* server = ServerFunction::instance)
+    if (ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running())
         LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
 }
 Notice_Reward_Manager* RewardPopup() {
@@ -209,7 +210,7 @@ void Event_Bingo_Manager::Open_Panel() {
         return;
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
     server->Event_Bingo_Load(player->userID, [self](const EventBingoLoad_Output& reply) {
@@ -377,7 +378,7 @@ void Event_Bingo_Manager::ClickBingoButton() {
     if (!anyClosed) return Notice(Text("Lobby_Daily_ReconnectError_Detail"));
     if (myData->bingo_token == 0) return Notice(Text("Bingo_Notice"));
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     if (start_btn) start_btn->interactable = false;
     engine::Ref<Event_Bingo_Manager> self(this);
@@ -467,7 +468,7 @@ void Event_Bingo_Manager::MissionBtn(int32_t mission) {
         return Notice(Text("Lobby_Daily_ClearError_Detail"));
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
     server->Event_Bingo_Mission_Clear(player->userID, mission, [self, mission](const std::string& code) {
@@ -535,7 +536,7 @@ void Event_Bingo_Manager::BingoLineRewardBtn(int32_t reward) {
     if (claimed[r] || myData->bingo_row_cnt < kLineNeeds[r])
         return Notice(Text("Lobby_Daily_ClearError_Detail"));
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<Event_Bingo_Manager> self(this);
     server->Event_Bingo_Reward_Once(player->userID, reward, [self, reward](const std::string& code) {

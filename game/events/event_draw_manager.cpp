@@ -5,9 +5,10 @@
 
 #include "engine/text/format.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -29,7 +30,7 @@ void Notice(const std::string& text) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(text);
 }
 bool SwitchOn(size_t index) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && index < server->serverFlags_2.size() && server->serverFlags_2[index];
 }
 std::shared_ptr<engine::Sprite> Sprite(int32_t atlas, int32_t index) {
@@ -51,7 +52,7 @@ void RefreshShopBox() {
 }
 template <typename Hook, typename... Args>
 void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunction* server = ServerFunction::instance)
+    if (ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running())
         LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
 }
 void Show(const engine::Ref<engine::GameObject>& target, bool on) {
@@ -152,7 +153,7 @@ void EventDrawSlot::TouchDrawSlot() {
 void EventDrawManager::Open_Panel() {
     if (myData) return SetButton();
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<EventDrawManager> self(this);
     server->Event_Draw_Load(player->userID, [self](const EventDrawLoad_Output& reply) {
@@ -222,7 +223,7 @@ void EventDrawManager::TouchDrawButton() {
     const int32_t card = rewardIdxArr[static_cast<size_t>(selectedSlotIdx)];
     if (isGetRewardList[static_cast<size_t>(card)]) return Notice(Text("Lobby_ServerError_Detail"));
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     const int32_t position = selectedSlotIdx;
     engine::Ref<EventDrawManager> self(this);
@@ -380,7 +381,7 @@ void EventDrawManager::TouchCumulativeReward(int32_t threshold) {
                                       : myData->reward_30;
     if (claimed || myData->draw_total < threshold) return Notice(Text("Lobby_Daily_ClearError_Detail"));
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     engine::Ref<EventDrawManager> self(this);
     server->Event_Draw_Reward_Once(player->userID, threshold, [self, threshold](const std::string& code) {

@@ -3,8 +3,9 @@
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/events/event_bingo_manager.h"
 #include "game/events/event_draw_manager.h"
 #include "game/events/event_special_manager.h"
@@ -40,7 +41,7 @@ void Show(const engine::Ref<engine::GameObject>& target, bool on) {
 }  // namespace
 
 void Event_Manager::Start() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const PlayerInfo* player = PlayerInfo::instance;
     for (auto& banner : tmp_lobby_banners) {
         if (!banner) continue;
@@ -236,7 +237,7 @@ void Event_Manager::Select_Event_Category(int32_t index) {
 
 void Event_Manager::Get_Energy() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running();
     if (!player || !server) return;
     if (player->isGotEnergy) return Notice(Text("Lobby_Daily_ClearError_Detail"));
     engine::Ref<Event_Manager> self(this);
@@ -273,7 +274,7 @@ bool Event_Zovek_Collaboration::Visible(bool switchedOff, const std::string& lan
 }
 
 void Event_Zovek_Collaboration::Start() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const DataManager* data = DataManager::instance;
     const bool on = Visible(!server || FlagOf(server->serverFlags, 4), data ? data->csv_Lang : std::string(),
                             ServerFunctionAccount::ServerNow());

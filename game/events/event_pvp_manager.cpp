@@ -8,7 +8,8 @@
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_ranked.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -61,8 +62,9 @@ void Event_PVP_Manager::Open_PVP_Panel() {
         Notice(engine::Format(Text("Chapter_Error"), "1-5"));
         return;
     }
-    const ServerFunction* server = ServerFunction::instance;
-    if (!server || Entry(server->serverFlags, kPvpClosedFlag)) {
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    ServerFunctionGameRankings* rankings = ServerFunctionGameRankings::Running();
+    if (!server || !rankings || Entry(server->serverFlags, kPvpClosedFlag)) {
         if (season_image) season_image->sprite = AtlasManager::Find(kClosedSeasonAtlas, 0);
         return;
     }
@@ -73,7 +75,7 @@ void Event_PVP_Manager::Open_PVP_Panel() {
     }
     if (!isFirst) return;
     const engine::Ref<Event_PVP_Manager> self(this);
-    ServerFunction::instance->PVP_Load([self](const Callback_PVP& reply) {
+    rankings->PVP_Load([self](const Callback_PVP& reply) {
         Event_PVP_Manager* page = self.get();
         const PlayerInfo* record = PlayerInfo::instance;
         if (!page || !record) return;
@@ -109,7 +111,7 @@ void Event_PVP_Manager::Open_Ranker_Panel() {
 void Event_PVP_Manager::Open_Ranker_Info(int32_t user_index, int32_t ranking, const std::string& nickname,
                                          int32_t point, int32_t nametag) {
     MakeOnce(ranker_info_manager, ranker_info_parent, kRankerInfoPath);
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server) return;
     const engine::Ref<Event_PVP_Manager> self(this);
     server->PVP_Load_Ranking_Detail(
@@ -167,10 +169,11 @@ std::string Event_PVP_Manager::Remain_Time() {
 
 void Event_PVP_Manager::Click_Start() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* account = ServerFunctionAccount::instance;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
     if (!player) return;
     if (player->tutorial_index == kPvpTutorialStep &&
-        !(server && Entry(server->serverFlags_2, kPvpTutorialOffFlag2))) {
+        !(account && Entry(account->serverFlags_2, kPvpTutorialOffFlag2))) {
         StartPvpTutorial();
         return;
     }

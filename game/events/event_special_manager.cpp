@@ -8,8 +8,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/string_util.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
@@ -46,7 +47,8 @@ bool Entry(const std::vector<bool>& list, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];
 }
 int32_t Season() {
-    return ServerFunction::instance ? ServerFunction::instance->event_special_season : 0;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    return server ? server->event_special_season : 0;
 }
 float Wrap(float angle) {
     float a = std::fmod(angle, 360.0f);
@@ -264,7 +266,7 @@ void Event_Special_Manager::InitShopPanel_One(int32_t row) {
 
 void Event_Special_Manager::GetAttendanceReward_Server(int32_t day) {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
     if (!player || !server || day != player->special_login_clear) return;
     engine::Ref<Event_Special_Manager> self(this);
     server->Special_Event_Attend(player->userID, day + 1, [self, day](const std::string& code) {
@@ -286,7 +288,7 @@ float Event_Special_Manager::WheelZ() const {
 
 void Event_Special_Manager::StartRoulette() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
     if (!player || !server || !isEndRouletteAni) return;
     if (player->special_token < kSpinCost) return Notice(Text("Special_Token_Lack"));
     for (auto& effect : rouletteFrameEffects) Show(effect, false);
@@ -407,7 +409,7 @@ void Event_Special_Manager::TouchCheckPanelBuyButton() {
 
 void Event_Special_Manager::Buy_Event_Shop(int32_t row) {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
     if (!player || !server) return;
     const int32_t price = PriceOf(row);
     if (price == 0) return;

@@ -2,8 +2,9 @@
 
 #include "engine/text/format.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_golden_carriage.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -28,7 +29,7 @@ void Show(const engine::Ref<engine::GameObject>& target, bool on) {
     if (target) target->SetActive(on);
 }
 bool SwitchOn(size_t index) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && index < server->serverFlags_2.size() && server->serverFlags_2[index];
 }
 Notice_Reward_Manager* RewardPopup() {
@@ -42,7 +43,7 @@ void OpenParent() {
 }  // namespace
 
 void Golden_Carriage_Manager::Awake() {
-    if (ServerFunction* server = ServerFunction::instance) {
+    if (ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running()) {
         engine::Ref<Golden_Carriage_Manager> self(this);
         server->lobbyHooks.After_Daily_Ads_Pack = [self] {
             if (self) self->After_Daily_Ads_Pack();
@@ -51,7 +52,8 @@ void Golden_Carriage_Manager::Awake() {
 }
 
 void Golden_Carriage_Manager::OnDestroy() {
-    if (ServerFunction* server = ServerFunction::instance) server->lobbyHooks.After_Daily_Ads_Pack = nullptr;
+    if (ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running())
+        server->lobbyHooks.After_Daily_Ads_Pack = nullptr;
 }
 
 bool& Golden_Carriage_Manager::BoughtFlag(int32_t offer) {
@@ -64,7 +66,7 @@ void Golden_Carriage_Manager::Load_Info() {
         return OpenParent();
     }
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running();
     if (!player || !server) return;
     engine::Ref<Golden_Carriage_Manager> self(this);
     server->Golden_Carriage_Load(player->userID, [self](const Callback_Golden_Carriage& reply) {
@@ -116,7 +118,8 @@ void Golden_Carriage_Manager::Init_Panel(bool first, bool packageTab) {
     Show(item_soldouts[2], is_buy_rare_2);
     if (my_ruby && PlayerInfo::instance)
         my_ruby->text = engine::Format("{0:#,##0}", PlayerInfo::instance->userRuby);
-    if (const ServerFunction* server = ServerFunction::instance) End_Date = server->golden_carriage_end_date;
+    if (const ServerFunctionAccount* server = ServerFunctionAccount::instance)
+        End_Date = server->golden_carriage_end_date;
     Remain_Time();
 }
 
@@ -152,7 +155,7 @@ void Golden_Carriage_Manager::Buy_Item() {
         const int32_t price = offer == 0 ? kUniquePrice : kRarePrice;
         if (player->userRuby < price) return Notice(Text("Lobby_Ruby_Lack_Detail"));
         if (BoughtFlag(offer)) return Notice(Text("Shop_Package_Detail_2"));
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running();
         if (!server || buying_) return;
         const int32_t item = offer == 0   ? unique_item_index
                              : offer == 1 ? rare_item_index_1

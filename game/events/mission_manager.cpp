@@ -7,11 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/ads_reward_grant.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_missions.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
 #include "game/events/tax_manager.h"
@@ -230,7 +231,7 @@ void Mission_Manager::Awake() {
     });
     RecordScreenHooks::canRewardAchieve.Set(this, [this] { CanRewardAchieve(); });
     // The box and summon replies and the item fusion re-check the weekly tab through the request service.
-    if (ServerFunction* server = ServerFunction::instance) {
+    if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running()) {
         const engine::Ref<Mission_Manager> self(this);
         server->lobbyHooks.CanRewardWeeklyMission = [self] {
             if (self) self->CanRewardWeeklyMission();
@@ -248,7 +249,7 @@ void Mission_Manager::OnDestroy() {
     AdsRewardHooks::missionCheck.Clear(this);
     RecordScreenHooks::canRewardAchieve.Clear(this);
     if (instance == nullptr) {
-        if (ServerFunction* server = ServerFunction::instance)
+        if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running())
             server->lobbyHooks.CanRewardWeeklyMission = nullptr;
     }
 }
@@ -583,7 +584,7 @@ void Mission_Manager::TouchAchieveButton(int32_t k) {
 }
 
 void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     const DailyMissionInfo* info = DailyRecord(k);
     if (!server || !player || !info) return;
@@ -611,19 +612,19 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
 }
 
 void Mission_Manager::Clear_Mission_All() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     server->Clear_Daily_All(
-        player->userID, [this, self = engine::Ref<Mission_Manager>(this)](const std::string& code) {
+        player->userID, [this, self = engine::Ref<Mission_Manager>(this)](const MissionReply& reply) {
             if (!self) return;
+            const std::string& code = reply.msg;
             PlayerInfo* record = PlayerInfo::instance;
-            const ServerFunction* replies = ServerFunction::instance;
             if (code == "OK" && record) {
                 PlayMissionSound();
                 // The missions claimed are the ones the backend names as claimed now and the record did not
                 // hold as claimed; a bare "OK" leaves the record's own list of finished missions.
-                const std::optional<int32_t> confirmed = replies ? replies->dailyAllClaimed : std::nullopt;
+                const std::optional<int32_t> confirmed = reply.dailyAllClaimed;
                 int64_t sum = 0;
                 uint32_t clear = static_cast<uint32_t>(record->userDailyMissionClear);
                 for (int32_t k = 0; k < kDailyMissions; ++k) {
@@ -673,7 +674,7 @@ void Mission_Manager::CreditDailyChestExp() {
 }
 
 void Mission_Manager::RewardDailyMission_Server(int32_t c) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     server->Reward_Daily(player->userID, ChestId(c),
@@ -785,7 +786,7 @@ void Mission_Manager::TouchAchieveButton_Weekly(int32_t k) {
 }
 
 void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     const WeeklyMissionInfo* info = WeeklyRecord(k);
     if (!server || !player || !info) return;
@@ -821,7 +822,7 @@ void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {
 }
 
 void Mission_Manager::RewardWeeklyMission_Server(int32_t c) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     server->Reward_Weekly(player->userID, 2 * c + 1,
@@ -889,19 +890,19 @@ void Mission_Manager::TouchRewardButton(int32_t k) {
 }
 
 void Mission_Manager::ClearAchieve_Server(int32_t k) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     const AchieveInfo* info = AchieveRecord(k);
     if (!server || !player || !info) return;
     server->Clear_Achieve(player->userID, info->achieveIdx,
-                          [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+                          [this, self = engine::Ref<Mission_Manager>(this), k](const MissionReply& reply) {
                               if (!self) return;
+                              const std::string& code = reply.msg;
                               PlayerInfo* record = PlayerInfo::instance;
-                              const ServerFunction* replies = ServerFunction::instance;
                               const AchieveInfo* achievement = AchieveRecord(k);
-                              if (code == "OK" && record && replies && achievement) {
+                              if (code == "OK" && record && achievement) {
                                   // The ruby paid is the backend's amount, whatever the row shows.
-                                  const int32_t ruby = replies->achieveReward;
+                                  const int32_t ruby = reply.achieveReward;
                                   record->UpdateRuby(ruby, true);
                                   if (static_cast<size_t>(k) >= record->userAchieveRewardInfo.size())
                                       record->userAchieveRewardInfo.resize(static_cast<size_t>(k) + 1, 0);

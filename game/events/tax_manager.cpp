@@ -10,7 +10,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_attendance.h"
 #include "game/events/tax_hero_slot.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -273,7 +273,7 @@ void TaxManager::TouchAcquireButton(int32_t type) {
         }
         return;
     }
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameAttendance* server = ServerFunctionGameAttendance::Running();
     if (!server) {
         canTouch = true;
         return;

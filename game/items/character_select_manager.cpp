@@ -9,9 +9,11 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/text/format.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_growth.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -256,7 +258,7 @@ void CharacterSelectManager::SetCharacterInfo() {
     }
     for (int32_t i = 0; i < kMaxStar; ++i)
         Show(i < static_cast<int32_t>(heroStars.size()) ? heroStars[i] : nullptr, i < hero->heroStar);
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool skinsHidden = server && server->serverFlags.size() > 3 && server->serverFlags[3];
     Show(skinButton, !skinsHidden);
 }
@@ -661,7 +663,7 @@ void CharacterSelectManager::TouchCharacterLevelUpButton() {
 
 void CharacterSelectManager::HeroLevelUp_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const int32_t h = calcHeroIdx;
     const userHeroInfo* hero = Record(h);
     const HeroInfo* design = Design(h);
@@ -820,7 +822,7 @@ void CharacterSelectManager::TouchCharacterStarUpButton() {
 
 void CharacterSelectManager::HeroStarUp_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const int32_t h = calcHeroIdx;
     const userHeroInfo* hero = Record(h);
     if (!player || !server || !hero) return;
@@ -936,7 +938,7 @@ void CharacterSelectManager::TouchSummonButton() {
 
 void CharacterSelectManager::FusionHero_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const HeroInfo* design = Design(calcHeroIdx);
     if (!player || !server || !design) return;
     const int32_t h = calcHeroIdx;

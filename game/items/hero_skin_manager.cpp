@@ -6,8 +6,9 @@
 #include "engine/core/resources.h"
 #include "engine/text/string_util.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -281,7 +282,7 @@ void Hero_Skin_Manager::Open_Buy_Check() {
 void Hero_Skin_Manager::BuySkin_Server() {
     const int32_t s = SelectedSkin();
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     if (s < 0 || !player || !server) return;
     if (!HeroOwned()) {
         Show(buyButton, false);
@@ -330,7 +331,7 @@ void Hero_Skin_Manager::BuySkin_Server() {
 
 void Hero_Skin_Manager::EquipSkin_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     if (!player || !server) return;
     if (!HeroOwned()) {
         Show(equipButton, false);
@@ -395,7 +396,7 @@ void Hero_Skin_Manager::Open_Mystic_Cube() {
     const int32_t offeredIn = skin ? skin->skinGetType : 0;
     if (offeredIn < 1 || !shop->mystic_cube_manager) return;
     auto* cube = shop->mystic_cube_manager->GetComponentInChildren<Mystic_Cube_Manager>(true);
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!cube || !server) return;
     // Season 1 is the first: a season number out of range steps no further than that.
     for (int64_t step = int64_t{server->mystic_cube_season} - offeredIn; step > 0 && cube->now_season > 1;
@@ -434,7 +435,7 @@ void Hero_Skin_Manager::Open_Buy_Check_Chroma(int32_t chroma) {
 
 void Hero_Skin_Manager::Buy_Chroma_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const ChromaInfo* row = skin_records::Chroma(buy_chroma_index);
     if (buy_chroma_index < 0 || !player || !server || !row) return;
     if (skin_records::OwnsChroma(*player, buy_chroma_index)) {
@@ -476,7 +477,7 @@ void Hero_Skin_Manager::Buy_Chroma_Server() {
 
 void Hero_Skin_Manager::Equip_Chroma_Server(int32_t chroma) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     if (!player || !server) return;
     if (chroma >= 0 && !skin_records::OwnsChroma(*player, chroma)) {
         Notice("Chroma_Notice");

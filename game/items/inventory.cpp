@@ -5,7 +5,7 @@
 
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -52,7 +52,7 @@ void Inventory::OnDestroy() {
 }
 
 void Inventory::RegisterHooks(bool on) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     if (!server) return;
     LobbyRefreshHooks& hooks = server->lobbyHooks;
     if (!on) {

@@ -6,7 +6,7 @@
 #include "engine/text/string_util.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -189,7 +189,7 @@ void Inventory::TouchDisassembleButton() {
 }
 
 void Inventory::Disassemble_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     const std::vector<int32_t> sent = DisassembleSendList();
     if (!server || !player || sent.empty()) {
@@ -199,21 +199,19 @@ void Inventory::Disassemble_Server() {
     std::string text;
     for (const int32_t index : sent) text += engine::Concat({text.empty() ? "" : ",", std::to_string(index)});
     const engine::Ref<Inventory> self(this);
-    server->Disassemble_Item(
-        player->userID, text, [self, sent](const ServerFunction::Disassemble_Output& reply) {
-            if (!self) return;
-            bool fits =
-                reply.callback_msg == "OK" && reply.accumulated_scrolls && reply.accumulated_gold >= 0;
-            if (fits) {
-                for (const int32_t amount : *reply.accumulated_scrolls) fits = fits && amount >= 0;
-            }
-            if (!fits) {
-                self->ShowNotice("Lobby_ServerError_Detail");
-                if (self->fusion) Show(self->fusion->block_title_panel, false);
-                return;
-            }
-            self->ApplyDisassemble(sent, reply.accumulated_gold, *reply.accumulated_scrolls);
-        });
+    server->Disassemble_Item(player->userID, text, [self, sent](const Disassemble_Output& reply) {
+        if (!self) return;
+        bool fits = reply.callback_msg == "OK" && reply.accumulated_scrolls && reply.accumulated_gold >= 0;
+        if (fits) {
+            for (const int32_t amount : *reply.accumulated_scrolls) fits = fits && amount >= 0;
+        }
+        if (!fits) {
+            self->ShowNotice("Lobby_ServerError_Detail");
+            if (self->fusion) Show(self->fusion->block_title_panel, false);
+            return;
+        }
+        self->ApplyDisassemble(sent, reply.accumulated_gold, *reply.accumulated_scrolls);
+    });
 }
 
 void Inventory::ApplyDisassemble(const std::vector<int32_t>& sent, int32_t gold,

@@ -6,9 +6,11 @@
 
 #include "engine/core/instance_slot.h"
 #include "engine/text/format.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_growth.h"
+#include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -70,7 +72,7 @@ void Level_Up_Multi_Manager::Start() {
 }
 
 bool Level_Up_Multi_Manager::Closed() const {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && kMultiClosedFlag < server->serverFlags_2.size() &&
            server->serverFlags_2[kMultiClosedFlag];
 }
@@ -323,7 +325,7 @@ void Level_Up_Multi_Manager::OnFailure(const std::string& code) {
 
 void Level_Up_Multi_Manager::LevelUp_item_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const InvenItem* item = player ? player->Item(selected_index) : nullptr;
     if (!item || !server) return;
     const int32_t n = target_level - item->itemLv;
@@ -386,7 +388,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
 
 void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const userHeroInfo* hero = player ? player->Hero(selected_index) : nullptr;
     const DataManager* data = DataManager::instance;
     if (!hero || !server || !data || !data->heroInfo.count(selected_index)) return;
@@ -439,7 +441,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
 
 void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     if (!player || !server) return;
     const int32_t n = target_level - now_ability_level;
     if (n < 1) {

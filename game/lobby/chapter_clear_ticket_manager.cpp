@@ -9,7 +9,8 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/records/callback_clear_ticket.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_events.h"
+#include "game/backend_api/server_function_game_runs.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -69,8 +70,8 @@ std::pair<int64_t, int64_t> EventEarnings(int32_t type, const EventStageEnemyInf
     }
 }
 
-ServerFunction* Server() {
-    return ServerFunction::instance;
+ServerFunctionGameEvents* Server() {
+    return ServerFunctionGameEvents::Running();
 }
 }  // namespace
 
@@ -212,7 +213,7 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Chapter() {
     readyShown = false;
     if (ready_panel) ready_panel->SetActive(false);
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = Server();
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     if (!player || !server) {
         Close_Panel();
         return;
@@ -241,7 +242,7 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
     readyShown = false;
     if (ready_panel) ready_panel->SetActive(false);
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = Server();
+    ServerFunctionGameEvents* server = Server();
     if (!player || !server) {
         Close_Panel();
         return;
@@ -279,7 +280,7 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
         server->Game_Clear_Ticket_Event_Upgrade({level, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]},
                                                 [self](const std::string& code) {
                                                     if (!self || !self->Accepted(code)) return;
-                                                    if (const ServerFunction* s = Server())
+                                                    if (const ServerFunctionGameEvents* s = Server())
                                                         self->scrollCntArrs = s->lastUpgradeSweepScrolls;
                                                     self->OpenReward_Upgrade();
                                                 });
@@ -306,7 +307,7 @@ void Chapter_Clear_Ticket_Manager::Clear_Ticket_Show_Reward(const Callback_Clear
 }
 
 void Chapter_Clear_Ticket_Manager::OpenReward_Gold() {
-    const ServerFunction* server = Server();
+    const ServerFunctionGameEvents* server = Server();
     reward_chapter.clear();
     reward_gold = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_gold : 0);
     reward_exp = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_exp : 0);
@@ -326,7 +327,7 @@ void Chapter_Clear_Ticket_Manager::OpenReward_Upgrade() {
 }
 
 void Chapter_Clear_Ticket_Manager::OpenReward_Elite(const Callback_Clear_Ticket& record) {
-    const ServerFunction* server = Server();
+    const ServerFunctionGameEvents* server = Server();
     const Callback_Clear_Ticket& paid = server ? server->lastEventSweep : record;
     reward_chapter.clear();
     reward_gold = engine::Format("{0:#,##0}", paid.reward_gold);

@@ -7,8 +7,8 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -531,7 +531,7 @@ bool LobbyClickTutorialManager::Tap(int32_t n, int32_t step) {
 
 void LobbyClickTutorialManager::LobbyClickTutorialEnd_Server(int32_t idx) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player || !server) return;
     server->Tutorial_Save(player->userID, idx, 0, [idx](const std::string& code) {
         if (code == "OK") {

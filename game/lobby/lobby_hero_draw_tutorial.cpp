@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/text/format.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_hero_story.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -38,8 +39,8 @@ const HeroInfo* Design(int32_t heroKey) {
     return it == data->heroInfo.end() ? nullptr : &it->second;
 }
 
-ServerFunction* Server() {
-    return ServerFunction::instance;
+ServerFunctionGameHeroStory* Server() {
+    return ServerFunctionGameHeroStory::Running();
 }
 }  // namespace
 
@@ -178,7 +179,7 @@ void LobbyHeroDrawTutorial::TouchDrawButton() {
     Show(explainPanel, false);
     if (drawCnt >= kMaxDraws) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = Server();
+    ServerFunctionGameHeroStory* server = Server();
     if (!player || !server) return;
     if (TapManager::instance) TapManager::instance->MoveTap(-2);
     engine::Ref<LobbyHeroDrawTutorial> self(this);
@@ -196,7 +197,7 @@ void LobbyHeroDrawTutorial::InitPanel() {
     Show(openAllBtn, true);
     isOnce = false;
     isSpecial = false;
-    const ServerFunction* server = Server();
+    const ServerFunctionGameHeroStory* server = Server();
     heroCnt = 0;
     if (server) {
         for (const auto& [key, result] : server->boxhero10_output) {
@@ -211,7 +212,7 @@ void LobbyHeroDrawTutorial::InitPanel() {
 }
 
 void LobbyHeroDrawTutorial::OpenResultPanel() {
-    const ServerFunction* server = Server();
+    const ServerFunctionGameHeroStory* server = Server();
     if (!server) return;
     size_t card = 0;
     for (const auto& [key, result] : server->boxhero10_output) {
@@ -300,7 +301,7 @@ void LobbyHeroDrawTutorial::HeroDrawConfirm_Server(bool automatic) {
     // and a second one while the first is in flight is not sent.
     if (isEndDrawTutirial || confirmInFlight_) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = Server();
+    ServerFunctionGameHeroStory* server = Server();
     if (!player || !server) return;
     confirmInFlight_ = true;
     engine::Ref<LobbyHeroDrawTutorial> self(this);
@@ -318,7 +319,7 @@ void LobbyHeroDrawTutorial::HeroDrawConfirm_Server(bool automatic) {
         // The new heroes count toward the achievement for the draw kept, when it is confirmed, not for
         // every draw that was replaced before it.
         int32_t fresh = 0;
-        if (const ServerFunction* service = Server()) {
+        if (const ServerFunctionGameHeroStory* service = Server()) {
             for (const auto& [key, result] : service->boxhero10_output) {
                 if (result.hero_token == 0) ++fresh;
             }
@@ -348,7 +349,7 @@ void LobbyHeroDrawTutorial::EndDrawUI() {
 
 void LobbyHeroDrawTutorial::DrawHeroEnd_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = Server();
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player || !server) return;
     server->Tutorial_Save(player->userID, kDoneStep, 0, [](const std::string& code) {
         if (code == "OK" && PlayerInfo::instance) PlayerInfo::instance->tutorial_index = kDoneStep;

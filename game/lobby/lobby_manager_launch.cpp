@@ -6,7 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_events.h"
+#include "game/backend_api/server_function_game_ranked.h"
+#include "game/backend_api/server_function_game_runs.h"
+#include "game/backend_api/server_function_game_side_story.h"
 #include "game/events/event_daily_manager.h"
 #include "game/events/event_mode_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -162,7 +165,7 @@ void LobbyManager::LoadStage(int32_t _chIdx, int32_t _diff) {
 
 void LobbyManager::LoadStage_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     if (!player || !server) return;
     const bool direct = Flag(kDirectStyleFlag);
     engine::Ref<LobbyManager> self(this);
@@ -223,8 +226,9 @@ void LobbyManager::LoadStage_Event(int32_t _gameMode, int32_t _gameLevel) {
 
 void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
-    if (!player || !server) return;
+    ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
+    ServerFunctionGameRuns* runs = ServerFunctionGameRuns::Running();
+    if (!player || !server || !runs) return;
     const bool direct = Flag(kDirectStyleFlag);
     const int32_t mode = game_type - 11;
     engine::Ref<LobbyManager> self(this);
@@ -266,7 +270,7 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
     if (direct) {
         server->Game_Start_Event(player->userID, game_type, reply);
     } else {
-        server->Game_Start_Check(player->userID, game_type, reply);
+        runs->Game_Start_Check(player->userID, game_type, reply);
     }
 }
 
@@ -299,8 +303,9 @@ void LobbyManager::LoadStage_Top(int32_t _gameMode) {
 
 void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
-    if (!player || !server) return;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
+    ServerFunctionGameRuns* runs = ServerFunctionGameRuns::Running();
+    if (!player || !server || !runs) return;
     const bool direct = Flag(kDirectStyleFlag);
     engine::Ref<LobbyManager> self(this);
     const auto reply = [self, direct, game_type](const std::string& code) {
@@ -325,7 +330,7 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
     if (direct) {
         server->Ranking_Top_Start(player->userID, game_type, reply);
     } else {
-        server->Game_Start_Check(player->userID, game_type + 20, reply);
+        runs->Game_Start_Check(player->userID, game_type + 20, reply);
     }
 }
 
@@ -368,8 +373,9 @@ void LobbyManager::RaidLaunch(bool additional) {
 void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
     if (Flag(kRaidClosedFlag)) return;
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
-    if (!player || !server) return;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
+    ServerFunctionGameRuns* runs = ServerFunctionGameRuns::Running();
+    if (!player || !server || !runs) return;
     const bool direct = Flag(kDirectStyleFlag);
     engine::Ref<LobbyManager> self(this);
     const auto reply = [self, direct, raid_type](const std::string& code) {
@@ -410,7 +416,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
     if (direct) {
         server->Ranking_Raid_Start(player->userID, raid_type, reply);
     } else {
-        server->Game_Start_Check(player->userID, raid_type + 31, reply);
+        runs->Game_Start_Check(player->userID, raid_type + 31, reply);
     }
 }
 
@@ -428,7 +434,7 @@ void LobbyManager::LoadStage_Dungeon() {
 }
 
 void LobbyManager::LoadStage_Dungeon_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
     if (!server) return;
     server->Event_Anniversary_Start(SideStoryStartReply(ScenesManager::kDungeonStage));
 }
@@ -445,7 +451,7 @@ void LobbyManager::LoadStage_Survival() {
 }
 
 void LobbyManager::LoadStage_Survival_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
     if (!server) return;
     server->Event_SubStory2_Start(SideStoryStartReply(ScenesManager::kSurvivalStage));
 }

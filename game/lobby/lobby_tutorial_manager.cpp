@@ -5,8 +5,9 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/storage/player_prefs.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_boxes.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -117,7 +118,7 @@ void LobbyTutorialManager::CanStartHeroDrawTutorial() {
     Show(lobbyTutorialPanel.get(), false);
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || player->tutorial_index != 5) return;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!server) {
         FinishLobbyTutorial();
         return;
@@ -362,7 +363,7 @@ void LobbyTutorialManager::EndLobbyTutorial() {
 // ---- saves ----
 
 void LobbyTutorialManager::SaveTutorialIdx_Server(int32_t idx, int32_t weapon) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     engine::Ref<LobbyTutorialManager> self(this);
@@ -412,7 +413,7 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon) {
             SetBackgroundAlpha(lobbyTutorialBackgroundImage.get(), 0.0f);
             Show(buyBoxPanel.get(), false);
             RestoreCopy(kGoldBox);
-            const ServerFunction* server = ServerFunction::instance;
+            const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
             LobbyManager* lobby = LobbyManager::instance;
             if (lobby && lobby->buyBoxResultPanel && server)
                 lobby->buyBoxResultPanel->InitPanel(1, 0, server->buyBoxIdx);

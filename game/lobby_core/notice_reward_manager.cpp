@@ -9,7 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -96,7 +96,7 @@ void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
 // ---- lifecycle ----
 
 void Notice_Reward_Manager::Awake() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server) return;
     const engine::Ref<Notice_Reward_Manager> self(this);
     server->lobbyHooks.Open_Reward_Panel = [self](int32_t type, int32_t index, int32_t detail_index) {
@@ -109,7 +109,7 @@ void Notice_Reward_Manager::Awake() {
 }
 
 void Notice_Reward_Manager::OnDestroy() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server) return;
     server->lobbyHooks.Open_Reward_Panel = nullptr;
     server->lobbyHooks.Open_Reward_Panel_Mail = nullptr;
@@ -253,7 +253,7 @@ void Notice_Reward_Manager::Family3(int32_t index) {
         case 3:
             return ShowOne(4, Sprite(kScrollAtlas, 8 + index), "", ScrollName(8 + index));
         case 4: {
-            const ServerFunction* server = ServerFunction::instance;
+            const ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
             const int32_t h = server ? server->raid_shop_token : 0;
             const int32_t grade = HeroGrade(h);
             if (grade == 5 || grade == 4 || grade == 3) {

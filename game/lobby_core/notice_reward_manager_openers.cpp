@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/text/string_util.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -156,8 +157,9 @@ void Notice_Reward_Manager::Open_Reward_Panel_Event(int32_t type, int32_t index,
 }
 
 void Notice_Reward_Manager::EventRow(int32_t type, int32_t index, int32_t detail) {
-    const ServerFunction* server = ServerFunction::instance;
-    const int32_t e = server ? server->event_box_item_index : 0;
+    const ServerFunctionGameSpecial* special = ServerFunctionGameSpecial::Running();
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    const int32_t e = special ? special->event_box_item_index : 0;
     const int32_t season = server ? server->event_special_season : 0;
     const std::string a = std::to_string(detail);
     const std::string xa = "x" + a;

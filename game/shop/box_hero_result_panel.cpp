@@ -2,7 +2,6 @@
 
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game_boxes.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -64,7 +63,8 @@ void Box_Hero_Result_Panel::SetBackground(int32_t tier) {
     Show(tornado_normal, tier != 2);
 }
 
-void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int32_t idx) {
+void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int32_t idx,
+                                      const BoxDrawReply& drawn) {
     open_cnt = 0;
     is_open_all = false;
     cardsFilled_ = false;
@@ -72,20 +72,18 @@ void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int3
     Show(close_btn, false);
     BackKey(false);
     if (background) background->color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
+    tenHeroes_ = drawn.boxhero10_output;
     if (result_type == 10) {
         is_once = false;
         hero_cnt = 0;
         int32_t tier = 0;
-        if (server) {
-            for (const auto& [position, entry] : server->boxhero10_output) {
-                if (entry.hero_token != 0) continue;
-                ++hero_cnt;
-                if (entry.hero_grade > 5) {
-                    tier = 2;
-                } else if ((entry.hero_grade == 5 || entry.hero_grade == 4) && tier == 0) {
-                    tier = 1;
-                }
+        for (const auto& [position, entry] : tenHeroes_) {
+            if (entry.hero_token != 0) continue;
+            ++hero_cnt;
+            if (entry.hero_grade > 5) {
+                tier = 2;
+            } else if ((entry.hero_grade == 5 || entry.hero_grade == 4) && tier == 0) {
+                tier = 1;
             }
         }
         box10_heros.clear();
@@ -95,7 +93,7 @@ void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int3
     } else if (result_type == 2) {
         is_once = true;
         if (result_once) {
-            result_once->Init_Object_Hero(idx, GradeOf(idx - 1), server ? server->buyHeroTokenCount : 0);
+            result_once->Init_Object_Hero(idx, GradeOf(idx - 1), drawn.buyHeroTokenCount);
         }
         SetBackground(0);
     } else if (result_type == 1) {
@@ -141,14 +139,11 @@ void Box_Hero_Result_Panel::OfferClose() {
 void Box_Hero_Result_Panel::Hero10_Init() {
     cardsFilled_ = true;
     box10_heros.clear();
-    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
-    if (server) {
-        for (const auto& [position, entry] : server->boxhero10_output) {
-            if (entry.hero_token == 0) box10_heros.push_back(entry.hero_index);
-            if (position < 0 || position >= kTenCards) continue;
-            const engine::Ref<Box_Hero_Result>& card = results[static_cast<size_t>(position)];
-            if (card) card->Init_Object_Hero(entry.hero_index, entry.hero_grade, entry.hero_token);
-        }
+    for (const auto& [position, entry] : tenHeroes_) {
+        if (entry.hero_token == 0) box10_heros.push_back(entry.hero_index);
+        if (position < 0 || position >= kTenCards) continue;
+        const engine::Ref<Box_Hero_Result>& card = results[static_cast<size_t>(position)];
+        if (card) card->Init_Object_Hero(entry.hero_index, entry.hero_grade, entry.hero_token);
     }
     if (Sound()) {
         Sound()->PauseBGM();

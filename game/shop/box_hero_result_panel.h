@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/box_draw_reply.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/spine_figure_layer.h"
 #include "game/shop/box_hero_result.h"
@@ -60,7 +62,8 @@ public:
     // Card-art and background tier of a hero grade.
     static int32_t Tier(int32_t grade);
 
-    void InitPanel(int32_t boxType, int32_t result_type, int32_t idx);
+    // `drawn`: the summon's reply: a duplicate's tokens (result_type 2) or the ten heroes (10).
+    void InitPanel(int32_t boxType, int32_t result_type, int32_t idx, const BoxDrawReply& drawn = {});
     void CloseResultPanel();
     void OpenResultAll();
     void End_Hero_Open();
@@ -87,5 +90,7 @@ private:
     static int32_t GradeOf(int32_t heroKey);
 
     bool cardsFilled_ = false;
+    // What the last ten-summon drew, kept for the timeline step that deals the cards.
+    std::map<int32_t, boxherooutput> tenHeroes_;
     engine::CoroutineHandle revealLimit_;
 };

@@ -1,7 +1,6 @@
 #include "game/shop/buy_box_result_panel.h"
 
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function_game_boxes.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -104,7 +103,8 @@ engine::Routine BuyBoxResultPanel::RevealLimit() {
     Anim_End();
 }
 
-void BuyBoxResultPanel::InitPanel(int32_t boxType, int32_t type, int32_t idx) {
+void BuyBoxResultPanel::InitPanel(int32_t boxType, int32_t type, int32_t idx, const BoxDrawReply& drawn) {
+    tenItems_ = drawn.box10_output;
     Prepare(type, idx, false);
     tmp_boxType = boxType;
     SetBoxArt(boxType);
@@ -156,10 +156,8 @@ void BuyBoxResultPanel::Anim_Init() {
 }
 
 void BuyBoxResultPanel::FillTenCells() {
-    const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
-    if (!server) return;
     size_t k = 0;
-    for (const auto& [position, entry] : server->box10_output) {
+    for (const auto& [position, entry] : tenItems_) {
         if (entry.item_index >= kFirstHiddenItem) continue;
         if (k >= result_item_scripts.size()) break;
         if (result_item_scripts[k]) {

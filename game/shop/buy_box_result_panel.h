@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/box_draw_reply.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/shop/box_result_10.h"
 
@@ -51,7 +53,8 @@ public:
 
     static std::string GetColorTag(int32_t grade);
 
-    void InitPanel(int32_t boxType, int32_t type, int32_t idx);
+    // `drawn`: the purchase's reply, whose ten-box list fills the ten cells (type 10).
+    void InitPanel(int32_t boxType, int32_t type, int32_t idx, const BoxDrawReply& drawn = {});
     void InitPanel_Rebuy(int32_t boxType, int32_t type, int32_t idx);
     void CloseResultPanel();
     void Skip_Draw();
@@ -86,5 +89,7 @@ private:
 
     bool revealRunning_ = false;
     bool tenReveal_ = false;
+    // What the last ten purchase drew, kept for the timeline step that deals the cells.
+    std::map<int32_t, boxoutput> tenItems_;
     engine::CoroutineHandle revealLimit_;
 };

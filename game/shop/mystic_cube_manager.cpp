@@ -3,9 +3,10 @@
 #include <limits>
 
 #include "engine/text/format.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_mystic_cube.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -151,7 +152,7 @@ std::optional<Mystic_Cube_Manager::Season> Mystic_Cube_Manager::SeasonOf(int32_t
 // ---- opening and the season view ----
 
 void Mystic_Cube_Manager::Open_Panel() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const int32_t current = server ? server->mystic_cube_season : 1;
     if (!has_season_info) {
         is_season_info.assign(static_cast<size_t>(std::max(current, 1)), false);
@@ -189,7 +190,7 @@ void Mystic_Cube_Manager::Init_Setting() {
 }
 
 void Mystic_Cube_Manager::Init_Season() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const int32_t current = server ? server->mystic_cube_season : 1;
     if (now_season == current) {
         Show(next_btn, false);
@@ -281,14 +282,14 @@ bool Mystic_Cube_Manager::Check_Nametag_Get() const {
 // ---- pity ----
 
 bool Mystic_Cube_Manager::CountsPity() const {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && server->is_mystic_cube_limited && now_season == server->mystic_cube_season;
 }
 
 void Mystic_Cube_Manager::Load_Pity_Info() {
     const size_t at = static_cast<size_t>(std::max(now_season - 1, 0));
     if (at < is_season_info.size() && is_season_info[at]) return Set_Pity(CountsPity());
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Manager> self(this);
     const int32_t season = now_season;
@@ -364,7 +365,7 @@ void Mystic_Cube_Manager::Event_Remain_Repeat() {
 // ---- the season browser ----
 
 void Mystic_Cube_Manager::Next_Season() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const int32_t current = server ? server->mystic_cube_season : 1;
     // The browser never passes the current season (the button is hidden there).
     if (now_season >= current) return;
@@ -413,7 +414,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_Server() {
 }
 
 void Mystic_Cube_Manager::Open_Mystic_Cube() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Manager> self(this);
     server->Mystic_Cube_Open_New(now_season, [self](const MysticCube_Output& result) {
@@ -444,7 +445,7 @@ void Mystic_Cube_Manager::After_Open_One(const MysticCube_Output& result) {
 }
 
 void Mystic_Cube_Manager::Open_Mystic_Cube_10() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Manager> self(this);
     server->Mystic_Cube_Open_10_New(now_season, [self](const MysticCube_Output_10& result) {
@@ -550,7 +551,7 @@ void Mystic_Cube_Manager::Click_Pity() {
 }
 
 void Mystic_Cube_Manager::Open_Mystic_Cube_Pity() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Manager> self(this);
     server->Mystic_Cube_Pity_New(now_season, [self](const MysticCube_Output& result) {
@@ -574,7 +575,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_Pity() {
 
 void Mystic_Cube_Manager::Buy_Mystic_Cube_Dia() {
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!player || !server) return;
     if (player->userDiamond < kDiamondsPerCube) {
         Notice("Lobby_Dia_Lack_Detail");
@@ -600,7 +601,7 @@ void Mystic_Cube_Manager::Buy_Mystic_Cube_Dia() {
 }
 
 void Mystic_Cube_Manager::Get_NameTag() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Manager> self(this);
     const int32_t season = now_season;

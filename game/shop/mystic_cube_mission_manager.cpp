@@ -1,8 +1,9 @@
 #include "game/shop/mystic_cube_mission_manager.h"
 
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_mystic_cube.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -32,7 +33,7 @@ const char* Mystic_Cube_Mission_Manager::TitleKey(int32_t m) {
 
 void Mystic_Cube_Mission_Manager::OpenPanel(bool is_first) {
     if (is_first) {
-        ServerFunction* server = ServerFunction::instance;
+        ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
         if (server) {
             const engine::Ref<Mystic_Cube_Mission_Manager> self(this);
             server->Mystic_Cube_Mission_Load([self](const std::string& code) {
@@ -47,7 +48,7 @@ void Mystic_Cube_Mission_Manager::OpenPanel(bool is_first) {
     } else {
         Set_Rewards();
     }
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (server) endDate = server->mystic_cube_end_date;
     Remain_Time();
 }
@@ -71,7 +72,7 @@ void Mystic_Cube_Mission_Manager::Set_Rewards() {
 }
 
 void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameMysticCube* server = ServerFunctionGameMysticCube::Running();
     if (!server) return;
     const engine::Ref<Mystic_Cube_Mission_Manager> self(this);
     server->Mystic_Cube_Mission_Reward(mission_index, [self, mission_index](const std::string& code) {

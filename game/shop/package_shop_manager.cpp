@@ -3,8 +3,9 @@
 #include <string>
 
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_shop.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -52,7 +53,7 @@ bool UnderAnHour(engine::TimeSpan span) {
 }  // namespace
 
 void Package_Shop_Manager::Awake() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
     if (!server) return;
     const engine::Ref<Package_Shop_Manager> self(this);
     server->lobbyHooks.Package_Confirm_Open_Daily = [self](int32_t card, int32_t scroll, int32_t hero) {
@@ -61,7 +62,7 @@ void Package_Shop_Manager::Awake() {
 }
 
 void Package_Shop_Manager::OnDestroy() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
     if (server) server->lobbyHooks.Package_Confirm_Open_Daily = nullptr;
 }
 
@@ -73,7 +74,7 @@ void Package_Shop_Manager::Cover(const engine::Ref<engine::Button>& card,
 
 void Package_Shop_Manager::Init_Packages(bool first) {
     PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (first) {
         if (highlight_free) highlight_free->SetActive(!(player && player->isDailyFreePack));
         if (player) player->lobby_alarm_package = false;
@@ -128,7 +129,7 @@ void Package_Shop_Manager::Open_Package_Shop(int32_t page) {
 
 void Package_Shop_Manager::Remain_Time(int32_t page) {
     const engine::DateTime now = ServerFunctionAccount::ServerNow();
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     switch (page) {
         case 0: {
             End_Date_monthly = server ? server->event_special_end_date : now;
@@ -193,7 +194,7 @@ void Package_Shop_Manager::Event_Remain_Repeat() {
 
 void Package_Shop_Manager::Buy_Daily_Free_Package() {
     AdsManager* ads = AdsManager::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!ads) return;
     if (server && Switch(server->serverFlags_2, 12)) {
         ads->Show_Ads_Reward(AdsManager::kDailyPackage);

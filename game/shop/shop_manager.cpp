@@ -9,9 +9,11 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_boxes.h"
+#include "game/backend_api/server_function_game_shop.h"
 #include "game/events/golden_carriage_manager.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -101,8 +103,12 @@ PopupManager* Popups() {
     return PopupManager::instance;
 }
 
-ServerFunction* Server() {
-    return ServerFunction::instance;
+ServerFunctionGameShop* ShopRequests() {
+    return ServerFunctionGameShop::Running();
+}
+
+ServerFunctionGameBoxes* BoxRequests() {
+    return ServerFunctionGameBoxes::Running();
 }
 
 void PlayClick() {
@@ -169,7 +175,7 @@ void ShopManager::Play_Sound_Click() {
 
 void ShopManager::Awake() {
     PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
-    if (ServerFunction* server = Server()) {
+    if (ServerFunctionGameShop* server = ShopRequests()) {
         const engine::Ref<ShopManager> self(this);
         server->lobbyHooks.InitShopBox = [self] {
             if (self) self->InitShopBox();
@@ -184,7 +190,7 @@ void ShopManager::Start() {
 
 void ShopManager::OnDestroy() {
     PopupHooks::shopCategory.Clear(this);
-    if (ServerFunction* server = Server()) server->lobbyHooks.InitShopBox = nullptr;
+    if (ServerFunctionGameShop* server = ShopRequests()) server->lobbyHooks.InitShopBox = nullptr;
 }
 
 void ShopManager::FirstEnable() {
@@ -608,7 +614,7 @@ void ShopManager::TouchBuyBoxButton_Ads() {
 // ---- item boxes ----
 
 void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
-    ServerFunction* server = Server();
+    ServerFunctionGameBoxes* server = BoxRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
@@ -643,11 +649,12 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
 }
 
 void ShopManager::BuyBox10_Server() {
-    ServerFunction* server = Server();
+    ServerFunctionGameBoxes* server = BoxRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item_10(player->userID, [self](const std::string& code) {
+    server->Buy_Box_Item_10(player->userID, [self](const BoxDrawReply& drawn) {
+        const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return RubyLack();
         if (code != "OK" || !record) return ServerError();
@@ -656,16 +663,17 @@ void ShopManager::BuyBox10_Server() {
         SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
         MissionDaily();
         MissionWeekly();
-        if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0);
+        if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0, drawn);
     });
 }
 
 void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
-    ServerFunction* server = Server();
+    ServerFunctionGameBoxes* server = BoxRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, [self, rubyKeys](const std::string& code) {
+    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, [self, rubyKeys](const BoxDrawReply& drawn) {
+        const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return Notice("Lobby_Key_Lack_Detail");
         if (code != "OK" || !record) return ServerError();
@@ -673,13 +681,13 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
             record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -kTenBoxes);
             SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
             SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
-            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0);
+            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0, drawn);
             MissionDaily();
             MissionWeekly();
         } else {
             record->goldKeyCount = stat_math::Add(record->goldKeyCount, -kTenBoxes);
             SetCounter(record->userDailyMissionInfo, kDailyGoldBox, 1);
-            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0);
+            if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0, drawn);
             MissionDaily();
         }
         if (self) self->InitShopBox();
@@ -725,7 +733,7 @@ void ShopManager::BuyBoxHero_Pickup_10_Server(int32_t hero) {
 }
 
 void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
-    ServerFunction* server = Server();
+    ServerFunctionGameBoxes* server = BoxRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
@@ -743,7 +751,7 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
         }
         const int32_t hero = drawn.buyBoxIdx;
         if (self) {
-            self->Open_Result_Hero_Panel(1, resultKind, hero);
+            self->Open_Result_Hero_Panel(1, resultKind, hero, drawn);
             self->AfterHeroDebit(draw);
         }
     };
@@ -760,11 +768,12 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
 }
 
 void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
-    ServerFunction* server = Server();
+    ServerFunctionGameBoxes* server = BoxRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    auto reply = [self, draw](const std::string& code) {
+    auto reply = [self, draw](const BoxDrawReply& drawn) {
+        const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") {
             if (draw == HeroDraw::Card) return Notice("Lobby_Ingredient_Lack_Detail");
@@ -778,7 +787,7 @@ void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
             record->UpdateRuby(draw == HeroDraw::Type ? -kTenHeroTypeRuby : -kTenHeroBoxesRuby, true);
         }
         if (self) {
-            self->Open_Result_Hero_Panel(2, 10, 0);
+            self->Open_Result_Hero_Panel(2, 10, 0, drawn);
             self->AfterHeroDebit(draw);
         }
     };
@@ -802,7 +811,8 @@ void ShopManager::BuyHero_Type_10_Server(int32_t weapon_type) {
     BuyHeroTen(HeroDraw::Type, weapon_type);
 }
 
-void ShopManager::Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, int32_t hero) {
+void ShopManager::Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, int32_t hero,
+                                         const BoxDrawReply& drawn) {
     if (!result_hero_panel) {
         const engine::Prefab* prefab = engine::Resources::LoadPrefab(kHeroResultPath);
         engine::Transform* parent =
@@ -813,7 +823,7 @@ void ShopManager::Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, 
         if (!result_hero_panel) return;
         result_hero_panel->Set_Panel(result_hero_panel_parent.get());
     }
-    result_hero_panel->InitPanel(box_type, result_kind, hero);
+    result_hero_panel->InitPanel(box_type, result_kind, hero, drawn);
 }
 
 void ShopManager::CloseHeroResultPanel() {
@@ -833,7 +843,7 @@ void ShopManager::Set_Buy_Gold(int32_t offer) {
 }
 
 void ShopManager::Buy_Gold_Server() {
-    ServerFunction* server = Server();
+    ServerFunctionGameShop* server = ShopRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const int32_t offer = gold_index;
@@ -896,7 +906,7 @@ void ShopManager::TouchBuyEnergyButton(int32_t way) {
 }
 
 void ShopManager::BuyEnergy_Server() {
-    ServerFunction* server = Server();
+    ServerFunctionGameShop* server = ShopRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     server->Buy_Energy(player->userID, 0, [](const BuyEnergyReply& reply) {
@@ -912,7 +922,7 @@ void ShopManager::BuyEnergy_Server() {
 }
 
 void ShopManager::BuyDiamondOne_Server() {
-    ServerFunction* server = Server();
+    ServerFunctionGameShop* server = ShopRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
@@ -1001,8 +1011,15 @@ void ShopManager::Invoke_Remain_Time_Hero() {
 
 void ShopManager::Ads_Ends(int32_t type) {
     PlayerInfo* record = PlayerInfo::instance;
-    ServerFunction* server = Server();
-    const int32_t key = server ? server->buyBoxIdx : 0;
+    // An advert's box or summon is granted by the advert reward, which leaves what it drew in the box
+    // caches.
+    const ServerFunctionGameBoxes* server = BoxRequests();
+    BoxDrawReply drawn;
+    if (server) {
+        drawn.buyBoxIdx = server->buyBoxIdx;
+        drawn.buyHeroTokenCount = server->buyHeroTokenCount;
+    }
+    const int32_t key = drawn.buyBoxIdx;
     if (record) {
         const engine::DateTime now = ZoneNow();
         if (type == 1) record->ads_time_gold = now;
@@ -1010,7 +1027,7 @@ void ShopManager::Ads_Ends(int32_t type) {
         if (type == 3 || type == 4) record->ads_time_hero = now;
     }
     if ((type == 1 || type == 2) && buyBoxResulPanel) buyBoxResulPanel->InitPanel(type, 0, key);
-    if (type == 3) Open_Result_Hero_Panel(1, 2, key);
+    if (type == 3) Open_Result_Hero_Panel(1, 2, key, drawn);
     if (type == 4) Open_Result_Hero_Panel(1, 1, key);
     InitShopBox();
 }

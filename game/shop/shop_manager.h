@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/box_draw_reply.h"
 #include "game/foundation/popups/popup_fade.h"
 
 class BuyBoxResultPanel;
@@ -130,7 +131,9 @@ public:
     void Invoke_Remain_Time_Gold();
     void Invoke_Remain_Time_Ruby();
     void Invoke_Remain_Time_Hero();
-    void Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, int32_t hero);
+    // `drawn`: the summon's reply, whose tokens or ten heroes the panel shows.
+    void Open_Result_Hero_Panel(int32_t box_type, int32_t result_kind, int32_t hero,
+                                const BoxDrawReply& drawn = {});
     // The back key's close route of the hero result panel's popup.
     void CloseHeroResultPanel();
 

@@ -6,7 +6,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -29,7 +29,8 @@ bool PvpClosed() {
 // ---- the ranking list ----
 
 void PVP_Ranker_Manager::Awake() {
-    if (!PvpClosed() && ServerFunction::instance) ServerFunction::instance->ResetPvpRankings();
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
+    if (!PvpClosed() && server) server->ResetPvpRankings();
 }
 
 void PVP_Ranker_Manager::Open_Panel() {
@@ -67,14 +68,14 @@ void PVP_Ranker_Manager::Previous_Ranker() {
 }
 
 void PVP_Ranker_Manager::ShowPage(int32_t page) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server) return;
     const std::vector<Ranking_PVP_Load_Output>& cache = server->Ranking_PVP_Arr;
     for (int32_t i = 0; i < ranking_rows::kPageRows; ++i) {
         PVP_Ranking_Panel* row = ranking_panels[static_cast<size_t>(i)].get();
         if (!row) continue;
         const size_t slot = static_cast<size_t>((page - 1) * ranking_rows::kPageRows + i);
-        const bool filled = slot < cache.size() && ServerFunction::HasRankingRow(cache[slot]);
+        const bool filled = slot < cache.size() && ServerFunctionGameRankings::HasRankingRow(cache[slot]);
         row->gameObject()->SetActive(filled);
         if (filled) row->Init_Ranking_Panel(cache[slot]);
     }
@@ -82,25 +83,27 @@ void PVP_Ranker_Manager::ShowPage(int32_t page) {
 
 void PVP_Ranker_Manager::Load_Ranker(int32_t page) {
     if (ranker_content) ranker_content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
+    const ServerFunctionAccount* account = ServerFunctionAccount::instance;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!server || !player || page < 1 || page > ranking_rows::kPages) return;
+    if (!server || !account || !player || page < 1 || page > ranking_rows::kPages) return;
     const size_t first = static_cast<size_t>((page - 1) * ranking_rows::kPageRows);
     if (first < server->Ranking_PVP_Arr.size() &&
-        ServerFunction::HasRankingRow(server->Ranking_PVP_Arr[first])) {
+        ServerFunctionGameRankings::HasRankingRow(server->Ranking_PVP_Arr[first])) {
         ShowPage(page);
         return;
     }
     const engine::Ref<PVP_Ranker_Manager> self(this);
-    server->PVP_Load_Ranking(player->userID, server->pvp_season, page, [self, page](const std::string& code) {
-        PVP_Ranker_Manager* list = self.get();
-        if (!list) return;
-        if (code == "OK") {
-            list->ShowPage(page);
-        } else {
-            ranking_rows::Notice(ranking_rows::Text("Lobby_ServerError_Detail"));
-        }
-    });
+    server->PVP_Load_Ranking(player->userID, account->pvp_season, page,
+                             [self, page](const std::string& code) {
+                                 PVP_Ranker_Manager* list = self.get();
+                                 if (!list) return;
+                                 if (code == "OK") {
+                                     list->ShowPage(page);
+                                 } else {
+                                     ranking_rows::Notice(ranking_rows::Text("Lobby_ServerError_Detail"));
+                                 }
+                             });
 }
 
 void PVP_Ranker_Manager::Open_Ranker_Info(int32_t user_index, int32_t ranking, const std::string& nickname,

@@ -6,7 +6,7 @@
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -60,7 +60,8 @@ void Raid_Manager::Awake() {
     isFirst = {true, true};
     raid_type = 0;
     // Every lobby visit starts with empty page caches.
-    if (ServerFunction::instance) ServerFunction::instance->ResetRaidRankings();
+    if (ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running())
+        server->ResetRaidRankings();
 }
 
 void Raid_Manager::OnDestroy() {}
@@ -158,7 +159,7 @@ void Raid_Manager::LoadMyRaidRanking(int32_t type) {
         FillOwnRow(eventTapMyRankingPanel.get(), type);
         return;
     }
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player || loadingMine[t]) return;
     loadingMine[t] = true;
@@ -198,14 +199,14 @@ void Raid_Manager::Show_Rank_Category(int32_t type) {
 }
 
 void Raid_Manager::ShowPage(int32_t type, int32_t page) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server || type < 0 || type >= kTypes) return;
     std::vector<Ranking_Raid_Load_Output>& cache = server->Ranking_Raid_Arr[static_cast<size_t>(type)];
     for (int32_t i = 0; i < ranking_rows::kPageRows; ++i) {
         Raid_Ranking_Panel* row = ranking_panels[static_cast<size_t>(i)].get();
         if (!row) continue;
         const size_t slot = static_cast<size_t>((page - 1) * ranking_rows::kPageRows + i);
-        const bool filled = slot < cache.size() && ServerFunction::HasRankingRow(cache[slot]);
+        const bool filled = slot < cache.size() && ServerFunctionGameRankings::HasRankingRow(cache[slot]);
         row->gameObject()->SetActive(filled);
         if (filled) row->Init_Ranking_Panel(cache[slot]);
     }
@@ -213,13 +214,13 @@ void Raid_Manager::ShowPage(int32_t type, int32_t page) {
 
 void Raid_Manager::Load_Ranker(int32_t page) {
     ScrollTop(ranker_content.get());
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     const int32_t type = raid_type;
     if (!server || !player || type < 0 || type >= kTypes || page < 1 || page > ranking_rows::kPages) return;
     const std::vector<Ranking_Raid_Load_Output>& cache = server->Ranking_Raid_Arr[static_cast<size_t>(type)];
     const size_t first = static_cast<size_t>((page - 1) * ranking_rows::kPageRows);
-    if (first < cache.size() && ServerFunction::HasRankingRow(cache[first])) {
+    if (first < cache.size() && ServerFunctionGameRankings::HasRankingRow(cache[first])) {
         ShowPage(type, page);
         return;
     }
@@ -235,7 +236,7 @@ void Raid_Manager::Load_Ranker(int32_t page) {
         }
         screen->ShowPage(type, page);
         const size_t t = static_cast<size_t>(type);
-        ServerFunction* again = ServerFunction::instance;
+        ServerFunctionGameRankings* again = ServerFunctionGameRankings::Running();
         if (!screen->isFirst[t] || screen->loadingMine[t] || !again) return;
         screen->loadingMine[t] = true;
         again->Ranking_Raid_Load_My(user, type, [self, type, t](const std::string& mine) {
@@ -410,7 +411,7 @@ void Raid_Shop_Manager::Buy_Raid_Shop(int32_t idx) {
     // Only the ten items of the shop exist; any other number is not sent.
     if (idx < 1 || idx > kItems) return;
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!player || !server) return;
     if (player->userRaidToken < Price(idx)) {
         ranking_rows::Notice(ranking_rows::Text("Lobby_Honor_Token_Lack"));

@@ -8,7 +8,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -58,7 +58,8 @@ void Ranking_Manager::Awake() {
     engine::ClaimInstance(instance, this);
     isFirst = true;
     // Every lobby visit starts with empty page caches.
-    if (ServerFunction::instance) ServerFunction::instance->ResetTopRankings();
+    if (ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running())
+        server->ResetTopRankings();
 }
 
 void Ranking_Manager::OnDestroy() {
@@ -66,7 +67,7 @@ void Ranking_Manager::OnDestroy() {
 }
 
 std::vector<Ranking_Top_Load_Output>* Ranking_Manager::Cache(int32_t category) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     if (!server) return nullptr;
     switch (category) {
         case 1:
@@ -133,7 +134,7 @@ void Ranking_Manager::ShowPage(int32_t category, int32_t page) {
         Ranking_Panel* row = ranking_panels[static_cast<size_t>(i)].get();
         if (!row) continue;
         const size_t slot = static_cast<size_t>((page - 1) * ranking_rows::kPageRows + i);
-        const bool filled = slot < cache->size() && ServerFunction::HasRankingRow((*cache)[slot]);
+        const bool filled = slot < cache->size() && ServerFunctionGameRankings::HasRankingRow((*cache)[slot]);
         row->gameObject()->SetActive(filled);
         if (filled) row->Init_Ranking_Panel((*cache)[slot]);
     }
@@ -144,11 +145,11 @@ void Ranking_Manager::Load_Ranker(int32_t category, int32_t page) {
     const std::vector<Ranking_Top_Load_Output>* cache = Cache(category);
     if (!cache || page < 1 || page > ranking_rows::kPages) return;
     const size_t first = static_cast<size_t>((page - 1) * ranking_rows::kPageRows);
-    if (first < cache->size() && ServerFunction::HasRankingRow((*cache)[first])) {
+    if (first < cache->size() && ServerFunctionGameRankings::HasRankingRow((*cache)[first])) {
         ShowPage(category, page);
         return;
     }
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<Ranking_Manager> self(this);
@@ -268,7 +269,7 @@ void Ranking_Manager::Remain_Time() {
 
 void Ranking_Manager::LoadMyTopRanking() {
     if (!isFirst || isLoadingMine) return;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     isLoadingMine = true;

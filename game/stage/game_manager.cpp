@@ -23,10 +23,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_items.h"
+#include "game/backend_api/server_function_game_runs.h"
 #include "game/battle_core/stage_info.h"
 #include "game/battle_core/tower_stage_mode.h"
 #include "game/enemies/framework/enemy_status.h"
@@ -323,10 +325,11 @@ void GameManager::FinishLoading() {
 }
 
 void GameManager::SendStartRequest() {
-    ServerFunction* server = ServerFunction::instance;
-    const bool lobbySent = server && server->serverFlags.size() > 13 && server->serverFlags[13];
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
+    ServerFunctionAccount* account = ServerFunctionAccount::instance;
+    const bool lobbySent = server && server->GameServerFlag(ServerFunctionGameCore::kLobbyStartFlag);
     PlayerInfo* player = PlayerInfo::instance;
-    if (hasSaveData || lobbySent || !server || !player) {
+    if (hasSaveData || lobbySent || !server || !account || !player) {
         FinishLoading();
         return;
     }
@@ -346,7 +349,7 @@ void GameManager::SendStartRequest() {
             }
         });
     } else if (player->tutorial_index == 1) {
-        server->Tutorial_Save(player->userID, 2, 0, [self](const std::string&) {
+        account->Tutorial_Save(player->userID, 2, 0, [self](const std::string&) {
             if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = 2;
             if (self) self->FinishLoading();
         });
@@ -1284,7 +1287,7 @@ void GameManager::OnRubyResurrectionPanel() {
     bool offerAd = AdsManager::instance && AdsManager::instance->Check_Ads_Available() &&
                    currentStage >= 21 && currentStage <= 39;
     if (offerAd && player && player->userLevel >= 10) offerAd = engine::Random::Range(0, 100) <= 49;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool adButton = server && server->serverFlags_2.size() > 12 && server->serverFlags_2[12];
     if (resurrectionBtn_Free) resurrectionBtn_Free->SetActive(offerAd && !adButton);
     if (resurrection_Btn_Ads) resurrection_Btn_Ads->SetActive(offerAd && adButton);
@@ -1325,7 +1328,7 @@ void GameManager::TouchResurrectionButton(int32_t _type) {
     }
     StopCoroutine(container);
     engine::Ref<GameManager> self(this);
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const auto answer = [self](const std::string& code) {
         if (!self) return;
         if (code != "OK") {
@@ -1390,7 +1393,7 @@ engine::Routine GameManager::EndgogoSequence() {
 }
 
 void GameManager::RubyResurrection_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     PlayerInfo* player = PlayerInfo::instance;
     engine::Ref<GameManager> self(this);
     const auto answer = [self](const std::string& code) {
@@ -1452,7 +1455,7 @@ engine::Routine GameManager::ResurrectionEffectSequence() {
 // ---- connection and result ----
 
 void GameManager::CheckConnect_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     engine::Ref<GameManager> self(this);
     const auto answer = [self](const std::string& code) {
         if (!self) return;
@@ -1502,7 +1505,7 @@ void GameManager::PrepareResult() {
     }
     stageCount = std::max(stageCount, 0);
     const PlayerStatus* status = PlayerStatus::instance;
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool noPass = server && server->serverFlags.size() > 16 && server->serverFlags[16];
     const int64_t g = (status ? status->goldIncrease : 100) + (noPass ? 0 : 20);
     tempAcquiredGoods[9] = ClampToInt(std::max<int64_t>(0, g * tempAcquiredGoods[9] / 100));
@@ -1575,7 +1578,7 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
         CountRunProgress(*player, tutorial);
         if (tutorial) player->tutorial_index = 2;
         if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
-        const ServerFunction* server = ServerFunction::instance;
+        const ServerFunctionAccount* server = ServerFunctionAccount::instance;
         const bool noSpecial = server && server->serverFlags.size() > 26 && server->serverFlags[26];
         if (!tutorial && !noSpecial) {
             const auto [granted, daily] = SpecialTokensOf(player->special_token_daily);
@@ -1639,7 +1642,7 @@ std::pair<int32_t, int32_t> GameManager::SpecialTokensOf(int32_t dailyBefore) co
 
 bool GameManager::CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,
                             bool withFoundItems) {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     // "OK" and "LV" name the inventory index of the first found item; "CLEAR" names none, so an index
     // left from an earlier request is no place for them. Where the items cannot go under the named
     // indexes (one is taken by an item already owned), the stored items stay and the inventory is read
@@ -1665,7 +1668,7 @@ void GameManager::TouchResendButton() {
 
 void GameManager::ResendPendingResult(std::function<void()> next) {
     const std::optional<PendingRunResult> pending = PendingRunResult::Load();
-    if (!pending || !ServerFunction::instance) {
+    if (!pending || !ServerFunctionGameRuns::Running()) {
         next();
         return;
     }

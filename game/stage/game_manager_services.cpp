@@ -4,16 +4,17 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_runs.h"
+#include "game/battle_core/hp_bar.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui/hero_condition_msg_manager.h"
-#include "game/battle_core/hp_bar.h"
 #include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui/text_manager.h"
 #include "game/stage/ui_manager.h"
@@ -67,7 +68,7 @@ void GameManager::ProbeResetSkill() {
         if (self->recheckConnectButton_ResetSkill) self->recheckConnectButton_ResetSkill->interactable = true;
         if (self->recheckConnectPanel_ResetSkill) self->recheckConnectPanel_ResetSkill->SetActive(true);
     };
-    if (ServerFunction* server = ServerFunction::instance)
+    if (ServerFunctionAccount* server = ServerFunctionAccount::instance)
         server->Server_Connect(answer);
     else
         answer("ERROR");
@@ -89,7 +90,7 @@ void GameManager::TouchCloseResetSkill() {
 }
 
 void GameManager::UseSkillReset_Server() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRuns* server = ServerFunctionGameRuns::Running();
     if (!server) {
         resetSkillPending_ = false;
         AllowPause(true);

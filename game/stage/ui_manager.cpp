@@ -18,9 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/stage_info.h"
 #include "game/battle_core/tower_stage_mode.h"
@@ -55,7 +55,7 @@ bool Flag(const std::vector<bool>& flags, size_t i) {
 }
 
 bool ServerFlag(size_t i) {
-    return ServerFunction::instance && Flag(ServerFunction::instance->serverFlags, i);
+    return ServerFunctionAccount::instance && Flag(ServerFunctionAccount::instance->serverFlags, i);
 }
 
 GameManager* Game() {

@@ -13,8 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_hero_story.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_hero_ai.h"
 #include "game/castle/world/castle_hero_click_mark.h"
@@ -35,7 +36,7 @@ constexpr int32_t kEndMarker = 99;
 constexpr int32_t kStillPortraitHero = 9;
 
 bool VoicesOffOnServer() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && kVoiceOffSwitch < server->serverFlags_2.size() && server->serverFlags_2[kVoiceOffSwitch];
 }
 
@@ -273,7 +274,7 @@ void CastleHeroSpecialManager::EndStory(bool bySkip) {
 void CastleHeroSpecialManager::ClearHeroSpecial_Server() {
     PlayerInfo* player = PlayerInfo::instance;
     userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameHeroStory* server = ServerFunctionGameHeroStory::Running();
     // A step whose level gate no longer holds (or a hero the record lacks) is not sent.
     if (!hero || !server ||
         (hero->heroSpecial >= 1 && hero->heroSpecial <= 4 &&

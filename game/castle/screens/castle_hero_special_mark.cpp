@@ -4,8 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kVoiceOffSwitch = 18;
 
 bool VoicesOffOnServer() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && kVoiceOffSwitch < server->serverFlags_2.size() && server->serverFlags_2[kVoiceOffSwitch];
 }
 

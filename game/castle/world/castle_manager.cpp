@@ -23,8 +23,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_hero_special_mark.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
@@ -51,7 +51,7 @@ constexpr int32_t kLobbyScene = 0;
 constexpr size_t kVoiceOffSwitch = 18;
 
 bool VoicesOffOnServer() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && kVoiceOffSwitch < server->serverFlags_2.size() && server->serverFlags_2[kVoiceOffSwitch];
 }
 

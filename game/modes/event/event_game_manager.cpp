@@ -17,7 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/reward_grant.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_events.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/exp_ball.h"
@@ -49,9 +49,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool ServerSwitch(size_t index) {
-    const ServerFunction* server = ServerFunction::instance;
-    return server && server->serverFlags.size() > index && server->serverFlags[index];
+bool ServerSwitch(int32_t index) {
+    const ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
+    return server && server->GameServerFlag(index);
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ void EventGameManager::Start() {
     if (stageUIPanel && currentStage > 0) stageUIPanel->SetActive(true);
     SetStageUI();
 
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
     PlayerInfo* player = PlayerInfo::instance;
     if (hasSaveData || ServerSwitch(13) || !server || !player) {
         FinishLoading();

@@ -7,7 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_events.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
 #include "game/modes/event/event_game_manager.h"
@@ -20,9 +20,9 @@ int32_t Clamp32(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool ServerSwitch(size_t index) {
-    const ServerFunction* server = ServerFunction::instance;
-    return server && server->serverFlags.size() > index && server->serverFlags[index];
+bool ServerSwitch(int32_t index) {
+    const ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
+    return server && server->GameServerFlag(index);
 }
 
 void AddAt(std::vector<int32_t>& list, int32_t idx, int32_t amount) {
@@ -69,7 +69,7 @@ void EventGameManager::PrepareResult() {
 
 void EventGameManager::ExitChapter_Server() {
     PrepareResult();
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
     const PlayerInfo* player = PlayerInfo::instance;
     engine::Ref<EventGameManager> self(this);
     const auto answer = [self](const RunResultReply& reply) {

@@ -12,7 +12,7 @@
 #include "game/account/record/battle_hooks.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_ranked.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/raid/dragon_boss_controller.h"
@@ -175,8 +175,8 @@ void RaidGameManager::Start() {
     }
     if (UIManager* ui = UIManager::instance) ui->InitHeroDamagePanel();
     isOption_focus = true;
-    ServerFunction* server = ServerFunction::instance;
-    const bool lobbySent = server && server->serverFlags.size() > 13 && server->serverFlags[13];
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
+    const bool lobbySent = server && server->GameServerFlag(ServerFunctionGameCore::kLobbyStartFlag);
     if (lobbySent || !server) {
         if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
         return;
@@ -465,7 +465,7 @@ void RaidGameManager::ExitChapter_Ready() {
 
 void RaidGameManager::ExitChapter_Server() {
     PlayerInfo* record = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
     if (!record || !server) {
         ApplyRaidResult("ERROR");
         return;

@@ -20,7 +20,7 @@
 #include "game/account/login/login_manager.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_side_story.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/trail_maker.h"
@@ -583,7 +583,8 @@ void SurvivalGameManager::ExitChapter_Ready() {
 }
 
 void SurvivalGameManager::ExitChapter_Server() {
-    if (OwnsRewardSkin() || !isClearGame || !ServerFunction::instance) {
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
+    if (OwnsRewardSkin() || !isClearGame || !server) {
         if (exitButton) {
             exitButton->gameObject()->SetActive(true);
             exitButton->interactable = true;
@@ -593,7 +594,7 @@ void SurvivalGameManager::ExitChapter_Server() {
     if (rewardPending_) return;
     rewardPending_ = true;
     engine::Ref<SurvivalGameManager> self(this);
-    ServerFunction::instance->SubStory_Reward(kStoryIndex, [self](const std::string& code) {
+    server->SubStory_Reward(kStoryIndex, [self](const std::string& code) {
         if (self) self->RewardReplied(code);
     });
     // A request the transport dropped is never answered: after the limit it counts as unanswered.

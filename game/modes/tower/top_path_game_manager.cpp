@@ -21,7 +21,8 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/user_hero_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_ranked.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/exp_ball.h"
@@ -186,8 +187,8 @@ void TopPathGameManager::RegisterRun() {
         fail();
         return;
     }
-    ServerFunction* server = ServerFunction::instance;
-    if (server && server->serverFlags.size() > 13 && server->serverFlags[13]) {
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
+    if (server && server->GameServerFlag(ServerFunctionGameCore::kLobbyStartFlag)) {
         if (scenes) scenes->StartEndLoading();
         return;
     }
@@ -601,7 +602,7 @@ void TopPathGameManager::ExitChapter_Ready() {
 
 void TopPathGameManager::ExitChapter_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
     if (!player || !server) {
         ApplyTopResult("ERROR");
         return;
@@ -650,7 +651,7 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     if (code == "OK") {
         const int32_t rank = t < player->top_ranking.size() ? player->top_ranking[t] : 0;
         if (rank < 101) {
-            if (ServerFunction* server = ServerFunction::instance) {
+            if (ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running()) {
                 auto& cache = t == 0   ? server->Ranking_Top_Arr_1
                               : t == 1 ? server->Ranking_Top_Arr_2
                                        : server->Ranking_Top_Arr_3;

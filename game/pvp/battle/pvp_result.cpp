@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
+#include "game/backend_api/server_function_game_ranked.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -59,7 +59,7 @@ void PvpGameManager::RetryConnect() {
 void PvpGameManager::ExitStage_Server() {
     if (gameType == -1) gameType = 0;
     const PlayerInfo* player = PlayerInfo::instance;
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionGameRanked* server = ServerFunctionGameRanked::Running();
     if (!player || !server) {
         OfferRetry();
         return;

@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_controller.h"
@@ -35,7 +35,7 @@ SoundManager* Sound() {
 
 // The backend switch that grants the ruby box without an advertisement while it is off.
 bool RubyBoxNeedsAdvert() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && server->serverFlags_2.size() > 12 && server->serverFlags_2[12];
 }
 
@@ -202,7 +202,7 @@ void RouletteBox::TouchShowAdButton() {
 }
 
 void RouletteBox::ProbeConnection() {
-    ServerFunction* server = ServerFunction::instance;
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
     engine::Ref<RouletteBox> self(this);
     const auto answer = [self](const std::string& code) {
         if (!self) return;

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/backend_api/server_function.h"
+#include "game/account/backend/server_function.h"
 
 namespace {
 constexpr float kHeight = 46.0f;
@@ -42,7 +42,7 @@ void BossHpBar::SetSprite(const engine::Ref<engine::Image>& image, int32_t idx) 
 }
 
 void BossHpBar::InitBossHpBar(int32_t _maxHp) {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     const bool small = server && server->serverFlags.size() > 7 && server->serverFlags[7];
     _maxHp = std::max(_maxHp, 0);
     HPDELTA = LayerSize(_maxHp, small);

@@ -7,9 +7,9 @@
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_switches.h"
 
@@ -18,7 +18,7 @@ constexpr int32_t kConditionCount = 6;
 constexpr int32_t kVoicedHeroes = 19;
 
 bool VoicesOffByServer() {
-    const ServerFunction* server = ServerFunction::instance;
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     return server && server->serverFlags_2.size() > 18 && server->serverFlags_2[18];
 }
 

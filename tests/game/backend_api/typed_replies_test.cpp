@@ -7,6 +7,7 @@
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/backend_api/server_function_game_events.h"
 #include "game/backend_api/server_function_game_items.h"
+#include "game/backend_api/server_function_game_missions.h"
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "tests/game/backend_api/economy_fixture.h"
@@ -285,6 +286,199 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
         EXPECT_EQ(reply->buyHeroTokenCount, c.want.buyHeroTokenCount);
         EXPECT_EQ(game->buyBoxIdx, c.cachedIdx);
     }
+}
+
+TEST_F(TypedReplyTest, TenDrawRepliesCarryTheWholeListTheyCredited) {
+    using Draw = std::function<void(ServerFunctionGameBoxes&, ServerFunctionGameBoxes::BoxDrawCallback)>;
+    const Draw heroes = [](auto& g, auto cb) { g.Buy_Box_Hero_10(kUser, cb); };
+    const Draw items = [](auto& g, auto cb) { g.Buy_Box_Item_10_Key(kUser, true, cb); };
+    const char* heroPath = "/User/Buy_Box_Hero_10_New_2";
+    const char* itemPath = "/User/Buy_Box_Item_10_Key";
+    struct Case {
+        const char* name;
+        const char* path;
+        Draw send;
+        engine::ScriptedReply reply;
+        const char* msg;
+        std::vector<boxherooutput> heroes;  // the reply's heroes in order
+        std::vector<boxoutput> items;       // the reply's items in order
+    };
+    const std::vector<Case> cases = {
+        {"heroes, a new one and a duplicate",
+         heroPath,
+         heroes,
+         Json(R"({"msg":"HERO","hero_index":[4,2],"hero_token":[0,5]})"),
+         "OK",
+         {{4, 6, 0}, {2, 4, 5}},
+         {}},
+        {"items with their client grades",
+         itemPath,
+         items,
+         Json(R"({"msg":"OK","user_item_index":[901,902],"item_index":[101,102],"item_grade":[1,6],)"
+              R"("item_option_1":[11,12],"item_option_2":[21,22]})"),
+         "OK",
+         {},
+         {{101, 0}, {102, 2}}},
+        {"heroes refused for ruby", heroPath, heroes, Json(R"({"msg":"NO"})"), "NO", {}, {}},
+        {"keys lacking", itemPath, items, Json(R"({"msg":"NO"})"), "NO", {}, {}},
+        {"hero token array short",
+         heroPath,
+         heroes,
+         Json(R"({"msg":"OK","hero_index":[1,2],"hero_token":[0]})"),
+         "ERROR",
+         {},
+         {}},
+        {"hero as text",
+         heroPath,
+         heroes,
+         Json(R"({"msg":"OK","hero_index":["1"],"hero_token":[0]})"),
+         "ERROR",
+         {},
+         {}},
+        {"item under a taken bag index",
+         itemPath,
+         items,
+         Json(
+             R"({"msg":"OK","user_item_index":[500],"item_index":[101],"item_grade":[1],"item_option_1":[0]})"),
+         "ERROR",
+         {},
+         {}},
+        {"failed status",
+         heroPath,
+         heroes,
+         Failed(R"({"msg":"OK","hero_index":[1],"hero_token":[0]})"),
+         "ERROR",
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What an earlier draw left for the panels; a reply that confirms nothing keeps it.
+        game->boxhero10_output = {{0, boxherooutput{3, 5, 0}}};
+        game->box10_output = {{0, boxoutput{7, 1}}};
+        player->invenItems.erase(901);
+        player->invenItems.erase(902);
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<BoxDrawReply> reply = ReplyOf<BoxDrawReply>(
+            c.path, c.reply, [&](ServerFunctionGameBoxes::BoxDrawCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.msg);
+        EXPECT_EQ(reply->buyBoxIdx, 0);
+        ASSERT_EQ(reply->boxhero10_output.size(), c.heroes.size());
+        for (size_t i = 0; i < c.heroes.size(); ++i) {
+            const boxherooutput& got = reply->boxhero10_output.at(static_cast<int32_t>(i));
+            EXPECT_EQ(got.hero_index, c.heroes[i].hero_index);
+            EXPECT_EQ(got.hero_grade, c.heroes[i].hero_grade);
+            EXPECT_EQ(got.hero_token, c.heroes[i].hero_token);
+        }
+        ASSERT_EQ(reply->box10_output.size(), c.items.size());
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const boxoutput& got = reply->box10_output.at(static_cast<int32_t>(i));
+            EXPECT_EQ(got.item_index, c.items[i].item_index);
+            EXPECT_EQ(got.item_grade, c.items[i].item_grade);
+        }
+        if (std::string(c.msg) != "OK") {
+            EXPECT_EQ(RecordSnapshot::Of(*player), before);
+            EXPECT_EQ(game->boxhero10_output.size(), 1u);
+            EXPECT_EQ(game->boxhero10_output[0].hero_index, 3);
+            EXPECT_EQ(game->box10_output.size(), 1u);
+            EXPECT_EQ(game->box10_output[0].item_index, 7);
+        } else {
+            // The caches the other readers keep still hold the same list.
+            EXPECT_EQ(game->boxhero10_output.size(), c.heroes.empty() ? 1u : c.heroes.size());
+            EXPECT_EQ(game->box10_output.size(), c.items.empty() ? 1u : c.items.size());
+        }
+    }
+}
+
+TEST_F(TypedReplyTest, MissionRepliesCarryTheConfirmedValues) {
+    using Send =
+        std::function<void(ServerFunctionGameMissions&, ServerFunctionGameMissions::MissionCallback)>;
+    const Send achieve = [](auto& g, auto cb) { g.Clear_Achieve(kUser, 3, cb); };
+    const Send all = [](auto& g, auto cb) { g.Clear_Daily_All(kUser, cb); };
+    const char* achievePath = "/User/Clear_Achieve_New";
+    const char* allPath = "/User/Clear_Daily_All";
+    struct Case {
+        const char* name;
+        const char* path;
+        Send send;
+        engine::ScriptedReply reply;
+        MissionReply want;
+        int32_t cachedReward;  // achieveReward afterwards (9 before)
+    };
+    const std::vector<Case> cases = {
+        {"achievement paid",
+         achievePath,
+         achieve,
+         Json(R"({"msg":"OK","reward":150})"),
+         {"OK", 150, {}},
+         150},
+        {"achievement refused", achievePath, achieve, Json(R"({"msg":"NO","reward":150})"), {"NO", 0, {}}, 9},
+        {"achievement without its reward",
+         achievePath,
+         achieve,
+         Json(R"({"msg":"OK"})"),
+         {"ERROR", 0, {}},
+         9},
+        {"achievement reward as text",
+         achievePath,
+         achieve,
+         Json(R"({"msg":"OK","reward":"150"})"),
+         {"ERROR", 0, {}},
+         9},
+        {"achievement unlisted code",
+         achievePath,
+         achieve,
+         Json(R"({"msg":"PASS","reward":150})"),
+         {"ERROR", 0, {}},
+         9},
+        {"achievement failed status",
+         achievePath,
+         achieve,
+         Failed(R"({"msg":"OK","reward":150})"),
+         {"ERROR", 0, {}},
+         9},
+        {"claim-all names the missions",
+         allPath,
+         all,
+         Json(R"({"msg":"OK","daily_clear":13})"),
+         {"OK", 0, 13},
+         9},
+        {"claim-all bare code", allPath, all, Raw("OK"), {"OK", 0, std::nullopt}, 9},
+        {"claim-all passed", allPath, all, Raw("PASS"), {"PASS", 0, std::nullopt}, 9},
+        {"claim-all OK without its list",
+         allPath,
+         all,
+         Json(R"({"msg":"OK"})"),
+         {"ERROR", 0, std::nullopt},
+         9},
+        {"claim-all list as text",
+         allPath,
+         all,
+         Json(R"({"msg":"OK","daily_clear":"13"})"),
+         {"ERROR", 0, std::nullopt},
+         9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->achieveReward = 9;
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<MissionReply> reply = ReplyOf<MissionReply>(
+            c.path, c.reply, [&](ServerFunctionGameMissions::MissionCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->achieveReward, c.want.achieveReward);
+        EXPECT_EQ(reply->dailyAllClaimed, c.want.dailyAllClaimed);
+        EXPECT_EQ(game->achieveReward, c.cachedReward);
+        // The cache beside the reply says the same; a claim-all without a list leaves none.
+        if (c.path == allPath) {
+            EXPECT_EQ(game->dailyAllClaimed, c.want.dailyAllClaimed);
+        }
+        EXPECT_EQ(RecordSnapshot::Of(*player), before) << "the mission screen credits the claim itself";
+    }
+    // A code callback still gets the code.
+    EXPECT_EQ(CodeOf(achievePath, Json(R"({"msg":"OK","reward":5})"), [&](auto cb) { achieve(*game, cb); }),
+              "OK");
 }
 
 TEST_F(TypedReplyTest, EachFamilyReachesTheRunningService) {

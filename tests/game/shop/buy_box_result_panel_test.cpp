@@ -63,11 +63,15 @@ TEST_F(ItemRevealTest, ARevealWhoseEndStepNeverComesEndsAfterTheLimit) {
 }
 
 TEST_F(ItemRevealTest, ATenBoxRevealWithoutItsStepsStillShowsTheCellsAndItsExit) {
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    drawn.box10_output[0] = boxoutput{1, 0};
+    drawn.box10_output[1] = boxoutput{250, 1};  // not shown: the following item moves up
+    drawn.box10_output[2] = boxoutput{3, 2};
+    // The service's cache is not what the panel shows: the purchase hands the panel its reply.
     service->box10_output.clear();
-    service->box10_output[0] = boxoutput{1, 0};
-    service->box10_output[1] = boxoutput{250, 1};  // not shown: the following item moves up
-    service->box10_output[2] = boxoutput{3, 2};
-    itemResult->InitPanel(10, 10, 0);
+    service->box10_output[0] = boxoutput{2, 3};
+    itemResult->InitPanel(10, 10, 0, drawn);
     EXPECT_FALSE(itemResult->result_item_scripts[0]->gameObject()->activeSelf());
     StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds + 0.5f);
     EXPECT_TRUE(BackKeyOn());
@@ -100,9 +104,13 @@ protected:
 };
 
 TEST_F(HeroRevealTest, ASingleSummonShowsItsCloseControlOnceTheCardIsTurned) {
-    service->buyHeroTokenCount = 5;
-    shop->Open_Result_Hero_Panel(1, 2, 1);
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    drawn.buyBoxIdx = 1;
+    drawn.buyHeroTokenCount = 5;
+    shop->Open_Result_Hero_Panel(1, 2, 1, drawn);
     ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->result_once->token, 5) << "the duplicate's tokens come with the reply";
     EXPECT_FALSE(popups->close);
     EXPECT_FALSE(Panel()->close_btn->activeSelf());
     Panel()->result_once->Click_Result();
@@ -113,10 +121,11 @@ TEST_F(HeroRevealTest, ASingleSummonShowsItsCloseControlOnceTheCardIsTurned) {
 }
 
 TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAfterTheLimit) {
-    service->boxhero10_output.clear();
-    for (int32_t k = 0; k < 10; ++k) service->boxhero10_output[k] = boxherooutput{1, 3, 5};
-    service->boxhero10_output[4] = boxherooutput{2, 4, 0};
-    shop->Open_Result_Hero_Panel(2, 10, 0);
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    for (int32_t k = 0; k < 10; ++k) drawn.boxhero10_output[k] = boxherooutput{1, 3, 5};
+    drawn.boxhero10_output[4] = boxherooutput{2, 4, 0};
+    shop->Open_Result_Hero_Panel(2, 10, 0, drawn);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->hero_cnt, 1);
     EXPECT_EQ(player->userAchieveInfo[7], 1);
@@ -146,10 +155,11 @@ TEST_F(HeroRevealTest, ATenSummonSpeaksEachShownHerosSummonVoiceOnTheCaptainsCha
     auto* voice = engine::GameObject::Create("Hero Voice")->AddComponent<engine::AudioSource>();
     voice->playOnAwake = false;
     lobby->lobbyHeroSpineManager->spineAudioSource = voice;
-    service->boxhero10_output.clear();
-    for (int32_t k = 0; k < 10; ++k) service->boxhero10_output[k] = boxherooutput{1, 3, 5};
-    service->boxhero10_output[4] = boxherooutput{2, 4, 0};
-    shop->Open_Result_Hero_Panel(2, 10, 0);
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    for (int32_t k = 0; k < 10; ++k) drawn.boxhero10_output[k] = boxherooutput{1, 3, 5};
+    drawn.boxhero10_output[4] = boxherooutput{2, 4, 0};
+    shop->Open_Result_Hero_Panel(2, 10, 0, drawn);
     ASSERT_NE(Panel(), nullptr);
     StepSeconds(Box_Hero_Result_Panel::kRevealLimitSeconds + 0.5f);  // the cards are dealt
     // Open all shows the new hero (number 2): its voice is loaded, the slot step of the show plays it.
