@@ -244,33 +244,33 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
          heroPath,
          hero,
          R"({"msg":"SAME","hero_index":2,"hero_token":3})",
-         {"OK", 2, 3},
+         {"OK", 2, 3, {}, {}},
          2},
         {"a new hero gives no tokens",
          heroPath,
          hero,
          R"({"msg":"HERO","hero_index":3,"hero_token":3})",
-         {"HERO", 3, 0},
+         {"HERO", 3, 0, {}, {}},
          3},
-        {"not enough ruby", heroPath, hero, R"({"msg":"NO"})", {"NO", 0, 0}, 42},
-        {"an advert draw refused", heroAdsPath, heroAds, R"({"msg":"NO"})", {"ERROR", 0, 0}, 42},
+        {"not enough ruby", heroPath, hero, R"({"msg":"NO"})", {"NO", 0, 0, {}, {}}, 42},
+        {"an advert draw refused", heroAdsPath, heroAds, R"({"msg":"NO"})", {"ERROR", 0, 0, {}, {}}, 42},
         {"a hero the record lacks",
          heroPath,
          hero,
          R"({"msg":"SAME","hero_index":99,"hero_token":3})",
-         {"ERROR", 0, 0},
+         {"ERROR", 0, 0, {}, {}},
          42},
         {"an item box",
          itemPath,
          item,
          R"({"msg":"OK","user_item_index":900,"item_index":101,"item_grade":1})",
-         {"OK", 900, 0},
+         {"OK", 900, 0, {}, {}},
          900},
         {"an item under a taken bag index",
          itemPath,
          item,
          R"({"msg":"OK","user_item_index":500,"item_index":101,"item_grade":1})",
-         {"ERROR", 0, 0},
+         {"ERROR", 0, 0, {}, {}},
          42},
     };
     for (const Case& c : cases) {
@@ -356,8 +356,9 @@ TEST_F(TypedReplyTest, TenDrawRepliesCarryTheWholeListTheyCredited) {
         // What an earlier draw left for the panels; a reply that confirms nothing keeps it.
         game->boxhero10_output = {{0, boxherooutput{3, 5, 0}}};
         game->box10_output = {{0, boxoutput{7, 1}}};
-        player->invenItems.erase(901);
-        player->invenItems.erase(902);
+        // A removal naming a key the bag lacks removes nothing, so each key goes on its own.
+        player->RemoveInvenItems({901});
+        player->RemoveInvenItems({902});
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const std::optional<BoxDrawReply> reply = ReplyOf<BoxDrawReply>(
             c.path, c.reply, [&](ServerFunctionGameBoxes::BoxDrawCallback cb) { c.send(*game, cb); });
