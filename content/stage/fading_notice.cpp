@@ -13,7 +13,7 @@ void FadingNotice::LateUpdate() {
     float alpha = 0.0f;
     if (animator) {
         const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-        if (state.IsName("On")) {
+        if (state.IsName(stateName)) {
             const float t = std::clamp(state.normalizedTime, 0.0f, 1.0f);
             alpha = t <= fadeFrom ? 1.0f : std::max(0.0f, 1.0f - (t - fadeFrom) / (1.0f - fadeFrom));
         }

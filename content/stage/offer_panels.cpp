@@ -1,5 +1,6 @@
 #include "content/stage/offer_panels.h"
 
+#include "content/stage/fading_notice.h"
 #include "content/stage/panel_parts.h"
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -349,6 +351,13 @@ void WireRoomFigures(UIManager& ui, GameManager& game, RouletteBox* roulette) {
         if (!slot) continue;
         slot->myAnimator = slot->gameObject()->AddComponent<engine::Animator>();
         slot->myAnimator->SetRuntimeAnimatorController(NoticeController());
+        // A notice is drawn only while it plays, then fades out: an unused one is not left on the screen.
+        auto* look = slot->gameObject()->AddComponent<FadingNotice>();
+        look->animator = slot->myAnimator;
+        look->stateName = "Notice";
+        look->group = slot->gameObject()->AddComponent<engine::CanvasGroup>();
+        look->group->SetAlpha(0.0f);
+        look->group->blocksRaycasts = false;
         // The picture at the notice's left, the name beside it.
         slot->nameText = Ui<engine::Text>("Name", slot->transform());
         slot->nameText->raycastTarget = false;

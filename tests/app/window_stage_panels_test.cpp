@@ -277,10 +277,24 @@ TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
     EXPECT_FALSE(CoversTheMiddle(rect));
     StepSeconds(3.0f);
     EXPECT_FALSE(Drawn(*flash));
-    // The status icons keep to their row above the battlefield.
-    engine::GameObject* row = engine::GameObject::Find("Canvas/HUD/InfoSlots");
-    ASSERT_NE(row, nullptr);
-    for (engine::RectTransform* icon : row->GetComponentsInChildren<engine::RectTransform>(true)) {
+    // The status icons keep to their row above the battlefield, the ultimate's charge and the hero's
+    // active button to the lower right corner, and the pick-up notices are not drawn while unused.
+    for (int32_t i = 0; i < 5; ++i) {
+        engine::GameObject* slot =
+            engine::GameObject::Find("Canvas/AcquiredItemSlots/Slot" + std::to_string(i));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_FALSE(Drawn(*slot)) << slot->name;
+    }
+    std::vector<engine::RectTransform*> hud;
+    engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
+    for (const char* root : {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton"}) {
+        engine::Transform* part = canvas->Find(root);
+        ASSERT_NE(part, nullptr) << root;
+        for (engine::RectTransform* rect :
+             part->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+            hud.push_back(rect);
+    }
+    for (engine::RectTransform* icon : hud) {
         SCOPED_TRACE(icon->name());
         EXPECT_TRUE(InsideTheScreen(*icon));
         EXPECT_FALSE(CoversTheMiddle(*icon));
