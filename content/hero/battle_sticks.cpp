@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/ultimate_joystick.h"
@@ -64,18 +65,29 @@ JoyStick* BuildBattleSticks(engine::Transform* canvas) {
     stick->joystickGuide = guide;
     stick->joystickGuideRectT = guide->GetComponent<engine::RectTransform>();
 
-    // The one-hand ultimate display.
+    // The one-hand ultimate display: its charge in the lower right corner above the dash button, clear
+    // of the battlefield's middle (the stick's area spans the lower part of the screen, so the display
+    // is placed from that area's centre). The hero's portrait tints it, so it is never a bare square.
     engine::GameObject* ultimate = Node("UltimateDisplay", root->transform());
+    Rect(ultimate, Vector2(140.0f, 140.0f))->SetAnchoredPosition(Vector2(400.0f, -150.0f));
     stick->ultimateImage = Part<engine::Image>("UltimateImage", ultimate->transform());
+    Rect(stick->ultimateImage->gameObject(), Vector2(140.0f, 140.0f));
+    stick->ultimateImage->sprite = engine::Sprite::Create("UltimateDisplay", 140.0f, 140.0f, "StageUI");
+    stick->ultimateImage->raycastTarget = false;
     stick->skillCoolTimeImage = Part<engine::Image>("CoolTime", ultimate->transform());
+    Rect(stick->skillCoolTimeImage->gameObject(), Vector2(140.0f, 140.0f));
+    stick->skillCoolTimeImage->raycastTarget = false;
     stick->skillCoolTimeImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
     stick->skillCoolFinishImage = Node("CoolFinish", ultimate->transform());
     stick->ultimateFire = Node("Fire", ultimate->transform());
 
     // The hero-active button.
+    // The hero-active button left of the dash button, in the lower right corner.
     engine::GameObject* active = Node("ActiveButton", canvas);
+    Rect(active, Vector2(160.0f, 160.0f))->SetAnchoredPosition(Vector2(190.0f, -760.0f));
     stick->activeButton = active;
     stick->activeButtonImage = active->AddComponent<engine::Image>();
+    stick->activeButtonImage->sprite = engine::Sprite::Create("ActiveButton", 160.0f, 160.0f, "StageUI");
     stick->activeCoolImage = Part<engine::Image>("ActiveCool", active->transform());
     active->AddComponent<engine::Button>()->onClick.AddListener([stick] { stick->TouchActiveButton(); });
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "content/scenes/raid_content.h"
+#include "content/stage/fading_notice.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -74,6 +76,23 @@ std::shared_ptr<const AnimatorController> OnController(const std::string& name, 
     layer.AddAnyStateTransition("On", {AnimatorCondition::If("On")}).canTransitionToSelf = true;
     layer.AddExitTransition("On", "Shown");
     return c;
+}
+
+// The picked-skill notice: trigger "On" plays it for two seconds (again from its start when it plays),
+// after which it is back to hidden.
+std::shared_ptr<const AnimatorController> FlashController() {
+    static const std::shared_ptr<const AnimatorController> made = [] {
+        auto c = std::make_shared<AnimatorController>("SelectedSkillText");
+        c->AddTrigger("On");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<AnimationClipInfo>("Idle", 1.0f, true));
+        layer.AddState("On", std::make_shared<AnimationClipInfo>("On", 2.0f));
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("On", {AnimatorCondition::If("On")}).canTransitionToSelf = true;
+        layer.AddExitTransition("On", "Idle");
+        return c;
+    }();
+    return made;
 }
 
 std::shared_ptr<const AnimatorController> DetailController() {
@@ -169,17 +188,24 @@ void BuildSkillSelectPanel(UIManager& ui, GameManager* game, engine::Transform* 
             },
             false);
     }
-    // The name of the skill just taken flashes high on the screen, over the battlefield's top.
+    // The name of the skill just taken shows high on the screen, over the battlefield's top, for a moment,
+    // then fades out and is gone.
     engine::GameObject* flash = Node("SelectedSkillText", hud);
     Rect(flash)->SetAnchoredPosition(engine::Vector2(0.0f, 520.0f));
     Rect(flash)->SetSizeDelta(engine::Vector2(900.0f, 90.0f));
     ui.selectedSkillText = flash->AddComponent<engine::Text>();
     ui.selectedSkillText->raycastTarget = false;
     ui.selectedSkillText->fontSize = 48;
+    ui.selectedSkillText->fontStyle = engine::FontStyle::Bold;
+    ui.selectedSkillText->color = engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
     ui.selectedSkillText->alignment = engine::TextAnchor::MiddleCenter;
     ui.selectedSkillTextAnimator = flash->AddComponent<engine::Animator>();
-    static const auto flashing = OnController("SelectedSkillText", 1.0f, nullptr);
-    ui.selectedSkillTextAnimator->SetRuntimeAnimatorController(flashing);
+    ui.selectedSkillTextAnimator->SetRuntimeAnimatorController(FlashController());
+    auto* look = flash->AddComponent<FadingNotice>();
+    look->animator = ui.selectedSkillTextAnimator;
+    look->group = flash->AddComponent<engine::CanvasGroup>();
+    look->group->SetAlpha(0.0f);
+    look->group->blocksRaycasts = false;
 }
 
 void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills) {

@@ -1,5 +1,8 @@
 #include "content/stage/offer_panels.h"
 
+#include "content/stage/fading_notice.h"
+#include "content/stage/panel_parts.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -13,7 +16,9 @@
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hero/info_slot_manager.h"
@@ -203,7 +208,10 @@ void BuildDevilPanel(UIManager& ui, engine::Transform* canvas) {
 }
 
 RouletteBox* BuildRoulettePanel(UIManager& ui, engine::Transform* canvas) {
+    // The chest's window: the chest high in it, the row of prize cells under it (the prize in the
+    // middle, the spinning cells clipped to the row), and the stage's buttons at its foot.
     engine::GameObject* panel = Node("RouletteBoxPanel", canvas, false);
+    panel::MakeWindow(panel, {960.0f, 1160.0f}, "Stage_Roulette_Title");
     auto* box = panel->AddComponent<RouletteBox>();
     engine::Transform* p = panel->transform();
     box->myAnimator = panel->AddComponent<engine::Animator>();
@@ -211,15 +219,38 @@ RouletteBox* BuildRoulettePanel(UIManager& ui, engine::Transform* canvas) {
     box->boxSprites = {Sprite("RouletteBox_Closed"), Sprite("RouletteBox_Open")};
     box->goldSprite = Sprite("Gold");
     box->rubySprite = Sprite("Ruby");
-    box->boxImage = Ui<engine::Image>("Box", p);
     box->boxOpenEffects = {Node("OpenEffect0", p, false), Node("OpenEffect1", p, false)};
+    for (size_t i = 0; i < box->boxOpenEffects.size(); ++i) {
+        panel::Picture(box->boxOpenEffects[i]->AddComponent<engine::Image>(), {0.0f, 300.0f},
+                       {i == 0 ? 360.0f : 420.0f, i == 0 ? 360.0f : 420.0f}, {1.0f, 0.85f, 0.4f, 0.25f});
+    }
+    box->boxImage = Ui<engine::Image>("Box", p);
+    panel::Picture(box->boxImage.get(), {0.0f, 300.0f}, {280.0f, 240.0f}, {0.62f, 0.42f, 0.22f, 1.0f})
+        ->sprite = box->boxSprites[0];
+    box->rubyExplain = Node("RubyExplain", p, false);
+    panel::Place(box->rubyExplain.get(), {0.0f, 125.0f}, {860.0f, 80.0f});
+    panel::KeyLabel("Text", box->rubyExplain->transform(), "Stage_Roulette_Ruby_Ment", {0.0f, 0.0f},
+                    {860.0f, 80.0f}, 34);
     box->selectEffect = Node("SelectEffect", p, false);
+    panel::Picture(box->selectEffect->AddComponent<engine::Image>(), {0.0f, -40.0f}, {250.0f, 250.0f},
+                   {1.0f, 0.85f, 0.3f, 0.45f});
+    // Three cells' width shows: the prize cell in the middle and one on each side.
     engine::GameObject* cells = Node("Cells", p);
+    panel::Place(cells, {0.0f, -40.0f}, {750.0f, 240.0f});
+    cells->AddComponent<engine::RectMask2D>();
     for (int32_t i = 0; i < RouletteBox::kCellCount; ++i) {
         engine::GameObject* cell = Node("Cell" + std::to_string(i), cells->transform());
+        panel::Place(cell, {250.0f * static_cast<float>(i), 0.0f}, {220.0f, 220.0f});
+        panel::Picture(cell->AddComponent<engine::Image>(), {250.0f * static_cast<float>(i), 0.0f},
+                       {220.0f, 220.0f}, {0.18f, 0.2f, 0.28f, 1.0f});
         box->slots.emplace_back(static_cast<engine::RectTransform*>(cell->transform()));
-        box->slotImages.emplace_back(Ui<engine::Image>("Image", cell->transform()));
-        box->countTexts.emplace_back(Ui<engine::Text>("Count", cell->transform()));
+        engine::Image* image = Ui<engine::Image>("Image", cell->transform());
+        panel::Picture(image, {0.0f, 25.0f}, {120.0f, 120.0f}, {0.95f, 0.8f, 0.3f, 1.0f})->sprite =
+            box->goldSprite;
+        box->slotImages.emplace_back(image);
+        engine::Text* count = Ui<engine::Text>("Count", cell->transform());
+        panel::Label(count, {0.0f, -70.0f}, {210.0f, 60.0f}, 40)->fontStyle = engine::FontStyle::Bold;
+        box->countTexts.emplace_back(count);
     }
     engine::Ref<RouletteBox> b(box);
     const auto call = [b](void (RouletteBox::*step)()) {
@@ -227,41 +258,68 @@ RouletteBox* BuildRoulettePanel(UIManager& ui, engine::Transform* canvas) {
             if (b) (b.get()->*step)();
         };
     };
-    box->openButton = Control("OpenButton", p, call(&RouletteBox::OpenBox), false)->gameObject();
-    box->getButton = Control("GetButton", p, call(&RouletteBox::TouchGetButton), false)->gameObject();
+    const engine::Vector2 wide{560.0f, 140.0f};
+    box->openButton = panel::LabelledButton("OpenButton", p, {0.0f, -330.0f}, wide, "Stage_Roulette_Open",
+                                            call(&RouletteBox::OpenBox), false)
+                          ->gameObject();
+    box->getButton = panel::LabelledButton("GetButton", p, {0.0f, -330.0f}, wide, "Stage_Roulette_Get",
+                                           call(&RouletteBox::TouchGetButton), false)
+                         ->gameObject();
+    // The ruby stage: the claim (free, or by an advert) with the day's spins left under it, and the close.
+    const engine::Vector2 half{400.0f, 140.0f};
     box->rubyAdsButton =
-        Control("RubyAdsButton", p, call(&RouletteBox::TouchShowAdButton), false)->gameObject();
+        panel::LabelledButton("RubyAdsButton", p, {-220.0f, -330.0f}, half, "Stage_Roulette_Ads",
+                              call(&RouletteBox::TouchShowAdButton), false)
+            ->gameObject();
     engine::GameObject* free =
-        Control("FreeButton", p, call(&RouletteBox::TouchShowAdButton), false)->gameObject();
+        panel::LabelledButton("FreeButton", p, {-220.0f, -330.0f}, half, "Stage_Roulette_Free",
+                              call(&RouletteBox::TouchShowAdButton), false)
+            ->gameObject();
     box->freeButton = free;
-    box->freeRemainText = Ui<engine::Text>("Remain", free->transform());
-    box->adsRemainText = Ui<engine::Text>("Remain", box->rubyAdsButton->transform());
-    box->closeButton = Control("CloseButton", p, call(&RouletteBox::TouchCloseButton), false)->gameObject();
-    box->rubyExplain = Node("RubyExplain", p, false);
+    for (engine::GameObject* claim : {free, box->rubyAdsButton.get()}) {
+        engine::Text* remain = Ui<engine::Text>("Remain", claim->transform());
+        panel::Label(remain, {0.0f, -110.0f}, {400.0f, 60.0f}, 30);
+        (claim == free ? box->freeRemainText : box->adsRemainText) = remain;
+    }
+    box->closeButton =
+        panel::LabelledButton("CloseButton", p, {220.0f, -330.0f}, half, "Stage_Panel_Close",
+                              call(&RouletteBox::TouchCloseButton), false, panel::kQuietButtonColour)
+            ->gameObject();
     engine::GameObject* retry = Node("RecheckConnectPanel", p, false);
     box->recheckConnectPanel = retry;
     box->recheckConnectButton =
         Control("RetryButton", retry->transform(), call(&RouletteBox::TouchReconectButton));
-    Control("ExitButton", retry->transform(), call(&RouletteBox::TouchExitButton));
+    panel::DressRecheckPanel(retry, box->recheckConnectButton.get(),
+                             Control("ExitButton", retry->transform(), call(&RouletteBox::TouchExitButton)));
     // The error notice sits on the canvas: it stays up after the roulette closes.
     engine::GameObject* error = Node("RouletteErrorPanel", canvas, false);
     box->errorPanel = error;
-    Control("CloseButton", error->transform(), [e = engine::Ref<engine::GameObject>(error)] {
-        if (e) e->SetActive(false);
-    });
+    panel::MakeWindow(error, {840.0f, 520.0f}, "");
+    panel::KeyLabel("Ment", error->transform(), "Stage_Roulette_Error", {0.0f, 60.0f}, {760.0f, 200.0f}, 38);
+    panel::LabelledButton("CloseButton", error->transform(), {0.0f, -150.0f}, {360.0f, 120.0f},
+                          "Stage_Panel_Close", [e = engine::Ref<engine::GameObject>(error)] {
+                              if (e) e->SetActive(false);
+                          });
     ui.rouletteBoxPanel = panel;
     return box;
 }
 
 // The status row; the scene's skill manager shows its icons there.
 void BuildStatusRow(engine::Transform* hud) {
+    // A row of small icons along the screen's left edge under the boss's bar, above the battlefield:
+    // the hero's passive first, then the running effects.
     engine::GameObject* row = Node("InfoSlots", hud);
+    panel::Place(row, {0.0f, 610.0f}, {1000.0f, 80.0f});
     auto* manager = row->AddComponent<InfoSlotManager>();
     for (int32_t i = 0; i < 8; ++i) {
         engine::GameObject* go = Node("InfoSlot" + std::to_string(i), row->transform(), false);
+        panel::Place(go, {-460.0f + 90.0f * static_cast<float>(i), 0.0f}, {76.0f, 76.0f});
         auto* slot = go->AddComponent<InfoSlot>();
         slot->slotImage = Ui<engine::Image>("Image", go->transform());
+        panel::Picture(slot->slotImage.get(), {0.0f, 0.0f}, {76.0f, 76.0f}, {0.55f, 0.62f, 0.8f, 1.0f});
         slot->slotText = Ui<engine::Text>("Count", go->transform(), false);
+        panel::Label(slot->slotText.get(), {20.0f, -24.0f}, {60.0f, 36.0f}, 26)->fontStyle =
+            engine::FontStyle::Bold;
         manager->infoSlots.emplace_back(slot);
     }
 }
@@ -293,6 +351,13 @@ void WireRoomFigures(UIManager& ui, GameManager& game, RouletteBox* roulette) {
         if (!slot) continue;
         slot->myAnimator = slot->gameObject()->AddComponent<engine::Animator>();
         slot->myAnimator->SetRuntimeAnimatorController(NoticeController());
+        // A notice is drawn only while it plays, then fades out: an unused one is not left on the screen.
+        auto* look = slot->gameObject()->AddComponent<FadingNotice>();
+        look->animator = slot->myAnimator;
+        look->stateName = "Notice";
+        look->group = slot->gameObject()->AddComponent<engine::CanvasGroup>();
+        look->group->SetAlpha(0.0f);
+        look->group->blocksRaycasts = false;
         // The picture at the notice's left, the name beside it.
         slot->nameText = Ui<engine::Text>("Name", slot->transform());
         slot->nameText->raycastTarget = false;
@@ -323,10 +388,13 @@ void BuildOfferPanels(UIManager& ui, GameManager* game, engine::Transform* canva
     BuildAngelPanel(ui, canvas);
     BuildDevilPanel(ui, canvas);
     RouletteBox* roulette = BuildRoulettePanel(ui, canvas);
+    // The merchant's window; the tower run puts the merchant's name, lines and offers in it.
     engine::GameObject* merchant = Node("CatMerchantPanel", canvas, false);
-    Control("CloseButton", merchant->transform(), [] {
-        if (UIManager::instance) UIManager::instance->OffCatMerchantPanel();
-    });
+    panel::MakeWindow(merchant, {1000.0f, 1500.0f}, "");
+    panel::LabelledButton("CloseButton", merchant->transform(), {0.0f, -640.0f}, {400.0f, 120.0f},
+                          "Stage_Panel_Close", [] {
+                              if (UIManager::instance) UIManager::instance->OffCatMerchantPanel();
+                          });
     ui.catMerchantPanel = merchant;
     ui.encountStageTimerParent = hud;
     BuildStatusRow(hud);

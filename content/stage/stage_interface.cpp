@@ -4,6 +4,8 @@
 #include "content/stage/battle_overlay.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
+#include "content/stage/panel_parts.h"
+#include "content/stage/sprite_caption.h"
 
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "game/battle_core/hp_bar.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/stage/game_manager.h"
@@ -84,28 +87,24 @@ engine::Text* Label(engine::Text* text, engine::Vector2 at, engine::Vector2 size
     return text;
 }
 
-// A label showing the text of `key` in the player's language.
+// A label showing the text of `key` in the player's language, following a change of language.
 engine::Text* KeyLabel(const std::string& name, engine::Transform* parent, const std::string& key,
                        engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
-    auto* text = Ui<engine::Text>(name, parent);
-    LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
-    if (texts) text->text = texts->GetTextByKey(key);
-    return Label(text, at, size, fontSize, engine::TextAnchor::MiddleCenter);
+    return panel::KeyLabel(name, parent, key, at, size, fontSize);
 }
 
 // The result's title: the chapter cleared or lost, chosen when the result opens from how the run ended.
 class ResultTitle : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> title;
+    engine::Ref<LocalizedText> title;
 
 protected:
     void OnEnable() override {
         const GameModeManager* modes = GameModeManager::instance;
         const GameManager* game = modes ? modes->gameManager.get() : nullptr;
-        LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
-        if (!title || !texts) return;
+        if (!title) return;
         const bool cleared = game && (game->endedCleared || game->gameState == GameState::Clear);
-        title->text = texts->GetTextByKey(cleared ? "Stage_Result_Clear" : "Stage_Result_Defeat");
+        title->SetKey(cleared ? "Stage_Result_Clear" : "Stage_Result_Defeat");
     }
 };
 
@@ -157,16 +156,20 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     ui.gameResulDelayBlockPanel = Node("GameResultDelayBlock", canvas, false);
     engine::Transform* p = panel->transform();
     panel->AddComponent<ResultTitle>()->title =
-        KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80);
+        KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80)
+            ->GetComponent<LocalizedText>();
     KeyLabel("RoomsLabel", p, "Stage_Result_Rooms", {0.0f, 360.0f}, {800.0f, 80.0f}, 40);
     ui.gameResultStageText = Ui<engine::Text>("StageText", p, false);
     ui.gameResultStageText->supportRichText = true;
-    Label(ui.gameResultStageText.get(), {0.0f, 260.0f}, {600.0f, 120.0f}, 80, engine::TextAnchor::MiddleCenter);
+    Label(ui.gameResultStageText.get(), {0.0f, 260.0f}, {600.0f, 120.0f}, 80,
+          engine::TextAnchor::MiddleCenter);
     ui.gameResultStageRectTransfom = Rect(ui.gameResultStageText->gameObject());
     ui.gameResultChapterText = Ui<engine::Text>("ChapterText", p);
-    Label(ui.gameResultChapterText.get(), {0.0f, 480.0f}, {800.0f, 90.0f}, 52, engine::TextAnchor::MiddleCenter);
+    Label(ui.gameResultChapterText.get(), {0.0f, 480.0f}, {800.0f, 90.0f}, 52,
+          engine::TextAnchor::MiddleCenter);
     ui.gameResultLevelText = Ui<engine::Text>("LevelText", p, false);
-    Label(ui.gameResultLevelText.get(), {0.0f, 120.0f}, {400.0f, 70.0f}, 44, engine::TextAnchor::MiddleCenter);
+    Label(ui.gameResultLevelText.get(), {0.0f, 120.0f}, {400.0f, 70.0f}, 44,
+          engine::TextAnchor::MiddleCenter);
     ui.gameResultLevelRectTransfom = Rect(ui.gameResultLevelText->gameObject());
     Colour(Ui<engine::Image>("LevelBackground", p), {0.15f, 0.15f, 0.2f, 1.0f}, {800.0f, 40.0f});
     Rect(p->Find("LevelBackground")->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
@@ -176,13 +179,15 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     engine::GameObject* slots = Node("GoodsSlots", p);
     for (int32_t i = 0; i < 12; ++i) {
         engine::GameObject* go = Node("GoodsSlot" + std::to_string(i), slots->transform(), false);
-        Place(go, {-375.0f + 150.0f * static_cast<float>(i % 6), -120.0f - 170.0f * static_cast<float>(i / 6)},
+        Place(go,
+              {-375.0f + 150.0f * static_cast<float>(i % 6), -120.0f - 170.0f * static_cast<float>(i / 6)},
               {130.0f, 130.0f});
         auto* slot = go->AddComponent<AcquireGoodsSlot>();
         slot->goodsImage = Ui<engine::Image>("Image", go->transform());
         Place(slot->goodsImage->gameObject(), {0.0f, 10.0f}, {110.0f, 110.0f});
         slot->goodsCountText = Ui<engine::Text>("Count", go->transform());
-        Label(slot->goodsCountText.get(), {0.0f, -50.0f}, {130.0f, 50.0f}, 32, engine::TextAnchor::MiddleCenter);
+        Label(slot->goodsCountText.get(), {0.0f, -50.0f}, {130.0f, 50.0f}, 32,
+              engine::TextAnchor::MiddleCenter);
         ui.acquireGoodsSlots.emplace_back(slot);
         go->AddComponent<engine::Button>()->onClick.AddListener([ref = engine::Ref<AcquireGoodsSlot>(slot)] {
             if (ref) ref->TouchGameResultSlot();
@@ -229,55 +234,89 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     game->recheckConnectButton = Control("RetryButton", recheck->transform(), [g] {
         if (g) g->TouchRecheckConnectButton();
     });
+    panel::DressRecheckPanel(recheck, game->recheckConnectButton.get());
+    // A result the backend did not take is sent again from the exit's place.
+    panel::Face(game->resendButton.get(), {0.0f, -760.0f}, {520.0f, 140.0f}, "Stage_Result_Resend");
     // The pause button in the top row's left corner.
     game->pauseButton = Control("PauseButton", canvas, [g] {
         if (g) g->TouchPauseButton();
     });
     Place(game->pauseButton->gameObject(), {-460.0f, kTopRowY}, {120.0f, 120.0f});
-    game->pauseButton->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.15f, 0.17f, 0.25f, 0.9f);
+    game->pauseButton->gameObject()->AddComponent<engine::Image>()->color =
+        engine::Color(0.15f, 0.17f, 0.25f, 0.9f);
     Label(Ui<engine::Text>("Mark", game->pauseButton->transform()), {0.0f, 0.0f}, {120.0f, 120.0f}, 56,
           engine::TextAnchor::MiddleCenter)
         ->text = "II";
 }
 
 void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
+    // The offer covers the battlefield while the fallen hero waits: a window with the question, the
+    // seconds left, the ruby choice with its price and, in the modes that offer it, the free or advert
+    // choice under it.
     engine::GameObject* panel = Node("RubyResurrectionPanel", canvas, false);
     ui.rubyResurrectionPanel = panel;
-    ui.rubyResurrectionTimeImgae = Ui<engine::Image>("Count", panel->transform());
+    panel::MakeWindow(panel, {900.0f, 1160.0f}, "Stage_Revive_Title");
+    engine::Transform* p = panel->transform();
+    KeyLabel("Ment", p, "Stage_Revive_Ment", {0.0f, 360.0f}, {780.0f, 120.0f}, 38);
+    ui.rubyResurrectionTimeImgae = Ui<engine::Image>("Count", p);
+    panel::Picture(ui.rubyResurrectionTimeImgae.get(), {0.0f, 110.0f}, {240.0f, 240.0f},
+                   {0.85f, 0.3f, 0.3f, 1.0f});
+    engine::Text* digit = Ui<engine::Text>("Digit", ui.rubyResurrectionTimeImgae->transform());
+    Label(digit, {0.0f, 0.0f}, {240.0f, 240.0f}, 150, engine::TextAnchor::MiddleCenter)->fontStyle =
+        engine::FontStyle::Bold;
+    auto* caption = panel->AddComponent<SpriteCaption>();
+    caption->image = ui.rubyResurrectionTimeImgae;
+    caption->text = digit;
+    ui.rubyResurrectionAnimator = panel->AddComponent<engine::Animator>();
     if (!game) return;
-    engine::Ref<GameManager> g(game);
-    Control("RubyButton", panel->transform(), [g] {
-        if (g) g->TouchResurrectionButton(0);
-    });
-    game->resurrection_Btn_Ads = Control(
-                                     "AdsButton", panel->transform(),
-                                     [g] {
-                                         if (g) g->TouchResurrectionButton(1);
-                                     },
-                                     false)
-                                     ->gameObject();
-    game->resurrectionBtn_Free = Control(
-                                     "FreeButton", panel->transform(),
-                                     [g] {
-                                         if (g) g->TouchResurrectionButton(2);
-                                     },
-                                     false)
-                                     ->gameObject();
-    game->rubyResurrectionButton = Control(
-        "RubyRetryButton", canvas,
-        [g] {
-            if (g) g->TouchRubyButton();
-        },
-        false);
-    game->ruby_need = Node("RubyNeed", canvas, false);
     for (int32_t i = 1; i <= 4; ++i) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = "Count_" + std::to_string(i);
         game->resurrectionCountImages.push_back(sprite);
+        caption->captions.emplace_back(sprite, std::to_string(i));
     }
+    engine::Ref<GameManager> g(game);
+    engine::Button* ruby = Control("RubyButton", p, [g] {
+        if (g) g->TouchResurrectionButton(0);
+    });
+    panel::Face(ruby, {0.0f, -200.0f}, {600.0f, 150.0f}, "");
+    KeyLabel("Label", ruby->transform(), "Stage_Revive_Ruby", {-80.0f, 0.0f}, {400.0f, 150.0f}, 44);
+    // The price: a ruby and its count at the button's right end.
+    panel::Picture(Ui<engine::Image>("RubyIcon", ruby->transform()), {170.0f, 0.0f}, {60.0f, 60.0f},
+                   {0.9f, 0.2f, 0.35f, 1.0f})
+        ->sprite = panel::NamedSprite("Ruby");
+    Label(Ui<engine::Text>("Price", ruby->transform()), {250.0f, 0.0f}, {100.0f, 150.0f}, 44,
+          engine::TextAnchor::MiddleLeft)
+        ->text = std::to_string(GameManager::kRevivePrice);
+    game->resurrection_Btn_Ads = panel::LabelledButton(
+                                     "AdsButton", p, {0.0f, -390.0f}, {600.0f, 130.0f}, "Stage_Revive_Ads",
+                                     [g] {
+                                         if (g) g->TouchResurrectionButton(1);
+                                     },
+                                     false, panel::kQuietButtonColour)
+                                     ->gameObject();
+    game->resurrectionBtn_Free = panel::LabelledButton(
+                                     "FreeButton", p, {0.0f, -390.0f}, {600.0f, 130.0f}, "Stage_Revive_Free",
+                                     [g] {
+                                         if (g) g->TouchResurrectionButton(2);
+                                     },
+                                     false, panel::kQuietButtonColour)
+                                     ->gameObject();
+    // After a failed ruby request: the ruby choice again, in the revive window's place.
+    game->rubyResurrectionButton = panel::LabelledButton(
+        "RubyRetryButton", canvas, {0.0f, -200.0f}, {600.0f, 150.0f}, "Stage_Revive_Ruby",
+        [g] {
+            if (g) g->TouchRubyButton();
+        },
+        false);
+    // Too few rubies: a notice over the battlefield while the run ends.
+    engine::GameObject* need = Node("RubyNeed", canvas, false);
+    panel::MakeWindow(need, {840.0f, 360.0f}, "");
+    KeyLabel("Ment", need->transform(), "Stage_Revive_Ruby_Need", {0.0f, 0.0f}, {760.0f, 240.0f}, 44);
+    game->ruby_need = need;
 }
 
-void BuildPausePanels(UIManager& ui, engine::Transform* canvas) {
+void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canvas) {
     engine::GameObject* pause = Node("StagePausePanel", canvas, false);
     content::scenes::LayOutAsPopup(pause);
     auto* panel = pause->AddComponent<StagePausePanel>();
@@ -311,14 +350,45 @@ void BuildPausePanels(UIManager& ui, engine::Transform* canvas) {
         go->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
         KeyLabel("Label", go->transform(), buttons[i].second, {0.0f, 0.0f}, {360.0f, 130.0f}, 44);
     }
-    ui.exitGamePanel = Node("ExitGamePanel", canvas, false);
+    // The leave confirmation over the pause panel: staying closes it; leaving ends the run as it stands
+    // (the room in play does not count) and shows the result, so what the run collected is reported.
+    engine::GameObject* exit = Node("ExitGamePanel", canvas, false);
+    ui.exitGamePanel = exit;
+    panel::MakeWindow(exit, {880.0f, 640.0f}, "Stage_Leave_Title");
+    KeyLabel("Ment", exit->transform(), "Stage_Leave_Ment", {0.0f, 50.0f}, {780.0f, 220.0f}, 38);
+    panel::LabelledButton("StayButton", exit->transform(), {-210.0f, -200.0f}, {380.0f, 130.0f},
+                          "Stage_Leave_Stay", [] {
+                              if (UIManager::instance) UIManager::instance->OffExitGamePanel();
+                          });
+    engine::Ref<GameManager> g(game);
+    panel::LabelledButton("LeaveButton", exit->transform(), {210.0f, -200.0f}, {380.0f, 130.0f},
+                          "Stage_Leave_Confirm",
+                          [g] {
+                              if (UIManager* ui = UIManager::instance) {
+                                  ui->OffExitGamePanel();
+                                  ui->OffPausePanel();
+                              }
+                              if (g) g->EndGame(true);
+                          },
+                          true, {0.75f, 0.25f, 0.25f, 1.0f});
+    // The explanation of a passive, skill or reward, over the pause panel or the result: its picture,
+    // its name and what it does.
     engine::GameObject* explain = Node("StageExplainPanel", canvas, false);
-    content::scenes::LayOutAsPopup(explain);
+    panel::MakeWindow(explain, {880.0f, 1000.0f}, "");
     auto* ex = explain->AddComponent<StageExplainPanel>();
-    ex->backgroundIamge = Ui<engine::Image>("Background", explain->transform());
-    ex->nameText = Ui<engine::Text>("Name", explain->transform());
-    ex->explainText = Ui<engine::Text>("Explain", explain->transform());
-    ex->myImage = Ui<engine::Image>("Image", explain->transform());
+    engine::Transform* e = explain->transform();
+    ex->backgroundIamge = Ui<engine::Image>("Background", e);
+    panel::Picture(ex->backgroundIamge.get(), {0.0f, 250.0f}, {260.0f, 260.0f}, {0.55f, 0.6f, 0.75f, 1.0f});
+    ex->myImage = Ui<engine::Image>("Image", e);
+    panel::Picture(ex->myImage.get(), {0.0f, 250.0f}, {200.0f, 200.0f}, {0.75f, 0.8f, 0.9f, 0.0f});
+    ex->nameText = Ui<engine::Text>("Name", e);
+    Label(ex->nameText.get(), {0.0f, 410.0f}, {780.0f, 90.0f}, 48, engine::TextAnchor::MiddleCenter)
+        ->fontStyle = engine::FontStyle::Bold;
+    ex->explainText = Ui<engine::Text>("Explain", e);
+    Label(ex->explainText.get(), {0.0f, -90.0f}, {780.0f, 360.0f}, 36, engine::TextAnchor::UpperCenter);
+    panel::LabelledButton("CloseButton", e, {0.0f, -400.0f}, {360.0f, 120.0f}, "Stage_Panel_Close", [] {
+        if (UIManager::instance) UIManager::instance->OffExpalinPanel();
+    });
     ui.stageExplainPanel = ex;
 }
 
@@ -344,15 +414,18 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     ui.expRect->SetSizeDelta(engine::Vector2(25.0f, kExpBarHeight));
     exp->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.55f, 1.0f, 1.0f);
     ui.playerLevelText = Ui<engine::Text>("LevelText", level->transform());
-    Label(ui.playerLevelText.get(), {0.0f, 0.0f}, {400.0f, kExpBarHeight}, 40, engine::TextAnchor::MiddleCenter);
+    Label(ui.playerLevelText.get(), {0.0f, 0.0f}, {400.0f, kExpBarHeight}, 40,
+          engine::TextAnchor::MiddleCenter);
     ui.acquiredUserGoldText = Ui<engine::Text>("GoldText", hud->transform());
-    Label(ui.acquiredUserGoldText.get(), {330.0f, kTopRowY}, {340.0f, 90.0f}, 48, engine::TextAnchor::MiddleRight);
+    Label(ui.acquiredUserGoldText.get(), {330.0f, kTopRowY}, {340.0f, 90.0f}, 48,
+          engine::TextAnchor::MiddleRight);
     ui.acquiredUserGoldText->color = engine::Color(1.0f, 0.84f, 0.3f, 1.0f);
     ui.joystickPanel = Node("JoystickPanel", hud->transform(), false);
     ui.dashButton = Ui<engine::Button>("DashButton", hud->transform());
     // The dash button in the lower right corner, clear of the stick's usual place.
     Place(ui.dashButton->gameObject(), {400.0f, -760.0f}, {200.0f, 200.0f});
-    ui.dashButton->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 0.85f);
+    ui.dashButton->gameObject()->AddComponent<engine::Image>()->color =
+        engine::Color(0.2f, 0.45f, 0.8f, 0.85f);
     KeyLabel("Label", ui.dashButton->transform(), "Stage_Dash_Button", {0.0f, 0.0f}, {200.0f, 200.0f}, 40);
     {
         engine::Ref<GameManager> g(game);
@@ -365,7 +438,7 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     BuildBossBar(ui, hud->transform());
     BuildRevivePanel(ui, game, canvas);
     BuildResultPanel(ui, game, canvas);
-    BuildPausePanels(ui, canvas);
+    BuildPausePanels(ui, game, canvas);
     BuildBattleOverlay(game, canvas);
     BuildOfferPanels(ui, game, canvas, hud->transform());
     BuildSkillSelectPanel(ui, game, canvas, hud->transform());

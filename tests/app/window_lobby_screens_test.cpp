@@ -36,11 +36,14 @@
 #include "game/backend_api/server_function.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
 
 namespace {
+
+using namespace screen_reading;
 
 class LobbyScreensTest : public test_support::BackendSceneTest {
 protected:
@@ -101,92 +104,6 @@ TEST(ControlLabelKey, IsMadeFromTheNamesWords) {
         {"7", "UI_7"},
     };
     for (const auto& c : cases) EXPECT_EQ(content::scenes::ControlLabelKey(c.name), c.key) << c.name;
-}
-
-// The visible state of a lobby screen, read from its objects: the texts shown and the controls' labels.
-struct Shown {
-    // Each shown text with the names of its object and of the control it labels (or its parent).
-    struct Label {
-        std::string text;
-        std::string object;
-        std::string owner;
-        std::string key;  // the text key of the control it labels ("" for other texts)
-    };
-    std::vector<Label> labels;
-    std::vector<std::string> whiteImages;
-};
-
-// Whether the object is drawn: active, and no canvas group over it has faded it out.
-bool Drawn(const engine::GameObject& go) {
-    if (!go.activeInHierarchy()) return false;
-    for (const engine::Transform* t = go.transform(); t; t = t->parent()) {
-        for (const engine::CanvasGroup* g : t->gameObject()->GetComponents<engine::CanvasGroup>()) {
-            if (g->enabled() && g->alpha() <= 0.0f) return false;
-        }
-    }
-    return true;
-}
-
-bool OnScreen(const engine::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    const float w = c[2].x - c[0].x;
-    const float h = c[2].y - c[0].y;
-    return w > 1.0f && h > 1.0f && c[2].x > 0.0f && c[0].x < 1080.0f && c[2].y > 0.0f && c[0].y < 1920.0f;
-}
-
-Shown ReadScreen(engine::Transform* canvas) {
-    Shown shown;
-    for (engine::Text* text : canvas->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
-        engine::GameObject* go = text->gameObject();
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        if (!text->enabled() || text->text.empty() || !rect || !OnScreen(*rect) || !Drawn(*go)) continue;
-        const engine::Transform* parent = go->transform()->parent();
-        Shown::Label label{text->text, go->name, parent ? parent->gameObject()->name : "", ""};
-        if (go->name == content::scenes::kControlLabelName && parent &&
-            (parent->gameObject()->GetComponent<engine::Button>() ||
-             parent->gameObject()->GetComponent<engine::Toggle>())) {
-            label.key = content::scenes::ControlLabelKey(parent->gameObject()->name);
-        }
-        shown.labels.push_back(std::move(label));
-    }
-    for (engine::Image* image : canvas->gameObject()->GetComponentsInChildren<engine::Image>(false)) {
-        engine::GameObject* go = image->gameObject();
-        auto* rect = go->GetComponent<engine::RectTransform>();
-        if (!image->enabled() || !rect || !OnScreen(*rect) || !Drawn(*go)) continue;
-        if (!image->activeSprite() && image->color == engine::Color::white)
-            shown.whiteImages.push_back(go->name);
-    }
-    return shown;
-}
-
-std::string PathOf(const engine::GameObject* go) {
-    std::string path = go->name;
-    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
-// Whether a tap at the centre of the object at `path` reaches it (the top hit is the object or a part
-// of it).
-bool TapReaches(const std::string& path) {
-    const engine::GameObject* target = engine::GameObject::Find(path);
-    if (!target || !target->activeInHierarchy()) return false;
-    const std::optional<engine::Vector2> point = engine::InputInjector::ScreenPointOf(target);
-    if (!point) return false;
-    const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(*point);
-    for (const engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
-        if (t->gameObject() == target) return true;
-    }
-    return false;
-}
-
-// The path of what a tap at the centre of the object at `path` reaches first.
-std::string TopAt(const std::string& path) {
-    const engine::GameObject* target = engine::GameObject::Find(path);
-    const std::optional<engine::Vector2> point =
-        target ? engine::InputInjector::ScreenPointOf(target) : std::nullopt;
-    const engine::GameObject* hit = point ? engine::EventSystem::current()->RaycastTop(*point) : nullptr;
-    return hit ? PathOf(hit) : "nothing";
 }
 
 class LobbyScreens : public LobbyScreensTest {

@@ -8,6 +8,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/hero/skill_manager.h"
 
 namespace {
 template <typename Map>
@@ -46,8 +47,9 @@ bool StageExplainPanel::OnPanel(int32_t _type, int32_t _idx) {
         }
         case 2: {
             // The random skills' names and texts come with the skill table of the hero's battle code.
-            Write(nameText, "");
-            Write(explainText, "");
+            const SkillManager* skills = SkillManager::instance;
+            Write(nameText, skills ? skills->RandomSkillName(_idx) : "");
+            Write(explainText, skills ? skills->RandomSkillDes(_idx) : "");
             Draw(backgroundIamge, 9, _idx);
             Draw(myImage, 9, -1);
             break;

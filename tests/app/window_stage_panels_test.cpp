@@ -1,0 +1,318 @@
+// What a player sees on the stage's panels and HUD, read from the frame's UI state: a chapter stage built
+// as the stage tests build it, each panel opened the way the run opens it (the pause button, the pause
+// panel's Leave, a passive's explanation, the chest's trigger, the merchant's arrival, the hero's fall),
+// and on each the texts (language-table entries, never an object's name), the pictures (no bare white
+// rectangle), the window inside the screen and every button hit by a tap at its centre.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/content.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input_injector.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/account/record/player_info.h"
+#include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
+#include "game/stage/game_manager.h"
+#include "game/stage/game_mode_manager.h"
+#include "game/stage/in_game_save_manager.h"
+#include "game/stage/offers/roulette_box.h"
+#include "game/stage/ui_manager.h"
+#include "tests/app/screen_reading.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace screen_reading;
+
+// The battlefield's middle, where the hero fights (screen pixels from the lower left corner): the HUD
+// leaves it free.
+constexpr float kMiddleLeft = 240.0f, kMiddleRight = 840.0f, kMiddleBottom = 560.0f, kMiddleTop = 1360.0f;
+
+bool InsideTheScreen(const engine::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    return c[0].x >= -0.5f && c[0].y >= -0.5f && c[2].x <= 1080.5f && c[2].y <= 1920.5f;
+}
+
+bool CoversTheMiddle(const engine::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    return c[0].x < kMiddleRight && c[2].x > kMiddleLeft && c[0].y < kMiddleTop && c[2].y > kMiddleBottom;
+}
+
+class StagePanelsTest : public test_support::EngineTest {
+protected:
+    // A chapter 1 stage with the hero in its first room; with `scene` another stage scene.
+    void EnterStage(const std::string& scene = "Stage") {
+        engine::PlayerPrefs::SetInt("Language", 2);
+        content::RegisterContent();
+        DataManager* data = DataManager::Create();
+        ASSERT_TRUE(data && data->isLoaded);
+        auto* record = engine::GameObject::Create("PlayerInfo");
+        engine::DontDestroyOnLoad(record);
+        PlayerInfo* player = record->AddComponent<PlayerInfo>();
+        player->tutorial_index = 7;
+        player->selectedChapterIdx = 0;
+        player->userHeroInfo[0].hasHero = true;
+        InGameSaveManager::DeleteSavedRun();
+        engine::SceneManager::LoadScene(scene);
+        StepFrames(2);
+        game = GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(UIManager::instance, nullptr);
+        if (scene == "Stage") {
+            game->gameState = GameState::Ready;
+            game->SpawnPlayer();
+            StepSeconds(2.0f);
+            ASSERT_NE(PlayerStatus::instance, nullptr);
+        }
+    }
+
+    // The panel at `path` is drawn inside the screen (its window, when it has one), every text on it is
+    // a table's text and no object's name, no picture on it is bare white, and each of `buttons` (paths
+    // under the panel) is hit by a tap at its centre.
+    static void ExpectReadable(const std::string& path, const std::vector<std::string>& buttons) {
+        SCOPED_TRACE(path);
+        engine::GameObject* panel = engine::GameObject::Find(path);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(Drawn(*panel));
+        engine::Transform* window = panel->transform()->Find("Window");
+        const auto* frame =
+            (window ? window : panel->transform())->gameObject()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(InsideTheScreen(*frame));
+        EXPECT_GT(frame->rect().width, 600.0f);
+        const Shown shown = ReadScreen(panel->transform());
+        EXPECT_FALSE(shown.labels.empty());
+        for (const Shown::Label& label : shown.labels) {
+            SCOPED_TRACE(label.owner + "/" + label.object + ": " + label.text);
+            EXPECT_EQ(label.text.rfind("[ERROR KEY", 0), std::string::npos);
+            EXPECT_NE(label.text, "[EMPTY]");
+            EXPECT_NE(label.text, label.object);
+            EXPECT_NE(label.text, label.owner);
+        }
+        for (const std::string& white : shown.whiteImages) ADD_FAILURE() << "white picture " << white;
+        for (const std::string& button : buttons) {
+            const std::string at = path + "/" + button;
+            EXPECT_TRUE(TapReaches(at)) << at << " under " << TopAt(at);
+        }
+    }
+
+    // Taps the centre of the object at `path` as a finger does and lets the tap's two frames pass.
+    void Tap(const std::string& path) {
+        engine::InputInjector::ClickButton(path);
+        StepFrames(3);
+    }
+
+    // The text drawn at `path`, or empty.
+    static std::string TextAt(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        const engine::Text* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : std::string();
+    }
+
+    // The text of `key` in the current language.
+    static std::string Table(const std::string& key) {
+        return LocalizationService::Instance()->GetTextByKey(key);
+    }
+
+    GameManager* game = nullptr;
+};
+
+// Each panel of the chapter stage, opened as the run opens it, is laid out and readable; the revive
+// offer comes last, as its countdown ends the run.
+TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
+    EnterStage();
+    UIManager& ui = *UIManager::instance;
+    struct PanelCase {
+        const char* name;
+        std::function<void()> open;
+        std::string panel;
+        std::vector<std::string> buttons;
+        // A text of the panel and what it shows.
+        std::string text;
+        std::string shows;
+        std::function<void()> close;
+    };
+    const PanelCase cases[] = {
+        {"pause",
+         [&] { game->TouchPauseButton(); },
+         "Canvas/StagePausePanel",
+         {"ResumeButton", "ExitGameButton"},
+         "Canvas/StagePausePanel/Title",
+         Table("Stage_Pause_Title"),
+         [&] { ui.OffPausePanel(); }},
+        {"leave confirmation",
+         [&] {
+             game->TouchPauseButton();
+             Tap("Canvas/StagePausePanel/ExitGameButton");
+         },
+         "Canvas/ExitGamePanel",
+         {"StayButton", "LeaveButton"},
+         "Canvas/ExitGamePanel/Title",
+         Table("Stage_Leave_Title"),
+         [&] {
+             // Staying closes the confirmation and leaves the pause panel up.
+             Tap("Canvas/ExitGamePanel/StayButton");
+             EXPECT_FALSE(ui.isOnExitGamePanel);
+             EXPECT_TRUE(ui.isOnPausePanel);
+             ui.OffPausePanel();
+         }},
+        {"passive explanation",
+         [&] {
+             game->TouchPauseButton();
+             ui.OnExpalinPanel(1, 0);
+         },
+         "Canvas/StageExplainPanel",
+         {"CloseButton"},
+         "Canvas/StageExplainPanel/Name",
+         DataManager::instance->heroInfo.at(0).heroPassive,
+         [&] {
+             Tap("Canvas/StageExplainPanel/CloseButton");
+             EXPECT_FALSE(ui.isOnExpalinPanel);
+             ui.OffPausePanel();
+         }},
+        {"skill explanation",
+         [&] { ui.OnExpalinPanel(2, 1); },
+         "Canvas/StageExplainPanel",
+         {"CloseButton"},
+         "Canvas/StageExplainPanel/Name",
+         SkillManager::instance->RandomSkillName(1),
+         [&] { ui.OffExpalinPanel(); }},
+        {"roulette chest",
+         [&] {
+             // As the chest's trigger does: the panel reset, then opened; its appearing shows the open
+             // button.
+             game->rubyRoulette->SetBoxClose();
+             ui.OnRouletteBoxPanel();
+         },
+         "Canvas/RouletteBoxPanel",
+         {"OpenButton"},
+         "Canvas/RouletteBoxPanel/Title",
+         Table("Stage_Roulette_Title"),
+         [&] {
+             // Opened, the chest shows the gold it gives in the middle cell and the collect button.
+             Tap("Canvas/RouletteBoxPanel/OpenButton");
+             StepSeconds(1.0f);
+             ExpectReadable("Canvas/RouletteBoxPanel", {"GetButton"});
+             EXPECT_EQ(TextAt("Canvas/RouletteBoxPanel/Cells/Cell0/Count").rfind("x", 0), 0u);
+             ui.OffRouletteBoxPanel();
+         }},
+    };
+    for (const PanelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        StepSeconds(1.0f);
+        ExpectReadable(c.panel, c.buttons);
+        EXPECT_EQ(TextAt(c.text), c.shows);
+        EXPECT_FALSE(c.shows.empty());
+        c.close();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(engine::GameObject::Find(c.panel)) << c.panel << " stays up";
+    }
+
+    // The hero's fall: the stage's revive offer with its seconds left and the ruby price.
+    game->OnRubyResurrectionPanel();
+    StepFrames(2);
+    ExpectReadable("Canvas/RubyResurrectionPanel", {"RubyButton"});
+    EXPECT_EQ(TextAt("Canvas/RubyResurrectionPanel/Title"), Table("Stage_Revive_Title"));
+    EXPECT_EQ(TextAt("Canvas/RubyResurrectionPanel/RubyButton/Price"), "30");
+    const std::string first = TextAt("Canvas/RubyResurrectionPanel/Count/Digit");
+    EXPECT_EQ(first, "4");
+    StepSeconds(1.0f);
+    EXPECT_EQ(TextAt("Canvas/RubyResurrectionPanel/Count/Digit"), "3");
+}
+
+// Leaving from the pause panel's confirmation ends the run as it stands and shows the result.
+TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
+    EnterStage();
+    UIManager& ui = *UIManager::instance;
+    game->TouchPauseButton();
+    Tap("Canvas/StagePausePanel/ExitGameButton");
+    ASSERT_TRUE(TapReaches("Canvas/ExitGamePanel/LeaveButton"));
+    Tap("Canvas/ExitGamePanel/LeaveButton");
+    EXPECT_FALSE(ui.isOnPausePanel);
+    EXPECT_FALSE(ui.isOnExitGamePanel);
+    EXPECT_EQ(game->gameState, GameState::End);
+    StepSeconds(2.0f);
+    EXPECT_TRUE(ui.gameResultPanel->activeSelf());
+}
+
+// The tower's cat merchant: the merchant's window with its goods, prices and buy buttons.
+TEST_F(StagePanelsTest, TheCatMerchantShowsItsGoodsWithPricesAndButtons) {
+    EnterStage("Top_Stage_Path");
+    UIManager::instance->OnCatMerchantPanel();
+    StepFrames(2);
+    ExpectReadable("Canvas/CatMerchantPanel",
+                   {"CloseButton", "Slot0/ExplainButton", "Slot1/ExplainButton", "Slot2/ExplainButton"});
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string slot = "Canvas/CatMerchantPanel/Slot" + std::to_string(i);
+        EXPECT_EQ(TextAt(slot + "/GoodsName"), Table("Top_Cat_Goods_" + std::to_string(i)));
+        EXPECT_EQ(TextAt(slot + "/Price").rfind("x ", 0), 0u);
+    }
+    EXPECT_EQ(TextAt("Canvas/CatMerchantPanel/Remain").find("[ERROR"), std::string::npos);
+    EXPECT_NE(TextAt("Canvas/CatMerchantPanel/Remain").find('2'), std::string::npos);
+}
+
+// The name of a skill just taken shows above the battlefield's middle for a moment, then is gone.
+TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
+    EnterStage();
+    UIManager::instance->OnSelectedSkillText(1);
+    StepFrames(2);
+    engine::GameObject* flash = engine::GameObject::Find("Canvas/HUD/SelectedSkillText");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(Drawn(*flash));
+    EXPECT_NE(flash->GetComponent<engine::Text>()->text.find(SkillManager::instance->RandomSkillName(1)),
+              std::string::npos);
+    const auto& rect = *flash->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(InsideTheScreen(rect));
+    EXPECT_FALSE(CoversTheMiddle(rect));
+    StepSeconds(3.0f);
+    EXPECT_FALSE(Drawn(*flash));
+    // The status icons keep to their row above the battlefield, the ultimate's charge and the hero's
+    // active button to the lower right corner, and the pick-up notices are not drawn while unused.
+    for (int32_t i = 0; i < 5; ++i) {
+        engine::GameObject* slot =
+            engine::GameObject::Find("Canvas/AcquiredItemSlots/Slot" + std::to_string(i));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_FALSE(Drawn(*slot)) << slot->name;
+    }
+    std::vector<engine::RectTransform*> hud;
+    engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
+    for (const char* root : {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton"}) {
+        engine::Transform* part = canvas->Find(root);
+        ASSERT_NE(part, nullptr) << root;
+        for (engine::RectTransform* rect :
+             part->gameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+            hud.push_back(rect);
+    }
+    for (engine::RectTransform* icon : hud) {
+        SCOPED_TRACE(icon->name());
+        EXPECT_TRUE(InsideTheScreen(*icon));
+        EXPECT_FALSE(CoversTheMiddle(*icon));
+    }
+}
+
+// A language change during a stage changes its labels at once, without a new scene.
+TEST_F(StagePanelsTest, ChangingTheLanguageChangesTheStageLabelsAtOnce) {
+    EnterStage();
+    const std::string dash = "Canvas/HUD/DashButton/Label";
+    EXPECT_EQ(TextAt(dash), "Dash");
+    game->TouchPauseButton();
+    EXPECT_EQ(TextAt("Canvas/StagePausePanel/Title"), "Paused");
+    ASSERT_TRUE(DataManager::instance->ChangeLanguage(6));
+    LocalizationService::Instance()->Initialize();
+    EXPECT_EQ(TextAt("Canvas/StagePausePanel/Title"), "Pause");
+    EXPECT_NE(TextAt(dash), "Dash");
+    EXPECT_EQ(TextAt(dash), Table("Stage_Dash_Button"));
+}
+
+}  // namespace
