@@ -1137,7 +1137,9 @@ void RegisterLobbyScene() {
         // The first-lobby tutorial's panel lies over everything, the story panel included.
         BuildLobbyTutorial(ui, *lobby);
         PutScreensOnPages(ui, *lobby);
-        DressPopups(ui);
+        // The lobby's popups go over its pages and bars, under the story and no-weapon panels, the news
+        // and the tutorials, which come after those panels.
+        DressPopups(ui, lobby->noWeaponPanelParent->transform());
         LabelControls(ui);
         TintBareImages(ui);
     });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/scenes/popup_on_top.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -34,6 +35,10 @@ std::string AtlasPath(int32_t atlas) {
 
 // The panel colour behind a popup's parts (their texts are white unless their builder chose).
 constexpr engine::Color kPopupBackground{0.13f, 0.15f, 0.21f, 0.97f};
+// The dim over the screen behind an open popup. Twice the screen each way, so that it covers the screen
+// wherever on it the popup stands.
+constexpr engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr engine::Vector2 kCoverSize{2160.0f, 3840.0f};
 // Texts left at the engine's default size are too small to read on a phone screen.
 constexpr int32_t kDefaultFontSize = 14;
 constexpr int32_t kPopupTextSize = 34;
@@ -58,7 +63,8 @@ bool IsCloseControl(const engine::GameObject& go) {
 bool Unplaced(const engine::RectTransform& rect) {
     const engine::Vector2 centre(0.5f, 0.5f);
     return rect.anchorMin() == centre && rect.anchorMax() == centre &&
-           rect.anchoredPosition() == engine::Vector2::zero && rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
+           rect.anchoredPosition() == engine::Vector2::zero &&
+           rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
 }
 
 // Whether a part holds parts its builder placed: such a group stays where it is, so that what was placed
@@ -106,8 +112,8 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
     const int32_t n = static_cast<int32_t>(parts.size());
     int32_t cols = 1;
     if (n > 6 || size.y < size.x * 0.5f) {
-        cols = std::clamp(static_cast<int32_t>(std::lround(std::sqrt(static_cast<float>(n) * size.x / size.y))),
-                          1, n);
+        cols = std::clamp(
+            static_cast<int32_t>(std::lround(std::sqrt(static_cast<float>(n) * size.x / size.y))), 1, n);
     }
     const int32_t rows = (n + cols - 1) / cols;
     const engine::Vector2 cell(size.x / static_cast<float>(cols), size.y / static_cast<float>(rows));
@@ -118,7 +124,8 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
                                  size.y * 0.5f - cell.y * (static_cast<float>(row) + 0.5f));
         engine::GameObject* go = parts[static_cast<size_t>(i)]->gameObject();
         engine::Vector2 partSize(std::max(cell.x - 8.0f, 4.0f), std::max(cell.y - 8.0f, 4.0f));
-        if (IsControl(*go)) partSize = engine::Vector2(std::min(partSize.x, 300.0f), std::min(partSize.y, 110.0f));
+        if (IsControl(*go))
+            partSize = engine::Vector2(std::min(partSize.x, 300.0f), std::min(partSize.y, 110.0f));
         Place(*parts[static_cast<size_t>(i)], at, partSize);
         // A button with nothing to draw is given a face, so that it is seen and takes taps; a touch area
         // is a clear face over the whole of its owner.
@@ -139,24 +146,39 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
 }
 
 // The close button stands in the title row, right of the title and short of the popup's corner, and the
-// buttons' rows start a little above the popup's foot: the lobby's own corner and foot buttons (plaza,
-// chapter start) lie under those places and stay free to tap past an open popup.
+// buttons' rows start a little above the popup's foot.
 constexpr engine::Vector2 kCloseAt{230.0f, kPopupSize.y * 0.5f - 70.0f};
 constexpr engine::Vector2 kCloseSize{140.0f, 100.0f};
 constexpr float kFootRow = 220.0f;
 
-void DressPopup(PopupFade& fade) {
+// An open popup is modal, as on a phone: a cover over the whole screen, under the popup's parts, takes
+// every tap beside its buttons, so that nothing under the popup is pressed, dragged or scrolled through
+// it. The cover dims the screen behind the popup's panel, which is drawn over the cover as its own part
+// when the popup's builder gave it no picture; over a picture of the builder's own the cover is clear, so
+// that it does not darken the panel. Both fade with the popup's canvas group.
+void CoverScreen(engine::GameObject& panel) {
+    const bool ownPicture = panel.GetComponent<engine::Graphic>() != nullptr;
+    engine::GameObject* cover = Node("Modal Cover", panel.transform());
+    cover->transform()->SetAsFirstSibling();
+    static_cast<engine::RectTransform*>(cover->transform())->SetSizeDelta(kCoverSize);
+    cover->AddComponent<engine::Image>()->color =
+        ownPicture ? engine::Color(0.0f, 0.0f, 0.0f, 0.0f) : kCoverColor;
+    cover->AddComponent<PopupOnTop>();
+    if (ownPicture) return;
+    engine::GameObject* body = Node("Popup Body", panel.transform());
+    body->transform()->SetSiblingIndex(1);
+    auto* rect = static_cast<engine::RectTransform*>(body->transform());
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2::zero);
+    body->AddComponent<engine::Image>()->color = kPopupBackground;
+}
+
+// Whether the popup was dressed (it is at the popup size).
+bool DressPopup(PopupFade& fade) {
     engine::GameObject* panel = fade.gameObject();
     auto* rect = panel->GetComponent<engine::RectTransform>();
-    if (!rect || rect->sizeDelta() != kPopupSize) return;
-    // The panel is drawn behind the parts; a tap beside them goes on to what lies under the popup, as
-    // it did before the popup had a panel.
-    if (!panel->GetComponent<engine::Graphic>()) {
-        auto* background = panel->AddComponent<engine::Image>();
-        background->color = kPopupBackground;
-        background->raycastTarget = false;
-    }
-
+    if (!rect || rect->sizeDelta() != kPopupSize) return false;
     std::vector<engine::RectTransform*> column;
     std::vector<engine::RectTransform*> buttons;
     engine::RectTransform* title = nullptr;
@@ -189,6 +211,8 @@ void DressPopup(PopupFade& fade) {
         Place(*close->GetComponent<engine::RectTransform>(), kCloseAt, kCloseSize);
     }
 
+    CoverScreen(*panel);
+
     // Every text the builder left at the engine's small default size reads at a phone's size.
     for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true)) {
         if (text->fontSize == kDefaultFontSize) text->fontSize = 28;
@@ -204,7 +228,8 @@ void DressPopup(PopupFade& fade) {
     const int32_t rows = (static_cast<int32_t>(buttons.size()) + kPerRow - 1) / kPerRow;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int32_t row = static_cast<int32_t>(i) / kPerRow;
-        const int32_t inRow = std::min<int32_t>(kPerRow, static_cast<int32_t>(buttons.size()) - row * kPerRow);
+        const int32_t inRow =
+            std::min<int32_t>(kPerRow, static_cast<int32_t>(buttons.size()) - row * kPerRow);
         const int32_t col = static_cast<int32_t>(i) % kPerRow;
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * 300.0f;
         const float y = -top + kFootRow + kRowHeight * static_cast<float>(rows - 1 - row);
@@ -213,7 +238,7 @@ void DressPopup(PopupFade& fade) {
     // The rest in a column between the title and the buttons, each a share of the room there.
     const float columnTop = top - 150.0f;
     const float columnBottom = -top + kFootRow - 50.0f + kRowHeight * static_cast<float>(rows);
-    if (column.empty()) return;
+    if (column.empty()) return true;
     const float step = std::min(140.0f, (columnTop - columnBottom) / static_cast<float>(column.size()));
     for (size_t i = 0; i < column.size(); ++i) {
         engine::GameObject* go = column[i]->gameObject();
@@ -225,6 +250,7 @@ void DressPopup(PopupFade& fade) {
         ReadableText(*go, std::clamp(static_cast<int32_t>(height * 0.5f), 18, kPopupTextSize));
         LayOutParts(*go, size, 1);
     }
+    return true;
 }
 }  // namespace
 
@@ -243,9 +269,19 @@ void LayOutPage(engine::GameObject* page, engine::Vector2 size) {
     if (page) LayOutParts(*page, size, 0);
 }
 
-void DressPopups(engine::Transform* root) {
+void DressPopups(engine::Transform* root, engine::Transform* over) {
     if (!root) return;
-    for (PopupFade* fade : root->gameObject()->GetComponentsInChildren<PopupFade>(true)) DressPopup(*fade);
+    for (PopupFade* fade : root->gameObject()->GetComponentsInChildren<PopupFade>(true)) {
+        const bool dressed = DressPopup(*fade);
+        // A popup its builder sized goes over the other open popups when it opens, as a dressed one does.
+        if (!dressed) fade->gameObject()->AddComponent<PopupOnTop>();
+        if (!dressed || !over || over->parent() != root) continue;
+        // A popup is modal only over what is drawn before it: the screen's own popups go over its pages
+        // and bars, in the order they were made, and stay under `over` and what follows it.
+        engine::Transform* popup = fade->transform();
+        if (popup->parent() == root && popup->GetSiblingIndex() < over->GetSiblingIndex())
+            popup->SetSiblingIndex(over->GetSiblingIndex() - 1);
+    }
 }
 
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx, bool isFastClose) {

@@ -60,11 +60,15 @@ inline constexpr engine::Vector2 kPopupSize{960.0f, 1280.0f};
 // Makes `panel` a popup's window: kPopupSize at the centre of its parent.
 void LayOutAsPopup(engine::GameObject* panel);
 // Dresses the popups under `root` that their builders left at the popup size (the lobby's full-screen
-// pages built as popups are sized by their builders and left alone): each gets a dark panel behind it
-// when it has no picture of its own, a close button at its upper right when it has none, and those of
-// its parts that their builder did not place are laid out inside it: the title at the top, the texts,
-// pictures and groups in a column under it, the buttons in rows along its foot, texts at a readable size.
-void DressPopups(engine::Transform* root);
+// pages built as popups are sized by their builders and left alone): each gets a cover over the whole
+// screen that takes the taps beside its buttons while it is open (dim behind its panel), a dark panel
+// behind its parts when it has no picture of its own, a close button at its upper right when it has none,
+// and those of its parts that their builder did not place are laid out inside it: the title at the top,
+// the texts, pictures and groups in a column under it, the buttons in rows along its foot, texts at a
+// readable size. The dressed popups among `root`'s children are put, in their order, just before `over`
+// (one of those children; null leaves the order alone), so that they lie over the screen's pages and bars
+// and under what must stay over every popup (`over` and what follows it).
+void DressPopups(engine::Transform* root, engine::Transform* over = nullptr);
 // Lays the parts of a full-screen page that its builder did not place out over `size` at the page's
 // centre (in a column or a grid, each part's own parts inside it), so that the page can be read.
 void LayOutPage(engine::GameObject* page, engine::Vector2 size);

@@ -8,10 +8,18 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/utf16.h"
 #include "engine/window/paint_target.h"
 
 #ifndef WINDOW_FONT_DIR
 #define WINDOW_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+// The fallback fonts are left out unless the build found them.
+#ifndef WINDOW_CJK_FONT_FILE
+#define WINDOW_CJK_FONT_FILE ""
+#endif
+#ifndef WINDOW_THAI_FONT_DIR
+#define WINDOW_THAI_FONT_DIR ""
 #endif
 
 namespace engine {
@@ -44,11 +52,29 @@ uint32_t Pack(const Color& c) {
            uint32_t{Channel(c.a)};
 }
 
-std::string FontFile(bool bold, bool italic) {
-    const char* name = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
-                            : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
-    return std::string(WINDOW_FONT_DIR) + "/" + name;
+// A face's file in one style; "" when the face is not installed. The CJK font has one style only, which
+// SDL_ttf then slants and thickens itself.
+std::string FontFile(TextPainter::Face face, bool bold, bool italic) {
+    switch (face) {
+        case TextPainter::Face::Latin: {
+            const char* name = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
+                                    : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
+            return std::string(WINDOW_FONT_DIR) + "/" + name;
+        }
+        case TextPainter::Face::Cjk:
+            return WINDOW_CJK_FONT_FILE;
+        case TextPainter::Face::Thai: {
+            if (std::string_view(WINDOW_THAI_FONT_DIR).empty()) return "";
+            const char* name = bold ? (italic ? "Loma-BoldOblique.ttf" : "Loma-Bold.ttf")
+                                    : (italic ? "Loma-Oblique.ttf" : "Loma.ttf");
+            return std::string(WINDOW_THAI_FONT_DIR) + "/" + name;
+        }
+    }
+    return "";
 }
+
+constexpr TextPainter::Face kFaces[] = {TextPainter::Face::Latin, TextPainter::Face::Cjk,
+                                        TextPainter::Face::Thai};
 
 // The tag at text[at] ('<' there): its name, its value after '=', whether it closes, and its length.
 struct Tag {
@@ -86,7 +112,17 @@ bool ReadTag(std::string_view text, size_t at, Tag& tag) {
 
 TextPainter::TextPainter() {
     ok_ = TTF_WasInit() != 0 || TTF_Init() == 0;
-    if (ok_) ok_ = Font(14, false, false) != nullptr;
+    if (ok_) ok_ = Font(Face::Latin, 14, false, false) != nullptr;
+}
+
+std::vector<std::string> TextPainter::FallbackFontFiles() {
+    std::vector<std::string> files;
+    for (Face face : kFaces) {
+        if (face == Face::Latin) continue;
+        std::string file = FontFile(face, false, false);
+        if (!file.empty()) files.push_back(std::move(file));
+    }
+    return files;
 }
 
 TextPainter::~TextPainter() {
@@ -173,40 +209,86 @@ std::vector<TextRun> TextPainter::ParseRichText(std::string_view text, const Col
     return runs;
 }
 
-TTF_Font* TextPainter::Font(int32_t pixels, bool bold, bool italic) {
+TTF_Font* TextPainter::Font(Face face, int32_t pixels, bool bold, bool italic) {
     pixels = std::clamp(pixels, 4, 400);
-    const auto key = std::make_tuple(pixels, bold, italic);
+    const auto key = std::make_tuple(face, pixels, bold, italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(FontFile(bold, italic).c_str(), pixels);
-    if (!font) font = TTF_OpenFont(FontFile(false, false).c_str(), pixels);
+    TTF_Font* font = nullptr;
+    if (const std::string file = FontFile(face, bold, italic); !file.empty()) {
+        font = TTF_OpenFont(file.c_str(), pixels);
+    }
+    if (!font && (bold || italic)) {
+        // Without a file of the style, the regular one drawn bold or slanted by SDL_ttf.
+        if (const std::string file = FontFile(face, false, false); !file.empty()) {
+            font = TTF_OpenFont(file.c_str(), pixels);
+            if (font) TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        }
+    }
     fonts_.emplace(key, font);
     return font;
 }
 
-float TextPainter::Width(const std::string& text, int32_t pixels, bool bold, bool italic) {
-    TTF_Font* font = Font(pixels, bold, italic);
+bool TextPainter::Provides(Face face, char32_t codePoint) {
+    // Which glyphs a font has does not depend on its size or style: one probe size serves.
+    TTF_Font* font = Font(face, 14, false, false);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) != 0;
+}
+
+TextPainter::Face TextPainter::FaceFor(char32_t codePoint) {
+    for (Face face : kFaces) {
+        if (Provides(face, codePoint)) return face;
+    }
+    return Face::Latin;
+}
+
+std::vector<std::pair<TextPainter::Face, std::string>> TextPainter::SplitByFace(std::string_view text) {
+    std::vector<std::pair<Face, std::string>> stretches;
+    for (size_t at = 0; at < text.size();) {
+        const Utf8Decoded decoded = DecodeUtf8At(text, at);
+        const std::string_view bytes = text.substr(at, static_cast<size_t>(decoded.length));
+        at += static_cast<size_t>(decoded.length);
+        // A broken byte stays with what it follows; the font draws it as its missing-glyph box.
+        const bool keep =
+            !stretches.empty() && (!decoded.valid || Provides(stretches.back().first, decoded.codePoint));
+        if (keep) {
+            stretches.back().second += bytes;
+            continue;
+        }
+        const Face face = decoded.valid ? FaceFor(decoded.codePoint) : Face::Latin;
+        if (!stretches.empty() && stretches.back().first == face) {
+            stretches.back().second += bytes;
+        } else {
+            stretches.emplace_back(face, std::string(bytes));
+        }
+    }
+    return stretches;
+}
+
+float TextPainter::Width(Face face, const std::string& text, int32_t pixels, bool bold, bool italic) {
+    TTF_Font* font = Font(face, pixels, bold, italic);
     int w = 0;
     int h = 0;
     if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
     return static_cast<float>(w);
 }
 
-SDL_Texture* TextPainter::Rendered(PaintTarget& target, const std::string& text, int32_t pixels, bool bold,
-                                   bool italic, const Color& color) {
+SDL_Texture* TextPainter::Rendered(PaintTarget& target, Face face, const std::string& text, int32_t pixels,
+                                   bool bold, bool italic, const Color& color) {
     if (texturesRenderer_ != target.renderer()) {
         // Textures of another renderer are that renderer's to free.
         textures_.clear();
         texturesRenderer_ = target.renderer();
     }
-    const auto key = std::make_tuple(text, pixels, (bold ? 1 : 0) | (italic ? 2 : 0), Pack(color));
+    const auto key = std::make_tuple(
+        text, pixels, (bold ? 1 : 0) | (italic ? 2 : 0) | (static_cast<int32_t>(face) << 2), Pack(color));
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     if (textures_.size() >= kMaxCachedTextures) {
         for (auto& [k, texture] : textures_) SDL_DestroyTexture(texture);
         textures_.clear();
     }
-    TTF_Font* font = Font(pixels, bold, italic);
+    TTF_Font* font = Font(face, pixels, bold, italic);
     if (!font) return nullptr;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
@@ -264,17 +346,27 @@ void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min,
                    ((run.text[end] == ' ' || run.text[end] == '\t') == space)) {
                 ++end;
             }
-            std::string piece = run.text.substr(at, end - at);
+            const std::string piece = run.text.substr(at, end - at);
             at = end;
-            const float width = Width(piece, pixels, bold, italic);
+            // A word is wrapped whole; its stretches of different fonts are placed side by side.
+            const std::vector<std::pair<Face, std::string>> stretches = SplitByFace(piece);
+            std::vector<float> widths;
+            float width = 0.0f;
+            for (const auto& [face, stretch] : stretches) {
+                widths.push_back(Width(face, stretch, pixels, bold, italic));
+                width += widths.back();
+            }
             if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
                 ++line;
                 lineHeights.push_back(static_cast<float>(pixels));
                 x = 0.0f;
             }
             if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f) continue;  // no blank at a wrapped start
-            placed.push_back(Placed{&run, std::move(piece), x, width, line, space});
-            x += width;
+            for (size_t k = 0; k < stretches.size(); ++k) {
+                placed.push_back(
+                    Placed{&run, stretches[k].first, stretches[k].second, x, widths[k], line, space});
+                x += widths[k];
+            }
         }
     }
 
@@ -311,7 +403,7 @@ void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min,
         const bool bold = p.run->bold || block.bold;
         const bool italic = p.run->italic || block.italic;
         const int32_t pixels = pixelsOf(*p.run);
-        SDL_Texture* texture = Rendered(target, p.text, pixels, bold, italic, p.run->color);
+        SDL_Texture* texture = Rendered(target, p.face, p.text, pixels, bold, italic, p.run->color);
         if (!texture) continue;
         int w = 0;
         int h = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -45,11 +46,17 @@ struct TextBlock {
     bool truncate = true;
 };
 
-// Draws labels with the DejaVu fonts through SDL_ttf: rich-text colour, bold, italic and size tags,
-// word wrapping at the rectangle's width, the nine alignments, truncation below the rectangle. Fonts and
-// rendered runs are cached between frames.
+// Draws labels through SDL_ttf: rich-text colour, bold, italic and size tags, word wrapping at the
+// rectangle's width, the nine alignments, truncation below the rectangle. Text is drawn in DejaVu Sans;
+// each stretch of it that DejaVu has no glyphs for (Hangul, kana, Han, Thai) takes the first installed
+// fallback font that has them, so that every language's labels can be read. Fonts and rendered runs are
+// cached between frames.
 class TextPainter {
 public:
+    // The fonts a label is drawn with, in the order they are tried.
+    enum class Face : int32_t { Latin = 0, Cjk = 1, Thai = 2 };
+    static constexpr int32_t kFaceCount = 3;
+
     TextPainter();
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -63,12 +70,24 @@ public:
     // A colour of a rich-text tag value ("#rrggbb", "#rrggbbaa" or a name), or false.
     static bool ParseColor(std::string_view value, Color& out);
 
+    // The font files of the fallback faces this build was configured with (those found at configure
+    // time; none when the packages were not installed).
+    static std::vector<std::string> FallbackFontFiles();
+
+    // The face that draws the code point: the first loaded face that has a glyph for it, or Latin (whose
+    // missing-glyph box then shows) when none has.
+    Face FaceFor(char32_t codePoint);
+    // The text cut into stretches of one face each. A character the stretch's face has stays in it, so
+    // that digits, blanks and marks inside a Korean or Thai word do not split it.
+    std::vector<std::pair<Face, std::string>> SplitByFace(std::string_view text);
+
     // Draws the block inside the surface rectangle [min, max] (surface pixels, y down).
     void Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max);
 
 private:
     struct Placed {
         const TextRun* run = nullptr;
+        Face face = Face::Latin;
         std::string text;
         float x = 0.0f;
         float width = 0.0f;
@@ -76,13 +95,14 @@ private:
         bool space = false;
     };
 
-    TTF_Font* Font(int32_t pixels, bool bold, bool italic);
-    float Width(const std::string& text, int32_t pixels, bool bold, bool italic);
-    SDL_Texture* Rendered(PaintTarget& target, const std::string& text, int32_t pixels, bool bold,
+    TTF_Font* Font(Face face, int32_t pixels, bool bold, bool italic);
+    bool Provides(Face face, char32_t codePoint);
+    float Width(Face face, const std::string& text, int32_t pixels, bool bold, bool italic);
+    SDL_Texture* Rendered(PaintTarget& target, Face face, const std::string& text, int32_t pixels, bool bold,
                           bool italic, const Color& color);
 
     bool ok_ = false;
-    std::map<std::tuple<int32_t, bool, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<Face, int32_t, bool, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int32_t, int32_t, uint32_t>, SDL_Texture*> textures_;
     const void* texturesRenderer_ = nullptr;
 };

@@ -138,10 +138,18 @@ TEST(PlayerScriptLoad, TheDefaultScriptParses) {
     ASSERT_NE(lastClick, actions.rend());
     EXPECT_EQ(lastClick->targets.at(0), "Canvas/Exit Button");
     // Before it, the first-lobby tutorial is closed, then the click tutorial its end opens is tapped
-    // through; each touch only while its panel is on screen (a returning player has neither).
+    // through and the tax panel it leaves open over the lobby is closed; each touch only while its panel
+    // is on screen (a returning player has neither).
     while (lastClick != actions.rend() &&
            (lastClick->kind != Kind::Click || isPlaza(lastClick->targets.at(0))))
         ++lastClick;
+    ASSERT_NE(lastClick, actions.rend());
+    EXPECT_EQ(lastClick->targets.at(0), "Canvas/Tax/Tax Panel/Close Button");
+    ASSERT_TRUE(lastClick->condition);
+    EXPECT_TRUE(lastClick->condition->active);
+    do {
+        ++lastClick;
+    } while (lastClick != actions.rend() && lastClick->kind != Kind::Click);
     ASSERT_NE(lastClick, actions.rend());
     EXPECT_EQ(lastClick->targets.at(0), "Canvas/LobbyClickTutorialPanel(Clone)/Next Button");
     ASSERT_TRUE(lastClick->condition);

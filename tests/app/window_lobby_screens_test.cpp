@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "content/content.h"
@@ -34,6 +35,7 @@
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "tests/app/screen_reading.h"
@@ -485,6 +487,85 @@ TEST_P(OptionSwitches, ShowTheirNameAndStateInTheChosenLanguage) {
 
 // Korean and German: two scripts, two lengths of words.
 INSTANTIATE_TEST_SUITE_P(Languages, OptionSwitches, ::testing::Values(0, 6));
+
+// Whether `go` is `root` or lies under it.
+bool Under(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject() == root) return true;
+    }
+    return false;
+}
+
+// An open popup is modal: a tap on its body, on the dim cover over the rest of the screen or where a
+// lobby control lies under it is taken by the popup and does nothing under it; the popup's own close
+// button still closes it, and then the lobby's controls answer again.
+TEST_F(LobbyScreens, AnOpenPopupTakesTheTapsBesideItsButtons) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const struct {
+        const char* popup;
+        std::function<void()> open;
+        const char* close;
+        // A tab under the popup whose page is not the one shown.
+        const char* otherTab;
+    } cases[] = {
+        {"Canvas/Notice Panel", [] { PopupManager::instance->Open_Notice_Panel("Notice"); },
+         "Canvas/Notice Panel/Close Button", "Canvas/Tap Bar/Shop Tab"},
+        {"Canvas/Mission Panel", [this] { Tap("Canvas/Home/Missions Button"); }, "Canvas/Mission Panel/Close",
+         "Canvas/Tap Bar/Shop Tab"},
+        {"Canvas/Buy Box Panel",
+         [this] {
+             Tap("Canvas/Tap Bar/Shop Tab");
+             Tap("Canvas/Shop/Category Button");
+             Tap("Canvas/Shop/Box Page/Gold Box Ruby Button");
+         },
+         "Canvas/Buy Box Panel/Close Button", "Canvas/Tap Bar/Home Tab"},
+    };
+    const char* const kUnder[] = {"Canvas/Options Button", "Canvas/Mail Button"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        c.open();
+        StepSeconds(1.0f);
+        engine::GameObject* popup = engine::GameObject::Find(c.popup);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Drawn(*popup));
+        const int32_t page = LobbyPages::ShownPage();
+
+        // The points beside the popup's buttons: the screen's corners, a corner of its panel's body and
+        // the lobby's controls under it.
+        const auto panel = popup->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        std::vector<std::pair<std::string, engine::Vector2>> points = {
+            {"lower left of the screen", engine::Vector2(20.0f, 20.0f)},
+            {"upper right of the screen", engine::Vector2(1060.0f, 1900.0f)},
+            {"the panel's body", engine::Vector2(panel[0].x + 30.0f, panel[0].y + 30.0f)},
+        };
+        for (const char* under : {kUnder[0], kUnder[1], c.otherTab}) {
+            const engine::GameObject* control = engine::GameObject::Find(under);
+            ASSERT_NE(control, nullptr) << under;
+            points.emplace_back(under, *engine::InputInjector::ScreenPointOf(control));
+        }
+        for (const auto& [where, point] : points) {
+            SCOPED_TRACE(where);
+            const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(point);
+            EXPECT_TRUE(Under(hit, popup)) << "a tap reaches " << (hit ? PathOf(hit) : "nothing");
+            engine::InputInjector::Tap(point);
+            StepSeconds(1.0f);
+            EXPECT_TRUE(Drawn(*popup)) << "closed by a tap beside its buttons";
+            EXPECT_EQ(LobbyPages::ShownPage(), page) << "the tab bar took the tap";
+            for (const char* panelUnder : {"Canvas/Option Panel", "Canvas/Mailbox/Mail Panel"}) {
+                const engine::GameObject* opened = engine::GameObject::Find(panelUnder);
+                EXPECT_FALSE(opened && Drawn(*opened)) << panelUnder << " opened under the popup";
+            }
+        }
+
+        // The popup's own button works, and with the popup closed the tab bar answers again.
+        Tap(c.close);
+        EXPECT_FALSE(Drawn(*popup)) << "still open after its close button";
+        EXPECT_TRUE(TapReaches(c.otherTab)) << c.otherTab << " under " << TopAt(c.otherTab);
+    }
+}
 
 // The home page's offer and season buttons and the event entries say what they open, each by its own
 // language-table entry.

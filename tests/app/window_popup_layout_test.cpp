@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -93,6 +94,46 @@ TEST_F(PopupLayoutTest, PopupsLieAtTheirSizeWithTheirTextsInside) {
         }
         popup->gameObject()->SetActive(false);
     }
+}
+
+// The popup opened last lies over the other open popups and takes the taps, whichever was made first;
+// a tap beside its buttons reaches neither the popup under it nor the screen under both.
+TEST_F(PopupLayoutTest, ThePopupOpenedLastIsOnTopAndTakesTheTapsBesideItsButtons) {
+    engine::GameObject* screenButton =
+        engine::GameObject::Create<RectTransform>("Screen Button", canvas->transform());
+    screenButton->AddComponent<engine::Image>();
+    static_cast<RectTransform*>(screenButton->transform())->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    PopupFade* first = content::scenes::MakePopup("First Popup", canvas->transform());
+    PopupFade* second = content::scenes::MakePopup("Second Popup", canvas->transform());
+    for (PopupFade* popup : {first, second}) {
+        auto* go = engine::GameObject::Create<RectTransform>("OK Button", popup->transform());
+        go->AddComponent<engine::Image>();
+        go->AddComponent<engine::Button>();
+    }
+    content::scenes::DressPopups(canvas->transform(), nullptr);
+    const auto top = [](engine::Vector2 at) {
+        const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(at);
+        for (const engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+            if (t->gameObject()->GetComponent<PopupFade>()) return t->gameObject()->name;
+        }
+        return std::string(hit ? hit->name : "nothing");
+    };
+    const engine::Vector2 corner(20.0f, 20.0f);
+    const engine::Vector2 centre(540.0f, 960.0f);
+    EXPECT_EQ(top(corner), "Screen Button");
+    second->FastOpen();
+    StepFrames(1);
+    EXPECT_EQ(top(corner), "Second Popup");
+    first->FastOpen();
+    StepFrames(1);
+    EXPECT_EQ(top(corner), "First Popup");
+    EXPECT_EQ(top(centre), "First Popup");
+    first->FastClose();
+    StepFrames(1);
+    EXPECT_EQ(top(corner), "Second Popup");
+    second->FastClose();
+    StepFrames(1);
+    EXPECT_EQ(top(corner), "Screen Button");
 }
 
 }  // namespace

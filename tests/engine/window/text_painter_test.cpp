@@ -1,0 +1,118 @@
+// Labels in every language draw their own glyphs: the fonts each stretch of text takes, and what a
+// Korean, a Japanese and a Thai label put in the picture next to the missing-glyph boxes.
+#include "engine/window/text_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/utf16.h"
+#include "engine/window/paint_target.h"
+
+namespace {
+
+using engine::TextPainter;
+using Face = engine::TextPainter::Face;
+
+// Whether the build found the fallback fonts and they are still installed.
+bool FallbackFontsInstalled() {
+    const std::vector<std::string> files = TextPainter::FallbackFontFiles();
+    if (files.size() < 2) return false;
+    for (const std::string& file : files) {
+        if (!std::filesystem::exists(file)) return false;
+    }
+    return true;
+}
+
+// Every code point but blanks replaced by one that no font has (unassigned), so that the result draws as
+// many missing-glyph boxes as the text has letters.
+std::string AsBoxes(const std::string& text) {
+    std::string boxes;
+    for (size_t at = 0; at < text.size();) {
+        const engine::Utf8Decoded d = engine::DecodeUtf8At(text, at);
+        at += static_cast<size_t>(d.length);
+        engine::AppendUtf8(boxes, d.codePoint == U' ' ? U' ' : U'\u0378');
+    }
+    return boxes;
+}
+
+// The lit pixels of `text` drawn white on black, upper left in a 600 x 120 box.
+std::vector<bool> Drawn(TextPainter& painter, const std::string& text, int32_t& lit) {
+    engine::PaintTarget target(600, 120, 1.0f);
+    EXPECT_TRUE(target.ok());
+    target.Clear(engine::Color::black);
+    engine::TextBlock block;
+    block.text = text;
+    block.fontPixels = 48.0f;
+    painter.Draw(target, block, engine::Vector2(0.0f, 0.0f), engine::Vector2(600.0f, 120.0f));
+    const std::vector<uint8_t> rgba = target.Rgba();
+    std::vector<bool> mask;
+    lit = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        mask.push_back(rgba[i] > 128);
+        lit += mask.back() ? 1 : 0;
+    }
+    return mask;
+}
+
+TEST(TextPainterFonts, EachScriptTakesAFontThatHasItsGlyphs) {
+    TextPainter painter;
+    ASSERT_TRUE(painter.ok());
+    EXPECT_EQ(painter.FaceFor(U'A'), Face::Latin);
+    EXPECT_EQ(painter.FaceFor(U'\u00e9'), Face::Latin);  // é
+    // No font has an unassigned code point: the Latin font's box shows.
+    EXPECT_EQ(painter.FaceFor(U'\u0378'), Face::Latin);
+    if (!FallbackFontsInstalled()) GTEST_SKIP() << "the CJK and Thai fonts are not installed";
+    const struct {
+        char32_t codePoint;
+        Face face;
+    } cases[] = {
+        {U'\ud55c', Face::Cjk},   // Hangul 한
+        {U'\u3042', Face::Cjk},   // hiragana あ
+        {U'\u30ec', Face::Cjk},   // katakana レ
+        {U'\u9ad4', Face::Cjk},   // traditional Han 體
+        {U'\u0e01', Face::Thai},  // ก
+        {U'\u0e31', Face::Thai},  // the vowel mark above
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(painter.FaceFor(c.codePoint), c.face) << static_cast<uint32_t>(c.codePoint);
+    }
+    // Digits and blanks inside a Korean stretch stay in it; a Latin word before it keeps its own font.
+    const std::vector<std::pair<Face, std::string>> stretches = painter.SplitByFace("Lv \ub808\ubca8 10");
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_EQ(stretches[0], std::make_pair(Face::Latin, std::string("Lv ")));
+    EXPECT_EQ(stretches[1], std::make_pair(Face::Cjk, std::string("\ub808\ubca8 10")));
+    // A broken byte stays with the stretch it is in.
+    EXPECT_EQ(painter.SplitByFace("\ub808\xff").size(), 1u);
+}
+
+TEST(TextPainterFonts, KoreanJapaneseAndThaiLabelsDrawGlyphsNotBoxes) {
+    if (!FallbackFontsInstalled()) GTEST_SKIP() << "the CJK and Thai fonts are not installed";
+    TextPainter painter;
+    ASSERT_TRUE(painter.ok());
+    const struct {
+        const char* language;
+        std::string text;
+    } cases[] = {
+        {"Korean", "\ub808\ubca8 \uc5c5"},                                               // 레벨 업
+        {"Japanese", "\u30ec\u30d9\u30eb\u30a2\u30c3\u30d7"},                            // レベルアップ
+        {"Traditional Chinese", "\u7b49\u7d1a\u63d0\u5347"},                             // 等級提升
+        {"Thai", "\u0e40\u0e25\u0e37\u0e48\u0e2d\u0e19\u0e23\u0e30\u0e14\u0e31\u0e1a"},  // เลื่อนระดับ
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        int32_t lit = 0;
+        int32_t boxLit = 0;
+        const std::vector<bool> label = Drawn(painter, c.text, lit);
+        const std::vector<bool> boxes = Drawn(painter, AsBoxes(c.text), boxLit);
+        EXPECT_GT(lit, 200);
+        EXPECT_GT(boxLit, 0);
+        // Drawn as boxes, the label would be the same picture as the boxes of its letters.
+        EXPECT_TRUE(label != boxes) << "drawn as missing-glyph boxes";
+    }
+}
+
+}  // namespace
