@@ -20,3 +20,17 @@ void PopupOnTop::OnEnable() {
     // Only ever upwards, past open popups: what lies over every popup (a tutorial's pointer) stays over it.
     if (top > popup->GetSiblingIndex()) popup->SetSiblingIndex(top);
 }
+
+void PopupOnTop::LateUpdate() {
+    if (GetComponent<PopupFade>()) return;  // on a popup without a cover
+    engine::Transform* popup = transform()->parent();
+    if (!popup || transform()->GetSiblingIndex() == 0) return;
+    // The panel over the cover, when the dressing gave the popup one, goes first, then the cover under it.
+    for (engine::Transform* child : popup->children()) {
+        if (child->gameObject()->name == "Popup Body") {
+            child->SetAsFirstSibling();
+            break;
+        }
+    }
+    transform()->SetAsFirstSibling();
+}

@@ -277,7 +277,9 @@ void ExpectInside(const engine::GameObject& screen, const engine::GameObject& fr
     for (engine::Graphic* graphic : screen.GetComponentsInChildren<engine::Graphic>(false)) {
         engine::GameObject* go = graphic->gameObject();
         const auto* text = go->GetComponent<engine::Text>();
-        if (!graphic->enabled() || !Drawn(*go) || (text && text->text.empty()) || graphic->color.a <= 0.0f)
+        // A popup's modal cover is meant to reach past its window, over the whole screen.
+        if (!graphic->enabled() || !Drawn(*go) || (text && text->text.empty()) || graphic->color.a <= 0.0f ||
+            go->name == "Modal Cover")
             continue;
         const auto c = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
         constexpr float kSlack = 2.0f;
