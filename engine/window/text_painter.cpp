@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/text/utf16.h"
+#include "engine/ui/text_metrics.h"
 #include "engine/window/paint_target.h"
 
 #ifndef WINDOW_FONT_DIR
@@ -42,6 +46,53 @@ constexpr NamedColor kNamedColors[] = {
     {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
     {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
 };
+
+// Marks that join the character before them (Thai vowels above and below and tone marks, the common
+// combining accents): a line never breaks before one.
+bool JoinsPrevious(char32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+           (cp >= 0x0E47 && cp <= 0x0E4E) || cp == 0x200D;
+}
+
+// A word's wide characters each as a word of their own, the narrow stretches between them whole.
+std::vector<std::string> SplitWideCharacters(const std::string& word) {
+    std::vector<std::string> words;
+    bool lastWide = true;
+    for (size_t at = 0; at < word.size();) {
+        const Utf8Decoded d = DecodeUtf8At(word, at);
+        const bool wide = TextMetrics::IsWide(d.codePoint);
+        const std::string character = word.substr(at, static_cast<size_t>(d.length));
+        at += static_cast<size_t>(d.length);
+        if (words.empty() || wide || lastWide) {
+            words.push_back(character);
+        } else {
+            words.back() += character;
+        }
+        lastWide = wide;
+    }
+    return words;
+}
+
+// A word wider than `width` in pieces that fit it, broken between characters but never before a joining
+// mark; a single character wider than the line stays whole.
+template <class Measure>
+std::vector<std::string> BreakToWidth(const std::string& word, float width, Measure measure) {
+    std::vector<std::string> pieces{std::string()};
+    for (size_t at = 0; at < word.size();) {
+        const Utf8Decoded d = DecodeUtf8At(word, at);
+        std::string cluster = word.substr(at, static_cast<size_t>(d.length));
+        at += static_cast<size_t>(d.length);
+        while (at < word.size()) {
+            const Utf8Decoded next = DecodeUtf8At(word, at);
+            if (!JoinsPrevious(next.codePoint)) break;
+            cluster += word.substr(at, static_cast<size_t>(next.length));
+            at += static_cast<size_t>(next.length);
+        }
+        if (!pieces.back().empty() && measure(pieces.back() + cluster) > width + 0.5f) pieces.emplace_back();
+        pieces.back() += cluster;
+    }
+    return pieces;
+}
 
 uint8_t Channel(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -348,24 +399,44 @@ void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min,
             }
             const std::string piece = run.text.substr(at, end - at);
             at = end;
-            // A word is wrapped whole; its stretches of different fonts are placed side by side.
-            const std::vector<std::pair<Face, std::string>> stretches = SplitByFace(piece);
-            std::vector<float> widths;
-            float width = 0.0f;
-            for (const auto& [face, stretch] : stretches) {
-                widths.push_back(Width(face, stretch, pixels, bold, italic));
-                width += widths.back();
-            }
-            if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
-                ++line;
-                lineHeights.push_back(static_cast<float>(pixels));
-                x = 0.0f;
-            }
-            if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f) continue;  // no blank at a wrapped start
-            for (size_t k = 0; k < stretches.size(); ++k) {
-                placed.push_back(
-                    Placed{&run, stretches[k].first, stretches[k].second, x, widths[k], line, space});
-                x += widths[k];
+            // A word is wrapped whole; its stretches of different fonts are placed side by side. Each
+            // wide character (Han, kana, full-width forms) is a word of its own, since those scripts wrap
+            // between any two characters, and a word wider than the line (Thai writes none of its
+            // blanks) breaks between its characters, as the UI's measuring counts it.
+            std::vector<std::string> words =
+                space ? std::vector<std::string>{piece} : SplitWideCharacters(piece);
+            auto measure = [&](const std::string& t) {
+                float total = 0.0f;
+                for (const auto& [face, stretch] : SplitByFace(t))
+                    total += Width(face, stretch, pixels, bold, italic);
+                return total;
+            };
+            for (size_t w = 0; w < words.size(); ++w) {
+                if (!space && wrapWidth > 0.0f && measure(words[w]) > wrapWidth + 0.5f) {
+                    const std::vector<std::string> broken = BreakToWidth(words[w], wrapWidth, measure);
+                    words.erase(words.begin() + static_cast<std::ptrdiff_t>(w));
+                    words.insert(words.begin() + static_cast<std::ptrdiff_t>(w), broken.begin(),
+                                 broken.end());
+                }
+                const std::vector<std::pair<Face, std::string>> stretches = SplitByFace(words[w]);
+                std::vector<float> widths;
+                float width = 0.0f;
+                for (const auto& [face, stretch] : stretches) {
+                    widths.push_back(Width(face, stretch, pixels, bold, italic));
+                    width += widths.back();
+                }
+                if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
+                    ++line;
+                    lineHeights.push_back(static_cast<float>(pixels));
+                    x = 0.0f;
+                }
+                if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f)
+                    continue;  // no blank at a wrapped start
+                for (size_t k = 0; k < stretches.size(); ++k) {
+                    placed.push_back(
+                        Placed{&run, stretches[k].first, stretches[k].second, x, widths[k], line, space});
+                    x += widths[k];
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -112,6 +113,57 @@ TEST(TextPainterFonts, KoreanJapaneseAndThaiLabelsDrawGlyphsNotBoxes) {
         EXPECT_GT(boxLit, 0);
         // Drawn as boxes, the label would be the same picture as the boxes of its letters.
         EXPECT_TRUE(label != boxes) << "drawn as missing-glyph boxes";
+    }
+}
+
+// Scripts written without blanks wrap inside their box: Japanese and Chinese between any two characters,
+// a Thai line (one long run of letters) between its letters but never before a mark that joins the letter
+// before it; a long Latin word breaks the same way.
+TEST(TextPainterFonts, TextWithoutBlanksWrapsInsideItsBox) {
+    if (!FallbackFontsInstalled()) GTEST_SKIP() << "the CJK and Thai fonts are not installed";
+    TextPainter painter;
+    ASSERT_TRUE(painter.ok());
+    const struct {
+        const char* language;
+        std::string text;
+    } cases[] = {
+        // 武器を装備してから冒険に出かけましょう
+        {"Japanese",
+         "\u6b66\u5668\u3092\u88c5\u5099\u3057\u3066\u304b\u3089\u5192\u967a\u306b\u51fa\u304b"
+         "\u3051\u307e\u3057\u3087\u3046"},
+        // 裝備武器之後再出發冒險吧
+        {"Traditional Chinese", "\u88dd\u5099\u6b66\u5668\u4e4b\u5f8c\u518d\u51fa\u767c\u5192\u96aa\u5427"},
+        // สวมใส่อาวุธก่อนออกผจญภัย
+        {"Thai",
+         "\u0e2a\u0e27\u0e21\u0e43\u0e2a\u0e48\u0e2d\u0e32\u0e27\u0e38\u0e18\u0e01\u0e48\u0e2d"
+         "\u0e19\u0e2d\u0e2d\u0e01\u0e1c\u0e08\u0e0d\u0e20\u0e31\u0e22"},
+        {"a long Latin word", "Unbreakablewordwithoutanyblanksatall"},
+    };
+    constexpr int32_t kWidth = 600;
+    constexpr int32_t kHeight = 400;
+    constexpr int32_t kBox = 260;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::PaintTarget target(kWidth, kHeight, 1.0f);
+        ASSERT_TRUE(target.ok());
+        target.Clear(engine::Color::black);
+        engine::TextBlock block;
+        block.text = c.text;
+        block.fontPixels = 40.0f;
+        block.wrap = true;
+        painter.Draw(target, block, engine::Vector2(0.0f, 0.0f), engine::Vector2(kBox, kHeight));
+        const std::vector<uint8_t> rgba = target.Rgba();
+        int32_t outside = 0;
+        int32_t lowest = 0;
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < kWidth; ++x) {
+                if (rgba[static_cast<size_t>((y * kWidth + x) * 4)] <= 128) continue;
+                if (x > kBox + 2) ++outside;
+                lowest = std::max(lowest, y);
+            }
+        }
+        EXPECT_EQ(outside, 0) << "lit pixels right of the box";
+        EXPECT_GT(lowest, 60) << "the text took more than one line";
     }
 }
 
