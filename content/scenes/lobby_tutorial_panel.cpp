@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/scenes/control_labels.h"
+#include "content/scenes/over_popups.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -242,6 +243,7 @@ void BuildLobbyTutorial(engine::Transform* ui, LobbyManager& lobby) {
     if (bar && bar->Find("Shop Tab")) tutorial->drawShopTap = bar->Find("Shop Tab")->gameObject();
     tutorial->panelParent = tutorial->transform();
     tutorial->transform()->SetAsLastSibling();
+    KeepOverPopups(*tutorial->gameObject());
 }
 
 }  // namespace content::scenes

@@ -5,6 +5,7 @@
 #include "content/scenes/growth_pages.h"
 #include "content/scenes/inventory_panel.h"
 #include "content/scenes/lobby_tutorial_panel.h"
+#include "content/scenes/over_popups.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/smithy_panels.h"
 #include "content/scenes/story_panels.h"
@@ -90,6 +91,7 @@ void RegisterLobbyTemplates() {
     // parts start hidden under a shown root, and the manager shows each when its step needs it.
     engine::RegisterTemplate(LobbyClickTutorialManager::kPanelPath, [](engine::GameObject& root) {
         auto* panel = root.AddComponent<LobbyClickTutorialContent>();
+        scenes::KeepOverPopups(root);
         const engine::Vector2 screen(1080.0f, 1920.0f);
         const auto sized = [](engine::GameObject* object, engine::Vector2 size) {
             object->GetComponent<engine::RectTransform>()->SetSizeDelta(size);

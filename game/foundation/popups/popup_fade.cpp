@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -18,6 +19,18 @@ constexpr int32_t kDiamondCategory = 3;
 
 void PopupFade::Push() {
     if (PopupManager::instance) PopupManager::instance->PushPopup(this);
+}
+
+void PopupFade::Raise() {
+    engine::Transform* self = transform();
+    engine::Transform* parent = self->parent();
+    if (!parent) return;
+    // A path to a name finds the first child of that name: a popup that shares its name with a sibling
+    // keeps its place, so that such a path still finds the object it found before.
+    for (const engine::Transform* sibling : parent->children()) {
+        if (sibling != self && sibling->gameObject()->name == gameObject()->name) return;
+    }
+    self->SetAsLastSibling();
 }
 
 void PopupFade::SetAlpha(float alpha) {
@@ -37,6 +50,7 @@ void PopupFade::SetBlocking(bool on) {
 void PopupFade::Open() {
     if (gameObject()->activeSelf()) return;
     SetAlpha(0.0f);
+    Raise();
     gameObject()->SetActive(true);
     Push();
     StopCoroutine(fade_);
@@ -45,6 +59,7 @@ void PopupFade::Open() {
 
 void PopupFade::FastOpen() {
     if (gameObject()->activeSelf()) return;
+    Raise();
     gameObject()->SetActive(true);
     SetAlpha(1.0f);
     SetBlocking(true);
@@ -54,6 +69,7 @@ void PopupFade::FastOpen() {
 
 void PopupFade::OpenAfterTime(float time) {
     SetAlpha(0.0f);
+    Raise();
     gameObject()->SetActive(true);
     Push();
     close = true;

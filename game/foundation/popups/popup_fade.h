@@ -56,6 +56,9 @@ private:
     engine::Routine FadeIn();
     engine::Routine FadeInAfter(float time);
     engine::Routine FadeOut();
+    // Brings the panel up over the screens and popups already shown under its parent, as the last opened
+    // comes up on a phone.
+    void Raise();
     void Push();
     void SetAlpha(float alpha);
     float Alpha() const;
