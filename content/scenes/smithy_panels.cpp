@@ -13,8 +13,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -223,6 +225,29 @@ void CellGrid(engine::RectTransform* list, float width, int32_t columns, float c
     grid->childAlignment = engine::TextAnchor::UpperCenter;
 }
 
+// Makes `view` a vertical scroll view over `content`, which holds the list `body`: both hang from the
+// view's top, the body as tall as its rows (the smithy copies its size to the content a frame after
+// filling it), and the view clips what lies past its edges, so that a cell scrolled out of it is neither
+// seen nor tapped. A drag over the list (on a cell or between cells) scrolls it; a tap still chooses.
+void ScrollList(engine::GameObject* view, engine::RectTransform* content, engine::RectTransform* body,
+                float width) {
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll->content = content;
+    const float height = Rect(view)->sizeDelta().y;
+    for (engine::RectTransform* rect : {content, body}) {
+        rect->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+        rect->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+        rect->SetPivot(engine::Vector2(0.5f, 1.0f));
+        rect->SetAnchoredPosition(engine::Vector2::zero);
+        rect->SetSizeDelta(engine::Vector2(width, height));
+    }
+    body->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+}
+
 // One item cell of the smithy lists.
 ItemSlot* MakeCell(engine::GameObject& root, Inventory* page) {
     engine::Transform* t = root.transform();
@@ -243,7 +268,138 @@ ItemSlot* MakeCell(engine::GameObject& root, Inventory* page) {
     return cell;
 }
 
+// The option-change panel over its popup: the title and exit button along the top, the two tabs under
+// them (each tab's label and background on its button), then the shown tab's page. The normal tab lists
+// the item's three options, the current ones on the left and the new ones on the right, over the price in
+// rubies and the change button. The special tab lists the three options to choose from, the chosen one
+// before and after, the hint to choose one, the price of one option scroll and the change and confirm
+// buttons. The block lies over everything while a change runs.
+void LayOutOptionChangePanel(ItemOptionChangePanel& panel, engine::Transform* t) {
+    Fill(t->gameObject());
+    Tint(t->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.98f), true);
+    Put(Caption("Title", t, "UI_Option_Change", 46)->gameObject(), -120.0f, 570.0f, 640.0f, 100.0f);
+    engine::GameObject* exit = t->Find("Exit")->gameObject();
+    Put(exit, 370.0f, 570.0f, 180.0f, 100.0f);
+    exit->AddComponent<engine::Image>()->color = kTabFace;
+
+    const char* const kTabs[] = {"Normal Tab", "Special Tab"};
+    const char* const kTabKeys[] = {"OptionChange_Normal", "OptionChange_Special"};
+    engine::Text* const labels[] = {panel.category0.get(), panel.category1.get()};
+    for (int32_t k = 0; k < 2; ++k) {
+        engine::GameObject* tab = t->Find(kTabs[k])->gameObject();
+        Put(tab, -230.0f + 460.0f * static_cast<float>(k), 440.0f, 440.0f, 110.0f);
+        Tint(tab, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+        // The background is lit or greyed by the tab switch: a sprite of its own keeps it from being
+        // drawn as a bare white square when lit.
+        engine::Image* face = panel.categoryBackgroundImages[static_cast<size_t>(k)].get();
+        face->sprite = engine::Sprite::Create("option_tab", 64.0f, 64.0f);
+        face->transform()->SetParent(tab->transform(), false);
+        Fill(face->gameObject());
+        face->raycastTarget = false;
+        labels[k]->transform()->SetParent(tab->transform(), false);
+        Fill(labels[k]->gameObject(), 6.0f);
+        labels[k]->text = TableText(kTabKeys[k]);
+        Style(labels[k], 36);
+    }
+    const auto option = [](engine::Text* text, engine::Image* gem, float x, float y, float w) {
+        Put(text->gameObject(), x + 30.0f, y, w - 80.0f, 110.0f);
+        Style(text, 30, engine::TextAnchor::MiddleLeft);
+        Put(gem->gameObject(), x - w * 0.5f + 35.0f, y, 50.0f, 50.0f);
+        gem->raycastTarget = false;
+    };
+    const auto price = [&](engine::Transform* page, const char* icon, const std::string& amount, float y) {
+        engine::Image* picture = Part<engine::Image>("Price Icon", page);
+        picture->sprite = engine::Sprite::Create(icon, 48.0f, 48.0f);
+        picture->raycastTarget = false;
+        Put(picture->gameObject(), -330.0f, y, 60.0f, 60.0f);
+        engine::Text* text = Label("Price", page);
+        text->text = amount;
+        Put(text->gameObject(), -190.0f, y, 200.0f, 80.0f);
+        Style(text, 36, engine::TextAnchor::MiddleLeft);
+    };
+    const auto button = [](engine::GameObject* go, float x, float y) {
+        Put(go, x, y, 320.0f, 120.0f);
+        go->AddComponent<engine::Image>()->color = kTabFace;
+    };
+
+    // The normal tab.
+    engine::GameObject* normal = panel.optionChangePanel[0].get();
+    Put(normal, 0.0f, -120.0f, 920.0f, 900.0f);
+    Tint(normal, kWell);
+    Put(Caption("Current", normal->transform(), "OptionChange_Current", 32)->gameObject(), -225.0f, 380.0f,
+        430.0f, 70.0f);
+    Put(Caption("New", normal->transform(), "OptionChange_New", 32)->gameObject(), 225.0f, 380.0f, 430.0f,
+        70.0f);
+    engine::GameObject* after = panel.normalAfterSlotAnimator->gameObject();
+    Put(after, 225.0f, 0.0f, 440.0f, 900.0f);
+    for (int32_t k = 0; k < 3; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        const float y = 250.0f - 160.0f * static_cast<float>(k);
+        engine::GameObject* row = panel.normalSlotRectTransforms[s]->gameObject();
+        Put(row, -225.0f, y, 440.0f, 140.0f);
+        option(panel.normalBeforeSlotTexts[s].get(), panel.normalBeforeSlotGemImages[s].get(), 0.0f, 0.0f,
+               440.0f);
+        // The new option's gem goes with its text, hidden with it until a change shows it.
+        engine::Text* newText = panel.normalAfterSlotTexts[s].get();
+        engine::Image* newGem = panel.normalAfterSlotImages[s].get();
+        option(newText, newGem, 0.0f, y, 440.0f);
+        newGem->transform()->SetParent(newText->transform(), false);
+        Put(newGem->gameObject(), -205.0f, 0.0f, 50.0f, 50.0f);
+    }
+    price(normal->transform(), "ruby", std::to_string(ItemOptionChangePanel::kRubyPrice), -340.0f);
+    button(normal->transform()->Find("Change")->gameObject(), 230.0f, -340.0f);
+
+    // The special tab.
+    engine::GameObject* special = panel.optionChangePanel[1].get();
+    Put(special, 0.0f, -120.0f, 920.0f, 900.0f);
+    Tint(special, kWell);
+    for (int32_t k = 0; k < 3; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        engine::GameObject* row = panel.specialSlotRectTransforms[s]->gameObject();
+        Put(row, 0.0f, 360.0f - 130.0f * static_cast<float>(k), 880.0f, 116.0f);
+        engine::Image* background = panel.specialSlotBackgroundImages[s].get();
+        background->sprite = engine::Sprite::Create("option_row", 64.0f, 64.0f);
+        background->raycastTarget = false;
+        Fill(background->gameObject());
+        background->transform()->SetAsFirstSibling();
+        option(panel.specialSlotTexts[s].get(), panel.specialSlotGemImages[s].get(), 0.0f, 0.0f, 880.0f);
+        engine::GameObject* check = panel.checkMarks[s].get();
+        Put(check, 400.0f, 0.0f, 50.0f, 50.0f);
+        Tint(check, engine::Color(0.35f, 0.8f, 0.4f, 1.0f));
+        TouchArea(row->transform()->Find("Touch")->gameObject()->GetComponent<engine::Button>());
+        row->transform()->Find("Touch")->SetAsLastSibling();
+    }
+    Put(Caption("Current", special->transform(), "OptionChange_Current", 32)->gameObject(), -225.0f, -10.0f,
+        430.0f, 70.0f);
+    Put(Caption("New", special->transform(), "OptionChange_New", 32)->gameObject(), 225.0f, -10.0f, 430.0f,
+        70.0f);
+    option(panel.specialBeforeSlotText.get(), panel.specialBeforeSlotGemImage.get(), -225.0f, -110.0f,
+           440.0f);
+    engine::GameObject* specialAfter = panel.specialAfterSlotAnimator->gameObject();
+    Put(specialAfter, 225.0f, -110.0f, 440.0f, 120.0f);
+    engine::Text* newText = panel.specialAfterSlotText.get();
+    engine::Image* newGem = panel.specialAfterSlotImage.get();
+    option(newText, newGem, 0.0f, 0.0f, 440.0f);
+    newGem->transform()->SetParent(newText->transform(), false);
+    Put(newGem->gameObject(), -205.0f, 0.0f, 50.0f, 50.0f);
+    engine::GameObject* hint = panel.slotSelectWarningPanel.get();
+    Put(hint, 0.0f, -220.0f, 880.0f, 70.0f);
+    engine::Text* hintText = Caption("Text", hint->transform(), "Lobby_ItemOptionChange_Warning", 30);
+    Fill(hintText->gameObject());
+    hintText->color = engine::Color(1.0f, 0.85f, 0.5f, 1.0f);
+    price(special->transform(), "scroll_12", "x1", -340.0f);
+    button(panel.specialButton.get(), 230.0f, -340.0f);
+    button(panel.specialCheckButton.get(), 230.0f, -340.0f);
+
+    engine::GameObject* block = panel.blockPanel.get();
+    Fill(block);
+    Tint(block, kCover, true);
+    block->transform()->SetAsLastSibling();
+}
+
 void BuildOptionChangePanel(engine::GameObject& root) {
+    // The panel covers its popup: its root is a UI rectangle.
+    if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
     engine::Transform* t = root.transform();
     auto* panel = root.AddComponent<ItemOptionChangePanel>();
     panel->blockPanel = Hidden("Block Panel", t);
@@ -311,6 +467,10 @@ void BuildOptionChangePanel(engine::GameObject& root) {
     panel->specialCheckButton =
         MakeButton("Confirm", special, [panel] { panel->TouchSpecialCheckButton(); })->gameObject();
     panel->specialCheckButton->SetActive(false);
+    LayOutOptionChangePanel(*panel, t);
+    // The panel is made on first use, after the lobby's controls were labelled: its own are labelled here.
+    LabelControls(t);
+    TintBareImages(t);
 }
 
 // The smithy window as a player sees it: the two tab headers along the top beside the description and
@@ -356,9 +516,8 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
     Put(w->Find("Options")->gameObject(), -390.0f, 390.0f, 150.0f, 100.0f);
     engine::GameObject* fusionView = fusion.smith_scroll_view[0].get();
     Put(fusionView, 0.0f, -150.0f, 920.0f, 740.0f);
-    Tint(fusionView, kWell);
-    Put(page.contentRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 720.0f);
-    Put(page.fusionRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 720.0f);
+    Tint(fusionView, kWell, true);
+    ScrollList(fusionView, page.contentRectTransform.get(), page.fusionRectTransform.get(), 900.0f);
     CellGrid(page.fusionRectTransform.get(), 900.0f, 5, 160.0f);
     Put(page.ment_NoFusion.get(), 0.0f, 0.0f, 860.0f, 120.0f);
     Style(page.ment_NoFusion->AddComponent<engine::Text>(), 34);
@@ -378,8 +537,11 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
     page.disassemble_Next->AddComponent<engine::Image>();
     Put(page.disassemble_Previous.get(), -370.0f, 390.0f, 160.0f, 70.0f);
     Put(page.disassemble_Next.get(), 370.0f, 390.0f, 160.0f, 70.0f);
-    Put(page.disassemble_contentRectTransform->gameObject(), 0.0f, -40.0f, 900.0f, 760.0f);
-    Put(page.disassembleRectTransform->gameObject(), 0.0f, 0.0f, 900.0f, 760.0f);
+    engine::GameObject* viewport = page.disassemble_contentRectTransform->parent()->gameObject();
+    Put(viewport, 0.0f, -40.0f, 900.0f, 760.0f);
+    Tint(viewport, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+    ScrollList(viewport, page.disassemble_contentRectTransform.get(), page.disassembleRectTransform.get(),
+               900.0f);
     CellGrid(page.disassembleRectTransform.get(), 900.0f, 6, 130.0f);
     Put(page.ment_NoAssemble.get(), 0.0f, 0.0f, 860.0f, 120.0f);
     Style(page.ment_NoAssemble->AddComponent<engine::Text>(), 34);
@@ -629,7 +791,9 @@ void BuildSmithy(engine::Transform* parent, Inventory& page) {
     engine::GameObject* disassembleView = Hidden("Disassemble List View", w);
     fusion->smith_scroll_view.push_back(disassembleView);
     fusion->scroll_view_panel = disassembleView;
-    page.disassemble_contentRectTransform = Rect(Node("Content", disassembleView->transform()));
+    // The cells scroll inside a viewport of their own under the list's title and page arrows.
+    engine::GameObject* viewport = Node("Viewport", disassembleView->transform());
+    page.disassemble_contentRectTransform = Rect(Node("Content", viewport->transform()));
     page.disassembleRectTransform =
         Rect(Node("Disassemble List", page.disassemble_contentRectTransform->transform()));
     for (int32_t i = 0; i < kDisassembleCells; ++i) {
@@ -781,6 +945,11 @@ Compare_Items_Manager* BuildCompareItems(engine::Transform* parent) {
     compare->lock_image = engine::Sprite::Create("option_lock", 32.0f, 32.0f);
     for (int32_t k = 1; k <= 5; ++k)
         compare->gemSprites.push_back(engine::Sprite::Create("gem_" + std::to_string(k), 32.0f, 32.0f));
+    // The title and close button along the top; the worn item on the left, the shown one on the right,
+    // each under its caption: its grade's background with its picture, its name, level and two options.
+    engine::Transform* p = popup->transform();
+    Put(Caption("Title", p, "UI_Compare", 46)->gameObject(), -120.0f, 570.0f, 640.0f, 100.0f);
+    float x = -235.0f;
     const auto side = [&](const char* name, engine::Ref<engine::Image>& back,
                           engine::Ref<engine::Image>& image, engine::Ref<engine::Text>& itemName,
                           engine::Ref<engine::Text>& level, engine::Ref<engine::Image>& gem1,
@@ -795,6 +964,29 @@ Compare_Items_Manager* BuildCompareItems(engine::Transform* parent) {
         gem2 = Part<engine::Image>("Gem 2", t);
         option1 = Label("Option 1", t);
         option2 = Label("Option 2", t);
+        Put(t->gameObject(), x, -40.0f, 450.0f, 1060.0f);
+        Tint(t->gameObject(), kWell);
+        const bool worn = std::string(name) == "Equipped";
+        Put(Caption("Caption", t, worn ? "Compare_Equipped" : "Compare_Selected", 34)->gameObject(), 0.0f,
+            460.0f, 430.0f, 70.0f);
+        Put(back->gameObject(), 0.0f, 270.0f, 240.0f, 240.0f);
+        Put(image->gameObject(), 0.0f, 270.0f, 190.0f, 190.0f);
+        back->raycastTarget = false;
+        image->raycastTarget = false;
+        Put(itemName->gameObject(), 0.0f, 100.0f, 430.0f, 80.0f);
+        Style(itemName.get(), 36);
+        Put(level->gameObject(), 0.0f, 25.0f, 430.0f, 60.0f);
+        Style(level.get(), 30);
+        const engine::Ref<engine::Image>* gems[] = {&gem1, &gem2};
+        engine::Text* options[] = {option1.get(), option2.get()};
+        for (int32_t k = 0; k < 2; ++k) {
+            const float y = -100.0f - 120.0f * static_cast<float>(k);
+            Put((*gems[k])->gameObject(), -185.0f, y, 50.0f, 50.0f);
+            (*gems[k])->raycastTarget = false;
+            Put(options[k]->gameObject(), 30.0f, y, 360.0f, 110.0f);
+            Style(options[k], 28, engine::TextAnchor::MiddleLeft);
+        }
+        x = -x;
     };
     side("Equipped", compare->equipped_back, compare->equipped_image, compare->equipped_name,
          compare->equipped_level, compare->equipped_option_image_1, compare->equipped_option_image_2,
@@ -802,7 +994,9 @@ Compare_Items_Manager* BuildCompareItems(engine::Transform* parent) {
     side("Selected", compare->selected_back, compare->selected_image, compare->selected_name,
          compare->selected_level, compare->selected_option_image_1, compare->selected_option_image_2,
          compare->selected_option_text_1, compare->selected_option_text_2);
-    MakeButton("Close", popup->transform(), [popup] { popup->Close(); });
+    engine::GameObject* close = MakeButton("Close", p, [popup] { popup->Close(); })->gameObject();
+    Put(close, 370.0f, 570.0f, 180.0f, 100.0f);
+    close->AddComponent<engine::Image>()->color = kTabFace;
     return compare;
 }
 

@@ -28,7 +28,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/account/backend/host_info.h"
@@ -57,9 +59,24 @@ protected:
         for (int32_t n = 0; n < 16; ++n) engine::PlayerPrefs::SetInt("ClickTutorial" + std::to_string(n), 1);
     }
 
+    // An item the player owns besides the starting ones: an item table key, the grade as stored
+    // (counted from 1) and the first random option (0: none).
+    struct Owned {
+        int32_t item;
+        int32_t storedGrade;
+        int32_t option = 0;
+    };
+
     // Signs a new player up, past the first-lobby tutorial, and opens the lobby; with `item` (an item
     // table key) the player owns that item at the grade stored as `storedGrade` (counted from 1).
     void EnterLobby(int32_t item = 0, int32_t storedGrade = 1) {
+        std::vector<Owned> owned;
+        if (item > 0) owned.push_back({item, storedGrade});
+        EnterLobbyOwning(owned);
+    }
+
+    // As EnterLobby, the player owning each of `owned` as well.
+    void EnterLobbyOwning(const std::vector<Owned>& owned) {
         ASSERT_TRUE(started);
         ASSERT_TRUE(Await([&] {
             return engine::SceneManager::GetActiveScene().name() == "Login" && ServerFunction::instance &&
@@ -70,13 +87,14 @@ protected:
         ASSERT_EQ(
             Request([&](auto cb) { server->Add_User_New("Painter", "paint-device", "uid", "English", cb); }),
             "OK");
-        backend.WithStore([item, storedGrade](local_backend::BackendStore& store) {
+        backend.WithStore([&owned](local_backend::BackendStore& store) {
             std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
             if (!account) return false;
             account->record["tutorial_index"] = 6;
-            if (item > 0) {
-                local_backend::fields::AppendItem(
-                    account->record, local_backend::fields::NextItemKey(account->record), item, storedGrade);
+            for (const Owned& o : owned) {
+                local_backend::fields::AppendItem(account->record,
+                                                  local_backend::fields::NextItemKey(account->record), o.item,
+                                                  o.storedGrade, o.option);
             }
             return store.SetRecord(account->userIndex, account->record);
         });
@@ -116,6 +134,27 @@ protected:
         ASSERT_TRUE(TapReaches(path)) << "a tap at its centre reaches " << TopAt(path);
         engine::InputInjector::ClickButton(path);
         StepSeconds(1.0f);
+    }
+    // Drags the scroll view that holds the object at `path` as a finger does, a screen's height at most,
+    // until a tap at the object's centre reaches it; whether it does in the end.
+    bool DragUntilTappable(const std::string& path) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        if (!target) return false;
+        auto* view = target->GetComponentInParent<engine::ScrollRect>();
+        if (!view) return false;
+        for (int32_t drag = 0; drag < 6 && !TapReaches(path); ++drag) {
+            const std::optional<engine::Vector2> at = engine::InputInjector::ScreenPointOf(target);
+            const std::optional<engine::Vector2> centre =
+                engine::InputInjector::ScreenPointOf(view->gameObject());
+            if (!at || !centre) return false;
+            // Towards the view's centre, by at most 300 pixels a drag.
+            const float dy = std::clamp(centre->y - at->y, -300.0f, 300.0f);
+            if (engine::InputInjector::DragScrollView(PathOf(view->gameObject()), engine::Vector2(0.0f, dy),
+                                                      10, true) != engine::InputInjector::ClickResult::Queued)
+                return false;
+            StepSeconds(0.5f);
+        }
+        return TapReaches(path);
     }
     engine::Transform* Canvas() const { return engine::GameObject::Find("Canvas")->transform(); }
 
@@ -184,13 +223,17 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
 TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
     engine::PlayerPrefs::SetInt("Language", 0);
     SkipClickTutorials();
-    EnterLobby();
+    // A long sword of the second grade with one option: its panel offers the option change, and the
+    // comparison with the bow the starting hero wears.
+    EnterLobbyOwning({{1, 2, 2}});
     Tap("Canvas/News Panel/Close");
+    const std::string change = "Canvas/Item Option Change/Item Option Change Panel(Clone)";
+    const std::string info = "Canvas/Inventory/Item Info Panel";
     const struct {
-        const char* opener;
+        std::string opener;
         const char* panel;  // none: the opener only moves to another page
         std::vector<std::string> texts;
-        const char* close;
+        const char* close;  // none: the panel stays open for the next row
     } cases[] = {
         {"Canvas/Tap Bar/Shop Tab", nullptr, {}, nullptr},
         {"Canvas/Shop/Category Button", nullptr, {}, nullptr},
@@ -203,6 +246,29 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
          {"UI_Buy", "Shop_Box_Name_1", "Item_Grade_1", "Item_Grade_3"},
          "Canvas/Buy Box Panel/Close Button"},
         {"Canvas/Tap Bar/Equipment Tab", nullptr, {}, nullptr},
+        {"Canvas/Inventory/Bag/Item Slot 0/Touch", "Canvas/Inventory/Item Info Panel", {}, nullptr},
+        // The option change on each tab, with the item's options now and after, the prices and buttons.
+        {info + "/Option Change",
+         "Canvas/Item Option Change",
+         {"UI_Option_Change", "OptionChange_Normal", "OptionChange_Special", "OptionChange_Current",
+          "OptionChange_New", "UI_Change", "UI_Exit", "Attack +4%"},
+         nullptr},
+        {change + "/Special Tab",
+         "Canvas/Item Option Change",
+         {"Lobby_ItemOptionChange_Warning", "OptionChange_Current", "OptionChange_New", "UI_Change"},
+         nullptr},
+        // A change with no option chosen opens the notice over the panel: it comes up on top, its button
+        // answers the tap and the panel is there again.
+        {change + "/Page 1/Change",
+         "Canvas/Notice Panel",
+         {"Lobby_ItemOptionChange_Warning"},
+         "Canvas/Notice Panel/Close Button"},
+        {change + "/Exit", nullptr, {}, nullptr},
+        {info + "/Compare",
+         "Canvas/Compare Panel",
+         {"UI_Compare", "Compare_Equipped", "Compare_Selected", "Lv 1", "Long Sword", "Attack +4%"},
+         "Canvas/Compare Panel/Close"},
+        {info + "/Close", nullptr, {}, nullptr},
         {"Canvas/Inventory/Hero Page Button", "Canvas/Hero Panel", {}, "Canvas/Hero Panel/Exit"},
         {"Canvas/Tap Bar/Home Tab", nullptr, {}, nullptr},
         {"Canvas/Home/Chapter Button",
@@ -253,8 +319,9 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         EXPECT_TRUE(Drawn(*panel));
         const Shown shown = ReadScreen(panel->transform());
         for (const std::string& key : c.texts) {
-            const std::string text = content::scenes::TableText(key);
-            ASSERT_FALSE(text.empty()) << key;
+            // A text key, or a text of the item shown (its name, level or option) as it is.
+            std::string text = content::scenes::TableText(key);
+            if (text.empty()) text = key;
             const bool found =
                 std::any_of(shown.labels.begin(), shown.labels.end(),
                             [&](const Shown::Label& l) { return l.text.find(text) != std::string::npos; });
@@ -266,12 +333,14 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
             }
         }
         ExpectReadable(c.panel);
+        if (!c.close) continue;
         Tap(c.close);
         EXPECT_FALSE(Drawn(*panel)) << "still open after its close button";
     }
 }
 
-// Whether every drawn picture and text under `screen` lies inside the rectangle of `frame`.
+// Whether every drawn picture and text under `screen` lies inside the rectangle of `frame`: the part of
+// it a scroll view's clipping leaves seen (none, for a cell scrolled out of its list).
 void ExpectInside(const engine::GameObject& screen, const engine::GameObject& frame) {
     const auto box = frame.GetComponent<engine::RectTransform>()->GetWorldCorners();
     for (engine::Graphic* graphic : screen.GetComponentsInChildren<engine::Graphic>(false)) {
@@ -281,7 +350,17 @@ void ExpectInside(const engine::GameObject& screen, const engine::GameObject& fr
         if (!graphic->enabled() || !Drawn(*go) || (text && text->text.empty()) || graphic->color.a <= 0.0f ||
             go->name == "Modal Cover")
             continue;
-        const auto c = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        auto c = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+            const auto* mask = t->gameObject()->GetComponent<engine::RectMask2D>();
+            if (!mask || !mask->enabled()) continue;
+            const auto clip = t->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            c[0].x = std::max(c[0].x, clip[0].x);
+            c[0].y = std::max(c[0].y, clip[0].y);
+            c[2].x = std::min(c[2].x, clip[2].x);
+            c[2].y = std::min(c[2].y, clip[2].y);
+        }
+        if (c[0].x >= c[2].x || c[0].y >= c[2].y) continue;
         constexpr float kSlack = 2.0f;
         EXPECT_TRUE(c[0].x >= box[0].x - kSlack && c[0].y >= box[0].y - kSlack &&
                     c[2].x <= box[2].x + kSlack && c[2].y <= box[2].y + kSlack)
@@ -296,8 +375,13 @@ void ExpectInside(const engine::GameObject& screen, const engine::GameObject& fr
 TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
     engine::PlayerPrefs::SetInt("Language", 6);
     SkipClickTutorials();
-    EnterLobby();
+    // Two of each of 19 items at the second grade: nothing to fuse, and with the two starting items the
+    // hero does not wear, 40 to disassemble, more than the list shows at once.
+    std::vector<Owned> owned;
+    for (int32_t item = 1; item <= 19; ++item) owned.insert(owned.end(), 2, Owned{item, 2});
+    EnterLobbyOwning(owned);
     Tap("Canvas/News Panel/Close");
+    const std::string cells = "Canvas/Fusion Window/Disassemble List View/Viewport/Content/Disassemble List/";
     const std::string pass = "Canvas/Season Pass Parent/CrownPassPanel(Clone)";
     const std::string packages = "Canvas/Package Shop Parent/Package_Shop_Panel(Clone)";
     const struct {
@@ -308,6 +392,10 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
         std::vector<std::string> controls;
         std::vector<std::string> figures;  // texts of changing content, drawn large enough to read
         std::string close;                 // empty: the screen stays open for the next row
+        // A cell of a list out of sight: a drag of its list brings it within reach, a tap on it then
+        // chooses it and shows `chosen`.
+        std::string dragTo = {};
+        std::string chosen = {};
     } cases[] = {
         {{"Canvas/Tap Bar/Equipment Tab", "Canvas/Inventory/Smithy"},
          "Canvas/Fusion Window",
@@ -337,9 +425,18 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
          "Canvas/Fusion Window",
          "Canvas/Fusion Window",
          {"UI_Disassemble", "Disassemble_Lots", "Disassemble_List"},
-         {"Canvas/Fusion Window/Bottom/Grade", "Canvas/Fusion Window/Tab 0/Touch"},
+         {"Canvas/Fusion Window/Bottom/Grade", "Canvas/Fusion Window/Tab 0/Touch", cells + "Cell 0/Touch"},
          {"Canvas/Fusion Window/Count"},
          ""},
+        {{},
+         "Canvas/Fusion Window",
+         "Canvas/Fusion Window",
+         {"Disassemble_List"},
+         {},
+         {"Canvas/Fusion Window/Count"},
+         "",
+         cells + "Cell 39/Touch",
+         cells + "Cell 39/Cover"},
         {{"Canvas/Fusion Window/Bottom/Grade"},
          "Canvas/Fusion Window/Grade Picker",
          "Canvas/Fusion Window",
@@ -390,6 +487,14 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         for (const std::string& tap : c.taps) Tap(tap);
+        if (!c.dragTo.empty()) {
+            ASSERT_NE(engine::GameObject::Find(c.dragTo), nullptr) << c.dragTo;
+            EXPECT_FALSE(TapReaches(c.dragTo)) << c.dragTo << " is within reach before a drag";
+            ASSERT_TRUE(DragUntilTappable(c.dragTo)) << c.dragTo << " under " << TopAt(c.dragTo);
+            Tap(c.dragTo);
+            engine::GameObject* chosen = engine::GameObject::Find(c.chosen);
+            EXPECT_TRUE(chosen && Drawn(*chosen)) << c.chosen;
+        }
         engine::GameObject* screen = engine::GameObject::Find(c.screen);
         engine::GameObject* frame = engine::GameObject::Find(c.frame);
         ASSERT_NE(screen, nullptr);
