@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
@@ -206,6 +207,41 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
              EXPECT_EQ(TextAt("Canvas/RouletteBoxPanel/Cells/Cell0/Count").rfind("x", 0), 0u);
              ui.OffRouletteBoxPanel();
          }},
+        {"result not sent",
+         // This world has no backend: the result's request fails at once, as a refused one does.
+         [&] { game->ExitChapter_Server(); },
+         "Canvas/ConnectingPanel",
+         {"ResendButton"},
+         "Canvas/ConnectingPanel/Title",
+         Table("Stage_Connecting_Title"),
+         [&] {
+             // The resend fails again at once: the window stays up with its resend button, the only way
+             // on, and without the ruby choice.
+             Tap("Canvas/ConnectingPanel/ResendButton");
+             ExpectReadable("Canvas/ConnectingPanel", {"ResendButton"});
+             EXPECT_FALSE(engine::GameObject::Find("Canvas/ConnectingPanel/RubyRetryButton"));
+             EXPECT_FALSE(game->isFirstResult);
+             game->connectingPanel->SetActive(false);
+         }},
+        {"ruby revive not sent",
+         [&] { game->RubyResurrection_Server(); },
+         "Canvas/ConnectingPanel",
+         {"RubyRetryButton"},
+         "Canvas/ConnectingPanel/RubyRetryButton/Label",
+         Table("Stage_Revive_Ruby"),
+         [&] {
+             Tap("Canvas/ConnectingPanel/RubyRetryButton");
+             ExpectReadable("Canvas/ConnectingPanel", {"RubyRetryButton"});
+             EXPECT_FALSE(engine::GameObject::Find("Canvas/ConnectingPanel/ResendButton"));
+             game->connectingPanel->SetActive(false);
+         }},
+        {"result taken after a retry",
+         [&] { game->Overlap_Panel->SetActive(true); },
+         "Canvas/OverlapPanel",
+         {"CloseButton"},
+         "Canvas/OverlapPanel/Ment",
+         Table("Stage_Overlap_Ment"),
+         [&] { Tap("Canvas/OverlapPanel/CloseButton"); }},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);
