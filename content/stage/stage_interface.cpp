@@ -271,6 +271,9 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     Label(Ui<engine::Text>("Mark", game->pauseButton->transform()), {0.0f, 0.0f}, {120.0f, 120.0f}, 56,
           engine::TextAnchor::MiddleCenter)
         ->text = "II";
+    // It belongs to the HUD, under the revive offer, the result and the stage's windows, which cover it.
+    engine::GameObject* under = ui.rubyResurrectionPanel ? ui.rubyResurrectionPanel.get() : panel;
+    game->pauseButton->transform()->SetSiblingIndex(under->transform()->GetSiblingIndex());
 }
 
 void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {

@@ -318,6 +318,8 @@ TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
     EXPECT_EQ(game->gameState, GameState::End);
     StepSeconds(2.0f);
     EXPECT_TRUE(ui.gameResultPanel->activeSelf());
+    // The result covers the HUD's pause button.
+    EXPECT_FALSE(TapReaches("Canvas/PauseButton")) << TopAt("Canvas/PauseButton");
 }
 
 // The tower's cat merchant: the merchant's window with its goods, prices and buy buttons.
@@ -351,8 +353,9 @@ TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
     EXPECT_FALSE(CoversTheMiddle(rect));
     StepSeconds(3.0f);
     EXPECT_FALSE(Drawn(*flash));
-    // The status icons and the room strip keep to their rows above the battlefield, the ultimate's charge
-    // and the hero's active button to the lower right corner, and the pick-up notices are not drawn while unused.
+    // The status icons and the room strip keep to their rows above the battlefield, the hero's word (its
+    // strip and lines; the portrait is not drawn) to its strip under it, the ultimate's charge and the
+    // hero's active button to the lower right corner, and the pick-up notices are not drawn while unused.
     for (int32_t i = 0; i < 5; ++i) {
         engine::GameObject* slot =
             engine::GameObject::Find("Canvas/AcquiredItemSlots/Slot" + std::to_string(i));
@@ -361,7 +364,10 @@ TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
     }
     std::vector<engine::RectTransform*> hud;
     engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
-    for (const char* root : {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton", "StageUIPanel"}) {
+    for (const char* root :
+         {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton", "StageUIPanel",
+          "HeroConditionMessage/SpineParent/UltimateBackground", "HeroConditionMessage/SpineParent/HeroName",
+          "HeroConditionMessage/SpineParent/HeroMessage"}) {
         engine::Transform* part = canvas->Find(root);
         ASSERT_NE(part, nullptr) << root;
         for (engine::RectTransform* rect :
