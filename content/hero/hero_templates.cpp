@@ -274,6 +274,14 @@ PlayerHpBar* BuildPlayerHpBar(engine::GameObject& holder) {
     engine::GameObject* number =
         engine::GameObject::Create<engine::RectTransform>("HpText", holder.transform());
     bar->hpText = number->AddComponent<engine::Text>();
+    // The hero's health in figures just above its bar, large enough to read during a fight.
+    auto* numberRect = static_cast<engine::RectTransform*>(number->transform());
+    numberRect->SetAnchoredPosition(engine::Vector2(0.0f, 42.0f));
+    numberRect->SetSizeDelta(engine::Vector2(200.0f, 48.0f));
+    bar->hpText->fontSize = 32;
+    bar->hpText->fontStyle = engine::FontStyle::Bold;
+    bar->hpText->alignment = engine::TextAnchor::MiddleCenter;
+    bar->hpText->raycastTarget = false;
     return bar;
 }
 

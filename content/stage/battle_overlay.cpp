@@ -120,12 +120,34 @@ void BuildMarkers(engine::Transform* canvas) {
 HeroConditionMsgManager* BuildPopup(engine::Transform* canvas) {
     engine::GameObject* root = Node("HeroConditionMessage", canvas);
     auto* popup = root->AddComponent<HeroConditionMsgManager>();
+    // The hero's word in a strip low on the left, above the stick's usual place and under the
+    // battlefield's middle: the portrait, then the hero's name over the message. It takes no touches, so
+    // the stick under it still does.
     engine::GameObject* spine = Node("SpineParent", root->transform(), false);
+    const auto place = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+        auto* rect = static_cast<engine::RectTransform*>(go->transform());
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+    };
+    place(spine, {-90.0f, -540.0f}, {860.0f, 150.0f});
     popup->spineParent = spine;
     popup->ultimateBackgroundImage = Ui<engine::Image>("UltimateBackground", spine->transform(), false);
+    place(popup->ultimateBackgroundImage->gameObject(), engine::Vector2::zero, {860.0f, 150.0f});
+    popup->ultimateBackgroundImage->color = engine::Color(0.1f, 0.11f, 0.16f, 0.85f);
+    popup->ultimateBackgroundImage->raycastTarget = false;
     popup->skeletonGraphic = Ui<engine::SkeletonGraphic>("Portrait", spine->transform());
-    popup->heroName = Ui<engine::Text>("HeroName", spine->transform());
-    popup->heroMessage = Ui<engine::Text>("HeroMessage", spine->transform());
+    place(popup->skeletonGraphic->gameObject(), {-360.0f, 0.0f}, {130.0f, 130.0f});
+    const auto line = [&](const char* name, float y, float height, int32_t size) {
+        engine::Text* text = Ui<engine::Text>(name, spine->transform());
+        place(text->gameObject(), {70.0f, y}, {700.0f, height});
+        text->fontSize = size;
+        text->alignment = engine::TextAnchor::MiddleLeft;
+        text->raycastTarget = false;
+        return text;
+    };
+    popup->heroName = line("HeroName", 40.0f, 56.0f, 34);
+    popup->heroName->fontStyle = engine::FontStyle::Bold;
+    popup->heroMessage = line("HeroMessage", -25.0f, 80.0f, 30);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(PopupController());
     animator->SetEnabled(false);

@@ -231,15 +231,43 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     engine::GameObject* strip = engine::GameObject::Create<engine::RectTransform>("StageUIPanel", canvas);
     strip->SetActive(false);
     game.stageUIPanel = strip;
+    // The room strip on the top row, between the pause button and the run's gold: the room in play in
+    // the middle cell (larger), the two before it on its left and the two ahead on its right, each cell
+    // with its number or its mark (angel, boss).
+    auto place = [](engine::Component* part, engine::Vector2 at, engine::Vector2 size) {
+        auto* rect = static_cast<engine::RectTransform*>(part->transform());
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+    };
+    static_cast<engine::RectTransform*>(strip->transform())
+        ->SetAnchoredPosition(engine::Vector2(-120.0f, 880.0f));
     for (size_t i = 0; i < 5; ++i) {
-        game.stageBackgroundImages[i] =
+        const engine::Vector2 at(90.0f * (static_cast<float>(i) - 2.0f), 0.0f);
+        const float side = i == 2 ? 96.0f : 76.0f;
+        engine::Image* background =
             MakeUi<engine::Image>("StageBackground" + std::to_string(i), strip->transform());
-        game.stageImages[i] = MakeUi<engine::Image>("StageImage" + std::to_string(i), strip->transform());
-        game.stageTexts[i] = MakeUi<engine::Text>("StageText" + std::to_string(i), strip->transform());
+        place(background, at, {side, side});
+        background->raycastTarget = false;
+        game.stageBackgroundImages[i] = background;
+        engine::Image* marker = MakeUi<engine::Image>("StageImage" + std::to_string(i), strip->transform());
+        place(marker, at, {side * 0.6f, side * 0.6f});
+        marker->raycastTarget = false;
+        game.stageImages[i] = marker;
+        engine::Text* number = MakeUi<engine::Text>("StageText" + std::to_string(i), strip->transform());
+        place(number, at, {side, side});
+        number->fontSize = i == 2 ? 44 : 34;
+        number->fontStyle = engine::FontStyle::Bold;
+        number->alignment = engine::TextAnchor::MiddleCenter;
+        number->raycastTarget = false;
+        game.stageTexts[i] = number;
     }
+    // The room change fades the whole screen to black and back.
     engine::GameObject* fade = engine::GameObject::Create<engine::RectTransform>("FadePanel", canvas);
+    static_cast<engine::RectTransform*>(fade->transform())->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
     game.fadePanelImage = fade->AddComponent<engine::Image>();
     game.fadePanelImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    // Only a veil: the hero is held still by the room change itself, and the stick keeps its finger.
+    game.fadePanelImage->raycastTarget = false;
     fade->SetActive(false);
     game.fadePanel = fade;
     BuildHpCanvas(game, canvas);

@@ -55,17 +55,6 @@ engine::Button* Control(const std::string& name, engine::Transform* parent, std:
     return button;
 }
 
-// A button of a choice panel with its face at a place of its own, so that a touch there reaches it.
-engine::Button* Choice(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                       engine::Vector2 size, std::function<void()> onClick) {
-    engine::Button* button = Control(name, parent, std::move(onClick));
-    button->gameObject()->AddComponent<engine::Image>();
-    auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
-    return button;
-}
-
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
@@ -146,64 +135,104 @@ std::shared_ptr<const AnimatorController> TriggerController(const std::string& n
     return c;
 }
 
-engine::Animator* DetailPopup(const std::string& name, engine::Transform* parent,
-                              engine::Ref<engine::Text>& text) {
+// An explanation that opens under an offer's name: a dark box with the offer's description.
+engine::Animator* DetailPopup(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                              engine::Vector2 size, engine::Ref<engine::Text>& text) {
     engine::GameObject* popup = Node(name, parent, false);
+    panel::Picture(popup->AddComponent<engine::Image>(), at, size, {0.05f, 0.06f, 0.09f, 0.95f});
     text = Ui<engine::Text>("Text", popup->transform());
+    panel::Label(text.get(), engine::Vector2::zero, {size.x - 30.0f, size.y - 20.0f}, 30);
     auto* animator = popup->AddComponent<engine::Animator>();
     static const auto look = TriggerController("SkillDetail", {"ExpOn"});
     animator->SetRuntimeAnimatorController(look);
     return animator;
 }
 
+// The places of an offer window's parts (from the screen's centre): the figure's name and words at the
+// top, then per offer its picture with the explanation button at its corner, its name, the room its
+// explanation opens in, and its button at the foot.
+constexpr engine::Vector2 kOfferWindow{960.0f, 1240.0f};
+constexpr float kOfferNameY = 520.0f, kOfferSpeechY = 390.0f, kOfferPictureY = 170.0f, kOfferTitleY = 0.0f,
+                kOfferDetailY = -170.0f, kOfferButtonY = -450.0f;
+
+// The figure's name and words at the top of its window.
+void OfferHeader(engine::Transform* p, engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& speech) {
+    name = Ui<engine::Text>("Name", p);
+    panel::Label(name.get(), {0.0f, kOfferNameY}, {860.0f, 100.0f}, 54)->fontStyle = engine::FontStyle::Bold;
+    speech = Ui<engine::Text>("Speech", p);
+    panel::Label(speech.get(), {0.0f, kOfferSpeechY}, {860.0f, 150.0f}, 36);
+}
+
+// One offer of a figure's window at column `x`: its picture, name and explanation button.
+void OfferCard(engine::Transform* p, float x, const std::string& prefix, engine::Ref<engine::Image>& picture,
+               engine::Ref<engine::Text>& title, std::function<void()> explain) {
+    picture = Ui<engine::Image>(prefix + "Image", p);
+    panel::Picture(picture.get(), {x, kOfferPictureY}, {220.0f, 220.0f}, {0.75f, 0.8f, 0.95f, 1.0f});
+    title = Ui<engine::Text>(prefix + "Name", p);
+    panel::Label(title.get(), {x, kOfferTitleY}, {420.0f, 90.0f}, 40)->fontStyle = engine::FontStyle::Bold;
+    engine::Button* mark = Control(prefix + "ExplainButton", p, std::move(explain));
+    panel::Face(mark, {x + 150.0f, kOfferPictureY + 80.0f}, {90.0f, 90.0f}, "", panel::kGoldColour);
+    engine::Text* sign =
+        panel::Label(Ui<engine::Text>("Mark", mark->transform()), engine::Vector2::zero, {90.0f, 90.0f}, 56);
+    sign->text = "?";
+    sign->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+}
+
 void BuildAngelPanel(UIManager& ui, engine::Transform* canvas) {
+    // The angel's window: her name and words, and her two gifts side by side (a skill, or a recovery),
+    // each with its explanation and the button that takes it.
     engine::GameObject* panel = Node("AngelPanel", canvas, false);
+    panel::MakeWindow(panel, kOfferWindow, "");
     auto* angel = panel->AddComponent<Angel>();
-    engine::Transform* p = panel->transform();
-    angel->angelName = Ui<engine::Text>("Name", p);
-    angel->angelSpeech = Ui<engine::Text>("Speech", p);
-    angel->skillName = Ui<engine::Text>("SkillName", p);
-    angel->skillImage = Ui<engine::Image>("SkillImage", p);
-    angel->skillDetailAnimator = DetailPopup("SkillDetail", p, angel->skillDetailText);
-    angel->recoveryImage = Ui<engine::Image>("RecoveryImage", p);
-    angel->recoveryText = Ui<engine::Text>("RecoveryName", p);
-    angel->recoveryDetailAnimator = DetailPopup("RecoveryDetail", p, angel->recoveryDetailText);
     engine::Ref<Angel> a(angel);
-    // The two offers side by side, each with its explanation button above it.
-    Choice("SkillButton", p, {-250.0f, -300.0f}, {420.0f, 160.0f}, [a] {
-        if (a) a->SelectAngelSkillButton1();
-    });
-    Choice("RecoveryButton", p, {250.0f, -300.0f}, {420.0f, 160.0f}, [a] {
-        if (a) a->SelectAngelSkillButton2();
-    });
-    Choice("SkillExplainButton", p, {-250.0f, -100.0f}, {120.0f, 120.0f}, [a] {
+    engine::Transform* p = panel->transform();
+    OfferHeader(p, angel->angelName, angel->angelSpeech);
+    OfferCard(p, -230.0f, "Skill", angel->skillImage, angel->skillName, [a] {
         if (a) a->TouchSkillExplainButton();
     });
-    Choice("RecoveryExplainButton", p, {250.0f, -100.0f}, {120.0f, 120.0f}, [a] {
+    OfferCard(p, 230.0f, "Recovery", angel->recoveryImage, angel->recoveryText, [a] {
         if (a) a->TouchRecoveryExplainButton();
     });
+    angel->skillDetailAnimator =
+        DetailPopup("SkillDetail", p, {-230.0f, kOfferDetailY}, {420.0f, 280.0f}, angel->skillDetailText);
+    angel->recoveryDetailAnimator = DetailPopup("RecoveryDetail", p, {230.0f, kOfferDetailY},
+                                                {420.0f, 280.0f}, angel->recoveryDetailText);
+    panel::LabelledButton("SkillButton", p, {-230.0f, kOfferButtonY}, {400.0f, 140.0f}, "Stage_Angel_Choose",
+                          [a] {
+                              if (a) a->SelectAngelSkillButton1();
+                          });
+    panel::LabelledButton("RecoveryButton", p, {230.0f, kOfferButtonY}, {400.0f, 140.0f},
+                          "Stage_Angel_Choose", [a] {
+                              if (a) a->SelectAngelSkillButton2();
+                          });
     ui.angelPanel = panel;
 }
 
 void BuildDevilPanel(UIManager& ui, engine::Transform* canvas) {
+    // The devil's window: his name and words, the one skill he sells for the hero's health, and the
+    // choice to take it or to decline.
     engine::GameObject* panel = Node("DevilPanel", canvas, false);
+    panel::MakeWindow(panel, kOfferWindow, "");
     auto* devil = panel->AddComponent<Devil>();
-    engine::Transform* p = panel->transform();
-    devil->devilName = Ui<engine::Text>("Name", p);
-    devil->devilSpeech = Ui<engine::Text>("Speech", p);
-    devil->skillName = Ui<engine::Text>("SkillName", p);
-    devil->skillImage = Ui<engine::Image>("SkillImage", p);
-    devil->skillDetailAnimator = DetailPopup("SkillDetail", p, devil->skillDetailText);
     engine::Ref<Devil> d(devil);
-    Choice("TakeButton", p, {-250.0f, -300.0f}, {420.0f, 160.0f}, [d] {
-        if (d) d->SelectDevillSkillButton1();
-    });
-    Choice("DeclineButton", p, {250.0f, -300.0f}, {420.0f, 160.0f}, [d] {
-        if (d) d->TouchDeclineButton();
-    });
-    Choice("SkillExplainButton", p, {-250.0f, -100.0f}, {120.0f, 120.0f}, [d] {
+    engine::Transform* p = panel->transform();
+    OfferHeader(p, devil->devilName, devil->devilSpeech);
+    OfferCard(p, 0.0f, "Skill", devil->skillImage, devil->skillName, [d] {
         if (d) d->TouchSkillExplainButton();
     });
+    devil->skillDetailAnimator =
+        DetailPopup("SkillDetail", p, {0.0f, kOfferDetailY}, {760.0f, 280.0f}, devil->skillDetailText);
+    panel::LabelledButton("TakeButton", p, {-230.0f, kOfferButtonY}, {400.0f, 140.0f}, "Stage_Devil_Take",
+                          [d] {
+                              if (d) d->SelectDevillSkillButton1();
+                          },
+                          true, {0.7f, 0.22f, 0.25f, 1.0f});
+    panel::LabelledButton(
+        "DeclineButton", p, {230.0f, kOfferButtonY}, {400.0f, 140.0f}, "Stage_Devil_Decline",
+        [d] {
+            if (d) d->TouchDeclineButton();
+        },
+        true, panel::kQuietButtonColour);
     ui.devilPanel = panel;
 }
 

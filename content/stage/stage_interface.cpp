@@ -145,6 +145,45 @@ void BuildBossBar(UIManager& ui, engine::Transform* hud) {
     ui.bossHp = bar;
 }
 
+void BuildConnectionPanels(GameManager* game, engine::Transform* canvas) {
+    engine::Ref<GameManager> g(game);
+    // A request the backend did not take (the result, or the ruby revive): a window over the result or
+    // the battlefield that says so, holding the one button that sends the same request again. Which of
+    // the two buttons shows is the run's choice; they share the window's foot.
+    engine::GameObject* connecting = Node("ConnectingPanel", canvas, false);
+    panel::MakeWindow(connecting, {840.0f, 600.0f}, "Stage_Connecting_Title");
+    KeyLabel("Ment", connecting->transform(), "Stage_Connecting_Ment", {0.0f, 50.0f}, {740.0f, 200.0f}, 38);
+    game->connectingPanel = connecting;
+    game->resendButton = panel::LabelledButton(
+        "ResendButton", connecting->transform(), {0.0f, -180.0f}, {520.0f, 140.0f}, "Stage_Result_Resend",
+        [g] {
+            if (g) g->TouchResendButton();
+        },
+        false);
+    game->rubyResurrectionButton = panel::LabelledButton(
+        "RubyRetryButton", connecting->transform(), {0.0f, -180.0f}, {520.0f, 140.0f}, "Stage_Revive_Ruby",
+        [g] {
+            if (g) g->TouchRubyButton();
+        },
+        false);
+    // The result went through only after a retry: a notice that it was counted once, which the player
+    // closes to reach the result's exit under it.
+    engine::GameObject* overlap = Node("OverlapPanel", canvas, false);
+    panel::MakeWindow(overlap, {840.0f, 600.0f}, "Stage_Overlap_Title");
+    KeyLabel("Ment", overlap->transform(), "Stage_Overlap_Ment", {0.0f, 50.0f}, {740.0f, 200.0f}, 38);
+    game->Overlap_Panel = overlap;
+    panel::LabelledButton("CloseButton", overlap->transform(), {0.0f, -180.0f}, {520.0f, 140.0f},
+                          "Stage_Panel_Close", [o = engine::Ref<engine::GameObject>(overlap)] {
+                              if (o) o->SetActive(false);
+                          });
+    engine::GameObject* recheck = Node("RecheckConnectPanel", canvas, false);
+    game->recheckConnectPanel = recheck;
+    game->recheckConnectButton = Control("RetryButton", recheck->transform(), [g] {
+        if (g) g->TouchRecheckConnectButton();
+    });
+    panel::DressRecheckPanel(recheck, game->recheckConnectButton.get());
+}
+
 void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
     // The result covers the whole screen: the chapter and its outcome at the top, the rooms reached, the
     // account's level bar, the rewards in rows of six, and the exit at the foot.
@@ -221,22 +260,7 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     KeyLabel("Label", exit->transform(), "Stage_Result_Exit", {0.0f, 0.0f}, {520.0f, 140.0f}, 44);
     ui.exitButton = exit->gameObject();
     game->exitButton = exit;
-    game->resendButton = Control(
-        "ResendButton", canvas,
-        [g] {
-            if (g) g->TouchResendButton();
-        },
-        false);
-    game->connectingPanel = Node("ConnectingPanel", canvas, false);
-    game->Overlap_Panel = Node("OverlapPanel", canvas, false);
-    engine::GameObject* recheck = Node("RecheckConnectPanel", canvas, false);
-    game->recheckConnectPanel = recheck;
-    game->recheckConnectButton = Control("RetryButton", recheck->transform(), [g] {
-        if (g) g->TouchRecheckConnectButton();
-    });
-    panel::DressRecheckPanel(recheck, game->recheckConnectButton.get());
-    // A result the backend did not take is sent again from the exit's place.
-    panel::Face(game->resendButton.get(), {0.0f, -760.0f}, {520.0f, 140.0f}, "Stage_Result_Resend");
+    BuildConnectionPanels(game, canvas);
     // The pause button in the top row's left corner.
     game->pauseButton = Control("PauseButton", canvas, [g] {
         if (g) g->TouchPauseButton();
@@ -247,6 +271,9 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     Label(Ui<engine::Text>("Mark", game->pauseButton->transform()), {0.0f, 0.0f}, {120.0f, 120.0f}, 56,
           engine::TextAnchor::MiddleCenter)
         ->text = "II";
+    // It belongs to the HUD, under the revive offer, the result and the stage's windows, which cover it.
+    engine::GameObject* under = ui.rubyResurrectionPanel ? ui.rubyResurrectionPanel.get() : panel;
+    game->pauseButton->transform()->SetSiblingIndex(under->transform()->GetSiblingIndex());
 }
 
 void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
@@ -302,13 +329,6 @@ void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canva
                                      },
                                      false, panel::kQuietButtonColour)
                                      ->gameObject();
-    // After a failed ruby request: the ruby choice again, in the revive window's place.
-    game->rubyResurrectionButton = panel::LabelledButton(
-        "RubyRetryButton", canvas, {0.0f, -200.0f}, {600.0f, 150.0f}, "Stage_Revive_Ruby",
-        [g] {
-            if (g) g->TouchRubyButton();
-        },
-        false);
     // Too few rubies: a notice over the battlefield while the run ends.
     engine::GameObject* need = Node("RubyNeed", canvas, false);
     panel::MakeWindow(need, {840.0f, 360.0f}, "");

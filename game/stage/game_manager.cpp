@@ -1662,8 +1662,10 @@ void GameManager::TouchResendButton() {
         resendButton->gameObject()->SetActive(false);
     }
     isFirstResult = false;
-    ExitChapter_Server();
+    // The panel goes before the request: an answer that comes at once (no transport) and fails again
+    // shows the panel and its button anew, which a later hide would take away with the only way on.
     if (connectingPanel) connectingPanel->SetActive(false);
+    ExitChapter_Server();
 }
 
 void GameManager::ResendPendingResult(std::function<void()> next) {

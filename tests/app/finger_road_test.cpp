@@ -108,11 +108,12 @@ std::vector<const engine::GameObject*> ShownObjects() {
 constexpr Box kBattlefieldCentre{240.0f, 560.0f, 840.0f, 1360.0f};
 
 // What follows the battle in the world (bars over heads, damage numbers, edge markers) or is drawn only
-// where a finger holds the stick, rather than the HUD.
+// where a finger holds the stick (its ring and knob), rather than the HUD. The rest of the stick's canvas
+// (the ultimate's display, the guide) is HUD and is checked like it.
 bool FollowsTheBattle(const std::string& path) {
-    for (const char* root :
-         {"Canvas/HpCanvas", "Canvas/TextManager", "Canvas/OutCamManager", "Canvas/JoyStick",
-          "Canvas/ComboCounter", "Canvas/HeroConditionMessage", "Canvas/FadePanel"}) {
+    for (const char* root : {"Canvas/HpCanvas", "Canvas/TextManager", "Canvas/OutCamManager",
+                             "Canvas/JoyStick/Stick/Background", "Canvas/JoyStick/Stick/Handle",
+                             "Canvas/ComboCounter", "Canvas/HeroConditionMessage", "Canvas/FadePanel"}) {
         if (path.rfind(root, 0) == 0) return true;
     }
     return false;

@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
@@ -25,6 +26,8 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/offers/angel.h"
+#include "game/stage/offers/devil.h"
 #include "game/stage/offers/roulette_box.h"
 #include "game/stage/ui_manager.h"
 #include "tests/app/screen_reading.h"
@@ -206,6 +209,77 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
              EXPECT_EQ(TextAt("Canvas/RouletteBoxPanel/Cells/Cell0/Count").rfind("x", 0), 0u);
              ui.OffRouletteBoxPanel();
          }},
+        {"angel",
+         [&] {
+             // As the angel's trigger does: the panel opened, then her two gifts drawn.
+             ui.OnAngelPanel();
+             ui.angelPanel->GetComponent<Angel>()->SetSkill();
+         },
+         "Canvas/AngelPanel",
+         {"SkillButton", "RecoveryButton", "SkillExplainButton", "RecoveryExplainButton"},
+         "Canvas/AngelPanel/SkillButton/Label",
+         Table("Stage_Angel_Choose"),
+         [&] {
+             const Angel& angel = *ui.angelPanel->GetComponent<Angel>();
+             EXPECT_EQ(TextAt("Canvas/AngelPanel/SkillName"),
+                       SkillManager::instance->RandomSkillName(angel.skillIdx));
+             // The explanation opens in the window with the gift's description, its buttons still free.
+             Tap("Canvas/AngelPanel/SkillExplainButton");
+             ExpectReadable("Canvas/AngelPanel", {"SkillButton", "RecoveryButton", "RecoveryExplainButton"});
+             EXPECT_EQ(TextAt("Canvas/AngelPanel/SkillDetail/Text"),
+                       SkillManager::instance->RandomSkillDes(angel.skillIdx));
+             Tap("Canvas/AngelPanel/RecoveryButton");
+         }},
+        {"devil",
+         [&] {
+             ui.OnDevilPanel(false);
+             ui.devilPanel->GetComponent<Devil>()->SetSkill();
+         },
+         "Canvas/DevilPanel",
+         {"TakeButton", "DeclineButton", "SkillExplainButton"},
+         "Canvas/DevilPanel/DeclineButton/Label",
+         Table("Stage_Devil_Decline"),
+         [&] {
+             Tap("Canvas/DevilPanel/SkillExplainButton");
+             ExpectReadable("Canvas/DevilPanel", {"TakeButton", "DeclineButton"});
+             EXPECT_FALSE(TextAt("Canvas/DevilPanel/SkillDetail/Text").empty());
+             Tap("Canvas/DevilPanel/DeclineButton");
+         }},
+        {"result not sent",
+         // This world has no backend: the result's request fails at once, as a refused one does.
+         [&] { game->ExitChapter_Server(); },
+         "Canvas/ConnectingPanel",
+         {"ResendButton"},
+         "Canvas/ConnectingPanel/Title",
+         Table("Stage_Connecting_Title"),
+         [&] {
+             // The resend fails again at once: the window stays up with its resend button, the only way
+             // on, and without the ruby choice.
+             Tap("Canvas/ConnectingPanel/ResendButton");
+             ExpectReadable("Canvas/ConnectingPanel", {"ResendButton"});
+             EXPECT_FALSE(engine::GameObject::Find("Canvas/ConnectingPanel/RubyRetryButton"));
+             EXPECT_FALSE(game->isFirstResult);
+             game->connectingPanel->SetActive(false);
+         }},
+        {"ruby revive not sent",
+         [&] { game->RubyResurrection_Server(); },
+         "Canvas/ConnectingPanel",
+         {"RubyRetryButton"},
+         "Canvas/ConnectingPanel/RubyRetryButton/Label",
+         Table("Stage_Revive_Ruby"),
+         [&] {
+             Tap("Canvas/ConnectingPanel/RubyRetryButton");
+             ExpectReadable("Canvas/ConnectingPanel", {"RubyRetryButton"});
+             EXPECT_FALSE(engine::GameObject::Find("Canvas/ConnectingPanel/ResendButton"));
+             game->connectingPanel->SetActive(false);
+         }},
+        {"result taken after a retry",
+         [&] { game->Overlap_Panel->SetActive(true); },
+         "Canvas/OverlapPanel",
+         {"CloseButton"},
+         "Canvas/OverlapPanel/Ment",
+         Table("Stage_Overlap_Ment"),
+         [&] { Tap("Canvas/OverlapPanel/CloseButton"); }},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +318,8 @@ TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
     EXPECT_EQ(game->gameState, GameState::End);
     StepSeconds(2.0f);
     EXPECT_TRUE(ui.gameResultPanel->activeSelf());
+    // The result covers the HUD's pause button.
+    EXPECT_FALSE(TapReaches("Canvas/PauseButton")) << TopAt("Canvas/PauseButton");
 }
 
 // The tower's cat merchant: the merchant's window with its goods, prices and buy buttons.
@@ -277,8 +353,9 @@ TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
     EXPECT_FALSE(CoversTheMiddle(rect));
     StepSeconds(3.0f);
     EXPECT_FALSE(Drawn(*flash));
-    // The status icons keep to their row above the battlefield, the ultimate's charge and the hero's
-    // active button to the lower right corner, and the pick-up notices are not drawn while unused.
+    // The status icons and the room strip keep to their rows above the battlefield, the hero's word (its
+    // strip and lines; the portrait is not drawn) to its strip under it, the ultimate's charge and the
+    // hero's active button to the lower right corner, and the pick-up notices are not drawn while unused.
     for (int32_t i = 0; i < 5; ++i) {
         engine::GameObject* slot =
             engine::GameObject::Find("Canvas/AcquiredItemSlots/Slot" + std::to_string(i));
@@ -287,7 +364,10 @@ TEST_F(StagePanelsTest, TheTakenSkillsNameShowsBrieflyAboveTheBattlefield) {
     }
     std::vector<engine::RectTransform*> hud;
     engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
-    for (const char* root : {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton"}) {
+    for (const char* root :
+         {"HUD/InfoSlots", "JoyStick/UltimateDisplay", "ActiveButton", "StageUIPanel",
+          "HeroConditionMessage/SpineParent/UltimateBackground", "HeroConditionMessage/SpineParent/HeroName",
+          "HeroConditionMessage/SpineParent/HeroMessage"}) {
         engine::Transform* part = canvas->Find(root);
         ASSERT_NE(part, nullptr) << root;
         for (engine::RectTransform* rect :
