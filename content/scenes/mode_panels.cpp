@@ -340,10 +340,11 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
 }
 
 void RegisterModeTemplates() {
-    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Ranker_Manager>();
-        FillPvpRankerList(root);
-    });
+    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath,
+                             [](engine::GameObject& root) {
+                                 root.AddComponent<PVP_Ranker_Manager>();
+                                 FillPvpRankerList(root);
+                             });
     engine::RegisterTemplate(Event_PVP_Manager::kRankerInfoPath, [](engine::GameObject& root) {
         auto* info = root.AddComponent<PVP_Ranker_Info_Manager>();
         info->user_nickname = Label("Nickname", root.transform());

@@ -58,8 +58,7 @@ bool IsCloseControl(const engine::GameObject& go) {
 bool Unplaced(const engine::RectTransform& rect) {
     const engine::Vector2 centre(0.5f, 0.5f);
     return rect.anchorMin() == centre && rect.anchorMax() == centre &&
-           rect.anchoredPosition() == engine::Vector2::zero &&
-           rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
+           rect.anchoredPosition() == engine::Vector2::zero && rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
 }
 
 // Whether a part holds parts its builder placed: such a group stays where it is, so that what was placed
@@ -107,8 +106,8 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
     const int32_t n = static_cast<int32_t>(parts.size());
     int32_t cols = 1;
     if (n > 6 || size.y < size.x * 0.5f) {
-        cols = std::clamp(
-            static_cast<int32_t>(std::lround(std::sqrt(static_cast<float>(n) * size.x / size.y))), 1, n);
+        cols = std::clamp(static_cast<int32_t>(std::lround(std::sqrt(static_cast<float>(n) * size.x / size.y))),
+                          1, n);
     }
     const int32_t rows = (n + cols - 1) / cols;
     const engine::Vector2 cell(size.x / static_cast<float>(cols), size.y / static_cast<float>(rows));
@@ -119,8 +118,7 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
                                  size.y * 0.5f - cell.y * (static_cast<float>(row) + 0.5f));
         engine::GameObject* go = parts[static_cast<size_t>(i)]->gameObject();
         engine::Vector2 partSize(std::max(cell.x - 8.0f, 4.0f), std::max(cell.y - 8.0f, 4.0f));
-        if (IsControl(*go))
-            partSize = engine::Vector2(std::min(partSize.x, 300.0f), std::min(partSize.y, 110.0f));
+        if (IsControl(*go)) partSize = engine::Vector2(std::min(partSize.x, 300.0f), std::min(partSize.y, 110.0f));
         Place(*parts[static_cast<size_t>(i)], at, partSize);
         // A button with nothing to draw is given a face, so that it is seen and takes taps; a touch area
         // is a clear face over the whole of its owner.
@@ -206,8 +204,7 @@ void DressPopup(PopupFade& fade) {
     const int32_t rows = (static_cast<int32_t>(buttons.size()) + kPerRow - 1) / kPerRow;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int32_t row = static_cast<int32_t>(i) / kPerRow;
-        const int32_t inRow =
-            std::min<int32_t>(kPerRow, static_cast<int32_t>(buttons.size()) - row * kPerRow);
+        const int32_t inRow = std::min<int32_t>(kPerRow, static_cast<int32_t>(buttons.size()) - row * kPerRow);
         const int32_t col = static_cast<int32_t>(i) % kPerRow;
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * 300.0f;
         const float y = -top + kFootRow + kRowHeight * static_cast<float>(rows - 1 - row);

@@ -172,8 +172,7 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
             box->raycastTarget = false;
             auto* balloonRect = balloon->GetComponent<engine::RectTransform>();
             balloonRect->SetSizeDelta(engine::Vector2(820.0f, 300.0f));
-            balloonRect->SetAnchoredPosition(
-                engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
+            balloonRect->SetAnchoredPosition(engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
             TextTypingClass text;
             text.page = page;
             text.UI_Text = Part<engine::Text>("Text", balloon->transform());
