@@ -827,6 +827,20 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
         // The season pass's alarm holds a countdown text; the button still says what it is.
         LabelControl(*button);
     }
+    // The season pass's alarm is a bubble under its button, saying which of today's pass rewards wait.
+    if (lobby.crownpass_alarm) {
+        engine::GameObject* alarm = lobby.crownpass_alarm.get();
+        Rect(alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -80.0f));
+        Rect(alarm)->SetSizeDelta(engine::Vector2(250.0f, 66.0f));
+        auto* bubble = alarm->AddComponent<engine::Image>();
+        bubble->color = engine::Color(0.98f, 0.9f, 0.55f, 1.0f);
+        bubble->raycastTarget = false;
+    }
+    if (engine::Text* ment = lobby.crownpass_alarm_ment.get()) {
+        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(244.0f, 62.0f), 20);
+        ment->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+        ment->raycastTarget = false;
+    }
 }
 // Gives a control with nothing to draw a face, so that it is seen and takes taps.
 void GiveFace(engine::GameObject* control) {
@@ -1048,8 +1062,10 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
             bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
     }
     // The new-player board has no opener on the home screen yet: it stays out of sight.
-    if (engine::Transform* board = ui->Find("New Player Board"))
-        pages->Add(LobbyPages::kNoPage, board->gameObject());
+    // Its icons (with the board's red dot) go with it.
+    for (const char* name : {"New Player Board", "New Player Icon", "Follow-up Icon", "Event Icon"}) {
+        if (engine::Transform* board = ui->Find(name)) pages->Add(LobbyPages::kNoPage, board->gameObject());
+    }
     // The talents above the mastery.
     put(3, "Ability", engine::Vector2(0.0f, 400.0f), engine::Vector2(1040.0f, 820.0f));
     put(3, "Mastery", engine::Vector2(0.0f, -420.0f), engine::Vector2(1040.0f, 780.0f));

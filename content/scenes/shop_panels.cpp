@@ -8,7 +8,10 @@
 #include "content/scenes/control_labels.h"
 #include "content/scenes/event_panels.h"
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
@@ -306,46 +309,6 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
     });
 }
 
-void BuildCubeCard(Mystic_Cube_Result& card, Mystic_Cube_Result_Panel& panel) {
-    engine::Transform* t = card.transform();
-    card.result_panel_script = &panel;
-    card.card_image = Picture("Card", t);
-    card.reward_grade_img = Picture("Grade", t);
-    card.reward_img = Picture("Prize", t);
-    card.reward_name = Label("Name", t);
-    card.reward_amount = Label("Amount", t);
-    card.limited_obj = Node("Limited", t);
-    card.limited_obj->SetActive(false);
-}
-
-void BuildCubeResult(Mystic_Cube_Result_Panel& result, engine::Transform* host) {
-    result.panel = MakePopup("Cube Result Panel", host);
-    engine::Transform* t = result.panel->transform();
-    result.cube_3d = Node("Cube", t);
-    result.cube_3d->AddComponent<Mystic_Cube_Anim>()->result_panel = &result;
-    result.eff_ready = Node("Ready", t);
-    result.eff_explosion = Node("Explosion", t);
-    result.eff_open_circle = Node("Open Circle", t);
-    for (engine::GameObject* hidden :
-         {result.eff_ready.get(), result.eff_explosion.get(), result.eff_open_circle.get()})
-        hidden->SetActive(false);
-    result.result_once = Part<Mystic_Cube_Result>("Card", t);
-    BuildCubeCard(*result.result_once, result);
-    result.result_once->gameObject()->SetActive(false);
-    result.results_obj = Node("Ten Cards", t);
-    for (size_t k = 0; k < result.results.size(); ++k) {
-        result.results[k] =
-            Part<Mystic_Cube_Result>("Card " + std::to_string(k), result.results_obj->transform());
-        BuildCubeCard(*result.results[k], result);
-    }
-    result.results_obj->SetActive(false);
-    const engine::Ref<Mystic_Cube_Result_Panel> ref(&result);
-    result.close_btn = Press("Close", t, [ref] {
-                           if (ref) ref->Close_result();
-                       })->gameObject();
-    result.close_btn->SetActive(false);
-}
-
 // Colours of the cube screen: a dark violet ground, lighter bands for its groups, gold for what is drawn.
 constexpr engine::Color kCubeGround{0.14f, 0.1f, 0.22f, 1.0f};
 constexpr engine::Color kCubeBand{0.24f, 0.18f, 0.36f, 1.0f};
@@ -361,6 +324,111 @@ engine::Text* Caption(const std::string& name, engine::Transform* parent, const 
     engine::Text* text = Label(name, parent);
     text->text = TableText(key);
     return text;
+}
+
+// A picture of `colour` placed at `at` with `size` that takes no taps (an effect, a frame).
+engine::GameObject* Shape(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size,
+                          engine::Color colour) {
+    Paint(Put(object, at, size), colour);
+    return object;
+}
+
+// A prize card of `size`: its card, its grade band along the top, the prize's picture, its name and
+// amount under it, and the limited mark across the top for a limited prize.
+void BuildCubeCard(Mystic_Cube_Result& card, Mystic_Cube_Result_Panel& panel, engine::Vector2 at,
+                   engine::Vector2 size, int32_t fontSize) {
+    engine::Transform* t = card.transform();
+    Put(card.gameObject(), at, size);
+    card.result_panel_script = &panel;
+    card.card_image = Picture("Card", t);
+    Shape(card.card_image->gameObject(), engine::Vector2::zero, size, engine::Color::white);
+    card.card_image->sprite = panel.card_normal;
+    card.reward_grade_img = Picture("Grade", t);
+    Shape(card.reward_grade_img->gameObject(), engine::Vector2(0.0f, size.y * 0.5f - 8.0f),
+          engine::Vector2(size.x, 16.0f), kCubeGold);
+    card.reward_img = Picture("Prize", t);
+    Shape(card.reward_img->gameObject(), engine::Vector2(0.0f, size.y * 0.12f),
+          engine::Vector2(size.x * 0.6f, size.x * 0.6f), engine::Color::white);
+    card.reward_name = Label("Name", t);
+    PutText(card.reward_name.get(), engine::Vector2(0.0f, -size.y * 0.26f),
+            engine::Vector2(size.x - 10.0f, size.y * 0.2f), fontSize, kDarkText);
+    card.reward_amount = Label("Amount", t);
+    PutText(card.reward_amount.get(), engine::Vector2(0.0f, -size.y * 0.41f),
+            engine::Vector2(size.x - 10.0f, size.y * 0.14f), fontSize, kDarkText);
+    card.limited_obj = Node("Limited", t);
+    Shape(card.limited_obj.get(), engine::Vector2(0.0f, size.y * 0.5f - 24.0f),
+          engine::Vector2(size.x, 48.0f), engine::Color(0.85f, 0.25f, 0.5f, 1.0f));
+    PutText(Caption("Text", card.limited_obj->transform(), "Event_MysticCube_Goods_Limited"),
+            engine::Vector2::zero, engine::Vector2(size.x - 6.0f, 44.0f), std::max(18, fontSize - 4));
+    card.limited_obj->SetActive(false);
+}
+
+// The cube's opening timeline: the cube waits; the opening lights its circle a second in and reveals the
+// prizes a second later.
+std::shared_ptr<const engine::AnimatorController> CubeOpeningController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("MysticCubeOpen");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Cube_Init", std::make_shared<engine::AnimationClipInfo>("Cube_Init", 1.0f, true));
+        auto open = std::make_shared<engine::AnimationClipInfo>("Cube_Open", 2.5f);
+        open->AddEvent(1.0f, "Anim_Event_Eff_Circle");
+        open->AddEvent(2.0f, "Anim_Event_Off_Eff_Ready");
+        layer.AddState("Cube_Open", open);
+        layer.defaultState = "Cube_Init";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+// The cube's result over the cube screen: its title, the cube in its waiting state with its effects, and
+// once opened the one prize card large or the ten in two rows of five, with the close button at the foot.
+void BuildCubeResult(Mystic_Cube_Result_Panel& result, engine::Transform* host) {
+    result.panel = MakePopup("Cube Result Panel", host);
+    engine::Transform* t = result.panel->transform();
+    Paint(result.panel->gameObject(), kCubeGround);
+    const float top = kPopupSize.y * 0.5f;
+    PutText(Caption("Title", t, "Event_MysticCube"), engine::Vector2(0.0f, top - 70.0f),
+            engine::Vector2(860.0f, 100.0f), 46, kCubeGold);
+    // The card sprites for the three kinds of prize; the picture under each prize is its atlas sprite.
+    result.card_normal = engine::Sprite::Create("Cube Card Normal", 170.0f, 240.0f, "Mystic Cube");
+    result.card_special = engine::Sprite::Create("Cube Card Special", 170.0f, 240.0f, "Mystic Cube");
+    result.card_limited = engine::Sprite::Create("Cube Card Limited", 170.0f, 240.0f, "Mystic Cube");
+    result.eff_explosion = Shape(Node("Explosion", t), engine::Vector2(0.0f, 40.0f),
+                                 engine::Vector2(900.0f, 900.0f), engine::Color(1.0f, 0.95f, 0.8f, 0.12f));
+    result.eff_open_circle =
+        Shape(Node("Open Circle", t), engine::Vector2(0.0f, 60.0f), engine::Vector2(520.0f, 520.0f),
+              engine::Color(kCubeGold.r, kCubeGold.g, kCubeGold.b, 0.2f));
+    result.eff_ready = Shape(Node("Ready", t), engine::Vector2(0.0f, 60.0f), engine::Vector2(380.0f, 380.0f),
+                             engine::Color(kCubeGold.r, kCubeGold.g, kCubeGold.b, 0.35f));
+    for (engine::GameObject* hidden :
+         {result.eff_ready.get(), result.eff_explosion.get(), result.eff_open_circle.get()})
+        hidden->SetActive(false);
+    result.cube_3d =
+        Shape(Node("Cube", t), engine::Vector2(0.0f, 60.0f), engine::Vector2(280.0f, 280.0f), kCubeGold);
+    result.cube_3d->AddComponent<Mystic_Cube_Anim>()->result_panel = &result;
+    result.myAnimator_open = result.cube_3d->AddComponent<engine::Animator>();
+    result.myAnimator_open->SetRuntimeAnimatorController(CubeOpeningController());
+    result.result_once = Part<Mystic_Cube_Result>("Card", t);
+    BuildCubeCard(*result.result_once, result, engine::Vector2(0.0f, 60.0f), engine::Vector2(360.0f, 500.0f),
+                  34);
+    result.result_once->gameObject()->SetActive(false);
+    result.results_obj =
+        Put(Node("Ten Cards", t), engine::Vector2(0.0f, 40.0f), engine::Vector2(900.0f, 560.0f));
+    for (size_t k = 0; k < result.results.size(); ++k) {
+        result.results[k] =
+            Part<Mystic_Cube_Result>("Card " + std::to_string(k), result.results_obj->transform());
+        BuildCubeCard(*result.results[k], result,
+                      engine::Vector2(-360.0f + 180.0f * static_cast<float>(k % 5), k < 5 ? 140.0f : -140.0f),
+                      engine::Vector2(170.0f, 260.0f), 20);
+    }
+    result.results_obj->SetActive(false);
+    const engine::Ref<Mystic_Cube_Result_Panel> ref(&result);
+    result.close_btn = Press("Close", t, [ref] {
+                           if (ref) ref->Close_result();
+                       })->gameObject();
+    Shape(result.close_btn.get(), engine::Vector2(0.0f, -top + 150.0f), engine::Vector2(320.0f, 120.0f),
+          kCubeButton);
+    result.close_btn->SetActive(false);
 }
 
 // The cube screen over the whole 1080 x 1920 screen: the counts and the close button on top, the season's
@@ -498,11 +566,9 @@ void BuildMysticCube(engine::GameObject& root) {
     cube->pity_ment = Label("Text", cube->pity_block->transform());
     PutText(cube->pity_ment.get(), engine::Vector2::zero, engine::Vector2(1000.0f, 180.0f), 32);
 
-    // What a cube gives, under its caption, and the button of the draw's description.
+    // What a cube gives: its caption, and the button of the draw's description that lists it.
     PutText(Caption("Prize Caption", t, "Event_MysticCube_Detail"), engine::Vector2(-100.0f, -245.0f),
             engine::Vector2(800.0f, 50.0f), 30, kCubeGold);
-    cube->percent_text = Label("Prize Kinds", t);
-    PutText(cube->percent_text.get(), engine::Vector2(0.0f, -420.0f), engine::Vector2(1000.0f, 290.0f), 21);
     Paint(Put(Press("Description Button", t,
                     [ref] {
                         if (ref) ref->Open_Description_Panel();
@@ -556,16 +622,61 @@ void BuildMysticCube(engine::GameObject& root) {
     Put(buy->gameObject(), engine::Vector2(0.0f, -120.0f), engine::Vector2(420.0f, 130.0f));
     cube->buy_names[0] = Label("Diamond Entry", buy->transform());
     PutText(cube->buy_names[0].get(), engine::Vector2::zero, engine::Vector2(400.0f, 120.0f), 36, kDarkText);
+    // A limited skin's preview: the figure in its frame, the hero's and the skin's names, the skin's own
+    // option and the bonus it gives its owner.
     cube->preview_limited_panel = MakePopup("Limited Preview", t);
     engine::Transform* preview = cube->preview_limited_panel->transform();
-    cube->preview_name = Label("Hero", preview);
-    cube->preview_skin_name = Label("Skin", preview);
-    cube->preview_skin_unique = Label("Unique", preview);
-    cube->preview_skin_common = Label("Common", preview);
+    Paint(cube->preview_limited_panel->gameObject(), kCubeGround);
+    const float popupTop = kPopupSize.y * 0.5f;
+    PutText(Caption("Title", preview, "Event_MysticCube_Goods_Limited"),
+            engine::Vector2(-170.0f, popupTop - 70.0f), engine::Vector2(600.0f, 100.0f), 46, kCubeGold);
+    Shape(Node("Figure Frame", preview), engine::Vector2(0.0f, 250.0f), engine::Vector2(420.0f, 500.0f),
+          kCubeBand);
     cube->heroSpine = Part<SpineFigureLayer>("Figure", preview);
+    Put(cube->heroSpine->gameObject(), engine::Vector2(0.0f, 250.0f), engine::Vector2(420.0f, 500.0f));
+    const struct {
+        engine::Ref<engine::Text>* field;
+        const char* name;
+        float y;
+        float height;
+        int32_t size;
+        engine::Color colour;
+    } kPreviewTexts[] = {{&cube->preview_name, "Hero", -70.0f, 70.0f, 44, engine::Color::white},
+                         {&cube->preview_skin_name, "Skin", -150.0f, 60.0f, 36, kCubeGold},
+                         {&cube->preview_skin_unique, "Unique", -270.0f, 150.0f, 30, engine::Color::white},
+                         {&cube->preview_skin_common, "Common", -400.0f, 70.0f, 32, kOwnedMark}};
+    for (const auto& p : kPreviewTexts) {
+        *p.field = Label(p.name, preview);
+        PutText(p.field->get(), engine::Vector2(0.0f, p.y), engine::Vector2(860.0f, p.height), p.size,
+                p.colour);
+    }
+    // The draw's description on two tabs: the rules, and the kinds of prize a cube gives.
     cube->description_panel = MakePopup("Description", t);
-    cube->description_info = Node("Info", cube->description_panel->transform());
-    cube->description_percent = Node("Percent", cube->description_panel->transform());
+    engine::Transform* description = cube->description_panel->transform();
+    Paint(cube->description_panel->gameObject(), kCubeGround);
+    PutText(Caption("Title", description, "UI_Description_Button"),
+            engine::Vector2(-170.0f, popupTop - 70.0f), engine::Vector2(600.0f, 100.0f), 46, kCubeGold);
+    for (const bool info : {true, false}) {
+        Paint(
+            Put(Press(info ? "Info Tab" : "Percent Tab", description,
+                      [ref, info] {
+                          if (ref) ref->Description_Category(info);
+                      })
+                    ->gameObject(),
+                engine::Vector2(info ? -160.0f : 160.0f, popupTop - 190.0f), engine::Vector2(300.0f, 100.0f)),
+            kCubeButton);
+    }
+    cube->description_info =
+        Put(Node("Info", description), engine::Vector2(0.0f, -120.0f), engine::Vector2(880.0f, 860.0f));
+    PutText(Caption("Text", cube->description_info->transform(), "UI_Mystic_Cube_Rules"),
+            engine::Vector2::zero, engine::Vector2(860.0f, 840.0f), 32);
+    cube->description_percent =
+        Put(Node("Percent", description), engine::Vector2(0.0f, -120.0f), engine::Vector2(880.0f, 860.0f));
+    PutText(Caption("Caption", cube->description_percent->transform(), "Event_MysticCube_Detail"),
+            engine::Vector2(0.0f, 380.0f), engine::Vector2(860.0f, 70.0f), 34, kCubeGold);
+    cube->percent_text = Label("Prize Kinds", cube->description_percent->transform());
+    PutText(cube->percent_text.get(), engine::Vector2(0.0f, -40.0f), engine::Vector2(860.0f, 760.0f), 32);
+    cube->description_percent->SetActive(false);
     cube->result_manager = Part<Mystic_Cube_Result_Panel>("Cube Result", t);
     BuildCubeResult(*cube->result_manager, cube->result_manager->transform());
     // What the builder left unplaced inside the popups, the controls' labels and the pictures' colours.

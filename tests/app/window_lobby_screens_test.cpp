@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -368,7 +369,8 @@ void ExpectInside(const engine::GameObject& screen, const engine::GameObject& fr
     }
 }
 
-// The smithy, the package shop and the season pass, each reached by taps as a player reaches it: its
+// The smithy, the package shop, the season pass, the event window's pages and the cube's popups, each
+// reached by taps as a player reaches it: its
 // texts are the language tables' in the chosen language, its buttons answer a tap at their centres, its
 // pictures and texts lie inside its window, and its figures that change (a countdown) are drawn at a size
 // a player reads.
@@ -382,8 +384,21 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
     EnterLobbyOwning(owned);
     Tap("Canvas/News Panel/Close");
     const std::string cells = "Canvas/Fusion Window/Disassemble List View/Viewport/Content/Disassemble List/";
+    // The cube screen opens ten cubes of the player's.
+    backend.WithStore([](local_backend::BackendStore& store) {
+        std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
+        if (!account) return false;
+        account->record["mystic_cube"] = 10;
+        return store.SetRecord(account->userIndex, account->record);
+    });
+    PlayerInfo::instance->userMysticCube = 10;
     const std::string pass = "Canvas/Season Pass Parent/CrownPassPanel(Clone)";
     const std::string packages = "Canvas/Package Shop Parent/Package_Shop_Panel(Clone)";
+    const std::string window = "Canvas/Event Hub/Event Window";
+    const std::string special = window + "/Event_Special_Panel(Clone)";
+    const std::string bingo = window + "/Event_Bingo_Panel(Clone)";
+    const std::string cube = "Canvas/Mystic Cube Parent/Mystic_Cube_Panel_New(Clone)";
+    const std::string result = cube + "/Cube Result/Cube Result Panel";
     const struct {
         std::vector<std::string> taps;
         std::string screen;
@@ -396,6 +411,7 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
         // chooses it and shows `chosen`.
         std::string dragTo = {};
         std::string chosen = {};
+        float settle = 0.0f;  // seconds the screen plays before it is read
     } cases[] = {
         {{"Canvas/Tap Bar/Equipment Tab", "Canvas/Inventory/Smithy"},
          "Canvas/Fusion Window",
@@ -483,6 +499,109 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
          {pass + "/Level Up Confirm/Price"},
          pass + "/Level Up Confirm/Close"},
         {{}, pass, "Canvas/Season Pass Parent", {}, {}, {}, pass + "/Close"},
+        // The special event opens on its help until the first day is claimed, then shows its pages.
+        {{"Canvas/Event Hub/Right Icons/Special Event Button"},
+         special + "/Description",
+         window,
+         {"UI_Special_Event_Help"},
+         {special + "/Description/Close Button"},
+         {},
+         special + "/Description/Close Button"},
+        {{},
+         special,
+         window,
+         {"UI_Special_Event_Button", "UI_Special_Token", "UI_Day", "UI_Attendance_Tab", "UI_Claim"},
+         {special + "/Attendance Tab", special + "/Wheel Tab", special + "/Token Shop Tab",
+          special + "/Page 0/Attendance Content/Day 0/Claim",
+          special + "/Page 0/Attendance Content/Day 6/Claim"},
+         {special + "/Remain Time", special + "/Token Box/Token", special + "/Token Box/Token Limit"},
+         ""},
+        {{special + "/Wheel Tab"},
+         special,
+         window,
+         {"Lobby_Shop_Tap_2", "Lobby_Shop_Tap_1", "UI_Wheel_Weapon_Scrolls", "Lobby_Equip_Token",
+          "UI_Spin_Cost"},
+         {special + "/Page 1/Spin"},
+         {},
+         ""},
+        {{special + "/Token Shop Tab"},
+         special,
+         window,
+         {"Shop_Speical_Box_Remain", "Lobby_Equip_Token", "Item_Grade_4"},
+         {special + "/Page 2/Shop Content/Row 0/Buy", special + "/Page 2/Shop Content/Row 103/Buy"},
+         {},
+         ""},
+        {{special + "/Page 2/Shop Content/Row 2/Buy"},
+         special + "/Buy Check",
+         window,
+         {"UI_Buy"},
+         {special + "/Buy Check/Buy", special + "/Buy Check/Close Button"},
+         {},
+         special + "/Buy Check/Close Button"},
+        // This season's draw-or-bingo is the bingo: its board, tokens and lines, and its popups.
+        {{window + "/Close Button", "Canvas/Event Hub/Right Icons/Event Draw Button"},
+         bingo,
+         window,
+         {"Bingo_Title_Name", "Bingo_Token", "UI_Mission_Tab", "UI_Line_Tab", "UI_Open"},
+         {bingo + "/Open", bingo + "/Mission Tab", bingo + "/Line Tab", bingo + "/Rules Button"},
+         {bingo + "/Tokens", bingo + "/Lines", bingo + "/Remain Time"},
+         ""},
+        {{bingo + "/Mission Tab"},
+         bingo + "/Missions",
+         window,
+         {"UI_Mission_Tab", "UI_Go"},
+         {bingo + "/Missions/Mission 0/Go", bingo + "/Missions/Mission 3/Claim",
+          bingo + "/Missions/Close Button"},
+         {bingo + "/Missions/Mission 0/Label"},
+         bingo + "/Missions/Close Button"},
+        {{bingo + "/Line Tab"},
+         bingo + "/Line Rewards",
+         window,
+         {"UI_Line_Tab", "Lobby_Shop_Tap_2", "Lobby_Shop_Tap_1", "Shop_Diamond_Title"},
+         {bingo + "/Line Rewards/Close Button"},
+         {bingo + "/Line Rewards/Lines", bingo + "/Line Rewards/Line Reward 0/Label"},
+         bingo + "/Line Rewards/Close Button"},
+        {{bingo + "/Rules Button"},
+         bingo + "/Rules",
+         window,
+         {"UI_Rules_Button", "UI_Bingo_Rules"},
+         {bingo + "/Rules/Close Button"},
+         {},
+         bingo + "/Rules/Close Button"},
+        {{}, window, window, {}, {}, {}, window + "/Close Button"},
+        // The cube's preview of a limited skin, its description's two tabs and the result of ten openings.
+        {{"Canvas/Home/Mystic Cube Button", cube + "/Limited 0"},
+         cube + "/Limited Preview",
+         cube + "/Limited Preview",
+         {"Event_MysticCube_Goods_Limited"},
+         {cube + "/Limited Preview/Close Button"},
+         {cube + "/Limited Preview/Hero", cube + "/Limited Preview/Skin", cube + "/Limited Preview/Common"},
+         cube + "/Limited Preview/Close Button"},
+        {{cube + "/Description Button"},
+         cube + "/Description",
+         cube + "/Description",
+         {"UI_Description_Button", "UI_Mystic_Cube_Rules", "UI_Info_Tab", "UI_Percent_Tab"},
+         {cube + "/Description/Info Tab", cube + "/Description/Percent Tab",
+          cube + "/Description/Close Button"},
+         {},
+         ""},
+        {{cube + "/Description/Percent Tab"},
+         cube + "/Description",
+         cube + "/Description",
+         {"Event_MysticCube_Detail", "Event_MysticCube_Goods_Limited", "SeasonPass_Equip_Name_4"},
+         {cube + "/Description/Info Tab"},
+         {cube + "/Description/Percent/Prize Kinds"},
+         cube + "/Description/Close Button"},
+        {{cube + "/Open Ten Button", cube + "/Open Confirm/Accept"},
+         result,
+         result,
+         {"Event_MysticCube"},
+         {result + "/Close"},
+         {},
+         result + "/Close",
+         {},
+         {},
+         3.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -495,6 +614,8 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
             engine::GameObject* chosen = engine::GameObject::Find(c.chosen);
             EXPECT_TRUE(chosen && Drawn(*chosen)) << c.chosen;
         }
+        ASSERT_TRUE(Await([] { return Idle(); }));
+        StepSeconds(c.settle);
         engine::GameObject* screen = engine::GameObject::Find(c.screen);
         engine::GameObject* frame = engine::GameObject::Find(c.frame);
         ASSERT_NE(screen, nullptr);
@@ -725,6 +846,66 @@ TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
         StepSeconds(1.0f);
         EXPECT_FALSE(Drawn(*screen)) << "still open after the back key";
     }
+}
+
+// Whether the rectangle is still the default square its builder never placed.
+bool Unplaced(const engine::RectTransform& rect) {
+    const engine::Vector2 centre(0.5f, 0.5f);
+    return rect.anchorMin() == centre && rect.anchorMax() == centre &&
+           rect.anchoredPosition() == engine::Vector2::zero &&
+           rect.sizeDelta() == engine::Vector2(100.0f, 100.0f);
+}
+
+// Nothing on the home page is drawn where a builder left a part unplaced: every text is drawn at a size a
+// player reads, and every red dot sits at the upper right corner of a placed button or banner, through a
+// whole turn of the event banners.
+TEST_F(LobbyScreens, HomeShowsNoStrayLabelOrDot) {
+    engine::PlayerPrefs::SetInt("Language", 2);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    bool sawBanner = false;
+    for (int32_t turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        for (engine::Text* text : Canvas()->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+            engine::GameObject* go = text->gameObject();
+            if (text->text.empty() || !text->enabled() || !Drawn(*go)) continue;
+            if (!OnScreen(*go->GetComponent<engine::RectTransform>())) continue;
+            EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(go) << ": " << text->text;
+            EXPECT_FALSE(Unplaced(*go->GetComponent<engine::RectTransform>())) << PathOf(go);
+        }
+        for (engine::Image* image : Canvas()->gameObject()->GetComponentsInChildren<engine::Image>(false)) {
+            engine::GameObject* go = image->gameObject();
+            const bool dot = go->name == "Red Dot" || go->name == "Dot" || go->name == "Event Red Dot";
+            if (!dot || !image->enabled() || !Drawn(*go)) continue;
+            const auto* owner = dynamic_cast<const engine::RectTransform*>(go->transform()->parent());
+            ASSERT_NE(owner, nullptr) << PathOf(go);
+            EXPECT_FALSE(Unplaced(*owner)) << PathOf(go);
+            const auto corner = owner->GetWorldCorners()[2];
+            const auto mark = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            const engine::Vector2 centre((mark[0].x + mark[2].x) * 0.5f, (mark[0].y + mark[2].y) * 0.5f);
+            EXPECT_LT(std::abs(centre.x - corner.x), 40.0f) << PathOf(go);
+            EXPECT_LT(std::abs(centre.y - corner.y), 40.0f) << PathOf(go);
+        }
+        for (int32_t b = 0; b < 4; ++b) {
+            engine::GameObject* banner =
+                engine::GameObject::Find("Canvas/Event Hub/Banners/Banner " + std::to_string(b));
+            if (!banner || !Drawn(*banner)) continue;
+            sawBanner = true;
+            // A banner names its event in the chosen language.
+            const Shown shown = ReadScreen(banner->transform());
+            EXPECT_FALSE(shown.labels.empty()) << banner->name;
+        }
+        StepSeconds(5.0f);
+    }
+    EXPECT_TRUE(sawBanner);
+    // The season pass's alarm says which of today's pass rewards wait, in a bubble under its button.
+    engine::GameObject* ment = engine::GameObject::Find("Canvas/Home/Season Pass Button/Alarm/Ment");
+    ASSERT_NE(ment, nullptr);
+    ASSERT_TRUE(Drawn(*ment));
+    EXPECT_EQ(ment->GetComponent<engine::Text>()->text,
+              content::scenes::TableText("SeasonPass_Description_Reward_12"));
+    EXPECT_TRUE(OnScreen(*ment->GetComponent<engine::RectTransform>()));
 }
 
 // An owned item's cell in the bag opens the item's panel with its name, grade, level and stats (a long
