@@ -112,7 +112,8 @@ private:
 
     void Family0(int32_t index, int32_t detail);
     void Family2(int32_t index);
-    void Family3(int32_t index);
+    // hero: the hero of the hero-token row's tokens, as the purchase's reply named it.
+    void Family3(int32_t index, int32_t hero);
     void Family5(int32_t index, int32_t detail, bool credit);
     void Family6(int32_t index, bool credit);
     void Family7(int32_t index);
