@@ -131,6 +131,14 @@ TEST_F(RewardOpenersTest, SpecialAttendanceDaysShowTheTokenAndTheDaysReward) {
     EXPECT_EQ(reward->reward_image_5[1]->sprite, Atlas(12, 6));
 }
 
+TEST_F(RewardOpenersTest, RaidShopHeroTokenRowShowsTheHeroItsPurchaseNamed) {
+    // A cache an earlier purchase left names another hero; the row follows the detail it is opened with.
+    service->raid_shop_token = 2;
+    reward->Open_Reward_Panel(3, 4, 6);
+    EXPECT_EQ(reward->reward_image->sprite, Atlas(12, 6));
+    EXPECT_EQ(reward->reward_count->text, "x5");
+}
+
 TEST_F(RewardOpenersTest, TokenShopHeroRowsGiveMoreTokensInTheFirstSeasons) {
     // The goods the row's reply handed out.
     const int32_t goods = 4;
