@@ -39,10 +39,15 @@ void ServerFunctionGameAttendance::Attend_Reward(int32_t user_index, int32_t ind
              });
 }
 
-std::string ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpResponse& response, int32_t day) {
+EventBoxReply ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpResponse& response,
+                                                            int32_t day) {
+    EventBoxReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return result;
+    if (reply->msg == "NO") {
+        result.msg = "NO";
+        return result;
+    }
 
     ReplyReader read(reply->object);
     const int32_t key = read.Int32("item_user_index");
@@ -51,7 +56,7 @@ std::string ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpResp
     const int32_t option2 = read.Int32("item_option_2");
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    if (!read.ok() || !player || !data) return "ERROR";
+    if (!read.ok() || !player || !data) return result;
     InvenItem item;
     item.invenIdx = key;
     item.itemIdx = itemIdx;
@@ -60,17 +65,20 @@ std::string ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpResp
     item.itemLv = 1;
     item.isNew = true;
     // An item the table lacks, or a bag index already taken, does not fit the bag.
-    if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
+    if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return result;
     event_box_item_index = itemIdx;
     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
-    return "OK";
+    result.msg = "OK";
+    result.event_box_item_index = itemIdx;
+    return result;
 }
 
 void ServerFunctionGameAttendance::Attend_Reward_Item(int32_t user_index, int32_t index,
-                                                      CodeCallback callback) {
+                                                      EventBoxCallback callback) {
     PostGame("/User/Attend_Reward_Item", DayBody(user_index, index),
              [this, index, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyAttendItem(response, index));
+                 const EventBoxReply reply = ApplyAttendItem(response, index);
+                 if (callback) callback(reply);
              });
 }
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/box_draw_reply.h"
 #include "game/backend_api/records/boxherooutput.h"
 #include "game/backend_api/records/boxoutput.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The box draw requests: fourteen operations over four reply handlers (single and ten hero draws,

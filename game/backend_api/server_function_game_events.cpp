@@ -83,22 +83,24 @@ void ServerFunctionGameEvents::Game_Result_Event_3(const EventResultRequest& req
              });
 }
 
-Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResponse& response,
-                                                                EventSweep kind,
-                                                                const std::array<int32_t, 8>& scrolls) {
-    Callback_Clear_Ticket record;
+EventSweepReply ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResponse& response,
+                                                          EventSweep kind,
+                                                          const std::array<int32_t, 8>& scrolls) {
+    EventSweepReply result;
+    Callback_Clear_Ticket& record = result.record;
     record.msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply) return record;
+    if (!reply) return result;
     // Any code passes; only "OK" and "LV" credit the sweep.
     if (!GameRequest::IsOneOf(reply->msg, {"OK", "LV"})) {
         record.msg = reply->msg;
-        return record;
+        result.msg = reply->msg;
+        return result;
     }
 
     // Read and check everything first.
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return record;
+    if (!player) return result;
     ReplyReader read(reply->object);
     const int32_t gold = read.Int32("reward_gold");
     const int32_t exp = read.Int32("reward_exp");
@@ -112,10 +114,10 @@ Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::Ht
                                                  "result_scroll_earring", "result_scroll_necklace"};
         for (size_t k = 0; k < credited.size(); ++k) credited[k] = read.Int32(kNames[k]);
         for (const int32_t count : credited) {
-            if (count < 0) return record;
+            if (count < 0) return result;
         }
     }
-    if (!read.ok()) return record;
+    if (!read.ok()) return result;
     std::vector<PlayerInfo::ScrollChange> scrollChanges;
     if (kind == EventSweep::Scroll) {
         for (size_t k = 0; k < kScrollKindsOfUpgrade; ++k)
@@ -123,12 +125,12 @@ Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::Ht
     } else if (kind == EventSweep::Elite) {
         scrollChanges.push_back({0, heroScrolls});
     }
-    if (player->CheckScrollChanges(scrollChanges) != PlayerInfo::ScrollRefusal::None) return record;
+    if (player->CheckScrollChanges(scrollChanges) != PlayerInfo::ScrollRefusal::None) return result;
     std::vector<RewardGrant::GrantedItem> items;
     if (kind == EventSweep::Elite) {
         std::optional<std::vector<RewardGrant::GrantedItem>> read_items =
             RewardGrant::ReadItems(reply->object, *player, DataManager::instance);
-        if (!read_items) return record;
+        if (!read_items) return result;
         items = std::move(*read_items);
     }
 
@@ -153,20 +155,27 @@ Callback_Clear_Ticket ServerFunctionGameEvents::ApplyEventSweep(const engine::Ht
     lastEventSweep.reward_gold = gold;
     lastEventSweep.reward_exp = exp;
     lastEventSweep.reward_scroll_hero = heroScrolls;
-    return record;
+    result.msg = reply->msg;
+    result.reward_gold = gold;
+    result.reward_exp = exp;
+    result.reward_scroll_hero = heroScrolls;
+    if (kind == EventSweep::Scroll) result.scrolls = credited;
+    return result;
 }
 
-void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback) {
+void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Gold(int32_t stage_level,
+                                                            EventSweepCallback callback) {
     PostGame(
         "/User/Game_Clear_Ticket_Event_Gold",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},
         [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            Answer(callback, ApplyEventSweep(response, EventSweep::Gold, {}).msg);
+            const EventSweepReply reply = ApplyEventSweep(response, EventSweep::Gold, {});
+            if (callback) callback(reply);
         });
 }
 
 void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Upgrade(const EventUpgradeSweepRequest& request,
-                                                               CodeCallback callback) {
+                                                               EventSweepCallback callback) {
     const std::array<int32_t, 8> scrolls = {request.result_scroll_sword,   request.result_scroll_bow,
                                             request.result_scroll_magic,   request.result_scroll_armor,
                                             request.result_scroll_ring,    request.result_scroll_bracelet,
@@ -183,17 +192,18 @@ void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Upgrade(const EventUpgrad
               {"result_scroll_earring", GameRequest::Int(request.result_scroll_earring)},
               {"result_scroll_necklace", GameRequest::Int(request.result_scroll_necklace)}},
              [this, scrolls, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyEventSweep(response, EventSweep::Scroll, scrolls).msg);
+                 const EventSweepReply reply = ApplyEventSweep(response, EventSweep::Scroll, scrolls);
+                 if (callback) callback(reply);
              });
 }
 
 void ServerFunctionGameEvents::Game_Clear_Ticket_Event_Elite(int32_t stage_level,
-                                                             ClearTicketCallback callback) {
+                                                             EventSweepCallback callback) {
     PostGame(
         "/User/Game_Clear_Ticket_Event_Elite",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"stage_level", GameRequest::Int(stage_level)}},
         [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            const Callback_Clear_Ticket record = ApplyEventSweep(response, EventSweep::Elite, {});
-            if (callback) callback(record);
+            const EventSweepReply reply = ApplyEventSweep(response, EventSweep::Elite, {});
+            if (callback) callback(reply);
         });
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/callback_clear_ticket.h"
 #include "game/backend_api/records/event_result_request.h"
+#include "game/backend_api/records/event_sweep_reply.h"
 #include "game/backend_api/server_function_game_core.h"
 #include "game/backend_api/server_function_game_runs.h"
 
@@ -15,6 +17,8 @@ public:
     // The running request service's event stage requests (null when none runs).
     static ServerFunctionGameEvents* Running();
 
+    using EventSweepCallback = ReplyCallback<EventSweepReply>;
+
     void Game_Start_Event(int32_t user_index, int32_t game_type, CodeCallback callback);
     // The gold event: the request's common members.
     void Game_Result_Event_1(const EventResultRequest& request, RunResultCallback callback);
@@ -22,9 +26,10 @@ public:
     void Game_Result_Event_2(const EventResultRequest& request, RunResultCallback callback);
     // The elite event: also the hero scrolls and the found items, whose first index the reply names.
     void Game_Result_Event_3(const EventResultRequest& request, RunResultCallback callback);
-    void Game_Clear_Ticket_Event_Gold(int32_t stage_level, CodeCallback callback);
-    void Game_Clear_Ticket_Event_Upgrade(const EventUpgradeSweepRequest& request, CodeCallback callback);
-    void Game_Clear_Ticket_Event_Elite(int32_t stage_level, ClearTicketCallback callback);
+    void Game_Clear_Ticket_Event_Gold(int32_t stage_level, EventSweepCallback callback);
+    void Game_Clear_Ticket_Event_Upgrade(const EventUpgradeSweepRequest& request,
+                                         EventSweepCallback callback);
+    void Game_Clear_Ticket_Event_Elite(int32_t stage_level, EventSweepCallback callback);
 
     // ---- chapter select's sweeps ----
     // The scroll counts per item type (sword to necklace) the last upgrade sweep credited: the backend's
@@ -36,6 +41,6 @@ public:
 private:
     // The event sweeps: 0 gold, 1 scroll (with the request's eight counts), 2 elite.
     enum class EventSweep : int32_t { Gold = 0, Scroll = 1, Elite = 2 };
-    Callback_Clear_Ticket ApplyEventSweep(const engine::HttpResponse& response, EventSweep kind,
-                                          const std::array<int32_t, 8>& scrolls);
+    EventSweepReply ApplyEventSweep(const engine::HttpResponse& response, EventSweep kind,
+                                    const std::array<int32_t, 8>& scrolls);
 };

@@ -10,20 +10,26 @@
 #include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 
-void ServerFunctionGameGrowth::Upgrade_Ability(int32_t user_index, CodeCallback callback) {
+GrowthReply ServerFunctionGameGrowth::ApplyAbility(const engine::HttpResponse& response) {
+    GrowthReply result;
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "GOLD", "LEVEL"})) return result;
+    if (reply->msg == "OK") {
+        ReplyReader read(reply->object);
+        const int32_t ability = read.Int32("ability_index");
+        if (!read.ok()) return result;
+        selectedAbilityIdx = ability;
+        result.selectedAbilityIdx = ability;
+    }
+    result.msg = reply->msg;
+    return result;
+}
+
+void ServerFunctionGameGrowth::Upgrade_Ability(int32_t user_index, GrowthCallback callback) {
     PostGame("/User/Upgrade_Ability", {{"user_index", GameRequest::Int(user_index)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "GOLD", "LEVEL"})) {
-                     return Answer(callback, "ERROR");
-                 }
-                 if (reply->msg == "OK") {
-                     ReplyReader read(reply->object);
-                     const int32_t ability = read.Int32("ability_index");
-                     if (!read.ok()) return Answer(callback, "ERROR");
-                     selectedAbilityIdx = ability;
-                 }
-                 Answer(callback, reply->msg);
+                 const GrowthReply reply = ApplyAbility(response);
+                 if (callback) callback(reply);
              });
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/account/backend/reply_callback.h"
+#include "game/backend_api/records/growth_reply.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The hero growth requests: talents, masteries, stars, the token unlock of a hero, skins and chromas.
@@ -13,10 +15,12 @@ public:
     // The running request service's growth requests (null when none runs).
     static ServerFunctionGameGrowth* Running();
 
+    using GrowthCallback = ReplyCallback<GrowthReply>;
+
     // ---- reply cache: keeps its last value until a handler overwrites it ----
     int32_t selectedAbilityIdx = 0;
 
-    void Upgrade_Ability(int32_t user_index, CodeCallback callback);
+    void Upgrade_Ability(int32_t user_index, GrowthCallback callback);
     void Upgrade_Ability_Multi(int32_t user_index, int32_t upgrade_level, CodeCallback callback);
     void Upgrade_Mastery(int32_t user_index, int32_t mastery_index, CodeCallback callback);
     void Upgrade_Hero_Star(int32_t user_index, int32_t user_hero_index, bool ishighest,
@@ -28,6 +32,7 @@ public:
     void Buy_Chroma(int32_t user_index, int32_t chroma_index, CodeCallback callback);
 
 private:
+    GrowthReply ApplyAbility(const engine::HttpResponse& response);
     std::string ApplyAbilityMulti(const engine::HttpResponse& response);
     std::string ApplyCombineHero(const engine::HttpResponse& response, int32_t hero_index);
 };

@@ -1,6 +1,6 @@
 // The item requests of the smithy: equip, level-ups, fusion, disassembly, the full item list reload,
 // the bookmark toggle and the two option rerolls. Prices and the fused or rerolled values are applied
-// by the calling screens from the result fields; the list reload rebuilds the bag here.
+// by the calling screens from the typed replies; the list reload rebuilds the bag here.
 #include <array>
 #include <set>
 #include <utility>
@@ -216,21 +216,27 @@ void ServerFunctionGameItems::Item_Bookmark(int32_t user_index, int32_t user_ite
              });
 }
 
-std::string ServerFunctionGameItems::ApplyOptionReroll(const engine::HttpResponse& response) {
+CombineItemReply ServerFunctionGameItems::ApplyOptionReroll(const engine::HttpResponse& response) {
+    CombineItemReply result;
     newOptionIdx = kNoOption;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED"})) return "ERROR";
-    if (reply->msg == "NEED") return "NEED";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED"})) return result;
+    if (reply->msg == "NEED") {
+        result.msg = "NEED";
+        return result;
+    }
     ReplyReader read(reply->object);
     const int32_t option = read.Int32("item_option_index");
-    if (!read.ok()) return "ERROR";
+    if (!read.ok()) return result;
     newOptionIdx = option;
-    return "OK";
+    result.msg = "OK";
+    result.newOptionIdx = option;
+    return result;
 }
 
 void ServerFunctionGameItems::Buy_Option_Reroll(int32_t user_index, int32_t user_item_index,
                                                 int32_t hero_index, int32_t option_order, int32_t option_type,
-                                                CodeCallback callback) {
+                                                OptionRerollCallback callback) {
     PostGame("/User/Buy_Option_Reroll_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -238,31 +244,40 @@ void ServerFunctionGameItems::Buy_Option_Reroll(int32_t user_index, int32_t user
               {"item_option_order", GameRequest::Int(option_order)},
               {"item_option_type", GameRequest::Int(option_type)}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyOptionReroll(response));
+                 const CombineItemReply reply = ApplyOptionReroll(response);
+                 if (callback) callback(reply);
              });
 }
 
-std::string ServerFunctionGameItems::ApplyOptionRerollRuby(const engine::HttpResponse& response) {
+CombineItemReply ServerFunctionGameItems::ApplyOptionRerollRuby(const engine::HttpResponse& response) {
+    CombineItemReply result;
     newOptionIdx_1 = kNoOption;
     newOptionIdx_2 = kNoOption;
     newOptionIdx_3 = kNoOption;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "NO"})) return "ERROR";
-    if (reply->msg != "OK") return reply->msg;
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "NO"})) return result;
+    if (reply->msg != "OK") {
+        result.msg = reply->msg;
+        return result;
+    }
     ReplyReader read(reply->object);
     const int32_t option1 = read.Int32("item_option_index_1");
     const int32_t option2 = read.Int32("item_option_index_2");
     const int32_t option3 = read.Int32("item_option_index_3");
-    if (!read.ok()) return "ERROR";
+    if (!read.ok()) return result;
     newOptionIdx_1 = option1;
     newOptionIdx_2 = option2;
     newOptionIdx_3 = option3;
-    return "OK";
+    result.msg = "OK";
+    result.newOptionIdx_1 = option1;
+    result.newOptionIdx_2 = option2;
+    result.newOptionIdx_3 = option3;
+    return result;
 }
 
 void ServerFunctionGameItems::Buy_Option_Reroll_Ruby(int32_t user_index, int32_t user_item_index,
                                                      int32_t hero_index, int32_t option_type,
-                                                     int32_t item_grade, CodeCallback callback) {
+                                                     int32_t item_grade, OptionRerollCallback callback) {
     PostGame("/User/Buy_Option_Reroll_Ruby_New",
              {{"user_index", GameRequest::Int(user_index)},
               {"user_item_index", GameRequest::Int(user_item_index)},
@@ -270,6 +285,7 @@ void ServerFunctionGameItems::Buy_Option_Reroll_Ruby(int32_t user_index, int32_t
               {"item_option_type", GameRequest::Int(option_type)},
               {"item_grade", GameRequest::Int(stat_math::Add(item_grade, 1))}},
              [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyOptionRerollRuby(response));
+                 const CombineItemReply reply = ApplyOptionRerollRuby(response);
+                 if (callback) callback(reply);
              });
 }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/combine_item_reply.h"
 #include "game/backend_api/records/disassemble_output.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The item requests of the smithy: equip, level-ups, fusion, disassembly, the full item list reload,
@@ -19,6 +19,7 @@ public:
 
     using DisassembleCallback = std::function<void(const Disassemble_Output&)>;
     using CombineItemCallback = ReplyCallback<CombineItemReply>;
+    using OptionRerollCallback = ReplyCallback<CombineItemReply>;
 
     // ---- reply caches: each keeps its last value until a handler overwrites it ----
     int32_t newRandomOptionIdx = 0;
@@ -42,15 +43,15 @@ public:
     void Item_Load(int32_t user_index, CodeCallback callback);
     void Item_Bookmark(int32_t user_index, int32_t user_item_index, CodeCallback callback);
     void Buy_Option_Reroll(int32_t user_index, int32_t user_item_index, int32_t hero_index,
-                           int32_t option_order, int32_t option_type, CodeCallback callback);
+                           int32_t option_order, int32_t option_type, OptionRerollCallback callback);
     // item_grade is the item's client grade; the wire carries it one higher.
     void Buy_Option_Reroll_Ruby(int32_t user_index, int32_t user_item_index, int32_t hero_index,
-                                int32_t option_type, int32_t item_grade, CodeCallback callback);
+                                int32_t option_type, int32_t item_grade, OptionRerollCallback callback);
 
 private:
     CombineItemReply ApplyCombineItem(const engine::HttpResponse& response, int32_t user_item_index);
     Disassemble_Output ApplyDisassemble(const engine::HttpResponse& response);
     std::string ApplyItemLoad(const engine::HttpResponse& response);
-    std::string ApplyOptionReroll(const engine::HttpResponse& response);
-    std::string ApplyOptionRerollRuby(const engine::HttpResponse& response);
+    CombineItemReply ApplyOptionReroll(const engine::HttpResponse& response);
+    CombineItemReply ApplyOptionRerollRuby(const engine::HttpResponse& response);
 };

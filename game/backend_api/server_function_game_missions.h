@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/mission_reply.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The mission and achievement requests. The mission screens count progress and credit the daily

@@ -231,15 +231,23 @@ void ServerFunctionGameRankings::Ranking_Raid_Load_My(int32_t user_index, int32_
              });
 }
 
-std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse& response,
-                                                      int32_t shop_index) {
+RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse& response,
+                                                        int32_t shop_index) {
+    RaidShopReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return result;
+    if (reply->msg == "NO") {
+        result.msg = "NO";
+        return result;
+    }
     PlayerInfo* player = PlayerInfo::instance;
-    if (!player) return "ERROR";
+    if (!player) return result;
     static constexpr int32_t kPrices[] = {300, 300, 300, 300, 200, 200, 100, 30, 200, 500};
-    if (shop_index < 1 || shop_index > static_cast<int32_t>(std::size(kPrices))) return "OK";
+    // A row the shop does not have is passed on as sold, with nothing credited.
+    if (shop_index < 1 || shop_index > static_cast<int32_t>(std::size(kPrices))) {
+        result.msg = "OK";
+        return result;
+    }
     const int32_t price = kPrices[shop_index - 1];
 
     int64_t scrollKind = -1;
@@ -248,7 +256,7 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
     if (shop_index == 5) scrollKind = 12;
     std::vector<PlayerInfo::ScrollChange> scrolls;
     if (scrollKind >= 0) scrolls.push_back({static_cast<int32_t>(scrollKind), 1});
-    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return result;
     if (shop_index == 4) {
         // The reply's "ranking" carries the hero number of the tokens; a hero outside the hero table
         // credits nothing.
@@ -256,7 +264,7 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
         hero = static_cast<int64_t>(read.Int32("ranking")) - 1;
         const DataManager* data = DataManager::instance;
         const bool inTable = !data || hero < static_cast<int64_t>(data->heroInfo.size());
-        if (!read.ok() || !inTable || !HasIndex(player->userHeroTokenInfo, hero)) return "ERROR";
+        if (!read.ok() || !inTable || !HasIndex(player->userHeroTokenInfo, hero)) return result;
     }
 
     player->userRaidToken = stat_math::Add(player->userRaidToken, -price);
@@ -267,6 +275,7 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
     switch (shop_index) {
         case 4: {
             raid_shop_token = static_cast<int32_t>(hero);
+            result.raid_shop_token = raid_shop_token;
             int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(hero)];
             tokens = stat_math::Add(tokens, 5);
             LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, raid_shop_token);
@@ -293,15 +302,17 @@ std::string ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpResponse
         default:
             break;
     }
-    return "OK";
+    result.msg = "OK";
+    return result;
 }
 
 void ServerFunctionGameRankings::Ranking_Raid_Shop(int32_t user_index, int32_t shop_index,
-                                                   CodeCallback callback) {
+                                                   RaidShopCallback callback) {
     PostGame("/Event/Ranking_Raid_Shop_New",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(shop_index)}},
              [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplyRaidShop(response, shop_index));
+                 const RaidShopReply reply = ApplyRaidShop(response, shop_index);
+                 if (callback) callback(reply);
              });
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/account/record/ranking_raid_load_output.h"
 #include "game/account/record/ranking_top_load_output.h"
 #include "game/backend_api/records/callback_pvp.h"
 #include "game/backend_api/records/callback_pvp_ranking_detail.h"
+#include "game/backend_api/records/raid_shop_reply.h"
 #include "game/backend_api/records/ranking_pvp_load_output.h"
 #include "game/backend_api/server_function_game_core.h"
 
@@ -37,6 +39,7 @@ public:
     std::vector<Ranking_PVP_Load_Output> Ranking_PVP_Arr = std::vector<Ranking_PVP_Load_Output>(kRankingRows);
 
     using PvpCallback = std::function<void(const Callback_PVP&)>;
+    using RaidShopCallback = ReplyCallback<RaidShopReply>;
     using PvpRankingDetailCallback = std::function<void(const Callback_PVP_Ranking_Detail&)>;
     // A ranking slot holds a row once a page load filled it (its rank is then 1 or more).
     static bool HasRankingRow(const Ranking_Top_Load_Output& row) { return row.ranking > 0; }
@@ -53,7 +56,7 @@ public:
     void Ranking_Raid_Load(int32_t user_index, int32_t raid_type, int32_t page, CodeCallback callback);
     void Ranking_Raid_Load_My(int32_t user_index, int32_t raid_type, CodeCallback callback);
     // shop_index: the raid shop row, 1 to 10.
-    void Ranking_Raid_Shop(int32_t user_index, int32_t shop_index, CodeCallback callback);
+    void Ranking_Raid_Shop(int32_t user_index, int32_t shop_index, RaidShopCallback callback);
     void PVP_Load(PvpCallback callback);
     void PVP_Load_Ranking(int32_t user_index, int32_t season, int32_t page, CodeCallback callback);
     // user_index: the ranked player whose roster is wanted.
@@ -63,5 +66,5 @@ private:
     std::string ApplyRankingTopPage(const engine::HttpResponse& response, int32_t top_type, int32_t page);
     std::string ApplyRankingRaidPage(const engine::HttpResponse& response, int32_t raid_type, int32_t page);
     std::string ApplyRankingPvpPage(const engine::HttpResponse& response, int32_t page);
-    std::string ApplyRaidShop(const engine::HttpResponse& response, int32_t shop_index);
+    RaidShopReply ApplyRaidShop(const engine::HttpResponse& response, int32_t shop_index);
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/callback_clear_ticket.h"
 #include "game/backend_api/records/run_result_reply.h"
 #include "game/backend_api/records/run_result_request.h"
 #include "game/backend_api/records/server_callback.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The chapter run requests: the start and its pre-start check, the results, the paid revive, the skill

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/callback_season_pass.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The season pass requests: the season's reward table, the player's pass state, a reward claim, the

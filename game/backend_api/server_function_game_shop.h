@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/buy_energy_reply.h"
-#include "game/backend_api/reply_callback.h"
 #include "game/backend_api/server_function_game_core.h"
 
 // The shop purchase requests. Energy and gold are credited by the shop after "OK"; the single diamond

@@ -13,6 +13,14 @@
 
 namespace {
 constexpr int32_t kRouletteCost = 20;
+
+// A reply that hands nothing out: the code alone.
+EventBoxReply Code(std::string msg) {
+    EventBoxReply reply;
+    reply.msg = std::move(msg);
+    return reply;
+}
+
 constexpr int32_t kOptionScrollKind = 12;
 constexpr int32_t kClearTicketSlot = 15;
 constexpr int32_t kFirstHeroTokenReward = 11;  // roulette reward types from 11 are hero tokens
@@ -79,54 +87,61 @@ void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback ca
              });
 }
 
-void ServerFunctionGameSpecial::Special_Event_Attend(int32_t user_index, int32_t day, CodeCallback callback) {
+EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpResponse& response,
+                                                            int32_t day) {
+    const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return Code("ERROR");
+    if (reply->msg == "NO") return Code("NO");
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return Code("ERROR");
+    // The hero days name their hero; one the record has no token slot for is not credited.
+    int64_t hero = -1;
+    if (day == 3 || day == 6) {
+        ReplyReader read(reply->object);
+        hero = static_cast<int64_t>(read.Int32("reward")) - 1;
+        if (!read.ok() || !HasIndex(player->userHeroTokenInfo, hero)) return Code("ERROR");
+    }
+    if (day < 1 || day > 7) return Code("OK");
+    player->special_token = stat_math::Add(player->special_token, day == 7 ? 100 : 50);
+    switch (day) {
+        case 1:
+            player->UpdateRuby(500, true);
+            break;
+        case 2:
+            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 5);
+            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            break;
+        case 3:
+        case 6:
+            AddAt(player->userHeroTokenInfo, hero, 10);
+            event_box_item_index = static_cast<int32_t>(hero);
+            LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
+            break;
+        case 4:
+            player->UpdateUserGold(100000, true);
+            break;
+        case 5:
+            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 5);
+            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            break;
+        default:  // day 7
+            player->UpdateRuby(1000, true);
+            player->clear_ticket = stat_math::Add(player->clear_ticket, 10);
+            LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+            break;
+    }
+    EventBoxReply result = Code("OK");
+    if (day == 3 || day == 6) result.event_box_item_index = static_cast<int32_t>(hero);
+    return result;
+}
+
+void ServerFunctionGameSpecial::Special_Event_Attend(int32_t user_index, int32_t day,
+                                                     EventBoxCallback callback) {
     PostGame("/Event/Special_Attend",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(day)}},
              [this, day, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-                 if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"}))
-                     return Answer(callback, "ERROR");
-                 if (reply->msg == "NO") return Answer(callback, "NO");
-                 PlayerInfo* player = PlayerInfo::instance;
-                 if (!player) return Answer(callback, "ERROR");
-                 // The hero days name their hero; one the record has no token slot for is not credited.
-                 int64_t hero = -1;
-                 if (day == 3 || day == 6) {
-                     ReplyReader read(reply->object);
-                     hero = static_cast<int64_t>(read.Int32("reward")) - 1;
-                     if (!read.ok() || !HasIndex(player->userHeroTokenInfo, hero))
-                         return Answer(callback, "ERROR");
-                 }
-                 if (day < 1 || day > 7) return Answer(callback, "OK");
-                 player->special_token = stat_math::Add(player->special_token, day == 7 ? 100 : 50);
-                 switch (day) {
-                     case 1:
-                         player->UpdateRuby(500, true);
-                         break;
-                     case 2:
-                         player->goldKeyCount = stat_math::Add(player->goldKeyCount, 5);
-                         LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-                         break;
-                     case 3:
-                     case 6:
-                         AddAt(player->userHeroTokenInfo, hero, 10);
-                         event_box_item_index = static_cast<int32_t>(hero);
-                         LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
-                         break;
-                     case 4:
-                         player->UpdateUserGold(100000, true);
-                         break;
-                     case 5:
-                         player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 5);
-                         LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-                         break;
-                     default:  // day 7
-                         player->UpdateRuby(1000, true);
-                         player->clear_ticket = stat_math::Add(player->clear_ticket, 10);
-                         LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
-                         break;
-                 }
-                 Answer(callback, "OK");
+                 const EventBoxReply reply = ApplySpecialAttend(response, day);
+                 if (callback) callback(reply);
              });
 }
 
@@ -214,15 +229,15 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
              });
 }
 
-std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResponse& response,
-                                                        int32_t shop_index) {
+EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResponse& response,
+                                                          int32_t shop_index) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "ITEM", "NO", "HERO"})) return "ERROR";
-    if (reply->msg == "NO" || reply->msg == "HERO") return reply->msg;
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "ITEM", "NO", "HERO"})) return Code("ERROR");
+    if (reply->msg == "NO" || reply->msg == "HERO") return Code(reply->msg);
     ReplyReader read(reply->object);
     const int32_t g = read.Int32("goods_type");
     PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || !player) return "ERROR";
+    if (!read.ok() || !player) return Code("ERROR");
     const int64_t h = static_cast<int64_t>(g) - 1;
 
     // The row's price, the one-time flag it sets (-1 none) and what it needs of the record, checked whole
@@ -277,21 +292,21 @@ std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpRespon
             price = 50;
             break;
         default:
-            return "OK";
+            return Code("OK");
     }
-    if (flag >= 0 && !HasIndex(player->special_shop_flags, flag)) return "ERROR";
-    if (chroma && !HasIndex(player->my_chroma, *chroma)) return "ERROR";
+    if (flag >= 0 && !HasIndex(player->special_shop_flags, flag)) return Code("ERROR");
+    if (chroma && !HasIndex(player->my_chroma, *chroma)) return Code("ERROR");
     std::vector<PlayerInfo::ScrollChange> scrolls;
     if (scrollAmount != 0) scrolls.push_back({static_cast<int32_t>(scrollKind), scrollAmount});
-    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
-    if (heroTokens != 0 && !HasIndex(player->userHeroTokenInfo, h)) return "ERROR";
+    if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return Code("ERROR");
+    if (heroTokens != 0 && !HasIndex(player->userHeroTokenInfo, h)) return Code("ERROR");
     InvenItem item;
     if (itemGrade != 0) {
         const int32_t key = read.Int32("item_user_index");
         const int32_t option1 = read.Int32("item_option_1");
         const int32_t option2 = read.Int32("item_option_2");
         const DataManager* data = DataManager::instance;
-        if (!read.ok() || !data) return "ERROR";
+        if (!read.ok() || !data) return Code("ERROR");
         item.invenIdx = key;
         item.itemIdx = g;
         item.itemGrade = itemGrade;
@@ -299,7 +314,7 @@ std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpRespon
         item.itemLv = 1;
         item.isNew = true;
         // Checked before the tokens are spent: an unknown item or a taken bag index changes nothing.
-        if (player->CheckNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
+        if (player->CheckNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return Code("ERROR");
     }
 
     event_box_item_index = g;
@@ -334,14 +349,17 @@ std::string ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpRespon
             break;
     }
     if (flag >= 0) player->special_shop_flags[static_cast<size_t>(flag)] = true;
-    return "OK";
+    EventBoxReply result = Code("OK");
+    result.event_box_item_index = g;
+    return result;
 }
 
 void ServerFunctionGameSpecial::Special_Event_Shop(int32_t user_index, int32_t shop_index,
-                                                   CodeCallback callback) {
+                                                   EventBoxCallback callback) {
     PostGame("/Event/Special_Event_Shop",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(shop_index)}},
              [this, shop_index, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, ApplySpecialShop(response, shop_index));
+                 const EventBoxReply reply = ApplySpecialShop(response, shop_index);
+                 if (callback) callback(reply);
              });
 }

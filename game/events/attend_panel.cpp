@@ -38,7 +38,8 @@ void Attend_Panel::Claim(Board board, int32_t day) {
     if (!player || !server) return;
     inFlight = true;
     const engine::Ref<Attend_Panel> self(this);
-    auto answer = [self, board, day](const std::string& code) {
+    // item: what an item day's reply handed out (-1 for the other boards).
+    auto answer = [self, board, day](const std::string& code, int32_t item) {
         if (!self) return;
         self->inFlight = false;
         PlayerInfo* record = PlayerInfo::instance;
@@ -52,8 +53,7 @@ void Attend_Panel::Claim(Board board, int32_t day) {
                 manager->Show_Reward_Special(day);
                 return;
             case Board::SpecialItem: {
-                const ServerFunctionGameAttendance* service = ServerFunctionGameAttendance::Running();
-                manager->Show_Reward_Special_Item(day, service ? service->event_box_item_index : -1);
+                manager->Show_Reward_Special_Item(day, item);
                 LobbyManager* lobby = LobbyManager::instance;
                 if (lobby && lobby->inven) lobby->inven->InitInvenPage(1);
                 return;
@@ -65,13 +65,17 @@ void Attend_Panel::Claim(Board board, int32_t day) {
     };
     switch (board) {
         case Board::Special:
-            server->Attend_Reward(player->userID, day, answer);
+            server->Attend_Reward(player->userID, day,
+                                  [answer](const std::string& code) { answer(code, -1); });
             return;
         case Board::SpecialItem:
-            server->Attend_Reward_Item(player->userID, day, answer);
+            server->Attend_Reward_Item(player->userID, day, [answer](const EventBoxReply& reply) {
+                answer(reply.msg, reply.event_box_item_index);
+            });
             return;
         case Board::Regular:
-            server->Attend_Reward_Renewal(player->userID, day, answer);
+            server->Attend_Reward_Renewal(player->userID, day,
+                                          [answer](const std::string& code) { answer(code, -1); });
             return;
     }
 }

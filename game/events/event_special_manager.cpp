@@ -269,13 +269,16 @@ void Event_Special_Manager::GetAttendanceReward_Server(int32_t day) {
     ServerFunctionGameSpecial* server = ServerFunctionGameSpecial::Running();
     if (!player || !server || day != player->special_login_clear) return;
     engine::Ref<Event_Special_Manager> self(this);
-    server->Special_Event_Attend(player->userID, day + 1, [self, day](const std::string& code) {
+    server->Special_Event_Attend(player->userID, day + 1, [self, day](const EventBoxReply& reply) {
         if (!self) return;
+        const std::string& code = reply.msg;
         if (code == "OK") {
             if (PlayerInfo* p = PlayerInfo::instance) ++p->special_login_clear;
             self->UpdateTokenUI();
             self->SetAttendancePanels();
-            if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_Event(0, day, -1);
+            // The hero days' row shows the hero the reply credited.
+            if (Notice_Reward_Manager* popup = RewardPopup())
+                popup->Open_Reward_Panel_Event(0, day, reply.event_box_item_index);
         } else if (code != "NO") {
             Notice(Text("Lobby_ServerError_Detail"));
         }
@@ -416,10 +419,13 @@ void Event_Special_Manager::Buy_Event_Shop(int32_t row) {
     if (row < kLimitedRows && Entry(player->special_shop_flags, row)) return;
     if (player->special_token < price) return Notice(Text("Special_Token_Lack"));
     engine::Ref<Event_Special_Manager> self(this);
-    server->Special_Event_Shop(player->userID, row + 1, [self, row](const std::string& code) {
+    server->Special_Event_Shop(player->userID, row + 1, [self, row](const EventBoxReply& reply) {
         if (!self) return;
+        const std::string& code = reply.msg;
         if (code == "OK") {
-            if (Notice_Reward_Manager* popup = RewardPopup()) popup->Open_Reward_Panel_Event(2, row, -1);
+            // The row shows the goods the reply handed out.
+            if (Notice_Reward_Manager* popup = RewardPopup())
+                popup->Open_Reward_Panel_Event(2, row, reply.event_box_item_index);
             self->UpdateTokenUI();
             if (row <= 99) self->InitShopPanel_One(row);
         } else if (code == "NO") {

@@ -178,17 +178,18 @@ void AbilityManager::CanLevelUpAbility_Server() {
     isResponsedServer = false;
     ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!server || !player) return OnReply("ERROR");
+    if (!server || !player) return OnReply(GrowthReply{});
     const engine::Ref<AbilityManager> self(this);
-    server->Upgrade_Ability(player->userID, [self](const std::string& code) {
-        if (self) self->OnReply(code);
+    server->Upgrade_Ability(player->userID, [self](const GrowthReply& reply) {
+        if (self) self->OnReply(reply);
     });
 }
 
-void AbilityManager::OnReply(const std::string& code) {
+void AbilityManager::OnReply(const GrowthReply& reply) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
-    const int32_t chosen = server ? server->selectedAbilityIdx - 1 : -1;
+    const std::string& code = reply.msg;
+    // The reply counts talents from 1.
+    const int32_t chosen = reply.selectedAbilityIdx - 1;
     if (code == "OK" && player && chosen >= 0 && chosen < TalentCount() &&
         chosen < static_cast<int32_t>(player->userAbilityLevelInfo.size())) {
         const int32_t price = Price();

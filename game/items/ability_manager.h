@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/growth_reply.h"
 #include "game/foundation/popups/popup_fade.h"
 
 // The talent page (lobby page 3, first sub-page): nine talents raised one total level at a time for gold.
@@ -88,7 +89,7 @@ protected:
 private:
     engine::Routine FlashSequence();
     engine::Routine BlinkSequence();
-    void OnReply(const std::string& code);
+    void OnReply(const GrowthReply& reply);
     void Unlock(bool releasePopups);
     int32_t TalentCount() const;
     void Flash(int32_t& previous);

@@ -246,7 +246,8 @@ public:
     // ---- fusion request and result ----
     void TouchFusionButton();
     void FusionItem_Server();
-    void SetFusionResultWindow();
+    // The refund block shows what the fusion's reply refunded.
+    void SetFusionResultWindow(const CombineItemReply& reply);
     void SetFusionResultItemName();
     void SetFusionResultEffect(int32_t grade);
     void ResetFusionResultEffect();

@@ -368,13 +368,12 @@ void Inventory::RestoreAfterFailedFusion() {
 void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int32_t material1,
                             int32_t material2) {
     PlayerInfo* player = PlayerInfo::instance;
-    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const InvenItem* main = player ? player->Item(mainIdx) : nullptr;
     // The reply confirms a fusion of these three items; without them, or with a new option the tables do
     // not know, there is nothing sound to apply.
     const int32_t newGrade = main ? main->itemGrade + 1 : 0;
     const bool opensOption = newGrade == 1 || newGrade == 2 || newGrade == 6;
-    if (!player || !server || !main || !player->Item(material1) || !player->Item(material2) ||
+    if (!player || !main || !player->Item(material1) || !player->Item(material2) ||
         newGrade > kFusionTopGrade || (opensOption && !OptionRecord(reply.newRandomOptionIdx)) ||
         reply.refundGold < 0 || reply.refundScroll < 0) {
         RestoreAfterFailedFusion();
@@ -424,7 +423,7 @@ void Inventory::ApplyFusion(const CombineItemReply& reply, int32_t mainIdx, int3
             SetEquipmentPanelTexts(false);
         }
     }
-    SetFusionResultWindow();
+    SetFusionResultWindow(reply);
     InitFusionSlot();
     InitInvenPage(0);
     InitEquipItem();
@@ -492,13 +491,12 @@ void Inventory::ExitFusionResultWindow() {
     }
 }
 
-void Inventory::SetFusionResultWindow() {
+void Inventory::SetFusionResultWindow(const CombineItemReply& reply) {
     const ItemSlot* chosen = At(selectedFusionItemSlots, 0);
     const PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
     const InvenItem* item = chosen && player ? player->Item(chosen->invenIdx) : nullptr;
     const ItemInfo* design = item ? GetSelectedItemInfo(item->itemIdx) : nullptr;
-    if (!item || !design || !server) return;
+    if (!item || !design) return;
     const int32_t grade = item->itemGrade;
     const engine::Color colour = grade >= 0 && grade < static_cast<int32_t>(gradeColor.size())
                                      ? gradeColor[static_cast<size_t>(grade)]
@@ -556,15 +554,15 @@ void Inventory::SetFusionResultWindow() {
                 "%");
     }
 
-    const bool refund = server->refundGold >= 1 && server->refundScroll >= 1;
+    const bool refund = reply.refundGold >= 1 && reply.refundScroll >= 1;
     Show(fusionRefundTitle, refund);
     for (int32_t k = 0; k < 2; ++k) {
         if (engine::Text* text = At(fusionRefundTexts, k)) text->gameObject()->SetActive(refund);
         if (engine::Image* image = At(fusionRefundImages, k)) image->gameObject()->SetActive(refund);
     }
     if (!refund) return;
-    Put(At(fusionRefundTexts, 0), "x " + std::to_string(server->refundGold));
-    Put(At(fusionRefundTexts, 1), "x " + std::to_string(server->refundScroll));
+    Put(At(fusionRefundTexts, 0), "x " + std::to_string(reply.refundGold));
+    Put(At(fusionRefundTexts, 1), "x " + std::to_string(reply.refundScroll));
     if (engine::Image* scroll = At(fusionRefundImages, 1))
         scroll->sprite = AtlasManager::Find(5, item->itemType);
 }

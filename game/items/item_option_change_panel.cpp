@@ -196,8 +196,8 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
         const ItemRandomOptionInfo* first = Inventory::OptionRecord(item->randomOption[0]);
         server->Buy_Option_Reroll_Ruby(player->userID, index, HeroIndexSent(),
                                        first ? first->itemOptionType : 0, item->itemGrade,
-                                       [self, index](const std::string& code) {
-                                           if (self) self->OnRubyReply(code, index);
+                                       [self, index](const CombineItemReply& reply) {
+                                           if (self) self->OnRubyReply(reply, index);
                                        });
         return;
     }
@@ -216,14 +216,14 @@ void ItemOptionChangePanel::ChangeItemOption(int32_t _type) {
         Inventory::OptionRecord(item->randomOption[static_cast<size_t>(order)]);
     server->Buy_Option_Reroll(player->userID, index, HeroIndexSent(), order + 1,
                               chosen ? chosen->itemOptionType : 0,
-                              [self, index, order](const std::string& code) {
-                                  if (self) self->OnScrollReply(code, index, order);
+                              [self, index, order](const CombineItemReply& reply) {
+                                  if (self) self->OnScrollReply(reply, index, order);
                               });
 }
 
-void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) {
+void ItemOptionChangePanel::OnRubyReply(const CombineItemReply& reply, int32_t index) {
     PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
+    const std::string& code = reply.msg;
     const InvenItem* item = OwnedItem(index);
     if (code == "NEED") {
         Block(false);
@@ -231,13 +231,13 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
             PopupManager::instance->rubyLackPanel->Open();
         return;
     }
-    if (code != "OK" || !item || !player || !server) {
+    if (code != "OK" || !item || !player) {
         Block(false);
         return;
     }
     // The slots the item's grade rerolls, and the numbers the reply gives them; every one must be an option
     // the tables know, or nothing is applied.
-    const int32_t news[3] = {server->newOptionIdx_1, server->newOptionIdx_2, server->newOptionIdx_3};
+    const int32_t news[3] = {reply.newOptionIdx_1, reply.newOptionIdx_2, reply.newOptionIdx_3};
     const bool rolls[3] = {item->itemGrade >= 1, item->itemGrade >= 2, item->itemGrade >= 6};
     for (size_t k = 0; k < 3; ++k) {
         if (rolls[k] && !Inventory::OptionRecord(news[k])) {
@@ -258,25 +258,25 @@ void ItemOptionChangePanel::OnRubyReply(const std::string& code, int32_t index) 
     SetNormalAfterSlot();
 }
 
-void ItemOptionChangePanel::OnScrollReply(const std::string& code, int32_t index, int32_t order) {
+void ItemOptionChangePanel::OnScrollReply(const CombineItemReply& reply, int32_t index, int32_t order) {
     PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
+    const std::string& code = reply.msg;
     const InvenItem* item = OwnedItem(index);
     if (code == "NEED") {
         Notice("Lobby_OptionScroll_Lack_Detail");
         Block(false);
         return;
     }
-    if (code != "OK" || !item || !player || !server || order < 0 || order > 2 ||
-        !Inventory::OptionRecord(server->newOptionIdx)) {
+    if (code != "OK" || !item || !player || order < 0 || order > 2 ||
+        !Inventory::OptionRecord(reply.newOptionIdx)) {
         Block(false);
         if (code == "OK" && Page()) Page()->ReloadItems();
         return;
     }
     Inventory* page = Page();
     const int32_t before = item->randomOption[static_cast<size_t>(order)];
-    player->ChangeItemRandomOption(index, order, server->newOptionIdx);
-    if (page && page->WornByCurrentHero(index)) page->ChangeItemRanOption(before, server->newOptionIdx);
+    player->ChangeItemRandomOption(index, order, reply.newOptionIdx);
+    if (page && page->WornByCurrentHero(index)) page->ChangeItemRanOption(before, reply.newOptionIdx);
     if (page) {
         page->UpdateItemInfoRandomOption(index, order);
         page->UpdateScrollSlot(kOptionScrollKind, -1);

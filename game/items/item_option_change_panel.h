@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/backend_api/records/combine_item_reply.h"
 
 class Inventory;
 struct ItemRandomOptionInfo;
@@ -74,8 +75,8 @@ private:
     void SetNormalAfterSlot();
     void SetSpeicalAfterSlot();
     void Block(bool on);
-    void OnRubyReply(const std::string& code, int32_t item);
-    void OnScrollReply(const std::string& code, int32_t item, int32_t order);
+    void OnRubyReply(const CombineItemReply& reply, int32_t item);
+    void OnScrollReply(const CombineItemReply& reply, int32_t item, int32_t order);
     // Writes one option's name text, colour and gem, or an empty text and the lock for none.
     void DrawOption(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& gem,
                     int32_t option, float alpha = 1.0f) const;

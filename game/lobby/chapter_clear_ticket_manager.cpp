@@ -9,6 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/records/callback_clear_ticket.h"
+#include "game/backend_api/records/event_sweep_reply.h"
 #include "game/backend_api/server_function_game_events.h"
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/events/mission_manager.h"
@@ -260,11 +261,11 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
     engine::Ref<Chapter_Clear_Ticket_Manager> self(this);
     const int32_t level = eventLevel + 1;
     if (eventType == 3) {
-        server->Game_Clear_Ticket_Event_Elite(level, [self](const Callback_Clear_Ticket& record) {
-            if (!self || !self->Accepted(record.msg)) return;
+        server->Game_Clear_Ticket_Event_Elite(level, [self](const EventSweepReply& reply) {
+            if (!self || !self->Accepted(reply.msg)) return;
             if (LobbyManager::instance && LobbyManager::instance->inven)
                 LobbyManager::instance->inven->InitUserScroll();
-            self->OpenReward_Elite(record);
+            self->OpenReward_Elite(reply);
         });
     } else if (eventType == 2) {
         // The request carries a roll of four item types; the backend rolls its own and the view shows what
@@ -278,15 +279,14 @@ void Chapter_Clear_Ticket_Manager::UseClearTicket_Event() {
         }
         const std::array<int32_t, 8>& n = scrollCntArrs;
         server->Game_Clear_Ticket_Event_Upgrade({level, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]},
-                                                [self](const std::string& code) {
-                                                    if (!self || !self->Accepted(code)) return;
-                                                    if (const ServerFunctionGameEvents* s = Server())
-                                                        self->scrollCntArrs = s->lastUpgradeSweepScrolls;
-                                                    self->OpenReward_Upgrade();
+                                                [self](const EventSweepReply& reply) {
+                                                    if (!self || !self->Accepted(reply.msg)) return;
+                                                    self->scrollCntArrs = reply.scrolls;
+                                                    self->OpenReward_Upgrade(reply);
                                                 });
     } else if (eventType == 1) {
-        server->Game_Clear_Ticket_Event_Gold(level, [self](const std::string& code) {
-            if (self && self->Accepted(code)) self->OpenReward_Gold();
+        server->Game_Clear_Ticket_Event_Gold(level, [self](const EventSweepReply& reply) {
+            if (self && self->Accepted(reply.msg)) self->OpenReward_Gold(reply);
         });
     } else {
         Notice("Lobby_ServerError_Detail");
@@ -306,19 +306,18 @@ void Chapter_Clear_Ticket_Manager::Clear_Ticket_Show_Reward(const Callback_Clear
     ShowReward();
 }
 
-void Chapter_Clear_Ticket_Manager::OpenReward_Gold() {
-    const ServerFunctionGameEvents* server = Server();
+void Chapter_Clear_Ticket_Manager::OpenReward_Gold(const EventSweepReply& reply) {
     reward_chapter.clear();
-    reward_gold = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_gold : 0);
-    reward_exp = engine::Format("{0:#,##0}", server ? server->lastEventSweep.reward_exp : 0);
+    reward_gold = engine::Format("{0:#,##0}", reply.reward_gold);
+    reward_exp = engine::Format("{0:#,##0}", reply.reward_exp);
     rewardScrollSlots = {};
     rewardItemIdx.clear();
     rewardTokenRow = TokenRow(85, 15, &reward_token, true);
     ShowReward();
 }
 
-void Chapter_Clear_Ticket_Manager::OpenReward_Upgrade() {
-    OpenReward_Gold();
+void Chapter_Clear_Ticket_Manager::OpenReward_Upgrade(const EventSweepReply& reply) {
+    OpenReward_Gold(reply);
     size_t slot = 0;
     for (size_t k = 0; k < scrollCntArrs.size() && slot < rewardScrollSlots.size(); ++k) {
         if (scrollCntArrs[k] < 1) continue;
@@ -326,16 +325,14 @@ void Chapter_Clear_Ticket_Manager::OpenReward_Upgrade() {
     }
 }
 
-void Chapter_Clear_Ticket_Manager::OpenReward_Elite(const Callback_Clear_Ticket& record) {
-    const ServerFunctionGameEvents* server = Server();
-    const Callback_Clear_Ticket& paid = server ? server->lastEventSweep : record;
+void Chapter_Clear_Ticket_Manager::OpenReward_Elite(const EventSweepReply& reply) {
     reward_chapter.clear();
-    reward_gold = engine::Format("{0:#,##0}", paid.reward_gold);
-    reward_exp = engine::Format("{0:#,##0}", paid.reward_exp);
+    reward_gold = engine::Format("{0:#,##0}", reply.reward_gold);
+    reward_exp = engine::Format("{0:#,##0}", reply.reward_exp);
     rewardScrollSlots = {};
     // The hero scrolls the backend credited (the reply handling added them to the record already).
-    rewardScrollSlots[0] = {true, X(paid.reward_scroll_hero), 0};
-    rewardItemIdx = record.reward_item_index.value_or(std::vector<int32_t>{});
+    rewardScrollSlots[0] = {true, X(reply.reward_scroll_hero), 0};
+    rewardItemIdx = reply.record.reward_item_index.value_or(std::vector<int32_t>{});
     rewardTokenRow = TokenRow(80, 20, &reward_token, true);
     ShowReward();
 }

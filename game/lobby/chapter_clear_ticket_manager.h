@@ -13,6 +13,7 @@
 class Chapter_Clear_Ticket_Item;
 class Chapter_Select_Manager;
 struct Callback_Clear_Ticket;
+struct EventSweepReply;
 
 // The sweep panel of a clear ticket: a ready view with what a cleared stage pays, the sweep request, and
 // a reward view with what the backend credited. It serves a chapter stage of chapter select and an
@@ -68,9 +69,10 @@ public:
     void UseClearTicket_Chapter();
     void UseClearTicket_Event();
     void Clear_Ticket_Show_Reward(const Callback_Clear_Ticket& record);
-    void OpenReward_Gold();
-    void OpenReward_Upgrade();
-    void OpenReward_Elite(const Callback_Clear_Ticket& record);
+    // The adventure sweeps' views show what the sweep's reply paid.
+    void OpenReward_Gold(const EventSweepReply& reply);
+    void OpenReward_Upgrade(const EventSweepReply& reply);
+    void OpenReward_Elite(const EventSweepReply& reply);
     void Close_Panel();
 
 private:

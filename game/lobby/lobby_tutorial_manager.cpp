@@ -7,7 +7,6 @@
 #include "engine/storage/player_prefs.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/backend_api/server_function_game_boxes.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -367,13 +366,13 @@ void LobbyTutorialManager::SaveTutorialIdx_Server(int32_t idx, int32_t weapon) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     engine::Ref<LobbyTutorialManager> self(this);
-    server->Tutorial_Save(player->userID, idx, weapon, [self, idx, weapon](const std::string& code) {
-        if (self) self->OnSaveReply(idx, weapon, code);
+    server->Tutorial_Save(player->userID, idx, weapon, [self, idx, weapon](const TutorialSaveReply& reply) {
+        if (self) self->OnSaveReply(idx, weapon, reply);
     });
 }
 
-void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const std::string& code) {
-    if (code != "OK") {
+void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const TutorialSaveReply& reply) {
+    if (reply.msg != "OK") {
         if (PopupManager::instance) {
             LocalizationService* texts = LocalizationService::Instance();
             PopupManager::instance->Open_Notice_Panel(texts ? texts->GetTextByKey("Lobby_ServerError_Detail")
@@ -384,10 +383,10 @@ void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const std::s
     // The step is recorded first: the box reveal that step 3 opens may end at once, and its end looks
     // for step 3.
     if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = idx;
-    ApplyStep(idx, weapon);
+    ApplyStep(idx, weapon, reply.buyBoxIdx);
 }
 
-void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon) {
+void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon, int32_t boxItem) {
     PlayerInfo* player = PlayerInfo::instance;
     Inventory* inven = Inven();
     switch (idx) {
@@ -413,10 +412,8 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon) {
             SetBackgroundAlpha(lobbyTutorialBackgroundImage.get(), 0.0f);
             Show(buyBoxPanel.get(), false);
             RestoreCopy(kGoldBox);
-            const ServerFunctionGameBoxes* server = ServerFunctionGameBoxes::Running();
             LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->buyBoxResultPanel && server)
-                lobby->buyBoxResultPanel->InitPanel(1, 0, server->buyBoxIdx);
+            if (lobby && lobby->buyBoxResultPanel) lobby->buyBoxResultPanel->InitPanel(1, 0, boxItem);
             if (player && player->userDailyMissionInfo.size() > kGoldBoxDailyMission)
                 player->userDailyMissionInfo[kGoldBoxDailyMission] = 1;
             if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/account/backend/tutorial_save_reply.h"
 
 class Chapter_Select_Manager;
 class ItemSlot;
@@ -106,8 +107,9 @@ private:
     engine::Routine MOVESHOPTAP();
     // The reply of a step's save: on "OK" the step's effects run and the step is recorded; otherwise the
     // error notice, and the view stays for the same copy to be pressed again.
-    void OnSaveReply(int32_t idx, int32_t weapon, const std::string& code);
-    void ApplyStep(int32_t idx, int32_t weapon);
+    void OnSaveReply(int32_t idx, int32_t weapon, const TutorialSaveReply& reply);
+    // boxItem: the bag key of the item the save's reply added (the box step shows it).
+    void ApplyStep(int32_t idx, int32_t weapon, int32_t boxItem);
     void FinishLobbyTutorial();
     // Show copy i over the hidden real button i, or put the real button back and hide the copy.
     void ShowCopy(int32_t i);

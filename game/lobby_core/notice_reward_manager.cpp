@@ -176,7 +176,7 @@ void Notice_Reward_Manager::Open_Reward_Panel(int32_t type, int32_t index, int32
             Family2(index);
             break;
         case 3:
-            Family3(index);
+            Family3(index, detail_index);
             break;
         case 5:
             Family5(index, detail_index, credit);
@@ -244,7 +244,7 @@ void Notice_Reward_Manager::Family2(int32_t index) {
     }
 }
 
-void Notice_Reward_Manager::Family3(int32_t index) {
+void Notice_Reward_Manager::Family3(int32_t index, int32_t hero) {
     LayoutOne();
     const std::string gold = engine::Concat({" ", Text("Lobby_Shop_Tap_2")});
     switch (index) {
@@ -253,8 +253,7 @@ void Notice_Reward_Manager::Family3(int32_t index) {
         case 3:
             return ShowOne(4, Sprite(kScrollAtlas, 8 + index), "", ScrollName(8 + index));
         case 4: {
-            const ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
-            const int32_t h = server ? server->raid_shop_token : 0;
+            const int32_t h = hero;
             const int32_t grade = HeroGrade(h);
             if (grade == 5 || grade == 4 || grade == 3) {
                 if (reward_image_back)

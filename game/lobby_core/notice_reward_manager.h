@@ -58,7 +58,8 @@ public:
 
     // ---- the timed events' openers, each numbering its rewards its own way ----
     // Special event: attendance day (type 0), roulette prize (type 1: kind and amount), token shop row
-    // (type 2). Display only.
+    // (type 2). Display only. For types 0 and 2 the detail is what the claim's reply handed out (a hero
+    // day's hero, a shop row's goods).
     void Open_Reward_Panel_Event(int32_t type, int32_t index = -1, int32_t detail_index = -1);
     // Event draw: the cumulative reward of `_rewardIdx` draws (type 1). Display only.
     void Open_Reward_Panel_Draw(int32_t _type, int32_t _rewardIdx, int32_t _heroIdx = -1);
@@ -112,7 +113,8 @@ private:
 
     void Family0(int32_t index, int32_t detail);
     void Family2(int32_t index);
-    void Family3(int32_t index);
+    // hero: the hero of the hero-token row's tokens, as the purchase's reply named it.
+    void Family3(int32_t index, int32_t hero);
     void Family5(int32_t index, int32_t detail, bool credit);
     void Family6(int32_t index, bool credit);
     void Family7(int32_t index);

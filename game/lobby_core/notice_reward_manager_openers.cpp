@@ -10,7 +10,6 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
-#include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -157,9 +156,10 @@ void Notice_Reward_Manager::Open_Reward_Panel_Event(int32_t type, int32_t index,
 }
 
 void Notice_Reward_Manager::EventRow(int32_t type, int32_t index, int32_t detail) {
-    const ServerFunctionGameSpecial* special = ServerFunctionGameSpecial::Running();
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
-    const int32_t e = special ? special->event_box_item_index : 0;
+    // Attendance days and shop rows show what their reply handed out, passed as the detail; the
+    // roulette's detail is its amount.
+    const int32_t e = detail;
     const int32_t season = server ? server->event_special_season : 0;
     const std::string a = std::to_string(detail);
     const std::string xa = "x" + a;

@@ -418,14 +418,16 @@ void Raid_Shop_Manager::Buy_Raid_Shop(int32_t idx) {
         return;
     }
     const engine::Ref<Raid_Shop_Manager> self(this);
-    server->Ranking_Raid_Shop(player->userID, idx, [self, idx](const std::string& code) {
+    server->Ranking_Raid_Shop(player->userID, idx, [self, idx](const RaidShopReply& reply) {
         Raid_Shop_Manager* shop = self.get();
         if (!shop) return;
+        const std::string& code = reply.msg;
         if (code == "OK") {
             const PlayerInfo* record = PlayerInfo::instance;
             if (shop->my_raid_token && record)
                 shop->my_raid_token->text = std::to_string(record->userRaidToken);
-            if (shop->openRewardPanel) shop->openRewardPanel(3, idx, -1);
+            // The popup's hero-token row shows the hero the reply credited.
+            if (shop->openRewardPanel) shop->openRewardPanel(3, idx, reply.raid_shop_token);
         } else if (code == "NO") {
             ranking_rows::Notice(ranking_rows::Text("Lobby_Honor_Token_Lack"));
         } else {

@@ -18,6 +18,8 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
 #include "game/account/backend/host_info.h"
+#include "game/account/backend/reply_callback.h"
+#include "game/account/backend/tutorial_save_reply.h"
 
 class LoginReply;
 
@@ -147,8 +149,9 @@ public:
     void Get_Refresh_Token(const std::string& auth_code, CodeCallback callback);
     void Revoke_Apple_Login(CodeCallback callback);
     void Server_Connect(CodeCallback callback);
+    using TutorialSaveCallback = ReplyCallback<TutorialSaveReply>;
     void Tutorial_Save(int32_t user_index, int32_t tutorial_index, int32_t tutorial_param,
-                       CodeCallback callback);
+                       TutorialSaveCallback callback);
     void Tutorial_Reset(int32_t user_index, CodeCallback callback);
     void GetNoticeGlobal(int32_t country, CodeCallback callback);
 
@@ -187,5 +190,6 @@ protected:
 
 private:
     void LoginRequest(std::string_view path, const std::string& devicenumber, CodeCallback callback);
-    void ApplyTutorialSave(int32_t tutorial_index);
+    // The bag key of the starter item the box step's save added; 0 when it added none.
+    int32_t ApplyTutorialSave(int32_t tutorial_index);
 };

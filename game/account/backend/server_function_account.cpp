@@ -252,9 +252,9 @@ void ServerFunctionAccount::Server_Connect(CodeCallback callback) {
 
 // ---- tutorial progress ----
 
-void ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
+int32_t ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
     PlayerInfo* player = PlayerInfo::instance;
-    if (tutorial_index != 3 || !player) return;
+    if (tutorial_index != 3 || !player) return 0;
     InvenItem starter;
     starter.invenIdx = 4;
     starter.itemIdx = 7;
@@ -263,13 +263,14 @@ void ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
     starter.randomOption = {42, 0, 0};
     starter.isNew = true;
     // An item the bag already holds under index 4 is kept: a repeated save gives nothing new.
-    if (player->AddNewItem(starter, DataManager::instance) != PlayerInfo::NewItemRefusal::None) return;
+    if (player->AddNewItem(starter, DataManager::instance) != PlayerInfo::NewItemRefusal::None) return 0;
     RecordScreenHooks::updateNewItemCount(1);
-    StoreBuyBoxIdx(4);
+    StoreBuyBoxIdx(starter.invenIdx);
+    return starter.invenIdx;
 }
 
 void ServerFunctionAccount::Tutorial_Save(int32_t user_index, int32_t tutorial_index, int32_t tutorial_param,
-                                          CodeCallback callback) {
+                                          TutorialSaveCallback callback) {
     engine::Ref<ServerFunctionAccount> self(this);
     const Params params{{"user_index", std::to_string(user_index)},
                         {"tutorial_index", std::to_string(tutorial_index)},
@@ -278,19 +279,21 @@ void ServerFunctionAccount::Tutorial_Save(int32_t user_index, int32_t tutorial_i
          [self, callback, tutorial_index](const engine::HttpResponse& response) {
              engine::CrashReportService& notes = engine::Platform::CrashReports();
              const std::string step = std::to_string(tutorial_index);
+             TutorialSaveReply reply;
              if (!HTTPClient::IsSuccess(response)) {
                  notes.SetCustomKey("Tutorial", "Save ERROR" + step);
-                 Answer(callback, "ERROR");
+                 if (callback) callback(reply);
                  return;
              }
              if (!MatchRawCode(response, {"OK"})) {
                  notes.SetCustomKey("Tutorial", "Save NO" + step);
-                 Answer(callback, "ERROR");
+                 if (callback) callback(reply);
                  return;
              }
              notes.SetCustomKey("Tutorial", "Save OK" + step);
-             if (self) self->ApplyTutorialSave(tutorial_index);
-             Answer(callback, "OK");
+             if (self) reply.buyBoxIdx = self->ApplyTutorialSave(tutorial_index);
+             reply.msg = "OK";
+             if (callback) callback(reply);
          });
 }
 

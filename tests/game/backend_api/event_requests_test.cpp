@@ -249,7 +249,7 @@ TEST_F(GameApiTest, EliteSweepCreditsHeroScrollsAndItemsButFillsOnlyItemsAndMsg)
     scripted->SetReply("/User/Game_Clear_Ticket_Event_Elite",
                        Json(std::string(R"({"msg":"OK",)") + kSweepBase +
                             R"(40,"reward_scroll_hero":6,"user_item_index":[950],"item_index":[405]})"));
-    game->Game_Clear_Ticket_Event_Elite(2, [&](const Callback_Clear_Ticket& r) { records.push_back(r); });
+    game->Game_Clear_Ticket_Event_Elite(2, [&](const EventSweepReply& r) { records.push_back(r.record); });
     Answer();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].msg, "OK");

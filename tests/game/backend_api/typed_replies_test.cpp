@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -6,8 +7,10 @@
 #include "engine/core/object.h"
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/backend_api/server_function_game_events.h"
+#include "game/backend_api/server_function_game_growth.h"
 #include "game/backend_api/server_function_game_items.h"
 #include "game/backend_api/server_function_game_missions.h"
+#include "game/backend_api/server_function_game_rankings.h"
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "tests/game/backend_api/economy_fixture.h"
@@ -480,6 +483,299 @@ TEST_F(TypedReplyTest, MissionRepliesCarryTheConfirmedValues) {
     // A code callback still gets the code.
     EXPECT_EQ(CodeOf(achievePath, Json(R"({"msg":"OK","reward":5})"), [&](auto cb) { achieve(*game, cb); }),
               "OK");
+}
+
+TEST_F(TypedReplyTest, OptionRerollRepliesCarryTheNewOptions) {
+    using Send = std::function<void(ServerFunctionGameItems&, ServerFunctionGameItems::OptionRerollCallback)>;
+    const Send scroll = [](auto& g, auto cb) { g.Buy_Option_Reroll(kUser, 500, 0, 2, 7, cb); };
+    const Send ruby = [](auto& g, auto cb) { g.Buy_Option_Reroll_Ruby(kUser, 500, 2, 7, 3, cb); };
+    const char* scrollPath = "/User/Buy_Option_Reroll_New";
+    const char* rubyPath = "/User/Buy_Option_Reroll_Ruby_New";
+    const char* three =
+        R"({"msg":"OK","item_option_index_1":11,"item_option_index_2":12,"item_option_index_3":13})";
+    struct Case {
+        const char* name;
+        const char* path;
+        Send send;
+        engine::ScriptedReply reply;
+        const char* msg;
+        std::array<int32_t, 4> options;  // the reply's newOptionIdx, then _1 to _3; the caches hold the same
+    };
+    const std::vector<Case> cases = {
+        {"scroll OK",
+         scrollPath,
+         scroll,
+         Json(R"({"msg":"OK","item_option_index":31})"),
+         "OK",
+         {31, -1, -1, -1}},
+        {"scroll NEED",
+         scrollPath,
+         scroll,
+         Json(R"({"msg":"NEED","item_option_index":31})"),
+         "NEED",
+         {-1, -1, -1, -1}},
+        {"scroll option missing", scrollPath, scroll, Json(R"({"msg":"OK"})"), "ERROR", {-1, -1, -1, -1}},
+        {"scroll option as text",
+         scrollPath,
+         scroll,
+         Json(R"({"msg":"OK","item_option_index":"31"})"),
+         "ERROR",
+         {-1, -1, -1, -1}},
+        {"scroll bare code", scrollPath, scroll, Raw("OK"), "ERROR", {-1, -1, -1, -1}},
+        {"scroll failed status",
+         scrollPath,
+         scroll,
+         Failed(R"({"msg":"OK","item_option_index":31})"),
+         "ERROR",
+         {-1, -1, -1, -1}},
+        {"ruby OK", rubyPath, ruby, Json(three), "OK", {-1, 11, 12, 13}},
+        {"ruby NO", rubyPath, ruby, Json(R"({"msg":"NO"})"), "NO", {-1, -1, -1, -1}},
+        {"ruby NEED", rubyPath, ruby, Json(R"({"msg":"NEED"})"), "NEED", {-1, -1, -1, -1}},
+        {"ruby third option missing",
+         rubyPath,
+         ruby,
+         Json(R"({"msg":"OK","item_option_index_1":11,"item_option_index_2":12})"),
+         "ERROR",
+         {-1, -1, -1, -1}},
+        {"ruby unlisted code", rubyPath, ruby, Json(R"({"msg":"GOLD"})"), "ERROR", {-1, -1, -1, -1}},
+        {"ruby failed status", rubyPath, ruby, Failed(three), "ERROR", {-1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What an earlier reroll left; every outcome of the one request overwrites its own caches.
+        game->newOptionIdx = 5;
+        game->newOptionIdx_1 = game->newOptionIdx_2 = game->newOptionIdx_3 = 5;
+        const bool isScroll = std::string(c.path) == scrollPath;
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<CombineItemReply> reply = ReplyOf<CombineItemReply>(
+            c.path, c.reply, [&](ServerFunctionGameItems::OptionRerollCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.msg);
+        EXPECT_EQ(reply->newOptionIdx, c.options[0]);
+        EXPECT_EQ(reply->newOptionIdx_1, c.options[1]);
+        EXPECT_EQ(reply->newOptionIdx_2, c.options[2]);
+        EXPECT_EQ(reply->newOptionIdx_3, c.options[3]);
+        EXPECT_EQ(reply->refundGold, 0);
+        EXPECT_EQ(game->newOptionIdx, isScroll ? c.options[0] : 5);
+        EXPECT_EQ(game->newOptionIdx_1, isScroll ? 5 : c.options[1]);
+        EXPECT_EQ(game->newOptionIdx_3, isScroll ? 5 : c.options[3]);
+        EXPECT_EQ(RecordSnapshot::Of(*player), before) << "the reroll screen writes the options itself";
+    }
+}
+
+TEST_F(TypedReplyTest, AdventureSweepRepliesCarryWhatTheSweepPaid) {
+    using Send = std::function<void(ServerFunctionGameEvents&, ServerFunctionGameEvents::EventSweepCallback)>;
+    const Send gold = [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Gold(1, cb); };
+    const Send upgrade = [](auto& g, auto cb) {
+        g.Game_Clear_Ticket_Event_Upgrade({1, 1, 2, 3, 4, 5, 6, 7, 8}, cb);
+    };
+    const Send elite = [](auto& g, auto cb) { g.Game_Clear_Ticket_Event_Elite(1, cb); };
+    const char* goldPath = "/User/Game_Clear_Ticket_Event_Gold";
+    const char* upgradePath = "/User/Game_Clear_Ticket_Event_Upgrade";
+    const char* elitePath = "/User/Game_Clear_Ticket_Event_Elite";
+    const std::string base = R"("reward_gold":700,"reward_exp":50,"energy":20)";
+    const std::string own = R"(,"result_scroll_sword":8,"result_scroll_bow":0,"result_scroll_magic":0,)"
+                            R"("result_scroll_armor":0,"result_scroll_ring":8,"result_scroll_bracelet":0,)"
+                            R"("result_scroll_earring":0,"result_scroll_necklace":0)";
+    using Scrolls = std::array<int32_t, 8>;
+    struct Case {
+        const char* name;
+        const char* path;
+        Send send;
+        engine::ScriptedReply reply;
+        const char* msg;
+        int32_t gold, exp, heroScrolls;
+        Scrolls scrolls;
+        std::vector<int32_t> items;  // the elite record's items
+    };
+    const std::vector<Case> cases = {
+        {"gold OK", goldPath, gold, Json("{\"msg\":\"OK\"," + base + "}"), "OK", 700, 50, 0, {}, {}},
+        {"gold LV", goldPath, gold, Json("{\"msg\":\"LV\"," + base + "}"), "LV", 700, 50, 0, {}, {}},
+        {"scroll sweep keeps the counts sent",
+         upgradePath,
+         upgrade,
+         Json("{\"msg\":\"OK\"," + base + "}"),
+         "OK",
+         700,
+         50,
+         0,
+         Scrolls{1, 2, 3, 4, 5, 6, 7, 8},
+         {}},
+        {"scroll sweep shows the backend's own roll",
+         upgradePath,
+         upgrade,
+         Json("{\"msg\":\"OK\"," + base + own + "}"),
+         "OK",
+         700,
+         50,
+         0,
+         Scrolls{8, 0, 0, 0, 8, 0, 0, 0},
+         {}},
+        {"elite with hero scrolls and an item",
+         elitePath,
+         elite,
+         Json("{\"msg\":\"OK\"," + base +
+              R"(,"reward_scroll_hero":6,"user_item_index":[950],"item_index":[405]})"),
+         "OK",
+         700,
+         50,
+         6,
+         {},
+         {405}},
+        {"gold NO passes with nothing paid",
+         goldPath,
+         gold,
+         Json(R"({"msg":"NO","reward_gold":700})"),
+         "NO",
+         0,
+         0,
+         0,
+         {},
+         {}},
+        {"elite OVER", elitePath, elite, Json(R"({"msg":"OVER"})"), "OVER", 0, 0, 0, {}, {}},
+        {"gold as text",
+         goldPath,
+         gold,
+         Json(R"({"msg":"OK","reward_gold":"700","reward_exp":50,"energy":20})"),
+         "ERROR",
+         0,
+         0,
+         0,
+         {},
+         {}},
+        {"scroll sweep with a negative roll",
+         upgradePath,
+         upgrade,
+         Json("{\"msg\":\"OK\"," + base +
+              R"(,"result_scroll_sword":-8,"result_scroll_bow":0,)"
+              R"("result_scroll_magic":0,"result_scroll_armor":0,"result_scroll_ring":0,)"
+              R"("result_scroll_bracelet":0,"result_scroll_earring":0,"result_scroll_necklace":0})"),
+         "ERROR",
+         0,
+         0,
+         0,
+         {},
+         {}},
+        {"elite item under a taken bag index",
+         elitePath,
+         elite,
+         Json("{\"msg\":\"OK\"," + base +
+              R"(,"reward_scroll_hero":6,"user_item_index":[500],"item_index":[405]})"),
+         "ERROR",
+         0,
+         0,
+         0,
+         {},
+         {}},
+        {"failed status", goldPath, gold, Failed("{\"msg\":\"OK\"," + base + "}"), "ERROR", 0, 0, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->RemoveInvenItems({950});
+        player->clear_ticket = 3;
+        // What an earlier sweep left for the other readers; a sweep that pays nothing keeps it.
+        game->lastEventSweep = {};
+        game->lastEventSweep.reward_gold = 9;
+        game->lastUpgradeSweepScrolls.fill(9);
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const int64_t goldBefore = player->userGold;
+        const std::optional<EventSweepReply> reply = ReplyOf<EventSweepReply>(
+            c.path, c.reply, [&](ServerFunctionGameEvents::EventSweepCallback cb) { c.send(*game, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.msg);
+        EXPECT_EQ(reply->record.msg, c.msg);
+        EXPECT_EQ(reply->reward_gold, c.gold);
+        EXPECT_EQ(reply->reward_exp, c.exp);
+        EXPECT_EQ(reply->reward_scroll_hero, c.heroScrolls);
+        EXPECT_EQ(reply->scrolls, c.scrolls);
+        EXPECT_EQ(reply->record.reward_item_index.value_or(std::vector<int32_t>{}), c.items);
+        // The elite record keeps its own form: the paid amounts stay with the reply.
+        EXPECT_EQ(reply->record.reward_gold, 0);
+        const bool paid = c.gold != 0;
+        if (paid) {
+            EXPECT_EQ(player->userGold, goldBefore + c.gold);
+            EXPECT_EQ(player->clear_ticket, 2);
+            EXPECT_EQ(game->lastEventSweep.reward_gold, c.gold);
+        } else {
+            EXPECT_EQ(RecordSnapshot::Of(*player), before);
+            EXPECT_EQ(player->clear_ticket, 3);
+            EXPECT_EQ(game->lastEventSweep.reward_gold, 9);
+        }
+        const bool scrollSweep = std::string(c.path) == upgradePath;
+        const Scrolls kept = {9, 9, 9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(game->lastUpgradeSweepScrolls, paid && scrollSweep ? c.scrolls : kept);
+    }
+}
+
+TEST_F(TypedReplyTest, RaidShopReplyNamesTheHeroOfItsTokens) {
+    struct Case {
+        const char* name;
+        int32_t row;
+        engine::ScriptedReply reply;
+        RaidShopReply want;
+        int32_t cached;  // raid_shop_token afterwards (7 before)
+    };
+    const std::vector<Case> cases = {
+        {"hero tokens", 4, Json(R"({"msg":"OK","ranking":3})"), {"OK", 2}, 2},
+        {"gold keys credit no hero", 8, Json(R"({"msg":"OK","ranking":3})"), {"OK", -1}, 7},
+        {"not enough tokens", 4, Json(R"({"msg":"NO"})"), {"NO", -1}, 7},
+        {"hero without a token slot", 4, Json(R"({"msg":"OK","ranking":9})"), {"ERROR", -1}, 7},
+        {"hero as text", 4, Json(R"({"msg":"OK","ranking":"3"})"), {"ERROR", -1}, 7},
+        {"hero missing", 4, Json(R"({"msg":"OK"})"), {"ERROR", -1}, 7},
+        {"unlisted code", 4, Json(R"({"msg":"GOT","ranking":3})"), {"ERROR", -1}, 7},
+        {"failed status", 4, Failed(R"({"msg":"OK","ranking":3})"), {"ERROR", -1}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->raid_shop_token = 7;
+        player->userRaidToken = 1000;
+        player->userHeroTokenInfo.assign(4, 0);
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<RaidShopReply> reply = ReplyOf<RaidShopReply>(
+            "/Event/Ranking_Raid_Shop_New", c.reply, [&](ServerFunctionGameRankings::RaidShopCallback cb) {
+                game->Ranking_Raid_Shop(kUser, c.row, cb);
+            });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->raid_shop_token, c.want.raid_shop_token);
+        EXPECT_EQ(game->raid_shop_token, c.cached);
+        if (c.want.msg != "OK") {
+            EXPECT_EQ(RecordSnapshot::Of(*player), before);
+            EXPECT_EQ(player->userRaidToken, 1000);
+        } else if (c.want.raid_shop_token >= 0) {
+            EXPECT_EQ(player->userHeroTokenInfo[static_cast<size_t>(c.want.raid_shop_token)], 5);
+        }
+    }
+}
+
+TEST_F(TypedReplyTest, TalentUpgradeReplyNamesTheRaisedTalent) {
+    struct Case {
+        const char* name;
+        engine::ScriptedReply reply;
+        GrowthReply want;
+        int32_t cached;  // selectedAbilityIdx afterwards (8 before)
+    };
+    const std::vector<Case> cases = {
+        {"OK", Json(R"({"msg":"OK","ability_index":4})"), {"OK", 4}, 4},
+        {"GOLD", Json(R"({"msg":"GOLD","ability_index":4})"), {"GOLD", 0}, 8},
+        {"LEVEL", Json(R"({"msg":"LEVEL"})"), {"LEVEL", 0}, 8},
+        {"talent missing", Json(R"({"msg":"OK"})"), {"ERROR", 0}, 8},
+        {"talent as text", Json(R"({"msg":"OK","ability_index":"4"})"), {"ERROR", 0}, 8},
+        {"failed status", Failed(R"({"msg":"OK","ability_index":4})"), {"ERROR", 0}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->selectedAbilityIdx = 8;
+        const RecordSnapshot before = RecordSnapshot::Of(*player);
+        const std::optional<GrowthReply> reply = ReplyOf<GrowthReply>(
+            "/User/Upgrade_Ability", c.reply,
+            [&](ServerFunctionGameGrowth::GrowthCallback cb) { game->Upgrade_Ability(kUser, cb); });
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->msg, c.want.msg);
+        EXPECT_EQ(reply->selectedAbilityIdx, c.want.selectedAbilityIdx);
+        EXPECT_EQ(game->selectedAbilityIdx, c.cached);
+        EXPECT_EQ(RecordSnapshot::Of(*player), before) << "the talent page raises the level itself";
+    }
 }
 
 TEST_F(TypedReplyTest, EachFamilyReachesTheRunningService) {

@@ -110,7 +110,8 @@ TEST_F(RewardOpenersTest, TheNameTagPopupShowsTheWonTagAndAnotherTypeTheLastOne)
 }
 
 TEST_F(RewardOpenersTest, SpecialAttendanceDaysShowTheTokenAndTheDaysReward) {
-    service->event_box_item_index = 6;
+    // The hero the day's reply credited.
+    const int32_t hero = 6;
     struct Case {
         int32_t day;
         size_t cells;
@@ -122,16 +123,25 @@ TEST_F(RewardOpenersTest, SpecialAttendanceDaysShowTheTokenAndTheDaysReward) {
                           {6, 3, {"x100", "1000", "x10"}},
                           {9, 2, {"x100", "1000"}}};
     for (const Case& c : cases) {
-        reward->Open_Reward_Panel_Event(0, c.day);
+        reward->Open_Reward_Panel_Event(0, c.day, hero);
         EXPECT_EQ(CellsShown(), c.cells) << c.day;
         for (size_t k = 0; k < c.amounts.size(); ++k) EXPECT_EQ(Cell(k), c.amounts[k]) << c.day;
     }
-    reward->Open_Reward_Panel_Event(0, 2);
+    reward->Open_Reward_Panel_Event(0, 2, hero);
     EXPECT_EQ(reward->reward_image_5[1]->sprite, Atlas(12, 6));
 }
 
+TEST_F(RewardOpenersTest, RaidShopHeroTokenRowShowsTheHeroItsPurchaseNamed) {
+    // A cache an earlier purchase left names another hero; the row follows the detail it is opened with.
+    service->raid_shop_token = 2;
+    reward->Open_Reward_Panel(3, 4, 6);
+    EXPECT_EQ(reward->reward_image->sprite, Atlas(12, 6));
+    EXPECT_EQ(reward->reward_count->text, "x5");
+}
+
 TEST_F(RewardOpenersTest, TokenShopHeroRowsGiveMoreTokensInTheFirstSeasons) {
-    service->event_box_item_index = 4;
+    // The goods the row's reply handed out.
+    const int32_t goods = 4;
     struct Case {
         int32_t season, row;
         const char* amount;
@@ -139,7 +149,7 @@ TEST_F(RewardOpenersTest, TokenShopHeroRowsGiveMoreTokensInTheFirstSeasons) {
     const Case cases[] = {{3, 6, "x20"}, {5, 7, "x20"}, {6, 6, "x10"}, {6, 7, "x15"}, {12, 8, "x20"}};
     for (const Case& c : cases) {
         service->event_special_season = c.season;
-        reward->Open_Reward_Panel_Event(2, c.row);
+        reward->Open_Reward_Panel_Event(2, c.row, goods);
         EXPECT_EQ(reward->reward_count->text, c.amount) << c.season << "/" << c.row;
         EXPECT_EQ(reward->reward_image->sprite, Atlas(12, 3));
     }

@@ -380,7 +380,8 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
     std::vector<int32_t> rewards;
     shop->openRewardPanel = [&rewards](int32_t family, int32_t item, int32_t detail) {
         EXPECT_EQ(family, 3);
-        EXPECT_EQ(detail, -1);
+        // The hero-token row hands the popup the hero its reply credited; the other rows no detail.
+        EXPECT_EQ(detail, item == 4 ? 1 : -1);
         rewards.push_back(item);
     };
     for (const Case& c : cases) {

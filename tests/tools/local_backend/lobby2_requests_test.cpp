@@ -207,7 +207,7 @@ TEST_F(Lobby2RequestsTest, AdventureSweepsPerKind) {
             });
         } else {
             code = Request([&](auto cb) {
-                Game()->Game_Clear_Ticket_Event_Elite(1, [cb](const Callback_Clear_Ticket& r) { cb(r.msg); });
+                Game()->Game_Clear_Ticket_Event_Elite(1, [cb](const EventSweepReply& r) { cb(r.msg); });
             });
         }
         ASSERT_TRUE(code == "OK" || code == "LV") << code;
@@ -272,7 +272,7 @@ TEST_F(Lobby2RequestsTest, SweepsEarnSpecialTokensUpToTodaysHundred) {
             code = Request([&](auto cb) { Game()->Game_Clear_Ticket_Event_Gold(1, cb); });
         } else {
             code = Request([&](auto cb) {
-                Game()->Game_Clear_Ticket_Event_Elite(1, [cb](const Callback_Clear_Ticket& r) { cb(r.msg); });
+                Game()->Game_Clear_Ticket_Event_Elite(1, [cb](const EventSweepReply& r) { cb(r.msg); });
             });
         }
         ASSERT_TRUE(code == "OK" || code == "LV") << code;

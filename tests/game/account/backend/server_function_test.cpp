@@ -230,6 +230,38 @@ TEST_F(ServerFunctionTest, TutorialSaveNeverOverwritesAnOwnedItemNorAddsAnUnknow
     EXPECT_TRUE(kept.isEquipped);
 }
 
+TEST_F(ServerFunctionTest, TutorialSaveReplyNamesTheStarterItemItAdded) {
+    engine::PlayerPrefs::SetInt("Language", 2);
+    DataManager* data = DataManager::Create();
+    data->itemInfo[7].itemIdx = 7;
+    data->itemInfo[7].itemType = 1;
+    struct Case {
+        const char* name;
+        int32_t step;
+        ScriptedReply reply;
+        const char* msg;
+        int32_t item;  // the reply's bag key of the added starter
+    };
+    const Case cases[] = {
+        {"the box step adds the starter", 3, ScriptedReply::Ok("\"OK\""), "OK", 4},
+        {"the same step again adds nothing", 3, ScriptedReply::Ok("\"OK\""), "OK", 0},
+        {"another step", 2, ScriptedReply::Ok("\"OK\""), "OK", 0},
+        {"refused", 3, ScriptedReply::Ok("\"NO\""), "ERROR", 0},
+        {"failed status", 3, ScriptedReply::Status(500, std::string()), "ERROR", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TutorialSaveReply> got;
+        scripted->QueueReply("/User/Tutorial_Save", c.reply);
+        server->Tutorial_Save(77, c.step, 0, [&got](const TutorialSaveReply& r) { got.push_back(r); });
+        Answer();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].msg, c.msg);
+        EXPECT_EQ(got[0].buyBoxIdx, c.item);
+        EXPECT_EQ(player->invenItems.size(), 1u);
+    }
+}
+
 TEST_F(ServerFunctionTest, TutorialResetRebuildsTheStartingState) {
     record_items::Put(*player, InvenItem{.invenIdx = 9});
     player->currentHeroIdx = 3;
