@@ -64,33 +64,13 @@ constexpr float kBossRowY = 690.0f;
 constexpr float kExpBarWidth = 800.0f;
 constexpr float kExpBarHeight = 64.0f;
 
-void Place(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
-    Rect(go)->SetAnchoredPosition(at);
-    Rect(go)->SetSizeDelta(size);
-}
+using panel::KeyLabel;
+using panel::Label;
+using panel::Place;
 
 // An image of a plain colour, filling `size` at its parent's centre; pointers pass through it.
 engine::Image* Colour(engine::Image* image, engine::Color color, engine::Vector2 size) {
-    image->color = color;
-    image->raycastTarget = false;
-    Place(image->gameObject(), engine::Vector2::zero, size);
-    return image;
-}
-
-// A label's place, size, font size and alignment; pointers pass through it.
-engine::Text* Label(engine::Text* text, engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
-                    engine::TextAnchor alignment) {
-    Place(text->gameObject(), at, size);
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
-
-// A label showing the text of `key` in the player's language, following a change of language.
-engine::Text* KeyLabel(const std::string& name, engine::Transform* parent, const std::string& key,
-                       engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
-    return panel::KeyLabel(name, parent, key, at, size, fontSize);
+    return panel::Picture(image, engine::Vector2::zero, size, color);
 }
 
 // The result's title: the chapter cleared or lost, chosen when the result opens from how the run ended.
