@@ -509,8 +509,8 @@ void BuildBingoPanel(engine::GameObject& root) {
           kBandColour);
     engine::GameObject* board = Put(Node("Board", panel->bingo_backgound->transform()), engine::Vector2::zero,
                                     engine::Vector2(612.0f, 612.0f));
-    constexpr float kStep = 102.0f;
-    const auto cellAt = [kStep](size_t column, size_t row) {
+    static constexpr float kStep = 102.0f;
+    const auto cellAt = [](size_t column, size_t row) {
         return engine::Vector2(-2.5f * kStep + kStep * static_cast<float>(column),
                                2.5f * kStep - kStep * static_cast<float>(row));
     };
