@@ -19,8 +19,8 @@
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
-#include "tests/support/record_items.h"
 #include "tests/support/player_info_test_access.h"
+#include "tests/support/record_items.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_api_test {

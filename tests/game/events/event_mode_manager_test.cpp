@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/game/events/modes_fixture.h"
-#include "tests/support/record_items.h"
 #include "tests/support/player_info_test_access.h"
+#include "tests/support/record_items.h"
 
 namespace modes_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/game/account/record/record_fixture.h"
-#include "tests/support/record_items.h"
 #include "tests/support/player_info_test_access.h"
+#include "tests/support/record_items.h"
 
 namespace {
 
