@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -21,6 +22,8 @@ SDL_Color ToSdl(const Color& color) {
 
 PaintTarget::PaintTarget(int32_t screenWidth, int32_t screenHeight, float scale)
     : screenHeight_(std::max(screenHeight, 1)), scale_(scale > 0.0f ? scale : 1.0f) {
+    static std::atomic<uint64_t> made{0};
+    id_ = ++made;
     width_ = std::max(1, static_cast<int32_t>(std::lround(std::max(screenWidth, 1) * scale_)));
     height_ = std::max(1, static_cast<int32_t>(std::lround(screenHeight_ * scale_)));
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

@@ -29,6 +29,10 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     SDL_Surface* surface() const { return surface_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // A number no other target of this run has had, so that what a painter keeps for one target (the
+    // textures of its renderer) is never taken for another's, even when the other's renderer comes to
+    // lie at a freed renderer's address.
+    uint64_t id() const { return id_; }
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     float scale() const { return scale_; }
@@ -57,6 +61,7 @@ public:
 private:
     void Geometry(const std::vector<Vector2>& surfacePoints, const Color& color);
 
+    uint64_t id_ = 0;
     int32_t width_ = 1;
     int32_t height_ = 1;
     int32_t screenHeight_ = 1;

@@ -326,10 +326,12 @@ float TextPainter::Width(Face face, const std::string& text, int32_t pixels, boo
 
 SDL_Texture* TextPainter::Rendered(PaintTarget& target, Face face, const std::string& text, int32_t pixels,
                                    bool bold, bool italic, const Color& color) {
-    if (texturesRenderer_ != target.renderer()) {
-        // Textures of another renderer are that renderer's to free.
+    if (texturesTarget_ != target.id()) {
+        // Textures of another target's renderer are that renderer's to free (it frees them with itself).
+        // The target's number, not its renderer's address, tells them apart: a new renderer may be given
+        // the address of one already freed, whose textures are gone.
         textures_.clear();
-        texturesRenderer_ = target.renderer();
+        texturesTarget_ = target.id();
     }
     const auto key = std::make_tuple(
         text, pixels, (bold ? 1 : 0) | (italic ? 2 : 0) | (static_cast<int32_t>(face) << 2), Pack(color));

@@ -104,7 +104,7 @@ private:
     bool ok_ = false;
     std::map<std::tuple<Face, int32_t, bool, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int32_t, int32_t, uint32_t>, SDL_Texture*> textures_;
-    const void* texturesRenderer_ = nullptr;
+    uint64_t texturesTarget_ = 0;  // the target whose renderer made `textures_`
 };
 
 }  // namespace engine

@@ -167,4 +167,18 @@ TEST(TextPainterFonts, TextWithoutBlanksWrapsInsideItsBox) {
     }
 }
 
+// A label drawn on one picture and then on a later one draws on both, though the painter keeps the
+// texture it made for the first: the client paints each saved screen on a target of its own, and a new
+// target's renderer may lie at the address of the one freed before it.
+TEST(TextPainterTargets, ALabelDrawsOnEachNewTarget) {
+    TextPainter painter;
+    ASSERT_TRUE(painter.ok());
+    for (int32_t picture = 0; picture < 3; ++picture) {
+        SCOPED_TRACE(picture);
+        int32_t lit = 0;
+        Drawn(painter, "II", lit);
+        EXPECT_GT(lit, 50);
+    }
+}
+
 }  // namespace
