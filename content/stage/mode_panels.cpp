@@ -154,7 +154,7 @@ void BuildOffer(engine::Transform* panel, int32_t i) {
     });
     detail->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.9f, 0.75f, 0.25f, 1.0f);
     auto* mark = Ui<engine::Text>("Mark", detail->transform());
-    mark->text = "?";
+    mark->text = std::string(1, '?');  // a move: GCC 12 at -O2 misreads the copy of a short literal here
     mark->raycastTarget = false;
     mark->fontSize = 56;
     mark->fontStyle = engine::FontStyle::Bold;
