@@ -9,20 +9,12 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/rendering/renderer.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/split.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/modes/event/event_game_manager.h"
 #include "game/stage/run/map_decoration.h"
-#include "game/battle_core/stage_info.h"
-
-namespace {
-
-// Chapters whose boss rosters exist; a boss of a later chapter is played by the boss of the same number
-// in one of these until its chapter's roster is built.
-constexpr int32_t kBuiltBossChapters = 2;
-
-}  // namespace
 
 void EventGameManager::InstanciateStage(int32_t _currentStage) {
     if (kind_ == event_rules::Kind::Boss) return;
@@ -160,8 +152,7 @@ void EventGameManager::DecorateRoom(StageInfo& room, int32_t buildNumber, int32_
 
 std::string EventGameManager::BossRoomPath(int32_t boss) const {
     const int32_t b = std::clamp(boss, 1, 40);
-    int32_t chapter = event_rules::ChapterOfBoss(b);
-    if (chapter >= kBuiltBossChapters) chapter %= kBuiltBossChapters;
+    const int32_t chapter = event_rules::ChapterOfBoss(b);
     return mapPathArr[static_cast<size_t>(chapter)] + "Boss" + std::to_string(event_rules::StageOfBoss(b));
 }
 

@@ -6,11 +6,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 
+#include "engine/core/resources.h"
 #include "engine/net/scripted_http_transport.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/enemies/framework/enemy_controller.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
@@ -152,6 +155,25 @@ TEST_F(EventStageTest, BossEventTiersAndItsTenthBoss) {
     for (size_t i = 0; i < 9; ++i)
         for (int32_t excluded : {1, 5, 9, 10, 15, 20, 25, 30, 35, 45}) EXPECT_NE(run.bossIdx[i], excluded);
     EXPECT_EQ(run.bossStageInfos.size(), 3u) << "three boss rooms ahead";
+    // Each boss room is its own chapter's: the boss it holds is of the same kind as the one in that
+    // chapter's room (chapters 3 to 8 have bosses of their own).
+    bool laterChapter = false;
+    for (size_t i = 0; i < run.bossStageInfos.size(); ++i) {
+        const int32_t b = run.bossIdx[i];
+        laterChapter = laterChapter || event_rules::ChapterOfBoss(b) >= 2;
+        const std::string path = "Stage/Ch" + std::to_string(event_rules::ChapterOfBoss(b) + 1) + "/Boss" +
+                                 std::to_string(event_rules::StageOfBoss(b));
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+        ASSERT_NE(prefab, nullptr) << path;
+        engine::GameObject* own = engine::Instantiate(*prefab);
+        const EnemyController* expected = own->GetComponentInChildren<EnemyController>(true);
+        const EnemyController* loaded = run.bossStageInfos[i]->GetComponentInChildren<EnemyController>(true);
+        ASSERT_NE(expected, nullptr) << path;
+        ASSERT_NE(loaded, nullptr) << path;
+        EXPECT_EQ(typeid(*loaded), typeid(*expected)) << path;
+        engine::Destroy(own);
+    }
+    EXPECT_TRUE(laterChapter) << "the drawn bosses should include one of chapters 3 to 8";
     BeginPlay();
     const int32_t tierDamage[3] = {60, 66, 78};
     for (int32_t r = 1; r <= 3; ++r) {
