@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -827,16 +828,26 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
         // The season pass's alarm holds a countdown text; the button still says what it is.
         LabelControl(*button);
     }
-    // The season pass's alarm is a bubble under its button, saying which of today's pass rewards wait.
-    if (lobby.crownpass_alarm) {
-        engine::GameObject* alarm = lobby.crownpass_alarm.get();
-        Rect(alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -80.0f));
-        Rect(alarm)->SetSizeDelta(engine::Vector2(250.0f, 66.0f));
-        auto* bubble = alarm->AddComponent<engine::Image>();
+    // Each alarm is a bubble under its button: the season pass's says which of today's pass rewards wait,
+    // the package shop's and the golden carriage's that they have something new.
+    const struct {
+        engine::GameObject* alarm;
+        const char* key;  // none: the owner writes the text
+    } kAlarms[] = {
+        {lobby.crownpass_alarm.get(), nullptr},
+        {lobby.package_alarm.get(), "UI_Package_Alarm"},
+        {lobby.golden_carriage_alarm.get(), "UI_Golden_Carriage_Alarm"},
+    };
+    for (const auto& a : kAlarms) {
+        if (!a.alarm) continue;
+        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -80.0f));
+        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, 66.0f));
+        auto* bubble = a.alarm->AddComponent<engine::Image>();
         bubble->color = engine::Color(0.98f, 0.9f, 0.55f, 1.0f);
         bubble->raycastTarget = false;
-    }
-    if (engine::Text* ment = lobby.crownpass_alarm_ment.get()) {
+        engine::Text* ment = a.key ? Label("Ment", a.alarm->transform()) : lobby.crownpass_alarm_ment.get();
+        if (!ment) continue;
+        if (a.key) ment->text = TableText(a.key);
         PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(244.0f, 62.0f), 20);
         ment->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
         ment->raycastTarget = false;
@@ -884,7 +895,13 @@ void LayOutEquipmentPage(Inventory& inventory) {
     }
 }
 
-// The shop page: its five category names along the top, each category's page under them.
+// The shop page: its five category names along the top, each category's page under them, clear of the
+// options button above them and of the home screen's left column of buttons (the mail button among them),
+// so that no button of the shop lies where one of those is.
+constexpr float kShopTabsY = 690.0f;
+constexpr engine::Vector2 kShopPageAt{95.0f, -110.0f};
+constexpr engine::Vector2 kShopPageSize{850.0f, 1380.0f};
+
 void LayOutShopPage(engine::Transform* ui) {
     engine::Transform* shop = ui->Find("Shop");
     if (!shop) return;
@@ -892,7 +909,8 @@ void LayOutShopPage(engine::Transform* ui) {
     const char* const kPages[] = {"Box Page", "Ruby Page", "Gold Page", "Diamond Page", "Hero Page"};
     auto* manager = shop->gameObject()->GetComponent<ShopManager>();
     for (int32_t c = 0; c < 5; ++c) {
-        const engine::Vector2 at(-416.0f + 208.0f * static_cast<float>(c), 760.0f);
+        // Under the options button's row, so that neither lies over the other.
+        const engine::Vector2 at(-416.0f + 208.0f * static_cast<float>(c), kShopTabsY);
         if (engine::Transform* tab = shop->Find(kTabs[c])) {
             // The category's button lies under its name, which the shop greys out on the other categories.
             engine::GameObject* button = Node("Category Button", shop);
@@ -915,9 +933,9 @@ void LayOutShopPage(engine::Transform* ui) {
         }
         engine::Transform* page = shop->Find(kPages[c]);
         if (!page) continue;
-        Rect(page->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -40.0f));
-        Rect(page->gameObject())->SetSizeDelta(engine::Vector2(1040.0f, 1500.0f));
-        LayOutPage(page->gameObject(), engine::Vector2(1040.0f, 1500.0f));
+        Rect(page->gameObject())->SetAnchoredPosition(kShopPageAt);
+        Rect(page->gameObject())->SetSizeDelta(kShopPageSize);
+        LayOutPage(page->gameObject(), kShopPageSize);
     }
     // The box page's adverts read at a phone's size; the shop opens on its boxes.
     for (const char* advert :
@@ -933,7 +951,7 @@ void LayOutShopPage(engine::Transform* ui) {
     }
     // The hero category's new mark at its name's corner.
     if (engine::Transform* mark = shop->Find("Hero Tab New")) {
-        Rect(mark->gameObject())->SetAnchoredPosition(engine::Vector2(500.0f, 795.0f));
+        Rect(mark->gameObject())->SetAnchoredPosition(engine::Vector2(500.0f, kShopTabsY + 35.0f));
         Rect(mark->gameObject())->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
     }
     if (manager) manager->Tap_Category(0);
@@ -975,14 +993,19 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     pages->Add(LobbyPages::kHomePage, lobby.lobby_canvas.get());
     pages->homeScreen = lobby.lobby_canvas;
     // The home screen's menus: the player's own buttons down the left side, the events' down the right.
+    // The new-player board's icon and its follow-up board's (only one is shown, while its board runs) at
+    // the foot of the column.
     const char* const kLeft[] = {"Profile Button",       "Friend Button", "Chat/Chat Button",
-                                 "Home/Missions Button", "Mail Button",   "Tax Button"};
+                                 "Home/Missions Button", "Mail Button",   "Tax Button",
+                                 "New Player Icon",      "Follow-up Icon"};
     for (size_t b = 0; b < std::size(kLeft); ++b) {
         engine::Transform* button = ui->Find(kLeft[b]);
         if (!button) continue;
+        const float row = static_cast<float>(b);
+        // Wide enough for the longest label at its full size ("Missions" would otherwise break).
         Rect(button->gameObject())
-            ->SetAnchoredPosition(engine::Vector2(-450.0f, 400.0f - 125.0f * static_cast<float>(b)));
-        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(160.0f, 105.0f));
+            ->SetAnchoredPosition(engine::Vector2(-438.0f, b < 6 ? 400.0f - 125.0f * row : -600.0f));
+        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(196.0f, 105.0f));
         GiveFace(button->gameObject());
     }
     const struct {
@@ -1006,7 +1029,7 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();
     for (const char* name :
          {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
-          "Event Shop", "Options Button", "Side Story Button"}) {
+          "Event Shop", "Options Button", "Side Story Button", "New Player Icon", "Follow-up Icon"}) {
         engine::Transform* screen = ui->Find(name);
         if (!screen) continue;
         pages->Add(LobbyPages::kHomePage, screen->gameObject());
@@ -1021,18 +1044,38 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         if (engine::Transform* screen = ui->Find(name))
             lastMenu = std::max(lastMenu, screen->GetSiblingIndex());
     }
-    for (const char* name : {"Event Hub", "Mystic Cube Parent"}) {
+    for (const char* name : {"Event Hub"}) {
         engine::Transform* screen = ui->Find(name);
         if (!screen) continue;
         const int32_t at = screen->GetSiblingIndex();
         screen->SetSiblingIndex(at < lastMenu ? lastMenu : lastMenu + 1);
         lastMenu = screen->GetSiblingIndex();
     }
+    // The cube screen and the new-player boards cover the whole screen, the top bar and the tab bar too,
+    // as the other full screens do: they go over the bars (which would otherwise draw over them and take
+    // their taps), under the popups that open over them.
+    int32_t lastBar = lastMenu;
+    for (const char* name : {"Upper UI", "Tap Bar"}) {
+        if (engine::Transform* bar = ui->Find(name)) lastBar = std::max(lastBar, bar->GetSiblingIndex());
+    }
+    for (const char* name : {"Mystic Cube Parent", "New Player Board"}) {
+        engine::Transform* screen = ui->Find(name);
+        if (!screen) continue;
+        const int32_t at = screen->GetSiblingIndex();
+        screen->SetSiblingIndex(at < lastBar ? lastBar : lastBar + 1);
+        lastBar = screen->GetSiblingIndex();
+    }
     // The captain stands in the middle of the home screen, a figure without art.
     if (lobby.captain_hero) {
         Rect(lobby.captain_hero->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 60.0f));
         Rect(lobby.captain_hero->gameObject())->SetSizeDelta(engine::Vector2(340.0f, 560.0f));
         lobby.captain_hero->color = engine::Color(0.42f, 0.46f, 0.6f, 1.0f);
+    }
+    // The event modes' red dot marks the tab of the content-mode page, where they are entered.
+    if (engine::Transform* dot = ui->Find("Home/Event Red Dot")) {
+        if (engine::Transform* tab = ui->Find("Tap Bar/Modes Tab")) dot->SetParent(tab, false);
+        if (!dot->gameObject()->GetComponent<engine::Image>())
+            dot->gameObject()->AddComponent<engine::Image>();
     }
     // Red dots: a small mark at the upper right corner of what they mark, leaving its label free.
     std::vector<engine::Transform*> open{ui};
@@ -1061,11 +1104,8 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         if (auto* bar = exp->gameObject()->GetComponent<engine::Image>())
             bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
     }
-    // The new-player board has no opener on the home screen yet: it stays out of sight.
-    // Its icons (with the board's red dot) go with it.
-    for (const char* name : {"New Player Board", "New Player Icon", "Follow-up Icon", "Event Icon"}) {
-        if (engine::Transform* board = ui->Find(name)) pages->Add(LobbyPages::kNoPage, board->gameObject());
-    }
+    // The neighbouring event's icon has no event behind it here: it stays out of sight.
+    if (engine::Transform* icon = ui->Find("Event Icon")) pages->Add(LobbyPages::kNoPage, icon->gameObject());
     // The talents above the mastery.
     put(3, "Ability", engine::Vector2(0.0f, 400.0f), engine::Vector2(1040.0f, 820.0f));
     put(3, "Mastery", engine::Vector2(0.0f, -420.0f), engine::Vector2(1040.0f, 780.0f));

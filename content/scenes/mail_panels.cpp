@@ -5,12 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -266,7 +268,8 @@ void BuildAttendance(engine::Transform* ui) {
     }
     const engine::Ref<PopupFade> specialRef(special);
     const engine::Ref<PopupFade> weekRef(week);
-    ButtonNode("Open", board->icon_attend_special->transform(), [specialRef] {
+    // The special attendance board's opener, named for what it opens.
+    ButtonNode("Special Attendance Button", board->icon_attend_special->transform(), [specialRef] {
         if (specialRef) specialRef->Open();
     });
     ButtonNode("Open", board->icon_attend->transform(), [weekRef] {
@@ -274,16 +277,57 @@ void BuildAttendance(engine::Transform* ui) {
     });
 }
 
+// Places `go` at `at` (centre origin) with `size`; a text or picture placed so takes no taps.
+engine::GameObject* PutPart(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    if (!go->GetComponent<engine::Button>()) {
+        for (engine::Graphic* graphic : go->GetComponents<engine::Graphic>()) graphic->raycastTarget = false;
+    }
+    return go;
+}
+
+engine::Text* BoardText(const std::string& name, engine::Transform* parent, std::string text,
+                        engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+    engine::Text* label = Label(name, parent);
+    PutPart(label->gameObject(), at, size);
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    return label;
+}
+
+// The new-player board (14 days) and its follow-up board (days 15 to 21), each a window opened from its
+// icon on the home screen: the title, the days logged in, and a row per day in two columns, each row
+// naming its day over the day's reward cells (picture and count) and covered once claimed; the claimable
+// row takes the board's bright row picture. The rows are the boards' claim buttons.
 void BuildNewPlayerBoard(engine::Transform* ui) {
     engine::GameObject* host = Node("New Player Board", ui);
     auto* board = host->AddComponent<Event_New_Manager>();
-    board->upperImage = Part<engine::Image>("Title", host->transform());
+    PopupFade* newPanel = MakePopup("New Player Panel", host->transform());
+    PopupFade* followPanel = MakePopup("Follow-up Panel", host->transform());
+    const float top = kPopupSize.y * 0.5f;
+    for (PopupFade* panel : {newPanel, followPanel}) {
+        const bool followUp = panel == followPanel;
+        BoardText("Title", panel->transform(),
+                  TableText(followUp ? "UI_Follow_up_Icon" : "UI_New_Player_Icon"),
+                  engine::Vector2(-170.0f, top - 70.0f), engine::Vector2(600.0f, 100.0f), 46);
+    }
+    board->upperImage = Part<engine::Image>("Title Picture", newPanel->transform());
+    PutPart(board->upperImage->gameObject(), engine::Vector2(0.0f, top - 175.0f),
+            engine::Vector2(900.0f, 90.0f));
+    board->upperImage->transform()->SetSiblingIndex(0);
     for (size_t i = 0; i < board->upperSprites.size(); ++i)
         board->upperSprites[i] = NamedSprite("New Player Title " + std::to_string(i));
     board->icon_event_new = Node("New Player Icon", ui);
     board->icon_attend = Node("Follow-up Icon", ui);
     board->icon_event_ice = Node("Event Icon", ui);
-    board->day_text = Label("Days", host->transform());
+    // The days logged in, over the title's picture.
+    BoardText("Days Caption", newPanel->transform(), TableText("UI_New_Player_Days"),
+              engine::Vector2(-120.0f, top - 175.0f), engine::Vector2(560.0f, 70.0f), 32);
+    board->day_text = BoardText("Days", newPanel->transform(), "", engine::Vector2(280.0f, top - 175.0f),
+                                engine::Vector2(200.0f, 70.0f), 40);
     board->slot_base = NamedSprite("Row");
     board->slot_special = NamedSprite("Row Ready");
     board->attend_slot_base = NamedSprite("Follow-up Row");
@@ -293,14 +337,40 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
             NamedSprite("Reward " + std::to_string(i));
     board->redHighlightImage = Hidden("Red Dot", board->icon_event_new->transform());
     board->attend_redHighlightImage = Hidden("Red Dot", board->icon_attend->transform());
+    const engine::Vector2 rowSize(440.0f, 138.0f);
     auto makeRows = [&](auto& slots, auto& buttons, engine::Transform* parent, int32_t firstDay,
                         bool followUp) {
         for (size_t k = 0; k < slots.size(); ++k) {
             const int32_t day = firstDay + static_cast<int32_t>(k);
             engine::GameObject* object = Node("Day " + std::to_string(day), parent);
+            PutPart(
+                object,
+                engine::Vector2(k % 2 == 0 ? -228.0f : 228.0f, 355.0f - 150.0f * static_cast<float>(k / 2)),
+                rowSize);
             auto* row = object->AddComponent<Event_New_Panel>();
             row->slot_image = object->AddComponent<engine::Image>();
+            row->slot_image->sprite = followUp ? board->attend_slot_base : board->slot_base;
+            BoardText("Day", object->transform(), TableText("UI_Day") + " " + std::to_string(day),
+                      engine::Vector2(0.0f, 45.0f), engine::Vector2(420.0f, 40.0f), 28)
+                ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+            if (const Event_New_Manager::DayReward* reward = Event_New_Manager::RewardOf(day)) {
+                const float n = static_cast<float>(reward->cells.size());
+                for (size_t c = 0; c < reward->cells.size(); ++c) {
+                    const float x = (static_cast<float>(c) - (n - 1.0f) * 0.5f) * 84.0f;
+                    auto* picture = Part<engine::Image>("Reward " + std::to_string(c), object->transform());
+                    picture->sprite = board->PictureSprite(reward->cells[c].picture);
+                    PutPart(picture->gameObject(), engine::Vector2(x, -5.0f), engine::Vector2(56.0f, 56.0f));
+                    BoardText("Count " + std::to_string(c), object->transform(), reward->cells[c].count,
+                              engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 30.0f), 20)
+                        ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+                }
+            }
+            // A claimed day is dimmed under its cover.
             row->slot_cover = Hidden("Cover", object->transform());
+            PutPart(row->slot_cover.get(), engine::Vector2::zero, rowSize);
+            row->slot_cover->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.06f, 0.09f, 0.7f);
+            BoardText("Text", row->slot_cover->transform(), TableText("UI_Claimed"), engine::Vector2::zero,
+                      engine::Vector2(420.0f, 60.0f), 32);
             const engine::Ref<Event_New_Panel> ref(row);
             auto* button = object->AddComponent<engine::Button>();
             button->onClick.AddListener([ref, day, followUp] {
@@ -315,10 +385,23 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
             buttons[k] = button;
         }
     };
-    engine::Transform* rows = Node("Rows", host->transform())->transform();
-    makeRows(board->event_slots, board->eventNewButtons, rows, 1, false);
-    engine::Transform* followRows = Node("Follow-up Rows", host->transform())->transform();
-    makeRows(board->attend_slots, board->attend_Buttons, followRows, Event_New_Manager::kNewDays + 1, true);
+    engine::GameObject* rows =
+        PutPart(Node("Rows", newPanel->transform()), engine::Vector2::zero, engine::Vector2(900.0f, 1060.0f));
+    makeRows(board->event_slots, board->eventNewButtons, rows->transform(), 1, false);
+    engine::GameObject* followRows = PutPart(Node("Follow-up Rows", followPanel->transform()),
+                                             engine::Vector2::zero, engine::Vector2(900.0f, 1060.0f));
+    makeRows(board->attend_slots, board->attend_Buttons, followRows->transform(),
+             Event_New_Manager::kNewDays + 1, true);
+    // The icons open their boards.
+    const std::pair<engine::GameObject*, PopupFade*> openers[] = {{board->icon_event_new.get(), newPanel},
+                                                                  {board->icon_attend.get(), followPanel}};
+    for (const auto& [icon, panel] : openers) {
+        icon->AddComponent<engine::Image>();
+        const engine::Ref<PopupFade> ref(panel);
+        icon->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+            if (ref) ref->Open();
+        });
+    }
     auto makeRewardPanel = [&](const char* name, auto& lists, auto& pictures, auto& counts) {
         PopupFade* panel = MakePopup(name, host->transform());
         for (size_t c = 0; c < lists.size(); ++c) {
@@ -405,10 +488,13 @@ void BuildEventPanels(engine::Transform* ui) {
     shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", shopHost->transform());
     shop->confirm_rewards[0] = Hidden("Offer 1 Rewards", shop->Buy_Confirm_Panel->transform());
     shop->confirm_rewards[1] = Hidden("Offer 2 Rewards", shop->Buy_Confirm_Panel->transform());
+    // The two offers, each named for itself (the first is the larger pack, at 3,000 ruby; the second at
+    // 1,000).
     for (int32_t offer = 1; offer <= 2; ++offer) {
-        ButtonNode("Offer " + std::to_string(offer), shopHost->transform(), [shopRef, offer] {
-            if (shopRef) shopRef->Open_Confirm_Panel(offer);
-        });
+        ButtonNode(offer == 1 ? "Event Pack Large" : "Event Pack Small", shopHost->transform(),
+                   [shopRef, offer] {
+                       if (shopRef) shopRef->Open_Confirm_Panel(offer);
+                   });
         ButtonNode("Buy " + std::to_string(offer), shop->Buy_Confirm_Panel->transform(), [shopRef, offer] {
             if (!shopRef) return;
             shopRef->Buy_Check(offer);

@@ -198,7 +198,8 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
     };
     show(false);
     engine::GameObject* openButton = Node("Options Button", parent);
-    Place(openButton, engine::Vector2(470.0f, 800.0f), engine::Vector2(130.0f, 80.0f));
+    // Wide enough for its label at full size.
+    Place(openButton, engine::Vector2(440.0f, 800.0f), engine::Vector2(190.0f, 80.0f));
     openButton->AddComponent<engine::Image>();
     const engine::Ref<OptionManager> ref(&options);
     openButton->AddComponent<engine::Button>()->onClick.AddListener([ref, show] {

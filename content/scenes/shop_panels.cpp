@@ -1,6 +1,7 @@
 #include "content/scenes/shop_panels.h"
 #include "content/scenes/control_labels.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -800,8 +801,10 @@ void BuildPackageShop(engine::GameObject& root) {
             Node("Content", shop->package_contents[n]->transform())->GetComponent<engine::RectTransform>();
         shop->contents[n]->SetSizeDelta(engine::Vector2(920.0f, 1000.0f));
     }
+    // Each card's price under its name: the store's price of the paid packages (a fixed text, as the store
+    // names it, since no purchase is made here), and the free daily package's own word.
     auto cards = [](auto& buttons, auto& covers, engine::Transform* page, const std::string& name,
-                    const std::string& title) {
+                    const std::string& title, const auto& prices) {
         for (size_t k = 0; k < buttons.size(); ++k) {
             engine::Button* button = Part<engine::Button>(name + " " + std::to_string(k), page);
             buttons[k] = button;
@@ -812,6 +815,10 @@ void BuildPackageShop(engine::GameObject& root) {
             card->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
             PanelText("Name", card->transform(), title + " " + std::to_string(k + 1),
                       engine::Vector2(0.0f, 90.0f), engine::Vector2(410.0f, 70.0f), 32);
+            const std::string price = prices[k] ? std::string(prices[k]) : TableText("UI_Package_Price_Free");
+            PanelText("Price", card->transform(), price, engine::Vector2(0.0f, -92.0f),
+                      engine::Vector2(410.0f, 44.0f), 30)
+                ->color = engine::Color(1.0f, 0.81f, 0.53f, 1.0f);
             engine::GameObject* cover = Node("Sold Out", card->transform());
             covers[k] = cover;
             PutAt(cover, engine::Vector2::zero, engine::Vector2(430.0f, 270.0f));
@@ -823,12 +830,18 @@ void BuildPackageShop(engine::GameObject& root) {
         }
     };
     const std::string packageName = TableText("UI_Package_Card");
+    // None: the free daily package.
+    static constexpr std::array<const char*, 6> kOneOffPrices = {"$4.99",  "$9.99",  "$19.99",
+                                                                 "$29.99", "$49.99", "$99.99"};
+    static constexpr std::array<const char*, 4> kDailyPrices = {nullptr, "$0.99", "$1.99", "$2.99"};
+    static constexpr std::array<const char*, 6> kWeeklyPrices = {"$4.99", "$9.99", "$19.99",
+                                                                 "$4.99", "$9.99", "$19.99"};
     cards(shop->package_btns, shop->packages_soldouts, shop->contents[0]->transform(), "Package",
-          TableText("UI_Package_Tab_0") + " " + packageName);
+          TableText("UI_Package_Tab_0") + " " + packageName, kOneOffPrices);
     cards(shop->daily_btns, shop->daily_soldouts, shop->contents[1]->transform(), "Daily",
-          TableText("UI_Package_Tab_1") + " " + packageName);
+          TableText("UI_Package_Tab_1") + " " + packageName, kDailyPrices);
     cards(shop->weekly_btns, shop->weekly_soldouts, shop->contents[2]->transform(), "Weekly",
-          TableText("UI_Package_Tab_2") + " " + packageName);
+          TableText("UI_Package_Tab_2") + " " + packageName, kWeeklyPrices);
     // One-off cards 3 to 5 are shown only once their switch is set.
     for (size_t k = 3; k < 6; ++k) shop->package_btns[k]->gameObject()->SetActive(false);
     shop->daily_btns[0]->onClick.AddListener([ref] {
@@ -848,7 +861,7 @@ void BuildPackageShop(engine::GameObject& root) {
         shop->weekly_mastery_images[k] = Picture("Mastery", shop->weekly_btns[3 + k]->transform());
         for (engine::Image* picture :
              {shop->weekly_hero_images[k].get(), shop->weekly_mastery_images[k].get()}) {
-            PutAt(picture->gameObject(), engine::Vector2(0.0f, -30.0f), engine::Vector2(130.0f, 130.0f));
+            PutAt(picture->gameObject(), engine::Vector2(0.0f, -10.0f), engine::Vector2(110.0f, 110.0f));
             picture->raycastTarget = false;
             // Under the sold-out cover.
             picture->transform()->SetSiblingIndex(1);

@@ -217,6 +217,35 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
             EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         ExpectReadable(c.tab);
     }
+    // No button of the shop's pages lies where the home screen's options or mail button lies: a tap meant
+    // for one never reaches the other, on either page.
+    const auto box = [](const engine::GameObject& go) {
+        return go.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    };
+    const char* const kHomeButtons[] = {"Canvas/Options Button", "Canvas/Mail Button"};
+    for (const char* home : kHomeButtons) EXPECT_TRUE(TapReaches(home)) << home << " under " << TopAt(home);
+    Tap("Canvas/Tap Bar/Shop Tab");
+    for (const char* page : {"Ruby Tab", "Gold Tab", "Diamond Tab", "Hero Tab", "Box Tab"}) {
+        SCOPED_TRACE(page);
+        // A category's name lies over its button.
+        engine::InputInjector::Tap(*engine::InputInjector::ScreenPointOf(
+            engine::GameObject::Find("Canvas/Shop/" + std::string(page))));
+        StepSeconds(1.0f);
+        for (engine::Button* button :
+             engine::GameObject::Find("Canvas/Shop")->GetComponentsInChildren<engine::Button>(false)) {
+            engine::GameObject* go = button->gameObject();
+            if (!Drawn(*go) || !OnScreen(*go->GetComponent<engine::RectTransform>())) continue;
+            const auto b = box(*go);
+            for (const char* home : kHomeButtons) {
+                const auto h = box(*engine::GameObject::Find(home));
+                const bool apart =
+                    b[2].x <= h[0].x || h[2].x <= b[0].x || b[2].y <= h[0].y || h[2].y <= b[0].y;
+                EXPECT_TRUE(apart) << PathOf(go) << " lies over " << home;
+            }
+        }
+    }
+    EXPECT_TRUE(TapReaches("Canvas/Shop/Box Page/Card Box Ruby Button"))
+        << "under " << TopAt("Canvas/Shop/Box Page/Card Box Ruby Button");
 }
 
 // The lobby's panels open at a tap on their buttons, show their texts at a readable size, and close at a
@@ -399,6 +428,7 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
     const std::string bingo = window + "/Event_Bingo_Panel(Clone)";
     const std::string cube = "Canvas/Mystic Cube Parent/Mystic_Cube_Panel_New(Clone)";
     const std::string result = cube + "/Cube Result/Cube Result Panel";
+    const std::string board = "Canvas/New Player Board/New Player Panel";
     const struct {
         std::vector<std::string> taps;
         std::string screen;
@@ -465,17 +495,36 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
          packages,
          "Canvas/Package Shop Parent",
          {"UI_Package_Shop_Button", "UI_Package_Tab_0", "UI_Package_Tab_1", "UI_Package_Tab_2",
-          "UI_Package_Free"},
+          "UI_Package_Free", "UI_Package_Price_Free"},
          {packages + "/One-off Tab", packages + "/Weekly Tab", packages + "/Daily Page/Content/Daily 0"},
-         {packages + "/Daily Page/Remain"},
+         {packages + "/Daily Page/Remain", packages + "/Daily Page/Content/Daily 0/Price",
+          packages + "/Daily Page/Content/Daily 3/Price"},
          ""},
         {{packages + "/Weekly Tab"},
          packages,
          "Canvas/Package Shop Parent",
          {"UI_Package_Tab_2", "UI_Package_Card"},
          {packages + "/Weekly Page/Content/Weekly 5", packages + "/Daily Tab"},
-         {},
+         {packages + "/Weekly Page/Content/Weekly 0/Price", packages + "/Weekly Page/Content/Weekly 5/Price"},
          "Canvas/Package Shop Parent/Close Button"},
+        // The new-player board from its icon: its days, its rows with their rewards, the first day claimed
+        // by a tap on its row, which shows the day's reward and covers the row.
+        {{"Canvas/New Player Icon"},
+         board,
+         board,
+         {"UI_New_Player_Icon", "UI_New_Player_Days", "UI_Day"},
+         {board + "/Rows/Day 1", board + "/Rows/Day 14", board + "/Close Button"},
+         {board + "/Days"},
+         ""},
+        {{board + "/Rows/Day 1"},
+         "Canvas/New Player Board/New Player Reward Panel",
+         "Canvas/New Player Board/New Player Reward Panel",
+         {},
+         {"Canvas/New Player Board/New Player Reward Panel/Close Button"},
+         {},
+         "Canvas/New Player Board/New Player Reward Panel/Close Button"},
+        {{}, board + "/Rows/Day 1/Cover", board, {"UI_Claimed"}, {}, {}, ""},
+        {{}, board, board, {}, {}, {}, board + "/Close Button"},
         {{"Canvas/Home/Season Pass Button"},
          pass,
          "Canvas/Season Pass Parent",
@@ -750,6 +799,12 @@ TEST_F(LobbyScreens, AnOpenPopupTakesTheTapsBesideItsButtons) {
              Tap("Canvas/Shop/Box Page/Gold Box Ruby Button");
          },
          "Canvas/Buy Box Panel/Close Button", "Canvas/Tap Bar/Home Tab"},
+        {"Canvas/New Player Board/New Player Panel",
+         [this] {
+             Tap("Canvas/Tap Bar/Home Tab");
+             Tap("Canvas/New Player Icon");
+         },
+         "Canvas/New Player Board/New Player Panel/Close Button", "Canvas/Tap Bar/Shop Tab"},
     };
     const char* const kUnder[] = {"Canvas/Options Button", "Canvas/Mail Button"};
     for (const auto& c : cases) {
@@ -806,16 +861,25 @@ TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
         const char* button;
         const char* key;
         const char* opens;  // the screen a tap opens (none: not checked here)
+        bool full = false;  // the screen covers the whole screen, the bars too
     } cases[] = {
         {"Canvas/Home/Package Shop Button", "UI_Package_Shop_Button", "Canvas/Package Shop Parent"},
         {"Canvas/Home/Season Pass Button", "UI_Season_Pass_Button", "Canvas/Season Pass Parent"},
         {"Canvas/Home/Golden Carriage Button", "UI_Golden_Carriage_Button", "Canvas/Golden Carriage Parent"},
-        {"Canvas/Home/Mystic Cube Button", "UI_Mystic_Cube_Button", "Canvas/Mystic Cube Parent"},
+        {"Canvas/Home/Mystic Cube Button", "UI_Mystic_Cube_Button", "Canvas/Mystic Cube Parent", true},
         {"Canvas/Event Hub/Right Icons/Energy Gift Button", "UI_Energy_Gift_Button", nullptr},
         {"Canvas/Event Hub/Right Icons/Special Event Button", "UI_Special_Event_Button",
          "Canvas/Event Hub/Event Window"},
         {"Canvas/Event Hub/Right Icons/Event Draw Button", "UI_Event_Draw_Button", nullptr},
         {"Canvas/Event Hub/Right Icons/Cube Missions Button", "UI_Cube_Missions_Button", nullptr},
+        {"Canvas/Special Icon/Special Attendance Button", "UI_Special_Attendance_Button",
+         "Canvas/Attendance/Special Attendance Panel"},
+        {"Canvas/Event Shop/Event Pack Large", "UI_Event_Pack_Large", "Canvas/Event Shop/Event Shop Confirm"},
+        {"Canvas/Event Shop/Event Pack Small", "UI_Event_Pack_Small", "Canvas/Event Shop/Event Shop Confirm"},
+        // The new-player board's icon, while the board runs for the player (a new player's first day).
+        {"Canvas/New Player Icon", "UI_New_Player_Icon", "Canvas/New Player Board/New Player Panel"},
+        {"Canvas/Options Button", "UI_Options_Button", nullptr},
+        {"Canvas/Home/Missions Button", "UI_Missions_Button", nullptr},
     };
     std::vector<std::string> labels;
     for (const auto& c : cases) {
@@ -842,6 +906,16 @@ TEST_F(LobbyScreens, HomeButtonsNameWhatTheyOpen) {
             return screen && Drawn(*screen) && Idle();
         }));
         if (!screen) continue;
+        // A full screen lies over the top bar and the tab bar: a tap there is the screen's.
+        if (c.full) {
+            for (const char* bar :
+                 {"Canvas/Tap Bar/Shop Tab", "Canvas/Tap Bar/Modes Tab", "Canvas/Upper UI"}) {
+                const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(
+                    *engine::InputInjector::ScreenPointOf(engine::GameObject::Find(bar)));
+                EXPECT_TRUE(Under(hit, screen))
+                    << bar << ": a tap reaches " << (hit ? PathOf(hit) : "nothing");
+            }
+        }
         engine::InputInjector::PressBack();
         StepSeconds(1.0f);
         EXPECT_FALSE(Drawn(*screen)) << "still open after the back key";
@@ -906,6 +980,47 @@ TEST_F(LobbyScreens, HomeShowsNoStrayLabelOrDot) {
     EXPECT_EQ(ment->GetComponent<engine::Text>()->text,
               content::scenes::TableText("SeasonPass_Description_Reward_12"));
     EXPECT_TRUE(OnScreen(*ment->GetComponent<engine::RectTransform>()));
+
+    // The marks a new player's first lobby shows, each only while it is due: the event modes' dot while a
+    // mode has its entries untouched today, the package shop's and the golden carriage's alarms until
+    // their screens are first opened, the new-player board's dot while a day waits to be claimed. Each is
+    // drawn (a picture, not a bare square) on the screen.
+    const struct {
+        const char* mark;
+        std::function<bool()> due;
+        const char* opener;  // the screen that, opened, takes the mark away (none: it stays)
+    } marks[] = {
+        {"Canvas/Tap Bar/Modes Tab/Event Red Dot",
+         [] {
+             const auto& counts = PlayerInfo::instance->eventModeCounts;
+             return std::find(counts.begin(), counts.end(), 0) != counts.end();
+         },
+         nullptr},
+        {"Canvas/Home/Package Shop Button/Alarm", [] { return PlayerInfo::instance->lobby_alarm_package; },
+         "Canvas/Home/Package Shop Button"},
+        {"Canvas/Home/Golden Carriage Button/Alarm", [] { return PlayerInfo::instance->lobby_alarm_golden; },
+         "Canvas/Home/Golden Carriage Button"},
+        {"Canvas/New Player Icon/Red Dot",
+         [] { return PlayerInfo::instance->attend_clear < PlayerInfo::instance->attend_condition; }, nullptr},
+    };
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.mark);
+        engine::GameObject* mark = engine::GameObject::Find(m.mark);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(m.due());
+        EXPECT_TRUE(Drawn(*mark));
+        EXPECT_TRUE(OnScreen(*mark->GetComponent<engine::RectTransform>()));
+        const auto* picture = mark->GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->color, engine::Color::white);
+        if (!m.opener) continue;
+        Tap(m.opener);
+        ASSERT_TRUE(Await([] { return Idle(); }));
+        engine::InputInjector::PressBack();
+        StepSeconds(1.0f);
+        EXPECT_FALSE(m.due());
+        EXPECT_FALSE(Drawn(*mark)) << "still shown once its screen was opened";
+    }
 }
 
 // An owned item's cell in the bag opens the item's panel with its name, grade, level and stats (a long
