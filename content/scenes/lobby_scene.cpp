@@ -895,12 +895,11 @@ void LayOutEquipmentPage(Inventory& inventory) {
     }
 }
 
-// The shop page: its five category names along the top, each category's page under them, clear of the
-// options button above them and of the home screen's left column of buttons (the mail button among them),
-// so that no button of the shop lies where one of those is.
+// The shop page: its five category names along the top, each category's page under them, the whole
+// width of the screen (the home screen's own buttons are not shown on it).
 constexpr float kShopTabsY = 690.0f;
-constexpr engine::Vector2 kShopPageAt{95.0f, -110.0f};
-constexpr engine::Vector2 kShopPageSize{850.0f, 1380.0f};
+constexpr engine::Vector2 kShopPageAt{0.0f, -110.0f};
+constexpr engine::Vector2 kShopPageSize{1040.0f, 1380.0f};
 
 void LayOutShopPage(engine::Transform* ui) {
     engine::Transform* shop = ui->Find("Shop");
@@ -947,6 +946,29 @@ void LayOutShopPage(engine::Transform* ui) {
             Rect(text->gameObject())->SetSizeDelta(engine::Vector2(1000.0f, 70.0f));
             text->fontSize = 28;
             text->alignment = engine::TextAnchor::MiddleCenter;
+        }
+    }
+    // The two daily goods are cards of their own: their name, and under it the time left or the word
+    // the shop writes once they are taken.
+    const struct {
+        const char* path;
+        const char* key;
+    } kDailyGoods[] = {{"Box Page/Daily Ruby", "UI_Daily_Ruby"},
+                       {"Box Page/Daily Diamond", "UI_Daily_Diamond"}};
+    for (const auto& goods : kDailyGoods) {
+        engine::Transform* card = shop->Find(goods.path);
+        if (!card) continue;
+        Rect(card->gameObject())->SetSizeDelta(engine::Vector2(1000.0f, 130.0f));
+        if (!card->gameObject()->GetComponent<engine::Image>())
+            card->gameObject()->AddComponent<engine::Image>()->color =
+                engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+        engine::Text* name = Label("Name", card);
+        name->text = TableText(goods.key);
+        name->raycastTarget = false;
+        PlaceLabel(name, engine::Vector2(0.0f, 25.0f), engine::Vector2(960.0f, 56.0f), 34);
+        if (engine::Transform* remain = card->Find("Remain")) {
+            if (auto* text = remain->gameObject()->GetComponent<engine::Text>())
+                PlaceLabel(text, engine::Vector2(0.0f, -32.0f), engine::Vector2(960.0f, 44.0f), 26);
         }
     }
     // The hero category's new mark at its name's corner.

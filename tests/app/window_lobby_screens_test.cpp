@@ -217,11 +217,8 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
             EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         ExpectReadable(c.tab);
     }
-    // No button of the shop's pages lies where the home screen's options or mail button lies: a tap meant
-    // for one never reaches the other, on either page.
-    const auto box = [](const engine::GameObject& go) {
-        return go.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    };
+    // The home screen's options and mail buttons answer on the home screen and are not drawn on the shop's
+    // pages, whose buttons all lie wholly inside the screen.
     const char* const kHomeButtons[] = {"Canvas/Options Button", "Canvas/Mail Button"};
     for (const char* home : kHomeButtons) EXPECT_TRUE(TapReaches(home)) << home << " under " << TopAt(home);
     Tap("Canvas/Tap Bar/Shop Tab");
@@ -231,17 +228,15 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
         engine::InputInjector::Tap(*engine::InputInjector::ScreenPointOf(
             engine::GameObject::Find("Canvas/Shop/" + std::string(page))));
         StepSeconds(1.0f);
+        for (const char* home : kHomeButtons) EXPECT_FALSE(Drawn(*engine::GameObject::Find(home))) << home;
         for (engine::Button* button :
              engine::GameObject::Find("Canvas/Shop")->GetComponentsInChildren<engine::Button>(false)) {
             engine::GameObject* go = button->gameObject();
-            if (!Drawn(*go) || !OnScreen(*go->GetComponent<engine::RectTransform>())) continue;
-            const auto b = box(*go);
-            for (const char* home : kHomeButtons) {
-                const auto h = box(*engine::GameObject::Find(home));
-                const bool apart =
-                    b[2].x <= h[0].x || h[2].x <= b[0].x || b[2].y <= h[0].y || h[2].y <= b[0].y;
-                EXPECT_TRUE(apart) << PathOf(go) << " lies over " << home;
-            }
+            if (!Drawn(*go)) continue;
+            const auto b = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            const bool inside = b[0].x >= 0.0f && b[0].y >= 0.0f && b[2].x <= 1080.0f && b[2].y <= 1920.0f;
+            EXPECT_TRUE(inside) << PathOf(go) << " reaches past the screen's edge: x " << b[0].x << ".."
+                                << b[2].x;
         }
     }
     EXPECT_TRUE(TapReaches("Canvas/Shop/Box Page/Card Box Ruby Button"))
