@@ -1,6 +1,7 @@
 #include "content/hero/hero_templates.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -54,10 +55,20 @@ JoyStick* BuildBattleSticks(engine::Transform* canvas) {
     auto* knob = stick->handle->gameObject()->AddComponent<engine::Image>();
     knob->color = engine::Color(0.85f, 0.9f, 1.0f, 0.6f);
     knob->raycastTarget = false;
+    // The ultimate's hold: a faint disc over the ring that fills round while a double tap is held. The
+    // stick turns it white (its picture's own look) on each press and drag, and red when no enemy is left
+    // to hit, so it has a picture of its own for white to show, and a group that keeps it faint.
     stick->pressImage = Part<engine::Image>("PressImage", joystick->transform());
-    stick->pressImage->color = engine::Color(0.5f, 0.7f, 1.0f, 0.35f);
+    Rect(stick->pressImage->gameObject(), Vector2(300.0f, 300.0f));
+    stick->pressImage->sprite = engine::Sprite::Create("UltimateHold", 300.0f, 300.0f, "StageUI");
+    stick->pressImage->color = engine::Color::white;
     stick->pressImage->raycastTarget = false;
+    stick->pressImage->type = engine::Image::Type::Filled;
+    stick->pressImage->fillMethod = engine::Image::FillMethod::Radial360;
     stick->pressImage->SetFillAmount(0.0f);
+    auto* faint = stick->pressImage->gameObject()->AddComponent<engine::CanvasGroup>();
+    faint->SetAlpha(0.4f);
+    faint->blocksRaycasts = false;
     stick->ultimateBackgroundImage = Node("UltimateBackground", joystick->transform());
     stick->ultimateBackgroundImage->SetActive(false);
     joystick->SetActive(false);

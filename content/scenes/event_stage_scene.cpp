@@ -120,6 +120,8 @@ void BuildEventStage() {
     SkillManager* skills =
         content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
     if (skills) stage::WireSkillSelectPanel(*ui, *skills);
+    // The scene's notices are modal over the whole stage, its story included.
+    DressPopupsOnTop(canvas->transform());
     managerObject->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/popup_on_top.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
@@ -281,6 +282,20 @@ void DressPopups(engine::Transform* root, engine::Transform* over) {
         engine::Transform* popup = fade->transform();
         if (popup->parent() == root && popup->GetSiblingIndex() < over->GetSiblingIndex())
             popup->SetSiblingIndex(over->GetSiblingIndex() - 1);
+    }
+}
+
+void DressPopupsOnTop(engine::Transform* root) {
+    if (!root) return;
+    DressPopups(root);
+    std::vector<engine::Transform*> popups;
+    for (engine::Transform* child : root->children()) {
+        if (child->gameObject()->GetComponent<PopupFade>()) popups.push_back(child);
+    }
+    for (engine::Transform* popup : popups) {
+        popup->SetAsLastSibling();
+        // The close button the dressing gave it says what it does.
+        LabelControls(popup);
     }
 }
 

@@ -69,6 +69,10 @@ void LayOutAsPopup(engine::GameObject* panel);
 // (one of those children; null leaves the order alone), so that they lie over the screen's pages and bars
 // and under what must stay over every popup (`over` and what follows it).
 void DressPopups(engine::Transform* root, engine::Transform* over = nullptr);
+// Dresses the popups under `root` as DressPopups does and puts those among `root`'s children over all
+// else on it, in their order: a stage's windows and HUD are no popups, and a notice opened over them
+// must cover them all to be modal.
+void DressPopupsOnTop(engine::Transform* root);
 // Lays the parts of a full-screen page that its builder did not place out over `size` at the page's
 // centre (in a column or a grid, each part's own parts inside it), so that the page can be read.
 void LayOutPage(engine::GameObject* page, engine::Vector2 size);

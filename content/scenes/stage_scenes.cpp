@@ -108,6 +108,8 @@ void BuildStage(GameMode mode) {
         content::survival::WireSurvivalRun(*survival, canvas->transform());
         managerObject->SetActive(true);
     }
+    // The scene's notices are modal over the whole stage, its story included.
+    DressPopupsOnTop(canvas->transform());
 }
 }  // namespace
 

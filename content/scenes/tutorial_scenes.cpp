@@ -4,6 +4,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
+#include "content/scenes/tutorial_skill_card.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
@@ -24,11 +25,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 #include "game/story/tutorial_ani_event.h"
@@ -65,6 +66,15 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent, bo
     engine::GameObject* panel = Node(name, parent);
     panel->SetActive(active);
     return panel;
+}
+
+// Makes a step panel modal: a dim veil over the whole screen, under the panel's parts, takes the taps
+// beside them, so that the stick and the room under the panel do not answer while it waits for a choice.
+void Veil(engine::GameObject* panel) {
+    RectOf(panel)->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    auto* veil = panel->AddComponent<engine::Image>();
+    veil->color = engine::Color(0.0f, 0.0f, 0.0f, 0.45f);
+    veil->raycastTarget = true;
 }
 
 // A control at a place of the screen, raising `action` when clicked.
@@ -440,8 +450,8 @@ void BuildTutorialStage() {
     for (int32_t side = 0; side < 2; ++side) {
         engine::GameObject* wall =
             engine::GameObject::Create("Side Wall " + std::to_string(side), look->transform());
-        wall->transform()->SetPosition(Vector3(side == 0 ? -kRoomWidth / 2.0f - 0.5f : kRoomWidth / 2.0f + 0.5f,
-                                               1.0f, kExitZ / 2.0f));
+        wall->transform()->SetPosition(
+            Vector3(side == 0 ? -kRoomWidth / 2.0f - 0.5f : kRoomWidth / 2.0f + 0.5f, 1.0f, kExitZ / 2.0f));
         content::stage::MarkAsWall(*wall);
         wall->AddComponent<engine::BoxCollider>()->size = Vector3(1.0f, 2.0f, kExitZ + 8.0f);
     }
@@ -495,7 +505,8 @@ void BuildTutorialStage() {
     game->inputButton = Control("Input Button", dialogue->transform(), Vector2(0.0f, -700.0f),
                                 call(&TutorialGameManager::TouchInputPanel));
     RectOf(game->inputButton->gameObject())->SetSizeDelta(Vector2(1040.0f, 420.0f));
-    game->inputButton->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
+    game->inputButton->gameObject()->GetComponent<engine::Image>()->color =
+        engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
     // The line and the name lie on the box itself, which they label.
     engine::Transform* box = game->inputButton->transform();
     game->storyText = Label("Story Text", box, Vector2(0.0f, -40.0f));
@@ -516,16 +527,33 @@ void BuildTutorialStage() {
 
     // The step panels.
     engine::GameObject* skillPanel = Panel("Skill Panel", ui, false);
+    Veil(skillPanel);
     skillPanel->AddComponent<TutorialAniEvent>();
     auto* skillPanelAnimator = skillPanel->AddComponent<engine::Animator>();
     skillPanelAnimator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     skillPanelAnimator->SetRuntimeAnimatorController(TutorialSkillPanelController());
     engine::Button* skillCard = Control("Skill Button", skillPanel->transform(), Vector2(0.0f, 0.0f),
                                         call(&TutorialGameManager::TouchSkillButton));
-    RectOf(skillCard->gameObject())->SetSizeDelta(Vector2(420.0f, 520.0f));
+    RectOf(skillCard->gameObject())->SetSizeDelta(Vector2(420.0f, 640.0f));
     skillCard->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.32f, 1.0f);
-    KeyText(Label("Label", skillCard->transform(), Vector2(0.0f, -160.0f)), "Tutorial_Skill_Take",
-            Vector2(400.0f, 120.0f));
+    // The card as the chapter stage's offers show one: the skill's picture high on it, its name and what
+    // it does under the picture, and the prompt to take it at its foot.
+    auto* card = skillCard->gameObject()->AddComponent<TutorialSkillCard>();
+    card->skillImage = Node("Icon", skillCard->transform())->AddComponent<engine::Image>();
+    card->skillImage->raycastTarget = false;
+    RectOf(card->skillImage->gameObject())->SetAnchoredPosition(Vector2(0.0f, 170.0f));
+    RectOf(card->skillImage->gameObject())->SetSizeDelta(Vector2(200.0f, 200.0f));
+    card->nameText = Label("Name", skillCard->transform(), Vector2(0.0f, 0.0f));
+    RectOf(card->nameText->gameObject())->SetSizeDelta(Vector2(400.0f, 90.0f));
+    card->nameText->fontSize = 42;
+    card->nameText->fontStyle = engine::FontStyle::Bold;
+    card->nameText->alignment = engine::TextAnchor::MiddleCenter;
+    card->desText = Label("Description", skillCard->transform(), Vector2(0.0f, -110.0f));
+    RectOf(card->desText->gameObject())->SetSizeDelta(Vector2(380.0f, 120.0f));
+    card->desText->fontSize = 34;
+    card->desText->alignment = engine::TextAnchor::MiddleCenter;
+    KeyText(Label("Label", skillCard->transform(), Vector2(0.0f, -250.0f)), "Tutorial_Skill_Take",
+            Vector2(400.0f, 110.0f));
     game->tempSkillPanel = skillPanel;
     engine::GameObject* dashExplain = Panel("Dash Explain", ui, false);
     game->dashExplain = dashExplain;
@@ -558,12 +586,14 @@ void BuildTutorialStage() {
     // The offers.
     engine::GameObject* angelPanel = Panel("Angel Panel", ui, false);
     game->angelPanel = angelPanel;
+    Veil(angelPanel);
     game->angelMessegeTexts[0] = Label("Angel Name", angelPanel->transform(), Vector2(0.0f, 300.0f));
     game->angelMessegeTexts[1] = Label("Angel Speech", angelPanel->transform(), Vector2(0.0f, 200.0f));
     Control("Angel Button", angelPanel->transform(), Vector2(0.0f, 0.0f),
             call(&TutorialGameManager::TouchAngelButton));
     engine::GameObject* devilPanel = Panel("Devil Panel", ui, false);
     game->devilPanel = devilPanel;
+    Veil(devilPanel);
     game->devilMessegeTexts[0] = Label("Devil Name", devilPanel->transform(), Vector2(0.0f, 300.0f));
     game->devilMessegeTexts[1] = Label("Devil Speech", devilPanel->transform(), Vector2(0.0f, 200.0f));
     Control("Devil Button", devilPanel->transform(), Vector2(0.0f, 0.0f),
@@ -585,6 +615,9 @@ void BuildTutorialStage() {
     levelLabel->SetActive(false);
     game->gameResultLevelRectTransfom = RectOf(levelLabel);
     game->gameResultLevelText = Label("Level Text", levelLabel->transform(), Vector2(0.0f, 100.0f));
+    RectOf(game->gameResultLevelText->gameObject())->SetSizeDelta(Vector2(400.0f, 80.0f));
+    game->gameResultLevelText->fontSize = 44;
+    game->gameResultLevelText->alignment = engine::TextAnchor::MiddleCenter;
     engine::GameObject* bar = Node("Level Bar", result->transform());
     auto* barImage = bar->AddComponent<engine::Image>();
     barImage->color = engine::Color(0.3f, 0.55f, 1.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hero/hero_templates.h"
+#include "content/stage/gate_arrow.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/ui/arrow_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -217,15 +219,23 @@ void BuildChapterArena(GameManager& game, engine::Transform* canvas, int32_t cha
     game.ultimateImages = UltimateImages();
 
     if (!canvas) return;
-    // The arrow toward the open gate, which always lies up the room: high on the screen, over the top
-    // of the battlefield.
+    // Each gate's arrow toward it, drawn as an arrow over the battlefield's top only while its gate is
+    // open: one at a time, as one gate is open at a time.
     for (int32_t s = 0; s < 2; ++s) {
         engine::Image* arrow = MakeUi<engine::Image>("ArrowImage", canvas);
         arrow->sprite = game.arrowSprites[0];
         arrow->raycastTarget = false;
+        arrow->SetEnabled(false);
+        arrow->gameObject()->AddComponent<engine::ArrowShape>();
         auto* rect = static_cast<engine::RectTransform*>(arrow->transform());
-        rect->SetAnchoredPosition(engine::Vector2(0.0f, 560.0f));
+        rect->SetAnchoredPosition(engine::Vector2(0.0f, GateArrow::kHighest));
         rect->SetSizeDelta(engine::Vector2(90.0f, 90.0f));
+        auto* follow = arrow->gameObject()->AddComponent<GateArrow>();
+        follow->image = arrow;
+        follow->animator = game.arrowAnimators[static_cast<size_t>(s)];
+        follow->gate = game.chapterMapGate[static_cast<size_t>(s)]
+                           ? game.chapterMapGate[static_cast<size_t>(s)]->transform()
+                           : nullptr;
         game.arrowImages[static_cast<size_t>(s)] = arrow;
     }
     engine::GameObject* strip = engine::GameObject::Create<engine::RectTransform>("StageUIPanel", canvas);

@@ -183,9 +183,12 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     Label(ui.gameResultStageText.get(), {0.0f, 260.0f}, {600.0f, 120.0f}, 80,
           engine::TextAnchor::MiddleCenter);
     ui.gameResultStageRectTransfom = Rect(ui.gameResultStageText->gameObject());
+    // The chapter's stage the run played, under the title: its label, then its number.
+    KeyLabel("ChapterLabel", p, "Stage_Result_Stage", {-210.0f, 480.0f}, {400.0f, 90.0f}, 44)->alignment =
+        engine::TextAnchor::MiddleRight;
     ui.gameResultChapterText = Ui<engine::Text>("ChapterText", p);
-    Label(ui.gameResultChapterText.get(), {0.0f, 480.0f}, {800.0f, 90.0f}, 52,
-          engine::TextAnchor::MiddleCenter);
+    Label(ui.gameResultChapterText.get(), {210.0f, 480.0f}, {400.0f, 90.0f}, 52,
+          engine::TextAnchor::MiddleLeft);
     ui.gameResultLevelText = Ui<engine::Text>("LevelText", p, false);
     Label(ui.gameResultLevelText.get(), {0.0f, 120.0f}, {400.0f, 70.0f}, 44,
           engine::TextAnchor::MiddleCenter);
@@ -317,13 +320,11 @@ void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canva
 }
 
 void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canvas) {
+    // The pause is modal like the stage's other windows: its veil over the whole screen takes the taps
+    // beside the window, so that no HUD button or stick under it answers while the run stands still.
     engine::GameObject* pause = Node("StagePausePanel", canvas, false);
-    content::scenes::LayOutAsPopup(pause);
+    panel::MakeWindow(pause, content::scenes::kPopupSize, "Stage_Pause_Title");
     auto* panel = pause->AddComponent<StagePausePanel>();
-    Colour(Ui<engine::Image>("Background", pause->transform()), {0.1f, 0.11f, 0.16f, 0.97f},
-           content::scenes::kPopupSize);
-    pause->transform()->Find("Background")->gameObject()->GetComponent<engine::Image>()->raycastTarget = true;
-    KeyLabel("Title", pause->transform(), "Stage_Pause_Title", {0.0f, 540.0f}, {800.0f, 110.0f}, 60);
     panel->attackText = Ui<engine::Text>("AttackText", pause->transform());
     Label(panel->attackText.get(), {-220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
     panel->hpText = Ui<engine::Text>("HpText", pause->transform());
@@ -436,10 +437,12 @@ void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* ca
     ui.ultimateWarningText = Node("UltimateWarning", hud->transform(), false);
     ui.banPanelParent = canvas;
     BuildBossBar(ui, hud->transform());
+    // What follows the battle (floating texts, the combo, markers, the hero's lines) lies under every
+    // window of the stage: the result and the offers cover it as they cover the battlefield.
+    BuildBattleOverlay(game, canvas);
     BuildRevivePanel(ui, game, canvas);
     BuildResultPanel(ui, game, canvas);
     BuildPausePanels(ui, game, canvas);
-    BuildBattleOverlay(game, canvas);
     BuildOfferPanels(ui, game, canvas, hud->transform());
     BuildSkillSelectPanel(ui, game, canvas, hud->transform());
     BuildModePanels(ui, canvas, hud->transform());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/arrow_shape.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -184,10 +185,24 @@ void PaintImage(PaintTarget& target, const DrawItem& item, const Image& image) {
         target.FillPolygon(FilledShape(image, c), color);
         return;
     }
+    const Color edge(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a);
+    if (image.gameObject()->GetComponent<ArrowShape>()) {
+        // Across (u) and up (v) the rectangle, from its lower left corner: the head over the upper half,
+        // the shaft under it, each convex for the fan that fills it.
+        const auto at = [&c](float u, float v) { return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v; };
+        const std::vector<Vector2> head{at(0.0f, 0.5f), at(0.5f, 1.0f), at(1.0f, 0.5f)};
+        const std::vector<Vector2> shaft{at(0.32f, 0.0f), at(0.32f, 0.5f), at(0.68f, 0.5f), at(0.68f, 0.0f)};
+        target.FillPolygon(head, color);
+        target.FillPolygon(shaft, color);
+        target.OutlinePolygon({at(0.32f, 0.0f), at(0.32f, 0.5f), at(0.0f, 0.5f), at(0.5f, 1.0f),
+                               at(1.0f, 0.5f), at(0.68f, 0.5f), at(0.68f, 0.0f)},
+                              edge, 1.0f);
+        return;
+    }
     const std::vector<Vector2> quad{c[0], c[1], c[2], c[3]};
     target.FillPolygon(quad, color);
     if (sprite) {
-        target.OutlinePolygon(quad, Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a), 1.0f);
+        target.OutlinePolygon(quad, edge, 1.0f);
     }
 }
 

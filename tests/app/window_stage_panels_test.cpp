@@ -14,9 +14,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/arrow_shape.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -106,6 +112,18 @@ protected:
         for (const std::string& button : buttons) {
             const std::string at = path + "/" + button;
             EXPECT_TRUE(TapReaches(at)) << at << " under " << TopAt(at);
+        }
+        // The panel is modal: a tap beside its window, over the stick's area, the dash button or the
+        // pause button, is taken by the panel and reaches nothing under it.
+        const float sx = static_cast<float>(engine::Screen::width()) / 1080.0f;
+        const float sy = static_cast<float>(engine::Screen::height()) / 1920.0f;
+        for (const engine::Vector2 beside : {engine::Vector2(60.0f, 300.0f), engine::Vector2(940.0f, 200.0f),
+                                             engine::Vector2(80.0f, 1840.0f)}) {
+            const engine::GameObject* hit =
+                engine::EventSystem::current()->RaycastTop(engine::Vector2(beside.x * sx, beside.y * sy));
+            EXPECT_TRUE(hit && (hit == panel || hit->transform()->IsChildOf(panel->transform())))
+                << "a tap at (" << beside.x << ", " << beside.y << ") hits "
+                << (hit ? PathOf(hit) : "nothing");
         }
     }
 
@@ -320,6 +338,83 @@ TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
     EXPECT_TRUE(ui.gameResultPanel->activeSelf());
     // The result covers the HUD's pause button.
     EXPECT_FALSE(TapReaches("Canvas/PauseButton")) << TopAt("Canvas/PauseButton");
+    // Its figures are labelled: the chapter's stage under the title, the rooms cleared under their label.
+    const struct {
+        const char* label;
+        std::string says;
+        const char* figure;
+        const char* shows;
+    } figures[] = {
+        {"ChapterLabel", Table("Stage_Result_Stage"), "ChapterText", "1"},
+        {"RoomsLabel", Table("Stage_Result_Rooms"), "StageText", "0"},
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.figure);
+        const std::string at = std::string("Canvas/GameResultPanel/");
+        EXPECT_EQ(TextAt(at + f.label), f.says);
+        EXPECT_EQ(TextAt(at + f.figure), f.shows);
+        engine::GameObject* figure = engine::GameObject::Find(at + f.figure);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(Drawn(*figure));
+    }
+    // What follows the battle (floating texts, the combo, the hero's lines) lies under the result, not
+    // over its figures.
+    const int32_t result = ui.gameResultPanel->transform()->GetSiblingIndex();
+    engine::Transform* canvas = ui.gameResultPanel->transform()->parent();
+    for (const char* overlay : {"TextManager", "ComboCounter", "HeroConditionMessage"}) {
+        engine::Transform* part = canvas->Find(overlay);
+        ASSERT_NE(part, nullptr) << overlay;
+        EXPECT_LT(part->GetSiblingIndex(), result) << overlay;
+    }
+}
+
+// The arrow toward the open gate: one, drawn as an arrow above the battlefield's middle while the gate is
+// open, and gone while the room is fought.
+TEST_F(StagePanelsTest, TheGateArrowShowsOnceAsAnArrowWhileItsGateIsOpen) {
+    EnterStage();
+    const auto drawnArrows = [] {
+        std::vector<engine::GameObject*> arrows;
+        for (engine::Image* image :
+             engine::GameObject::Find("Canvas")->GetComponentsInChildren<engine::Image>(false)) {
+            if (image->gameObject()->name == "ArrowImage" && image->enabled() && Drawn(*image->gameObject()))
+                arrows.push_back(image->gameObject());
+        }
+        return arrows;
+    };
+    // The start room begins with its gate open.
+    const std::vector<engine::GameObject*> open = drawnArrows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_NE(open[0]->GetComponent<engine::ArrowShape>(), nullptr);
+    EXPECT_NE(open[0]->GetComponent<engine::Image>()->activeSprite(), nullptr);
+    const auto& rect = *open[0]->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(InsideTheScreen(rect));
+    EXPECT_FALSE(CoversTheMiddle(rect));
+    // Into the first room: its gate is shut until the room is cleared.
+    game->MoveToNextStage();
+    StepSeconds(2.0f);
+    EXPECT_TRUE(drawnArrows().empty());
+}
+
+// The stick held for the ultimate: its press image turns white, which is its picture's own look, faint
+// over the ring, never a bare white square.
+TEST_F(StagePanelsTest, TheHeldStickKeepsItsPressImagesLook) {
+    EnterStage();
+    const engine::Vector2 at(540.0f * static_cast<float>(engine::Screen::width()) / 1080.0f,
+                             400.0f * static_cast<float>(engine::Screen::height()) / 1920.0f);
+    engine::InputInjector::Tap(at);
+    StepFrames(3);
+    engine::InputInjector::PointerDown(0, at);
+    StepFrames(3);
+    engine::GameObject* press = engine::GameObject::Find("Canvas/JoyStick/Stick/PressImage");
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(Drawn(*press));
+    EXPECT_EQ(press->GetComponent<engine::Image>()->color, engine::Color::white);
+    EXPECT_NE(press->GetComponent<engine::Image>()->activeSprite(), nullptr);
+    EXPECT_LT(engine::CanvasGroup::CombinedAlpha(press->transform()), 1.0f);
+    const Shown shown = ReadScreen(engine::GameObject::Find("Canvas/JoyStick")->transform());
+    for (const std::string& white : shown.whiteImages) ADD_FAILURE() << "white picture " << white;
+    engine::InputInjector::PointerUp(0, at);
+    StepFrames(2);
 }
 
 // The tower's cat merchant: the merchant's window with its goods, prices and buy buttons.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/arrow_shape.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/mask.h"
@@ -54,6 +55,10 @@ TEST_F(UiPainterTest, ImagesShowTheirColourTheirSpriteTintAndTheirFill) {
     engine::Image* half =
         MakeImage("HalfAlpha", Vector2(120.0f, 0.0f), Vector2(40.0f, 40.0f), Color(1, 1, 1, 0.5f));
     (void)half;
+    // An arrow pointing up its 80 x 80 rectangle, from (-160, -120) to (-80, -40).
+    engine::Image* arrow = MakeImage("Arrow", Vector2(-120.0f, -80.0f), Vector2(80.0f, 80.0f), Color::white);
+    arrow->sprite = engine::Sprite::Create("Arrow_A", 64.0f, 64.0f);
+    arrow->gameObject()->AddComponent<engine::ArrowShape>();
     StepFrames(1);
 
     const struct {
@@ -69,6 +74,10 @@ TEST_F(UiPainterTest, ImagesShowTheirColourTheirSpriteTintAndTheirFill) {
         {"unfilled half", FromCentre(50.0f, 0.0f), kBackground},
         {"half alpha over the background", FromCentre(120.0f, 0.0f),
          Color::Lerp(kBackground, Color::white, 0.5f)},
+        {"arrow's head", FromCentre(-120.0f, -60.0f), engine::UiPainter::SpriteTint("Arrow_A")},
+        {"arrow's shaft", FromCentre(-120.0f, -104.0f), engine::UiPainter::SpriteTint("Arrow_A")},
+        {"beside the arrow's head", FromCentre(-152.0f, -48.0f), kBackground},
+        {"beside the arrow's shaft", FromCentre(-152.0f, -112.0f), kBackground},
     };
     std::vector<Vector2> points;
     for (const auto& p : probes) points.push_back(p.at);
