@@ -8,6 +8,7 @@
 #include "content/stage/sprite_caption.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
@@ -482,8 +483,18 @@ void RegisterStageInterfaceTemplates() {
         }
         bar->shieldImage->gameObject()->SetActive(false);
         bar->eliteImage = Node("Elite", f, false);
+        // The elite's element icon left of the bar and its debuff icon right of it, each a small square
+        // of the bar's height, so neither covers the bar nor the enemy under it.
         bar->elementalDefImage = Ui<engine::Image>("Element", f, false);
         bar->debuffImage = Ui<engine::Image>("Debuff", f, false);
+        const float side = bar->originSize.y;
+        const float off = (bar->originSize.x + side) * 0.5f + 4.0f;
+        for (const auto& [icon, x] :
+             {std::pair{bar->elementalDefImage.get(), -off}, std::pair{bar->debuffImage.get(), off}}) {
+            Rect(icon->gameObject())->SetAnchoredPosition(engine::Vector2(x, 0.0f));
+            Rect(icon->gameObject())->SetSizeDelta(engine::Vector2(side, side));
+            icon->raycastTarget = false;
+        }
     });
     engine::RegisterTemplate("Ban/Ban Exit Panel", [](engine::GameObject& root) {
         Control("QuitButton", root.transform(), [] { engine::Application::Quit(); });
