@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/scenes/castle_screens.h"
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -670,6 +671,18 @@ void BuildCastle() {
     BuildCastleScreens(ui, layer2D);
     // The popups and the fade draw over the touch and stick areas.
     fade->transform()->SetAsLastSibling();
+    // The full map lies over the 2D layer's buttons and stick; it and the story list are modal, as the
+    // dressed popups (the notices, the special story's reward) are: a tap beside their buttons reaches
+    // nothing under them. The small mark over a touched hero stays a mark, not a window.
+    map->castleMap->transform()->SetAsLastSibling();
+    for (PopupFade* window : {map->castleMap.get(), castle->replaySpecialManager->replaySpecialPanle.get()}) {
+        MakeModal(*window->gameObject());
+        LayOutWindow(*window->gameObject());
+    }
+    LayOutPage(castle->heroClickMark->gameObject(), Vector2(360.0f, 140.0f));
+    DressPopups(ui, fade->transform());
+    LabelControls(ui);
+    TintBareImages(ui);
     root->SetActive(true);
 }
 
