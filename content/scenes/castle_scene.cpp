@@ -264,6 +264,7 @@ void RegisterCastleTemplates() {
         ButtonOn(&root, [ref = engine::Ref<CastleHeroInteractSlot>(slot)] {
             if (ref) ref->TouchSlot();
         });
+        TintBareImages(root.transform());
     });
 
     // The portraits' skeletal data, with the faces the dialogues play.
@@ -652,6 +653,8 @@ void BuildCastle() {
     BuildMaps(layer, *castle, *map);
     figure->castleMiniMap = map;
     BuildControls(layer, *castle, *figure, rig->transform());
+    // The minimap is a control over the touch and stick areas, which would take its taps.
+    map->miniMap->transform()->SetAsLastSibling();
     castle->speechBubblePrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Speech Bubble");
     castle->speechBubbleParent = Node("Speech Bubbles", layer)->transform();
     BuildClickMark(layer, *castle);

@@ -314,8 +314,8 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     input->onValueChanged.AddListener([chat](const std::string&) { chat->CheckInputText(); });
     engine::GameObject* send = Node("Send Button", canvas);
     Put(send, engine::Vector2(255.0f, 660.0f), engine::Vector2(170.0f, 90.0f));
-    Paint(send, engine::Color(0.2f, 0.45f, 0.8f, 1.0f));
     send->AddComponent<engine::Button>()->onClick.AddListener([chat] { chat->TouchSendButton(); });
+    Paint(send, engine::Color(0.2f, 0.45f, 0.8f, 1.0f));
     plaza->chatManager = chat;
 }
 
