@@ -415,8 +415,8 @@ void BuildStoryReplayPanel(engine::GameObject& root) {
     for (PopupFade* list :
          {replay->chapterStoryReplayManager->myPanel.get(), replay->subStoryReplayManager->myPanel.get()})
         DressWindow(*list->gameObject());
+    // The slots' pictures keep their white: the lists tint them by what the player has earned.
     LabelControls(root.transform());
-    TintBareImages(root.transform());
 }
 
 // The replay's story player: the lobby dialogue panel with its touch and skip turned to the replay,

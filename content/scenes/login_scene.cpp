@@ -374,7 +374,6 @@ void BuildLoginUi() {
     // their own buttons: each decides how the login goes on.
     DressPopups(ui, block->transform(), {agree, nickname, ban, update, quit});
     LabelControls(ui);
-    TintBareImages(ui);
 }
 }  // namespace
 
