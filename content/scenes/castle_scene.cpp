@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/scenes/castle_screens.h"
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -263,6 +264,7 @@ void RegisterCastleTemplates() {
         ButtonOn(&root, [ref = engine::Ref<CastleHeroInteractSlot>(slot)] {
             if (ref) ref->TouchSlot();
         });
+        TintBareImages(root.transform());
     });
 
     // The portraits' skeletal data, with the faces the dialogues play.
@@ -651,6 +653,8 @@ void BuildCastle() {
     BuildMaps(layer, *castle, *map);
     figure->castleMiniMap = map;
     BuildControls(layer, *castle, *figure, rig->transform());
+    // The minimap is a control over the touch and stick areas, which would take its taps.
+    map->miniMap->transform()->SetAsLastSibling();
     castle->speechBubblePrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Speech Bubble");
     castle->speechBubbleParent = Node("Speech Bubbles", layer)->transform();
     BuildClickMark(layer, *castle);
@@ -670,6 +674,18 @@ void BuildCastle() {
     BuildCastleScreens(ui, layer2D);
     // The popups and the fade draw over the touch and stick areas.
     fade->transform()->SetAsLastSibling();
+    // The full map lies over the 2D layer's buttons and stick; it and the story list are modal, as the
+    // dressed popups (the notices, the special story's reward) are: a tap beside their buttons reaches
+    // nothing under them. The small mark over a touched hero stays a mark, not a window.
+    map->castleMap->transform()->SetAsLastSibling();
+    for (PopupFade* window : {map->castleMap.get(), castle->replaySpecialManager->replaySpecialPanle.get()}) {
+        MakeModal(*window->gameObject());
+        LayOutWindow(*window->gameObject());
+    }
+    LayOutPage(castle->heroClickMark->gameObject(), Vector2(360.0f, 140.0f));
+    DressPopups(ui, fade->transform());
+    LabelControls(ui);
+    TintBareImages(ui);
     root->SetActive(true);
 }
 

@@ -93,6 +93,12 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
+// Makes a screen's window modal and lays out what its builder left unplaced, in it and in its slots.
+void DressWindow(engine::GameObject& window) {
+    MakeModal(window);
+    LayOutWindow(window);
+}
+
 // ---- the comic list ----
 
 void BuildWebtoonPanel(engine::GameObject& root) {
@@ -102,6 +108,8 @@ void BuildWebtoonPanel(engine::GameObject& root) {
     Rect(panel->gameObject())->SetSizeDelta(Vector2(1000.0f, 1600.0f));
     list->myPanel = panel;
     list->titleImage = Part<engine::Image>("Title", panel->transform());
+    Put(list->titleImage->gameObject(), Vector2(0.0f, 700.0f), Vector2(520.0f, 110.0f));
+    list->titleImage->raycastTarget = false;
     for (size_t k = 0; k < list->titleSprites.size(); ++k)
         list->titleSprites[k] = engine::Sprite::Create("webtoon_title_" + std::to_string(k), 600.0f, 120.0f);
     for (int32_t e = 1; e <= CastleWebtoonSlot::kEpisodeCount; ++e) {
@@ -124,17 +132,25 @@ void BuildWebtoonPanel(engine::GameObject& root) {
     list->langText = Label("Label", lang->transform());
     engine::GameObject* choices = Hidden(Node("Language Choice", panel->transform()));
     list->webtoonLangPanel = choices;
+    // Each language's choice is named in its own language, as the options' language list names it.
     for (int32_t k = 0; k < 3; ++k) {
-        MakeButton("Language " + std::to_string(k), choices->transform(),
-                   Vector2(-380.0f, 600.0f - 100.0f * static_cast<float>(k)), Vector2(200.0f, 90.0f),
-                   [ref, k] {
-                       if (ref) ref->TouchChangeLang(k);
-                   });
+        engine::Button* choice = MakeButton("Language " + std::to_string(k), choices->transform(),
+                                            Vector2(-380.0f, 600.0f - 100.0f * static_cast<float>(k)),
+                                            Vector2(200.0f, 90.0f), [ref, k] {
+                                                if (ref) ref->TouchChangeLang(k);
+                                            });
+        PutText(Label(kControlLabelName, choice->transform()), Vector2::zero, Vector2(190.0f, 80.0f), 30)
+            ->text = TableText("UI_Language_" + std::to_string(k));
     }
     MakeButton("Close", panel->transform(), Vector2(420.0f, 700.0f), Vector2(120.0f, 120.0f),
                [p = engine::Ref<PopupFade>(panel)] {
                    if (p) p->Close();
                });
+    // The choice of languages lies over the episodes it opens beside.
+    choices->transform()->SetAsLastSibling();
+    DressWindow(*panel->gameObject());
+    LabelControls(root.transform());
+    TintBareImages(root.transform());
 }
 
 // ---- the collection ----
@@ -274,6 +290,9 @@ void BuildCollectionPanel(engine::GameObject& root) {
     MakeButton("Close", equipment->transform(), Vector2(440.0f, 860.0f), Vector2(120.0f, 120.0f), [ref] {
         if (ref) ref->CloseEquipmentPanel();
     });
+    for (PopupFade* window : {main, monsters, equipment}) MakeModal(*window->gameObject());
+    LabelControls(root.transform());
+    TintBareImages(root.transform());
 }
 
 // ---- the story replay screen ----
@@ -392,6 +411,12 @@ void BuildStoryReplayPanel(engine::GameObject& root) {
                Vector2(420.0f, 780.0f), Vector2(120.0f, 120.0f), [ref] {
                    if (ref) ref->CloseSubStoryReplayPanel();
                });
+    MakeModal(*panel->gameObject());
+    for (PopupFade* list :
+         {replay->chapterStoryReplayManager->myPanel.get(), replay->subStoryReplayManager->myPanel.get()})
+        DressWindow(*list->gameObject());
+    // The slots' pictures keep their white: the lists tint them by what the player has earned.
+    LabelControls(root.transform());
 }
 
 // The replay's story player: the lobby dialogue panel with its touch and skip turned to the replay,
@@ -578,14 +603,14 @@ CastleUIPanelManager* BuildCastleScreens(engine::Transform* ui, engine::GameObje
     panels->storyReplayPanelParent = Hidden(Node("Story Replay Parent", ui));
     const engine::Ref<CastleUIPanelManager> ref(panels);
     engine::Transform* buttons = layer2D->transform();
-    MakeButton("Webtoon Button", buttons, Vector2(-440.0f, 700.0f), Vector2(140.0f, 120.0f), [ref] {
+    MakeButton("Webtoon Button", buttons, Vector2(-430.0f, 700.0f), Vector2(180.0f, 120.0f), [ref] {
         if (ref) ref->TouchWebtoonButton();
     });
-    MakeButton("Collection Button", buttons, Vector2(-440.0f, 560.0f), Vector2(140.0f, 120.0f), [ref] {
+    MakeButton("Collection Button", buttons, Vector2(-430.0f, 560.0f), Vector2(180.0f, 120.0f), [ref] {
         if (ref) ref->TouchCollcectionButton();
     });
     engine::Button* story =
-        MakeButton("Story Replay Button", buttons, Vector2(-440.0f, 420.0f), Vector2(140.0f, 120.0f), [ref] {
+        MakeButton("Story Replay Button", buttons, Vector2(-430.0f, 420.0f), Vector2(180.0f, 120.0f), [ref] {
             if (ref) ref->TouchStoryButton();
         });
     panels->storyReplayButton = story->gameObject();

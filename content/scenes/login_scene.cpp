@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -158,7 +159,6 @@ engine::Text* KeyLabel(const char* name, engine::Transform* parent, const char* 
 
 constexpr engine::Vector2 kButtonSize{360.0f, 130.0f};
 const engine::Color kButtonColor{0.2f, 0.45f, 0.8f, 1.0f};
-const engine::Color kPanelColor{0.12f, 0.13f, 0.18f, 0.97f};
 
 // A control of `size` at `at` in its parent, with a face of `color` and, when `key` is given, its label.
 engine::GameObject* Control(const char* name, engine::Transform* parent, engine::Vector2 at,
@@ -172,21 +172,14 @@ engine::GameObject* Control(const char* name, engine::Transform* parent, engine:
     return object;
 }
 
-engine::GameObject* Button(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                           const char* key, engine::Ref<LoginManager> login, void (LoginManager::*operation)()) {
+engine::GameObject* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
+                           engine::Vector2 size, const char* key, engine::Ref<LoginManager> login,
+                           void (LoginManager::*operation)()) {
     engine::GameObject* object = Control(name, parent, at, size, key);
     object->AddComponent<engine::Button>()->onClick.AddListener([login, operation] {
         if (login) (login.get()->*operation)();
     });
     return object;
-}
-
-// The window of a popup: a dark panel filling it, under its contents.
-void Backdrop(engine::Transform* popup) {
-    engine::GameObject* back = Rect("Background", popup);
-    RectOf(back)->SetSizeDelta(kPopupSize);
-    auto* image = back->AddComponent<engine::Image>();
-    image->color = kPanelColor;
 }
 
 // One line of the terms: the whole row is the toggle, its box at the left and its text beside it.
@@ -238,20 +231,20 @@ void BuildLoginUi() {
 
     const engine::Vector2 wide(680.0f, 140.0f);
     engine::GameObject* start = Rect("login_Panel", ui);
-    Button("Start_Button", start->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Start_Button", ref,
-           &LoginManager::Login);
+    Button("Start_Button", start->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Start_Button",
+           ref, &LoginManager::Login);
     login->login_Panel = start;
     start->SetActive(false);
 
     engine::GameObject* back = Rect("sign_in_back", ui);
     RectOf(back)->SetAnchoredPosition(engine::Vector2(0.0f, -460.0f));
     login->sign_in_back = back;
-    login->sign_in_guest = Button("sign_in_guest", ui, engine::Vector2(0.0f, -300.0f), wide, "Login_Guest_Button",
-                                  ref, &LoginManager::SignInGuest);
+    login->sign_in_guest = Button("sign_in_guest", ui, engine::Vector2(0.0f, -300.0f), wide,
+                                  "Login_Guest_Button", ref, &LoginManager::SignInGuest);
     login->sign_in_google = Button("sign_in_google", ui, engine::Vector2(0.0f, -470.0f), wide,
                                    "Login_Google_Button", ref, &LoginManager::SignInGoogle);
-    login->sign_in_Apple = Button("sign_in_Apple", ui, engine::Vector2(0.0f, -640.0f), wide, "Login_Apple_Button",
-                                  ref, &LoginManager::SignInApple);
+    login->sign_in_Apple = Button("sign_in_Apple", ui, engine::Vector2(0.0f, -640.0f), wide,
+                                  "Login_Apple_Button", ref, &LoginManager::SignInApple);
     login->sign_in_Apple_Eng = Button("sign_in_Apple_Eng", ui, engine::Vector2(0.0f, -640.0f), wide,
                                       "Login_Apple_Button", ref, &LoginManager::SignInApple);
     for (const auto& hidden : {login->sign_in_back, login->sign_in_guest, login->sign_in_google,
@@ -259,14 +252,14 @@ void BuildLoginUi() {
         hidden->SetActive(false);
     }
 
-    login->logout_button = Button("logout_button", ui, engine::Vector2(400.0f, 870.0f),
-                                  engine::Vector2(240.0f, 100.0f), "Login_Logout_Button", ref,
-                                  &LoginManager::LogOut_Btn);
+    login->logout_button =
+        Button("logout_button", ui, engine::Vector2(400.0f, 870.0f), engine::Vector2(240.0f, 100.0f),
+               "Login_Logout_Button", ref, &LoginManager::LogOut_Btn);
     login->logout_button->SetActive(false);
 
     engine::GameObject* retry = Rect("server_retry_panel", ui);
-    Button("Retry_Button", retry->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Retry_Button", ref,
-           &LoginManager::Version_Check);
+    Button("Retry_Button", retry->transform(), engine::Vector2(0.0f, -460.0f), wide, "Login_Retry_Button",
+           ref, &LoginManager::Version_Check);
     login->server_retry_panel = retry;
     retry->SetActive(false);
 
@@ -274,7 +267,6 @@ void BuildLoginUi() {
     // cancel at the foot.
     PopupFade* agree = MakePopup("agree_panel", ui);
     login->agree_panel = agree;
-    Backdrop(agree->transform());
     KeyLabel("Title", agree->transform(), "Login_Terms_Title", engine::Vector2(0.0f, 520.0f),
              engine::Vector2(860.0f, 120.0f), 56);
     KeyLabel("Explain", agree->transform(), "Login_Terms_Explain", engine::Vector2(0.0f, 340.0f),
@@ -290,11 +282,11 @@ void BuildLoginUi() {
 
     PopupFade* notice = MakePopup("terms_notice", ui);
     login->terms_notice = notice;
-    Backdrop(notice->transform());
     KeyLabel("Text", notice->transform(), "Login_Terms_Notice", engine::Vector2(0.0f, 100.0f),
              engine::Vector2(860.0f, 600.0f), 38);
     const engine::Ref<PopupFade> noticeRef(notice);
-    Control("Close_Button", notice->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Close_Button")
+    Control("Close_Button", notice->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize,
+            "Login_Close_Button")
         ->AddComponent<engine::Button>()
         ->onClick.AddListener([noticeRef] {
             if (noticeRef) noticeRef->Close();
@@ -304,18 +296,18 @@ void BuildLoginUi() {
     // empty), the rule it breaks, then confirm and cancel.
     PopupFade* nickname = MakePopup("sign_in_panel", ui);
     login->sign_in_panel = nickname;
-    Backdrop(nickname->transform());
     KeyLabel("Prompt", nickname->transform(), "Login_Nickname_Prompt", engine::Vector2(0.0f, 400.0f),
              engine::Vector2(860.0f, 160.0f), 52);
-    engine::GameObject* field = Control("input_id", nickname->transform(), engine::Vector2(0.0f, 150.0f),
-                                        engine::Vector2(760.0f, 140.0f), nullptr,
-                                        engine::Color(0.9f, 0.9f, 0.92f, 1.0f));
+    engine::GameObject* field =
+        Control("input_id", nickname->transform(), engine::Vector2(0.0f, 150.0f),
+                engine::Vector2(760.0f, 140.0f), nullptr, engine::Color(0.9f, 0.9f, 0.92f, 1.0f));
     auto* input = field->AddComponent<engine::InputField>();
-    engine::Text* hint = KeyLabel("Placeholder", field->transform(), "Login_Nickname_Hint", engine::Vector2::zero,
-                                  engine::Vector2(720.0f, 120.0f), 44);
+    engine::Text* hint = KeyLabel("Placeholder", field->transform(), "Login_Nickname_Hint",
+                                  engine::Vector2::zero, engine::Vector2(720.0f, 120.0f), 44);
     hint->color = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
     input->placeholder = hint;
-    engine::Text* typed = Label("Text", field->transform(), engine::Vector2::zero, engine::Vector2(720.0f, 120.0f), 48);
+    engine::Text* typed =
+        Label("Text", field->transform(), engine::Vector2::zero, engine::Vector2(720.0f, 120.0f), 48);
     typed->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
     input->textComponent = typed;
     login->input_id = input;
@@ -342,11 +334,10 @@ void BuildLoginUi() {
 
     PopupFade* ban = MakePopup("ban_panel", ui);
     login->ban_panel = ban;
-    Backdrop(ban->transform());
     login->ban_text = Label("ban_text", ban->transform(), engine::Vector2(0.0f, 150.0f),
                             engine::Vector2(860.0f, 600.0f), 40);
-    engine::GameObject* banQuit =
-        Control("Quit_Button", ban->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Quit_Button");
+    engine::GameObject* banQuit = Control("Quit_Button", ban->transform(), engine::Vector2(0.0f, -480.0f),
+                                          kButtonSize, "Login_Quit_Button");
     auto* banExit = banQuit->AddComponent<BanExitPanel>();
     const engine::Ref<BanExitPanel> banExitRef(banExit);
     banQuit->AddComponent<engine::Button>()->onClick.AddListener([banExitRef] {
@@ -355,27 +346,34 @@ void BuildLoginUi() {
 
     PopupFade* update = MakePopup("Update_Panel", ui);
     login->Update_Panel = update;
-    Backdrop(update->transform());
-    login->Update_Info = Button("Update_Info", update->transform(), engine::Vector2(0.0f, 420.0f),
-                                engine::Vector2(560.0f, 110.0f), "Login_Update_Info", ref,
-                                &LoginManager::AppUpdate_Info);
+    login->Update_Info =
+        Button("Update_Info", update->transform(), engine::Vector2(0.0f, 420.0f),
+               engine::Vector2(560.0f, 110.0f), "Login_Update_Info", ref, &LoginManager::AppUpdate_Info);
     engine::Text* ment = Label("Update_Ment", update->transform(), engine::Vector2(0.0f, 60.0f),
                                engine::Vector2(860.0f, 500.0f), 40);
     login->Update_Ment = ment->gameObject();
-    Button("Update_Button", update->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Update_Button",
-           ref, &LoginManager::AppUpdate);
+    Button("Update_Button", update->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize,
+           "Login_Update_Button", ref, &LoginManager::AppUpdate);
 
     PopupFade* quit = MakePopup("quit_Panel", ui);
     login->quit_Panel = quit;
-    Backdrop(quit->transform());
     KeyLabel("Text", quit->transform(), "Login_Quit_Question", engine::Vector2(0.0f, 150.0f),
              engine::Vector2(860.0f, 300.0f), 44);
-    Button("Quit_Button", quit->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Quit_Button", ref,
-           &LoginManager::AppQuit);
+    Button("Quit_Button", quit->transform(), engine::Vector2(0.0f, -480.0f), kButtonSize, "Login_Quit_Button",
+           ref, &LoginManager::AppQuit);
 
+    // The input blocker covers the whole screen, clear, over every panel and popup.
     engine::GameObject* block = Rect("login_block", ui);
+    RectOf(block)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    block->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     login->login_block = block;
     block->SetActive(false);
+
+    // Every popup of the login is modal, and the scene's notices lie over the login's panels and buttons
+    // (under the blocker). The terms, the nickname, the ban, the update and the quit question keep only
+    // their own buttons: each decides how the login goes on.
+    DressPopups(ui, block->transform(), {agree, nickname, ban, update, quit});
+    LabelControls(ui);
 }
 }  // namespace
 

@@ -176,7 +176,7 @@ void CoverScreen(engine::GameObject& panel) {
 }
 
 // Whether the popup was dressed (it is at the popup size).
-bool DressPopup(PopupFade& fade) {
+bool DressPopup(PopupFade& fade, bool addClose) {
     engine::GameObject* panel = fade.gameObject();
     auto* rect = panel->GetComponent<engine::RectTransform>();
     if (!rect || rect->sizeDelta() != kPopupSize) return false;
@@ -202,7 +202,7 @@ bool DressPopup(PopupFade& fade) {
             column.push_back(part);
         }
     }
-    if (!hasClose) {
+    if (!hasClose && addClose) {
         engine::GameObject* close = Node("Close Button", panel->transform());
         close->AddComponent<engine::Image>();
         const engine::Ref<PopupFade> ref(&fade);
@@ -270,10 +270,26 @@ void LayOutPage(engine::GameObject* page, engine::Vector2 size) {
     if (page) LayOutParts(*page, size, 0);
 }
 
-void DressPopups(engine::Transform* root, engine::Transform* over) {
+void LayOutWindow(engine::GameObject& window) {
+    auto* rect = window.GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    for (engine::Transform* child : window.transform()->children()) {
+        auto* part = dynamic_cast<engine::RectTransform*>(child);
+        if (part && !Unplaced(*part)) LayOutParts(*child->gameObject(), part->sizeDelta(), 1);
+    }
+    LayOutParts(window, rect->sizeDelta(), 0);
+}
+
+void MakeModal(engine::GameObject& panel) {
+    CoverScreen(panel);
+}
+
+void DressPopups(engine::Transform* root, engine::Transform* over,
+                 const std::vector<const PopupFade*>& ownWayOut) {
     if (!root) return;
     for (PopupFade* fade : root->gameObject()->GetComponentsInChildren<PopupFade>(true)) {
-        const bool dressed = DressPopup(*fade);
+        const bool addClose = std::find(ownWayOut.begin(), ownWayOut.end(), fade) == ownWayOut.end();
+        const bool dressed = DressPopup(*fade, addClose);
         // A popup its builder sized goes over the other open popups when it opens, as a dressed one does.
         if (!dressed) fade->gameObject()->AddComponent<PopupOnTop>();
         if (!dressed || !over || over->parent() != root) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
@@ -67,15 +68,26 @@ void LayOutAsPopup(engine::GameObject* panel);
 // the texts, pictures and groups in a column under it, the buttons in rows along its foot, texts at a
 // readable size. The dressed popups among `root`'s children are put, in their order, just before `over`
 // (one of those children; null leaves the order alone), so that they lie over the screen's pages and bars
-// and under what must stay over every popup (`over` and what follows it).
-void DressPopups(engine::Transform* root, engine::Transform* over = nullptr);
+// and under what must stay over every popup (`over` and what follows it). The popups in `ownWayOut` are
+// left without the added close button: their builder's buttons are the only ways on (a ban's quit, a
+// required update, the terms' confirm and cancel), and a close beside them would skip what they decide.
+void DressPopups(engine::Transform* root, engine::Transform* over = nullptr,
+                 const std::vector<const PopupFade*>& ownWayOut = {});
 // Dresses the popups under `root` as DressPopups does and puts those among `root`'s children over all
 // else on it, in their order: a stage's windows and HUD are no popups, and a notice opened over them
 // must cover them all to be modal.
 void DressPopupsOnTop(engine::Transform* root);
+// Makes `panel` (a popup of any size) modal as a dressed popup is: a cover over the whole screen under its
+// parts takes every tap beside its buttons while it is open, and a dark panel lies behind its parts when
+// it has no picture of its own.
+void MakeModal(engine::GameObject& panel);
 // Lays the parts of a full-screen page that its builder did not place out over `size` at the page's
 // centre (in a column or a grid, each part's own parts inside it), so that the page can be read.
 void LayOutPage(engine::GameObject* page, engine::Vector2 size);
+// Lays the parts of a window (a popup its builder sized) that its builder did not place out over it, and
+// inside each part its builder placed (a slot, a row) that part's own unplaced parts over the part, so
+// that a slot's texts and pictures read inside it.
+void LayOutWindow(engine::GameObject& window);
 // A hidden popup panel with its canvas group and fade under `parent`: a window of kPopupSize at the
 // centre of `parent`.
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx = 0,

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
@@ -23,9 +24,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/items/hero_material_manager.h"
 #include "game/lobby_core/hero_figure.h"
@@ -158,9 +161,10 @@ void BuildAvatar(engine::GameObject& root, int32_t heroIdx, bool skin) {
     canvasRect->SetSizeDelta(engine::Vector2(400.0f, 200.0f));
     canvasRect->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
     controller->myCanvas = canvasObject->transform();
-    auto* name = Part<engine::Text>("Name", canvasObject->transform());
-    name->fontSize = 36;
-    name->alignment = engine::TextAnchor::MiddleCenter;
+    // The name label spans the canvas over the head, so that a nickname of eight wide letters stays on one
+    // line.
+    engine::Text* name = PutText(Part<engine::Text>("Name", canvasObject->transform()), engine::Vector2::zero,
+                                 engine::Vector2(400.0f, 60.0f), 36);
     controller->nameText = name;
     engine::GameObject* talk = Node("Talk", canvasObject->transform());
     talk->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 90.0f));
@@ -273,6 +277,48 @@ void BuildJoystick(engine::Transform* canvas, engine::Transform* camPivot) {
     area->SetActive(true);
 }
 
+// The room chat at the top of the screen, left of the exit: a window of the latest lines (the newest at
+// its foot, older ones clipped above it), the input under it and its send button.
+void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
+    engine::GameObject* window = Node("Square Chat", canvas);
+    Put(window, engine::Vector2(-85.0f, 790.0f), engine::Vector2(850.0f, 150.0f));
+    Paint(window, engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
+    window->AddComponent<engine::RectMask2D>();
+    auto* column = window->AddComponent<engine::VerticalLayoutGroup>();
+    column->childAlignment = engine::TextAnchor::LowerLeft;
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    auto* chat = window->AddComponent<SquareChatManager>();
+    for (int32_t i = 0; i < kChatLines; ++i) {
+        auto* line = Part<SquareChatLine>("Chat Line", window->transform());
+        Put(line->gameObject(), engine::Vector2::zero, engine::Vector2(830.0f, 36.0f));
+        line->chat_text =
+            PutText(Part<engine::Text>("Text", line->transform()), engine::Vector2::zero,
+                    engine::Vector2(820.0f, 36.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft);
+        line->chat_text->supportRichText = true;
+        line->squareMyRectTf = line->GetComponent<engine::RectTransform>();
+        line->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+            [line] { line->TouchChatLine(); });
+        chat->chatLines.push_back(line);
+    }
+    engine::GameObject* field = Node("Chat Input", canvas);
+    Put(field, engine::Vector2(-175.0f, 660.0f), engine::Vector2(670.0f, 90.0f));
+    Paint(field, engine::Color(0.9f, 0.9f, 0.92f, 1.0f))->raycastTarget = true;
+    auto* input = field->AddComponent<engine::InputField>();
+    input->textComponent = PutText(Part<engine::Text>("Text", field->transform()), engine::Vector2::zero,
+                                   engine::Vector2(640.0f, 80.0f), 32,
+                                   engine::Color(0.08f, 0.08f, 0.1f, 1.0f), engine::TextAnchor::MiddleLeft);
+    chat->inputField = input;
+    input->onValueChanged.AddListener([chat](const std::string&) { chat->CheckInputText(); });
+    engine::GameObject* send = Node("Send Button", canvas);
+    Put(send, engine::Vector2(255.0f, 660.0f), engine::Vector2(170.0f, 90.0f));
+    send->AddComponent<engine::Button>()->onClick.AddListener([chat] { chat->TouchSendButton(); });
+    Paint(send, engine::Color(0.2f, 0.45f, 0.8f, 1.0f));
+    plaza->chatManager = chat;
+}
+
 // A clear full-screen touch layer for picking avatars.
 void BuildHeroSelectLayer(engine::Transform* canvas, SquareManager* plaza, engine::Camera* cam) {
     engine::GameObject* layer = Node("Hero Select Panel", canvas);
@@ -361,14 +407,23 @@ void BuildHeroInfoPanels(engine::Transform* canvas, SquareManager* plaza) {
 
 // The name popup: the picked player's name over the avatar or chat line, and its profile button.
 void BuildNamePopup(engine::Transform* canvas, SquareManager* plaza) {
+    // A small box by the picked avatar or chat line, not a window: its name over its two buttons.
     PopupFade* popup = MakePopup("Square User Info Panel", canvas);
+    Put(popup->gameObject(), engine::Vector2::zero, engine::Vector2(320.0f, 180.0f));
     plaza->squareUserInfoPanel = popup;
     plaza->squareUserInfoRectTf = SizedNode("Name Box", popup->transform(), engine::Vector2(320.0f, 180.0f));
-    plaza->squareUserInfoName = Part<engine::Text>("Name", plaza->squareUserInfoRectTf->transform());
-    Part<engine::Button>("Profile Button", plaza->squareUserInfoRectTf->transform())
-        ->onClick.AddListener([plaza] { plaza->OpenSelectedUserInfo(); });
-    Part<engine::Button>("Hero Button", plaza->squareUserInfoRectTf->transform())
-        ->onClick.AddListener([plaza] { plaza->OpenSelectedHeroInfo(); });
+    engine::Transform* box = plaza->squareUserInfoRectTf->transform();
+    Paint(box->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.95f));
+    plaza->squareUserInfoName = PutText(Part<engine::Text>("Name", box), engine::Vector2(0.0f, 45.0f),
+                                        engine::Vector2(300.0f, 60.0f), 34);
+    engine::Button* profileButton = Part<engine::Button>("Profile Button", box);
+    Put(profileButton->gameObject(), engine::Vector2(-78.0f, -40.0f), engine::Vector2(148.0f, 80.0f));
+    profileButton->onClick.AddListener([plaza] { plaza->OpenSelectedUserInfo(); });
+    engine::Button* heroButton = Part<engine::Button>("Hero Button", box);
+    Put(heroButton->gameObject(), engine::Vector2(78.0f, -40.0f), engine::Vector2(148.0f, 80.0f));
+    heroButton->onClick.AddListener([plaza] { plaza->OpenSelectedHeroInfo(); });
+    for (engine::Button* button : {profileButton, heroButton})
+        Paint(button->gameObject(), engine::Color(0.2f, 0.45f, 0.8f, 1.0f));
     plaza->squareUserInfoManager = BuildProfilePopup(canvas);
     BuildHeroInfoPanels(canvas, plaza);
 }
@@ -402,23 +457,17 @@ void RegisterSquareScene() {
         SquareManager* plaza = manager->AddComponent<SquareManager>();
         BuildHeroSelectLayer(canvas->transform(), plaza, cam);
         BuildJoystick(canvas->transform(), pivot->transform());
-        // The room chat: a ring of lines and the input.
-        auto* chat =
-            engine::GameObject::Create("Square Chat", canvas->transform())->AddComponent<SquareChatManager>();
-        for (int32_t i = 0; i < kChatLines; ++i) {
-            auto* line = Part<SquareChatLine>("Chat Line", chat->transform());
-            line->chat_text =
-                engine::GameObject::Create("Text", line->transform())->AddComponent<engine::Text>();
-            line->squareMyRectTf = line->GetComponent<engine::RectTransform>();
-            line->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
-                [line] { line->TouchChatLine(); });
-            chat->chatLines.push_back(line);
-        }
-        chat->inputField =
-            engine::GameObject::Create("Chat Input", chat->transform())->AddComponent<engine::InputField>();
-        plaza->chatManager = chat;
-        BuildNamePopup(canvas->transform(), plaza);
+        BuildChat(canvas->transform(), plaza);
         BuildControls(canvas->transform(), plaza);
+        BuildNamePopup(canvas->transform(), plaza);
+        // The scene's popups (its notices among them) lie over its controls, in the order they were made,
+        // and are modal; every control reads its label from the language tables.
+        for (PopupFade* fade : canvas->GetComponentsInChildren<PopupFade>(true)) {
+            if (fade->transform()->parent() == canvas->transform()) fade->transform()->SetAsLastSibling();
+        }
+        DressPopups(canvas->transform());
+        LabelControls(canvas->transform());
+        TintBareImages(canvas->transform());
         BuildWalls();
         pivot->AddComponent<SquareFollowCam>()->camPivot = pivot->transform();
         canvas->AddComponent<SquareCamRotator>()->mainCam = pivot->transform();

@@ -36,8 +36,10 @@
 #include "engine/ui/toggle.h"
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
+#include "game/account/login/login_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/castle/world/castle_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
@@ -161,9 +163,11 @@ protected:
 
     // Every shown text is the game's own: no label shows the name of its object or of the control it
     // sits on, and a control's label is its language-table entry; no picture is a bare white square.
-    void ExpectReadable(const std::string& screen) {
+    void ExpectReadable(const std::string& screen, const char* canvas = "Canvas") {
         SCOPED_TRACE(screen);
-        const Shown shown = ReadScreen(Canvas());
+        const engine::GameObject* root = engine::GameObject::Find(canvas);
+        ASSERT_NE(root, nullptr) << canvas;
+        const Shown shown = ReadScreen(root->transform());
         EXPECT_FALSE(shown.labels.empty());
         for (const Shown::Label& label : shown.labels) {
             SCOPED_TRACE(label.owner + "/" + label.object + ": " + label.text);
@@ -768,6 +772,38 @@ bool Under(const engine::GameObject* go, const engine::GameObject* root) {
     return false;
 }
 
+// A tap at each of `points` is taken by the open `popup` (the top hit is a part of it) and leaves it open;
+// `settle` lets the screen answer and `untouched` checks that nothing under it did.
+using Points = std::vector<std::pair<std::string, engine::Vector2>>;
+void ExpectTapsStayOn(engine::GameObject* popup, const Points& points, const std::function<void()>& settle,
+                      const std::function<void()>& untouched) {
+    for (const auto& [where, point] : points) {
+        SCOPED_TRACE(where);
+        const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(point);
+        EXPECT_TRUE(Under(hit, popup)) << "a tap reaches " << (hit ? PathOf(hit) : "nothing");
+        engine::InputInjector::Tap(point);
+        settle();
+        EXPECT_TRUE(Drawn(*popup)) << "closed by a tap beside its buttons";
+        untouched();
+    }
+}
+
+// The screen's corners, a corner of the popup's panel and the centres of `under`, controls under it.
+Points BesideAPopup(const engine::GameObject& popup, const std::vector<std::string>& under) {
+    const auto panel = popup.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    Points points = {
+        {"lower left of the screen", engine::Vector2(20.0f, 20.0f)},
+        {"upper right of the screen", engine::Vector2(1060.0f, 1900.0f)},
+        {"the panel's body", engine::Vector2(panel[0].x + 30.0f, panel[0].y + 30.0f)},
+    };
+    for (const std::string& path : under) {
+        const engine::GameObject* control = engine::GameObject::Find(path);
+        EXPECT_NE(control, nullptr) << path;
+        if (control) points.emplace_back(path, *engine::InputInjector::ScreenPointOf(control));
+    }
+    return points;
+}
+
 // An open popup is modal: a tap on its body, on the dim cover over the rest of the screen or where a
 // lobby control lies under it is taken by the popup and does nothing under it; the popup's own close
 // button still closes it, and then the lobby's controls answer again.
@@ -813,35 +849,136 @@ TEST_F(LobbyScreens, AnOpenPopupTakesTheTapsBesideItsButtons) {
 
         // The points beside the popup's buttons: the screen's corners, a corner of its panel's body and
         // the lobby's controls under it.
-        const auto panel = popup->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        std::vector<std::pair<std::string, engine::Vector2>> points = {
-            {"lower left of the screen", engine::Vector2(20.0f, 20.0f)},
-            {"upper right of the screen", engine::Vector2(1060.0f, 1900.0f)},
-            {"the panel's body", engine::Vector2(panel[0].x + 30.0f, panel[0].y + 30.0f)},
-        };
-        for (const char* under : {kUnder[0], kUnder[1], c.otherTab}) {
-            const engine::GameObject* control = engine::GameObject::Find(under);
-            ASSERT_NE(control, nullptr) << under;
-            points.emplace_back(under, *engine::InputInjector::ScreenPointOf(control));
-        }
-        for (const auto& [where, point] : points) {
-            SCOPED_TRACE(where);
-            const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(point);
-            EXPECT_TRUE(Under(hit, popup)) << "a tap reaches " << (hit ? PathOf(hit) : "nothing");
-            engine::InputInjector::Tap(point);
-            StepSeconds(1.0f);
-            EXPECT_TRUE(Drawn(*popup)) << "closed by a tap beside its buttons";
-            EXPECT_EQ(LobbyPages::ShownPage(), page) << "the tab bar took the tap";
-            for (const char* panelUnder : {"Canvas/Option Panel", "Canvas/Mailbox/Mail Panel"}) {
-                const engine::GameObject* opened = engine::GameObject::Find(panelUnder);
-                EXPECT_FALSE(opened && Drawn(*opened)) << panelUnder << " opened under the popup";
-            }
-        }
+        const Points points = BesideAPopup(*popup, {kUnder[0], kUnder[1], c.otherTab});
+        ExpectTapsStayOn(
+            popup, points, [this] { StepSeconds(1.0f); },
+            [page] {
+                EXPECT_EQ(LobbyPages::ShownPage(), page) << "the tab bar took the tap";
+                for (const char* panelUnder : {"Canvas/Option Panel", "Canvas/Mailbox/Mail Panel"}) {
+                    const engine::GameObject* opened = engine::GameObject::Find(panelUnder);
+                    EXPECT_FALSE(opened && Drawn(*opened)) << panelUnder << " opened under the popup";
+                }
+            });
 
         // The popup's own button works, and with the popup closed the tab bar answers again.
         Tap(c.close);
         EXPECT_FALSE(Drawn(*popup)) << "still open after its close button";
         EXPECT_TRUE(TapReaches(c.otherTab)) << c.otherTab << " under " << TopAt(c.otherTab);
+    }
+}
+
+// The login's popups and the castle's windows are modal as the lobby's are: a tap beside an open popup's
+// buttons, where the screen's controls lie under it, is taken by the popup and reaches nothing under it;
+// the popup's own button closes it, and the control under it answers a tap again.
+TEST_F(LobbyScreens, LoginAndCastlePopupsTakeTheTapsBesideTheirButtons) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(
+        Await([] { return LoginManager::instance && engine::GameObject::Find("login_ui/sign_in_guest"); }));
+    struct Case {
+        const char* popup;
+        std::function<void()> open;
+        // Null for a popup whose only way on is not a close (an update the player must take).
+        const char* close;
+        const char* under;
+    };
+    const auto check = [this](const std::vector<Case>& cases, const std::function<void()>& untouched) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.popup);
+            c.open();
+            StepSeconds(1.0f);
+            engine::GameObject* popup = engine::GameObject::Find(c.popup);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(Drawn(*popup));
+            const std::string path = c.popup;
+            ExpectReadable(path, path.substr(0, path.find('/')).c_str());
+            ExpectTapsStayOn(
+                popup, BesideAPopup(*popup, {c.under}), [this] { StepSeconds(1.0f); }, untouched);
+            if (c.close) {
+                Tap(c.close);
+            } else {
+                popup->GetComponent<PopupFade>()->FastClose();
+                StepSeconds(1.0f);
+            }
+            EXPECT_FALSE(Drawn(*popup)) << "still open after its own button";
+            EXPECT_TRUE(TapReaches(c.under)) << c.under << " under " << TopAt(c.under);
+        }
+    };
+    check({{"login_ui/agree_panel", [] { LoginManager::instance->agree_panel->FastOpen(); },
+            "login_ui/agree_panel/Cancel_Button", "login_ui/sign_in_guest"},
+           {"login_ui/sign_in_panel", [] { LoginManager::instance->sign_in_panel->FastOpen(); },
+            "login_ui/sign_in_panel/Cancel_Button", "login_ui/sign_in_google"},
+           {"login_ui/Notice Panel", [] { PopupManager::instance->Open_Notice_Panel("Notice"); },
+            "login_ui/Notice Panel/Close Button", "login_ui/sign_in_guest"},
+           {"login_ui/Update_Panel", [] { LoginManager::instance->Update_Panel->FastOpen(); }, nullptr,
+            "login_ui/sign_in_google"}},
+          [] {
+              // The sign-in buttons under the popups would ask the backend and open the terms over it.
+              EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Login");
+              int32_t open = 0;
+              for (const PopupFade* fade :
+                   engine::GameObject::Find("login_ui")->GetComponentsInChildren<PopupFade>(false)) {
+                  if (Drawn(*fade->gameObject())) ++open;
+              }
+              EXPECT_EQ(open, 1) << "another popup opened under the open one";
+          });
+
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Castle Button");
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "TarnhallCastle" && CastleManager::instance &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(2.0f);
+    ExpectReadable("castle");
+    const char* const kExit = "Canvas/Castle 2D Layer/Exit Button";
+    check({{"Canvas/Castle 2D Layer/Castle Map", [this] { Tap("Canvas/Castle 2D Layer/Mini Map"); },
+            "Canvas/Castle 2D Layer/Castle Map/Close", kExit},
+           {"Canvas/Webtoon Parent/Webtoon Panel(Clone)/Webtoon List",
+            [this] { Tap("Canvas/Castle 2D Layer/Webtoon Button"); },
+            "Canvas/Webtoon Parent/Webtoon Panel(Clone)/Webtoon List/Close", kExit},
+           {"Canvas/Story Replay Parent/Story Replay Panel(Clone)/Story Replay Main",
+            [this] { Tap("Canvas/Castle 2D Layer/Story Replay Button"); },
+            "Canvas/Story Replay Parent/Story Replay Panel(Clone)/Story Replay Main/Close", kExit},
+           {"Canvas/Notice Panel", [] { PopupManager::instance->Open_Notice_Panel("Notice"); },
+            "Canvas/Notice Panel/Close Button", kExit}},
+          [] { EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TarnhallCastle"); });
+}
+
+// The plaza's screen (its touch layer for picking avatars under its controls) draws no bare white
+// picture, labels its controls from the language tables and is hit at each control's centre; the open
+// name box of a picked player shows its buttons labelled.
+TEST_F(LobbyScreens, ThePlazaIsReadableAndItsControlsAreHitAtTheirCentres) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    ScenesManager::instance->LoadScene(ScenesManager::kSquare);
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "Square" &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(1.0f);
+    ExpectReadable("plaza");
+    const struct {
+        const char* control;
+        const char* key;
+    } cases[] = {
+        {"Canvas/Exit Button", "UI_Exit_Button"},
+        {"Canvas/Sit Button", "UI_Sit_Button"},
+        {"Canvas/Emote Button", "UI_Emote_Button"},
+        {"Canvas/Send Button", "UI_Send_Button"},
+        {"Canvas/Chat Input", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_TRUE(TapReaches(c.control)) << "a tap at its centre reaches " << TopAt(c.control);
+        if (!c.key) continue;
+        const engine::GameObject* label =
+            engine::GameObject::Find(std::string(c.control) + "/" + content::scenes::kControlLabelName);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text, content::scenes::TableText(c.key));
     }
 }
 
