@@ -618,6 +618,10 @@ void BuildTutorialStage() {
     RectOf(game->gameResultLevelText->gameObject())->SetSizeDelta(Vector2(400.0f, 80.0f));
     game->gameResultLevelText->fontSize = 44;
     game->gameResultLevelText->alignment = engine::TextAnchor::MiddleCenter;
+    // The figure is the account level: its caption left of it.
+    KeyText(Label("Caption", game->gameResultLevelText->transform(), Vector2(-170.0f, 0.0f)),
+            "UI_Level_Title", Vector2(200.0f, 80.0f))
+        ->alignment = engine::TextAnchor::MiddleRight;
     engine::GameObject* bar = Node("Level Bar", result->transform());
     auto* barImage = bar->AddComponent<engine::Image>();
     barImage->color = engine::Color(0.3f, 0.55f, 1.0f, 1.0f);

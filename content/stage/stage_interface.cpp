@@ -194,6 +194,10 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     Label(ui.gameResultLevelText.get(), {0.0f, 120.0f}, {400.0f, 70.0f}, 44,
           engine::TextAnchor::MiddleCenter);
     ui.gameResultLevelRectTransfom = Rect(ui.gameResultLevelText->gameObject());
+    // The figure is the account level: its caption left of it, shown and grown with it.
+    KeyLabel("LevelLabel", ui.gameResultLevelText->transform(), "UI_Level_Title", {-170.0f, 0.0f},
+             {200.0f, 70.0f}, 36)
+        ->alignment = engine::TextAnchor::MiddleRight;
     Colour(Ui<engine::Image>("LevelBackground", p), {0.15f, 0.15f, 0.2f, 1.0f}, {800.0f, 40.0f});
     Rect(p->Find("LevelBackground")->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
     ui.gameResultLevelSlider = FillImage("LevelSlider", p);

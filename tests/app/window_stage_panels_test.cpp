@@ -347,12 +347,18 @@ TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
     } figures[] = {
         {"ChapterLabel", Table("Stage_Result_Stage"), "ChapterText", "1"},
         {"RoomsLabel", Table("Stage_Result_Rooms"), "StageText", "0"},
+        {"LevelText/LevelLabel", Table("UI_Level_Title"), "LevelText", nullptr},
     };
+    StepSeconds(3.0f);
     for (const auto& f : figures) {
         SCOPED_TRACE(f.figure);
         const std::string at = std::string("Canvas/GameResultPanel/");
         EXPECT_EQ(TextAt(at + f.label), f.says);
-        EXPECT_EQ(TextAt(at + f.figure), f.shows);
+        if (f.shows) {
+            EXPECT_EQ(TextAt(at + f.figure), f.shows);
+        } else {
+            EXPECT_FALSE(TextAt(at + f.figure).empty());
+        }
         engine::GameObject* figure = engine::GameObject::Find(at + f.figure);
         ASSERT_NE(figure, nullptr);
         EXPECT_TRUE(Drawn(*figure));
