@@ -797,13 +797,13 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
 
     // ---- castle entry ----
     // The castle button leaves for the castle hub through the options' scene change.
-    PlaceButton(lobby.castleButton.get(), engine::Vector2(-400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
+    PlaceButton(lobby.castleButton.get(), engine::Vector2(-400.0f, 525.0f), engine::Vector2(200.0f, 110.0f),
                 [] {
                     if (auto* options = engine::FindObjectOfType<OptionManager>(true)) options->TARNHALL();
                 });
     // ---- plaza entry ----
     // The plaza button fills the avatar record and joins a plaza room, which loads the plaza.
-    PlaceButton(lobby.squareButton.get(), engine::Vector2(400.0f, 560.0f), engine::Vector2(200.0f, 120.0f),
+    PlaceButton(lobby.squareButton.get(), engine::Vector2(400.0f, 525.0f), engine::Vector2(200.0f, 110.0f),
                 [manager = &lobby] { manager->TouchSquareButton(); });
     // ---- offers and seasons ----
     // A row under the top bar: the package shop, the season pass, the golden carriage and the mystic
@@ -840,15 +840,16 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     };
     for (const auto& a : kAlarms) {
         if (!a.alarm) continue;
-        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -80.0f));
-        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, 66.0f));
+        // A thin bubble hanging from the button's foot, clear of the castle and plaza buttons under it.
+        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
+        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, 52.0f));
         auto* bubble = a.alarm->AddComponent<engine::Image>();
         bubble->color = engine::Color(0.98f, 0.9f, 0.55f, 1.0f);
         bubble->raycastTarget = false;
         engine::Text* ment = a.key ? Label("Ment", a.alarm->transform()) : lobby.crownpass_alarm_ment.get();
         if (!ment) continue;
         if (a.key) ment->text = TableText(a.key);
-        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(244.0f, 62.0f), 20);
+        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(246.0f, 50.0f), 18);
         ment->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
         ment->raycastTarget = false;
     }
@@ -1046,6 +1047,22 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         Rect(part->gameObject())->SetAnchoredPosition(r.at);
         Rect(part->gameObject())->SetSizeDelta(r.size);
         LayOutPage(part->gameObject(), r.size);
+    }
+    // The special attendance board's opener fills its icon, and the event shop's two packs share theirs,
+    // each as large as the column's other buttons, so that their labels read whole.
+    const struct {
+        const char* path;
+        engine::Vector2 at;
+    } kIconButtons[] = {
+        {"Special Icon/Special Attendance Button", engine::Vector2(0.0f, 0.0f)},
+        {"Event Shop/Event Pack Large", engine::Vector2(0.0f, 58.0f)},
+        {"Event Shop/Event Pack Small", engine::Vector2(0.0f, -58.0f)},
+    };
+    for (const auto& b : kIconButtons) {
+        engine::Transform* button = ui->Find(b.path);
+        if (!button) continue;
+        Rect(button->gameObject())->SetAnchoredPosition(b.at);
+        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(170.0f, 106.0f));
     }
     // These lie under every panel and popup of the lobby: right after the home screen.
     const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();
