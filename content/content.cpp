@@ -28,6 +28,7 @@
 #include "content/stage/stage_templates.h"
 #include "content/survival/survival_content.h"
 #include "content/templates/templates.h"
+#include "content/tower/tower_content.h"
 #include "game/foundation/dev_tools/developer_scene.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -55,6 +56,7 @@ void RegisterContent() {
     // The event stage scene replaces the plain stage scene registered under its name above.
     scenes::RegisterEventStageScene();
     stage::RegisterStageTemplates();
+    tower::RegisterTowerTemplates();
     enemies::RegisterFrameworkTemplates();
     enemies::RegisterProjectileTemplates();
     // The chapter 1 roster replaces the stage's stand-in enemies and boss rooms of its chapter.

@@ -11,9 +11,11 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/framework/basic_melee_controller.h"
+#include "game/enemies/framework/encount_enemy_status.h"
 #include "game/enemies/framework/enemy_animation_event.h"
 #include "game/enemies/framework/enemy_attack_collider.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/gold_goblin_controller.h"
 
 namespace content::enemies {
 
@@ -102,6 +104,50 @@ void BuildFrameworkMelee(engine::GameObject& root) {
     status->enemyController = controller;
 }
 
+// The gold goblin of the encounter rooms and of the straight tower's ninth rooms: a quick runner that
+// counts hits instead of losing hit points and spills a gold pick-up every six points. It has no swing
+// and no contact hurt.
+void BuildGoldGoblin(engine::GameObject& root) {
+    root.tag = "Enemy";
+    root.layer = kEnemyLayer;
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.35f;
+    capsule->height = 1.0f;
+    capsule->center = Vector3(0.0f, 0.5f, 0.0f);
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->radius = 0.35f;
+
+    auto* status = root.AddComponent<EncountEnemyStatus>();
+    status->maxHp = status->currentHp = 100;
+    status->damage = 0;
+    status->moveSpeed = 5.0f;
+    status->findTargetRange = 12.0f;
+    status->attackRange = 1.0f;
+    status->attackSpeed = 1.0f;
+    status->knockbackDis = 0.0f;
+    status->myCollider = capsule;
+    status->goldPrefab = engine::Resources::LoadPrefab("Stage/ExpBall");
+
+    engine::GameObject* model = engine::GameObject::Create("Model", root.transform());
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(FrameworkEnemyAnimator(true));
+    auto* relay = model->AddComponent<EnemyAnimationEvent>();
+    engine::GameObject* effectPos = engine::GameObject::Create("HitEffectPos", root.transform());
+    effectPos->transform()->SetLocalPosition(Vector3(0.0f, 0.6f, 0.0f));
+    status->hitEffectPos = effectPos->transform();
+
+    auto* controller = root.AddComponent<GoldGoblinController>();
+    controller->enemyStatus = status;
+    controller->navMeshAgent = agent;
+    controller->rigidbody = body;
+    controller->animator = animator;
+    controller->animationEvent = relay;
+    controller->enemyModelTF = model->transform();
+    status->enemyController = controller;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> FrameworkEnemyAnimator(bool withEndEvent) {
@@ -116,6 +162,7 @@ void RegisterFrameworkTemplates() {
     engine::AnimationEvents::Register<EnemyAnimationEvent>("EndAttack", &EnemyAnimationEvent::EndAttack);
     engine::AnimationEvents::Register<EnemyAnimationEvent>("Attack2", &EnemyAnimationEvent::Attack2);
     engine::RegisterTemplate("Enemies/FrameworkMelee", BuildFrameworkMelee);
+    engine::RegisterTemplate(kGoldGoblinPath, BuildGoldGoblin);
 }
 
 }  // namespace content::enemies

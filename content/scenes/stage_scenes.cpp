@@ -71,6 +71,8 @@ void BuildStage(GameMode mode) {
     if (mode == GameMode::Normal)
         content::stage::BuildChapterArena(*game, canvas->transform(), game->chapterIdx);
     modes->gameManager = game;
+    // The tower's angel and devil rooms stand the stage's figures, which the interface wires to its panels.
+    if (tower) content::tower::BuildTowerRoomFigures(*tower);
     auto* ui = engine::GameObject::Create("UIManager", canvas->transform())->AddComponent<UIManager>();
     // The battle sticks take touches anywhere on the screen, so they lie under the interface: its
     // buttons and panels are drawn over them and take the touches that land on them.

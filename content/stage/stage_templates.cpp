@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/stage/encount_stage_templates.h"
 #include "content/stage/room_description.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/playable_director.h"
@@ -273,6 +274,7 @@ void RegisterStageTemplates() {
     RegisterClearCutScenes();
     RegisterSpawnManager();
     RegisterPickups();
+    RegisterEncountStageTemplates();
 }
 
 }  // namespace content::stage

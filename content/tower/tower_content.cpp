@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "content/enemies/framework_templates.h"
 #include "content/stage/chapter_arena.h"
+#include "content/stage/encount_stage_templates.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
@@ -23,10 +25,12 @@
 #include "game/foundation/localisation/localized_text.h"
 #include "game/modes/tower/move_stage_top.h"
 #include "game/modes/tower/top_cat_merchant.h"
+#include "game/modes/tower/top_game_manager.h"
 #include "game/modes/tower/top_lightning_trap.h"
 #include "game/modes/tower/top_path_game_manager.h"
 #include "game/modes/tower/top_path_node.h"
 #include "game/modes/tower/top_timer.h"
+#include "game/stage/offers/offer_colliders.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -207,7 +211,9 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         if (hud->parent() == canvas) bars->transform()->SetSiblingIndex(hud->GetSiblingIndex());
     }
     game.trapPrefab = engine::Resources::LoadPrefab("Stage/Obstacle/Trap");
-    game.encountStagePrefab = engine::Resources::LoadPrefab("Stage/EncountStage");
+    game.encountStagePrefab = engine::Resources::LoadPrefab(stage::kEncountStagePath);
+    if (auto* straight = dynamic_cast<TopGameManager*>(&game))
+        straight->goldGoblinPrefab = engine::Resources::LoadPrefab(enemies::kGoldGoblinPath);
 
     // The run clock on the interface, and a lightning hazard of the climb.
     GameObject* clock = GameObject::Create<engine::RectTransform>("TopTimer", canvas);
@@ -234,6 +240,16 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     ui.catMerchantPanel = panel;
     auto* merchantPanel = panel->AddComponent<TopCatMerchant>();
     BuildMerchantWindow(*merchantPanel, panel->transform());
+
+    // The prepared angel and devil rooms, parked until a node of their kind is entered.
+    const auto prepared = [&game](const char* path) -> StageInfo* {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+        GameObject* made =
+            prefab ? engine::Instantiate(*prefab, game.mapSpawnPos, engine::Quaternion::identity) : nullptr;
+        return made ? made->GetComponent<StageInfo>() : nullptr;
+    };
+    game.angelStageInfo = prepared(kTopAngelStagePath);
+    game.devilStageInfo = prepared(kTopDevilStagePath);
 
     // The path map's nodes: three columns of nine on the interface's path panel.
     engine::Transform* map = ui.topPathPanel ? ui.topPathPanel->transform() : canvas;
@@ -301,6 +317,26 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     character->catMerchant = merchantPanel;
     character->boxCollider = trigger;
     game.catMerchant = character;
+}
+
+void BuildTowerRoomFigures(GameManager& game) {
+    GameObject* angel = GameObject::Create("Angel");
+    game.angel = angel->AddComponent<AngelCollider>();
+    angel->SetActive(false);
+    GameObject* devil = GameObject::Create("Devil");
+    game.devil = devil->AddComponent<DevilCollider>();
+    devil->SetActive(false);
+}
+
+void RegisterTowerTemplates() {
+    // Rooms without enemies: the figure of the node stands in them, and their exit opens on entry.
+    for (const char* path : {kTopAngelStagePath, kTopDevilStagePath}) {
+        engine::RegisterTemplate(path, [](GameObject& root) {
+            auto* room = root.AddComponent<StageInfo>();
+            room->size = 1;
+            room->monsterParent = GameObject::Create("Monsters", root.transform());
+        });
+    }
 }
 
 }  // namespace content::tower

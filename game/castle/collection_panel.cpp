@@ -160,6 +160,9 @@ void CollectionPanel::SelectChapter() {
             const auto found = data->enemyInfo.find(k);
             // The enemy table counts its chapters from 1.
             if (found == data->enemyInfo.end() || found->second.enemyChapter != c + 1) continue;
+            // The straight tower's boss rows (attack types 2000 to 2999) are bosses, not the chapter's
+            // monsters; the boss slots above show the chapter's bosses.
+            if (found->second.enemyAttackType >= 2000 && found->second.enemyAttackType <= 2999) continue;
             if (enemySlots[filled]) enemySlots[filled]->InitSlot(false, k - 1);
             ++filled;
         }

@@ -130,7 +130,8 @@ void TopGameManager::InstantiatePath(int32_t startStage) {
         InstantiateStage(f, false);
         StageInfo* room = stageInfos.empty() ? nullptr : stageInfos.back().get();
         if (!room) continue;
-        if (i == tower_rules::kPathLength - 1 && goldGoblinPrefab && map21Check[15] == 0) {
+        // The goblin takes spot 15 even when an enemy was drawn there: every ninth room holds it.
+        if (i == tower_rules::kPathLength - 1 && goldGoblinPrefab) {
             map21Check[15] = 1;
             engine::Transform* holder =
                 room->monsterParent ? room->monsterParent->transform() : room->transform();

@@ -370,6 +370,27 @@ TEST_F(TopPathRunTest, EnteringAnOfferFloorOpensItsExitAtOnce) {
     EXPECT_EQ(game->gameState, GameState::Clear);
 }
 
+// The sample boss table gives the random-boss lists their bosses: a random-boss node below floor 50 is
+// fought in a boss room with the stats of its section's boss floor, not as an elite room.
+TEST_F(TopPathRunTest, ARandomBossNodeBelowFiftyGetsABossRoom) {
+    ASSERT_FALSE(game->canSpawnRandomBossIdxList.empty() && game->canSpawnRandomBossIdxList2.empty());
+    for (int32_t id : game->canSpawnRandomBossIdxList)
+        EXPECT_EQ(data->enemyBossInfo.at(id).enemyDifficulty, 0);
+    for (int32_t id : game->canSpawnRandomBossIdxList2)
+        EXPECT_EQ(data->enemyBossInfo.at(id).enemyDifficulty, 1);
+    ChoosePath(tower_rules::kRandomBoss);
+    EXPECT_EQ(game->floorNodeTypes.at(1), tower_rules::kRandomBoss);
+    EXPECT_EQ(game->bossStageCnt, 9);
+    game->StartStage();
+    StageInfo* room = game->currentStageInfo.get();
+    ASSERT_NE(room, nullptr);
+    ASSERT_FALSE(room->enemyList.empty());
+    const EnemyStatus* boss = EnemyStatus::Of(room->enemyList[0].get());
+    EXPECT_EQ(boss->enemyType, 1);
+    EXPECT_EQ(room->enemyList.size(), 1u);
+    EXPECT_EQ(boss->maxHp, data->topEnemyInfo.at(10).enemyHp);
+}
+
 TEST_F(TopPathRunTest, BallPointsReachTheTowerAndTheMerchantSpendsThem) {
     game->AcquireUserGoldAndExp(120, 0);
     EXPECT_EQ(game->TopPoint, 120);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -22,7 +23,9 @@
 #include "game/backend_api/server_function.h"
 #include "game/battle_core/hp_bar.h"
 #include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/encount_enemy_status.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/exp_ball.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_hp_bar.h"
@@ -31,6 +34,9 @@
 #include "game/modes/tower/top_path_game_manager.h"
 #include "game/modes/tower/tower_rules.h"
 #include "game/stage/camera/follow_cam.h"
+#include "game/stage/objects/encount_stage.h"
+#include "game/stage/objects/encount_stage_room.h"
+#include "game/stage/offers/offer_colliders.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
@@ -124,14 +130,21 @@ protected:
         return engine::Vector3(screen.x, screen.y, 0.0f);
     }
 
-    // From the start room into floor 1, whose enemies appear a second after the entry.
-    void EnterFirstFloor() {
+    bool Straight() const { return std::get<0>(GetParam()).straight; }
+
+    // From the start room into floor 1, whose enemies appear a second after the entry; the live tower's
+    // chosen path is made of `path` (from floor 1 on), normal floors after it.
+    void EnterFirstFloor(std::vector<int32_t> path = {}) {
         TakePick();
-        if (std::get<0>(GetParam()).straight) {
+        if (Straight()) {
             tops->MoveToNextStage();
         } else {
             tops->pathTypes[0].fill(tower_rules::kNormal);
+            for (size_t i = 0; i < path.size() && i < tops->pathTypes[0].size(); ++i)
+                tops->pathTypes[0][i] = path[i];
             tops->SelectPath(0);
+            // As the path node's touch does: the map closes with the choice.
+            UIManager::instance->OffTopPathPanel();
         }
         ASSERT_TRUE(RunUntil(
             [this] {
@@ -141,6 +154,22 @@ protected:
             600));
         tops->StartStage();
         StepSeconds(1.2f);
+    }
+
+    // Through the open exit of the floor into the next one.
+    void WalkToNextFloor() {
+        const StageInfo* left = tops->currentStageInfo.get();
+        tops->MoveToNextStage();
+        ASSERT_TRUE(RunUntil([this, left] { return tops->currentStageInfo.get() != left; }, 120));
+        tops->StartStage();
+        StepSeconds(1.2f);
+    }
+
+    static int32_t Golds(const StageInfo& room) {
+        int32_t n = 0;
+        for (const ExpBall* ball : room.gameObject()->GetComponentsInChildren<ExpBall>(true))
+            n += ball ? 1 : 0;
+        return n;
     }
 
     engine::ScriptedHttpTransport* scripted = nullptr;
@@ -231,6 +260,97 @@ TEST_P(TowerSceneTest, EveryEnemyOfAFloorGetsItsOwnBarOverIt) {
     // A room change hands every bar back to the pool.
     bars->OffEnemyHpBar();
     EXPECT_EQ(bars->UsedCount(), 0);
+}
+
+// An encounter node: the room comes from its template with the gold goblin, the goblin spills gold when
+// hit, and the room ends on its countdown, not when the goblin ends: its exit opens at 30 s. The next
+// encounter room gets a full countdown of its own.
+TEST_P(TowerSceneTest, AnEncounterNodeSpillsGoldAndEndsOnItsCountdown) {
+    if (Straight()) GTEST_SKIP() << "the straight tower has no encounter nodes";
+    EnterFirstFloor({tower_rules::kEncounter, tower_rules::kEncounter});
+    StageInfo* room = tops->currentStageInfo.get();
+    ASSERT_NE(room, nullptr);
+    auto* driver = room->GetComponent<EncountStageRoom>();
+    ASSERT_NE(driver, nullptr) << "not the encounter room template";
+    EXPECT_TRUE(driver->started);
+    ASSERT_EQ(room->enemyList.size(), 1u);
+    auto* goblin = dynamic_cast<EncountEnemyStatus*>(room->enemyList[0].get());
+    ASSERT_NE(goblin, nullptr);
+    EXPECT_TRUE(goblin->gameObject()->activeInHierarchy());
+    ASSERT_NE(UIManager::instance->encountStageTimer, nullptr);
+    EXPECT_TRUE(UIManager::instance->encountStageTimer->gameObject()->activeSelf());
+
+    // A bow hero's basic hits count one point each: the sixth spills one gold pick-up.
+    ASSERT_FALSE(UIManager::instance->OnUIPanel) << "a panel holds the battle";
+    for (int32_t hit = 0; hit < 6; ++hit)
+        goblin->Damaged(engine::Vector3::zero, 1.0f, 100, 0, 0, false, 0.0f);
+    EXPECT_EQ(goblin->maxDamagedCnt, 6) << "refused hits";
+    EXPECT_EQ(Golds(*room), 1);
+    EXPECT_EQ(goblin->currentHp, goblin->maxHp);
+
+    // The goblin ends after its 20 s; the room stays closed until its countdown runs out.
+    StepSeconds(22.0f);
+    EXPECT_FALSE(goblin->living);
+    EXPECT_NE(tops->gameState, GameState::Clear);
+    ASSERT_TRUE(RunUntil([this] { return tops->gameState == GameState::Clear; }, 600));
+    EXPECT_TRUE(driver->ended);
+    EXPECT_FALSE(driver->goldSpawner->enabled());
+    EXPECT_FALSE(UIManager::instance->encountStageTimer->gameObject()->activeSelf());
+
+    WalkToNextFloor();
+    StageInfo* next = tops->currentStageInfo.get();
+    ASSERT_NE(next, room);
+    ASSERT_NE(next->GetComponent<EncountStageRoom>(), nullptr);
+    StepSeconds(5.0f);
+    EXPECT_NE(tops->gameState, GameState::Clear) << "the second room's countdown started at 0";
+    EXPECT_TRUE(UIManager::instance->encountStageTimer->inStartTimer);
+}
+
+// Angel and devil nodes: each is its own prepared room, standing the stage's figure wired to its offer
+// panel, and its exit opens on entry.
+TEST_P(TowerSceneTest, AngelAndDevilNodesStandTheirFigureInTheirOwnRoom) {
+    if (Straight()) GTEST_SKIP() << "the straight tower has no angel or devil nodes";
+    ASSERT_NE(tops->angel, nullptr);
+    ASSERT_NE(tops->devil, nullptr);
+    EXPECT_NE(tops->angel->angel, nullptr);
+    EXPECT_NE(tops->devil->devil, nullptr);
+    EnterFirstFloor({tower_rules::kAngel, tower_rules::kDevil});
+    struct Case {
+        StageInfo* room;
+        engine::GameObject* figure;
+    };
+    const Case cases[] = {{tops->angelStageInfo.get(), tops->angel->gameObject()},
+                          {tops->devilStageInfo.get(), tops->devil->gameObject()}};
+    ASSERT_NE(cases[0].room, cases[1].room);
+    for (const Case& c : cases) {
+        ASSERT_NE(c.room, nullptr);
+        EXPECT_EQ(tops->currentStageInfo.get(), c.room) << tops->currentStage;
+        EXPECT_TRUE(c.figure->activeSelf()) << tops->currentStage;
+        const engine::Vector3 at = tops->towerMapPos[static_cast<size_t>(tops->currentStage % 10)];
+        EXPECT_EQ(c.figure->transform()->position(), at);
+        EXPECT_EQ(tops->gameState, GameState::Clear);
+        if (&c == &cases[0]) WalkToNextFloor();
+    }
+    EXPECT_FALSE(tops->angel->gameObject()->activeSelf());
+}
+
+// The straight tower: every section boss floor has its room, and the ninth room holds the gold goblin
+// at spawn spot 15.
+TEST_P(TowerSceneTest, StraightBossFloorsHaveRoomsAndTheNinthRoomItsGoblin) {
+    if (!Straight()) GTEST_SKIP() << "the live tower's bosses come from the boss table";
+    for (int32_t id : tops->bossIdx) EXPECT_FALSE(TopGameManager::StraightBossPath(id).empty()) << id;
+    ASSERT_EQ(tops->bossStageInfos.size(), 1u);
+    EXPECT_NE(tops->bossStageInfos[0], nullptr) << "floor 10 has no room";
+    ASSERT_EQ(tops->stageInfos.size(), 9u);
+    const StageInfo* ninth = tops->stageInfos[8].get();
+    ASSERT_NE(ninth, nullptr);
+    int32_t goblins = 0;
+    for (const auto& enemy : ninth->enemyList) {
+        if (!enemy || !enemy->isEncountEnemy) continue;
+        ++goblins;
+        EXPECT_EQ(enemy->spawnPos, 15);
+    }
+    EXPECT_EQ(goblins, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, TowerSceneTest,
