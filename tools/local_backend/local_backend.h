@@ -398,6 +398,28 @@ public:
         NewHero = 7
     };
     static void CountShopMission(nlohmann::ordered_json& record, ShopMission what);
+    // The counters the other confirmed actions move. `reached` is the level, talent total or star the
+    // action reached (the achievements keep the highest), or the hero's attack type of a stage result.
+    enum class MissionAction : int32_t {
+        EventStageResult = 0,
+        TowerResult = 1,
+        RaidResult = 2,
+        ItemLevelUp = 3,
+        HeroLevelUp = 4,
+        TalentLevelUp = 5,
+        MasteryLevelUp = 6,
+        HeroStarUp = 7,
+        HeroMade = 8,
+        TaxByAdvert = 9,
+        ShopPurchase = 10,
+        FreeDailyPack = 11
+    };
+    static void CountMission(nlohmann::ordered_json& record, MissionAction action, int64_t reached = 0);
+    // An event stage result of event `kind` (1 melee, 2 ranged, 3 boss) at difficulty `level` (from 1):
+    // its daily and weekly counters, and the event's achievement when the run was complete at the next
+    // difficulty to clear.
+    static void CountEventStageResult(nlohmann::ordered_json& record, int32_t kind, int64_t level,
+                                      bool complete, int64_t attackType);
 
 private:
     // The shop and box requests (local_backend_shop.cpp). HandleShop answers a shop path, or gives a

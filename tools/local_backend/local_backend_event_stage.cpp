@@ -212,6 +212,7 @@ Reply LocalBackend::EventStageResult(const json& request, int32_t kind) {
     const int64_t first = next;
     for (const int64_t item : items) AppendItem(record, next++, item, 1);
     CountCubeMission(record, CubeMission::Adventure);
+    CountEventStageResult(record, kind, *level, *cleared >= rooms, *weapon);
 
     ordered_json body = ordered_json::object();
     body["msg"] = levelUp ? "LV" : "OK";

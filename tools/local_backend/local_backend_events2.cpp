@@ -292,6 +292,7 @@ Reply LocalBackend::EventDraw(const std::string& path, const json& request) {
     } else if (path == "/Event/Draw_Watch_Ad") {
         if (Stored(draw, "is_watch_ad") || Stored(draw, "draw_today") != 1) return Raw("NO");
         draw["is_watch_ad"] = true;
+        CountShopMission(record, ShopMission::Advert);
         return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
     } else {
         for (const char* key : {"draw_today", "draw_total", "reward_bit", "random_seed"})
@@ -380,6 +381,7 @@ Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
         if (!reached) return Raw("NEED");
         bingo[key] = true;
         bingo["bingo_token"] = Stored(bingo, "bingo_token") + 1;
+        CountShopMission(record, ShopMission::Advert);
         return save(Raw("OK"));
     }
     if (path == "/Event/Bingo_Watch_Ad") {
@@ -633,6 +635,8 @@ Reply LocalBackend::GoldenCarriage(const std::string& path, const json& request)
     if (path == "/User/Golden_Carriage_Daily_Ads" || path == "/User/Golden_Carriage_Daily_Package") {
         if (Stored(carriage, "is_buy_free")) return Raw("NO");
         carriage["is_buy_free"] = true;
+        // The advertisement form counts like the free daily package; the paid package does not.
+        if (path == "/User/Golden_Carriage_Daily_Ads") CountMission(record, MissionAction::FreeDailyPack);
         Add(record, "goldkey", 3);
         Add64(record, "ruby", 300);
         Add(record, kScrollKeys[12], 1);

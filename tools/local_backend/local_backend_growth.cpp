@@ -231,6 +231,8 @@ Reply LocalBackend::UpgradeLevels(const json& request, bool multi) {
         const int32_t g = grade == configuration_.heroGrades.end() ? 0 : grade->second;
         AddHeroCombat(record, *at, LevelCombatStep(g) * *levels);
     }
+    CountMission(record, *type == 0 ? MissionAction::HeroLevelUp : MissionAction::ItemLevelUp,
+                 *level + *levels);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -265,6 +267,7 @@ Reply LocalBackend::UpgradeHeroStar(const json& request) {
     record["hero_upgrade"][*at] = *star + 1;
     const auto grade = configuration_.heroGrades.find(To32(*hero));
     AddHeroCombat(record, *at, StarCombatStep(grade == configuration_.heroGrades.end() ? 0 : grade->second));
+    CountMission(record, MissionAction::HeroStarUp, *star + 1);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -300,6 +303,7 @@ Reply LocalBackend::CombineHero(const json& request) {
         while (record[key].size() < owned) record[key].push_back(0);
         record[key].push_back(std::string_view(key) == "hero_combat" ? combat : start);
     }
+    CountMission(record, MissionAction::HeroMade);
     return store_.SetRecord(*user, record) ? MsgReply("OK") : MsgReply("ERROR");
 }
 
@@ -334,6 +338,7 @@ Reply LocalBackend::UpgradeAbility(const json& request, bool multi) {
         raised.push_back(talent);
     }
     record["gold"] = gold - price;
+    CountMission(record, MissionAction::TalentLevelUp, total + *levels);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";
@@ -367,6 +372,7 @@ Reply LocalBackend::UpgradeMastery(const json& request) {
     record["gold"] = gold - price->second.first;
     record[scrollKey] = scrolls - price->second.second;
     talents[key] = level + 1;
+    CountMission(record, MissionAction::MasteryLevelUp);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 

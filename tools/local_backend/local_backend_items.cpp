@@ -161,6 +161,7 @@ Reply LocalBackend::UpgradeItem(const json& request) {
     record["gold"] = gold - price->second.first;
     record[scrollKey] = scrolls - price->second.second;
     record["item_level"][*itemAt] = *level + 1;
+    CountMission(record, MissionAction::ItemLevelUp, *level + 1);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 

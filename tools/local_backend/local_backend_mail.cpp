@@ -556,6 +556,7 @@ Reply LocalBackend::TaxIncome(const json& request) {
     Add32(record, "gold", (*amounts)[0]);
     for (size_t k = 0; k < 9; ++k) Add32(record, kScrollKeys[k], (*amounts)[1 + k]);
     record["is_got_tax"] = true;
+    if (boosted) CountMission(record, MissionAction::TaxByAdvert);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";

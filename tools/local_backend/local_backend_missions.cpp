@@ -184,23 +184,26 @@ bool LocalBackend::RollMissionDay(ordered_json& record) const {
     // Weeks start on Monday: day 0 (1970-01-01) was a Thursday.
     const int64_t week = (today + 3) / 7;
     bool changed = false;
-    if (Stored(record, "mission_day") != today) {
-        for (int32_t k = 0; k < kDailyMissions; ++k) SetDaily(record, k, 0);
-        // Logging in is the first daily mission, and one more day of the cube board's login mission.
-        SetDaily(record, 0, 1);
-        CountCubeMission(record, CubeMission::Login);
-        record["daily_clear"] = 0;
-        record["daily_exp"] = 0;
-        for (const char* key : kDailyChestKeys) record[key] = false;
-        record["mission_day"] = today;
-        changed = true;
-    }
+    // The week first, so that the first day of a new week counts towards the new week's login days.
     if (Stored(record, "mission_week") != week) {
         for (int32_t k = 0; k < kWeeklyMissions; ++k) record[WeeklyKey(k)] = 0;
         record["weekly_clear"] = 0;
         record["weekly_exp"] = 0;
         for (const char* key : kWeeklyChestKeys) record[key] = false;
         record["mission_week"] = week;
+        changed = true;
+    }
+    if (Stored(record, "mission_day") != today) {
+        for (int32_t k = 0; k < kDailyMissions; ++k) SetDaily(record, k, 0);
+        // Logging in is the first daily mission, one more login day of the week's first mission, and one
+        // more day of the cube board's login mission.
+        SetDaily(record, 0, 1);
+        Add32(record, WeeklyKey(0), 1);
+        CountCubeMission(record, CubeMission::Login);
+        record["daily_clear"] = 0;
+        record["daily_exp"] = 0;
+        for (const char* key : kDailyChestKeys) record[key] = false;
+        record["mission_day"] = today;
         changed = true;
     }
     return changed;
@@ -259,6 +262,70 @@ void LocalBackend::CountShopMission(ordered_json& record, ShopMission what) {
             Add32(record, AchieveKey(7), 1);
             break;
     }
+}
+
+void LocalBackend::CountMission(ordered_json& record, MissionAction action, int64_t reached) {
+    // An achievement that keeps the highest value reached.
+    const auto raiseTo = [&record](int32_t k, int64_t value) {
+        record[AchieveKey(k)] = To32(std::max(Stored(record, AchieveKey(k)), value));
+    };
+    switch (action) {
+        case MissionAction::EventStageResult:
+        case MissionAction::TowerResult:
+            // Daily 2 counts event, tower and raid results; daily 12 to 14 the hero's attack type.
+            SetDaily(record, 2, Stored(record, DailyKey(2)) + 1);
+            if (reached >= 1 && reached <= 3) SetDaily(record, static_cast<int32_t>(11 + reached), 1);
+            Add32(record, WeeklyKey(action == MissionAction::TowerResult ? 3 : 2), 1);
+            break;
+        case MissionAction::RaidResult:
+            SetDaily(record, 2, Stored(record, DailyKey(2)) + 1);
+            Add32(record, WeeklyKey(4), 1);
+            break;
+        case MissionAction::ItemLevelUp:
+            SetDaily(record, 3, 1);
+            raiseTo(3, reached);
+            break;
+        case MissionAction::HeroLevelUp:
+            SetDaily(record, 4, 1);
+            raiseTo(6, reached);
+            break;
+        case MissionAction::TalentLevelUp:
+            SetDaily(record, 5, 1);
+            raiseTo(4, reached);
+            break;
+        case MissionAction::MasteryLevelUp:
+            SetDaily(record, 6, 1);
+            Add32(record, AchieveKey(5), 1);
+            break;
+        case MissionAction::HeroStarUp:
+            raiseTo(8, reached);
+            break;
+        case MissionAction::HeroMade:
+            Add32(record, AchieveKey(7), 1);
+            break;
+        case MissionAction::TaxByAdvert:
+            Add32(record, WeeklyKey(5), 1);
+            CountShopMission(record, ShopMission::Advert);
+            break;
+        case MissionAction::ShopPurchase:
+            SetDaily(record, 11, Stored(record, DailyKey(11)) + 1);
+            break;
+        case MissionAction::FreeDailyPack:
+            // Taken after an advertisement; it counts towards the weekly summons as well.
+            Add32(record, WeeklyKey(8), 1);
+            CountShopMission(record, ShopMission::Advert);
+            break;
+    }
+}
+
+void LocalBackend::CountEventStageResult(ordered_json& record, int32_t kind, int64_t level, bool complete,
+                                         int64_t attackType) {
+    CountMission(record, MissionAction::EventStageResult, attackType);
+    if (kind < 1 || kind > 3) return;
+    // Achievements 11 to 13 hold the cleared difficulties of each event; only the next one raises them, so
+    // a replayed difficulty counts once.
+    const int32_t k = 10 + kind;
+    if (complete && Stored(record, AchieveKey(k)) == level - 1) Add32(record, AchieveKey(k), 1);
 }
 
 // The account of a mission request with its day rolled over; "CHECK" (the client's copy is of another

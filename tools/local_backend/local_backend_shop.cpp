@@ -191,6 +191,7 @@ Reply LocalBackend::BuyGold(const json& request) {
     if (ruby < kGoldOfferRuby[k]) return Raw("NEED");
     record["ruby"] = ruby - kGoldOfferRuby[k];
     record["gold"] = Stored(record, "gold") + kGoldOfferGold[k];
+    CountMission(record, MissionAction::ShopPurchase);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -207,6 +208,7 @@ Reply LocalBackend::BuyEnergy(const json& request) {
         if (ruby < kEnergyRuby) return MsgReply("NEED");
         record["ruby"] = ruby - kEnergyRuby;
         record["energy"] = To32(Stored(record, "energy") + kEnergyBought);
+        CountMission(record, MissionAction::ShopPurchase);
     } else {
         const auto last = record.contains("ads_date") && record["ads_date"].is_string()
                               ? SecondsOf(record["ads_date"].get<std::string>())
@@ -215,6 +217,7 @@ Reply LocalBackend::BuyEnergy(const json& request) {
         if (last && nowSeconds && *nowSeconds - *last < kAdvertEnergySeconds) return MsgReply("TIME");
         record["energy"] = To32(Stored(record, "energy") + kEnergyByAdvert);
         record["ads_date"] = now;
+        CountShopMission(record, ShopMission::Advert);
     }
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
@@ -237,6 +240,7 @@ Reply LocalBackend::BuyDiamondOne(const json& request) {
     record["ruby"] = ruby - kDiamondOneRuby;
     record["diamond"] = To32(Stored(record, "diamond") + 1);
     record["is_buy_dia"] = true;
+    CountMission(record, MissionAction::ShopPurchase);
     return store_.SetRecord(*user, record) ? Raw("OK") : Raw("ERROR");
 }
 
@@ -282,6 +286,7 @@ Reply LocalBackend::BuyBoxItem(const json& request, bool byAdvert) {
     const bool rubyBox = *kind == 2 || *kind == 4;
     const DrawnItem drawn = AddItem(record, *item, RollItemGrade(rubyBox));
     CountShopMission(record, rubyBox ? ShopMission::RubyBox : ShopMission::GoldBox);
+    CountMission(record, MissionAction::ShopPurchase);
     if (byAdvert) CountShopMission(record, ShopMission::Advert);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
@@ -335,6 +340,7 @@ Reply LocalBackend::BuyBoxItem10(const json& request, bool withKeys) {
         body["item_option_2"].push_back(0);
     }
     CountShopMission(record, rubyBox ? ShopMission::TenRubyBoxes : ShopMission::TenGoldBoxes);
+    CountMission(record, MissionAction::ShopPurchase);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     return JsonReply(body);
 }
@@ -388,6 +394,7 @@ Reply LocalBackend::BuyBoxHero(const json& request, HeroPrice price, bool ten) {
         if (drawn.back().tokens == 0) CountShopMission(record, ShopMission::NewHero);
     }
     CountShopMission(record, ten ? ShopMission::TenSummons : ShopMission::HeroSummon);
+    CountMission(record, MissionAction::ShopPurchase);
     if (price == HeroPrice::Advert) CountShopMission(record, ShopMission::Advert);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     bool anyNew = false;

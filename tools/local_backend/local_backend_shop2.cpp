@@ -160,6 +160,7 @@ Reply LocalBackend::DailyFreePackage(const json& request) {
     tokens[at] = (tokens[at].is_number_integer() ? tokens[at].get<int64_t>() : 0) + 1;
     record["is_daily_free_pack"] = true;
     record["free_pack_day"] = day;
+    CountMission(record, MissionAction::FreeDailyPack);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";

@@ -367,6 +367,7 @@ Reply LocalBackend::RaidResult(const json& request) {
         r[RaidBestKey(*type)] = std::move(best);
     }
     CountCubeMission(r, CubeMission::Raid);
+    CountMission(r, MissionAction::RaidResult);
     if (!store_.SetRecord(*user, r)) return Raw("ERROR");
     return Raw("OK");
 }

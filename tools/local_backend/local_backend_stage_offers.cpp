@@ -74,6 +74,7 @@ Reply LocalBackend::WatchAdsRubyBox(const json& request) {
     const int64_t ruby = StoredInt(record, "ruby");
     record["ruby"] = std::min<int64_t>(ruby + prize, std::numeric_limits<int64_t>::max() / 2);
     record["ingame_ads"] = claimed + 1;
+    CountShopMission(record, ShopMission::Advert);
     if (!store_.SetRecord(*user, record)) return MsgOnly("ERROR");
     ordered_json body = ordered_json::object();
     body["msg"] = "OK";

@@ -133,6 +133,7 @@ Reply LocalBackend::TowerResult(const json& request) {
     }
     r["raid_token"] = std::min<int64_t>(TowerStored(r, "raid_token") + TowerRaidTokens(*floor), INT32_MAX);
     CountCubeMission(r, CubeMission::Tower);
+    CountMission(r, MissionAction::TowerResult);
     if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");
     // Ranked against every account's stored best, so the board survives a restart of the server.
     const std::optional<int64_t> rank =

@@ -1,8 +1,12 @@
 // The local backend's mission and season pass requests, sent by the client's own request functions over
 // loopback: the server checks every claim against the progress and marks it holds, credits from its own
 // tables and prices a pass level from the experience it holds.
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tools/local_backend/local_backend.h"
@@ -226,6 +230,221 @@ TEST_F(MissionRequestsTest, ChapterResultsCountTheirMissions) {
     EXPECT_EQ(record["weekly_2"], 1);
     EXPECT_EQ(record["daily_14"], true);
     EXPECT_EQ(record["achieve_3_my"], 1);
+}
+
+// Every mission counter of the record: the 15 daily, the 10 weekly and the 14 achievement counters.
+std::map<std::string, ordered_json> Counters(const ordered_json& record) {
+    std::map<std::string, ordered_json> counters;
+    const auto keep = [&](const std::string& key) {
+        counters[key] = record.contains(key) ? record[key] : ordered_json();
+    };
+    for (int n = 1; n <= 15; ++n) keep("daily_" + std::to_string(n));
+    for (int n = 1; n <= 10; ++n) keep("weekly_" + std::to_string(n));
+    for (int n = 1; n <= 14; ++n) keep("achieve_" + std::to_string(n) + "_my");
+    return counters;
+}
+
+// One counted action: the request, what the account holds before it, the code the server answers and the
+// counters it must move (every other counter stays as it was).
+struct CountedAction {
+    const char* name;
+    const char* path;
+    std::vector<std::pair<const char*, std::string>> fields;
+    std::function<void(ordered_json& record, const local_backend::LocalBackend::Configuration&)> setUp;
+    const char* code;
+    std::vector<std::pair<const char*, ordered_json>> moved;
+};
+
+TEST_F(MissionRequestsTest, EachActionMovesOnlyItsOwnMissionCounters) {
+    ASSERT_TRUE(started);
+    const auto rich = [](ordered_json& r, const local_backend::LocalBackend::Configuration&) {
+        r["gold"] = 100000000;
+        r["ruby"] = 100000;
+        for (const char* key : {"scroll_hero", "scroll_sword", "scroll_bow", "scroll_magic", "scroll_armor",
+                                "scroll_ring", "scroll_bracelet", "scroll_earring", "scroll_necklace",
+                                "scroll_skill_sword", "scroll_skill_bow", "scroll_skill_magic"})
+            r[key] = 100000;
+    };
+    const auto poor = [](ordered_json& r, const local_backend::LocalBackend::Configuration&) {
+        r["gold"] = 0;
+        r["ruby"] = 0;
+    };
+    const std::string itemType = std::to_string(backend.configuration().itemTypes.at(1));
+    const std::vector<CountedAction> actions = {
+        {"item level-up",
+         "/User/Upgrade_Item_New",
+         {{"user_item_index", "1"}, {"item_type", itemType}, {"ishighest", "True"}},
+         rich,
+         "OK",
+         {{"daily_4", true}, {"achieve_4_my", 2}}},
+        {"item level-up without the gold",
+         "/User/Upgrade_Item_New",
+         {{"user_item_index", "1"}, {"item_type", itemType}, {"ishighest", "True"}},
+         poor,
+         "GOLD",
+         {}},
+        {"hero level-ups",
+         "/User/Upgrade_Item_Multi",
+         {{"user_item_index", "1"}, {"item_type", "0"}, {"ishighest", "True"}, {"upgrade_level", "2"}},
+         rich,
+         "OK",
+         {{"daily_5", true}, {"achieve_7_my", 3}}},
+        {"talent level-up",
+         "/User/Upgrade_Ability",
+         {},
+         rich,
+         "OK",
+         {{"daily_6", true}, {"achieve_5_my", 1}}},
+        {"talent level-up without the gold", "/User/Upgrade_Ability", {}, poor, "GOLD", {}},
+        {"mastery level-up",
+         "/User/Upgrade_Mastery",
+         {{"byte_index", "1"}},
+         rich,
+         "OK",
+         {{"daily_7", true}, {"achieve_6_my", 1}}},
+        {"hero star-up",
+         "/User/Upgrade_Hero_Star",
+         {{"user_hero_index", "1"}, {"ishighest", "True"}},
+         [&](ordered_json& r, const auto& c) {
+             rich(r, c);
+             r["hero_level"] = {10};
+             r["hero_token"] = {1000};
+         },
+         "OK",
+         {{"achieve_9_my", 1}}},
+        {"hero made from tokens",
+         "/User/Combine_Hero",
+         {{"int_index", "2"}},
+         [](ordered_json& r, const auto&) {
+             r["hero_token"] = {0, 100};
+         },
+         "OK",
+         {{"achieve_8_my", 1}}},
+        {"boosted tax income",
+         "/User/Tax_Income_Renewal",
+         {{"isbool", "True"}},
+         nullptr,
+         "OK",
+         {{"weekly_6", 1}, {"daily_10", 1}, {"daily_11", 1}, {"weekly_10", 1}}},
+        {"plain tax income", "/User/Tax_Income_Renewal", {{"isbool", "False"}}, nullptr, "OK", {}},
+        {"tax income taken twice",
+         "/User/Tax_Income_Renewal",
+         {{"isbool", "True"}},
+         [](ordered_json& r, const auto&) { r["is_got_tax"] = true; },
+         "GOT",
+         {}},
+        {"gold bought in the shop", "/User/Buy_Gold", {{"byte_index", "0"}}, rich, "OK", {{"daily_12", 1}}},
+        {"gold without the ruby", "/User/Buy_Gold", {{"byte_index", "0"}}, poor, "NEED", {}},
+        {"energy by advertisement",
+         "/User/Buy_Energy",
+         {{"int_index", "1"}},
+         nullptr,
+         "OK",
+         {{"daily_10", 1}, {"daily_11", 1}, {"weekly_10", 1}}},
+        {"free daily package",
+         "/User/Daily_Free_Package",
+         {},
+         nullptr,
+         "OK",
+         {{"weekly_9", 1}, {"daily_10", 1}, {"daily_11", 1}, {"weekly_10", 1}}},
+        {"in-stage ruby box",
+         "/User/Watch_Ads_RubyBox",
+         {},
+         nullptr,
+         "OK",
+         {{"daily_10", 1}, {"daily_11", 1}, {"weekly_10", 1}}},
+    };
+    for (const CountedAction& action : actions) {
+        SCOPED_TRACE(action.name);
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            record["is_got_tax"] = false;
+            record["chapter_clear"] = 100;  // the tax income opens after the first stage
+            record["is_daily_free_pack"] = false;
+            if (action.setUp) action.setUp(record, backend.configuration());
+            return store.SetRecord(user, record);
+        });
+        const std::map<std::string, ordered_json> before = Counters(Record());
+        ordered_json body = ordered_json::object();
+        body["user_index"] = std::to_string(user);
+        for (const auto& [key, value] : action.fields) body[key] = value;
+        const std::string reply = backend.Handle(action.path, body.dump()).body;
+        const auto parsed = nlohmann::json::parse(reply, nullptr, false);
+        // Some codes come as a JSON text, others as the "msg" of an object.
+        const std::string code = parsed.is_object()   ? parsed.value("msg", std::string())
+                                 : parsed.is_string() ? parsed.get<std::string>()
+                                                      : reply;
+        EXPECT_EQ(code, action.code);
+        std::map<std::string, ordered_json> expected = before;
+        for (const auto& [key, value] : action.moved) {
+            // A count rises by the expected amount from what it held; a flag or a highest value is set.
+            expected[key] = before.at(key).is_number_integer() && value.is_number_integer() &&
+                                    std::string(key).rfind("achieve_", 0) != 0
+                                ? ordered_json(before.at(key).get<int64_t>() + value.get<int64_t>())
+                                : value;
+        }
+        const std::map<std::string, ordered_json> after = Counters(Record());
+        for (const auto& [key, value] : expected) EXPECT_EQ(after.at(key), value) << key;
+        // Each case starts from the counters as they were.
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            ordered_json record = store.FindByIndex(user)->record;
+            for (const auto& [key, value] : before) record[key] = value;
+            return store.SetRecord(user, record);
+        });
+    }
+}
+
+TEST_F(MissionRequestsTest, StageResultsCountTheirModesMissions) {
+    ASSERT_TRUE(started);
+    using Action = local_backend::LocalBackend::MissionAction;
+    ordered_json record = Record();
+    const std::map<std::string, ordered_json> before = Counters(record);
+    local_backend::LocalBackend::CountMission(record, Action::TowerResult, 3);
+    local_backend::LocalBackend::CountMission(record, Action::RaidResult);
+    // A complete ranged run at the next difficulty raises its achievement; an incomplete one and a replayed
+    // difficulty do not.
+    local_backend::LocalBackend::CountEventStageResult(record, 2, 1, true, 1);
+    local_backend::LocalBackend::CountEventStageResult(record, 2, 2, false, 1);
+    local_backend::LocalBackend::CountEventStageResult(record, 2, 1, true, 1);
+    std::map<std::string, ordered_json> expected = before;
+    expected["daily_3"] = 5;      // event, tower and raid results
+    expected["daily_13"] = true;  // sword hero
+    expected["daily_15"] = true;  // magic hero
+    expected["weekly_3"] = 3;     // event stages
+    expected["weekly_4"] = 1;     // tower
+    expected["weekly_5"] = 1;     // raid
+    expected["achieve_13_my"] = 1;
+    EXPECT_EQ(Counters(record), expected);
+}
+
+// The table's rows read the counters the server moves: the tax mission is the boosted tax income's, the
+// box missions the boxes'.
+TEST_F(MissionRequestsTest, TaxAndBoxMissionsAreClaimableByTheirOwnActions) {
+    ASSERT_TRUE(started);
+    const auto weekly = [&](size_t k) { return backend.configuration().weeklyMissions.at(k); };
+    Set("chapter_clear", 100);
+    Set("weekly_6", weekly(5).condition - 1);
+    EXPECT_EQ(Request([&](auto cb) { server->Tax_Income(user, true, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Clear_Weekly(user, weekly(5).id, cb); }), "OK");
+    Set("ruby", 5000);
+    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 1, cb); }), "OK");
+    EXPECT_EQ(Request([&](auto cb) { server->Clear_Daily(user, Daily(7).id, cb); }), "OK");
+    // The tax income moved no box mission, the gold box no tax one.
+    EXPECT_EQ(Record()["daily_9"], false);
+    EXPECT_EQ(Stored("weekly_6"), weekly(5).condition);
+}
+
+TEST_F(MissionRequestsTest, ANewWeekClearsTheWeekAndCountsItsFirstLoginDay) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Stored("weekly_1"), 1);
+    Set("weekly_4", 7);
+    Set("weekly_clear", 3);
+    Set("mission_week", 1);
+    Set("mission_day", 1);
+    EXPECT_EQ(Request([&](auto cb) { server->Clear_Weekly(user, 1, cb); }), "CHECK");
+    EXPECT_EQ(Stored("weekly_4"), 0);
+    EXPECT_EQ(Stored("weekly_clear"), 0);
+    EXPECT_EQ(Stored("weekly_1"), 1);
 }
 
 }  // namespace
