@@ -24,11 +24,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 #include "game/story/tutorial_ani_event.h"
@@ -120,7 +120,7 @@ std::shared_ptr<const engine::AnimationClipInfo> Clip(const std::string& name, f
 }
 
 // The attack clip of a weapon: the bow aims and shoots, the staff aims and casts, each at a moment the
-// hero's attack waits for (well inside its time limits); the sword's plain swing has no moment.
+// hero's attack waits for (well inside its time limits); the sword strikes and ends its plain swing.
 std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::string& weapon) {
     if (weapon == "Bow") {
         auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kAttackClipLength, true);
@@ -134,7 +134,10 @@ std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::s
         clip->AddEvent(0.45f, "MagicAttack");
         return clip;
     }
-    return Clip("Attack", kAttackClipLength, true);
+    auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kAttackClipLength, true);
+    clip->AddEvent(0.15f, "MeleeAttack1");
+    clip->AddEvent(0.3f, "EndMeleeAttack1");
+    return clip;
 }
 
 // The skill panel's opening: the clip sounds as it reaches the skill button. It plays in real time, as an
@@ -440,8 +443,8 @@ void BuildTutorialStage() {
     for (int32_t side = 0; side < 2; ++side) {
         engine::GameObject* wall =
             engine::GameObject::Create("Side Wall " + std::to_string(side), look->transform());
-        wall->transform()->SetPosition(Vector3(side == 0 ? -kRoomWidth / 2.0f - 0.5f : kRoomWidth / 2.0f + 0.5f,
-                                               1.0f, kExitZ / 2.0f));
+        wall->transform()->SetPosition(
+            Vector3(side == 0 ? -kRoomWidth / 2.0f - 0.5f : kRoomWidth / 2.0f + 0.5f, 1.0f, kExitZ / 2.0f));
         content::stage::MarkAsWall(*wall);
         wall->AddComponent<engine::BoxCollider>()->size = Vector3(1.0f, 2.0f, kExitZ + 8.0f);
     }
@@ -495,7 +498,8 @@ void BuildTutorialStage() {
     game->inputButton = Control("Input Button", dialogue->transform(), Vector2(0.0f, -700.0f),
                                 call(&TutorialGameManager::TouchInputPanel));
     RectOf(game->inputButton->gameObject())->SetSizeDelta(Vector2(1040.0f, 420.0f));
-    game->inputButton->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
+    game->inputButton->gameObject()->GetComponent<engine::Image>()->color =
+        engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
     // The line and the name lie on the box itself, which they label.
     engine::Transform* box = game->inputButton->transform();
     game->storyText = Label("Story Text", box, Vector2(0.0f, -40.0f));
