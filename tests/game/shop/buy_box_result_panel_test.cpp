@@ -143,6 +143,7 @@ class HeroRevealTest : public ShopTest {
 protected:
     HeroRevealTest() {
         content::scenes::RegisterShopTemplates();
+        content::scenes::RegisterShopAnimationEvents();
         BuildLobby();
     }
     Box_Hero_Result_Panel* Panel() const { return shop->result_hero_panel.get(); }
