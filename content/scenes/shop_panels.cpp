@@ -3,6 +3,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -78,9 +80,118 @@ void BuildRewardPopup(Notice_Reward_Manager& reward) {
     reward.spine_obj->SetActive(false);
 }
 
+// A clip of a reveal timeline that plays once, with its steps at their moments (seconds).
+std::shared_ptr<engine::AnimationClipInfo> RevealClip(
+    const std::string& name, float length, std::initializer_list<std::pair<float, const char*>> steps) {
+    auto clip = std::make_shared<engine::AnimationClipInfo>(name, length);
+    for (const auto& [moment, step] : steps) clip->AddEvent(moment, step);
+    return clip;
+}
+
+// The item box's reveal timelines. A single box drops, charges and bursts open, and the reveal ends with
+// its name and buttons about two and a half seconds in; a ten-box does the same with the ten cells, each
+// revealed with its slot sound, and the skip button jumps to the cells' end. Every reveal ends with
+// Anim_End well inside the panel's own time limit.
+std::shared_ptr<const engine::AnimatorController> ItemBoxRevealController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("ItemBoxReveal");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        for (const char* single : {"Test_box_open", "Test_box_open_Rebuy"}) {
+            layer.AddState(single, RevealClip(single, 2.6f,
+                                              {{0.05f, "Anim_Init"},
+                                               {0.4f, "PlayChargingClip"},
+                                               {1.5f, "Anim_Open"},
+                                               {1.6f, "PlayHeroClip"},
+                                               {2.5f, "Anim_End"}}));
+        }
+        // The cells are filled at the start but the grid waits hidden until the box has opened.
+        layer.AddState("Box10_Open_Ready", RevealClip("Box10_Open_Ready", 2.0f,
+                                                      {{0.05f, "Box10_Init"},
+                                                       {0.1f, "Anim_Active_Skip"},
+                                                       {0.4f, "PlayChargingClip"},
+                                                       {1.5f, "Anim_Open_10"},
+                                                       {1.9f, "Open_Items"}}));
+        auto items = std::make_shared<engine::AnimationClipInfo>("Box10_Open_Items 1", 1.6f);
+        for (int32_t k = 0; k < 10; ++k)
+            items->AddEvent(0.1f + 0.12f * static_cast<float>(k), "PlaySlotClip");
+        items->AddEvent(1.35f, "Anim_Active_Skip_False");
+        items->AddEvent(1.4f, "Anim_Active_Panel_10");
+        items->AddEvent(1.5f, "Anim_End");
+        layer.AddState("Box10_Open_Items 1", items);
+        layer.AddState("Box10_Open_Items_10_End",
+                       RevealClip("Box10_Open_Items_10_End", 0.5f,
+                                  {{0.2f, "Anim_Active_Panel_10"}, {0.3f, "Anim_End"}}));
+        layer.defaultState = "Idle";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+// The hero summon's timelines: the single card and the ten cards are dealt with the special reveal sound
+// (the ten by Hero10_Init about a second and a half in), the show panel sounds its hero, and a card
+// turns its face a quarter second into its click.
+std::shared_ptr<const engine::AnimatorController> HeroRevealController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("HeroReveal");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        layer.AddState("Box_Hero_Once",
+                       RevealClip("Box_Hero_Once", 1.5f,
+                                  {{0.05f, "Anim_Event_Hero_Init"}, {0.8f, "Anim_Sound_Special"}}));
+        layer.AddState("Box_Hero_Start", RevealClip("Box_Hero_Start", 2.0f,
+                                                    {{0.05f, "Anim_Event_Hero_Init"},
+                                                     {0.8f, "Anim_Sound_Special"},
+                                                     {1.5f, "Anim_Event_Hero10_Init"}}));
+        layer.defaultState = "Idle";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> HeroShowController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("HeroShow");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        layer.AddState("Box_Hero_Show", RevealClip("Box_Hero_Show", 1.5f,
+                                                   {{0.1f, "PlayHeroClip"},
+                                                    {0.5f, "PlaySlotClip"},
+                                                    {0.8f, "Anim_Show_Text"},
+                                                    {1.0f, "PlaySkillSelectClip"},
+                                                    {1.2f, "Box10_Check_Hero"}}));
+        layer.defaultState = "Idle";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> HeroCardController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("HeroCard");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+        layer.AddState("Box_Hero_Result_Click",
+                       RevealClip("Box_Hero_Result_Click", 0.5f, {{0.25f, "Anim_Show"}}));
+        layer.defaultState = "Idle";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
+// An interface animator: it plays in real time, as the reveals do while the lobby waits on them.
+engine::Animator* RevealAnimator(engine::GameObject& object,
+                                 std::shared_ptr<const engine::AnimatorController> controller) {
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    animator->SetRuntimeAnimatorController(std::move(controller));
+    return animator;
+}
+
 void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
     engine::Transform* root = result.panel->transform();
     result.userInventory = lobby.inven;
+    result.myAnimator = RevealAnimator(*result.gameObject(), ItemBoxRevealController());
     // The panel's backdrop: a texture that keeps flowing while the panel is up.
     engine::Image* backdrop = Picture("Flowing Background", root);
     backdrop->raycastTarget = false;
@@ -242,9 +353,11 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
 void BuildHeroResult(engine::GameObject& root) {
     auto* result = root.AddComponent<Box_Hero_Result_Panel>();
     root.AddComponent<Box_Hero_Anim>()->result_panel = result;
+    result->myAnimator = RevealAnimator(root, HeroRevealController());
     engine::Transform* t = root.transform();
     result->show_hero_panel = Node("Show Hero", t);
     result->show_hero_panel->AddComponent<Box_Hero_Anim_Show>()->result_panel = result;
+    result->show_hero_anim = RevealAnimator(*result->show_hero_panel, HeroShowController());
     result->heroNameText = Label("Name", result->show_hero_panel->transform());
     result->heroSpeechText = Label("Speech", result->show_hero_panel->transform());
     result->hero_grade_image = Picture("Grade", result->show_hero_panel->transform());
@@ -261,6 +374,7 @@ void BuildHeroResult(engine::GameObject& root) {
         engine::GameObject* object = Node(name, t);
         auto* c = object->AddComponent<Box_Hero_Result>();
         c->result_panel_script = result;
+        c->anim = RevealAnimator(*object, HeroCardController());
         c->back_img = Picture("Back", object->transform());
         c->front_img = Picture("Face", object->transform());
         c->hero_img = Picture("Hero", c->front_img->transform());

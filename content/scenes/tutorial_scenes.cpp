@@ -130,7 +130,7 @@ std::shared_ptr<const engine::AnimationClipInfo> Clip(const std::string& name, f
 }
 
 // The attack clip of a weapon: the bow aims and shoots, the staff aims and casts, each at a moment the
-// hero's attack waits for (well inside its time limits); the sword's plain swing has no moment.
+// hero's attack waits for (well inside its time limits); the sword strikes and ends its plain swing.
 std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::string& weapon) {
     if (weapon == "Bow") {
         auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kAttackClipLength, true);
@@ -144,7 +144,10 @@ std::shared_ptr<const engine::AnimationClipInfo> TutorialAttackClip(const std::s
         clip->AddEvent(0.45f, "MagicAttack");
         return clip;
     }
-    return Clip("Attack", kAttackClipLength, true);
+    auto clip = std::make_shared<engine::AnimationClipInfo>("Attack", kAttackClipLength, true);
+    clip->AddEvent(0.15f, "MeleeAttack1");
+    clip->AddEvent(0.3f, "EndMeleeAttack1");
+    return clip;
 }
 
 // The skill panel's opening: the clip sounds as it reaches the skill button. It plays in real time, as an

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "content/stage/chapter_cut_scene_driver.h"
 #include "content/stage/encount_stage_templates.h"
 #include "content/stage/room_description.h"
 #include "engine/animation/animation_event_registry.h"
@@ -102,54 +104,79 @@ void RegisterBossRooms() {
     }
 }
 
-// The chapter-clear cut-scene's timeline. It holds at its start until the story's first cut-scene line
-// lets it go; from then on every pass plays one shot of kClearShotLength seconds and hands back to the
-// story, so each wait of the dialogue for the cut-scene ends within that time, however many cut-scene
-// lines the chapter's boss-cleared part has.
-constexpr double kClearShotLength = 2.0;
-constexpr double kClearHandBack = 1.5;
+// A chapter cut-scene's timeline. It holds at its start until the story's first cut-scene line lets it
+// go; from then on every pass plays one shot of kShotLength seconds and hands back to the story, so each
+// wait of the dialogue for the cut-scene ends within that time, however many cut-scene lines the part
+// has.
+constexpr double kShotLength = 2.0;
+constexpr double kShotHandBack = 1.5;
 
-std::shared_ptr<const engine::TimelineAsset> ClearTimeline(int32_t chapter) {
-    auto timeline =
-        std::make_shared<engine::TimelineAsset>("ChapterClear" + std::to_string(chapter), kClearShotLength);
+std::shared_ptr<const engine::TimelineAsset> ShotTimeline(const std::string& name) {
+    auto timeline = std::make_shared<engine::TimelineAsset>(name, kShotLength);
     engine::TimelineSignal hold;
     hold.time = 0.0;
     hold.event.functionName = "PauseTimeLine";
     hold.emitOnce = true;
     timeline->AddSignal(hold);
-    timeline->AddSignal(kClearHandBack, "PauseAndOnInputPanel");
+    timeline->AddSignal(kShotHandBack, "PauseAndOnInputPanel");
     return timeline;
 }
 
+// What every chapter cut-scene carries: its timeline (looping, in real time, so a slowed game never
+// stretches the dialogue's waits for it), its camera and its own Rodi figure.
+FinalStageInfo* BuildCutScene(engine::GameObject& root,
+                              std::shared_ptr<const engine::TimelineAsset> timeline) {
+    auto* info = root.AddComponent<FinalStageInfo>();
+    auto* director = root.AddComponent<engine::PlayableDirector>();
+    director->timeUpdateMode = engine::DirectorUpdateMode::UnscaledGameTime;
+    director->SetWrapMode(engine::DirectorWrapMode::Loop);
+    director->SetPlayableAsset(std::move(timeline));
+    info->myPlayableDirector = director;
+    // The cut-scene's camera looks at the hero's place from above and behind; it only places the
+    // story's markers, the stage camera keeps drawing.
+    engine::GameObject* cam = engine::GameObject::Create("TimeLineCam", root.transform());
+    cam->transform()->SetLocalPosition(Vector3(0.0f, 10.0f, -6.0f));
+    cam->transform()->SetLocalEulerAngles(Vector3(55.0f, 0.0f, 0.0f));
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    info->myTimeLineCam = camera;
+    // Rodi stands beside the hero's place; hidden when Rodi is the hero.
+    engine::GameObject* rodi = engine::GameObject::Create("TimeLineRodi", root.transform());
+    rodi->transform()->SetLocalPosition(Vector3(-1.5f, 0.0f, 3.0f));
+    info->myTimeLineRodi = rodi;
+    return info;
+}
+
 // "ChapterStory/Clear/" + chapter: the cut-scene the boss room's FinalStageManager loads under the room
-// when the chapter's boss is cleared, with its timeline, its camera and its own Rodi figure.
+// when the chapter's boss is cleared; it binds to that room's manager.
 void RegisterClearCutScenes() {
     engine::AnimationEvents::Register<FinalStageInfo>("PauseAndOnInputPanel",
                                                       &FinalStageInfo::PauseAndOnInputPanel);
     engine::AnimationEvents::Register<FinalStageInfo>("PauseTimeLine", &FinalStageInfo::PauseTimeLine);
     engine::AnimationEvents::Register<FinalStageInfo>("StartTimeLine", &FinalStageInfo::StartTimeLine);
     for (int32_t c = 0; c < 8; ++c) {
-        engine::RegisterTemplate("ChapterStory/Clear/" + std::to_string(c), [timeline = ClearTimeline(c)](
-                                                                                engine::GameObject& root) {
-            auto* info = root.AddComponent<FinalStageInfo>();
-            auto* director = root.AddComponent<engine::PlayableDirector>();
-            // Real time: a slowed game never stretches the dialogue's waits for the cut-scene.
-            director->timeUpdateMode = engine::DirectorUpdateMode::UnscaledGameTime;
-            director->SetWrapMode(engine::DirectorWrapMode::Loop);
-            director->SetPlayableAsset(timeline);
-            info->myPlayableDirector = director;
-            // The cut-scene's camera looks at the hero's place from above and behind; it only places
-            // the story's markers, the stage camera keeps drawing.
-            engine::GameObject* cam = engine::GameObject::Create("TimeLineCam", root.transform());
-            cam->transform()->SetLocalPosition(Vector3(0.0f, 10.0f, -6.0f));
-            cam->transform()->SetLocalEulerAngles(Vector3(55.0f, 0.0f, 0.0f));
-            auto* camera = cam->AddComponent<engine::Camera>();
-            camera->SetEnabled(false);
-            info->myTimeLineCam = camera;
-            // Rodi stands beside the hero's place; hidden when Rodi is the hero.
-            engine::GameObject* rodi = engine::GameObject::Create("TimeLineRodi", root.transform());
-            rodi->transform()->SetLocalPosition(Vector3(-1.5f, 0.0f, 3.0f));
-            info->myTimeLineRodi = rodi;
+        engine::RegisterTemplate("ChapterStory/Clear/" + std::to_string(c),
+                                 [timeline = ShotTimeline("ChapterClear" + std::to_string(c))](
+                                     engine::GameObject& root) { BuildCutScene(root, timeline); });
+    }
+}
+
+// The opening cut-scene of chapter index 6 and the boss-appearance cut-scenes of chapter indexes 5 and 6,
+// which the story player creates on their own (in the stage, or far away for the castle's replay). Each
+// carries its own FinalStageManager, so its pause signal hands back to the story player of the scene it
+// plays in, and the driver the story player looks for.
+void RegisterStoryCutScenes() {
+    const std::pair<const char*, const char*> scenes[] = {{"ChapterStory/Start/6", "ChapterStart6"},
+                                                          {"ChapterStory/Appear/5", "ChapterAppear5"},
+                                                          {"ChapterStory/Appear/6", "ChapterAppear6"}};
+    for (const auto& [path, name] : scenes) {
+        engine::RegisterTemplate(path, [timeline = ShotTimeline(name)](engine::GameObject& root) {
+            FinalStageInfo* info = BuildCutScene(root, timeline);
+            auto* manager = root.AddComponent<FinalStageManager>();
+            info->InitReplay(manager);
+            auto* driver = root.AddComponent<ChapterCutSceneDriver>();
+            driver->manager = manager;
+            driver->timeLineCam = info->myTimeLineCam;
         });
     }
 }
@@ -272,6 +299,7 @@ void RegisterStageTemplates() {
     RegisterEnemies();
     RegisterBossRooms();
     RegisterClearCutScenes();
+    RegisterStoryCutScenes();
     RegisterSpawnManager();
     RegisterPickups();
     RegisterEncountStageTemplates();

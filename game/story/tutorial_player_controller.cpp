@@ -1,6 +1,7 @@
 #include "game/story/tutorial_player_controller.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animation_event_registry.h"
 #include "engine/core/object.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// The plain sword swing has no moment of its own: it takes this long.
-constexpr float kSwingTime = 0.5f;
 constexpr float kDashSpeedFactor = 1.2f;
 
 using ClipEvent = TutorialPlayerController::ClipEvent;
@@ -58,6 +57,8 @@ void TutorialPlayerController::RegisterAnimationEvents() {
     awaited("SwordUltimateAttack", ClipEvent::UltimateHit);
     awaited("EndSwordUltimate", ClipEvent::UltimateEnd);
     awaited("EndDashAni", ClipEvent::DashEnd);
+    awaited("MeleeAttack1", ClipEvent::SwingHit);
+    awaited("EndMeleeAttack1", ClipEvent::SwingEnd);
     AnimationEvents::Register<TPC>("ResetJumpAttackSpeed", &TPC::ResetJumpAttackSpeed);
     AnimationEvents::Register<TPC>("JumpAttackInvincibility", &TPC::JumpAttackInvincibility);
 }
@@ -99,6 +100,12 @@ void TutorialPlayerController::OnClipEvent(ClipEvent event) {
             break;
         case ClipEvent::DashEnd:
             EndDashAni();
+            break;
+        case ClipEvent::SwingHit:
+            SwordSwingHit();
+            break;
+        case ClipEvent::SwingEnd:
+            SetState(State::Idle);
             break;
     }
 }
@@ -192,8 +199,30 @@ void TutorialPlayerController::SwapPlayerWeapon(int32_t idx) {
         ShowWeapon("Items/Weapon/Normal/0", 0);
         SetController(1, 0.7f);
         if (attackRangeIndicator) attackRangeIndicator->SetActive(true);
+        ShowSwordEffects();
         if (joyStick && ultimateListener_ < 0)
             ultimateListener_ = joyStick->CharacterUltimate.AddListener([this] { UseUltimate(); });
+    }
+}
+
+// The sword's ultimate object and its two swing effects, made under the hero; a template that is missing
+// leaves the scene's own placeholder or no effect.
+void TutorialPlayerController::ShowSwordEffects() {
+    if (const engine::Prefab* ultimate = engine::Resources::LoadPrefab("Ultimate/0")) {
+        if (playerUltimate) engine::Destroy(playerUltimate.get());
+        playerUltimate = engine::Instantiate(*ultimate, transform());
+        if (playerUltimate) playerUltimate->SetActive(false);
+    }
+    if (!playerAttackEffectArr.empty()) return;
+    const std::pair<const char*, float> effects[] = {{"Effects/Sword_Attack_eff_1", 0.36f},
+                                                     {"Effects/Sword_Attack_eff_2", 0.56f}};
+    for (const auto& [path, z] : effects) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+        engine::GameObject* made = prefab ? engine::Instantiate(*prefab, transform()) : nullptr;
+        if (!made) continue;
+        made->transform()->SetLocalPosition(engine::Vector3(0.0f, 1.0f, z));
+        made->SetActive(false);
+        playerAttackEffectArr.emplace_back(made);
     }
 }
 
@@ -475,10 +504,20 @@ void TutorialPlayerController::TrySwordAttack() {
     if (state == State::Attack) action_ = StartCoroutine(JumpAttack());
 }
 
+// The swing's clip strikes and ends it; a swing whose end is not heard within its limit ends here.
 engine::Routine TutorialPlayerController::SwordSwing() {
-    Await({});
-    co_await engine::WaitForSeconds(kSwingTime);
-    SetState(State::Idle);
+    Await({ClipEvent::SwingHit, ClipEvent::SwingEnd});
+    co_await engine::WaitUntil([this] { return !Awaits(ClipEvent::SwingEnd); }, kSwingEndLimit);
+    if (TakeAwaited(ClipEvent::SwingEnd)) SetState(State::Idle);
+}
+
+// The tutorial's swings deal no damage: the strike only shows the sword's effects.
+void TutorialPlayerController::SwordSwingHit() {
+    for (const engine::Ref<engine::GameObject>& effect : playerAttackEffectArr) {
+        if (!effect) continue;
+        effect->SetActive(true);
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+    }
 }
 
 engine::Routine TutorialPlayerController::JumpAttack() {

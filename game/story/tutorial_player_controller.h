@@ -59,6 +59,8 @@ public:
     std::vector<engine::Ref<PlayerArrow>> playerArrowList;
     // The bow's muzzle effect.
     engine::Ref<engine::GameObject> playerAttackEffect;
+    // The sword's swing effects, made when the sword is taken.
+    std::vector<engine::Ref<engine::GameObject>> playerAttackEffectArr;
     // The staff's balls, placed in the scene.
     static constexpr float kMagicBallSpeed = 3.0f;
     std::vector<engine::Ref<TutorialMagicBall>> playerMagicBallList;
@@ -133,6 +135,8 @@ public:
         UltimateHit = 1u << 5,
         UltimateEnd = 1u << 6,
         DashEnd = 1u << 7,
+        SwingHit = 1u << 8,
+        SwingEnd = 1u << 9,
     };
     // How long an action waits for each moment of its clip before it takes the step itself, so an
     // action ends even when its clip is missing, cut short or not advancing.
@@ -142,6 +146,7 @@ public:
     static constexpr float kStaffCastLimit = 0.35f;
     static constexpr float kJumpEndLimit = 1.0f;
     static constexpr float kDashEndLimit = 0.5f;
+    static constexpr float kSwingEndLimit = 0.5f;
     static constexpr float kUltimateHitLimit = 0.6f;
     static constexpr float kUltimateEndLimit = 0.6f;
 
@@ -179,6 +184,8 @@ private:
     void SetState(State next);
     void SetWeaponTypes(int32_t attack, int32_t weapon);
     void ShowWeapon(const char* path, int32_t anchor);
+    void ShowSwordEffects();
+    void SwordSwingHit();
     void TrySwordAttack();
     void CheckJumpAttack();
     void Disarm();

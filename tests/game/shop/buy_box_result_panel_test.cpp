@@ -50,6 +50,8 @@ TEST_F(ItemRevealTest, TheEndStepGivesBackTheBackKeyAndTheRebuyButton) {
 }
 
 TEST_F(ItemRevealTest, ARevealWhoseEndStepNeverComesEndsAfterTheLimit) {
+    // A panel without its timeline: no step ever comes.
+    itemResult->myAnimator = nullptr;
     itemResult->InitPanel(3, 0, 50);
     StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds * 0.5f);
     EXPECT_FALSE(BackKeyOn());
@@ -71,6 +73,7 @@ TEST_F(ItemRevealTest, ATenBoxRevealWithoutItsStepsStillShowsTheCellsAndItsExit)
     // The service's cache is not what the panel shows: the purchase hands the panel its reply.
     service->box10_output.clear();
     service->box10_output[0] = boxoutput{2, 3};
+    itemResult->myAnimator = nullptr;
     itemResult->InitPanel(10, 10, 0, drawn);
     EXPECT_FALSE(itemResult->result_item_scripts[0]->gameObject()->activeSelf());
     StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds + 0.5f);
@@ -82,6 +85,48 @@ TEST_F(ItemRevealTest, ATenBoxRevealWithoutItsStepsStillShowsTheCellsAndItsExit)
     EXPECT_NE(itemResult->result_item_scripts[1]->item_name->text.find("<color=#4593FF>"), std::string::npos);
     EXPECT_FALSE(itemResult->result_item_scripts[2]->gameObject()->activeSelf());
 }
+
+// The shipped timelines end each reveal themselves, well before the panel's limit.
+struct TimelineRevealCase {
+    int32_t boxType;
+    int32_t type;
+    bool skip;  // the skip button is pressed once it shows
+};
+
+class ItemTimelineRevealTest : public ItemRevealTest,
+                               public ::testing::WithParamInterface<TimelineRevealCase> {};
+
+TEST_P(ItemTimelineRevealTest, TheTimelineEndsTheRevealBeforeTheLimit) {
+    const TimelineRevealCase c = GetParam();
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    drawn.box10_output[0] = boxoutput{1, 0};
+    drawn.box10_output[1] = boxoutput{3, 2};
+    ASSERT_TRUE(itemResult->myAnimator);
+    itemResult->InitPanel(c.boxType, c.type, 50, drawn);
+    EXPECT_FALSE(BackKeyOn());
+    if (c.skip) {
+        ASSERT_TRUE(RunUntil([&] { return itemResult->skip_button->activeSelf(); }, 120));
+        itemResult->Skip_Draw();
+    }
+    StepSeconds(BuyBoxResultPanel::kRevealLimitSeconds * 0.5f);
+    EXPECT_TRUE(BackKeyOn());
+    if (c.type == 10) {
+        EXPECT_TRUE(itemResult->exit_Btn_2->activeSelf());
+        EXPECT_TRUE(itemResult->box10_result_panel->activeSelf());
+        EXPECT_TRUE(itemResult->result_item_scripts[1]->gameObject()->activeSelf());
+        EXPECT_FALSE(itemResult->skip_button->activeSelf());
+    } else {
+        EXPECT_TRUE(itemResult->rubyBoxButton->activeSelf());
+        EXPECT_TRUE(itemResult->exit_Btn->activeSelf());
+        EXPECT_TRUE(itemResult->box_open->activeSelf());
+        EXPECT_NE(itemResult->nameText->text.find("<color=#4593FF>"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reveals, ItemTimelineRevealTest,
+                         ::testing::Values(TimelineRevealCase{2, 0, false}, TimelineRevealCase{10, 10, false},
+                                           TimelineRevealCase{10, 10, true}));
 
 TEST_F(ItemRevealTest, ARebuyReplaysInsideTheOpenPanel) {
     itemResult->InitPanel(1, 0, 50);
@@ -98,6 +143,7 @@ class HeroRevealTest : public ShopTest {
 protected:
     HeroRevealTest() {
         content::scenes::RegisterShopTemplates();
+        content::scenes::RegisterShopAnimationEvents();
         BuildLobby();
     }
     Box_Hero_Result_Panel* Panel() const { return shop->result_hero_panel.get(); }
@@ -127,6 +173,9 @@ TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAf
     drawn.boxhero10_output[4] = boxherooutput{2, 4, 0};
     shop->Open_Result_Hero_Panel(2, 10, 0, drawn);
     ASSERT_NE(Panel(), nullptr);
+    // The timeline is cut short before its deal step.
+    ASSERT_TRUE(Panel()->myAnimator);
+    Panel()->myAnimator->Play("Idle", -1, 0.0f);
     EXPECT_EQ(Panel()->hero_cnt, 1);
     EXPECT_EQ(player->userAchieveInfo[7], 1);
     EXPECT_FALSE(popups->close);
@@ -145,6 +194,26 @@ TEST_F(HeroRevealTest, ATenSummonWhoseDealStepNeverComesDealsAndOffersTheCloseAf
     EXPECT_EQ(Panel()->open_cnt, 10);
     Panel()->CloseResultPanel();
     EXPECT_TRUE(popups->close);
+}
+
+TEST_F(HeroRevealTest, ATenSummonsTimelineDealsTheCardsBeforeTheLimit) {
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    for (int32_t k = 0; k < 10; ++k) drawn.boxhero10_output[k] = boxherooutput{1, 3, 5};
+    drawn.boxhero10_output[4] = boxherooutput{2, 4, 0};
+    shop->Open_Result_Hero_Panel(2, 10, 0, drawn);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->box10_heros.empty());
+    StepSeconds(Box_Hero_Result_Panel::kRevealLimitSeconds * 0.4f);
+    ASSERT_EQ(Panel()->box10_heros.size(), 1u);
+    EXPECT_EQ(Panel()->box10_heros[0], 2);
+    EXPECT_EQ(Panel()->results[4]->token, 0);
+    // A token card turns its face by its own timeline.
+    Panel()->results[0]->Click_Result();
+    EXPECT_FALSE(Panel()->results[0]->front_img->gameObject()->activeSelf());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Panel()->results[0]->front_img->gameObject()->activeSelf());
+    EXPECT_FALSE(Panel()->results[0]->back_img->gameObject()->activeSelf());
 }
 
 TEST_F(HeroRevealTest, ATenSummonSpeaksEachShownHerosSummonVoiceOnTheCaptainsChannel) {

@@ -15,12 +15,12 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/objects/final_stage_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/story/story_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -188,5 +188,77 @@ TEST_F(BossClearCutSceneTest, TheBossClearedStoryRunsThroughTheRoomsCutScene) {
     EXPECT_EQ(handBacks, 2);
     EXPECT_EQ(HandBacks(*driver->playableDirector), 2);
 }
+
+// The opening and boss-appearance cut-scenes the story player creates on its own for chapter indexes 5
+// and 6: each is content, carries the driver the player resumes, and its own signal hands the screen
+// back at each cut-scene line until the part reaches its end.
+struct StoryCutSceneCase {
+    int32_t chapter;
+    int32_t part;
+    const char* path;
+    std::vector<int32_t>
+        cutSceneLines;  // the chapter's hand-off rows inside the part, counted without the header
+};
+
+class StoryCutSceneTest : public BossClearCutSceneTest,
+                          public ::testing::WithParamInterface<StoryCutSceneCase> {};
+
+TEST_P(StoryCutSceneTest, ThePartPlaysItsCutSceneThroughEveryCutSceneLine) {
+    const StoryCutSceneCase& c = GetParam();
+    ASSERT_NE(engine::Resources::LoadPrefab(c.path), nullptr);
+    // Boundary rows so that the part starts at row part + 2 and runs past the last cut-scene line.
+    std::vector<std::string> rows{"Story_Type,Face_Type,Story_EN", "0,0,prologue"};
+    for (int32_t p = 0; p <= c.part; ++p) rows.push_back("99,0,-");
+    while (static_cast<int32_t>(rows.size()) <= c.cutSceneLines.back() + 1)
+        rows.push_back("1,0,line " + std::to_string(rows.size() - 1));
+    for (int32_t line : c.cutSceneLines) rows[static_cast<size_t>(line + 1)] = "2,1,cut-scene line";
+    rows.push_back("1,0,after");
+    rows.push_back("99,0,-");
+    std::string text;
+    for (const std::string& row : rows) text += row + "\n";
+
+    // The stage runs the chapter whose story is told.
+    stage->chapterIdx = c.chapter;
+    engine::GameObject* panel = engine::GameObject::Create("Story Panel");
+    StoryManager* story = content::scenes::BuildStoryPanel(*panel, content::scenes::StoryPanelKind::Stage);
+    ASSERT_NE(story, nullptr);
+    story->script.ReadStoryText(StoryManager::ChapterScript(c.chapter), text, c.chapter + 1);
+    StepFrames(1);
+
+    story->Init(c.chapter, c.part);
+    auto ready = [&] {
+        return story->nextButton->activeSelf() && !story->isFading() && !story->isHandingOff();
+    };
+    ASSERT_TRUE(RunUntil(ready, 2000));
+    ASSERT_TRUE(story->cutSceneObject);
+    const std::string path = c.path;
+    EXPECT_EQ(story->cutSceneObject->name, path.substr(path.rfind('/') + 1) + "(Clone)");
+    EXPECT_TRUE(story->cutSceneObject->activeSelf());
+    ASSERT_TRUE(story->finalStageManager);
+    EXPECT_EQ(story->finalStageManager->initAppearCount, 1);
+    auto* director = story->cutSceneObject->GetComponent<engine::PlayableDirector>();
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(HandBacks(*director), 0);
+
+    int32_t handBacks = 0;
+    for (int32_t guard = 0; guard < 80 && story->storyText->text != "after"; ++guard) {
+        story->TouchInputPanel();
+        ASSERT_TRUE(RunUntil(ready, 2000)) << "stalled at row " << story->currentIdx;
+        if (std::count(c.cutSceneLines.begin(), c.cutSceneLines.end(), story->currentIdx) > 0) {
+            ++handBacks;
+            // The cut-scene gave the screen back itself, not the player's fallback for a missing one.
+            EXPECT_EQ(HandBacks(*director), handBacks);
+            EXPECT_EQ(story->finalStageManager->startTimeLineCount, handBacks);
+            EXPECT_TRUE(story->storyInputPanel->activeSelf());
+        }
+    }
+    EXPECT_EQ(story->storyText->text, "after");
+    EXPECT_EQ(handBacks, static_cast<int32_t>(c.cutSceneLines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, StoryCutSceneTest,
+                         ::testing::Values(StoryCutSceneCase{5, 1, "ChapterStory/Appear/5", {17, 21, 23}},
+                                           StoryCutSceneCase{6, 1, "ChapterStory/Appear/6", {44, 47}},
+                                           StoryCutSceneCase{6, 0, "ChapterStory/Start/6", {44, 47}}));
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
@@ -24,7 +25,6 @@
 #include "game/hero/player_arrow.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_joystick.h"
 #include "game/story/tutorial_magic_ball.h"
@@ -612,7 +612,7 @@ TEST_F(TutorialStageTest, EveryMomentOfTheHerosClipsCallsAHandlerOfTheHero) {
     const std::vector<Case> cases = {
         {hero.animator->runtimeAnimatorController(), {"SetLongDistanceAttackPos", "LongDistanceAttack"}},
         {hero.animators[0], {"SetMagicAttackPos", "MagicAttack"}},
-        {hero.animators[1], {}},
+        {hero.animators[1], {"MeleeAttack1", "EndMeleeAttack1"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.controller);
@@ -704,8 +704,44 @@ TEST_F(TutorialSwordTest, TheLeapLandsThenEndsOnItsClipsLastMoment) {
     EXPECT_FALSE(enemy->isJumpTarget);
 }
 
+// The plain swing strikes and ends on its clip's moments; without them it ends on its own limit.
+class TutorialSwingTest : public TutorialSwordTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialSwingTest, ThePlainSwingEndsOnItsClipsEndOrItsLimit) {
+    const bool clipEvents = GetParam();
+    EnterSwordRoom();
+    ASSERT_EQ(hero->playerAttackEffectArr.size(), 2u);
+    // Close enough to swing, too close to arm the leap.
+    const engine::Vector3 at(enemy->transform()->position().x, 0.0f, enemy->transform()->position().z);
+    hero->transform()->SetPosition(at - engine::Vector3(0.0f, 0.0f, 2.0f));
+    hero->animator->fireEvents = clipEvents;
+    hero->animator->SetFloat("AttackSpeed", 3.0f);
+    ASSERT_TRUE(RunUntil([&] { return hero->state == TutorialPlayerController::State::Attack; }, 30));
+    int32_t frames = 0;
+    while (hero->state == TutorialPlayerController::State::Attack && frames < 200) {
+        StepFrames(1);
+        ++frames;
+    }
+    const float swing = static_cast<float>(frames) * engine::Time::deltaTime();
+    if (clipEvents) {
+        EXPECT_LT(swing, 0.25f) << "the clip's end, not the limit, ends the swing";
+        EXPECT_TRUE(Fired(*hero->animator, "EndMeleeAttack1"));
+        EXPECT_TRUE(hero->playerAttackEffectArr[0]->activeSelf());
+    } else {
+        EXPECT_GE(swing, TutorialPlayerController::kSwingEndLimit - 0.05f);
+        EXPECT_LT(swing, TutorialPlayerController::kSwingEndLimit + 0.1f);
+        EXPECT_FALSE(hero->playerAttackEffectArr[0]->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClipEvents, TutorialSwingTest, ::testing::Bool());
+
 TEST_F(TutorialSwordTest, TheUltimateStrikesAndEndsOnItsClipsMoments) {
     EnterSwordRoom();
+    // The sword brought its ultimate's object, hidden until the ultimate plays.
+    ASSERT_TRUE(hero->playerUltimate);
+    EXPECT_EQ(hero->playerUltimate->name, "0(Clone)");
+    EXPECT_FALSE(hero->playerUltimate->activeSelf());
     game->tutorialIdx = 10;
     hero->damage = 5;
     const int32_t hpBefore = enemy->currentHp;
