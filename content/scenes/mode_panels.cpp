@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/season_reward_panels.h"
 #include "content/scenes/social_screens.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
@@ -273,9 +274,15 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         d->myRankingPanel = row;
         d->remain_text = Label("Entries Left", p);
         // The own ranking row follows the ranking screen's load of the player's rows.
-        Part<Ranking_Manager>("Ranking", ui)->onMyTopRankingLoaded = [ref] {
+        auto* ranking = Part<Ranking_Manager>("Ranking", ui);
+        ranking->onMyTopRankingLoaded = [ref] {
             if (ref) ref->UpdateEventTapRanking();
         };
+        // The tower's ranking screen, with its season rewards, opens from the tower's page.
+        const engine::Ref<Ranking_Manager> rankingRef(ranking);
+        ButtonNode("Ranking", p, [rankingRef] {
+            if (rankingRef) rankingRef->Open_Ranking_Panel();
+        });
     }
 
     // ---- raid ----
@@ -340,11 +347,10 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
 }
 
 void RegisterModeTemplates() {
-    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath,
-                             [](engine::GameObject& root) {
-                                 root.AddComponent<PVP_Ranker_Manager>();
-                                 FillPvpRankerList(root);
-                             });
+    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath, [](engine::GameObject& root) {
+        root.AddComponent<PVP_Ranker_Manager>();
+        FillPvpRankerList(root);
+    });
     engine::RegisterTemplate(Event_PVP_Manager::kRankerInfoPath, [](engine::GameObject& root) {
         auto* info = root.AddComponent<PVP_Ranker_Info_Manager>();
         info->user_nickname = Label("Nickname", root.transform());
@@ -352,12 +358,8 @@ void RegisterModeTemplates() {
         info->rank_text = Label("Rank", root.transform());
         FillPvpRankerInfo(root);
     });
-    engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Reward_Panel>()->remain_time = Label("Remain", root.transform());
-    });
-    engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Description_Manager>()->remain_time = Label("Remain", root.transform());
-    });
+    engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, BuildPvpRewardPanel);
+    engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, BuildPvpDescriptionPanel);
 }
 
 }  // namespace content::scenes

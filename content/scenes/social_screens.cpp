@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/season_reward_panels.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -136,8 +137,7 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
     });
 
     tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
-    tower.reward_content = Rect("Content", tower.top_reward_panel->transform());
-    tower.remain_time = Label("Remain", tower.top_reward_panel->transform());
+    BuildTowerRewardPanel(tower);
     tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
 }
 
@@ -220,6 +220,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
     });
 
     raid.raid_reward_panel = MakePopup("Raid Rewards", ui);
+    BuildRaidRewardPanel(*raid.raid_reward_panel);
     raid.raid_shop_panel = MakePopup("Raid Shop", ui);
     engine::Transform* shopPanel = raid.raid_shop_panel->transform();
     shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();
