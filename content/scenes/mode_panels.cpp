@@ -29,6 +29,9 @@ namespace content::scenes {
 
 namespace {
 
+// The room of a mode's page under the mode tabs.
+constexpr engine::Vector2 kModePageRoom{1000.0f, 1200.0f};
+
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
 }
@@ -283,6 +286,7 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         ButtonNode("Ranking", p, [rankingRef] {
             if (rankingRef) rankingRef->Open_Ranking_Panel();
         });
+        LayOutPage(p->gameObject(), kModePageRoom);
     }
 
     // ---- raid ----
@@ -343,6 +347,8 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         ButtonNode("Start", p, [ref] {
             if (ref) ref->Click_Start();
         });
+        // Each of the page's buttons apart, so that a tap reaches the one under the finger.
+        LayOutPage(p->gameObject(), kModePageRoom);
     }
 }
 

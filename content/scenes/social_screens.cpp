@@ -99,6 +99,8 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
             if (ref) ref->Show_Rank_Category(c + 1);
         });
         tower.category_btn[i] = tab->GetComponent<engine::Image>();
+        // The tab's face: the screen tints it white when chosen, grey otherwise.
+        tower.category_btn[i]->sprite = std::make_shared<engine::Sprite>();
         tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
         tower.category_text[i] = Label("Caption", tab->transform());
     }
@@ -157,6 +159,8 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
                 ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
                     if (ref) ref->Set_Ready_Category(t);
                 })->GetComponent<engine::Image>();
+            // The tab's face: the screen tints it full when chosen, faded otherwise.
+            raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
         }
         raid.ready_boss_aka = Label("Boss Title", ready);
         raid.ready_boss_name = Label("Boss Name", ready);
@@ -187,6 +191,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
             ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
                 if (ref) ref->Show_Rank_Category(t);
             })->GetComponent<engine::Image>();
+        raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
     }
     raid.ranker_content = Rect("Content", list);
     for (size_t i = 0; i < raid.ranking_panels.size(); ++i)

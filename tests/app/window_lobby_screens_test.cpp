@@ -667,8 +667,11 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
 TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
     engine::PlayerPrefs::SetInt("Language", 0);
     SkipClickTutorials();
-    // Far enough for the raid and PvP.
-    editRecord = [](nlohmann::ordered_json& record) { record["chapter_clear"] = 100; };
+    // Far enough for the raid and PvP, past their tutorials.
+    editRecord = [](nlohmann::ordered_json& record) {
+        record["chapter_clear"] = 100;
+        record["tutorial_index"] = 9;
+    };
     EnterLobby();
     Tap("Canvas/News Panel/Close");
     ASSERT_TRUE(LobbyManager::instance && LobbyManager::instance->eventTapPanelManger);
