@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/season_reward_panels.h"
 #include "content/scenes/social_screens.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,9 @@
 namespace content::scenes {
 
 namespace {
+
+// The room of a mode's page under the mode tabs.
+constexpr engine::Vector2 kModePageRoom{1000.0f, 1200.0f};
 
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
@@ -273,9 +277,16 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         d->myRankingPanel = row;
         d->remain_text = Label("Entries Left", p);
         // The own ranking row follows the ranking screen's load of the player's rows.
-        Part<Ranking_Manager>("Ranking", ui)->onMyTopRankingLoaded = [ref] {
+        auto* ranking = Part<Ranking_Manager>("Ranking", ui);
+        ranking->onMyTopRankingLoaded = [ref] {
             if (ref) ref->UpdateEventTapRanking();
         };
+        // The tower's ranking screen, with its season rewards, opens from the tower's page.
+        const engine::Ref<Ranking_Manager> rankingRef(ranking);
+        ButtonNode("Ranking", p, [rankingRef] {
+            if (rankingRef) rankingRef->Open_Ranking_Panel();
+        });
+        LayOutPage(p->gameObject(), kModePageRoom);
     }
 
     // ---- raid ----
@@ -336,15 +347,16 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         ButtonNode("Start", p, [ref] {
             if (ref) ref->Click_Start();
         });
+        // Each of the page's buttons apart, so that a tap reaches the one under the finger.
+        LayOutPage(p->gameObject(), kModePageRoom);
     }
 }
 
 void RegisterModeTemplates() {
-    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath,
-                             [](engine::GameObject& root) {
-                                 root.AddComponent<PVP_Ranker_Manager>();
-                                 FillPvpRankerList(root);
-                             });
+    engine::RegisterTemplate(Event_PVP_Manager::kRankerPath, [](engine::GameObject& root) {
+        root.AddComponent<PVP_Ranker_Manager>();
+        FillPvpRankerList(root);
+    });
     engine::RegisterTemplate(Event_PVP_Manager::kRankerInfoPath, [](engine::GameObject& root) {
         auto* info = root.AddComponent<PVP_Ranker_Info_Manager>();
         info->user_nickname = Label("Nickname", root.transform());
@@ -352,12 +364,8 @@ void RegisterModeTemplates() {
         info->rank_text = Label("Rank", root.transform());
         FillPvpRankerInfo(root);
     });
-    engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Reward_Panel>()->remain_time = Label("Remain", root.transform());
-    });
-    engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, [](engine::GameObject& root) {
-        root.AddComponent<PVP_Description_Manager>()->remain_time = Label("Remain", root.transform());
-    });
+    engine::RegisterTemplate(Event_PVP_Manager::kRewardPath, BuildPvpRewardPanel);
+    engine::RegisterTemplate(Event_PVP_Manager::kDescriptionPath, BuildPvpDescriptionPanel);
 }
 
 }  // namespace content::scenes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/season_reward_panels.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,8 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
             if (ref) ref->Show_Rank_Category(c + 1);
         });
         tower.category_btn[i] = tab->GetComponent<engine::Image>();
+        // The tab's face: the screen tints it white when chosen, grey otherwise.
+        tower.category_btn[i]->sprite = std::make_shared<engine::Sprite>();
         tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
         tower.category_text[i] = Label("Caption", tab->transform());
     }
@@ -136,8 +139,7 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
     });
 
     tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
-    tower.reward_content = Rect("Content", tower.top_reward_panel->transform());
-    tower.remain_time = Label("Remain", tower.top_reward_panel->transform());
+    BuildTowerRewardPanel(tower);
     tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
 }
 
@@ -157,6 +159,8 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
                 ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
                     if (ref) ref->Set_Ready_Category(t);
                 })->GetComponent<engine::Image>();
+            // The tab's face: the screen tints it full when chosen, faded otherwise.
+            raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
         }
         raid.ready_boss_aka = Label("Boss Title", ready);
         raid.ready_boss_name = Label("Boss Name", ready);
@@ -187,6 +191,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
             ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
                 if (ref) ref->Show_Rank_Category(t);
             })->GetComponent<engine::Image>();
+        raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
     }
     raid.ranker_content = Rect("Content", list);
     for (size_t i = 0; i < raid.ranking_panels.size(); ++i)
@@ -220,6 +225,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
     });
 
     raid.raid_reward_panel = MakePopup("Raid Rewards", ui);
+    BuildRaidRewardPanel(*raid.raid_reward_panel);
     raid.raid_shop_panel = MakePopup("Raid Shop", ui);
     engine::Transform* shopPanel = raid.raid_shop_panel->transform();
     shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();

@@ -129,6 +129,8 @@ public:
         int64_t rubies = 0;
     };
     static RaidReward RaidResultReward(int64_t totalDamage);
+    // The rubies a player without a raid ranking yet gets on top of a result's reward.
+    static constexpr int64_t kRaidFirstRankingRubies = 1000;
     // Fills and shows the raid's result and the exit button.
     void ShowRaidResult();
     // The rooms the result panel reported when it opened.

@@ -290,7 +290,7 @@ void UIManager::ShowRaidResult() {
     RaidReward reward = RaidResultReward(total);
     // A player without a raid ranking yet gets the first-ranking bonus.
     if (player && player->my_ranking_raid[0] && player->my_ranking_raid[0]->ranking == 99999)
-        reward.rubies += 1000;
+        reward.rubies += kRaidFirstRankingRubies;
     if (raidResultTokenText) raidResultTokenText->text = "+ " + std::to_string(reward.tokens);
     if (raidResultRubyText) raidResultRubyText->text = "+ " + std::to_string(reward.rubies);
     for (size_t i = 0; i < raidMvps.size(); ++i) Show(raidMvps[i], static_cast<int32_t>(i) == mvp);

@@ -24,6 +24,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/net/http_client_system.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -40,9 +41,13 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/castle/world/castle_manager.h"
+#include "game/events/event_pvp_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
 #include "tools/local_backend/local_backend.h"
@@ -90,10 +95,11 @@ protected:
         ASSERT_EQ(
             Request([&](auto cb) { server->Add_User_New("Painter", "paint-device", "uid", "English", cb); }),
             "OK");
-        backend.WithStore([&owned](local_backend::BackendStore& store) {
+        backend.WithStore([&](local_backend::BackendStore& store) {
             std::optional<local_backend::Account> account = store.FindByDevice("paint-device");
             if (!account) return false;
             account->record["tutorial_index"] = 6;
+            if (editRecord) editRecord(account->record);
             for (const Owned& o : owned) {
                 local_backend::fields::AppendItem(account->record,
                                                   local_backend::fields::NextItemKey(account->record), o.item,
@@ -110,6 +116,9 @@ protected:
         }));
         StepSeconds(2.0f);
     }
+
+    // Changes the new player's stored record before the login (progress, currencies).
+    std::function<void(nlohmann::ordered_json&)> editRecord;
 };
 
 // A control's text key comes from its name's words; a numbered copy shares its original's key.
@@ -687,6 +696,140 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
             EXPECT_TRUE(Drawn(*go) && !text->text.empty()) << figure;
             EXPECT_GE(text->resolvedFontSize(), 28) << figure;
         }
+        for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false)) {
+            if (!text->text.empty() && Drawn(*text->gameObject())) {
+                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+            }
+        }
+        ExpectInside(*screen, *frame);
+        ExpectReadable(c.screen);
+        if (c.close.empty()) continue;
+        Tap(c.close);
+        EXPECT_FALSE(Drawn(*screen)) << "still open after " << c.close;
+    }
+}
+
+// The season popups of the tower, the raid and PvP, each opened by taps as a player opens it: each lists
+// its rows in the language tables' words with the figures the seasons pay, its tabs switch its pages, its
+// buttons answer a tap at their centres and its rows lie inside its window.
+TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    // Far enough for the raid and PvP, past their tutorials.
+    editRecord = [](nlohmann::ordered_json& record) {
+        record["chapter_clear"] = 100;
+        record["tutorial_index"] = 9;
+    };
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    ASSERT_TRUE(LobbyManager::instance && LobbyManager::instance->eventTapPanelManger);
+    EventTapPanelManger* modes = LobbyManager::instance->eventTapPanelManger.get();
+    const std::string tabs = PathOf(modes->gameObject());
+    const std::string tower = PathOf(modes->eventTapPanels[1].get());
+    const std::string pvp = PathOf(modes->eventTapPanels[3].get());
+    const std::string reward = "Canvas/PvP Reward Parent/PVP_Reward_Panel(Clone)";
+    const std::string rules = "Canvas/PvP Rules Parent/PVP_Description_Panel(Clone)";
+    using content::scenes::TableText;
+    const auto place = [](int32_t n) { return engine::Format(TableText("Season_Reward_Place"), n); };
+    const auto places = [](int32_t a, int32_t b) {
+        return engine::Format(TableText("Season_Reward_Places"), a, b);
+    };
+    const auto ruby = [](int32_t n) {
+        return engine::Format("{0} {1:N0}", TableText("Lobby_Shop_Tap_1"), n);
+    };
+    // The design's PvP name tags by their names in the chosen language: the champion's for place 1.
+    const auto& names = DataManager::instance->nameTagInfo;
+    const auto tags = season_reward_rules::PvpNametagRewards(names);
+    ASSERT_EQ(tags.size(), 2u);
+    const std::string champion = names.at(tags[0].nametag).nametag_name;
+    const std::string challenger = names.at(tags[1].nametag).nametag_name;
+    const struct {
+        std::vector<std::string> taps;
+        std::string screen;
+        std::string frame;
+        std::vector<std::string> texts;   // shown, each in one label
+        std::vector<std::string> hidden;  // on a page the tabs left hidden
+        std::vector<std::string> controls;
+        std::string close;  // empty: the screen stays open for the next row
+    } cases[] = {
+        {{"Canvas/Tap Bar/Modes Tab", tabs + "/PvP Tab", pvp + "/Rewards"},
+         reward,
+         "Canvas/PvP Reward Parent",
+         {TableText("PVP_Reward_Title"), TableText("PVP_Reward_Nametag_Tab"), place(1), champion,
+          places(2, 10), challenger},
+         {ruby(30000)},
+         {reward + "/Ruby Tab", "Canvas/PvP Reward Parent/Close Button"},
+         ""},
+        {{reward + "/Ruby Tab"},
+         reward,
+         "Canvas/PvP Reward Parent",
+         {place(1), ruby(30000), places(2, 5), ruby(25000), places(6, 10), ruby(20000),
+          engine::Format(TableText("Season_Reward_Places_From"), 11), ruby(15000),
+          engine::Format(TableText("PVP_Tier_Points"), 2700, 2799), ruby(12000)},
+         {champion},
+         {reward + "/Nametag Tab"},
+         "Canvas/PvP Reward Parent/Close Button"},
+        {{pvp + "/Rules"},
+         rules,
+         "Canvas/PvP Rules Parent",
+         {TableText("PVP_Rules_Title"), TableText("PVP_Rule_Points"), TableText("PVP_Rule_Season"),
+          TableText("PVP_Rule_Rewards")},
+         {engine::Format(TableText("PVP_Tier_Name"), 14)},
+         {rules + "/Tiers Tab", "Canvas/PvP Rules Parent/Close Button"},
+         ""},
+        {{rules + "/Tiers Tab"},
+         rules,
+         "Canvas/PvP Rules Parent",
+         {engine::Format(TableText("PVP_Tier_Name"), 14),
+          engine::Format(TableText("PVP_Tier_Points_From"), 2800),
+          engine::Format(TableText("PVP_Tier_Name"), 13),
+          engine::Format(TableText("PVP_Tier_Points"), 2700, 2799)},
+         {TableText("PVP_Rule_Points")},
+         {rules + "/Rules Tab"},
+         "Canvas/PvP Rules Parent/Close Button"},
+        {{tabs + "/Tower Tab", tower + "/Ranking", "Canvas/Tower Ranking Panel/Rewards"},
+         "Canvas/Tower Season Rewards",
+         "Canvas/Tower Season Rewards",
+         {TableText("Top_Reward_Title"), TableText("Top_Reward_Detail"), place(1), ruby(3000),
+          TableText("Honor_Token") + " 30", places(2, 3), ruby(2000),
+          engine::Format(TableText("Season_Reward_Places_From"), 11), ruby(500),
+          TableText("Honor_Token") + " 5"},
+         {},
+         {"Canvas/Tower Season Rewards/Close Button"},
+         "Canvas/Tower Season Rewards/Close Button"},
+        {{"Canvas/Tower Ranking Panel/Close Button", tabs + "/Raid Tab", "Canvas/Raid Lobby/Rewards"},
+         "Canvas/Raid Rewards",
+         "Canvas/Raid Rewards",
+         {TableText("Raid_Reward_Title"), TableText("Raid_Reward_Detail"),
+          engine::Format(TableText("Raid_Reward_Damage"), 0, 99999), "50",
+          engine::Format(TableText("Raid_Reward_Damage"), 100000, 999999), "6 ~ 10", "51 ~ 59",
+          engine::Format(TableText("Raid_Reward_Damage_From"), 20000000), "100",
+          TableText("Raid_Reward_First"), "+ 1,000"},
+         {},
+         {"Canvas/Raid Rewards/Close Button"},
+         "Canvas/Raid Rewards/Close Button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (const std::string& tap : c.taps) Tap(tap);
+        ASSERT_TRUE(Await([] { return Idle(); }));
+        engine::GameObject* screen = engine::GameObject::Find(c.screen);
+        engine::GameObject* frame = engine::GameObject::Find(c.frame);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(Drawn(*screen));
+        const Shown shown = ReadScreen(screen->transform());
+        const auto showsText = [&](const std::string& text) {
+            return std::any_of(shown.labels.begin(), shown.labels.end(),
+                               [&](const Shown::Label& l) { return l.text == text; });
+        };
+        for (const std::string& text : c.texts) {
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(showsText(text)) << text;
+        }
+        for (const std::string& text : c.hidden) EXPECT_FALSE(showsText(text)) << text;
+        for (const std::string& control : c.controls)
+            EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false)) {
             if (!text->text.empty() && Drawn(*text->gameObject())) {
                 EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());

@@ -491,6 +491,8 @@ public:
     static bool RollTaxDay(nlohmann::ordered_json& record, const std::string& today);
     // The rubies of a PvP-ranking mail by score and rank.
     static int64_t PvpRankingRuby(int64_t score, int64_t rank);
+    // The PvP name tag (a key of the owned name-tag bits) a PvP-ranking mail's rank brings; -1 for none.
+    static int32_t PvpRankingNametag(int64_t rank);
     // The tax of a record: gold, then scroll kinds 0 to 8; nothing below chapter progress 20.
     std::optional<std::array<int64_t, 10>> TaxIncomeOf(const nlohmann::ordered_json& record,
                                                        bool boosted) const;

@@ -349,6 +349,14 @@ int64_t LocalBackend::PvpRankingRuby(int64_t score, int64_t rank) {
     return 1000;
 }
 
+int32_t LocalBackend::PvpRankingNametag(int64_t rank) {
+    // The design's two PvP name tags: the champion's for the first place, the challenger's for the rest
+    // of the top ten.
+    if (rank == 1) return 9;
+    if (rank >= 2 && rank <= 10) return 8;
+    return -1;
+}
+
 std::string LocalBackend::ServerZoneText(int64_t utcSeconds) {
     const std::time_t seconds = static_cast<std::time_t>(utcSeconds + 9 * 3600);
     std::tm parts{};
@@ -509,7 +517,7 @@ Reply LocalBackend::MailGet(const json& request) {
 }
 
 // A ranking mail through its family's claim: the tower ranking pays rubies and raid tokens by rank, the
-// PvP ranking rubies by score and rank, from the server's tables.
+// PvP ranking rubies by score and rank and, to its top ten, a name tag, from the server's tables.
 Reply LocalBackend::MailGetRanking(const json& request, bool pvp) {
     const auto user = IntOf(request, "user_index");
     const auto index = IntOf(request, "int_index");
@@ -527,6 +535,15 @@ Reply LocalBackend::MailGetRanking(const json& request, bool pvp) {
     if (pvp) {
         const int64_t ruby = PvpRankingRuby(m.reward2, m.reward1);
         Add32(record, "ruby", ruby);
+        // A top-ten place also brings its name tag, which the client reads from the owned bits at its
+        // next login.
+        const int32_t tag = PvpRankingNametag(m.reward1);
+        if (tag >= 0) {
+            const auto owned = record.find("mynametag");
+            const int64_t bits =
+                owned != record.end() && owned->is_number_integer() ? owned->get<int64_t>() : 0;
+            record["mynametag"] = bits | (int64_t{1} << tag);
+        }
         body["out_smallint"] = ruby;
     } else {
         const auto [ruby, tokens] = TowerRankingReward(m.rewardType1);

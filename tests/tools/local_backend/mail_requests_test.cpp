@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/backend_api/server_function.h"
+#include "game/social/season_reward_rules.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -255,6 +256,51 @@ TEST_F(MailRequestsTest, NewPlayerDaysAreCreditedOnceEach) {
     ASSERT_EQ(Request([&](auto cb) { server->Event_New_Clear(user, 3, cb); }), "OK");
     EXPECT_EQ(Request([&](auto cb) { server->Event_New_Clear(user, 4, cb); }), "NO")
         << "day 4 is not reached";
+}
+
+}  // namespace
+
+namespace {
+
+// The season reward panels list what the ranking mails pay: a tower mail at each end of a row's places,
+// and a PvP mail at each end of a row's places and points, pays that row's rubies (and raid tokens), and a
+// PvP mail of a top-ten place brings the name tag the panel names for it.
+TEST_F(MailRequestsTest, RankingMailsPayWhatTheSeasonRewardPanelsList) {
+    ASSERT_TRUE(started);
+    namespace rules = season_reward_rules;
+    for (const rules::TowerReward& row : rules::TowerRewards()) {
+        for (const int32_t place : {row.places.first, row.places.last == 0 ? 99 : row.places.last}) {
+            SCOPED_TRACE("tower place " + std::to_string(place));
+            const int64_t ruby = Stored("ruby"), tokens = Stored("raid_token");
+            ASSERT_EQ(Claim("tower", AddMail(100 + place, 0)), "OK");
+            EXPECT_EQ(Stored("ruby"), ruby + row.ruby);
+            EXPECT_EQ(Stored("raid_token"), tokens + row.raidTokens);
+        }
+    }
+    for (const rules::PvpRubyReward& row : rules::PvpRubyRewards()) {
+        const int32_t ceiling = row.tier == rules::kPvpTopTier ? 3500 : rules::PvpTierCeiling(row.tier);
+        const bool anyPlace = row.places.first == 0;
+        const int32_t first = anyPlace ? 50 : row.places.first;
+        const int32_t last = anyPlace ? 1 : (row.places.last == 0 ? 100 : row.places.last);
+        for (const int32_t points : {rules::PvpTierFloor(row.tier), ceiling}) {
+            for (const int32_t place : {first, last}) {
+                SCOPED_TRACE("tier " + std::to_string(row.tier) + " points " + std::to_string(points) +
+                             " place " + std::to_string(place));
+                const int64_t ruby = Stored("ruby");
+                ASSERT_EQ(Claim("pvp", AddMail(201, place, 0, points)), "OK");
+                EXPECT_EQ(Stored("ruby"), ruby + row.ruby);
+            }
+        }
+    }
+    const std::vector<rules::PvpNametagReward> tags = rules::PvpNametagRewards(data->nameTagInfo);
+    ASSERT_EQ(tags.size(), 2u);
+    for (const int32_t place : {1, 2, 10, 11}) {
+        SCOPED_TRACE("name tag place " + std::to_string(place));
+        Set("mynametag", 0);
+        ASSERT_EQ(Claim("pvp", AddMail(201, place, 0, 1000)), "OK");
+        const int32_t tag = rules::PvpNametagOf(tags, place);
+        EXPECT_EQ(Stored("mynametag"), tag < 0 ? 0 : int64_t{1} << tag);
+    }
 }
 
 }  // namespace
