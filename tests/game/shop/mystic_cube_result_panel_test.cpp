@@ -112,6 +112,8 @@ TEST_F(CubeResultTest, AnOpeningWhoseTimelineNeverRevealsEndsByItsTimeLimit) {
     std::array<int32_t, 10> amounts{};
     kinds.fill(2);
     amounts.fill(100);
+    // No opening timeline plays (its steps may be registered by an earlier test of this program).
+    panel->myAnimator_open = engine::Ref<engine::Animator>();
     panel->InitPanel_10(kinds, amounts, std::array<uint8_t, 10>{});
     StepSeconds(Mystic_Cube_Result_Panel::kOpenLimitSeconds - 1.0f);
     EXPECT_FALSE(panel->close_btn->activeSelf());
