@@ -179,6 +179,8 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     BuildWeeklyTab(*m, m->category_panels[1]->transform());
     BuildAchieveTab(*m, m->category_panels[2]->transform());
     m->userLevelUpPanel = MakePopup("Level Up Panel", ui);
+    // Over the missions window, above its rows.
+    MakeLevelUpBadge(*m->userLevelUpPanel, engine::Vector2(0.0f, 500.0f));
     ButtonNode("Close", window, [ref] {
         if (ref && ref->mission_panel) ref->mission_panel->Close();
     });

@@ -8,6 +8,10 @@
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/popup_on_top.h"
+#include "content/stage/fading_notice.h"
+#include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -151,6 +155,7 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
 constexpr engine::Vector2 kCloseAt{230.0f, kPopupSize.y * 0.5f - 70.0f};
 constexpr engine::Vector2 kCloseSize{140.0f, 100.0f};
 constexpr float kFootRow = 220.0f;
+constexpr engine::Vector2 kBadgeSize{720.0f, 150.0f};
 
 // An open popup is modal, as on a phone: a cover over the whole screen, under the popup's parts, takes
 // every tap beside its buttons, so that nothing under the popup is pressed, dragged or scrolled through
@@ -325,6 +330,51 @@ PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t
     fade->isFastClose = isFastClose;
     panel->SetActive(false);
     return fade;
+}
+
+void MakeLevelUpBadge(PopupFade& popup, engine::Vector2 at) {
+    engine::GameObject* panel = popup.gameObject();
+    auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(kBadgeSize);
+    // Shown at once when the badge opens, faded out over the end of its two and a half seconds.
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("LevelUpBadge");
+        c->AddTrigger("On");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f));
+        layer.AddState("On", std::make_shared<engine::AnimationClipInfo>("On", 2.5f));
+        layer.defaultState = "On";
+        layer.AddAnyStateTransition("On", {engine::AnimatorCondition::If("On")});
+        layer.AddExitTransition("On", "Idle");
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    auto* animator = panel->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    engine::GameObject* band = Node("Badge", panel->transform());
+    auto* bandRect = static_cast<engine::RectTransform*>(band->transform());
+    bandRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    bandRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    bandRect->SetSizeDelta(engine::Vector2::zero);
+    auto* look = band->AddComponent<content::stage::FadingNotice>();
+    look->animator = animator;
+    look->group = band->AddComponent<engine::CanvasGroup>();
+    look->group->SetAlpha(0.0f);
+    look->group->blocksRaycasts = false;
+    auto* back = band->AddComponent<engine::Image>();
+    back->color = engine::Color(0.98f, 0.8f, 0.3f, 0.95f);
+    back->raycastTarget = false;
+    auto* title = Part<engine::Text>("Title", band->transform());
+    auto* titleRect = static_cast<engine::RectTransform*>(title->transform());
+    titleRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    titleRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    titleRect->SetSizeDelta(engine::Vector2::zero);
+    title->text = TableText("UI_Level_Up_Title");
+    title->fontSize = 64;
+    title->fontStyle = engine::FontStyle::Bold;
+    title->alignment = engine::TextAnchor::MiddleCenter;
+    title->color = engine::Color(0.15f, 0.1f, 0.05f, 1.0f);
+    title->raycastTarget = false;
 }
 
 PopupManager* AddSceneServices(engine::Transform* canvas, bool withExitPanel) {

@@ -633,6 +633,8 @@ void BuildTutorialStage() {
     RectOf(bar)->SetAnchoredPosition(Vector2(0.0f, 0.0f));
     game->gameResultLevelSlider = barImage;
     game->userLevelUpPanel = MakePopup("Level Up Panel", ui);
+    // Over the result, between its title and the level it raised.
+    MakeLevelUpBadge(*game->userLevelUpPanel, Vector2(0.0f, 300.0f));
     engine::Button* exit = Control("Exit Button", result->transform(), Vector2(0.0f, -500.0f),
                                    call(&TutorialGameManager::ExitChapter));
     RectOf(exit->gameObject())->SetSizeDelta(Vector2(520.0f, 140.0f));

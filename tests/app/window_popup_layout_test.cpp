@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -134,6 +135,33 @@ TEST_F(PopupLayoutTest, ThePopupOpenedLastIsOnTopAndTakesTheTapsBesideItsButtons
     second->FastClose();
     StepFrames(1);
     EXPECT_EQ(top(corner), "Screen Button");
+}
+
+// A level-up badge shows its words when it opens, fades out after a moment, and never takes a tap: the
+// button under it stays usable while it shows.
+TEST_F(PopupLayoutTest, ALevelUpBadgeShowsAMomentAndTakesNoTaps) {
+    engine::GameObject* under = engine::GameObject::Create<RectTransform>("Exit Button", canvas->transform());
+    under->AddComponent<engine::Image>();
+    under->AddComponent<engine::Button>();
+    static_cast<RectTransform*>(under->transform())->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    PopupFade* badge = content::scenes::MakePopup("Level Up Panel", canvas->transform());
+    content::scenes::MakeLevelUpBadge(*badge, engine::Vector2(0.0f, 300.0f));
+    content::scenes::DressPopups(canvas->transform(), nullptr);
+    badge->FastOpen();
+    StepFrames(2);
+    const auto* band = engine::GameObject::Find("Canvas/Level Up Panel/Badge");
+    ASSERT_NE(band, nullptr);
+    const auto* group = band->GetComponent<engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/Level Up Panel/Badge/Title")
+                     ->GetComponent<engine::Text>()
+                     ->text.empty());
+    const engine::GameObject* hit =
+        engine::EventSystem::current()->RaycastTop(engine::Vector2(540.0f, 1260.0f));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "Exit Button");
+    StepSeconds(3.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
 }
 
 }  // namespace
