@@ -185,6 +185,31 @@ std::vector<std::string> Inspect(const std::string& screen) {
     return problems;
 }
 
+// The first row of the in-stage skills' table, by column.
+std::map<std::string, std::string> FirstSkillRow() {
+    std::ifstream file(std::string(SOURCE_ROOT) + "/content/data/Tables/Random_Skill_Info.csv");
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out(1);
+        for (char c : line) {
+            if (c == ',') {
+                out.emplace_back();
+            } else if (c != '\r') {
+                out.back() += c;
+            }
+        }
+        return out;
+    };
+    std::string header;
+    std::string first;
+    std::getline(file, header);
+    std::getline(file, first);
+    const std::vector<std::string> names = cells(header);
+    const std::vector<std::string> values = cells(first);
+    std::map<std::string, std::string> row;
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i) row[names[i]] = values[i];
+    return row;
+}
+
 class FingerRoadTest : public ScriptedRunTest {
 protected:
     FingerRoadTest() : ScriptedRunTest("finger_road") {}
@@ -209,9 +234,15 @@ TEST_F(FingerRoadTest, ANewPlayerPlaysFromTheLoginToAChapterResultByFingerAlone)
     }
     std::map<std::string, std::vector<std::string>> screens;
     std::vector<std::string> order;
+    std::vector<std::string> skillCardTexts;
     options.onScreen = [&](const std::string& screen) {
         order.push_back(screen);
         screens[screen] = Inspect(screen);
+        if (screen != "TutorialStage_Skill_Panel") return;
+        for (const engine::GameObject* object : ShownObjects()) {
+            const auto* text = object->GetComponent<engine::Text>();
+            if (text && !Hidden(*object) && !text->text.empty()) skillCardTexts.push_back(text->text);
+        }
     };
     std::vector<std::string> log;
     const auto keep = options.log;
@@ -253,6 +284,14 @@ TEST_F(FingerRoadTest, ANewPlayerPlaysFromTheLoginToAChapterResultByFingerAlone)
         std::string problems;
         for (const std::string& problem : found->second) problems += "\n  " + problem;
         EXPECT_TRUE(found->second.empty()) << screen << ":" << problems;
+    }
+    // The tutorial's skill card names the skill it offers and says what it does, as the skills' table
+    // has them in the player's language.
+    const std::map<std::string, std::string> skill = FirstSkillRow();
+    for (const char* column : {"Random_Skill_Name_EN", "Random_Skill_Description_EN"}) {
+        const std::string& wanted = skill.at(column);
+        EXPECT_NE(std::find(skillCardTexts.begin(), skillCardTexts.end(), wanted), skillCardTexts.end())
+            << column << " \"" << wanted << "\" is not on the skill card";
     }
 }
 
