@@ -5,6 +5,7 @@
 #include "game/items/disassemble_result.h"
 #include "game/items/fusion_control.h"
 #include "game/items/item_option_change_panel.h"
+#include "game/lobby/widgets/ui_animator_event.h"
 
 namespace content::animation {
 
@@ -25,6 +26,23 @@ void RegisterAnimationEvents() {
                                                           &Disassemble_Result::Stop_Disassemble_Sound);
     engine::AnimationEvents::Register<ItemOptionChangeAnimatorEvent>("EndAni",
                                                                      &ItemOptionChangeAnimatorEvent::EndAni);
+    // The interface panels' end events: the hero page's star-up, the stage's skill panel, hero message
+    // and boss-appear effect, and the popups that give the back key back.
+    using engine::AnimationEvents;
+    AnimationEvents::Register<UIAnimatorEvent>("UpdateHeroLevelUpPanelText",
+                                               &UIAnimatorEvent::UpdateHeroLevelUpPanelText);
+    AnimationEvents::Register<UIAnimatorEvent>("OnOptionChangeButton",
+                                               &UIAnimatorEvent::OnOptionChangeButton);
+    AnimationEvents::Register<UIAnimatorEvent>("Hero_Star_Up_End", &UIAnimatorEvent::Hero_Star_Up_End);
+    AnimationEvents::Register<UIAnimatorEvent>("Hero_Star_Up_Block_End",
+                                               &UIAnimatorEvent::Hero_Star_Up_Block_End);
+    AnimationEvents::Register<UIAnimatorEvent>("OnSkillButton", &UIAnimatorEvent::OnSkillButton);
+    AnimationEvents::Register<UIAnimatorEvent>("PlayOnSkillButton", &UIAnimatorEvent::PlayOnSkillButton);
+    AnimationEvents::Register<UIAnimatorEvent>("SetTruePopupManagerClose",
+                                               &UIAnimatorEvent::SetTruePopupManagerClose);
+    AnimationEvents::Register<UIAnimatorEvent>("OffConditionMessage", &UIAnimatorEvent::OffConditionMessage);
+    AnimationEvents::Register<UIAnimatorEvent>("OffBossAppear", &UIAnimatorEvent::OffBossAppear);
+    AnimationEvents::Register<UIAnimatorEvent>("EndAni", &UIAnimatorEvent::EndAni);
 }
 
 }  // namespace content::animation

@@ -10,6 +10,7 @@
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
+#include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -22,16 +23,20 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/material.h"
 #include "engine/rendering/particle_system.h"
+#include "engine/rendering/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/stage/objects/final_stage_manager.h"
 #include "game/story/dungeon/double_raycast.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
+#include "game/story/dungeon/dungeon_random_box.h"
 #include "game/story/dungeon/hero_mesh_manager.h"
 #include "game/story/dungeon/sub_story_manager.h"
 
@@ -195,6 +200,50 @@ void BuildDungeonHero(GameObject& root) {
     looks->heroMeshes1 = {changed};
 }
 
+// The random box's timeline: "Reset" drops the box in and lands it (its first event); the trigger "Open"
+// plays the opening, whose second event reveals the reward. It rests closed until it is shown again.
+std::shared_ptr<const engine::AnimatorController> RandomBoxController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("DungeonRandomBox");
+        made->AddTrigger("Open");
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        auto drop = std::make_shared<engine::AnimationClipInfo>("Reset", 1.0f);
+        drop->AddEvent(0.9f, "Anim_Drop_End");
+        layer.AddState("Reset", drop);
+        auto open = std::make_shared<engine::AnimationClipInfo>("Open", 1.0f);
+        open->AddEvent(0.6f, "Anim_Open_Reward");
+        layer.AddState("Open", open);
+        layer.AddTransition("Reset", "Open", {AnimatorCondition::If("Open")});
+        layer.defaultState = "Reset";
+        return made;
+    }();
+    return controller;
+}
+
+// The side story's cut-scenes: the boss's appearance, the middle of the fight, the ending, and the boss
+// cut-scene a room's FinalStageManager loads for the middle. Each is one looping shot that the story lets
+// go at each of its cut-scene lines and that hands back to the dungeon's story player at its end. Each
+// carries its own FinalStageManager, so the hand-back reaches the story player wherever the cut-scene
+// stands (the story loads it on its own, not under a room).
+void RegisterDungeonCutScenes() {
+    engine::AnimationEvents::Register<FinalStageInfo>("PauseTimeLine", &FinalStageInfo::PauseTimeLine);
+    engine::AnimationEvents::Register<FinalStageInfo>("StartTimeLine", &FinalStageInfo::StartTimeLine);
+    engine::AnimationEvents::Register<FinalStageManager>("PauseAndOnInputPanel_Dungeon",
+                                                         &FinalStageManager::PauseAndOnInputPanel_Dungeon);
+    const std::pair<const char*, const char*> scenes[] = {
+        {"Dungeon/Story/Dungeon_Boss_Appear", "DungeonBossAppear"},
+        {"Dungeon/Story/Dungeon_Boss_Middle", "DungeonBossMiddle"},
+        {"Dungeon/Story/Dungeon_Boss_End", "DungeonBossEnd"},
+        {"Dungeon/Story/Dungeon_Boss", "DungeonBoss"}};
+    for (const auto& [path, name] : scenes) {
+        engine::RegisterTemplate(path, [timeline = content::stage::ShotTimeline(
+                                            name, "PauseAndOnInputPanel_Dungeon")](GameObject& root) {
+            FinalStageInfo* info = content::stage::BuildCutScene(root, timeline);
+            info->InitReplay(root.AddComponent<FinalStageManager>());
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterDungeonTemplates() {
@@ -206,6 +255,10 @@ void RegisterDungeonTemplates() {
     engine::RegisterTemplate("Dungeon/Dungeon_Boss_0_Middle",
                              [](GameObject& root) { BossNodeRoom(root, BuildSecondBoss); });
     engine::RegisterTemplate("Dungeon/Sub Story Panel_Stage", BuildSubStoryPanel);
+    RegisterDungeonCutScenes();
+    engine::AnimationEvents::Register<DungeonRandomBox>("Anim_Drop_End", &DungeonRandomBox::Anim_Drop_End);
+    engine::AnimationEvents::Register<DungeonRandomBox>("Anim_Open_Reward",
+                                                        &DungeonRandomBox::Anim_Open_Reward);
 }
 
 void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
@@ -284,6 +337,27 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
         game.doorArrowImages[static_cast<size_t>(d)] =
             UiNode("ArrowImage" + std::to_string(d), canvas, false)->AddComponent<engine::Image>();
     }
+    // The random box stands in the middle of the room, hidden until a room shows it. Its reward icon
+    // takes one picture per reward index (the acquired-item slot's kinds 0 to 9).
+    GameObject* boxObject = GameObject::Create("DungeonRandomBox");
+    boxObject->transform()->SetPosition(game.mapPos[1]);
+    boxObject->SetActive(false);
+    auto* box = boxObject->AddComponent<DungeonRandomBox>();
+    auto* boxTrigger = boxObject->AddComponent<engine::BoxCollider>();
+    boxTrigger->isTrigger = true;
+    boxTrigger->size = Vector3(1.5f, 1.5f, 1.5f);
+    box->boxCollider = boxTrigger;
+    box->animator = boxObject->AddComponent<engine::Animator>();
+    box->animator->SetRuntimeAnimatorController(RandomBoxController());
+    box->rewardIconMaterial = std::make_shared<engine::Material>();
+    for (int32_t k = 0; k < 10; ++k)
+        box->rewardTexture.push_back(std::make_shared<engine::Texture>("DungeonReward" + std::to_string(k)));
+    box->openEffects = {GameObject::Create("OpenEffectSpecial", boxObject->transform()),
+                        GameObject::Create("OpenEffect", boxObject->transform())};
+    box->effect = GameObject::Create("RewardEffect", boxObject->transform());
+    box->dropEffect = GameObject::Create("DropEffect", boxObject->transform());
+    game.dungeonRandomBox = boxObject;
+
     // The hero enters a room a little inside the door it came through.
     game.dungeonStartPos = {Vector3(-8.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 0.0f, 0.0f),
                             Vector3(0.0f, 0.0f, -8.0f), Vector3(0.0f, 0.0f, 0.0f)};

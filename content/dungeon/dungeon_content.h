@@ -9,7 +9,8 @@ class DungeonGameManager;
 namespace content::dungeon {
 
 // The dungeon side story's templates: its story panel, the boss node's two rooms with the pig boss and
-// the second boss, the pig boss's bouncing bomb, the hero, and the animation events of the pig boss.
+// the second boss, the pig boss's bouncing bomb, the hero, the side story's cut-scenes, and the animation
+// events of the pig boss.
 void RegisterDungeonTemplates();
 
 // The dungeon scene's own parts wired into its manager: the map panel and its button, the minimap, the

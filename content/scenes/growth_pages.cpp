@@ -75,6 +75,47 @@ std::shared_ptr<const engine::AnimatorController> PreviewController() {
     return controller;
 }
 
+// The star tab's two animations. A new star pops in and, at the end of "Star_Up", hands over to its lock
+// block, whose "Star_Block_Remove" breaks the block and ends the star-up (the page then drops its input
+// block). Both rest in an idle state that sends nothing, so drawing the tab never ends a star-up.
+constexpr float kStarUpLength = 0.8f;
+constexpr float kStarBlockRemoveLength = 0.5f;
+
+std::shared_ptr<const engine::AnimatorController> StarAnimationController(const char* name, const char* state,
+                                                                          float length,
+                                                                          const char* endEvent) {
+    auto made = std::make_shared<engine::AnimatorController>(name);
+    engine::AnimatorControllerLayer& layer = made->AddLayer();
+    layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+    auto clip = std::make_shared<engine::AnimationClipInfo>(state, length);
+    clip->AddEvent(length, endEvent);
+    layer.AddState(state, clip);
+    layer.defaultState = "Idle";
+    return made;
+}
+
+std::shared_ptr<const engine::AnimatorController> StarUpController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller =
+        StarAnimationController("HeroStarUp", "Star_Up", kStarUpLength, "Hero_Star_Up_End");
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> StarBlockController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = StarAnimationController(
+        "HeroStarBlock", "Star_Block_Remove", kStarBlockRemoveLength, "Hero_Star_Up_Block_End");
+    return controller;
+}
+
+// An animator of the star tab with the relay that passes its end events to the hero page.
+engine::Animator* StarAnimator(engine::GameObject& holder,
+                               std::shared_ptr<const engine::AnimatorController> controller,
+                               CharacterSelectManager& page) {
+    auto* animator = holder.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(std::move(controller));
+    holder.AddComponent<UIAnimatorEvent>()->heroSelectManager = &page;
+    return animator;
+}
+
 // The highest colour-variant order the design data names for a hero (0, its own look, at least).
 int32_t HighestChromaOrder(int32_t hero) {
     int32_t highest = 0;
@@ -293,8 +334,12 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     engine::Transform* s = page->upgrade_star_panel->transform();
     for (int32_t j = 0; j < CharacterSelectManager::kMaxStar; ++j) {
         engine::Transform* row = Node("Star " + std::to_string(j), s)->transform();
-        page->hero_stars_upgrade.emplace_back(Hidden("Star", row));
-        page->hero_star_blocks.emplace_back(Part<engine::Image>("Block", row)->gameObject());
+        engine::GameObject* star = Hidden("Star", row);
+        page->hero_stars_upgrade.emplace_back(star);
+        page->star_anims.emplace_back(StarAnimator(*star, StarUpController(), *page));
+        engine::GameObject* block = Part<engine::Image>("Block", row)->gameObject();
+        page->hero_star_blocks.emplace_back(block);
+        page->star_block_anims.emplace_back(StarAnimator(*block, StarBlockController(), *page));
         page->block_effects.emplace_back(Hidden("Block Effect", row));
         page->hero_star_detail.emplace_back(Label("Detail", row));
     }

@@ -104,21 +104,23 @@ void RegisterBossRooms() {
     }
 }
 
-// A chapter cut-scene's timeline. It holds at its start until the story's first cut-scene line lets it
+}  // namespace
+
+// A story cut-scene's timeline. It holds at its start until the story's first cut-scene line lets it
 // go; from then on every pass plays one shot of kShotLength seconds and hands back to the story, so each
 // wait of the dialogue for the cut-scene ends within that time, however many cut-scene lines the part
 // has.
 constexpr double kShotLength = 2.0;
 constexpr double kShotHandBack = 1.5;
 
-std::shared_ptr<const engine::TimelineAsset> ShotTimeline(const std::string& name) {
+std::shared_ptr<const engine::TimelineAsset> ShotTimeline(const std::string& name, const char* handBack) {
     auto timeline = std::make_shared<engine::TimelineAsset>(name, kShotLength);
     engine::TimelineSignal hold;
     hold.time = 0.0;
     hold.event.functionName = "PauseTimeLine";
     hold.emitOnce = true;
     timeline->AddSignal(hold);
-    timeline->AddSignal(kShotHandBack, "PauseAndOnInputPanel");
+    timeline->AddSignal(kShotHandBack, handBack);
     return timeline;
 }
 
@@ -146,6 +148,8 @@ FinalStageInfo* BuildCutScene(engine::GameObject& root,
     info->myTimeLineRodi = rodi;
     return info;
 }
+
+namespace {
 
 // "ChapterStory/Clear/" + chapter: the cut-scene the boss room's FinalStageManager loads under the room
 // when the chapter's boss is cleared; it binds to that room's manager.

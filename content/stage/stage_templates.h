@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/timeline_asset.h"
 #include "engine/core/game_object.h"
 #include "game/stage/game_manager.h"
+#include "game/stage/objects/final_stage_manager.h"
 
 namespace content::stage {
 
@@ -12,6 +15,18 @@ namespace content::stage {
 // room, the boss rooms of every chapter and stage with their chapter-clear cut-scenes, the stand-in enemies
 // of every chapter, the heroes and the pick-ups.
 void RegisterStageTemplates();
+
+// A story cut-scene's timeline: it holds at its start, and each pass that the story lets go plays one
+// shot and hands back to the story with the signal `handBack` ("PauseAndOnInputPanel" for the chapter
+// stories, "PauseAndOnInputPanel_Dungeon" for the dungeon's).
+std::shared_ptr<const engine::TimelineAsset> ShotTimeline(const std::string& name,
+                                                          const char* handBack = "PauseAndOnInputPanel");
+
+// Puts on `root` what every story cut-scene carries: its timeline (looping, in real time, so a slowed
+// game never stretches the dialogue's waits for it), its camera and its own Rodi figure. Returns the
+// cut-scene's FinalStageInfo, not yet bound to a manager.
+FinalStageInfo* BuildCutScene(engine::GameObject& root,
+                              std::shared_ptr<const engine::TimelineAsset> timeline);
 
 // The gate leaves' and arrows' controller: "Closed" and "Open", triggers "Clear" and "Reset".
 std::shared_ptr<const engine::AnimatorController> GateController();

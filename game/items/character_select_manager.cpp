@@ -3,6 +3,7 @@
 #include "game/items/character_select_manager.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/object.h"
@@ -83,6 +84,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 template <typename T>
 T* Entry(const std::vector<engine::Ref<T>>& list, int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+}
+
+// Whether an animator can play a state whose end event the star-up waits for: an animator without it
+// would never send the event and leave the page blocked.
+bool HasStateAtLayer0(const engine::Animator* anim, std::string_view state) {
+    return anim && anim->HasState(0, engine::Animator::StringToHash(state));
 }
 
 std::string WithRise(int32_t value, int32_t rise) {
@@ -888,7 +895,8 @@ void CharacterSelectManager::UpdateHeroStarUpPanel() {
     if (engine::GameObject* star = Entry(hero_stars_upgrade, j)) star->SetActive(true);
     if (engine::GameObject* effect = Entry(block_effects, j)) effect->SetActive(true);
     if (engine::Text* text = Entry(hero_star_detail, j)) text->color = color_true;
-    if (engine::Animator* anim = Entry(star_anims, j)) {
+    engine::Animator* anim = Entry(star_anims, j);
+    if (HasStateAtLayer0(anim, "Star_Up")) {
         anim->Play("Star_Up", 0, 0.0f);
     } else {
         // Without the star animation there is no end event: finish at once.
@@ -899,7 +907,8 @@ void CharacterSelectManager::UpdateHeroStarUpPanel() {
 }
 
 void CharacterSelectManager::Hero_Star_Up_End() {
-    if (engine::Animator* block = Entry(star_block_anims, starAnimating_)) {
+    engine::Animator* block = Entry(star_block_anims, starAnimating_);
+    if (HasStateAtLayer0(block, "Star_Block_Remove")) {
         block->Play("Star_Block_Remove", 0, 0.0f);
     } else {
         Hero_Star_Up_Block_End();

@@ -357,9 +357,16 @@ void SubStoryManager::DungeonRules(const StoryInfo& line) {
     } else if (row == 22 || row == 29 || row == 47) {
         canTextFade = false;
         if (storyInputPanel) storyInputPanel->SetActive(false);
-        // The cut-scene brings the line back at its pause; without one nothing would, so it comes back
-        // at once.
-        if (!HasTimeline()) resumeAtOnce_ = true;
+        // The cut-scene brings the line back at its pause. It has held there since the part's previous
+        // cut-scene line handed back (or since its start), so it is let go for its next shot; a held
+        // timeline would never pause again and the touch area would stay hidden. Without a cut-scene
+        // nothing would bring the line back, so it comes back at once.
+        if (HasTimeline()) {
+            StopCoroutine(opening_);
+            opening_ = StartCoroutine(LetCutSceneGo());
+        } else {
+            resumeAtOnce_ = true;
+        }
     }
     if (row == 52 && backgroundObjects[0])
         backgroundObjects[0]->color = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
@@ -507,12 +514,19 @@ engine::Routine SubStoryManager::CutSceneResume() {
         SetBackgroundAlpha(std::max(alpha, 0.0f));
         co_await engine::NextFrame{};
     }
-    if (HasTimeline()) {
-        finalStageManager->GetComponentInChildren<FinalStageInfo>(true)->StartTimeLine();
-    } else {
+    if (!HasTimeline()) {
         // No cut-scene to pause and call back: take the screen back at once.
         ReStartBossClearStory();
+        co_return;
     }
+    co_await LetCutSceneGo();
+}
+
+engine::Routine SubStoryManager::LetCutSceneGo() {
+    // A cut-scene holds at its start at its first update, which comes after the sequences of the frame it
+    // was made in: letting it go before then would be undone by that hold, so it is let go a frame later.
+    co_await engine::NextFrame{};
+    if (HasTimeline()) finalStageManager->GetComponentInChildren<FinalStageInfo>(true)->StartTimeLine();
 }
 
 void SubStoryManager::ReStartBossClearStory() {

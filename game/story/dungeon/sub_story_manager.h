@@ -103,6 +103,7 @@ private:
     engine::Routine TextFade();
     engine::Routine BackgroundFade(float from, float to);
     engine::Routine CutSceneResume();
+    engine::Routine LetCutSceneGo();
     engine::Routine MiddleSequence();
     engine::Routine MiddleDarken();
     void Read(int32_t number);

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "content/animation/animation_events.h"
 #include "engine/animation/animation_event_registry.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
@@ -33,6 +35,8 @@ constexpr const char* kUnlock = "/User/Combine_Hero";
 
 class HeroPageTest : public GrowthTest {
 protected:
+    // The star tab's animation events reach the page as they do in the game, which registers them at start.
+    HeroPageTest() { content::animation::RegisterAnimationEvents(); }
     void SetHero(int32_t h, int32_t grade, int32_t damage, int32_t damageUp, int32_t hp, int32_t hpUp) {
         HeroInfo& design = data->heroInfo.at(h);
         design.heroGrade = grade;
@@ -238,7 +242,8 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     player->userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
-    heroes->Init_Upgrade_Panel();
+    heroes->Open_Upgrade_Panel();
+    heroes->Click_Hero_Upgrade(1);
     Reply(kStarUp, "OK");
     heroes->TouchCharacterStarUpButton();
     Answer();
@@ -259,11 +264,71 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     EXPECT_EQ(player->userAchieveInfo[8], 1);
     EXPECT_EQ(heroes->star_material_text->text, "MAX");
     EXPECT_TRUE(Shown(heroes->star_max_btn));
-    EXPECT_FALSE(Shown(heroes->block_panel));  // no star animation content: the block comes down at once
+    // The new star's animation runs before the input block comes down.
+    EXPECT_TRUE(Shown(heroes->block_panel));
+    StepSeconds(2.0f);
+    EXPECT_FALSE(Shown(heroes->block_panel));
     // At five stars the button does nothing.
     heroes->TouchCharacterStarUpButton();
     Answer();
     EXPECT_EQ(Sent(kStarUp), 1);
+}
+
+// The star-up's end goes through the star tab's animations: "Star_Up" of the new star, then the removal
+// of its lock block, whose end hides the block and its effect and drops the input block. An animator
+// without its state sends no end event, so the page finishes that step at once instead of staying blocked.
+TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrops) {
+    struct Case {
+        const char* name;
+        bool starAnimation;
+        bool blockAnimation;
+    };
+    for (const Case c : {Case{"both animations", true, true}, Case{"no star animation", false, true},
+                         Case{"no block animation", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Own(0, 50, 1);
+        player->userGold = 10000000;
+        player->userHeroTokenInfo[0] = 999;
+        Open();
+        Preview(0);
+        // The star-up button sits on the upgrade panel's star tab.
+        heroes->Open_Upgrade_Panel();
+        heroes->Click_Hero_Upgrade(1);
+        const size_t j = 1;  // the second star
+        engine::Animator* star = heroes->star_anims[j].get();
+        engine::Animator* block = heroes->star_block_anims[j].get();
+        ASSERT_NE(star, nullptr);
+        ASSERT_NE(block, nullptr);
+        const auto starController = star->runtimeAnimatorController();
+        const auto blockController = block->runtimeAnimatorController();
+        if (!c.starAnimation) star->SetRuntimeAnimatorController(nullptr);
+        if (!c.blockAnimation) block->SetRuntimeAnimatorController(nullptr);
+        EXPECT_TRUE(Shown(heroes->hero_star_blocks[j]));
+        Reply(kStarUp, "OK");
+        heroes->TouchCharacterStarUpButton();
+        Answer();
+        ASSERT_EQ(player->userHeroInfo[0].heroStar, 2);
+        EXPECT_TRUE(Shown(heroes->hero_stars_upgrade[j]));
+        if (c.starAnimation) {
+            // The star pops in while the block and the input block wait for its end.
+            EXPECT_TRUE(star->GetCurrentAnimatorStateInfo(0).IsName("Star_Up"));
+            EXPECT_TRUE(Shown(heroes->block_effects[j]));
+            EXPECT_TRUE(Shown(heroes->hero_star_blocks[j]));
+            EXPECT_TRUE(Shown(heroes->block_panel));
+            StepSeconds(0.85f);
+        }
+        if (c.blockAnimation) {
+            EXPECT_TRUE(block->GetCurrentAnimatorStateInfo(0).IsName("Star_Block_Remove"));
+            EXPECT_TRUE(Shown(heroes->hero_star_blocks[j]));
+            EXPECT_TRUE(Shown(heroes->block_panel));
+            StepSeconds(0.55f);
+        }
+        EXPECT_FALSE(Shown(heroes->hero_star_blocks[j]));
+        EXPECT_FALSE(Shown(heroes->block_effects[j]));
+        EXPECT_FALSE(Shown(heroes->block_panel));
+        star->SetRuntimeAnimatorController(starController);
+        block->SetRuntimeAnimatorController(blockController);
+    }
 }
 
 TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {

@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
+#include "content/dungeon/dungeon_content.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/texture.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/account/login/login_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
+#include "game/stage/ui/acquired_item_slot.h"
+#include "game/story/dungeon/dungeon_random_box.h"
 #include "tests/game/stage/ui/result_goods_ui.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"
 
@@ -120,6 +129,79 @@ TEST_F(DungeonRunTest, ARoomIsFoughtOnceAndStandsEmptyWhenEnteredAgain) {
     EXPECT_EQ(game->gameState, GameState::Clear);
     EXPECT_EQ(game->currentStageInfo.get(), before) << "no room is built for a cleared node";
     EXPECT_EQ(game->clearNodeCount, 1);
+}
+
+// The random box of the scene: shown, it drops in closed and untouchable, lands (its first event) and
+// opens at a touch, which lets the hero leave the room; the opening reveals its reward in the next
+// acquired-item slot with its picture and effect. Leaving a random-box node hides it.
+TEST_F(DungeonRunTest, TheRandomBoxLandsOpensAtATouchAndShowsItsReward) {
+    struct Case {
+        int32_t reward;
+        size_t openEffect;  // 0 for the special rewards 3, 7, 8 and 9
+    };
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    content::dungeon::BuildDungeonArena(*game, canvas->transform());
+    for (size_t i = 0; i < 2; ++i)
+        game->acquiredItemSlots[i] =
+            engine::GameObject::Create("Slot" + std::to_string(i))->AddComponent<AcquiredItemSlot>();
+    ASSERT_TRUE(game->dungeonRandomBox);
+    EXPECT_FALSE(game->dungeonRandomBox->activeSelf()) << "no room shows the box from the start";
+    auto* box = game->dungeonRandomBox->GetComponent<DungeonRandomBox>();
+    ASSERT_NE(box, nullptr);
+    DungeonNode* node = game->CurrentNode();
+    ASSERT_NE(node, nullptr);
+    const int32_t d = FirstDoor(*node);
+    ASSERT_GE(d, 0);
+    node->nodeType = 2;
+    game->gameState = GameState::Clear;
+    engine::GameObject* hero = engine::GameObject::Create("Toucher");
+    auto* touch = hero->AddComponent<engine::SphereCollider>();
+
+    const Case cases[] = {{7, 0}, {2, 1}};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.reward);
+        game->canTouchMove = false;
+        game->portalEffects[static_cast<size_t>(d)]->SetActive(false);
+        game->dungeonRandomBox->SetActive(true);
+        EXPECT_TRUE(box->animator->GetCurrentAnimatorStateInfo(0).IsName("Reset"));
+        EXPECT_FALSE(box->boxCollider->enabled());
+        EXPECT_FALSE(box->dropEffect->activeSelf());
+        EXPECT_FALSE(box->effect->activeSelf());
+        StepSeconds(1.0f);
+        EXPECT_TRUE(box->boxCollider->enabled()) << "the box has landed";
+        EXPECT_TRUE(box->dropEffect->activeSelf());
+        box->SetRewardIdx(c.reward, 5);
+        box->OnTriggerEnter(*touch);
+        EXPECT_FALSE(box->boxCollider->enabled());
+        EXPECT_TRUE(game->canTouchMove);
+        EXPECT_TRUE(game->portalEffects[static_cast<size_t>(d)]->activeSelf()) << "the doors open";
+        StepSeconds(1.0f);
+        EXPECT_TRUE(box->animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+        EXPECT_TRUE(game->acquiredItemSlots[k]->isUsed) << "the reward shows in the next slot";
+        ASSERT_TRUE(box->rewardIconMaterial->mainTexture());
+        EXPECT_EQ(box->rewardIconMaterial->mainTexture()->name, "DungeonReward" + std::to_string(c.reward));
+        EXPECT_TRUE(box->effect->activeSelf());
+        EXPECT_TRUE(box->openEffects[c.openEffect]->activeSelf());
+        EXPECT_FALSE(box->openEffects[1 - c.openEffect]->activeSelf());
+        EXPECT_FALSE(box->dropEffect->activeSelf());
+        game->dungeonRandomBox->SetActive(false);
+    }
+
+    // Without its landing event the box still becomes touchable after its time limit.
+    box->animator->fireEvents = false;
+    game->dungeonRandomBox->SetActive(true);
+    StepSeconds(DungeonRandomBox::kColliderDelay - 0.5f);
+    EXPECT_FALSE(box->boxCollider->enabled());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(box->boxCollider->enabled());
+
+    DungeonNode* next = game->map.Neighbour(*node, d);
+    ASSERT_NE(next, nullptr);
+    if (next->nodeType == 1) GTEST_SKIP() << "the drawn layout puts the boss next to the start";
+    next->nodeType = 3;
+    WalkThrough(d);
+    EXPECT_FALSE(game->dungeonRandomBox->activeSelf()) << "leaving the box's node hides it";
 }
 
 TEST_F(DungeonRunTest, MapMovesNeedAClearedRoomAndAClearedTarget) {

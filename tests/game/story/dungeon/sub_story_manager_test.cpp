@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/animation/playable_director.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
-#include "game/hero/player_status.h"
 #include "game/battle_core/stage_info.h"
+#include "game/hero/player_status.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"
@@ -73,6 +75,57 @@ TEST_F(SubStoryTest, EachPartBeginsRightAfterItsBoundaryRow) {
         }
     }
     EXPECT_EQ(game->subStoryManager->script.readCount, 1) << "the script is read once a run";
+}
+
+// Every cut-scene line of a boss-node part hides the touch area until the part's cut-scene plays its
+// next shot and hands back; the part then reads on to its end. The appearance and the ending wait at their
+// lines without the story's resume fade, the middle resumes the cut-scene at each of its lines.
+TEST_F(SubStoryTest, CutSceneLinesWaitForTheirCutSceneToHandBack) {
+    struct Case {
+        int32_t part;
+        const char* cutScene;
+        std::vector<int32_t> cutSceneRows;
+    };
+    const Case cases[] = {{1, "Dungeon_Boss_Appear(Clone)", {22, 29}},
+                          {2, "Dungeon_Boss_Middle(Clone)", {31, 33, 35, 37, 40}},
+                          {4, "Dungeon_Boss_End(Clone)", {47}}};
+    // The scene's opening part comes first, as in a run.
+    SubStoryManager* opening = OpenPart(0);
+    ASSERT_NE(opening, nullptr);
+    opening->SkipReplay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        SubStoryManager* story = OpenPart(c.part);
+        ASSERT_NE(story, nullptr);
+        ASSERT_TRUE(story->finalStageManager);
+        EXPECT_EQ(story->finalStageManager->name, c.cutScene);
+        engine::GameObject* cutScene = story->finalStageManager.get();
+        auto* director = cutScene->GetComponent<engine::PlayableDirector>();
+        ASSERT_NE(director, nullptr);
+        std::vector<int32_t> waited;
+        for (int32_t touches = 0; touches < 40 && story->CurrentLine(); ++touches) {
+            const int32_t row = story->currentIdx;
+            if (!story->storyInputPanel->activeSelf()) {
+                // A cut-scene line: the touch area comes back with the cut-scene's hand-back.
+                waited.push_back(row);
+                const size_t before = director->firedSignals().size();
+                ASSERT_TRUE(RunUntil([story] { return story->storyInputPanel->activeSelf(); }, 300))
+                    << "row " << row << " never got the screen back";
+                EXPECT_GT(director->firedSignals().size(), before);
+                EXPECT_EQ(director->firedSignals().back(), "PauseAndOnInputPanel_Dungeon");
+                EXPECT_EQ(story->currentIdx, row);
+            }
+            RunUntil([story] { return !story->isFading(); }, 300);
+            story->TouchInputPanel();
+            StepFrames(2);
+        }
+        EXPECT_EQ(waited, c.cutSceneRows);
+        if (c.part == 4) {
+            EXPECT_EQ(game->gameState, GameState::End);
+        } else {
+            EXPECT_FALSE(ui->OnUIPanel);
+        }
+    }
 }
 
 TEST_F(SubStoryTest, TheOpeningEndsInThePlay) {
