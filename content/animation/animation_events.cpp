@@ -1,5 +1,7 @@
 #include "content/animation/animation_events.h"
 
+#include "content/stage/goods_slot_look.h"
+
 #include "engine/animation/animation_event_registry.h"
 #include "game/foundation/components/time_line_test.h"
 #include "game/items/disassemble_result.h"
@@ -10,6 +12,9 @@
 namespace content::animation {
 
 void RegisterAnimationEvents() {
+    // The result's reward slots show their counts once their reveal has grown them in.
+    engine::AnimationEvents::Register<content::stage::GoodsSlotLook>(
+        "ShowGoodsCount", &content::stage::GoodsSlotLook::ShowGoodsCount);
     // The boss cut scene's signal: opens the boss appearance story and holds the cut scene.
     engine::AnimationEvents::Register<TimeLineTest>("AAAAAAAAAAAAAAAAAAAAA",
                                                     &TimeLineTest::AAAAAAAAAAAAAAAAAAAAA);

@@ -2,15 +2,19 @@
 
 #include "content/scenes/scene_parts.h"
 #include "content/stage/battle_overlay.h"
+#include "content/stage/goods_slot_look.h"
 #include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/sprite_caption.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -165,6 +169,24 @@ void BuildConnectionPanels(GameManager* game, engine::Transform* canvas) {
     panel::DressRecheckPanel(recheck, game->recheckConnectButton.get());
 }
 
+// A reward slot's reveal: idle until "On1", then a short grow whose end shows the slot's count.
+std::shared_ptr<const engine::AnimatorController> GoodsSlotController() {
+    static const std::shared_ptr<const engine::AnimatorController> made = [] {
+        auto c = std::make_shared<engine::AnimatorController>("AcquireGoodsSlot");
+        c->AddTrigger("On1");
+        engine::AnimatorControllerLayer& layer = c->AddLayer();
+        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f));
+        auto reveal = std::make_shared<engine::AnimationClipInfo>("On1", 0.3f);
+        reveal->AddEvent(0.25f, "ShowGoodsCount");
+        layer.AddState("On1", reveal);
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("On1", {engine::AnimatorCondition::If("On1")});
+        layer.AddExitTransition("On1", "Idle");
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return made;
+}
+
 void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canvas) {
     // The result covers the whole screen: the chapter and its outcome at the top, the rooms reached, the
     // account's level bar, the rewards in rows of six, and the exit at the foot.
@@ -215,6 +237,12 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
         slot->goodsCountText = Ui<engine::Text>("Count", go->transform());
         Label(slot->goodsCountText.get(), {0.0f, -50.0f}, {130.0f, 50.0f}, 32,
               engine::TextAnchor::MiddleCenter);
+        // Its reveal: the slot is shown at the trigger "On1" and its count comes into view as the clip
+        // ends. It plays in real time, as the result does.
+        slot->animator = go->AddComponent<engine::Animator>();
+        slot->animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+        slot->animator->SetRuntimeAnimatorController(GoodsSlotController());
+        go->AddComponent<GoodsSlotLook>()->count = slot->goodsCountText->gameObject();
         ui.acquireGoodsSlots.emplace_back(slot);
         go->AddComponent<engine::Button>()->onClick.AddListener([ref = engine::Ref<AcquireGoodsSlot>(slot)] {
             if (ref) ref->TouchGameResultSlot();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
@@ -35,6 +36,7 @@
 #include "game/stage/offers/angel.h"
 #include "game/stage/offers/devil.h"
 #include "game/stage/offers/roulette_box.h"
+#include "game/stage/ui/acquire_goods_slot.h"
 #include "game/stage/ui_manager.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/engine_test.h"
@@ -372,6 +374,17 @@ TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
         ASSERT_NE(part, nullptr) << overlay;
         EXPECT_LT(part->GetSiblingIndex(), result) << overlay;
     }
+    // A reward slot filled and shown as the result shows it brings its count into view as its reveal ends.
+    ASSERT_FALSE(ui.acquireGoodsSlots.empty());
+    AcquireGoodsSlot& slot = *ui.acquireGoodsSlots[0];
+    slot.InitSlotNormal(14, 120, nullptr);
+    EXPECT_FALSE(Drawn(*slot.goodsCountText->gameObject()));
+    slot.gameObject()->SetActive(true);
+    ASSERT_NE(slot.animator.get(), nullptr);
+    slot.animator->SetTrigger("On1");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Drawn(*slot.goodsCountText->gameObject()));
+    EXPECT_EQ(slot.goodsCountText->text, "x120");
 }
 
 // The arrow toward the open gate: one, drawn as an arrow above the battlefield's middle while the gate is
