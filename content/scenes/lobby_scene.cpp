@@ -331,7 +331,11 @@ void BuildPager(engine::Transform* ui) {
     outer->movementType = engine::ScrollRect::MovementType::Unrestricted;
     outer->inertia = false;
     engine::GameObject* content = Node("Content", strip->transform());
+    // The strip of five pages starts at the pager's left edge, so that at the pager's offset of a page
+    // (minus its number of page widths) that page fills the pager.
     Rect(content)->SetSizeDelta(engine::Vector2(1500.0f * 5.0f, 2400.0f));
+    Rect(content)->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    Rect(content)->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
     Rect(content)->SetPivot(engine::Vector2(0.0f, 0.5f));
     outer->content = Rect(content);
     auto* scrollbar = Part<engine::Scrollbar>("Pages Scrollbar", strip->transform());
@@ -343,7 +347,9 @@ void BuildPager(engine::Transform* ui) {
     for (int32_t p = 0; p < 5; ++p) {
         engine::GameObject* page = Node(kPages[p], content->transform());
         Rect(page)->SetSizeDelta(engine::Vector2(1500.0f, 2400.0f));
-        Rect(page)->SetAnchoredPosition(engine::Vector2(1500.0f * static_cast<float>(p), 0.0f));
+        Rect(page)->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+        Rect(page)->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+        Rect(page)->SetAnchoredPosition(engine::Vector2(750.0f + 1500.0f * static_cast<float>(p), 0.0f));
         auto* inner = page->AddComponent<ScrollRectNested>();
         inner->horizontal = false;
         inner->parentScrollRect = outer;

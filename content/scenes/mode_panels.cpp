@@ -1,6 +1,7 @@
 #include "content/scenes/mode_panels.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/events/event_adventure_manager.h"
 #include "game/events/event_daily_manager.h"
@@ -188,6 +190,10 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         Place(button, engine::Vector2(-390.0f + 260.0f * static_cast<float>(t), 700.0f),
               engine::Vector2(240.0f, 110.0f));
         tabs->category_images[i] = button->GetComponent<engine::Image>();
+        // A tab's picture, which the strip tints bright for the shown tab and grey for the others.
+        auto tabPicture = std::make_shared<engine::Sprite>();
+        tabPicture->name = "Mode Tab";
+        tabs->category_images[i]->sprite = std::move(tabPicture);
         tabs->eventTapPanels[i] = Node(std::string(kTabNames[t]) + " Page", tabs->transform());
         // The strip opens on tab 0.
         tabs->category_images[i]->color = t == 0 ? tabs->color_on : tabs->color_off;
@@ -261,6 +267,15 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
             });
             d->topCategoryBackgroundImages[i] = selector->GetComponent<engine::Image>();
             d->topCategoryWeaponImages[i] = Part<engine::Image>("Weapon", selector->transform());
+            // The selector's card and its weapon's picture, tinted by their names (the page colours the
+            // chosen card).
+            for (const auto& [image, name] :
+                 {std::pair{d->topCategoryBackgroundImages[i].get(), "Tower Category"},
+                  std::pair{d->topCategoryWeaponImages[i].get(), "Tower Weapon"}}) {
+                auto picture = std::make_shared<engine::Sprite>();
+                picture->name = std::string(name) + " " + std::to_string(c + 1);
+                image->sprite = std::move(picture);
+            }
             d->topCategoryTexts[i] = Label("Caption", selector->transform());
             const auto start_button = [ref] {
                 if (ref) ref->Click_Start();

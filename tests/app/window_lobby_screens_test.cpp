@@ -230,6 +230,21 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
             EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         ExpectReadable(c.tab);
     }
+    // The content modes are the pager's own fifth page: the pager brings its tab strip onto the screen,
+    // each tab whole and in reach of a finger.
+    Tap("Canvas/Tap Bar/Modes Tab");
+    StepSeconds(2.0f);
+    const std::string strip = "Canvas/Pages/Content/Modes Page/Content/Mode Tabs";
+    for (const char* tab : {"/Adventure Tab", "/Tower Tab", "/Raid Tab", "/PvP Tab"}) {
+        const auto corners =
+            engine::GameObject::Find(strip + tab)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_TRUE(corners[0].x >= 0.0f && corners[2].x <= 1080.0f && corners[0].y >= 0.0f &&
+                    corners[2].y <= 1920.0f)
+            << tab << " lies at x " << corners[0].x << ".." << corners[2].x;
+        EXPECT_TRUE(TapReaches(strip + tab)) << tab << " under " << TopAt(strip + tab);
+    }
+    Tap("Canvas/Tap Bar/Home Tab");
+    StepSeconds(2.0f);
     // The home screen's options and mail buttons answer on the home screen and are not drawn on the shop's
     // pages, whose buttons all lie wholly inside the screen.
     const char* const kHomeButtons[] = {"Canvas/Options Button", "Canvas/Mail Button"};
