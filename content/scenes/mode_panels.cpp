@@ -21,7 +21,9 @@
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/social/pvp_panels.h"
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"
@@ -44,6 +46,19 @@ engine::GameObject* ButtonNode(const std::string& name, engine::Transform* paren
     object->AddComponent<engine::Image>();
     object->AddComponent<engine::Button>()->onClick.AddListener(std::move(click));
     return object;
+}
+
+// A sprite known by its name, so that a picture is drawn as what it shows and not as a bare square.
+std::shared_ptr<engine::Sprite> Named(const std::string& name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+// A static label that shows `key`'s text in the current language and follows a change of language.
+engine::Text* Keyed(engine::Text* text, const std::string& key) {
+    text->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
+    return text;
 }
 
 engine::GameObject* Hidden(engine::GameObject* object) {
@@ -214,42 +229,142 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         auto* a = p->gameObject()->AddComponent<Event_Adventure_Manager>();
         const engine::Ref<Event_Adventure_Manager> ref(a);
         a->event_mode_manager = start;
-        for (int32_t c = 0; c < Event_Adventure_Manager::kCategories; ++c) {
-            a->category_images[static_cast<size_t>(c)] =
-                ButtonNode("Category " + std::to_string(c + 1), p, [ref, c] {
-                    if (ref) ref->Click_Category(c);
-                })->GetComponent<engine::Image>();
-        }
+        // The page's background, tinted per category by the page.
         a->background_image = Part<engine::Image>("Background", p);
+        Put(a->background_image->gameObject(), engine::Vector2(0.0f, 0.0f), kModePageRoom);
+        a->background_image->sprite = Named("Adventure Background");
+        a->background_image->raycastTarget = false;
+        // The level list under the category buttons: each level's number, the levels beyond the
+        // player's progress under a lock.
+        engine::GameObject* levels =
+            Put(Node("Levels", p), engine::Vector2(0.0f, 160.0f), engine::Vector2(1000.0f, 240.0f));
+        auto* list = levels->AddComponent<Event_Mode_Daily>();
+        list->content = levels->GetComponent<engine::RectTransform>();
+        for (int32_t i = 0; i < Event_Mode_Daily::kLevels; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            engine::GameObject* cell =
+                Put(Node("Level " + std::to_string(i + 1), levels->transform()),
+                    engine::Vector2(-400.0f + 200.0f * static_cast<float>(i % 5), 80.0f - 80.0f * (i / 5)),
+                    engine::Vector2(180.0f, 70.0f));
+            Paint(cell, engine::Color(0.22f, 0.26f, 0.36f, 1.0f));
+            list->level_texts[k] = PutText(Label("Level", cell->transform()), engine::Vector2(0.0f, 0.0f),
+                                           engine::Vector2(180.0f, 70.0f), 28);
+            engine::GameObject* lock = Put(Node("Locked", cell->transform()), engine::Vector2(0.0f, 0.0f),
+                                           engine::Vector2(180.0f, 70.0f));
+            Paint(lock, engine::Color(0.05f, 0.05f, 0.08f, 0.85f));
+            Keyed(PutText(Label("Lock", lock->transform()), engine::Vector2(0.0f, 0.0f),
+                          engine::Vector2(180.0f, 70.0f), 26, engine::Color(0.7f, 0.7f, 0.7f, 1.0f)),
+                  "UI_Level_Locked");
+            list->block_panels[k] = lock;
+        }
+        const engine::Ref<Event_Mode_Daily> listRef(list);
+        static const char* const kCategorySprites[] = {"Adventure Gold", "Adventure Upgrade",
+                                                       "Adventure Elite"};
+        for (int32_t c = 0; c < Event_Adventure_Manager::kCategories; ++c) {
+            const size_t i = static_cast<size_t>(c);
+            engine::GameObject* button =
+                ButtonNode("Category " + std::to_string(c + 1), p, [ref, listRef, c] {
+                    if (ref) ref->Click_Category(c);
+                    if (listRef) listRef->Set_Block_Panel(c);
+                });
+            Put(button, engine::Vector2(-330.0f + 330.0f * static_cast<float>(c), 560.0f),
+                engine::Vector2(310.0f, 100.0f));
+            a->category_images[i] = button->GetComponent<engine::Image>();
+            a->category_images[i]->sprite = Named("Adventure Category " + std::to_string(c + 1));
+            Keyed(PutText(Label("Name", button->transform()), engine::Vector2(0.0f, 0.0f),
+                          engine::Vector2(300.0f, 100.0f), 30, engine::Color(0.1f, 0.1f, 0.15f, 1.0f)),
+                  "Event_Daily_" + std::to_string(c + 1));
+            a->detail_images[i] = Named(kCategorySprites[c]);
+            a->level_panels[i] = Named(std::string(kCategorySprites[c]) + " Card");
+            a->level_images[i] = Named(std::string(kCategorySprites[c]) + " Level");
+        }
+        // The page opens on category 0.
+        list->Set_Block_Panel(0);
         a->detail_image = Part<engine::Image>("Picture", p);
-        a->detail_ment = Label("Description", p);
-        a->detail_remain = Label("Entries Left", p);
+        Put(a->detail_image->gameObject(), engine::Vector2(-360.0f, 400.0f), engine::Vector2(240.0f, 180.0f));
+        a->detail_image->raycastTarget = false;
+        a->detail_image->sprite = a->detail_images[0];
+        a->detail_ment =
+            PutText(Label("Description", p), engine::Vector2(130.0f, 425.0f), engine::Vector2(700.0f, 130.0f),
+                    28, engine::Color(0.1f, 0.1f, 0.15f, 1.0f), engine::TextAnchor::MiddleLeft);
+        a->detail_remain =
+            PutText(Label("Entries Left", p), engine::Vector2(130.0f, 330.0f), engine::Vector2(700.0f, 50.0f),
+                    28, engine::Color(0.1f, 0.1f, 0.15f, 1.0f), engine::TextAnchor::MiddleLeft);
+        // The card of the shown level, with its enemy's strength, its rewards and its buttons.
         a->level_panel = Part<engine::Image>("Level Card", p);
+        Put(a->level_panel->gameObject(), engine::Vector2(0.0f, -300.0f), engine::Vector2(1000.0f, 560.0f));
+        a->level_panel->raycastTarget = false;
+        a->level_panel->sprite = a->level_panels[0];
         engine::Transform* card = a->level_panel->transform();
         a->level_image = Part<engine::Image>("Level Picture", card);
-        a->level_text = Label("Level", card);
-        a->level_enemy_atk = Label("Enemy Attack", card);
-        a->level_enemy_hp = Label("Enemy HP", card);
-        a->level_reward_1 = Label("Reward 1", card);
-        a->level_reward_2 = Label("Reward 2", card);
+        Put(a->level_image->gameObject(), engine::Vector2(-300.0f, 110.0f), engine::Vector2(260.0f, 260.0f));
+        a->level_image->raycastTarget = false;
+        a->level_image->sprite = a->level_images[0];
+        const engine::Color ink(0.1f, 0.1f, 0.15f, 1.0f);
+        a->level_text = PutText(Label("Level", card), engine::Vector2(150.0f, 220.0f),
+                                engine::Vector2(560.0f, 60.0f), 40, ink, engine::TextAnchor::MiddleLeft);
+        Keyed(PutText(Label("Enemy Attack Caption", card), engine::Vector2(30.0f, 150.0f),
+                      engine::Vector2(320.0f, 50.0f), 28, ink, engine::TextAnchor::MiddleLeft),
+              "UI_Enemy_Attack");
+        a->level_enemy_atk = PutText(Label("Enemy Attack", card), engine::Vector2(320.0f, 150.0f),
+                                     engine::Vector2(240.0f, 50.0f), 28, ink, engine::TextAnchor::MiddleLeft);
+        Keyed(PutText(Label("Enemy HP Caption", card), engine::Vector2(30.0f, 90.0f),
+                      engine::Vector2(320.0f, 50.0f), 28, ink, engine::TextAnchor::MiddleLeft),
+              "UI_Enemy_HP");
+        a->level_enemy_hp = PutText(Label("Enemy HP", card), engine::Vector2(320.0f, 90.0f),
+                                    engine::Vector2(240.0f, 50.0f), 28, ink, engine::TextAnchor::MiddleLeft);
         a->level_reward_image_1 = Part<engine::Image>("Reward Picture 1", card);
         a->level_reward_image_2 = Part<engine::Image>("Reward Picture 2", card);
-        a->reward_scroll_image = std::make_shared<engine::Sprite>();
-        a->reward_item_image = std::make_shared<engine::Sprite>();
-        a->block_panel = Hidden(Node("Locked", card));
-        a->clearObj = Hidden(Node("Cleared", card));
-        a->next_btn = ButtonNode("Next", card, [ref] {
-            if (ref) ref->Button_Next();
-        });
-        a->previous_btn = ButtonNode("Previous", card, [ref] {
-            if (ref) ref->Button_Previous();
-        });
-        ButtonNode("Start", card, [ref] {
-            if (ref) ref->Click_Start();
-        });
-        ButtonNode("Clear Ticket", card, [ref] {
-            if (ref) ref->OpenClearTicketPanel();
-        });
+        // The gold category's second reward shows the reward popup's experience picture: it gets one by
+        // its name when the lobby gave it none.
+        if (lobby.notice_reward_manager && !lobby.notice_reward_manager->exp_img)
+            lobby.notice_reward_manager->exp_img = Named("Experience");
+        a->reward_scroll_image = Named("Upgrade Scroll");
+        a->reward_item_image = Named("Equipment");
+        for (int32_t r = 0; r < 2; ++r) {
+            engine::Image* picture = r == 0 ? a->level_reward_image_1.get() : a->level_reward_image_2.get();
+            Put(picture->gameObject(), engine::Vector2(-80.0f, 10.0f - 80.0f * static_cast<float>(r)),
+                engine::Vector2(70.0f, 70.0f));
+            picture->raycastTarget = false;
+            picture->sprite = Named("Reward");
+        }
+        a->level_reward_1 = PutText(Label("Reward 1", card), engine::Vector2(150.0f, 10.0f),
+                                    engine::Vector2(360.0f, 60.0f), 32, ink, engine::TextAnchor::MiddleLeft);
+        a->level_reward_2 = PutText(Label("Reward 2", card), engine::Vector2(150.0f, -70.0f),
+                                    engine::Vector2(360.0f, 60.0f), 32, ink, engine::TextAnchor::MiddleLeft);
+        // A locked level's cover lies over its picture only, so that the buttons stay in reach.
+        a->block_panel = Hidden(
+            Put(Node("Locked", card), engine::Vector2(-300.0f, 110.0f), engine::Vector2(260.0f, 260.0f)));
+        Paint(a->block_panel.get(), engine::Color(0.05f, 0.05f, 0.08f, 0.85f));
+        Keyed(PutText(Label("Lock", a->block_panel->transform()), engine::Vector2(0.0f, 0.0f),
+                      engine::Vector2(260.0f, 80.0f), 32, engine::Color(0.8f, 0.8f, 0.8f, 1.0f)),
+              "UI_Level_Locked");
+        a->clearObj = Hidden(
+            Put(Node("Cleared", card), engine::Vector2(-300.0f, -60.0f), engine::Vector2(220.0f, 60.0f)));
+        Paint(a->clearObj.get(), engine::Color(0.2f, 0.55f, 0.3f, 1.0f));
+        Keyed(PutText(Label("Mark", a->clearObj->transform()), engine::Vector2(0.0f, 0.0f),
+                      engine::Vector2(220.0f, 60.0f), 28),
+              "UI_Level_Cleared");
+        a->previous_btn = Put(ButtonNode("Previous", card,
+                                         [ref] {
+                                             if (ref) ref->Button_Previous();
+                                         }),
+                              engine::Vector2(-430.0f, 110.0f), engine::Vector2(110.0f, 140.0f));
+        a->next_btn = Put(ButtonNode("Next", card,
+                                     [ref] {
+                                         if (ref) ref->Button_Next();
+                                     }),
+                          engine::Vector2(430.0f, 110.0f), engine::Vector2(110.0f, 140.0f));
+        Put(ButtonNode("Clear Ticket", card,
+                       [ref] {
+                           if (ref) ref->OpenClearTicketPanel();
+                       }),
+            engine::Vector2(-220.0f, -200.0f), engine::Vector2(380.0f, 120.0f));
+        Put(ButtonNode("Start", card,
+                       [ref] {
+                           if (ref) ref->Click_Start();
+                       }),
+            engine::Vector2(220.0f, -200.0f), engine::Vector2(380.0f, 120.0f));
     }
 
     // ---- tower ----

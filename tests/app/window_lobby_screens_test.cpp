@@ -742,6 +742,7 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
     const std::string tabs = PathOf(modes->gameObject());
     const std::string tower = PathOf(modes->eventTapPanels[1].get());
     const std::string pvp = PathOf(modes->eventTapPanels[3].get());
+    const std::string adventure = PathOf(modes->eventTapPanels[0].get());
     const std::string reward = "Canvas/PvP Reward Parent/PVP_Reward_Panel(Clone)";
     const std::string rules = "Canvas/PvP Rules Parent/PVP_Description_Panel(Clone)";
     using content::scenes::TableText;
@@ -758,6 +759,13 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
     ASSERT_EQ(tags.size(), 2u);
     const std::string champion = names.at(tags[0].nametag).nametag_name;
     const std::string challenger = names.at(tags[1].nametag).nametag_name;
+    // A description's line breaks are written as a backslash and an n in the tables.
+    const auto lines = [](std::string text) {
+        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+            text.replace(at, 2, "\n");
+        return text;
+    };
+    const auto level = [](int32_t n) { return engine::Format(TableText("Stage_Event_Level"), n); };
     const struct {
         std::vector<std::string> taps;
         std::string screen;
@@ -767,6 +775,27 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
         std::vector<std::string> controls;
         std::string close;  // empty: the screen stays open for the next row
     } cases[] = {
+        // The adventure page: its three categories by name, the first one's description and entries, its
+        // level list with the levels past the new player's first under a lock, and the shown level's card.
+        {{"Canvas/Tap Bar/Modes Tab", tabs + "/Adventure Tab"},
+         adventure,
+         "Canvas",
+         {TableText("Event_Daily_1"), TableText("Event_Daily_2"), TableText("Event_Daily_3"),
+          lines(TableText("Event_Daily_Description_1")), engine::Format(TableText("Event_Start_Remain"), 2),
+          level(1), level(2), level(15), TableText("UI_Level_Locked"), TableText("UI_Enemy_Attack"),
+          TableText("UI_Enemy_HP"), TableText("UI_Clear_Ticket"), TableText("UI_Start")},
+         {lines(TableText("Event_Daily_Description_2"))},
+         {adventure + "/Category 1", adventure + "/Category 2", adventure + "/Category 3",
+          adventure + "/Level Card/Start", adventure + "/Level Card/Clear Ticket",
+          adventure + "/Level Card/Next"},
+         ""},
+        {{adventure + "/Category 3"},
+         adventure,
+         "Canvas",
+         {lines(TableText("Event_Daily_Description_3")), level(1), "100%"},
+         {lines(TableText("Event_Daily_Description_1"))},
+         {adventure + "/Category 1", adventure + "/Level Card/Start"},
+         ""},
         {{"Canvas/Tap Bar/Modes Tab", tabs + "/PvP Tab", pvp + "/Rewards"},
          reward,
          "Canvas/PvP Reward Parent",
@@ -823,6 +852,16 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
          {},
          {"Canvas/Raid Rewards/Close Button"},
          "Canvas/Raid Rewards/Close Button"},
+        // The raid's ready panel stays open under its rewards: the first boss, the day's entries, and the
+        // start, ranking, rewards and shop buttons in reach.
+        {{},
+         "Canvas/Raid Lobby",
+         "Canvas/Raid Lobby",
+         {TableText("Raid_Boss_First_Name"), engine::Format(TableText("Event_Start_Remain"), 2)},
+         {},
+         {"Canvas/Raid Lobby/Boss 1", "Canvas/Raid Lobby/Boss 2", "Canvas/Raid Lobby/Start",
+          "Canvas/Raid Lobby/Ranking", "Canvas/Raid Lobby/Rewards", "Canvas/Raid Lobby/Shop"},
+         "Canvas/Raid Lobby/Close Button"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
