@@ -17,6 +17,7 @@
 #include "content/scenes/shop_panels.h"
 #include "content/scenes/smithy_panels.h"
 #include "content/scenes/social_screens.h"
+#include "content/scenes/tab_name_look.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -681,6 +682,9 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 name->color = engine::Color(0.2f, 0.22f, 0.28f, 1.0f);
                 name->alignment = engine::TextAnchor::MiddleCenter;
                 name->raycastTarget = false;
+                auto* look = name->gameObject()->AddComponent<TabNameLook>();
+                look->name = name;
+                if (t < manager->texts.size()) look->label = manager->texts[t];
             }
             for (const auto& label : manager->texts) {
                 if (auto* text = label->GetComponent<engine::Text>()) {

@@ -229,6 +229,13 @@ TEST_F(LobbyScreens, EachTabShowsItsOwnPageInTheChosenLanguage) {
         for (const std::string& control : c.controls)
             EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         ExpectReadable(c.tab);
+        // The chosen tab says its name once: its bold label, not also the name under its icon.
+        StepFrames(1);
+        int32_t names = 0;
+        for (engine::Text* text :
+             engine::GameObject::Find(c.tab)->GetComponentsInChildren<engine::Text>(false))
+            names += text->enabled() && Drawn(*text->gameObject()) && !text->text.empty() ? 1 : 0;
+        EXPECT_EQ(names, 1) << c.tab;
     }
     // The content modes are the pager's own fifth page: the pager brings its tab strip onto the screen,
     // each tab whole and in reach of a finger.
