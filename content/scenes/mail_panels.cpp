@@ -279,23 +279,11 @@ void BuildAttendance(engine::Transform* ui) {
 
 // Places `go` at `at` (centre origin) with `size`; a text or picture placed so takes no taps.
 engine::GameObject* PutPart(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = go->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
+    Put(go, at, size);
     if (!go->GetComponent<engine::Button>()) {
         for (engine::Graphic* graphic : go->GetComponents<engine::Graphic>()) graphic->raycastTarget = false;
     }
     return go;
-}
-
-engine::Text* BoardText(const std::string& name, engine::Transform* parent, std::string text,
-                        engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
-    engine::Text* label = Label(name, parent);
-    PutPart(label->gameObject(), at, size);
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    return label;
 }
 
 // The new-player board (14 days) and its follow-up board (days 15 to 21), each a window opened from its
@@ -310,9 +298,8 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
     const float top = kPopupSize.y * 0.5f;
     for (PopupFade* panel : {newPanel, followPanel}) {
         const bool followUp = panel == followPanel;
-        BoardText("Title", panel->transform(),
-                  TableText(followUp ? "UI_Follow_up_Icon" : "UI_New_Player_Icon"),
-                  engine::Vector2(-170.0f, top - 70.0f), engine::Vector2(600.0f, 100.0f), 46);
+        PutText("Title", panel->transform(), TableText(followUp ? "UI_Follow_up_Icon" : "UI_New_Player_Icon"),
+                engine::Vector2(-170.0f, top - 70.0f), engine::Vector2(600.0f, 100.0f), 46);
     }
     board->upperImage = Part<engine::Image>("Title Picture", newPanel->transform());
     PutPart(board->upperImage->gameObject(), engine::Vector2(0.0f, top - 175.0f),
@@ -324,10 +311,10 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
     board->icon_attend = Node("Follow-up Icon", ui);
     board->icon_event_ice = Node("Event Icon", ui);
     // The days logged in, over the title's picture.
-    BoardText("Days Caption", newPanel->transform(), TableText("UI_New_Player_Days"),
-              engine::Vector2(-120.0f, top - 175.0f), engine::Vector2(560.0f, 70.0f), 32);
-    board->day_text = BoardText("Days", newPanel->transform(), "", engine::Vector2(280.0f, top - 175.0f),
-                                engine::Vector2(200.0f, 70.0f), 40);
+    PutText("Days Caption", newPanel->transform(), TableText("UI_New_Player_Days"),
+            engine::Vector2(-120.0f, top - 175.0f), engine::Vector2(560.0f, 70.0f), 32);
+    board->day_text = PutText("Days", newPanel->transform(), "", engine::Vector2(280.0f, top - 175.0f),
+                              engine::Vector2(200.0f, 70.0f), 40);
     board->slot_base = NamedSprite("Row");
     board->slot_special = NamedSprite("Row Ready");
     board->attend_slot_base = NamedSprite("Follow-up Row");
@@ -350,8 +337,8 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
             auto* row = object->AddComponent<Event_New_Panel>();
             row->slot_image = object->AddComponent<engine::Image>();
             row->slot_image->sprite = followUp ? board->attend_slot_base : board->slot_base;
-            BoardText("Day", object->transform(), TableText("UI_Day") + " " + std::to_string(day),
-                      engine::Vector2(0.0f, 45.0f), engine::Vector2(420.0f, 40.0f), 28)
+            PutText("Day", object->transform(), TableText("UI_Day") + " " + std::to_string(day),
+                    engine::Vector2(0.0f, 45.0f), engine::Vector2(420.0f, 40.0f), 28)
                 ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
             if (const Event_New_Manager::DayReward* reward = Event_New_Manager::RewardOf(day)) {
                 const float n = static_cast<float>(reward->cells.size());
@@ -360,8 +347,8 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
                     auto* picture = Part<engine::Image>("Reward " + std::to_string(c), object->transform());
                     picture->sprite = board->PictureSprite(reward->cells[c].picture);
                     PutPart(picture->gameObject(), engine::Vector2(x, -5.0f), engine::Vector2(56.0f, 56.0f));
-                    BoardText("Count " + std::to_string(c), object->transform(), reward->cells[c].count,
-                              engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 30.0f), 20)
+                    PutText("Count " + std::to_string(c), object->transform(), reward->cells[c].count,
+                            engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 30.0f), 20)
                         ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
                 }
             }
@@ -369,8 +356,8 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
             row->slot_cover = Hidden("Cover", object->transform());
             PutPart(row->slot_cover.get(), engine::Vector2::zero, rowSize);
             row->slot_cover->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.06f, 0.09f, 0.7f);
-            BoardText("Text", row->slot_cover->transform(), TableText("UI_Claimed"), engine::Vector2::zero,
-                      engine::Vector2(420.0f, 60.0f), 32);
+            PutText("Text", row->slot_cover->transform(), TableText("UI_Claimed"), engine::Vector2::zero,
+                    engine::Vector2(420.0f, 60.0f), 32);
             const engine::Ref<Event_New_Panel> ref(row);
             auto* button = object->AddComponent<engine::Button>();
             button->onClick.AddListener([ref, day, followUp] {

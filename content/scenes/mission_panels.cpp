@@ -200,22 +200,9 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     return m;
 }
 
-// Places a part of the season pass at `at` (centre origin) with `size`.
-engine::RectTransform* PutAt(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = go->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
 engine::Text* PassText(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                        engine::Vector2 size, int32_t fontSize) {
-    engine::Text* text = Label(name, parent);
-    PutAt(text->gameObject(), at, size);
-    text->fontSize = fontSize;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
+    return PutText(Label(name, parent), at, size, fontSize);
 }
 
 // A picture that the pass lights white when on: a sprite of its own, so that it is never a bare white
@@ -242,9 +229,9 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
         PassText("Remaining Time", t, engine::Vector2(0.0f, 480.0f), engine::Vector2(860.0f, 60.0f), 34);
 
     engine::Transform* tabs = Node("Page Tabs", t)->transform();
-    PutAt(tabs->gameObject(), engine::Vector2(0.0f, 390.0f), engine::Vector2(900.0f, 100.0f));
+    Put(tabs->gameObject(), engine::Vector2(0.0f, 390.0f), engine::Vector2(900.0f, 100.0f));
     pass->page_light = Part<engine::RectTransform>("Page Light", tabs);
-    PutAt(pass->page_light->gameObject(), engine::Vector2(-354.0f, 0.0f), engine::Vector2(146.0f, 96.0f));
+    Put(pass->page_light->gameObject(), engine::Vector2(-354.0f, 0.0f), engine::Vector2(146.0f, 96.0f));
     auto* light = pass->page_light->gameObject()->AddComponent<engine::Image>();
     light->color = engine::Color(1.0f, 0.87f, 0.55f, 0.8f);
     light->raycastTarget = false;
@@ -253,7 +240,7 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
         engine::Button* tab = ButtonNode("Page " + std::to_string(p), tabs, [ref, p] {
             if (ref) ref->Click_Category(p);
         });
-        PutAt(tab->gameObject(), engine::Vector2(lightX[p], 0.0f), engine::Vector2(130.0f, 80.0f));
+        Put(tab->gameObject(), engine::Vector2(lightX[p], 0.0f), engine::Vector2(130.0f, 80.0f));
         pass->page_tabs[static_cast<size_t>(p)] = tab->GetComponent<engine::Image>();
         GiveSprite(pass->page_tabs[static_cast<size_t>(p)].get(), "pass_tab");
         PassText("Levels", tab->transform(), engine::Vector2::zero, engine::Vector2(126.0f, 76.0f), 28)
@@ -266,21 +253,21 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
         const float x = -360.0f + 180.0f * static_cast<float>(i);
         if (i < CrownPass_Manager::kLevelsPerPage - 1) {
             pass->level_lines[s] = Part<engine::Image>("Line " + std::to_string(i), t);
-            PutAt(pass->level_lines[s]->gameObject(), engine::Vector2(x + 90.0f, 260.0f),
-                  engine::Vector2(60.0f, 10.0f));
+            Put(pass->level_lines[s]->gameObject(), engine::Vector2(x + 90.0f, 260.0f),
+                engine::Vector2(60.0f, 10.0f));
             GiveSprite(pass->level_lines[s].get(), "pass_line");
             pass->level_lines[s]->raycastTarget = false;
         }
         engine::Button* level = ButtonNode("Level " + std::to_string(i), t, [ref, i] {
             if (ref) ref->Click_Pass_Level(i);
         });
-        PutAt(level->gameObject(), engine::Vector2(x, 260.0f), engine::Vector2(120.0f, 120.0f));
+        Put(level->gameObject(), engine::Vector2(x, 260.0f), engine::Vector2(120.0f, 120.0f));
         pass->level_images[s] = level->GetComponent<engine::Image>();
         GiveSprite(pass->level_images[s].get(), "pass_level");
         pass->level_texts[s] =
             PassText("Number", level->transform(), engine::Vector2::zero, engine::Vector2(110.0f, 80.0f), 40);
         pass->level_shines[s] = Node("Shine", level->transform());
-        PutAt(pass->level_shines[s].get(), engine::Vector2(0.0f, -48.0f), engine::Vector2(60.0f, 14.0f));
+        Put(pass->level_shines[s].get(), engine::Vector2(0.0f, -48.0f), engine::Vector2(60.0f, 14.0f));
         auto* shine = pass->level_shines[s]->AddComponent<engine::Image>();
         shine->color = engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
         shine->raycastTarget = false;
@@ -290,8 +277,8 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     for (int32_t g = 0; g < CrownPass_Manager::kRows; ++g) {
         const size_t s = static_cast<size_t>(g);
         engine::Transform* row = Node(std::string(rowNames[g]) + " Row", t)->transform();
-        PutAt(row->gameObject(), engine::Vector2(0.0f, 100.0f - 160.0f * static_cast<float>(g)),
-              engine::Vector2(920.0f, 140.0f));
+        Put(row->gameObject(), engine::Vector2(0.0f, 100.0f - 160.0f * static_cast<float>(g)),
+            engine::Vector2(920.0f, 140.0f));
         auto* band = row->gameObject()->AddComponent<engine::Image>();
         band->color = engine::Color(0.2f, 0.23f, 0.31f, 1.0f);
         band->raycastTarget = false;
@@ -300,26 +287,25 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
         engine::Button* icon = ButtonNode("Icon", row, [ref, g] {
             if (ref) ref->Show_Reward_Detail(g);
         });
-        PutAt(icon->gameObject(), engine::Vector2(-180.0f, 0.0f), engine::Vector2(110.0f, 110.0f));
+        Put(icon->gameObject(), engine::Vector2(-180.0f, 0.0f), engine::Vector2(110.0f, 110.0f));
         pass->reward_icons[s] = icon->GetComponent<engine::Image>();
         pass->reward_texts[s] =
             PassText("Reward", row, engine::Vector2(70.0f, 0.0f), engine::Vector2(360.0f, 120.0f), 28);
         pass->claim_buttons[s] = ButtonNode("Claim", row, [ref, g] {
             if (ref) ref->Get_Reward(g);
         });
-        PutAt(pass->claim_buttons[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
-              engine::Vector2(190.0f, 100.0f));
+        Put(pass->claim_buttons[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
+            engine::Vector2(190.0f, 100.0f));
         pass->lock_images[s] = Part<engine::Image>("Lock", row);
-        PutAt(pass->lock_images[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
-              engine::Vector2(80.0f, 80.0f));
+        Put(pass->lock_images[s]->gameObject(), engine::Vector2(350.0f, 0.0f), engine::Vector2(80.0f, 80.0f));
         pass->lock_images[s]->raycastTarget = false;
     }
     engine::Image* expBack = Part<engine::Image>("Experience Back", t);
-    PutAt(expBack->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
+    Put(expBack->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
     expBack->color = engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
     expBack->raycastTarget = false;
     pass->exp_bar = Part<engine::RectTransform>("Experience Bar", t);
-    PutAt(pass->exp_bar->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
+    Put(pass->exp_bar->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));
     auto* bar = pass->exp_bar->gameObject()->AddComponent<engine::Image>();
     bar->color = engine::Color(0.35f, 0.75f, 0.95f, 1.0f);
     bar->raycastTarget = false;
@@ -332,8 +318,8 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     pass->level_up_button = ButtonNode("Level Up", t, [ref] {
         if (ref) ref->SeasonPass_Level_Up_Open();
     });
-    PutAt(pass->level_up_button->gameObject(), engine::Vector2(-200.0f, -530.0f),
-          engine::Vector2(300.0f, 110.0f));
+    Put(pass->level_up_button->gameObject(), engine::Vector2(-200.0f, -530.0f),
+        engine::Vector2(300.0f, 110.0f));
     pass->level_up_panel = MakePopup("Level Up Confirm", t);
     // The confirmation says what it buys: one pass level, for the price under it.
     Label("Title", pass->level_up_panel->transform())->text = TableText("UI_Level_Up");
@@ -347,7 +333,7 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     engine::Button* ruby = ButtonNode("Daily Ruby", t, [ref] {
         if (ref) ref->Click_Daily_Ruby();
     });
-    PutAt(ruby->gameObject(), engine::Vector2(200.0f, -530.0f), engine::Vector2(300.0f, 110.0f));
+    Put(ruby->gameObject(), engine::Vector2(200.0f, -530.0f), engine::Vector2(300.0f, 110.0f));
     pass->daily_ruby_highlight = Dot("Red Dot", ruby->transform());
     pass->daily_ruby_panel = MakePopup("Daily Ruby Panel", t);
     engine::Transform* rubyPanel = pass->daily_ruby_panel->transform();
@@ -385,7 +371,7 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
     engine::Button* close = ButtonNode("Close", t, [ref] {
         if (ref) ref->Close_Panel();
     });
-    PutAt(close->gameObject(), engine::Vector2(230.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    Put(close->gameObject(), engine::Vector2(230.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
     // The confirmations open over the whole pass, its close button included.
     pass->level_up_panel->transform()->SetAsLastSibling();
     pass->daily_ruby_panel->transform()->SetAsLastSibling();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -42,6 +43,14 @@ inline engine::Text* PutText(engine::Text* text, engine::Vector2 at, engine::Vec
     text->alignment = alignment;
     text->raycastTarget = false;
     return text;
+}
+// A new text `name` under `parent` saying `words`, placed and sized as PutText does.
+inline engine::Text* PutText(const std::string& name, engine::Transform* parent, std::string words,
+                             engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
+                             engine::Color colour = engine::Color::white) {
+    auto* text = Part<engine::Text>(name, parent);
+    text->text = std::move(words);
+    return PutText(text, at, size, fontSize, colour);
 }
 // Gives `object` a plain picture of `colour` (its own when it has one). A control's picture takes its
 // taps; any other takes none, so that it does not cover what lies under it.

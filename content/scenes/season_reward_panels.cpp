@@ -42,16 +42,8 @@ constexpr float kListBottom = -kTop + 40.0f;
 constexpr float kRowHeight = 110.0f;
 constexpr float kRowWidth = 860.0f;
 
-engine::Text* Caption(const std::string& name, engine::Transform* parent, const std::string& text,
-                      engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
-                      engine::Color colour = engine::Color::white) {
-    engine::Text* label = Part<engine::Text>(name, parent);
-    label->text = text;
-    return PutText(label, at, size, fontSize, colour);
-}
-
 void Title(engine::Transform* parent, const char* key) {
-    Caption("Title", parent, TableText(key), engine::Vector2(-170.0f, kTop - 70.0f),
+    PutText("Title", parent, TableText(key), engine::Vector2(-170.0f, kTop - 70.0f),
             engine::Vector2(600.0f, 100.0f), 46, kGold);
 }
 
@@ -62,7 +54,7 @@ engine::Button* Tab(const std::string& name, engine::Transform* parent, const ch
     auto* button = node->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(click));
     Paint(Put(node, engine::Vector2(x, kTop - 190.0f), engine::Vector2(300.0f, 100.0f)), kTabFace);
-    Caption("Caption", node->transform(), TableText(key), engine::Vector2::zero,
+    PutText("Caption", node->transform(), TableText(key), engine::Vector2::zero,
             engine::Vector2(290.0f, 90.0f), 32, kDarkText);
     return button;
 }
@@ -127,7 +119,7 @@ std::string Points(int32_t tier) {
 void Amount(engine::Transform* row, const std::string& name, float x, int64_t amount, engine::Color colour,
             const char* nameKey) {
     Picture(name + " Icon", row, x, nullptr, colour);
-    Caption(name, row, engine::Format("{0} {1:N0}", TableText(nameKey), amount),
+    PutText(name, row, engine::Format("{0} {1:N0}", TableText(nameKey), amount),
             engine::Vector2(x + 170.0f, 0.0f), engine::Vector2(250.0f, 80.0f), 28);
 }
 
@@ -156,7 +148,7 @@ void BuildPvpRewardPanel(engine::GameObject& root) {
     panel->ruby_btn = Tab("Ruby Tab", t, "Lobby_Shop_Tap_1", 160.0f, [ref] {
         if (ref) ref->Click_Category(0);
     });
-    panel->remain_time = Caption("Remain", t, "", engine::Vector2(0.0f, kTop - 280.0f),
+    panel->remain_time = PutText("Remain", t, "", engine::Vector2(0.0f, kTop - 280.0f),
                                  engine::Vector2(860.0f, 60.0f), 30, kGold);
 
     // The name tags of the season's top places.
@@ -165,10 +157,10 @@ void BuildPvpRewardPanel(engine::GameObject& root) {
     panel->nametag_content = tagList->parent()->gameObject();
     for (size_t i = 0; i < tags.size(); ++i) {
         engine::Transform* row = Row(tagList, i);
-        Caption("Places", row, Places(tags[i].places), engine::Vector2(-280.0f, 0.0f),
+        PutText("Places", row, Places(tags[i].places), engine::Vector2(-280.0f, 0.0f),
                 engine::Vector2(280.0f, 80.0f), 30);
         Picture("Name Tag", row, -60.0f, AtlasManager::Find(ranking_rows::kNametagAtlas, tags[i].nametag));
-        Caption("Name", row, NametagName(tags[i].nametag), engine::Vector2(220.0f, 0.0f),
+        PutText("Name", row, NametagName(tags[i].nametag), engine::Vector2(220.0f, 0.0f),
                 engine::Vector2(400.0f, 80.0f), 30, kGold);
     }
 
@@ -181,7 +173,7 @@ void BuildPvpRewardPanel(engine::GameObject& root) {
         engine::Transform* row = Row(rubyList, i);
         Picture("Tier", row, -380.0f, AtlasManager::Find(ranking_rows::kTierAtlas, reward.tier));
         const std::string where = reward.places.first == 0 ? Points(reward.tier) : Places(reward.places);
-        Caption("Condition", row, where, engine::Vector2(-150.0f, 0.0f), engine::Vector2(360.0f, 80.0f), 28);
+        PutText("Condition", row, where, engine::Vector2(-150.0f, 0.0f), engine::Vector2(360.0f, 80.0f), 28);
         Amount(row, "Ruby", 90.0f, reward.ruby, kRubyColour, "Lobby_Shop_Tap_1");
     }
     panel->ruby_content->SetActive(false);
@@ -198,7 +190,7 @@ void BuildPvpDescriptionPanel(engine::GameObject& root) {
     Tab("Tiers Tab", t, "PVP_Tiers_Tab", 160.0f, [ref] {
         if (ref) ref->Open_Tab(1);
     });
-    panel->remain_time = Caption("Remain", t, "", engine::Vector2(0.0f, kTop - 280.0f),
+    panel->remain_time = PutText("Remain", t, "", engine::Vector2(0.0f, kTop - 280.0f),
                                  engine::Vector2(860.0f, 60.0f), 30, kGold);
 
     // The rules: how points are won and lost, the season, its rewards.
@@ -213,7 +205,7 @@ void BuildPvpDescriptionPanel(engine::GameObject& root) {
         Paint(Put(Node("Rule " + std::to_string(i), info->transform()), engine::Vector2(0.0f, y),
                   engine::Vector2(kRowWidth, block - 16.0f)),
               kBand);
-        Caption("Text", info->transform()->children().back(), TableText(kRules[i]), engine::Vector2::zero,
+        PutText("Text", info->transform()->children().back(), TableText(kRules[i]), engine::Vector2::zero,
                 engine::Vector2(kRowWidth - 40.0f, block - 36.0f), 30);
     }
 
@@ -223,9 +215,9 @@ void BuildPvpDescriptionPanel(engine::GameObject& root) {
     for (int32_t tier = rules::kPvpTopTier; tier >= 0; --tier) {
         engine::Transform* row = Row(tierList, static_cast<size_t>(rules::kPvpTopTier - tier));
         Picture("Tier", row, -340.0f, AtlasManager::Find(ranking_rows::kTierAtlas, tier));
-        Caption("Name", row, engine::Format(TableText("PVP_Tier_Name"), tier), engine::Vector2(-130.0f, 0.0f),
+        PutText("Name", row, engine::Format(TableText("PVP_Tier_Name"), tier), engine::Vector2(-130.0f, 0.0f),
                 engine::Vector2(300.0f, 80.0f), 30, kGold);
-        Caption("Points", row, Points(tier), engine::Vector2(220.0f, 0.0f), engine::Vector2(380.0f, 80.0f),
+        PutText("Points", row, Points(tier), engine::Vector2(220.0f, 0.0f), engine::Vector2(380.0f, 80.0f),
                 30);
     }
     panel->tier_panel->SetActive(false);
@@ -235,16 +227,16 @@ void BuildTowerRewardPanel(Ranking_Manager& tower) {
     if (!tower.top_reward_panel) return;
     engine::Transform* t = tower.top_reward_panel->transform();
     Title(t, "Top_Reward_Title");
-    tower.remain_time = Caption("Remain", t, "", engine::Vector2(0.0f, kTop - 190.0f),
+    tower.remain_time = PutText("Remain", t, "", engine::Vector2(0.0f, kTop - 190.0f),
                                 engine::Vector2(860.0f, 60.0f), 30, kGold);
-    Caption("Caption", t, TableText("Top_Reward_Detail"), engine::Vector2(0.0f, kTop - 270.0f),
+    PutText("Caption", t, TableText("Top_Reward_Detail"), engine::Vector2(0.0f, kTop - 270.0f),
             engine::Vector2(860.0f, 70.0f), 28);
     const std::vector<rules::TowerReward>& rewards = rules::TowerRewards();
     engine::RectTransform* list = RowList("Rewards", t, rewards.size());
     tower.reward_content = list;
     for (size_t i = 0; i < rewards.size(); ++i) {
         engine::Transform* row = Row(list, i);
-        Caption("Places", row, Places(rewards[i].places), engine::Vector2(-300.0f, 0.0f),
+        PutText("Places", row, Places(rewards[i].places), engine::Vector2(-300.0f, 0.0f),
                 engine::Vector2(240.0f, 80.0f), 30);
         Amount(row, "Ruby", -130.0f, rewards[i].ruby, kRubyColour, "Lobby_Shop_Tap_1");
         Amount(row, "Raid Tokens", 180.0f, rewards[i].raidTokens, kTokenColour, "Honor_Token");
@@ -254,7 +246,7 @@ void BuildTowerRewardPanel(Ranking_Manager& tower) {
 void BuildRaidRewardPanel(PopupFade& panel) {
     engine::Transform* t = panel.transform();
     Title(t, "Raid_Reward_Title");
-    Caption("Caption", t, TableText("Raid_Reward_Detail"), engine::Vector2(0.0f, kTop - 220.0f),
+    PutText("Caption", t, TableText("Raid_Reward_Detail"), engine::Vector2(0.0f, kTop - 220.0f),
             engine::Vector2(860.0f, 120.0f), 28);
     // The damage bands of the result's tier table, each from its lowest to its highest total, and the
     // bonus of a first ranking.
@@ -276,19 +268,19 @@ void BuildRaidRewardPanel(PopupFade& panel) {
         const std::string damage = band.to == 0
                                        ? engine::Format(TableText("Raid_Reward_Damage_From"), band.from)
                                        : engine::Format(TableText("Raid_Reward_Damage"), band.from, band.to);
-        Caption("Damage", row, damage, engine::Vector2(-250.0f, 0.0f), engine::Vector2(340.0f, 80.0f), 26);
+        PutText("Damage", row, damage, engine::Vector2(-250.0f, 0.0f), engine::Vector2(340.0f, 80.0f), 26);
         Picture("Raid Tokens Icon", row, -40.0f, nullptr, kTokenColour);
-        Caption("Raid Tokens", row, span(low.tokens, high.tokens), engine::Vector2(70.0f, 0.0f),
+        PutText("Raid Tokens", row, span(low.tokens, high.tokens), engine::Vector2(70.0f, 0.0f),
                 engine::Vector2(130.0f, 80.0f), 28);
         Picture("Ruby Icon", row, 190.0f, nullptr, kRubyColour);
-        Caption("Ruby", row, span(low.rubies, high.rubies), engine::Vector2(320.0f, 0.0f),
+        PutText("Ruby", row, span(low.rubies, high.rubies), engine::Vector2(320.0f, 0.0f),
                 engine::Vector2(170.0f, 80.0f), 28);
     }
     engine::Transform* first = Row(list, std::size(kBands));
-    Caption("Damage", first, TableText("Raid_Reward_First"), engine::Vector2(-180.0f, 0.0f),
+    PutText("Damage", first, TableText("Raid_Reward_First"), engine::Vector2(-180.0f, 0.0f),
             engine::Vector2(480.0f, 80.0f), 26, kGold);
     Picture("Ruby Icon", first, 190.0f, nullptr, kRubyColour);
-    Caption("Ruby", first, engine::Format("+ {0:N0}", UIManager::kRaidFirstRankingRubies),
+    PutText("Ruby", first, engine::Format("+ {0:N0}", UIManager::kRaidFirstRankingRubies),
             engine::Vector2(320.0f, 0.0f), engine::Vector2(170.0f, 80.0f), 28);
 }
 

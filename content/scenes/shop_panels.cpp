@@ -868,25 +868,6 @@ void BuildCubeMissions(engine::GameObject& root) {
     TintBareImages(t);
 }
 
-// Places a part of a panel at `at` (centre origin) with `size`.
-engine::RectTransform* PutAt(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = go->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Text* PanelText(const std::string& name, engine::Transform* parent, std::string text,
-                        engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
-    engine::Text* label = Label(name, parent);
-    PutAt(label->gameObject(), at, size);
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 // The package shop on the 960 x 1280 window: its title at the top, the three page tabs under it, and on the
 // shown page the time left until its reset over a grid of package cards (two across), each card with its
 // name, its pictures and, once bought, its sold-out cover.
@@ -894,23 +875,22 @@ void BuildPackageShop(engine::GameObject& root) {
     auto* shop = root.AddComponent<Package_Shop_Manager>();
     const engine::Ref<Package_Shop_Manager> ref(shop);
     engine::Transform* t = root.transform();
-    PanelText("Title", t, TableText("UI_Package_Shop_Button"), engine::Vector2(-170.0f, 570.0f),
-              engine::Vector2(600.0f, 100.0f), 46);
+    PutText("Title", t, TableText("UI_Package_Shop_Button"), engine::Vector2(-170.0f, 570.0f),
+            engine::Vector2(600.0f, 100.0f), 46);
     const char* pages[] = {"One-off", "Daily", "Weekly"};
     for (size_t n = 0; n < 3; ++n) {
         const int32_t page = static_cast<int32_t>(n);
         engine::Button* tab = Press(std::string(pages[n]) + " Tab", t, [ref, page] {
             if (ref) ref->Open_Package_Shop(page);
         });
-        PutAt(tab->gameObject(), engine::Vector2(-310.0f + 280.0f * static_cast<float>(n), 470.0f),
-              engine::Vector2(260.0f, 90.0f));
+        Put(tab->gameObject(), engine::Vector2(-310.0f + 280.0f * static_cast<float>(n), 470.0f),
+            engine::Vector2(260.0f, 90.0f));
         tab->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.34f, 0.46f, 1.0f);
         shop->category_titles[n] =
-            PanelText("Title", tab->transform(), TableText("UI_Package_Tab_" + std::to_string(n)),
-                      engine::Vector2::zero, engine::Vector2(250.0f, 86.0f), 34);
+            PutText("Title", tab->transform(), TableText("UI_Package_Tab_" + std::to_string(n)),
+                    engine::Vector2::zero, engine::Vector2(250.0f, 86.0f), 34);
         shop->package_contents[n] = Node(std::string(pages[n]) + " Page", t);
-        PutAt(shop->package_contents[n].get(), engine::Vector2(0.0f, -80.0f),
-              engine::Vector2(920.0f, 1000.0f));
+        Put(shop->package_contents[n].get(), engine::Vector2(0.0f, -80.0f), engine::Vector2(920.0f, 1000.0f));
         shop->contents[n] =
             Node("Content", shop->package_contents[n]->transform())->GetComponent<engine::RectTransform>();
         shop->contents[n]->SetSizeDelta(engine::Vector2(920.0f, 1000.0f));
@@ -923,23 +903,23 @@ void BuildPackageShop(engine::GameObject& root) {
             engine::Button* button = Part<engine::Button>(name + " " + std::to_string(k), page);
             buttons[k] = button;
             engine::GameObject* card = button->gameObject();
-            PutAt(card,
-                  engine::Vector2(k % 2 == 0 ? -225.0f : 225.0f, 290.0f - 300.0f * static_cast<float>(k / 2)),
-                  engine::Vector2(430.0f, 270.0f));
+            Put(card,
+                engine::Vector2(k % 2 == 0 ? -225.0f : 225.0f, 290.0f - 300.0f * static_cast<float>(k / 2)),
+                engine::Vector2(430.0f, 270.0f));
             card->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
-            PanelText("Name", card->transform(), title + " " + std::to_string(k + 1),
-                      engine::Vector2(0.0f, 90.0f), engine::Vector2(410.0f, 70.0f), 32);
+            PutText("Name", card->transform(), title + " " + std::to_string(k + 1),
+                    engine::Vector2(0.0f, 90.0f), engine::Vector2(410.0f, 70.0f), 32);
             const std::string price = prices[k] ? std::string(prices[k]) : TableText("UI_Package_Price_Free");
-            PanelText("Price", card->transform(), price, engine::Vector2(0.0f, -92.0f),
-                      engine::Vector2(410.0f, 44.0f), 30)
+            PutText("Price", card->transform(), price, engine::Vector2(0.0f, -92.0f),
+                    engine::Vector2(410.0f, 44.0f), 30)
                 ->color = engine::Color(1.0f, 0.81f, 0.53f, 1.0f);
             engine::GameObject* cover = Node("Sold Out", card->transform());
             covers[k] = cover;
-            PutAt(cover, engine::Vector2::zero, engine::Vector2(430.0f, 270.0f));
+            Put(cover, engine::Vector2::zero, engine::Vector2(430.0f, 270.0f));
             auto* shade = cover->AddComponent<engine::Image>();
             shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.75f);
-            PanelText("Text", cover->transform(), TableText("UI_Sold_Out"), engine::Vector2::zero,
-                      engine::Vector2(410.0f, 80.0f), 36);
+            PutText("Text", cover->transform(), TableText("UI_Sold_Out"), engine::Vector2::zero,
+                    engine::Vector2(410.0f, 80.0f), 36);
             cover->SetActive(false);
         }
     };
@@ -965,7 +945,7 @@ void BuildPackageShop(engine::GameObject& root) {
     if (engine::Transform* name = shop->daily_btns[0]->transform()->Find("Name"))
         name->gameObject()->GetComponent<engine::Text>()->text = TableText("UI_Package_Free");
     shop->highlight_free = Node("Highlight", shop->daily_btns[0]->transform());
-    PutAt(shop->highlight_free.get(), engine::Vector2(0.0f, -125.0f), engine::Vector2(430.0f, 20.0f));
+    Put(shop->highlight_free.get(), engine::Vector2(0.0f, -125.0f), engine::Vector2(430.0f, 20.0f));
     auto* band = shop->highlight_free->AddComponent<engine::Image>();
     band->color = engine::Color(1.0f, 0.81f, 0.3f, 1.0f);
     band->raycastTarget = false;
@@ -975,7 +955,7 @@ void BuildPackageShop(engine::GameObject& root) {
         shop->weekly_mastery_images[k] = Picture("Mastery", shop->weekly_btns[3 + k]->transform());
         for (engine::Image* picture :
              {shop->weekly_hero_images[k].get(), shop->weekly_mastery_images[k].get()}) {
-            PutAt(picture->gameObject(), engine::Vector2(0.0f, -10.0f), engine::Vector2(110.0f, 110.0f));
+            Put(picture->gameObject(), engine::Vector2(0.0f, -10.0f), engine::Vector2(110.0f, 110.0f));
             picture->raycastTarget = false;
             // Under the sold-out cover.
             picture->transform()->SetSiblingIndex(1);
@@ -984,11 +964,11 @@ void BuildPackageShop(engine::GameObject& root) {
     const engine::Vector2 remainAt(0.0f, 470.0f);
     const engine::Vector2 remainSize(860.0f, 56.0f);
     shop->remain_time_monthly =
-        PanelText("Remain", shop->package_contents[0]->transform(), "", remainAt, remainSize, 30);
+        PutText("Remain", shop->package_contents[0]->transform(), "", remainAt, remainSize, 30);
     shop->remain_time_daily =
-        PanelText("Remain", shop->package_contents[1]->transform(), "", remainAt, remainSize, 30);
+        PutText("Remain", shop->package_contents[1]->transform(), "", remainAt, remainSize, 30);
     shop->remain_time_weekly =
-        PanelText("Remain", shop->package_contents[2]->transform(), "", remainAt, remainSize, 30);
+        PutText("Remain", shop->package_contents[2]->transform(), "", remainAt, remainSize, 30);
     TintBareImages(t);
 }
 
