@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_5_6/chapter6_bosses.h"
@@ -287,6 +288,28 @@ TEST_F(Chapter6Bosses, LavaGolemArrivesWithinItsStoppingDistance) {
     boss->StartCoroutine(boss->AttackCoroutine());
     EXPECT_TRUE(RunUntil([boss] { return boss->enemyStatus->state == State::Attack; }, 90));
     EXPECT_EQ(boss->randomNum, 4);
+}
+
+// A walk that ends at the agent's stopping distance of 1 is an arrival: the blast follows at once, not
+// at the walk's time limit (the agent halts a rounding error beyond its stopping distance).
+TEST_F(Chapter6Bosses, LavaGolemWalkEndsAtTheStoppingDistanceWithTheBlast) {
+    hero->transform()->SetPosition(engine::Vector3(0, 0, 8));
+    auto* boss = ReadyBoss<LavaGolemBossController>(5);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->navMeshAgent, nullptr);
+    // The room's floor as the agent walks it.
+    engine::NavMesh::BuildFromScene();
+    boss->navMeshAgent->Warp(boss->transform()->position());
+    boss->SetEnabled(true);
+    boss->navMeshAgent->stoppingDistance = 1.0f;
+    boss->centerPos = boss->transform()->position() + engine::Vector3(0, 0, 4);
+    boss->attackCount = 5;
+    boss->StartCoroutine(boss->AttackCoroutine());
+    EXPECT_EQ(boss->randomNum, 4);
+    const float walk = 4.0f;  // three units of walking and the turn, well inside the 8 s limit
+    EXPECT_TRUE(RunUntil([boss] { return boss->enemyStatus->state == State::Attack; },
+                         static_cast<int32_t>(walk * 60.0f)))
+        << "stood at " << engine::Vector3::Distance(boss->transform()->position(), boss->centerPos);
 }
 
 // A leap or a dash ordered in a frame of time 0 waits for a frame with time and then covers the
