@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,14 +21,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/battle_events.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
@@ -58,19 +62,70 @@ public:
         BattleEnemy* boss = status_.get();
         if (!boss || fell_) return false;
         using State = CharacterStatus::CharacterState;
-        const bool attacking = boss->state == State::Attack || boss->state == State::Dash;
+        // An attack is the controller's attack sequence (which may open with an approach) or an attack
+        // state.
+        const EnemyController* controller = controller_.get();
+        const bool attacking = (controller && controller->isAttackCoroutine) ||
+                               boss->state == State::Attack || boss->state == State::Dash ||
+                               boss->state == State::Jump;
         const std::string clip = CurrentClip();
-        if (attacking && (!wasAttacking_ || clip != lastClip_)) out.bossAttacks.push_back(clip);
+        if (attacking && !wasAttacking_) named_ = false;
+        if (attacking && IsAttackClip(clip) && (!wasAttacking_ || clip != lastClip_)) {
+            out.bossAttacks.push_back(clip);
+            named_ = true;
+        }
+        // An attack that played no clip of its own is named by its state.
+        if (!attacking && wasAttacking_ && !named_) out.bossAttacks.push_back(StateName(lastState_));
         wasAttacking_ = attacking;
+        lastState_ = boss->state;
         lastClip_ = clip;
         if (!boss->living || boss->currentHp <= 0) {
+            if (attacking && !named_) out.bossAttacks.push_back(StateName(lastState_));
             fell_ = true;
             return true;
         }
         return false;
     }
 
+    // The boss as it stands, for a run that fails in its room.
+    std::string Describe() const {
+        const BattleEnemy* boss = status_.get();
+        if (!boss) return "the boss is gone";
+        return "the boss in state " + std::to_string(static_cast<int32_t>(boss->state)) + " with " +
+               std::to_string(boss->currentHp) + " of " + std::to_string(boss->maxHp) + " hp, playing " +
+               CurrentClip() + Flags();
+    }
+
 private:
+    std::string Flags() const {
+        const EnemyController* controller = controller_.get();
+        const auto* status = dynamic_cast<const EnemyStatus*>(status_.get());
+        std::string flags;
+        if (controller) {
+            flags += controller->enabled() ? "" : ", controller off";
+            flags += controller->isAttackCoroutine ? ", in its attack" : "";
+        }
+        if (status && status->isWait) flags += ", waiting";
+        flags += ", time scale " + std::to_string(engine::Time::timeScale());
+        if (BattleEvents::panelOpen()) flags += ", a panel open";
+        if (BattleEvents::storyHoldsBoss()) flags += ", held by a story";
+        return flags;
+    }
+
+    // The clips a boss plays around its attacks that are not an attack of their own.
+    static bool IsAttackClip(const std::string& clip) {
+        for (const char* other : {"-", "Idle", "Move", "Walk", "Run", "Die", "Death", "Dead"})
+            if (clip == other) return false;
+        return true;
+    }
+
+    static std::string StateName(CharacterStatus::CharacterState state) {
+        static const char* const kNames[] = {"(idle)", "(attack)", "(move)", "(random move)",
+                                             "(jump)", "(dash)",   "(dead)"};
+        const auto i = static_cast<size_t>(state);
+        return i < std::size(kNames) ? kNames[i] : "(attack)";
+    }
+
     std::string CurrentClip() const {
         engine::Animator* animator = animator_.get();
         if (!animator || !animator->isInitialized()) return "-";
@@ -82,6 +137,8 @@ private:
     engine::Ref<EnemyController> controller_;
     engine::Ref<engine::Animator> animator_;
     bool wasAttacking_ = false;
+    bool named_ = false;
+    CharacterStatus::CharacterState lastState_ = CharacterStatus::CharacterState::Idle;
     bool fell_ = false;
     std::string lastClip_;
 };
@@ -154,6 +211,12 @@ RunOutcome RunStage(int32_t chapter, int32_t stage, uint32_t seed, int32_t attac
         const PlayerScriptRunner::State state = runner.Advance();
         if (state == PlayerScriptRunner::State::Failed) {
             out.failure = runner.failure();
+            if (boss) out.failure += "; " + boss->Describe();
+            if (const PlayerStatus* hero = PlayerStatus::instance) {
+                const PlayerController* control = hero->GetComponent<PlayerController>();
+                out.failure += "; the hero in state " + std::to_string(static_cast<int32_t>(hero->state)) +
+                               (control && control->target ? " with a target" : " without a target");
+            }
             break;
         }
         if (state == PlayerScriptRunner::State::Finished && ++framesAfterScript > 600) {
