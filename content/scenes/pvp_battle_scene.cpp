@@ -7,7 +7,9 @@
 #include "content/pvp/pvp_templates.h"
 #include "content/pvp/pvp_tutorial_scene.h"
 #include "content/scenes/scene_parts.h"
+#include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_clip.h"
@@ -179,6 +181,38 @@ void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent)
 }
 
 // The battle economy's interface: the draw row, the summon-queue row, gold, level, re-roll, upgrades.
+// The speed button: its icon shows the chosen speed and turns the faster the game runs.
+std::shared_ptr<const engine::AnimatorController> SpeedIconController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>("PvpSpeedIcon");
+        made->AddFloat("RotateSpeed", 1.0f);
+        engine::AnimatorControllerLayer& layer = made->AddLayer();
+        auto turn = std::make_shared<engine::AnimationClipInfo>("Rotate", 2.0f);
+        turn->loop = true;
+        layer.AddState("Rotate", turn).speedParameter = "RotateSpeed";
+        layer.defaultState = "Rotate";
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
+void SpeedUi(PvpGameManager& manager, engine::Transform* parent) {
+    const engine::Ref<PvpGameManager> hub(&manager);
+    engine::Button* button = ButtonOn("SpeedButton", parent,
+                                      [hub] {
+                                          if (hub) hub->TouchSpeedButton();
+                                      },
+                                      {430.0f, 820.0f}, {140.0f, 140.0f});
+    auto* icon = Part<engine::Image>("SpeedIcon", button->transform());
+    manager.speedSprits = {engine::Sprite::Create("PvpSpeed_1x", 96.0f, 96.0f, "PVP_UI"),
+                           engine::Sprite::Create("PvpSpeed_1_5x", 96.0f, 96.0f, "PVP_UI")};
+    icon->sprite = manager.speedSprits[0];
+    manager.speedImage = icon;
+    auto* turning = icon->gameObject()->AddComponent<engine::Animator>();
+    turning->SetRuntimeAnimatorController(SpeedIconController());
+    manager.speedIconAnimation = turning;
+}
+
 void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
     engine::GameObject* row = Node("DrawSlots", parent);
     for (int32_t i = 0; i < kDrawSlotCount; ++i) DrawSlot(manager, i, row->transform());
@@ -379,6 +413,7 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
     manager->endOffCanvasPanels.emplace_back(battleUi);
     manager->roundText = Label("RoundText", battleUi->transform(), "ROUND 1 / 30");
     EconomyUi(*manager, battleUi->transform());
+    SpeedUi(*manager, battleUi->transform());
     ResultUi(*manager, ui);
     manager->timerRectTransfom = Part<engine::RectTransform>("TimerBar", battleUi->transform());
     manager->myCastleHpText = Label("MyCastleHpText", bars->myCastleHpBarParent.get(), "50000");

@@ -113,6 +113,10 @@ GameManager* MakeRaidGameManager(engine::GameObject& managerObject) {
 void BuildRaidBattleParts(GameManager& game, UIManager& ui, engine::Transform* canvas) {
     stage::BuildFollowCam(game);
     game.ultimateImages = stage::UltimateImages();
+    // The effect each new hero of the run is summoned with.
+    engine::GameObject* summon = engine::GameObject::Create("PlayerSummonsEffect");
+    summon->SetActive(false);
+    game.playerSummonsEffet = summon;
     if (!canvas) return;
     HpCanvasManager* bars = stage::BuildHpCanvas(game, canvas);
     // The interface is built before these parts: the canvas goes just before it.

@@ -104,7 +104,8 @@ void BuildCombo(engine::Transform* canvas) {
         combo->comboSprites.push_back(engine::Sprite::Create(badge, 96.0f, 96.0f, "StageUI"));
     combo->textColors = {Color32(255, 255, 255, 255), Color32(200, 200, 200, 255), Color32(255, 220, 90, 255),
                          Color32(230, 140, 0, 255),   Color32(255, 90, 90, 255),   Color32(180, 0, 40, 255)};
-    combo->ResetCombo();
+    // The counter hides itself when it wakes; hidden before, it would never wake to become the
+    // scene's counter.
 }
 
 void BuildMarkers(engine::Transform* canvas) {

@@ -645,8 +645,7 @@ engine::Routine PlayerController::JumpAttackSequence() {
 }
 
 engine::Routine PlayerController::WaitForJumpEnd() {
-    // The jump animation's last event ends the attack; when the animation was cut off before it, the
-    // attack is ended here so that the hero is not left marked as jumping.
+    // The jump animation's last event ends the attack, or its limit does.
     co_await engine::WaitUntil([this] { return !jumpAttackCoroutine; }, kJumpEndLimit);
     if (jumpAttackCoroutine) EndJumpAttack();
 }

@@ -146,9 +146,9 @@ void Raid_Manager::Open_Raid_Panel() {
 }
 
 void Raid_Manager::FillOwnRow(Raid_Ranking_Panel* row, int32_t type) {
-    const PlayerInfo* player = PlayerInfo::instance;
+    PlayerInfo* player = PlayerInfo::instance;
     if (!row || !player || type < 0 || type >= kTypes) return;
-    const auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
+    auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
     if (own) row->Init_Ranking_Panel(*own);
 }
 
@@ -361,14 +361,14 @@ void Raid_Manager::Check_My_Ranking() {
 
 // ---- a raid ranking row ----
 
-void Raid_Ranking_Panel::Init_Ranking_Panel(const Ranking_Raid_Load_Output& ranker_info) {
+void Raid_Ranking_Panel::Init_Ranking_Panel(Ranking_Raid_Load_Output& ranker_info) {
+    if (ranker_info.ranking < 0) ranker_info.ranking = ranking_rows::kUnranked;
+    Raid_Manager::CorrectHeroes(ranker_info);
     info = ranker_info;
-    if (info.ranking < 0) info.ranking = ranking_rows::kUnranked;
     Raid_Manager* owner = ranking_manager.get();
     if (owner) owner->Show_First_Reward(info.ranking == ranking_rows::kUnranked && owner->raid_type == 0);
     if (nickname) nickname->text = EscapeRichText(info.user_nickname);
     if (record) record->text = Grouped(info.raid_point);
-    Raid_Manager::CorrectHeroes(info);
     const auto places = Places(info);
     engine::Image* portraits[] = {hero_1.get(), hero_2.get(), hero_3.get()};
     for (size_t k = 0; k < places.size(); ++k) {

@@ -118,7 +118,9 @@ private:
     std::array<bool, kTypes> loadingMine{false, false};
 };
 
-// One raid ranking row. It keeps the record it shows (corrected in place) for the info popup.
+// One raid ranking row. It corrects the record it is given in place (an unplaced player's place becomes
+// 99999, unknown heroes and skins are replaced), so the player's own record says so too, and keeps a copy
+// for the info popup.
 class Raid_Ranking_Panel : public engine::Behaviour {
 public:
     engine::Ref<Raid_Manager> ranking_manager;
@@ -129,7 +131,7 @@ public:
     engine::Ref<engine::Image> hero_1, hero_2, hero_3;
     Ranking_Raid_Load_Output info;
 
-    void Init_Ranking_Panel(const Ranking_Raid_Load_Output& ranker_info);
+    void Init_Ranking_Panel(Ranking_Raid_Load_Output& ranker_info);
     void Open_Ranker();
 };
 

@@ -45,8 +45,8 @@ engine::Routine CatapultController::AttackCoroutine() {
         enemyStatus->isWait = true;
     }
     if (animator) animator->SetTrigger("Attack");
-    // The attack clip ends with the next load, whose delay frees the catapult. A clip that never loads
-    // again would hold it for ever: after the limit it loads in the clip's place.
+    // The attack clip ends with the next load, whose delay frees the catapult; at the event limit it
+    // loads in the clip's place.
     const int32_t before = loads_;
     const bool reloaded =
         co_await engine::WaitUntil([this, before] { return loads_ != before; }, roster::kEventLimit);

@@ -30,8 +30,8 @@ engine::Routine RayMeleeController::AttackCoroutine() {
         EnemyAnimatorControl();
         enemyStatus->isWait = true;
     }
-    // The flag and the wait stay set until the end-of-attack sequence clears them; a clip that never sends
-    // its end event would hold the enemy for ever, so the end comes after the limit in its place.
+    // The flag and the wait stay set until the end-of-attack sequence clears them; the event limit stands
+    // in for a late end event.
     const bool came = co_await engine::WaitUntil([this] { return endEventCame_; }, roster::kEventLimit);
     if (!came) EndAttackAnim();
 }

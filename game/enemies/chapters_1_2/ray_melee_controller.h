@@ -5,8 +5,7 @@
 
 // The close fighters of chapter 2 (the swordsman and the spearman): they chase the hero, stop a margin
 // inside their attack range, and hit with a short ray along their facing at the attack clip's hit event.
-// The clip's "EndAttackAnim" starts the pause that ends the attack; an attack whose clip never sends it
-// ends after the event limit all the same.
+// The clip's "EndAttackAnim" (or the event limit) starts the pause that ends the attack.
 class RayMeleeController : public EnemyController {
 public:
     float rayLength = 2.5f;   // reach of the hit ray

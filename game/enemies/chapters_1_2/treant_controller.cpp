@@ -28,8 +28,7 @@ engine::Routine TreantController::AttackCoroutine() {
         enemyStatus->SetOutLineEffect(1);
         EnemyAnimatorControl();
         landed_ = false;
-        // The jump clip's events carry on; the landing clears the flag. A clip that never lands still
-        // lands after the limit.
+        // The jump clip's events carry on; the landing (or its limit) clears the flag.
         StartCoroutine(LandingCoroutine());
         co_await engine::NextFrame{};
         co_return;

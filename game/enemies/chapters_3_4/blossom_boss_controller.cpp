@@ -48,8 +48,7 @@ engine::Routine BlossomBossController::AttackCoroutine() {
     co_await engine::NextFrame{};
 }
 
-// A clip that never raises its events still ends: the beams go out and the sweep stops after their
-// limit, and the rest follows after the event limit.
+// The late events: the beams go out and the sweep stops at their limit, the rest at the event limit.
 engine::Routine BlossomBossController::EndWatch() {
     const bool came = co_await engine::WaitUntil([this] { return ended_; }, kBeamLimit);
     if (came) co_return;

@@ -16,9 +16,8 @@ class Collider;
 class TempBullet;
 class WarningLine;
 
-// The ice chapter's brawlers and wandering shooters. Their clips call the handlers below by name; each
-// attack also ends by itself once its clip's end event is `kEndLimit` seconds late, so a clip without
-// its end event never leaves the enemy waiting.
+// The ice chapter's brawlers and wandering shooters. Their clips call the handlers below by name; an
+// attack whose end event is `kEndLimit` seconds late ends by itself.
 namespace ice {
 inline constexpr float kEndLimit = 5.0f;
 }

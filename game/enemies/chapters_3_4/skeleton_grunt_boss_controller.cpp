@@ -66,7 +66,7 @@ engine::Routine SkeletonGruntBossController::AttackCoroutine() {
     co_await engine::NextFrame{};
 }
 
-// A clip that never raises "Attack2" or "EndAttack" still ends: the spin stops and the rest follows.
+// The late "Attack2" or "EndAttack": the spin stops and the rest follows.
 engine::Routine SkeletonGruntBossController::EndWatch() {
     const bool came = co_await engine::WaitUntil([this] { return ended_; }, roster::kEventLimit);
     if (came) co_return;

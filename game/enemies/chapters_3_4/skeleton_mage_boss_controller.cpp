@@ -89,8 +89,7 @@ engine::Routine SkeletonMageBossController::AttackCoroutine() {
     co_await engine::NextFrame{};
 }
 
-// A clip that never raises "EndAttack" still ends the attack, after the event limit (the teleport's
-// stay away included).
+// The attack's end by the event limit, the teleport's stay away included.
 engine::Routine SkeletonMageBossController::EndWatch() {
     const float limit = roster::kEventLimit + teleportDelay;
     const bool came = co_await engine::WaitUntil([this] { return restStarted_; }, limit);

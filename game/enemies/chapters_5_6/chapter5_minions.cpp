@@ -45,8 +45,7 @@ void Roam(EnemyController& enemy) {
     }
 }
 
-// Steps 1 and 3 of the ranged dwarves' timed shot around the clip; a clip without "EndAttack" ends the
-// wait after the event limit.
+// Steps 1 and 3 of the ranged dwarves' timed shot around the clip, whose "EndAttack" has the event limit.
 engine::Routine TimedShot(EnemyController& enemy, bool& endAttackAni, engine::GameObject* fireEffect) {
     enemy.isAttackCoroutine = true;
     roster::FaceHero(enemy);

@@ -986,7 +986,10 @@ void LavaGolemBossController::MoveState() {
     if (centerRunning_) return;
     MoveToCenter();
     dis = engine::Vector3::Distance(roster::RootOf(*this)->position(), centerPos);
-    const float arrive = std::max(0.25f, navMeshAgent ? navMeshAgent->stoppingDistance : 0.0f);
+    // The agent halts at its stopping distance, which the measured distance can pass by a rounding
+    // error: the arrival allows for it.
+    const float arrive =
+        std::max(0.25f, navMeshAgent ? navMeshAgent->stoppingDistance : 0.0f) + kCenterArrivalTolerance;
     const bool tooLong =
         centerWalkStart_ >= 0.0f && engine::Time::time() - centerWalkStart_ >= kCenterWalkLimit;
     if (dis <= arrive || tooLong) BeginCenterBlast();

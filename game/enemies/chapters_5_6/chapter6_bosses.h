@@ -290,6 +290,7 @@ public:
     static constexpr float kSpinReach = 6.7f;
     static constexpr float kBlowReach = 3.2f;
     static constexpr float kCenterWalkLimit = 8.0f;
+    static constexpr float kCenterArrivalTolerance = 0.01f;
     // The blast's damage: the golem's damage plus 20 percent of the hero's maximum HP (nearest integer,
     // halves to even).
     static int32_t BlastDamage(int32_t damage, int32_t heroMaxHp);

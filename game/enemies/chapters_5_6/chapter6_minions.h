@@ -19,8 +19,7 @@ class TrailMaker;
 
 namespace chapter6 {
 
-// Every wait of a chapter 6 enemy for a clip event gives up after this long, so a clip without its event
-// still ends its attack.
+// The event limit of a chapter 6 enemy's clip events.
 inline constexpr float kEventLimit = 5.0f;
 
 // The world axis of a drawn number: 0 right, 1 forward, 2 back, 3 left.

@@ -6,8 +6,7 @@
 
 namespace chapter7 {
 
-// A boss's attack clip ends with its end event; one that never comes (an interrupted clip) ends the attack
-// after this long, past the longest clip of the chapter.
+// The event limit of a boss's attack clip, past the longest clip of the chapter.
 inline constexpr float kBossClipLimit = 8.0f;
 
 // The player's attack class (1 for the weapon types 1 and 2), which lengthens some bosses' rests.

@@ -22,7 +22,7 @@ class IceExplosionBullet;
 class TempBullet;
 
 // What the chapter 8 bosses share: the pattern record that refuses a third repeat, the watch on the clip's
-// end event (an attack whose clip never ends it ends after the limit), and the rest after an attack.
+// end event (with its limit), and the rest after an attack.
 class Chapter8Boss : public EnemyController {
 public:
     int32_t randomNum = 0;

@@ -67,8 +67,8 @@ protected:
     bool ended_ = true;
 };
 
-// What the wandering demons share: an attack opened by the clip's bool, ended by "EndAttack" (or by the
-// event limit when the clip never sends it), and a wander between attacks at 1 unit per second or, with
+// What the wandering demons share: an attack opened by the clip's bool, ended by "EndAttack" (or the
+// event limit), and a wander between attacks at 1 unit per second or, with
 // `wanderAtAgentSpeed`, at the agent's speed.
 class Chapter8Wanderer : public EnemyController {
 public:

@@ -6,8 +6,7 @@
 class EnemyAttackCollider;
 
 // A plain melee enemy: chases the hero and swings when in reach. The swing's volume is live from the
-// clip's "Attack" event to its "EndAttack" event; an attack whose clip never sends its end event ends after
-// attackEndLimit seconds all the same.
+// clip's "Attack" event to its "EndAttack" event, or to its limit (attackEndLimit seconds).
 class BasicMeleeController : public EnemyController {
 public:
     engine::Ref<EnemyAttackCollider> attackCollider;

@@ -25,7 +25,7 @@ inline constexpr int32_t kFlyingSight = (1 << 9) | (1 << 11);
 inline constexpr int32_t kPlayerMask = 1 << 11;
 inline constexpr int32_t kPlayerLayer = 11;
 
-// Every wait for an animation event gives up after this long, so a clip without its event still ends.
+// The event limit: the longest an enemy waits for one of its clip's events.
 inline constexpr float kEventLimit = 5.0f;
 
 BattleStage* Stage();

@@ -31,8 +31,7 @@ class MeteorBullet;
 // hero follows, its final attack kills the leaving hero and it resets for the next one.
 class DragonBossController : public EnemyController {
 public:
-    // Every attack whose clip never sends its end gives up after this long (the longest clip with its
-    // meteor strikes takes about 4 s), so the loop never stalls on a clip.
+    // The event limit of every attack (the longest clip, with its meteor strikes, takes about 4 s).
     static constexpr float kEventLimit = 12.0f;
     // The ultimate object ends the ultimate at 5 s and itself at 8.4 s; without it the window closes here.
     static constexpr float kUltimateLimit = 10.0f;

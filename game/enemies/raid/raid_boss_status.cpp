@@ -84,9 +84,10 @@ void RaidBossStatus::Damaged(const engine::Vector3& /*_dir*/, float _a, int32_t 
     else
         base = static_cast<double>(dmg) * 1.3 * magicDamagePercent;
     base = std::nearbyint(base);  // the default rounding mode rounds halves to even
-    // 6. Sound.
+    // 6. Sound, by the hit's element as every enemy's: an element 1 to 4 plays its elemental clip
+    // (whatever the kind of hit carries it), anything else the plain hit.
     if (SoundManager* sound = SoundManager::instance) {
-        if (code == 2)
+        if (_elemental >= 1 && _elemental <= 4)
             sound->PlayElemental(_elemental - 1);
         else
             sound->PlayEnemyDamaged();

@@ -25,8 +25,8 @@ class TigerBossUltimate;
 // hits break the rage and stun it for 5 s), and kills the leaving hero with a scripted final attack.
 class TigerBossController : public EnemyController {
 public:
-    // Every wait for one of the clips' events gives up after this long (the afterimage ultimate's three
-    // volleys and its return take about 7 s), so a clip without its event still ends.
+    // The event limit of every clip (the afterimage ultimate's three volleys and its return take about
+    // 7 s).
     static constexpr float kEventLimit = 12.0f;
     // The wall layer the jump and the dash look for.
     static constexpr int32_t kWallMask = 1 << 9;

@@ -30,6 +30,8 @@
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
+#include "game/stage/ui/combo_manager.h"
+#include "game/stage/ui/hero_condition_msg_manager.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 
@@ -325,6 +327,8 @@ engine::Routine RaidGameManager::HeroChangeWaitCoroutine() {
     auto idle = [this] { return BossIdle(); };
     engine::WaitUntil<decltype(idle)> wait(idle, 15.0f);
     co_await wait;
+    // The combo ends with the turn: the next hero starts counting from nothing.
+    if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
     if (TigerBossController* boss = tigerBossController.get())
         boss->StartFinalAttackAni();
     else if (DragonBossController* dragon = dragonBossController.get())
@@ -388,6 +392,10 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
         hpCanvasManager->gameObject()->SetActive(true);
         if (PlayerHpBar* bar = hpCanvasManager->playerHpBar.get()) bar->gameObject()->SetActive(false);
     }
+    // The new hero is summoned with the sound and effect of a revival; the effect goes with the
+    // hero's appearance.
+    if (SoundManager* sound = SoundManager::instance) sound->PlayResurrection();
+    Show(playerSummonsEffet, true);
     // 4 and 5.
     co_await engine::WaitForSeconds{1.0f};
     // A turn that ended during the dragon's wide view leaves the camera held there: it comes back to the
@@ -395,6 +403,8 @@ engine::Routine RaidGameManager::NewHeroCoroutine() {
     if (FollowCam* cam = FollowCam::instance; cam && !cam->canFollow && !cam->isCamMoveCoroutine)
         cam->ResetCamSize();
     if (UIManager* ui = UIManager::instance) ui->SetRaidSkillPanelSpine();
+    // The portrait messages speak with the new hero's face, name and voice.
+    if (HeroConditionMsgManager* messages = heroConditionMsgManager.get()) messages->UpdateHero();
     if (const PlayerInfo* record = PlayerInfo::instance; record && record->currentHeroIdx == 9)
         engine::PlayerPrefs::SetInt("Passive9", 1);
     StartCoroutine(PlayerSpawnCoroutine());

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -504,7 +505,13 @@ void PvpGameManager::TouchPauseButton() {
 }
 
 void PvpGameManager::TouchSpeedButton() {
-    preTimeScale = preTimeScale == 1.0f ? 1.5f : 1.0f;
+    const bool faster = preTimeScale == 1.0f;
+    preTimeScale = faster ? 1.5f : 1.0f;
+    if (engine::Image* icon = speedImage.get()) {
+        icon->sprite = speedSprits[faster ? 1 : 0];
+        if (engine::Animator* turning = speedIconAnimation.get())
+            turning->SetFloat("RotateSpeed", preTimeScale);
+    }
     engine::Time::SetTimeScale(preTimeScale);
 }
 

@@ -15,6 +15,7 @@
 #include "game/pvp/battle/pvp_hero_info.h"
 
 namespace engine {
+class Animator;
 class AnimatorController;
 class Button;
 class Sprite;
@@ -129,6 +130,11 @@ public:
     int32_t myUsedGold = 0;
     int32_t otherUsedGold = 0;
     float preTimeScale = 1.0f;
+    // The speed button's icon: sprite 0 at the normal speed, 1 at 1.5, and its turning animation, whose
+    // float "RotateSpeed" follows the speed.
+    engine::Ref<engine::Image> speedImage;
+    std::array<std::shared_ptr<engine::Sprite>, 2> speedSprits;
+    engine::Ref<engine::Animator> speedIconAnimation;
     bool isOnPausePanel = false, isOnPauseExitPanel = false, isOnPauseBuffDetailPanel = false;
     bool isOnBuffDetailPanel = false, isOnHeroDetailPanel = false, isOnSkillDetailPanel = false;
     bool a = false;

@@ -135,8 +135,7 @@ private:
     engine::Routine RepeatedShot();
     engine::Routine DoubleCast();
 
-    // Seconds spent in the attack or skill state: an animation event that never comes ends the state
-    // after this long instead of leaving the unit standing for ever.
+    // Seconds spent in the attack or skill state, which ends at its event limit.
     float stateTime_ = 0.0f;
     static constexpr float kAttackTimeLimit = 3.0f;
     static constexpr float kSkillTimeLimit = 5.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -11,6 +12,7 @@
 #include "engine/math/mathf.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/image.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/pvp/battle/pvp_game_manager.h"
@@ -21,6 +23,7 @@
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/pvp/units/pvp_hp_bar.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/ui_input.h"
 
 namespace {
 
@@ -96,6 +99,35 @@ TEST_F(PvpBattleSceneTest, TheIntroTheFirstBuffAndAFightOnTheLane) {
         60 * 90);
     EXPECT_TRUE(fought);
     EXPECT_NE(mine3->transform()->position().z, startZ);
+}
+
+// The speed button as a player touches it: the game runs at 1.5 and back at 1, its icon shows the speed
+// chosen and turns as fast as the game runs.
+TEST_F(PvpBattleSceneTest, TheSpeedButtonShowsAndTurnsAtTheChosenSpeed) {
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return manager->buffManager->isOpen; }, 600));
+    manager->buffManager->SelectBuff(0, true);
+    ASSERT_TRUE(RunUntil([&] { return manager->gameState == PvpGameState::Start; }, 120));
+    engine::Image* icon = manager->speedImage.get();
+    engine::Animator* turning = manager->speedIconAnimation.get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(turning, nullptr);
+    ASSERT_TRUE(manager->speedSprits[0] && manager->speedSprits[1]);
+    ASSERT_NE(manager->speedSprits[0], manager->speedSprits[1]);
+    EXPECT_EQ(icon->sprite, manager->speedSprits[0]);
+    const engine::GameObject* button = icon->transform()->parent()->gameObject();
+    struct Step {
+        float scale;
+        int32_t sprite;
+    };
+    for (const Step& step : {Step{1.5f, 1}, Step{1.0f, 0}, Step{1.5f, 1}}) {
+        SCOPED_TRACE(step.scale);
+        ASSERT_EQ(test_support::ClickObject(world(), button), engine::InputInjector::ClickResult::Queued);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), step.scale);
+        EXPECT_FLOAT_EQ(manager->preTimeScale, step.scale);
+        EXPECT_EQ(icon->sprite, manager->speedSprits[static_cast<size_t>(step.sprite)]);
+        EXPECT_FLOAT_EQ(turning->GetFloat("RotateSpeed"), step.scale);
+    }
 }
 
 TEST_F(PvpBattleSceneTest, ADeadUnitIsParkedAndRevivedInPlaceAtTheNextSummon) {

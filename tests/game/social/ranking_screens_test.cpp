@@ -355,6 +355,28 @@ TEST_F(RankingScreensTest, RaidRankingOpensOnTypeZeroAndItsTabsChooseTheStartedR
     EXPECT_EQ(scripted->CountTo(kRaidMine), 1);
 }
 
+// The player's own record takes the 99999 of a player without a place, not only the row showing it: the
+// raid's unranked bonus reads the record.
+TEST_F(RankingScreensTest, AnUnplacedRaiderOwnRecordSaysUnplaced) {
+    Raid_Manager* raid = MakeRaid();
+    player->chapter_clear = 60;
+    scripted->SetReply(kRaidPage, engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
+    scripted->SetReply(kRaidMine, engine::ScriptedReply::Ok(RaidMine("NO", -1)));
+    raid->Set_Ready_Category(0);
+    Settle();
+    ASSERT_EQ(scripted->CountTo(kRaidMine), 1);
+    ASSERT_TRUE(player->my_ranking_raid[0].has_value());
+    EXPECT_EQ(raid->eventTapMyRankingPanel->info.ranking, 99999);
+    EXPECT_EQ(player->my_ranking_raid[0]->ranking, 99999);
+    // A page's rows are corrected in the page's cache alike: a row shown again shows the same.
+    Ranking_Raid_Load_Output r;
+    r.ranking = -3;
+    r.hero_index_1 = 100000;
+    raid->myRankingPanel->Init_Ranking_Panel(r);
+    EXPECT_EQ(r.ranking, 99999);
+    EXPECT_EQ(r.hero_index_1, 1);
+}
+
 TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
     struct Case {
         int32_t item;

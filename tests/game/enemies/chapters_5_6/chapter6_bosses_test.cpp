@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_5_6/chapter6_bosses.h"
@@ -287,6 +288,34 @@ TEST_F(Chapter6Bosses, LavaGolemArrivesWithinItsStoppingDistance) {
     boss->StartCoroutine(boss->AttackCoroutine());
     EXPECT_TRUE(RunUntil([boss] { return boss->enemyStatus->state == State::Attack; }, 90));
     EXPECT_EQ(boss->randomNum, 4);
+}
+
+// A walk that ends at the agent's stopping distance of 1 is an arrival: the blast follows at once, not
+// at the walk's time limit, also where the agent halts a rounding error beyond its stopping distance.
+TEST_F(Chapter6Bosses, LavaGolemWalkEndsAtTheStoppingDistanceWithTheBlast) {
+    // Centres around the golem; along some of these the agent halts at 1.0000001 or 1.0000002.
+    const engine::Vector3 centres[] = {{0, 0, 4}, {1.5f, 0, 5}, {-3.3f, 0, -2.2f}, {3, 0, 2}};
+    for (const engine::Vector3& offset : centres) {
+        SCOPED_TRACE(testing::Message() << "centre at " << offset.x << ", " << offset.z);
+        hero->transform()->SetPosition(engine::Vector3(0, 0, 8));
+        auto* boss = ReadyBoss<LavaGolemBossController>(5);
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(boss->navMeshAgent, nullptr);
+        // The room's floor as the agent walks it.
+        engine::NavMesh::BuildFromScene();
+        boss->navMeshAgent->Warp(boss->transform()->position());
+        boss->SetEnabled(true);
+        boss->navMeshAgent->stoppingDistance = 1.0f;
+        boss->centerPos = boss->transform()->position() + offset;
+        boss->attackCount = 5;
+        boss->StartCoroutine(boss->AttackCoroutine());
+        EXPECT_EQ(boss->randomNum, 4);
+        // A few units of walking and the turn, well inside the 8 s limit.
+        EXPECT_TRUE(RunUntil([boss] { return boss->enemyStatus->state == State::Attack; }, 4 * 60))
+            << "stood at " << engine::Vector3::Distance(boss->transform()->position(), boss->centerPos);
+        engine::Destroy(boss->transform()->root()->gameObject());
+        StepFrames(2);
+    }
 }
 
 // A leap or a dash ordered in a frame of time 0 waits for a frame with time and then covers the

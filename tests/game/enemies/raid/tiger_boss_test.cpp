@@ -19,6 +19,8 @@
 #include "game/enemies/raid/tiger_boss_status.h"
 #include "game/enemies/raid/tiger_boss_trace_bullet.h"
 #include "game/enemies/raid/tiger_boss_ultimate.h"
+#include "game/foundation/sound/sound_clip_table.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
 #include "tests/support/player_info_test_access.h"
 
@@ -224,6 +226,33 @@ TEST_F(TigerWorld, HitsFeedTheTotalAndCountMoreOnAStunnedBoss) {
     tiger->isEndUltimate = false;
     Hit(0);
     EXPECT_EQ(counted, 2);
+}
+
+// A raid boss's hit sound follows the hit's element, whatever kind of hit carries it: the electric
+// chain's ticks (kind 4, element 4) sound electric, and a kind-2 hit without an element sounds plain.
+TEST_F(TigerWorld, HitSoundFollowsTheElementNotTheKindOfHit) {
+    ASSERT_NE(status, nullptr);
+    std::string error;
+    SoundManager* sound = SoundClipTable::CreateService(&error);
+    ASSERT_NE(sound, nullptr) << error;
+    StepFrames(1);
+    struct Case {
+        int32_t kind, element;
+        int32_t elementalClip;  // the elemental clip that plays, -1 for the plain hit
+    };
+    const Case cases[] = {{0, 0, -1}, {2, 0, -1}, {4, 4, 3}, {2, 1, 0},
+                          {0, 2, 1},  {3, 3, 2},  {2, 4, 3}, {2, 5, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " element " << c.element);
+        sound->isPlayingElementalClips.assign(sound->isPlayingElementalClips.size(), false);
+        sound->isPlayingEnemyDamagedClips.assign(sound->isPlayingEnemyDamagedClips.size(), false);
+        status->Damaged(engine::Vector3::zero, 1.0f, 100, c.kind, c.element, false, 0.0f);
+        for (size_t k = 0; k < sound->isPlayingElementalClips.size(); ++k)
+            EXPECT_EQ(sound->isPlayingElementalClips[k], static_cast<int32_t>(k) == c.elementalClip) << k;
+        bool plain = false;
+        for (bool playing : sound->isPlayingEnemyDamagedClips) plain = plain || playing;
+        EXPECT_EQ(plain, c.elementalClip < 0);
+    }
 }
 
 TEST_F(TigerWorld, MeleeBasicHitsBreakTheRageInThirtyJumpHitsInTen) {

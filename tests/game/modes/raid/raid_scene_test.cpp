@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_sink.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -18,6 +19,8 @@
 #include "game/account/record/player_info.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/sound/sound_clip_table.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
@@ -25,6 +28,8 @@
 #include "game/modes/raid/raid_skill_panel.h"
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/ui/combo_manager.h"
+#include "game/stage/ui/hero_condition_msg_manager.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
@@ -216,6 +221,54 @@ TEST_F(RaidSceneTest, TheCameraFollowsEachNewHeroWithinTheMapsBox) {
     EXPECT_EQ(cam->target.get(), second->gameObject());
     EXPECT_TRUE(cam->canFollow);
     ExpectCameraFollows(*second);
+}
+
+// The hero change as a player meets it: the first hero's combo does not carry into the second hero's
+// turn, the new hero is summoned with the revival sound and the summon effect (gone once the hero has
+// appeared), and the portrait messages speak with the new hero's name.
+TEST_F(RaidSceneTest, ANewHeroStartsWithoutTheComboAndIsSummonedWithItsOwnMessages) {
+    std::string error;
+    SoundManager* sound = SoundClipTable::CreateService(&error);
+    ASSERT_NE(sound, nullptr) << error;
+    ASSERT_TRUE(sound->playerResurrectionClip);
+    StepFrames(1);
+    ComboManager* combo = ComboManager::instance;
+    ASSERT_NE(combo, nullptr);
+    HeroConditionMsgManager* messages = raid->heroConditionMsgManager.get();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_NE(messages->heroName.get(), nullptr);
+    engine::GameObject* summon = raid->playerSummonsEffet.get();
+    ASSERT_NE(summon, nullptr);
+    const auto& hero1 = data->heroInfo.at(1);
+    ASSERT_NE(messages->heroName->text, hero1.heroFirstName + " " + hero1.heroLastName);
+    for (int i = 0; i < 12; ++i) combo->AddCombo();
+    ASSERT_EQ(combo->comboCnt, 12);
+    const std::string resurrection = sound->playerResurrectionClip->name();
+    const int32_t before = engine::AudioSink::Current().CountPlays(resurrection);
+
+    // The turn runs out: the hero is put out of the fight and the change begins.
+    PlayerStatus* first = PlayerStatus::instance;
+    ASSERT_NE(first, nullptr);
+    first->RaidDeathReady();
+    raid->ChangeHero();
+    bool summoned = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            summoned = summoned || summon->activeSelf();
+            return PlayerStatus::instance != nullptr && PlayerStatus::instance != first;
+        },
+        4000));
+    EXPECT_EQ(combo->comboCnt, 0) << "the first hero's combo came along";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            summoned = summoned || summon->activeSelf();
+            return raid->gameState == GameState::Start;
+        },
+        1000));
+    EXPECT_TRUE(summoned) << "the summon effect never showed";
+    EXPECT_FALSE(summon->activeSelf());
+    EXPECT_EQ(engine::AudioSink::Current().CountPlays(resurrection), before + 1);
+    EXPECT_EQ(messages->heroName->text, hero1.heroFirstName + " " + hero1.heroLastName);
 }
 
 }  // namespace
