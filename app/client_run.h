@@ -50,6 +50,10 @@ public:
         // has stayed for a moment, and each screen once (its first showing), named
         // "NN_SCREEN.png" in the order shown; empty for none.
         std::filesystem::path screensFolder;
+        // A folder to write a PNG of every screen the game has into once the script has finished (see
+        // ScreenTour), each named by its screen, with "faults.txt" listing the faults the screen check
+        // finds on them (one a line: "screen: object path: what is wrong"); empty for none.
+        std::filesystem::path allScreensFolder;
         // Called once for each screen the run shows (see CurrentScreenName), at its first showing once it
         // has stayed for a moment, with the screen's name: the frame's state can be read then (tests).
         std::function<void(const std::string&)> onScreen;
