@@ -1,10 +1,12 @@
 #include "app/screen_tour.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "app/client_run.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -24,6 +26,29 @@ constexpr float kPassingRetake = 0.25f;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
+}
+
+// The texts of the current language's table, read once a tour.
+std::set<std::string>& TableTextCache() {
+    static std::set<std::string> texts;
+    return texts;
+}
+const std::set<std::string>& TableTexts() {
+    std::set<std::string>& texts = TableTextCache();
+    if (!texts.empty()) return texts;
+    LocalizationService* service = MonoSingleton<LocalizationService>::Instance();
+    const std::optional<std::vector<std::string>> keys = LocalizationService::GetLocalizationKeys();
+    if (!service || !keys) return texts;
+    for (const std::string& key : *keys) texts.insert(service->GetTextByKey(key));
+    return texts;
+}
+
+// Whether a text that reads like its object's name is a text for a player all the same: one of the
+// language table's texts (the scene builders label controls from the tables by their names, a "Claim"
+// button reads "Claim"), or one made with a number ("Level 3").
+bool FromTable(const engine::GameObject&, std::string_view shown) {
+    if (std::any_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return TableTexts().count(std::string(shown)) > 0;
 }
 
 // The popup on top of the scene's popup stack, if any.
@@ -47,7 +72,7 @@ public:
         for (int32_t n = 2; !names_.insert(unique).second; ++n) unique = name + "_" + std::to_string(n);
         last_.clear();
         ScreenTour::Screen screen{unique, true, {}};
-        for (Fault& fault : engine::ScreenCheck::Check(top)) {
+        for (Fault& fault : engine::ScreenCheck::Check(top, FromTable)) {
             const std::string key = fault.path + "\n" + fault.what;
             if (!seen_.insert(key).second) continue;
             last_.push_back(key);
@@ -232,8 +257,12 @@ void ScreenTour::Settle(const Step& step) {
 
 int32_t ScreenTour::Visit(const Step& step, const Shot& shot, const Log& log) {
     int32_t count = 0;
+    TableTextCache().clear();
     if (PopupManager* manager = PopupManager::instance) manager->CloseAllFast(true);
     const std::string start = ActiveScene();
+    std::string names;
+    for (const std::string& scene : engine::SceneManager::SceneNames()) names += (names.empty() ? "" : " ") + scene;
+    log("screens: scenes " + names);
     std::vector<engine::Ref<PopupFade>> visited;
     VisitScene(start, step, shot, log, count, visited);
     for (const std::string& scene : engine::SceneManager::SceneNames()) {

@@ -204,8 +204,9 @@ const Selectable* ControlOf(const GameObject* hit) {
 
 class Checker {
 public:
-    Checker(const GameObject* topPopup, std::vector<ScreenCheck::Fault>& faults)
-        : walked_(WalkScreen()), top_(topPopup), faults_(faults) {}
+    Checker(const GameObject* topPopup, const ScreenCheck::TableText& fromTable,
+            std::vector<ScreenCheck::Fault>& faults)
+        : walked_(WalkScreen()), top_(topPopup), fromTable_(fromTable), faults_(faults) {}
 
     void Run() {
         for (const Item& item : walked_.items) {
@@ -235,7 +236,7 @@ private:
         const std::string owner = parent ? BareName(parent->gameObject()->name) : "";
         if (ScreenCheck::LooksLikeKey(shown)) {
             Add(go, "shows the key \"" + shown + "\" instead of a text");
-        } else if (shown == own || shown == owner) {
+        } else if ((shown == own || shown == owner) && !(fromTable_ && fromTable_(*go, shown))) {
             Add(go, "shows the object name \"" + shown + "\" instead of a text");
         }
         const auto* rt = go->GetComponent<RectTransform>();
@@ -395,14 +396,15 @@ private:
 
     Walked walked_;
     const GameObject* top_;
+    const ScreenCheck::TableText& fromTable_;
     std::vector<ScreenCheck::Fault>& faults_;
 };
 
 }  // namespace
 
-std::vector<ScreenCheck::Fault> ScreenCheck::Check(const GameObject* topPopup) {
+std::vector<ScreenCheck::Fault> ScreenCheck::Check(const GameObject* topPopup, const TableText& fromTable) {
     std::vector<Fault> faults;
-    Checker(topPopup, faults).Run();
+    Checker(topPopup, fromTable, faults).Run();
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,13 @@ public:
         std::string what;
     };
 
+    // Whether a text that reads like its object's name is the language table's text for that object (a
+    // "Claim" button labelled "Claim" in the chosen language), which is a text, not a name shown instead.
+    using TableText = std::function<bool(const GameObject& textObject, std::string_view shown)>;
+
     // The faults of the screen shown now; `topPopup` is the panel on top of the popup stack (null when
     // none is open).
-    static std::vector<Fault> Check(const GameObject* topPopup);
+    static std::vector<Fault> Check(const GameObject* topPopup, const TableText& fromTable = {});
 
     // A digest of what is seen on the screen canvases (each seen graphic's place, colour, picture and
     // text, the digits of texts left out so that a running clock does not count): while it stays the same

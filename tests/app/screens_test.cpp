@@ -1,5 +1,6 @@
 // The client's --screens option: a headless run writes a PNG of each screen it shows, numbered in the
-// order shown and named by the scene and the panel on top.
+// order shown and named by the scene and the panel on top. Its --all-screens option: after the default
+// run, every scene, lobby page and popup the game has, each checked by the screen check.
 #if GAME_HAS_WINDOW
 
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/chat_client.h"
 #include "engine/ui/canvas.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/chat_servers.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -232,6 +237,79 @@ TEST(ClientScreensOption, AFolderThatCannotBeMadeStopsTheRun) {
     ASSERT_FALSE(result.log.empty());
     EXPECT_EQ(result.log.back().rfind("game: cannot make the screens folder", 0), 0u) << result.log.back();
     std::filesystem::remove_all(folder);
+}
+
+// The lines of a fault list, without blank lines and "#" comments.
+std::vector<std::string> FaultLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every screen the game has, opened after the default run by --all-screens: each scene the content
+// registers has its picture (or is listed as one that does not open), and each fault the screen check
+// finds on any screen is one still to mend in the known list, which holds no fault that no longer occurs.
+// A screen built tomorrow is opened and checked here the same day.
+TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
+    const std::filesystem::path folder = Folder("all");
+    local_backend::LocalBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
+    ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+    test_support::ChatServers chat{SOCIAL_KEEPER_PROGRAM};
+    ASSERT_TRUE(chat.Start(&error)) << error;
+    engine::ChatSettings::Configure(chat.ClientSettings());
+    engine::FakeClock clock(test_support::kDefaultClockStart);
+    ClientRun::Options options = ClientOptions(folder, backend, clock);
+    options.settleSeconds = 2.0f;
+    PlayerScript::Error scriptError;
+    options.script =
+        PlayerScript::Load(std::filesystem::path(SOURCE_ROOT) / "content/data/scripts/default_run.txt", &scriptError);
+    ASSERT_TRUE(options.script) << scriptError.ToString();
+    options.allScreensFolder = folder / "all";
+    std::vector<std::string> log;
+    options.log = [&log](const std::string& line) { log.push_back(line); };
+    const ClientRun::Result result = ClientRun::Run(options);
+    engine::ChatSettings::Reset();
+    chat.Stop();
+    backend.Stop();
+    ASSERT_EQ(result.exitCode, 0) << (log.empty() ? "" : log.back());
+
+    const std::vector<std::string> found = FaultLines(options.allScreensFolder / "faults.txt");
+    const std::set<std::string> foundSet(found.begin(), found.end());
+    const std::vector<std::string> known =
+        FaultLines(std::filesystem::path(SOURCE_ROOT) / "tests/app/data/screen_faults_known.txt");
+    const std::set<std::string> knownSet(known.begin(), known.end());
+
+    // Each registered scene has its picture, or it did not open, which is a fault of its own.
+    std::vector<std::string> scenes;
+    for (const std::string& line : log) {
+        if (line.rfind("screens: scenes ", 0) != 0) continue;
+        std::istringstream words(line.substr(16));
+        for (std::string scene; words >> scene;) scenes.push_back(scene);
+    }
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        const bool pictured = std::filesystem::exists(options.allScreensFolder / (scene + ".png"));
+        const bool unopened = foundSet.count(scene + ": " + scene + ": the scene does not open") > 0;
+        EXPECT_TRUE(pictured || unopened) << scene;
+        if (pictured) EXPECT_TRUE(IsPng(options.allScreensFolder / (scene + ".png"))) << scene;
+    }
+
+    // The table: every screen's faults against the known list, both ways.
+    for (const std::string& line : found) {
+        EXPECT_TRUE(knownSet.count(line)) << "a new fault (mend it, or list it in screen_faults_known.txt): "
+                                          << line;
+    }
+    for (const std::string& line : known) {
+        EXPECT_TRUE(foundSet.count(line)) << "a known fault no longer occurs (take it off the list): " << line;
+    }
+    if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
 }  // namespace
