@@ -306,7 +306,7 @@ void BuildSpecialPanel(engine::GameObject& root) {
         if (index < Event_Special_Manager::kLimitedRows) {
             panel->shopPanels.push_back(slot);
             engine::Text* remain = Label("Remain", r);
-            PutText(remain, engine::Vector2(0.0f, -17.0f), engine::Vector2(205.0f, 26.0f), 18);
+            PutText(remain, engine::Vector2(0.0f, -17.0f), engine::Vector2(205.0f, 30.0f), 26);
             panel->buyRemainTexts.push_back(remain);
         }
         slot->blockImage = Hidden("Sold Out", r);
@@ -821,7 +821,7 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
         }
         if (remains[i]) {
             *remains[i] = Label("Remain", category->transform());
-            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 22,
+            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 26,
                     kTabText);
         }
     }

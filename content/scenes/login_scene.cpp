@@ -154,6 +154,9 @@ void BuildScenesManager() {
     PopupButton("Discard Button", restart->transform(), engine::Vector2(150.0f, -100.0f), [scenes] {
         if (scenes) scenes->OffRestartGamePanel();
     });
+    // Modal over whatever scene it opens on, its buttons saying what they do.
+    MakeModal(*restart->gameObject());
+    LabelControls(restart->transform());
 }
 
 // The text of `key` in the player's language.
