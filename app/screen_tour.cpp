@@ -14,6 +14,9 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
 namespace {
@@ -23,6 +26,8 @@ using Fault = engine::ScreenCheck::Fault;
 // Game seconds the look of a scene that moves on by itself must stand still to be taken again.
 constexpr float kPassingStill = 0.1f;
 constexpr float kPassingRetake = 0.25f;
+// The lobby's page of content modes, whose tabs are panels of their own.
+constexpr int32_t kModesPage = 4;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
@@ -167,8 +172,46 @@ void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
         screens.Take(ActiveScene() + "_" + ClientRun::ScreenWord(tab), TopOfStack());
         if (!TapManager::instance) return;
     }
+    // The content-mode page's own tabs (adventure, tower, raid, PvP), each a panel of the page.
+    const LobbyManager* lobby = LobbyManager::instance;
+    if (EventTapPanelManger* modes = lobby ? lobby->eventTapPanelManger.get() : nullptr) {
+        tabs->MoveTap(kModesPage);
+        ScreenTour::Settle(step);
+        for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
+            const engine::GameObject* panel = modes->eventTapPanels[static_cast<size_t>(t)].get();
+            if (!panel) continue;
+            modes->TouchCategoryButton(t);
+            ScreenTour::Settle(step);
+            screens.Take(ActiveScene() + "_Modes_" + ClientRun::ScreenWord(panel->name), TopOfStack());
+            if (!TapManager::instance || !LobbyManager::instance) return;
+        }
+    }
     tabs->MoveTap(home);
     ScreenTour::Settle(step);
+}
+
+// The event window on each of its categories (the gifts, the special event, the draw or bingo, the cube
+// missions), each a panel of the window.
+void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
+    for (Event_Manager* hub : engine::FindObjectsOfType<Event_Manager>()) {
+        const engine::Ref<Event_Manager> ref(hub);
+        for (int32_t c = 0; c < Event_Manager::kCategories; ++c) {
+            if (!ref || !ref->event_popup) return;
+            const engine::GameObject* entry = ref->event_btn_objs[static_cast<size_t>(c)].get();
+            ref->Open_Event_Panel(c);
+            ScreenTour::Settle(step);
+            if (!ref || !ref->event_popup) return;
+            screens.Take(ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
+                         TopOfStack());
+            PopupFade* window = ref->event_popup.get();
+            if (window->gameObject()->activeSelf()) {
+                window->close = true;
+                window->FastClose();
+                if (window->gameObject()->activeSelf()) window->gameObject()->SetActive(false);
+            }
+            step();
+        }
+    }
 }
 
 // Changes to the named scene through the scene flow where it has a number, else at once; whether it
@@ -234,7 +277,10 @@ void VisitScene(const std::string& scene, const ScreenTour::Step& step, const Sc
         }
         screens.Take(scene, TopOfStack());
     }
-    if (scene == "Lobby") VisitPages(step, screens);
+    if (scene == "Lobby") {
+        VisitPages(step, screens);
+        VisitEventWindow(step, screens);
+    }
     VisitPopups(scene, step, screens, log, visited);
 }
 
