@@ -66,6 +66,27 @@ const engine::GameObject* TopOfStack() {
     return nullptr;
 }
 
+// Closes at once the popups opened since the stack held `depth` (the popup a screen opened, and what it
+// opened in turn: a notice), so that the next screen starts from the scene as it was.
+void CloseDownTo(size_t depth) {
+    for (int32_t guard = 0; guard < 64; ++guard) {
+        PopupManager* manager = PopupManager::instance;
+        if (!manager || manager->stacks.size() <= depth) return;
+        PopupFade* top = manager->stacks.back().get();
+        if (!top) {
+            manager->stacks.pop_back();
+            continue;
+        }
+        top->close = true;
+        top->FastClose();
+        if (top->gameObject()->activeSelf()) top->gameObject()->SetActive(false);
+    }
+}
+
+size_t StackDepth() {
+    return PopupManager::instance ? PopupManager::instance->stacks.size() : 0;
+}
+
 // The screens of one scene, each fault given once.
 class SceneScreens {
 public:
@@ -121,6 +142,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
     for (const auto& [path, ref] : popups) {
         PopupFade* popup = ref.get();
         if (!popup || ActiveScene() != scene || popup->gameObject()->activeSelf()) continue;
+        const size_t depth = StackDepth();
         // The panels it lies in open first (a popup of the popup), then the popup.
         std::vector<engine::Ref<PopupFade>> opened;
         std::vector<engine::Ref<engine::GameObject>> shown;
@@ -150,6 +172,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
                 if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
             }
         }
+        CloseDownTo(depth);
         for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
             if (engine::GameObject* go = it->get()) go->SetActive(false);
         }
@@ -167,9 +190,11 @@ void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
          ++page) {
         if (page == home || !tabs->taps[page]) continue;
         const std::string tab = tabs->taps[page]->gameObject()->name;
+        const size_t depth = StackDepth();
         tabs->MoveTap(page);
         ScreenTour::Settle(step);
         screens.Take(ActiveScene() + "_" + ClientRun::ScreenWord(tab), TopOfStack());
+        CloseDownTo(depth);
         if (!TapManager::instance) return;
     }
     // The content-mode page's own tabs (adventure, tower, raid, PvP), each a panel of the page.
@@ -180,9 +205,11 @@ void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
         for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
             const engine::GameObject* panel = modes->eventTapPanels[static_cast<size_t>(t)].get();
             if (!panel) continue;
+            const size_t depth = StackDepth();
             modes->TouchCategoryButton(t);
             ScreenTour::Settle(step);
             screens.Take(ActiveScene() + "_Modes_" + ClientRun::ScreenWord(panel->name), TopOfStack());
+            CloseDownTo(depth);
             if (!TapManager::instance || !LobbyManager::instance) return;
         }
     }
@@ -198,17 +225,13 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
         for (int32_t c = 0; c < Event_Manager::kCategories; ++c) {
             if (!ref || !ref->event_popup) return;
             const engine::GameObject* entry = ref->event_btn_objs[static_cast<size_t>(c)].get();
+            const size_t depth = StackDepth();
             ref->Open_Event_Panel(c);
             ScreenTour::Settle(step);
             if (!ref || !ref->event_popup) return;
             screens.Take(ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
                          TopOfStack());
-            PopupFade* window = ref->event_popup.get();
-            if (window->gameObject()->activeSelf()) {
-                window->close = true;
-                window->FastClose();
-                if (window->gameObject()->activeSelf()) window->gameObject()->SetActive(false);
-            }
+            CloseDownTo(depth);
             step();
         }
     }
