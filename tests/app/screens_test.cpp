@@ -18,13 +18,18 @@
 #include <gtest/gtest.h>
 
 #include "app/client_run.h"
+#include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/chat_client.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_check.h"
+#include "engine/ui/text.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -239,6 +244,30 @@ TEST(ClientScreensOption, AFolderThatCannotBeMadeStopsTheRun) {
     std::filesystem::remove_all(folder);
 }
 
+// The loading panel that covers each change of scene is drawn over the scene, on the screen, its hero's
+// name and line and its bar readable (it lay under no canvas, so a change of scene showed a blank screen).
+class LoadingPanelTest : public test_support::EngineTest {};
+
+TEST_F(LoadingPanelTest, IsDrawnOverTheSceneAndReads) {
+    content::RegisterContent();
+    engine::SceneManager::LoadScene(content::kFirstScene);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Login"; }));
+    StepFrames(2);
+    ScenesManager* scenes = ScenesManager::instance;
+    ASSERT_NE(scenes, nullptr);
+    scenes->OnLoadingPanel();
+    StepFrames(3);
+    engine::GameObject* panel = scenes->LoadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    std::string faults;
+    for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(panel))
+        faults += f.path + ": " + f.what + "\n";
+    EXPECT_EQ(faults, "");
+    ASSERT_TRUE(scenes->nameText);
+    EXPECT_FALSE(scenes->nameText->text.empty());
+}
+
 // The lines of a fault list, without blank lines and "#" comments.
 std::vector<std::string> FaultLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -268,8 +297,8 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
     ClientRun::Options options = ClientOptions(folder, backend, clock);
     options.settleSeconds = 2.0f;
     PlayerScript::Error scriptError;
-    options.script =
-        PlayerScript::Load(std::filesystem::path(SOURCE_ROOT) / "content/data/scripts/default_run.txt", &scriptError);
+    options.script = PlayerScript::Load(
+        std::filesystem::path(SOURCE_ROOT) / "content/data/scripts/default_run.txt", &scriptError);
     ASSERT_TRUE(options.script) << scriptError.ToString();
     options.allScreensFolder = folder / "all";
     std::vector<std::string> log;
@@ -303,11 +332,12 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
 
     // The table: every screen's faults against the known list, both ways.
     for (const std::string& line : found) {
-        EXPECT_TRUE(knownSet.count(line)) << "a new fault (mend it, or list it in screen_faults_known.txt): "
-                                          << line;
+        EXPECT_TRUE(knownSet.count(line))
+            << "a new fault (mend it, or list it in screen_faults_known.txt): " << line;
     }
     for (const std::string& line : known) {
-        EXPECT_TRUE(foundSet.count(line)) << "a known fault no longer occurs (take it off the list): " << line;
+        EXPECT_TRUE(foundSet.count(line))
+            << "a known fault no longer occurs (take it off the list): " << line;
     }
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
