@@ -489,8 +489,7 @@ void BuildEventPanels(engine::Transform* ui) {
     engine::GameObject* shopHost = Node("Event Shop", ui);
     auto* shop = shopHost->AddComponent<Event_Shop_Manager>();
     const engine::Ref<Event_Shop_Manager> shopRef(shop);
-    // The confirmation is a popup of the screen, not of the shop's button: it lies at the screen's centre.
-    shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", ui);
+    shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", shopHost->transform());
     shop->confirm_rewards[0] = Hidden("Offer 1 Rewards", shop->Buy_Confirm_Panel->transform());
     shop->confirm_rewards[1] = Hidden("Offer 2 Rewards", shop->Buy_Confirm_Panel->transform());
     // The two offers, each named for itself (the first is the larger pack, at 3,000 ruby; the second at
