@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -349,6 +350,9 @@ private:
             const ScrollRect* scroll = go->GetComponent<ScrollRect>();
             if (!scroll || !scroll->enabled() || !scroll->content) continue;
             const GameObject* content = scroll->content->gameObject();
+            // A list lays its rows out (a layout group on its content); a scroll view without one is a
+            // pager or a frame, which shows what lies elsewhere.
+            if (!content->GetComponent<LayoutGroup>()) continue;
             bool rows = false;
             bool words = false;
             for (const Item& item : walked_.items) {

@@ -20,7 +20,7 @@ class GameObject;
 // - the popup on top that is drawn under another canvas, does not take the taps at its centre, or
 //   reaches outside the screen;
 // - a control whose taps (at its centre) go to another control lying over it;
-// - a list (a scroll view) that shows none of its rows and no text saying why.
+// - a list (a scroll view whose content lays out rows) that shows none of its rows and no text saying why.
 // Only what is drawn counts: an inactive or disabled object, one faded out by its canvas groups or drawn
 // fully transparent, and what lies outside its masks and scroll viewports are not looked at. Canvases in
 // world space (bars over figures) are left out.

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -23,8 +24,8 @@ using engine::ScreenCheck;
 
 class ScreenCheckTest : public ui_test::UiTest {
 protected:
-    engine::Text* MakeText(const std::string& name, const std::string& words, engine::Vector2 size, int32_t fontSize,
-                           engine::Transform* parent = nullptr) {
+    engine::Text* MakeText(const std::string& name, const std::string& words, engine::Vector2 size,
+                           int32_t fontSize, engine::Transform* parent = nullptr) {
         engine::RectTransform* rt = MakeRect(name, size, parent);
         auto* text = rt->gameObject()->AddComponent<engine::Text>();
         text->text = words;
@@ -100,7 +101,9 @@ TEST_F(ScreenCheckTest, TextFaultsAreFoundOnlyWhereTheTextIsDrawn) {
         {"A small word", {600.0f, 60.0f}, 14, "text drawn smaller than 26 px"},
         {"words in a narrow column", {120.0f, 400.0f}, 30, "text wrapped into a box narrower than 200 px"},
         {"Emotes", {60.0f, 200.0f}, 30, "the word \"Emotes\" is broken across lines"},
-        {"a line that does not fit its short box at all", {300.0f, 40.0f}, 30,
+        {"a line that does not fit its short box at all",
+         {300.0f, 40.0f},
+         30,
          "text cut: more lines than its box holds"},
         {"[ERROR KEY Server_Error_Restart]", {900.0f, 60.0f}, 30, "shows the key"},
         {"Name Label", {600.0f, 60.0f}, 30, "shows the object name \"Name Label\""},
@@ -174,8 +177,9 @@ TEST_F(ScreenCheckTest, ThePopupOnTopMustBeOverEveryCanvasAndOnTheScreen) {
     front->sortingOrder = 5;
     engine::GameObject* bar = MakeRect("Top Bar", {1080.0f, 200.0f}, front->transform())->gameObject();
     bar->AddComponent<engine::Image>();
-    EXPECT_NE(Joined(Faults(popup->gameObject())).find("Canvas/Popup: the popup is drawn under Front/Top Bar"),
-              std::string::npos)
+    EXPECT_NE(
+        Joined(Faults(popup->gameObject())).find("Canvas/Popup: the popup is drawn under Front/Top Bar"),
+        std::string::npos)
         << Joined(Faults(popup->gameObject()));
     front->sortingOrder = -5;
     EXPECT_TRUE(Faults(popup->gameObject()).empty()) << Joined(Faults(popup->gameObject()));
@@ -189,6 +193,9 @@ TEST_F(ScreenCheckTest, AListShowingNoRowsAndNoWordIsAFault) {
     engine::RectTransform* content = MakeRect("Content", {800.0f, 1000.0f}, view);
     scroll->content = content;
     view->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    // A pager's empty page is no list.
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     EXPECT_EQ(Joined(Faults()), "Canvas/Mission List: a list that shows none of its rows\n");
     MakeText("Row", "Clear a stage", {800.0f, 100.0f}, 36, content);
     EXPECT_TRUE(Faults().empty()) << Joined(Faults());
