@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -76,6 +77,7 @@ struct HostConfiguration {
 // look never stands still (a running animation) is taken after kScreenLongestSettle.
 constexpr float kScreenSettleSeconds = ScreenTour::kSettleSeconds;
 constexpr float kScreenLongestSettle = ScreenTour::kLongestSettle;
+constexpr float kScreenRetakeSeconds = 0.25f;
 
 bool NamesAPanel(const std::string& name) {
     std::string lower;
@@ -121,8 +123,17 @@ std::string ClientRun::ScreenWord(std::string text) {
 
 std::string ClientRun::CurrentScreenName() {
     std::string name = ScreenWord(engine::SceneManager::GetActiveScene().name());
+    const engine::GameObject* top = CurrentTopPanel();
+    if (!top) return name;
+    // A panel kept across scene changes (the loading panel over every change) is one screen, whatever
+    // scene it lies over.
+    if (!(top->scene() == engine::SceneManager::GetActiveScene())) return ScreenWord(top->name);
+    return name + "_" + ScreenWord(top->name);
+}
+
+const engine::GameObject* ClientRun::CurrentTopPanel() {
     engine::UISystem* ui = engine::UISystem::Find();
-    if (!ui) return name;
+    if (!ui) return nullptr;
     // Root screen canvases from the back to the front, as they are drawn.
     struct Root {
         const engine::Canvas* canvas;
@@ -144,8 +155,7 @@ std::string ClientRun::CurrentScreenName() {
     });
     const engine::GameObject* top = nullptr;
     for (const Root& root : roots) FindTopPanel(root.canvas->transform(), top);
-    if (top) name += "_" + ScreenWord(top->name);
-    return name;
+    return top;
 }
 
 const char* ClientRun::Usage() {
@@ -404,11 +414,21 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     std::set<std::string> screensShown;
     int32_t screensWritten = 0;
     bool screensFailed = false;
-    auto takeScreen = [&]() {
+    // A screen that has stayed for a moment but whose look has not yet stood still (a loading bar, an
+    // opening that outlasts the screen) is pictured again every kScreenRetakeSeconds in the same file, so
+    // that a screen which passes before it settles still has its picture, as it was last.
+    std::map<std::string, std::filesystem::path> screenPaths;
+    float sinceRetake = 0.0f;
+    auto takeScreen = [&](bool settledNow) {
         if (options.screensFolder.empty() || screensFailed || screensShown.count(screen)) return;
-        char number[16];
-        std::snprintf(number, sizeof(number), "%02d_", screensWritten + 1);
-        const std::filesystem::path path = options.screensFolder / (number + screen + ".png");
+        auto at = screenPaths.find(screen);
+        const bool first = at == screenPaths.end();
+        if (first) {
+            char number[16];
+            std::snprintf(number, sizeof(number), "%02d_", screensWritten + 1);
+            at = screenPaths.emplace(screen, options.screensFolder / (number + screen + ".png")).first;
+        }
+        const std::filesystem::path& path = at->second;
         std::string screenError = "no front end to paint the screen";
 #if GAME_HAS_WINDOW
         const bool saved = frontEnd && frontEnd->SaveScreenshot(path, &screenError);
@@ -420,8 +440,9 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             screensFailed = true;
             return;
         }
+        if (settledNow) screensShown.insert(screen);
+        if (!first) return;
         ++screensWritten;
-        screensShown.insert(screen);
         log("screen: " + path.filename().string());
     };
     std::set<std::string> screensSeen;
@@ -434,16 +455,26 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             screenSince = 0.0f;
             look = lookNow;
             lookStill = 0.0f;
+            sinceRetake = kScreenRetakeSeconds;
             return;
         }
         const float dt = engine::Time::unscaledDeltaTime();
         screenSince += dt;
+        sinceRetake += dt;
         lookStill = lookNow == look ? lookStill + dt : 0.0f;
         look = lookNow;
         if (screenSince < kScreenSettleSeconds) return;
-        if (lookStill < kScreenSettleSeconds && screenSince < kScreenLongestSettle) return;
+        // A panel that shows nothing yet has its opening still to come.
+        const engine::GameObject* panel = CurrentTopPanel();
+        const bool opened = !panel || engine::ScreenCheck::Shows(*panel);
+        if ((lookStill < kScreenSettleSeconds || !opened) && screenSince < kScreenLongestSettle) {
+            if (sinceRetake < kScreenRetakeSeconds) return;
+            sinceRetake = 0.0f;
+            takeScreen(false);
+            return;
+        }
         if (options.onScreen && screensSeen.insert(screen).second) options.onScreen(screen);
-        takeScreen();
+        takeScreen(true);
     };
 
     std::optional<PlayerScriptRunner> runner;
@@ -483,7 +514,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         watchScreen();
     }
     // The screen the run ends on, however short a time it was shown.
-    if (!screen.empty()) takeScreen();
+    if (!screen.empty()) takeScreen(true);
 #if GAME_HAS_WINDOW
     if (frontEnd && !options.allScreensFolder.empty() && result.exitCode == 0 && !engine.quitRequested()) {
         // Each screen's fault lines, in the order the screens were first taken (a screen taken again

@@ -11,6 +11,7 @@
 
 namespace engine {
 class FakeClock;
+class GameObject;
 }
 
 // One run of the headless client: an engine on a content root, the stored settings, the backend
@@ -86,8 +87,11 @@ public:
     // top when one is open, joined by '_' with other characters than letters and digits made '_'
     // ("Lobby_Chapter_Panel"). The panel on top is the last drawn active object on a screen canvas named
     // "...Panel" or "...Popup" (a copy's "(Clone)" left out), outside another such one; fades, the
-    // stick's area and parents of panels ("...Parent") are not panels.
+    // stick's area and parents of panels ("...Parent") are not panels. A panel kept across scene changes
+    // is named alone ("Loading_Panel").
     static std::string CurrentScreenName();
+    // The panel on top that CurrentScreenName names, or null when none is open.
+    static const engine::GameObject* CurrentTopPanel();
     // One part of a screen's name: letters and digits kept, every run of other characters one '_', a
     // copy's "(Clone)" left out; "Screen" when nothing is left.
     static std::string ScreenWord(std::string text);

@@ -439,6 +439,12 @@ uint64_t ScreenCheck::Look() {
     return hash;
 }
 
+bool ScreenCheck::Shows(const GameObject& root) {
+    const Walked walked = WalkScreen();
+    return std::any_of(walked.items.begin(), walked.items.end(),
+                       [&root](const Item& item) { return IsUnder(item.object, &root); });
+}
+
 bool ScreenCheck::LooksLikeKey(std::string_view raw) {
     const std::string text = Trimmed(raw);
     if (text.find("ERROR KEY") != std::string::npos) return true;

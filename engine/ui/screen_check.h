@@ -49,6 +49,9 @@ public:
     // from frame to frame, the screen's fades and openings are done.
     static uint64_t Look();
 
+    // Whether anything under `root` (itself included) is seen on the screen now.
+    static bool Shows(const GameObject& root);
+
     // Whether a shown text is a key, a missing-key marker or a widget's default text rather than words
     // for a player: "[ERROR KEY Foo]", "UI_Castle_Button", "EN,SYSTEM_6", "New Text".
     static bool LooksLikeKey(std::string_view text);

@@ -21,6 +21,7 @@
 #include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/chat_client.h"
 #include "engine/ui/canvas.h"
@@ -124,6 +125,16 @@ TEST_F(ScreenNameTest, APanelOnACanvasOfAHigherOrderIsOnTop) {
     EXPECT_EQ(PanelPart(), "_Notice_Popup");
     front->sortingOrder = -5;
     EXPECT_EQ(PanelPart(), "_Shop_Panel");
+}
+
+TEST_F(ScreenNameTest, APanelKeptAcrossScenesIsNamedAlone) {
+    engine::Canvas* kept = engine::Canvas::CreateScreenCanvas("Kept Canvas");
+    kept->sortingOrder = 10;
+    engine::DontDestroyOnLoad(kept->gameObject());
+    Make("Loading Panel", kept->transform());
+    Make("Shop Panel");
+    StepFrames(1);
+    EXPECT_EQ(ClientRun::CurrentScreenName(), "Loading_Panel");
 }
 
 TEST(ClientScreensOption, IsParsedAndNeedsAFolder) {
