@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -15,6 +17,7 @@
 
 #include "app/observed_http_transport.h"
 #include "app/player_script_runner.h"
+#include "app/screen_tour.h"
 #include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -28,6 +31,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_check.h"
 #include "engine/ui/ui_system.h"
 #include "game/account/backend/host_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -68,9 +72,12 @@ struct HostConfiguration {
     HostConfiguration& operator=(const HostConfiguration&) = delete;
 };
 
-// Game seconds a screen must stay the same before its picture is taken: its fades and openings have
-// mostly played by then, and screens that pass in a moment are left out.
-constexpr float kScreenSettleSeconds = 0.4f;
+// Game seconds a screen must stay the same, and its look stand still, before its picture is taken: its
+// fades and openings have played by then, and screens that pass in a moment are left out. A screen whose
+// look never stands still (a running animation) is taken after kScreenLongestSettle.
+constexpr float kScreenSettleSeconds = ScreenTour::kSettleSeconds;
+constexpr float kScreenLongestSettle = ScreenTour::kLongestSettle;
+constexpr float kScreenRetakeSeconds = 0.25f;
 
 bool NamesAPanel(const std::string& name) {
     std::string lower;
@@ -116,8 +123,17 @@ std::string ClientRun::ScreenWord(std::string text) {
 
 std::string ClientRun::CurrentScreenName() {
     std::string name = ScreenWord(engine::SceneManager::GetActiveScene().name());
+    const engine::GameObject* top = CurrentTopPanel();
+    if (!top) return name;
+    // A panel kept across scene changes (the loading panel over every change) is one screen, whatever
+    // scene it lies over.
+    if (!(top->scene() == engine::SceneManager::GetActiveScene())) return ScreenWord(top->name);
+    return name + "_" + ScreenWord(top->name);
+}
+
+const engine::GameObject* ClientRun::CurrentTopPanel() {
     engine::UISystem* ui = engine::UISystem::Find();
-    if (!ui) return name;
+    if (!ui) return nullptr;
     // Root screen canvases from the back to the front, as they are drawn.
     struct Root {
         const engine::Canvas* canvas;
@@ -139,14 +155,14 @@ std::string ClientRun::CurrentScreenName() {
     });
     const engine::GameObject* top = nullptr;
     for (const Root& root : roots) FindTopPanel(root.canvas->transform(), top);
-    if (top) name += "_" + ScreenWord(top->name);
-    return name;
+    return top;
 }
 
 const char* ClientRun::Usage() {
     return "usage: game [--content DIR] [--frames N] [--scene NAME] [--settings FILE|memory] [--seed N]\n"
            "            [--backend URL] [--script FILE] [--settle SECONDS] [--device-id ID]\n"
            "            [--window] [--window-height PIXELS] [--screenshot FILE] [--screens DIR]\n"
+           "            [--all-screens DIR]\n"
            "  --content   folder of text assets (default: $CONTENT_ROOT, else ./content/data)\n"
            "  --frames    run N frames, then stop (default: until the game quits or the script ends)\n"
            "  --settings  stored settings file (default: $XDG_DATA_HOME/rpg-client/settings.sqlite)\n"
@@ -160,7 +176,11 @@ const char* ClientRun::Usage() {
            "  --window-height  the window's height in pixels (default: fits the display)\n"
            "  --screenshot  write the run's last frame to FILE as a PNG (no display needed)\n"
            "  --screens   write a PNG of each screen the run shows into DIR, named by the order shown, the\n"
-           "              scene and the panel on top (\"03_Lobby.png\", \"04_Lobby_Chapter_Panel.png\")\n";
+           "              scene and the panel on top (\"03_Lobby.png\", \"04_Lobby_Chapter_Panel.png\")\n"
+           "  --all-screens  after the script, open every scene, lobby page and popup the game has and\n"
+           "              write a PNG of each into DIR (\"Lobby_Shop_Tab.png\"), with DIR/faults.txt "
+           "listing\n"
+           "              the faults the screen check finds on them, one a line\n";
 }
 
 bool ClientRun::HasWindowFrontEnd() {
@@ -225,6 +245,9 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
         } else if (arg == "--screens") {
             if (value.empty()) return fail("--screens needs a folder");
             options.screensFolder = std::filesystem::path(std::string(value));
+        } else if (arg == "--all-screens") {
+            if (value.empty()) return fail("--all-screens needs a folder");
+            options.allScreensFolder = std::filesystem::path(std::string(value));
         } else if (arg == "--script") {
             PlayerScript::Error scriptError;
             options.script = PlayerScript::Load(std::filesystem::path(std::string(value)), &scriptError);
@@ -233,7 +256,8 @@ std::optional<ClientRun::Options> ClientRun::ParseArguments(int argc, const char
             return fail("unknown option " + std::string(arg));
         }
     }
-    if ((options.window || !options.screenshot.empty() || !options.screensFolder.empty()) &&
+    if ((options.window || !options.screenshot.empty() || !options.screensFolder.empty() ||
+         !options.allScreensFolder.empty()) &&
         !HasWindowFrontEnd()) {
         return fail("this build has no window front end (scripts/setup installs SDL2 and SDL2_ttf)");
     }
@@ -342,16 +366,18 @@ ClientRun::Result ClientRun::Run(const Options& options) {
 
 #if GAME_HAS_WINDOW
     std::unique_ptr<engine::WindowFrontEnd> frontEnd;
-    if (!options.screensFolder.empty()) {
-        std::filesystem::create_directories(options.screensFolder, error);
-        if (!std::filesystem::is_directory(options.screensFolder, error)) {
-            log("game: cannot make the screens folder \"" + options.screensFolder.string() + "\"");
+    for (const std::filesystem::path& folder : {options.screensFolder, options.allScreensFolder}) {
+        if (folder.empty()) continue;
+        std::filesystem::create_directories(folder, error);
+        if (!std::filesystem::is_directory(folder, error)) {
+            log("game: cannot make the screens folder \"" + folder.string() + "\"");
             engine.Shutdown();
             result.exitCode = 2;
             return result;
         }
     }
-    if (options.window || !options.screenshot.empty() || !options.screensFolder.empty()) {
+    if (options.window || !options.screenshot.empty() || !options.screensFolder.empty() ||
+        !options.allScreensFolder.empty()) {
         engine::WindowFrontEnd::Options frontOptions;
         frontOptions.window = options.window;
         frontOptions.windowHeight = options.windowHeight;
@@ -383,14 +409,26 @@ ClientRun::Result ClientRun::Run(const Options& options) {
     // paused stage counts), and those already written.
     std::string screen;
     float screenSince = 0.0f;
+    uint64_t look = 0;
+    float lookStill = 0.0f;
     std::set<std::string> screensShown;
     int32_t screensWritten = 0;
     bool screensFailed = false;
-    auto takeScreen = [&]() {
+    // A screen that has stayed for a moment but whose look has not yet stood still (a loading bar, an
+    // opening that outlasts the screen) is pictured again every kScreenRetakeSeconds in the same file, so
+    // that a screen which passes before it settles still has its picture, as it was last.
+    std::map<std::string, std::filesystem::path> screenPaths;
+    float sinceRetake = 0.0f;
+    auto takeScreen = [&](bool settledNow) {
         if (options.screensFolder.empty() || screensFailed || screensShown.count(screen)) return;
-        char number[16];
-        std::snprintf(number, sizeof(number), "%02d_", screensWritten + 1);
-        const std::filesystem::path path = options.screensFolder / (number + screen + ".png");
+        auto at = screenPaths.find(screen);
+        const bool first = at == screenPaths.end();
+        if (first) {
+            char number[16];
+            std::snprintf(number, sizeof(number), "%02d_", screensWritten + 1);
+            at = screenPaths.emplace(screen, options.screensFolder / (number + screen + ".png")).first;
+        }
+        const std::filesystem::path& path = at->second;
         std::string screenError = "no front end to paint the screen";
 #if GAME_HAS_WINDOW
         const bool saved = frontEnd && frontEnd->SaveScreenshot(path, &screenError);
@@ -402,23 +440,41 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             screensFailed = true;
             return;
         }
+        if (settledNow) screensShown.insert(screen);
+        if (!first) return;
         ++screensWritten;
-        screensShown.insert(screen);
         log("screen: " + path.filename().string());
     };
     std::set<std::string> screensSeen;
     auto watchScreen = [&]() {
         if (options.screensFolder.empty() && !options.onScreen) return;
         const std::string now = CurrentScreenName();
+        const uint64_t lookNow = engine::ScreenCheck::Look();
         if (now != screen) {
             screen = now;
             screenSince = 0.0f;
+            look = lookNow;
+            lookStill = 0.0f;
+            sinceRetake = kScreenRetakeSeconds;
             return;
         }
-        screenSince += engine::Time::unscaledDeltaTime();
+        const float dt = engine::Time::unscaledDeltaTime();
+        screenSince += dt;
+        sinceRetake += dt;
+        lookStill = lookNow == look ? lookStill + dt : 0.0f;
+        look = lookNow;
         if (screenSince < kScreenSettleSeconds) return;
+        // A panel that shows nothing yet has its opening still to come.
+        const engine::GameObject* panel = CurrentTopPanel();
+        const bool opened = !panel || engine::ScreenCheck::Shows(*panel);
+        if ((lookStill < kScreenSettleSeconds || !opened) && screenSince < kScreenLongestSettle) {
+            if (sinceRetake < kScreenRetakeSeconds) return;
+            sinceRetake = 0.0f;
+            takeScreen(false);
+            return;
+        }
         if (options.onScreen && screensSeen.insert(screen).second) options.onScreen(screen);
-        takeScreen();
+        takeScreen(true);
     };
 
     std::optional<PlayerScriptRunner> runner;
@@ -458,7 +514,47 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         watchScreen();
     }
     // The screen the run ends on, however short a time it was shown.
-    if (!screen.empty()) takeScreen();
+    if (!screen.empty()) takeScreen(true);
+#if GAME_HAS_WINDOW
+    if (frontEnd && !options.allScreensFolder.empty() && result.exitCode == 0 && !engine.quitRequested()) {
+        // Each screen's fault lines, in the order the screens were first taken (a screen taken again
+        // replaces its lines).
+        std::vector<std::pair<std::string, std::vector<std::string>>> faults;
+        bool pictured = true;
+        const ScreenTour::Step step = [&engine, &result]() {
+            engine.Step();
+            ++result.frames;
+        };
+        const ScreenTour::Shot shot = [&](const ScreenTour::Screen& shown) {
+            auto at = std::find_if(faults.begin(), faults.end(),
+                                   [&shown](const auto& entry) { return entry.first == shown.name; });
+            if (at == faults.end()) at = faults.insert(faults.end(), {shown.name, {}});
+            at->second.clear();
+            for (const engine::ScreenCheck::Fault& fault : shown.faults)
+                at->second.push_back(shown.name + ": " + fault.path + ": " + fault.what);
+            if (!shown.shown || !pictured) return;
+            std::string screenError;
+            const std::filesystem::path path = options.allScreensFolder / (shown.name + ".png");
+            if (!frontEnd->SaveScreenshot(path, &screenError)) {
+                log("game: screens: " + screenError);
+                pictured = false;
+                return;
+            }
+            log("screen: " + path.filename().string() + " (" + std::to_string(shown.faults.size()) +
+                " faults)");
+        };
+        const int32_t count = ScreenTour::Visit(step, shot, log);
+        std::ofstream list(options.allScreensFolder / "faults.txt", std::ios::trunc);
+        size_t lines = 0;
+        for (const auto& [name, screenFaults] : faults) {
+            for (const std::string& line : screenFaults) list << line << "\n";
+            lines += screenFaults.size();
+        }
+        list.close();
+        log("screens: " + std::to_string(count) + " screens, " + std::to_string(lines) + " faults");
+        if ((!pictured || !list) && result.exitCode == 0) result.exitCode = 2;
+    }
+#endif
     if (screensFailed && result.exitCode == 0) result.exitCode = 2;
     if (runner && runner->state() == PlayerScriptRunner::State::Running) {
         log("script: stopped before its end");

@@ -11,6 +11,7 @@
 
 namespace engine {
 class FakeClock;
+class GameObject;
 }
 
 // One run of the headless client: an engine on a content root, the stored settings, the backend
@@ -50,6 +51,10 @@ public:
         // has stayed for a moment, and each screen once (its first showing), named
         // "NN_SCREEN.png" in the order shown; empty for none.
         std::filesystem::path screensFolder;
+        // A folder to write a PNG of every screen the game has into once the script has finished (see
+        // ScreenTour), each named by its screen, with "faults.txt" listing the faults the screen check
+        // finds on them (one a line: "screen: object path: what is wrong"); empty for none.
+        std::filesystem::path allScreensFolder;
         // Called once for each screen the run shows (see CurrentScreenName), at its first showing once it
         // has stayed for a moment, with the screen's name: the frame's state can be read then (tests).
         std::function<void(const std::string&)> onScreen;
@@ -82,8 +87,11 @@ public:
     // top when one is open, joined by '_' with other characters than letters and digits made '_'
     // ("Lobby_Chapter_Panel"). The panel on top is the last drawn active object on a screen canvas named
     // "...Panel" or "...Popup" (a copy's "(Clone)" left out), outside another such one; fades, the
-    // stick's area and parents of panels ("...Parent") are not panels.
+    // stick's area and parents of panels ("...Parent") are not panels. A panel kept across scene changes
+    // is named alone ("Loading_Panel").
     static std::string CurrentScreenName();
+    // The panel on top that CurrentScreenName names, or null when none is open.
+    static const engine::GameObject* CurrentTopPanel();
     // One part of a screen's name: letters and digits kept, every run of other characters one '_', a
     // copy's "(Clone)" left out; "Screen" when nothing is left.
     static std::string ScreenWord(std::string text);

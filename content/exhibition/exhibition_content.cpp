@@ -10,6 +10,7 @@
 #include "content/enemies/raid_dragon_templates.h"
 #include "content/enemies/roster_parts.h"
 #include "content/hero/hero_templates.h"
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/stage/chapter_arena.h"
@@ -149,9 +150,12 @@ void BuildLobby() {
     const engine::Ref<VitrineLobbyManager> l(lobby);
     const engine::Ref<VelmontModeSelectManager> m(modes);
 
-    Control("StageModeButton", ui, Vector2(0.0f, 300.0f), [m] {
+    engine::Button* stageMode = Control("StageModeButton", ui, Vector2(0.0f, 300.0f), [m] {
         if (m) m->OpenDifficultyPanel(VelmontModeSelectManager::kStageGameType);
     });
+    // The button says what it starts.
+    scenes::PutText("Label", stageMode->transform(), scenes::TableText("UI_Stage"), Vector2::zero,
+                    Vector2(220.0f, 90.0f), 40, engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
     GameObject* difficulty = Node("DifficultyPanel", ui);
     for (int32_t d : {1000, 2000, 3000}) {
         Control("Difficulty" + std::to_string(d), difficulty->transform(),

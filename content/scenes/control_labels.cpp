@@ -53,10 +53,10 @@ void AddLabel(engine::GameObject& control, std::string text) {
     label->text = std::move(text);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
-    // The largest size from 18 to 36 at which the text fits the control.
+    // The largest size from 26 (the smallest a phone reads) to 36 at which the text fits the control.
     label->fontSize = 36;
     label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
+    label->resizeTextMinSize = 26;
     label->resizeTextMaxSize = 36;
     label->raycastTarget = false;
 }

@@ -192,7 +192,7 @@ void BuildSpecialPanel(engine::GameObject& root) {
         PutText(Label("Day", r), engine::Vector2(0.0f, 110.0f), engine::Vector2(200.0f, 60.0f), 32)->text =
             TableText("UI_Day") + " " + std::to_string(day + 1);
         PutText(Caption("Reward", r, "UI_Special_Token"), engine::Vector2(0.0f, 20.0f),
-                engine::Vector2(200.0f, 60.0f), 24, kSelectedColour);
+                engine::Vector2(200.0f, 60.0f), 26, kSelectedColour);
         // A reached day is lit along its foot.
         slot->frameEffect = Hidden("Frame", r);
         Paint(Put(slot->frameEffect.get(), engine::Vector2(0.0f, -152.0f), engine::Vector2(210.0f, 16.0f)),
@@ -306,7 +306,7 @@ void BuildSpecialPanel(engine::GameObject& root) {
         if (index < Event_Special_Manager::kLimitedRows) {
             panel->shopPanels.push_back(slot);
             engine::Text* remain = Label("Remain", r);
-            PutText(remain, engine::Vector2(0.0f, -17.0f), engine::Vector2(205.0f, 26.0f), 18);
+            PutText(remain, engine::Vector2(0.0f, -17.0f), engine::Vector2(205.0f, 30.0f), 26);
             panel->buyRemainTexts.push_back(remain);
         }
         slot->blockImage = Hidden("Sold Out", r);
@@ -523,10 +523,10 @@ void BuildBingoPanel(engine::GameObject& root) {
         slot->slotImage = cell->AddComponent<engine::Image>();
         slot->slotImage->raycastTarget = false;
         slot->rewardImage = Part<engine::Image>("Art", cell->transform());
-        Put(slot->rewardImage->gameObject(), engine::Vector2(0.0f, 8.0f), engine::Vector2(60.0f, 60.0f));
+        Put(slot->rewardImage->gameObject(), engine::Vector2(0.0f, 13.0f), engine::Vector2(56.0f, 56.0f));
         slot->rewardImage->raycastTarget = false;
-        PutText(Label("Number", cell->transform()), engine::Vector2(0.0f, -34.0f),
-                engine::Vector2(90.0f, 26.0f), 20)
+        PutText(Label("Number", cell->transform()), engine::Vector2(0.0f, -31.0f),
+                engine::Vector2(90.0f, 32.0f), 26)
             ->text = std::to_string(i + 1);
         panel->bingoSlots[i] = slot;
         panel->slotPaticles[i] = Hidden("Sparkle", cell->transform());
@@ -821,7 +821,7 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
         }
         if (remains[i]) {
             *remains[i] = Label("Remain", category->transform());
-            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 22,
+            PutText(remains[i]->get(), engine::Vector2(0.0f, -35.0f), engine::Vector2(210.0f, 40.0f), 26,
                     kTabText);
         }
     }

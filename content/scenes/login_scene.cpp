@@ -64,22 +64,42 @@ void BuildScenesManager() {
     engine::GameObject* root = Rect("ScenesManager", nullptr);
     auto* manager = root->AddComponent<ScenesManager>();
 
-    engine::GameObject* panel = Rect("Loading Panel", root->transform());
+    // The loading panel covers the whole screen on its own canvas, over every scene's interface (the
+    // manager's object is kept across scenes and is no canvas itself): the hero card and its line in the
+    // middle, the bar with its percentage near the foot, the title logo at the top.
+    engine::Canvas* loadingCanvas = engine::Canvas::CreateScreenCanvas("Loading Canvas", root->transform());
+    loadingCanvas->sortingOrder = 110;
+    engine::GameObject* panel = Rect("Loading Panel", loadingCanvas->transform());
+    RectOf(panel)->SetAnchors(engine::Vector2::zero, engine::Vector2::one);
+    RectOf(panel)->SetSizeDelta(engine::Vector2::zero);
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.09f, 0.1f, 0.14f, 1.0f);
     manager->LoadingPanel = panel;
     engine::GameObject* barFrame = Rect("Loading Bar", panel->transform());
-    auto* frameRect = static_cast<engine::RectTransform*>(barFrame->transform());
+    auto* frameRect = RectOf(barFrame);
     frameRect->SetSizeDelta(engine::Vector2(kBarWidth, kBarHeight));
+    frameRect->SetAnchoredPosition(engine::Vector2(0.0f, -700.0f));
+    barFrame->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.22f, 0.28f, 1.0f);
     manager->loadingBarParentRT = frameRect;
     engine::GameObject* fill = Rect("Fill", barFrame->transform());
-    auto* fillRect = static_cast<engine::RectTransform*>(fill->transform());
+    auto* fillRect = RectOf(fill);
+    // The fill grows from the bar's left end as its width is set.
+    fillRect->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+    fillRect->SetPivot(engine::Vector2(0.0f, 0.5f));
+    fillRect->SetAnchoredPosition(engine::Vector2::zero);
     fillRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
     manager->loadingBarRT = fillRect;
-    fill->AddComponent<engine::Image>();
-    manager->loadingText = Rect("Loading Text", panel->transform())->AddComponent<engine::Text>();
+    fill->AddComponent<engine::Image>()->color = engine::Color(0.95f, 0.75f, 0.25f, 1.0f);
+    manager->loadingText = PutText(Part<engine::Text>("Loading Text", panel->transform()),
+                                   engine::Vector2(0.0f, -780.0f), engine::Vector2(400.0f, 60.0f), 40);
 
     engine::GameObject* card = Rect("Hero Card", panel->transform());
-    manager->layoutGroup = card->AddComponent<engine::HorizontalLayoutGroup>();
+    RectOf(card)->SetAnchoredPosition(engine::Vector2(0.0f, 200.0f));
+    auto* cardRow = card->AddComponent<engine::HorizontalLayoutGroup>();
+    cardRow->spacing = 16.0f;
+    manager->layoutGroup = cardRow;
     manager->contentSizeFitter = card->AddComponent<engine::ContentSizeFitter>();
+    manager->contentSizeFitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    manager->contentSizeFitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     manager->gradeImage = Rect("Grade", card->transform())->AddComponent<engine::Image>();
     for (size_t w = 0; w < manager->weaponTypeImages.size(); ++w) {
         engine::GameObject* icon = Rect("Weapon Type", card->transform());
@@ -87,10 +107,16 @@ void BuildScenesManager() {
         manager->weaponTypeImages[w] = icon;
     }
     manager->nameText = Rect("Name", card->transform())->AddComponent<engine::Text>();
-    manager->explainText = Rect("Explain", panel->transform())->AddComponent<engine::Text>();
+    manager->nameText->fontSize = 40;
+    manager->nameText->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    manager->nameText->raycastTarget = false;
+    manager->explainText = PutText(Part<engine::Text>("Explain", panel->transform()),
+                                   engine::Vector2(0.0f, 20.0f), engine::Vector2(900.0f, 240.0f), 36);
 
-    engine::GameObject* leftLogo = Rect("Left Logo", panel->transform());
-    engine::GameObject* rightLogo = Rect("Right Logo", panel->transform());
+    engine::GameObject* leftLogo = Put(Rect("Left Logo", panel->transform()),
+                                       engine::Vector2(-260.0f, 760.0f), engine::Vector2(460.0f, 230.0f));
+    engine::GameObject* rightLogo = Put(Rect("Right Logo", panel->transform()),
+                                        engine::Vector2(260.0f, 760.0f), engine::Vector2(460.0f, 230.0f));
     manager->leftLogo = leftLogo;
     manager->rightLogo = rightLogo;
     manager->leftLogoImage = leftLogo->AddComponent<engine::Image>();
@@ -128,6 +154,9 @@ void BuildScenesManager() {
     PopupButton("Discard Button", restart->transform(), engine::Vector2(150.0f, -100.0f), [scenes] {
         if (scenes) scenes->OffRestartGamePanel();
     });
+    // Modal over whatever scene it opens on, its buttons saying what they do.
+    MakeModal(*restart->gameObject());
+    LabelControls(restart->transform());
 }
 
 // The text of `key` in the player's language.

@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -166,7 +167,17 @@ TaxManager* BuildTax(engine::Transform* ui) {
         tax->rewardSlots[i] = slot;
         tax->rewardTexts[i] = Label("Amount", slot->transform());
     }
-    engine::Transform* heroes = Node("Heroes", p)->transform();
+    // The heroes who raise the income: a grid of slots a finger can tap, seven across, each large enough
+    // for its hero's picture and a readable label.
+    engine::GameObject* heroGrid =
+        Put(Node("Heroes", p), engine::Vector2(0.0f, 40.0f), engine::Vector2(900.0f, 780.0f));
+    auto* grid = heroGrid->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = engine::Vector2(120.0f, 120.0f);
+    grid->spacing = engine::Vector2(8.0f, 8.0f);
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 7;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    engine::Transform* heroes = heroGrid->transform();
     heroes->gameObject()->AddComponent<TaxPanelBuffDrag>()->taxManager = ref;
     for (int32_t s = 0; s < kTaxHeroSlots; ++s) {
         engine::GameObject* object = Node("Hero " + std::to_string(s), heroes);
@@ -183,12 +194,18 @@ TaxManager* BuildTax(engine::Transform* ui) {
         tax->taxHeroSlots.emplace_back(slot);
         tax->heroSlotRectT.emplace_back(object->GetComponent<engine::RectTransform>());
     }
+    // The season pass's mark and its info button, in the panel's upper left beside the close button.
     tax->passRectT = Part<engine::RectTransform>("Pass", p);
+    Put(tax->passRectT->gameObject(), engine::Vector2(-300.0f, 540.0f), engine::Vector2(260.0f, 110.0f));
     tax->passImages[0] = tax->passRectT->gameObject()->AddComponent<engine::Image>();
     tax->passImages[1] = Part<engine::Image>("Pass Mark", tax->passRectT->transform());
-    ButtonNode("Pass Info", tax->passRectT->transform(), [ref] {
-        if (ref) ref->ShowSeasonPassInfo();
-    });
+    Put(tax->passImages[1]->gameObject(), engine::Vector2(-95.0f, 0.0f), engine::Vector2(60.0f, 60.0f));
+    Put(ButtonNode("Pass Info", tax->passRectT->transform(),
+                   [ref] {
+                       if (ref) ref->ShowSeasonPassInfo();
+                   })
+            ->gameObject(),
+        engine::Vector2(30.0f, 0.0f), engine::Vector2(190.0f, 100.0f));
     engine::GameObject* explain = Hidden("Explain", p);
     tax->explianRectT = explain->GetComponent<engine::RectTransform>();
     tax->explainAnimator = explain->AddComponent<engine::Animator>();
@@ -348,7 +365,7 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
                     picture->sprite = board->PictureSprite(reward->cells[c].picture);
                     PutPart(picture->gameObject(), engine::Vector2(x, -5.0f), engine::Vector2(56.0f, 56.0f));
                     PutText("Count " + std::to_string(c), object->transform(), reward->cells[c].count,
-                            engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 30.0f), 20)
+                            engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 34.0f), 26)
                         ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
                 }
             }

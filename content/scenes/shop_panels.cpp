@@ -847,7 +847,7 @@ void BuildCubeMissions(engine::GameObject& root) {
         PutText(slot->mission_count.get(), engine::Vector2(-30.0f, -28.0f), engine::Vector2(600.0f, 44.0f),
                 28);
         // Each step pays one cube.
-        PutText(Label("Reward", s), engine::Vector2(345.0f, 38.0f), engine::Vector2(190.0f, 40.0f), 22,
+        PutText(Label("Reward", s), engine::Vector2(345.0f, 38.0f), engine::Vector2(190.0f, 40.0f), 26,
                 kCubeGold)
             ->text = TableText("Event_MysticCube") + " x1";
         const engine::Ref<Mystic_Cube_Mission_Slot> ref(slot);

@@ -105,10 +105,15 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
         tower.category_text[i] = Label("Caption", tab->transform());
     }
     tower.ranker_content = Rect("Content", list);
-    for (size_t i = 0; i < tower.ranking_panels.size(); ++i)
+    // The rows stay hidden until a page of the ranking fills them, the player's own row until the player
+    // has a place: an empty row would be a blank control.
+    for (size_t i = 0; i < tower.ranking_panels.size(); ++i) {
         tower.ranking_panels[i] =
             TowerRow("Row " + std::to_string(i + 1), tower.ranker_content->transform(), &tower);
+        tower.ranking_panels[i]->gameObject()->SetActive(false);
+    }
     tower.myRankingPanel = TowerRow("My Ranking", list, &tower);
+    tower.myRankingPanel->gameObject()->SetActive(false);
     tower.next_btn = ButtonNode("Next", list, [ref] {
         if (ref) ref->Next_Ranker();
     });
@@ -168,6 +173,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
         raid.inner_image = Part<engine::Image>("Boss", ready);
         raid.remain_text = Label("Entries Left", ready);
         raid.eventTapMyRankingPanel = RaidRow("My Ranking", ready, &raid);
+        raid.eventTapMyRankingPanel->gameObject()->SetActive(false);
         raid.first_reward_alarm = Node("First Reward", ready);
         raid.first_reward_alarm->SetActive(false);
         ButtonNode("Ranking", ready, [ref] {
@@ -194,10 +200,14 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
         raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
     }
     raid.ranker_content = Rect("Content", list);
-    for (size_t i = 0; i < raid.ranking_panels.size(); ++i)
+    // Hidden until filled, as the tower's rows.
+    for (size_t i = 0; i < raid.ranking_panels.size(); ++i) {
         raid.ranking_panels[i] =
             RaidRow("Row " + std::to_string(i + 1), raid.ranker_content->transform(), &raid);
+        raid.ranking_panels[i]->gameObject()->SetActive(false);
+    }
     raid.myRankingPanel = RaidRow("My Ranking", list, &raid);
+    raid.myRankingPanel->gameObject()->SetActive(false);
     raid.next_btn = ButtonNode("Next", list, [ref] {
         if (ref) ref->Next_Ranker();
     });

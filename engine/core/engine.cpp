@@ -725,6 +725,12 @@ const std::string* Engine::SceneNameAt(int32_t buildIndex) const {
     return nullptr;
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : sceneOrder_) names.push_back(entry.name);
+    return names;
+}
+
 bool Engine::LoadScene(std::string_view name) {
     const SceneEntry* entry = FindScene(name);
     if (!entry) {

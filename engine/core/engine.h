@@ -148,6 +148,7 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     const std::string* SceneNameAt(int32_t buildIndex) const;
     int32_t sceneCount() const { return static_cast<int32_t>(sceneOrder_.size()); }
+    std::vector<std::string> SceneNames() const;
     int32_t AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> listener);
     void RemoveSceneLoaded(int32_t id);
 

@@ -32,6 +32,8 @@ bool SceneManager::HasScene(std::string_view name) { return Engine::Current().Ha
 
 int32_t SceneManager::sceneCountInBuildSettings() { return Engine::Current().sceneCount(); }
 
+std::vector<std::string> SceneManager::SceneNames() { return Engine::Current().SceneNames(); }
+
 int32_t SceneManager::AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> listener) {
     return Engine::Current().AddSceneLoaded(std::move(listener));
 }

@@ -65,6 +65,8 @@ public:
     static Scene GetActiveScene();
     static bool HasScene(std::string_view name);
     static int32_t sceneCountInBuildSettings();
+    // The names of the registered scenes, in the order they were registered.
+    static std::vector<std::string> SceneNames();
     // Called after each scene becomes active. Returns an id for RemoveSceneLoaded.
     static int32_t AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> listener);
     static void RemoveSceneLoaded(int32_t id);

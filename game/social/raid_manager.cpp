@@ -149,6 +149,8 @@ void Raid_Manager::FillOwnRow(Raid_Ranking_Panel* row, int32_t type) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!row || !player || type < 0 || type >= kTypes) return;
     auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
+    // The player's own row shows only with a place to show.
+    row->gameObject()->SetActive(own.has_value());
     if (own) row->Init_Ranking_Panel(*own);
 }
 

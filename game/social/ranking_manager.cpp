@@ -117,6 +117,8 @@ void Ranking_Manager::Show_Rank_Category(int32_t category) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (player && category >= 1 && category <= kCategories) {
         const auto& own = player->my_ranking[static_cast<size_t>(category - 1)];
+        // The player's own row shows only with a place to show.
+        if (myRankingPanel) myRankingPanel->gameObject()->SetActive(own.has_value());
         if (own && myRankingPanel) myRankingPanel->Init_Ranking_Panel(*own);
     }
     Show(next_btn, true);

@@ -1,5 +1,6 @@
 // The client's --screens option: a headless run writes a PNG of each screen it shows, numbered in the
-// order shown and named by the scene and the panel on top.
+// order shown and named by the scene and the panel on top. Its --all-screens option: after the default
+// run, every scene, lobby page and popup the game has, each checked by the screen check.
 #if GAME_HAS_WINDOW
 
 #include <unistd.h>
@@ -9,17 +10,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/client_run.h"
+#include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/chat_client.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_check.h"
+#include "engine/ui/text.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/chat_servers.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -114,6 +125,16 @@ TEST_F(ScreenNameTest, APanelOnACanvasOfAHigherOrderIsOnTop) {
     EXPECT_EQ(PanelPart(), "_Notice_Popup");
     front->sortingOrder = -5;
     EXPECT_EQ(PanelPart(), "_Shop_Panel");
+}
+
+TEST_F(ScreenNameTest, APanelKeptAcrossScenesIsNamedAlone) {
+    engine::Canvas* kept = engine::Canvas::CreateScreenCanvas("Kept Canvas");
+    kept->sortingOrder = 10;
+    engine::DontDestroyOnLoad(kept->gameObject());
+    Make("Loading Panel", kept->transform());
+    Make("Shop Panel");
+    StepFrames(1);
+    EXPECT_EQ(ClientRun::CurrentScreenName(), "Loading_Panel");
 }
 
 TEST(ClientScreensOption, IsParsedAndNeedsAFolder) {
@@ -232,6 +253,104 @@ TEST(ClientScreensOption, AFolderThatCannotBeMadeStopsTheRun) {
     ASSERT_FALSE(result.log.empty());
     EXPECT_EQ(result.log.back().rfind("game: cannot make the screens folder", 0), 0u) << result.log.back();
     std::filesystem::remove_all(folder);
+}
+
+// The loading panel that covers each change of scene is drawn over the scene, on the screen, its hero's
+// name and line and its bar readable (it lay under no canvas, so a change of scene showed a blank screen).
+class LoadingPanelTest : public test_support::EngineTest {};
+
+TEST_F(LoadingPanelTest, IsDrawnOverTheSceneAndReads) {
+    content::RegisterContent();
+    engine::SceneManager::LoadScene(content::kFirstScene);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Login"; }));
+    StepFrames(2);
+    ScenesManager* scenes = ScenesManager::instance;
+    ASSERT_NE(scenes, nullptr);
+    scenes->OnLoadingPanel();
+    StepFrames(3);
+    engine::GameObject* panel = scenes->LoadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    std::string faults;
+    for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(panel))
+        faults += f.path + ": " + f.what + "\n";
+    EXPECT_EQ(faults, "");
+    ASSERT_TRUE(scenes->nameText);
+    EXPECT_FALSE(scenes->nameText->text.empty());
+}
+
+// The lines of a fault list, without blank lines and "#" comments.
+std::vector<std::string> FaultLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every screen the game has, opened after the default run by --all-screens: each scene the content
+// registers has its picture (or is listed as one that does not open), and each fault the screen check
+// finds on any screen is one still to mend in the known list, which holds no fault that no longer occurs.
+// A screen built tomorrow is opened and checked here the same day.
+TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
+    const std::filesystem::path folder = Folder("all");
+    local_backend::LocalBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
+    ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
+    test_support::ChatServers chat{SOCIAL_KEEPER_PROGRAM};
+    ASSERT_TRUE(chat.Start(&error)) << error;
+    engine::ChatSettings::Configure(chat.ClientSettings());
+    engine::FakeClock clock(test_support::kDefaultClockStart);
+    ClientRun::Options options = ClientOptions(folder, backend, clock);
+    options.settleSeconds = 2.0f;
+    PlayerScript::Error scriptError;
+    options.script = PlayerScript::Load(
+        std::filesystem::path(SOURCE_ROOT) / "content/data/scripts/default_run.txt", &scriptError);
+    ASSERT_TRUE(options.script) << scriptError.ToString();
+    options.allScreensFolder = folder / "all";
+    std::vector<std::string> log;
+    options.log = [&log](const std::string& line) { log.push_back(line); };
+    const ClientRun::Result result = ClientRun::Run(options);
+    engine::ChatSettings::Reset();
+    chat.Stop();
+    backend.Stop();
+    ASSERT_EQ(result.exitCode, 0) << (log.empty() ? "" : log.back());
+
+    const std::vector<std::string> found = FaultLines(options.allScreensFolder / "faults.txt");
+    const std::set<std::string> foundSet(found.begin(), found.end());
+    const std::vector<std::string> known =
+        FaultLines(std::filesystem::path(SOURCE_ROOT) / "tests/app/data/screen_faults_known.txt");
+    const std::set<std::string> knownSet(known.begin(), known.end());
+
+    // Each registered scene has its picture, or it did not open, which is a fault of its own.
+    std::vector<std::string> scenes;
+    for (const std::string& line : log) {
+        if (line.rfind("screens: scenes ", 0) != 0) continue;
+        std::istringstream words(line.substr(16));
+        for (std::string scene; words >> scene;) scenes.push_back(scene);
+    }
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        const bool pictured = std::filesystem::exists(options.allScreensFolder / (scene + ".png"));
+        const bool unopened = foundSet.count(scene + ": " + scene + ": the scene does not open") > 0;
+        EXPECT_TRUE(pictured || unopened) << scene;
+        if (pictured) EXPECT_TRUE(IsPng(options.allScreensFolder / (scene + ".png"))) << scene;
+    }
+
+    // The table: every screen's faults against the known list, both ways.
+    for (const std::string& line : found) {
+        EXPECT_TRUE(knownSet.count(line))
+            << "a new fault (mend it, or list it in screen_faults_known.txt): " << line;
+    }
+    for (const std::string& line : known) {
+        EXPECT_TRUE(foundSet.count(line))
+            << "a known fault no longer occurs (take it off the list): " << line;
+    }
+    if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,348 @@
+#include "app/screen_tour.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "app/client_run.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "game/foundation/popups/popup_fade.h"
+#include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/scenes/scenes_manager.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/tap_manager.h"
+
+namespace {
+
+using Fault = engine::ScreenCheck::Fault;
+
+// Game seconds the look of a scene that moves on by itself must stand still to be taken again.
+constexpr float kPassingStill = 0.1f;
+constexpr float kPassingRetake = 0.25f;
+// The lobby's page of content modes, whose tabs are panels of their own.
+constexpr int32_t kModesPage = 4;
+
+std::string ActiveScene() {
+    return engine::SceneManager::GetActiveScene().name();
+}
+
+// The texts of the current language's table, read once a tour.
+std::set<std::string>& TableTextCache() {
+    static std::set<std::string> texts;
+    return texts;
+}
+const std::set<std::string>& TableTexts() {
+    std::set<std::string>& texts = TableTextCache();
+    if (!texts.empty()) return texts;
+    LocalizationService* service = MonoSingleton<LocalizationService>::Instance();
+    const std::optional<std::vector<std::string>> keys = LocalizationService::GetLocalizationKeys();
+    if (!service || !keys) return texts;
+    for (const std::string& key : *keys) texts.insert(service->GetTextByKey(key));
+    return texts;
+}
+
+// Whether a text that reads like its object's name is a text for a player all the same: one of the
+// language table's texts (the scene builders label controls from the tables by their names, a "Claim"
+// button reads "Claim"), or one made with a number ("Level 3").
+bool FromTable(const engine::GameObject&, std::string_view shown) {
+    if (std::any_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return TableTexts().count(std::string(shown)) > 0;
+}
+
+// The popup on top of the scene's popup stack, if any.
+const engine::GameObject* TopOfStack() {
+    const PopupManager* manager = PopupManager::instance;
+    if (!manager) return nullptr;
+    for (auto it = manager->stacks.rbegin(); it != manager->stacks.rend(); ++it) {
+        if (const PopupFade* popup = it->get()) return popup->gameObject();
+    }
+    return nullptr;
+}
+
+// Closes at once the popups opened since the stack held `depth` (the popup a screen opened, and what it
+// opened in turn: a notice), so that the next screen starts from the scene as it was.
+void CloseDownTo(size_t depth) {
+    for (int32_t guard = 0; guard < 64; ++guard) {
+        PopupManager* manager = PopupManager::instance;
+        if (!manager || manager->stacks.size() <= depth) return;
+        PopupFade* top = manager->stacks.back().get();
+        if (!top) {
+            manager->stacks.pop_back();
+            continue;
+        }
+        top->close = true;
+        top->FastClose();
+        if (top->gameObject()->activeSelf()) top->gameObject()->SetActive(false);
+    }
+}
+
+size_t StackDepth() {
+    return PopupManager::instance ? PopupManager::instance->stacks.size() : 0;
+}
+
+// The screens of one scene, each fault given once.
+class SceneScreens {
+public:
+    SceneScreens(const ScreenTour::Step& step, const ScreenTour::Shot& shot, int32_t& count)
+        : step_(step), shot_(shot), count_(count) {}
+
+    void Take(const std::string& name, const engine::GameObject* top) {
+        std::string unique = name;
+        for (int32_t n = 2; !names_.insert(unique).second; ++n) unique = name + "_" + std::to_string(n);
+        last_.clear();
+        ScreenTour::Screen screen{unique, true, {}};
+        for (Fault& fault : engine::ScreenCheck::Check(top, FromTable)) {
+            const std::string key = fault.path + "\n" + fault.what;
+            if (!seen_.insert(key).second) continue;
+            last_.push_back(key);
+            screen.faults.push_back(std::move(fault));
+        }
+        shot_(screen);
+        ++count_;
+    }
+    // Takes the screen taken last again, in its place (the same name, its faults found anew).
+    void Retake(const std::string& name, const engine::GameObject* top) {
+        for (const std::string& key : last_) seen_.erase(key);
+        names_.erase(name);
+        --count_;
+        Take(name, top);
+    }
+
+private:
+    const ScreenTour::Step& step_;
+    const ScreenTour::Shot& shot_;
+    int32_t& count_;
+    std::set<std::string> names_;
+    std::set<std::string> seen_;
+    std::vector<std::string> last_;
+};
+
+// Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
+// and closes it again.
+void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
+                 const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited) {
+    std::vector<std::pair<std::string, engine::Ref<PopupFade>>> popups;
+    for (PopupFade* popup : engine::FindObjectsOfType<PopupFade>(true)) {
+        if (popup->gameObject()->activeSelf()) continue;
+        // A popup kept across scene changes (the scene flow's own) is one screen, taken in the first scene.
+        const bool seen = std::any_of(visited.begin(), visited.end(),
+                                      [popup](const engine::Ref<PopupFade>& v) { return v.get() == popup; });
+        if (seen) continue;
+        visited.emplace_back(popup);
+        popups.emplace_back(engine::ScreenCheck::PathOf(popup->gameObject()), engine::Ref<PopupFade>(popup));
+    }
+    std::sort(popups.begin(), popups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [path, ref] : popups) {
+        PopupFade* popup = ref.get();
+        if (!popup || ActiveScene() != scene || popup->gameObject()->activeSelf()) continue;
+        const size_t depth = StackDepth();
+        // The panels it lies in open first (a popup of the popup), then the popup.
+        std::vector<engine::Ref<PopupFade>> opened;
+        std::vector<engine::Ref<engine::GameObject>> shown;
+        std::vector<engine::GameObject*> chain;
+        for (engine::Transform* t = popup->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
+        std::reverse(chain.begin(), chain.end());
+        for (engine::GameObject* go : chain) {
+            if (go->activeSelf()) continue;
+            if (PopupFade* fade = go->GetComponent<PopupFade>()) {
+                fade->FastOpen();
+                opened.emplace_back(fade);
+            } else {
+                go->SetActive(true);
+                shown.emplace_back(go);
+            }
+        }
+        ScreenTour::Settle(step);
+        if (ActiveScene() != scene) {
+            log("screens: opening " + path + " left the scene " + scene);
+            return;
+        }
+        screens.Take(scene + "_" + ClientRun::ScreenWord(popup->gameObject()->name), TopOfStack());
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+            if (PopupFade* fade = it->get()) {
+                fade->close = true;
+                fade->FastClose();
+                if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+            }
+        }
+        CloseDownTo(depth);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            if (engine::GameObject* go = it->get()) go->SetActive(false);
+        }
+        if (PopupManager* manager = PopupManager::instance) manager->close = true;
+        step();
+    }
+}
+
+// The lobby's pages, one per tab, the home page last again.
+void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
+    TapManager* tabs = TapManager::instance;
+    if (!tabs) return;
+    const int32_t home = tabs->currentTap;
+    for (int32_t page = 0; page < TapManager::tapCount && page < static_cast<int32_t>(tabs->taps.size());
+         ++page) {
+        if (page == home || !tabs->taps[page]) continue;
+        const std::string tab = tabs->taps[page]->gameObject()->name;
+        const size_t depth = StackDepth();
+        tabs->MoveTap(page);
+        ScreenTour::Settle(step);
+        screens.Take(ActiveScene() + "_" + ClientRun::ScreenWord(tab), TopOfStack());
+        CloseDownTo(depth);
+        if (!TapManager::instance) return;
+    }
+    // The content-mode page's own tabs (adventure, tower, raid, PvP), each a panel of the page.
+    const LobbyManager* lobby = LobbyManager::instance;
+    if (EventTapPanelManger* modes = lobby ? lobby->eventTapPanelManger.get() : nullptr) {
+        tabs->MoveTap(kModesPage);
+        ScreenTour::Settle(step);
+        for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
+            const engine::GameObject* panel = modes->eventTapPanels[static_cast<size_t>(t)].get();
+            if (!panel) continue;
+            const size_t depth = StackDepth();
+            modes->TouchCategoryButton(t);
+            ScreenTour::Settle(step);
+            screens.Take(ActiveScene() + "_Modes_" + ClientRun::ScreenWord(panel->name), TopOfStack());
+            CloseDownTo(depth);
+            if (!TapManager::instance || !LobbyManager::instance) return;
+        }
+    }
+    tabs->MoveTap(home);
+    ScreenTour::Settle(step);
+}
+
+// The event window on each of its categories (the gifts, the special event, the draw or bingo, the cube
+// missions), each a panel of the window.
+void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
+    for (Event_Manager* hub : engine::FindObjectsOfType<Event_Manager>()) {
+        const engine::Ref<Event_Manager> ref(hub);
+        for (int32_t c = 0; c < Event_Manager::kCategories; ++c) {
+            if (!ref || !ref->event_popup) return;
+            const engine::GameObject* entry = ref->event_btn_objs[static_cast<size_t>(c)].get();
+            const size_t depth = StackDepth();
+            ref->Open_Event_Panel(c);
+            ScreenTour::Settle(step);
+            if (!ref || !ref->event_popup) return;
+            screens.Take(ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
+                         TopOfStack());
+            CloseDownTo(depth);
+            step();
+        }
+    }
+}
+
+// Changes to the named scene through the scene flow where it has a number, else at once; whether it
+// became the active scene and its loading ended.
+bool Enter(const std::string& scene, const ScreenTour::Step& step) {
+    const auto& numbered = ScenesManager::SceneNames();
+    const auto it = std::find(numbered.begin(), numbered.end(), scene);
+    if (ScenesManager::instance && it != numbered.end()) {
+        ScenesManager::instance->LoadScene(static_cast<int32_t>(it - numbered.begin()));
+    } else {
+        // Outside a frame the scene replaces the loaded one at once.
+        return engine::SceneManager::LoadScene(scene) && ActiveScene() == scene;
+    }
+    for (float waited = 0.0f; waited < ScreenTour::kLongestLoad;
+         waited += engine::Time::unscaledDeltaTime()) {
+        step();
+        const bool loading = ScenesManager::instance && ScenesManager::instance->isLoading;
+        if (ActiveScene() == scene && !loading) return true;
+    }
+    return false;
+}
+
+void VisitScene(const std::string& scene, const ScreenTour::Step& step, const ScreenTour::Shot& shot,
+                const ScreenTour::Log& log, int32_t& count, std::vector<engine::Ref<PopupFade>>& visited) {
+    SceneScreens screens(step, shot, count);
+    const auto& numbered = ScenesManager::SceneNames();
+    if (std::find(numbered.begin(), numbered.end(), scene) == numbered.end() && scene != "Lobby") {
+        // A scene without a number may move on by itself (the first scene, the loading scene): it is
+        // taken as it arrives, and again each time its look has stood still for a moment while it stays.
+        screens.Take(scene, TopOfStack());
+        uint64_t look = engine::ScreenCheck::Look();
+        float still = 0.0f;
+        bool retaken = false;
+        float sinceTaken = 0.0f;
+        for (float waited = 0.0f;
+             waited < ScreenTour::kLongestSettle && still < ScreenTour::kSettleSeconds;) {
+            step();
+            if (ActiveScene() != scene) break;
+            const float dt = engine::Time::unscaledDeltaTime();
+            waited += dt;
+            const uint64_t now = engine::ScreenCheck::Look();
+            const bool stood = still >= kPassingStill;
+            still = now == look ? still + dt : 0.0f;
+            look = now;
+            sinceTaken += dt;
+            // A progress screen never stands still: it is taken again every little while, so that the last
+            // picture shows it as it was just before it moved on.
+            if ((!stood && still >= kPassingStill) || sinceTaken >= kPassingRetake) {
+                screens.Retake(scene, TopOfStack());
+                retaken = true;
+                sinceTaken = 0.0f;
+            }
+        }
+        if (ActiveScene() != scene) {
+            if (!retaken) log("screens: the scene " + scene + " moved on to " + ActiveScene() + " at once");
+            return;
+        }
+    } else {
+        ScreenTour::Settle(step);
+        if (ActiveScene() != scene) {
+            log("screens: the scene " + scene + " moved on to " + ActiveScene() + " by itself");
+            return;
+        }
+        screens.Take(scene, TopOfStack());
+    }
+    if (scene == "Lobby") {
+        VisitPages(step, screens);
+        VisitEventWindow(step, screens);
+    }
+    VisitPopups(scene, step, screens, log, visited);
+}
+
+}  // namespace
+
+void ScreenTour::Settle(const Step& step) {
+    const std::string scene = ActiveScene();
+    uint64_t look = engine::ScreenCheck::Look();
+    float still = 0.0f;
+    for (float waited = 0.0f; waited < kLongestSettle && still < kSettleSeconds;) {
+        step();
+        const float dt = engine::Time::unscaledDeltaTime();
+        waited += dt;
+        if (ActiveScene() != scene) return;
+        const uint64_t now = engine::ScreenCheck::Look();
+        still = now == look ? still + dt : 0.0f;
+        look = now;
+    }
+}
+
+int32_t ScreenTour::Visit(const Step& step, const Shot& shot, const Log& log) {
+    int32_t count = 0;
+    TableTextCache().clear();
+    if (PopupManager* manager = PopupManager::instance) manager->CloseAllFast(true);
+    const std::string start = ActiveScene();
+    std::string names;
+    for (const std::string& scene : engine::SceneManager::SceneNames()) names += (names.empty() ? "" : " ") + scene;
+    log("screens: scenes " + names);
+    std::vector<engine::Ref<PopupFade>> visited;
+    VisitScene(start, step, shot, log, count, visited);
+    for (const std::string& scene : engine::SceneManager::SceneNames()) {
+        if (scene == start) continue;
+        if (!Enter(scene, step)) {
+            log("screens: the scene " + scene + " did not open (the client is in " + ActiveScene() + ")");
+            shot(Screen{scene, false, {Fault{scene, "the scene does not open"}}});
+            ++count;
+            continue;
+        }
+        VisitScene(scene, step, shot, log, count, visited);
+    }
+    return count;
+}

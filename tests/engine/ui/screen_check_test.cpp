@@ -1,0 +1,214 @@
+// The screen check reads what a player sees from the UI state: each kind of fault on a small screen, and
+// what must not count as one (what is not drawn, a control whose picture is a child image).
+#include "engine/ui/screen_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace {
+
+using engine::ScreenCheck;
+
+class ScreenCheckTest : public ui_test::UiTest {
+protected:
+    engine::Text* MakeText(const std::string& name, const std::string& words, engine::Vector2 size,
+                           int32_t fontSize, engine::Transform* parent = nullptr) {
+        engine::RectTransform* rt = MakeRect(name, size, parent);
+        auto* text = rt->gameObject()->AddComponent<engine::Text>();
+        text->text = words;
+        text->fontSize = fontSize;
+        text->raycastTarget = false;
+        return text;
+    }
+    engine::Button* MakeButton(const std::string& name, engine::Vector2 size, engine::Vector2 at,
+                               bool withSprite, engine::Transform* parent = nullptr) {
+        engine::RectTransform* rt = MakeRect(name, size, parent);
+        rt->SetAnchoredPosition(at);
+        auto* image = rt->gameObject()->AddComponent<engine::Image>();
+        if (withSprite) image->sprite = engine::Sprite::Create(name + " Icon", 64.0f, 64.0f);
+        auto* button = rt->gameObject()->AddComponent<engine::Button>();
+        button->targetGraphic = image;
+        return button;
+    }
+    // The faults found now, one "path: what" a line.
+    std::vector<std::string> Faults(const engine::GameObject* top = nullptr) {
+        StepFrames(1);
+        std::vector<std::string> lines;
+        for (const ScreenCheck::Fault& f : ScreenCheck::Check(top)) lines.push_back(f.path + ": " + f.what);
+        return lines;
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        return all;
+    }
+};
+
+TEST(ScreenCheckKeys, KeysMarkersAndWidgetDefaultsAreNoText) {
+    const struct {
+        const char* text;
+        bool key;
+    } cases[] = {
+        {"[ERROR KEY Server_Error_Restart]", true},
+        {"EN,SYSTEM_6", true},
+        {"UI_Castle_Button", true},
+        {"Lobby_ServerError_Detail", true},
+        {"New Text", true},
+        {"Text", true},
+        {"Button", true},
+        {" Text ", true},
+        {"Start", false},
+        {"Choose a hero first.", false},
+        {"1,000", false},
+        {"00:59:12", false},
+        {"Lv. 3", false},
+        {"_", false},
+        {"Day 12", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenCheck::LooksLikeKey(c.text), c.key) << c.text;
+}
+
+TEST_F(ScreenCheckTest, AReadableScreenHasNoFault) {
+    engine::Button* start = MakeButton("Start Button", {300.0f, 120.0f}, {0.0f, -300.0f}, false);
+    MakeText("Label", "Start", {300.0f, 120.0f}, 40, start->transform());
+    MakeButton("Close", {100.0f, 100.0f}, {400.0f, 800.0f}, true);
+    MakeText("Title", "Welcome back, hero", {800.0f, 100.0f}, 48);
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+// Each kind of text fault, and the same text where it is not drawn.
+TEST_F(ScreenCheckTest, TextFaultsAreFoundOnlyWhereTheTextIsDrawn) {
+    const struct {
+        const char* words;
+        engine::Vector2 size;
+        int32_t fontSize;
+        const char* fault;
+    } cases[] = {
+        {"A small word", {600.0f, 60.0f}, 14, "text drawn smaller than 26 px"},
+        {"words in a narrow column", {120.0f, 400.0f}, 30, "text wrapped into a box narrower than 200 px"},
+        {"Emotes", {60.0f, 200.0f}, 30, "the word \"Emotes\" is broken across lines"},
+        {"a line that does not fit its short box at all",
+         {300.0f, 40.0f},
+         30,
+         "text cut: more lines than its box holds"},
+        {"[ERROR KEY Server_Error_Restart]", {900.0f, 60.0f}, 30, "shows the key"},
+        {"Name Label", {600.0f, 60.0f}, 30, "shows the object name \"Name Label\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        engine::Text* text = MakeText("Name Label", c.words, c.size, c.fontSize);
+        const std::string faults = Joined(Faults());
+        EXPECT_NE(faults.find("Canvas/Name Label: " + std::string(c.fault)), std::string::npos) << faults;
+        // Not drawn: inactive, faded out by a group, fully transparent, outside its mask.
+        const std::vector<std::function<void()>> hide = {
+            [&] { text->gameObject()->SetActive(false); },
+            [&] {
+                text->gameObject()->SetActive(true);
+                text->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+            },
+        };
+        for (const auto& h : hide) {
+            h();
+            EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+        }
+        engine::DestroyImmediate(text->gameObject());
+    }
+    engine::Text* clear = MakeText("Clear", "tiny", {600.0f, 60.0f}, 10);
+    clear->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+    // Scrolled out of its masked viewport.
+    engine::RectTransform* view = MakeRect("View", {600.0f, 200.0f});
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::Text* below = MakeText("Below", "tiny", {600.0f, 60.0f}, 10, view);
+    static_cast<engine::RectTransform*>(below->transform())->SetAnchoredPosition({0.0f, -600.0f});
+    clear->gameObject()->SetActive(false);
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+TEST_F(ScreenCheckTest, AControlNeedsALabelOrAPictureOfItsOwn) {
+    engine::Button* blank = MakeButton("Blank", {200.0f, 120.0f}, {0.0f, 0.0f}, false);
+    EXPECT_EQ(Joined(Faults()), "Canvas/Blank: a control with no label and no picture\n");
+    // A picture as a child image counts.
+    engine::RectTransform* icon = MakeRect("Icon", {80.0f, 80.0f}, blank->transform());
+    auto* image = icon->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Create("Gear", 64.0f, 64.0f);
+    image->raycastTarget = false;
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+    // A hidden picture does not; a label does.
+    icon->gameObject()->SetActive(false);
+    EXPECT_EQ(Faults().size(), 1u);
+    MakeText("Label", "Go", {200.0f, 120.0f}, 40, blank->transform());
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+    // A control a player cannot press needs nothing.
+    engine::Button* off = MakeButton("Off", {200.0f, 120.0f}, {0.0f, 400.0f}, false);
+    off->interactable = false;
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+TEST_F(ScreenCheckTest, AControlLyingOverAnotherTakesItsTaps) {
+    MakeButton("Home", {200.0f, 120.0f}, {0.0f, 0.0f}, true);
+    engine::Button* wide = MakeButton("Equipment", {200.0f, 120.0f}, {50.0f, 0.0f}, true);
+    EXPECT_NE(Joined(Faults()).find("Canvas/Home: its taps go to Canvas/Equipment"), std::string::npos)
+        << Joined(Faults());
+    // Side by side, each takes its own taps.
+    static_cast<engine::RectTransform*>(wide->transform())->SetAnchoredPosition({210.0f, 0.0f});
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+TEST_F(ScreenCheckTest, ThePopupOnTopMustBeOverEveryCanvasAndOnTheScreen) {
+    engine::RectTransform* popup = MakeRect("Popup", {800.0f, 800.0f});
+    popup->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.2f, 0.3f, 1.0f);
+    MakeText("Message", "Are you sure?", {700.0f, 100.0f}, 40, popup);
+    engine::Canvas* front = engine::Canvas::CreateScreenCanvas("Front");
+    front->sortingOrder = 5;
+    engine::GameObject* bar = MakeRect("Top Bar", {1080.0f, 200.0f}, front->transform())->gameObject();
+    bar->AddComponent<engine::Image>();
+    EXPECT_NE(
+        Joined(Faults(popup->gameObject())).find("Canvas/Popup: the popup is drawn under Front/Top Bar"),
+        std::string::npos)
+        << Joined(Faults(popup->gameObject()));
+    front->sortingOrder = -5;
+    EXPECT_TRUE(Faults(popup->gameObject()).empty()) << Joined(Faults(popup->gameObject()));
+    popup->SetAnchoredPosition({500.0f, 0.0f});
+    EXPECT_EQ(Joined(Faults(popup->gameObject())), "Canvas/Popup: the popup reaches outside the screen\n");
+}
+
+TEST_F(ScreenCheckTest, AListShowingNoRowsAndNoWordIsAFault) {
+    engine::RectTransform* view = MakeRect("Mission List", {800.0f, 1000.0f});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = MakeRect("Content", {800.0f, 1000.0f}, view);
+    scroll->content = content;
+    view->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    // A pager's empty page is no list.
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    EXPECT_EQ(Joined(Faults()), "Canvas/Mission List: a list that shows none of its rows\n");
+    MakeText("Row", "Clear a stage", {800.0f, 100.0f}, 36, content);
+    EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+TEST_F(ScreenCheckTest, TheLookChangesWithWhatIsSeenButNotWithACountingClock) {
+    engine::Text* clock = MakeText("Clock", "00:59:12", {400.0f, 60.0f}, 40);
+    StepFrames(1);
+    const uint64_t look = ScreenCheck::Look();
+    clock->text = "00:59:11";
+    EXPECT_EQ(ScreenCheck::Look(), look);
+    clock->text = "Done";
+    EXPECT_NE(ScreenCheck::Look(), look);
+}
+
+}  // namespace
