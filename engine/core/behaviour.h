@@ -54,23 +54,36 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
+    // The base versions of the two Stay messages mark the behaviour as not taking them, so that contact
+    // delivery skips it (the steady pairs of a busy room are most of its messages).
+    virtual void OnTriggerStay(Collider& other) { wants_ &= static_cast<uint8_t>(~kWantsTriggerStay); }
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {
+        wants_ &= static_cast<uint8_t>(~kWantsCollisionStay);
+    }
+    bool takesTriggerStay() const { return (wants_ & kWantsTriggerStay) != 0; }
+    bool takesCollisionStay() const { return (wants_ & kWantsCollisionStay) != 0; }
     virtual void OnCollisionExit(const Collision& collision) {}
 
 private:
     friend class Engine;
     friend class GameObject;
 
-    enum Flags : uint8_t { kWantsFixedUpdate = 1, kWantsUpdate = 2, kWantsLateUpdate = 4 };
+    enum Flags : uint8_t {
+        kWantsFixedUpdate = 1,
+        kWantsUpdate = 2,
+        kWantsLateUpdate = 4,
+        kWantsTriggerStay = 8,
+        kWantsCollisionStay = 16,
+    };
 
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    uint8_t wants_ = kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate;
+    uint8_t wants_ =
+        kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate | kWantsTriggerStay | kWantsCollisionStay;
 };
 
 }  // namespace engine

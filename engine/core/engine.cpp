@@ -252,6 +252,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, std::uniqu
     t->gameObject_ = go;
     go->transform_ = t;
     go->components_.push_back(std::move(transform));
+    go->ComponentsChanged();
     if (parent) {
         parent->AttachChild(t, parent->childCount());
         t->parent_ = parent;
@@ -554,6 +555,7 @@ void Engine::DestroyComponent(Component& component) {
         if (list[i].get() == &component) {
             deadComponents_.push_back(std::move(list[i]));
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            go->ComponentsChanged();
             break;
         }
     }

@@ -50,6 +50,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     Engine::Current().OnComponentAdded(*raw);
     return raw;
 }
@@ -74,6 +75,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         old->parent_ = nullptr;
     }
     transform_ = fresh;
+    ComponentsChanged();
     if (components_.empty()) {
         components_.push_back(std::move(replacement));
     } else {

@@ -85,6 +85,10 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, replaced or removed, to a value no other object's
+    // components ever had: a system that lists an object's components (the contact messages' receivers)
+    // keeps its list while the object and this serial are the same.
+    uint64_t componentsSerial() const { return componentsSerial_; }
 
     // Searches of the loaded scenes, active objects only, in creation order.
     static GameObject* Find(std::string_view nameOrPath);
@@ -108,6 +112,9 @@ private:
     SceneData* scene_ = nullptr;
     size_t sceneSlot_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsSerial_ = 0;
+    static inline uint64_t lastComponentsSerial_ = 0;
+    void ComponentsChanged() { componentsSerial_ = ++lastComponentsSerial_; }
 };
 
 // Every live component of type T in the loaded scenes (active objects only unless asked).

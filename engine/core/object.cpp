@@ -39,6 +39,7 @@ void DereferencedDeadRef(const std::type_info& type, bool wasSet) {
 Object::Object() : life_(std::make_shared<LifeBlock>()), instanceId_(g_nextInstanceId++) {}
 
 Object::~Object() {
+    alive_ = false;
     life_->alive = false;
 }
 

@@ -29,17 +29,23 @@ public:
 
     // False once the object has been destroyed (at the end of the frame it was destroyed in, or at
     // once for DestroyImmediate).
-    bool IsAlive() const { return life_->alive; }
+    // (Read from the object itself, not its life block: the check runs for every receiver of every
+    // message, and the block is one more pointer to follow.)
+    bool IsAlive() const { return alive_; }
     int32_t GetInstanceID() const { return instanceId_; }
     const std::shared_ptr<LifeBlock>& lifeBlock() const { return life_; }
 
 protected:
     friend class Engine;
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeBlock> life_;
     int32_t instanceId_;
+    bool alive_ = true;
 };
 
 // Destroys a game object (with its children) or a component at the end of the frame, or after

@@ -61,11 +61,19 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(parent_->lossyScale(), localScale_);
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward; }
-Vector3 Transform::right() const { return rotation() * Vector3::right; }
-Vector3 Transform::up() const { return rotation() * Vector3::up; }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward;
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right;
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up;
+}
 
-void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+void Transform::SetForward(const Vector3& forward) {
+    SetRotation(Quaternion::LookRotation(forward));
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -82,8 +90,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-        localRotation_ = parent_ ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * worldRotation)
-                                 : worldRotation;
+        localRotation_ = parent_
+                             ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * worldRotation)
+                             : worldRotation;
         localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
     }
     MarkChanged();
@@ -161,7 +170,9 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     const Quaternion delta = Quaternion::Euler(eulers);
@@ -202,7 +213,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Divide(Quaternion::Inverse(rotation()) * (point - position()), lossyScale());
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return rotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(rotation()) * direction;
@@ -216,9 +229,23 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     return Divide(Quaternion::Inverse(rotation()) * vector, lossyScale());
 }
 
+void Transform::ResetChangeLog() {
+    changeLog_.clear();
+    changeLogOverflowed_ = false;
+    ++changeLogEpoch_;
+}
+
 void Transform::MarkChanged() {
     ++changeCount_;
     ++globalChangeCount_;
+    if (loggedEpoch_ != changeLogEpoch_) {
+        loggedEpoch_ = changeLogEpoch_;
+        if (changeLog_.size() < kChangeLogCapacity) {
+            changeLog_.push_back(this);
+        } else {
+            changeLogOverflowed_ = true;
+        }
+    }
     hasChanged = true;
     OnTransformChanged();
     for (Transform* child : children_) child->hasChanged = true;
@@ -229,6 +256,8 @@ void Transform::AttachChild(Transform* child, int32_t index) {
     children_.insert(children_.begin() + index, child);
 }
 
-void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+void Transform::DetachChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 }  // namespace engine

@@ -79,6 +79,16 @@ public:
     uint32_t changeCount() const { return changeCount_; }
     // Counts changes to any transform, so that a mirroring system can tell at once that nothing moved.
     static uint64_t globalChangeCount() { return globalChangeCount_; }
+    // The transforms changed since the log was last reset, each listed once (a parent's change is listed
+    // on the parent only), so that a mirroring system can re-check what depends on them instead of
+    // everything it mirrors. Past kChangeLogCapacity transforms the log only records that it overflowed.
+    // Its pointers are keys, never followed: a transform destroyed after its change stays listed.
+    static constexpr size_t kChangeLogCapacity = 4096;
+    static const std::vector<const Transform*>& changeLog() { return changeLog_; }
+    static bool changeLogOverflowed() { return changeLogOverflowed_; }
+    // Changes with every reset, so that a system that reset the log can tell whether another did since.
+    static uint64_t changeLogEpoch() { return changeLogEpoch_; }
+    static void ResetChangeLog();
 
 protected:
     virtual void OnTransformChanged() {}
@@ -97,7 +107,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t changeCount_ = 0;
+    uint64_t loggedEpoch_ = 0;
     static inline uint64_t globalChangeCount_ = 0;
+    static inline std::vector<const Transform*> changeLog_;
+    static inline uint64_t changeLogEpoch_ = 1;
+    static inline bool changeLogOverflowed_ = false;
 };
 
 }  // namespace engine

@@ -43,6 +43,13 @@ struct ColliderEntry {
     int32_t chainDepth = 0;
     uint64_t poseStamp = 0;
     uint64_t chainStamp = 0;
+    // The links under which the world's index of dependants lists this entry (see
+    // PhysicsWorld::Impl::Watch): `watchedDepth` of them, kWatchAlways when the entry is checked at every
+    // sync instead (a chain deeper than kChainLinks), kUnwatched when it is not indexed.
+    static constexpr int32_t kUnwatched = -1;
+    static constexpr int32_t kWatchAlways = -2;
+    const Transform* watched[kChainLinks] = {};
+    int32_t watchedDepth = kUnwatched;
     uint32_t instanceId = 0;
     // The object's layer as the broadphase sorted it; brought up to date with the object before every
     // step and query.
@@ -57,14 +64,16 @@ struct ColliderEntry {
     int32_t leaf = -1;
 
     // The behaviours that contact messages for this collider go to, on its object (0) and on its
-    // rigidbody's object (1), as listed during one dispatch of contacts (`dispatch`): a collider takes
-    // part in many pairs, and listing an object's behaviours means looking at the class of each of its
-    // components. A list holds while the object's components are the same ones as when it was made.
+    // rigidbody's object (1): a collider takes part in many pairs, and listing an object's behaviours
+    // means looking at the class of each of its components. A list holds while its object has the
+    // components it had when the list was made (GameObject::componentsSerial). The Stay messages go to
+    // the behaviours that take them, listed apart so that the steady pairs touch no other.
     struct Receivers {
         const GameObject* object = nullptr;
-        uint64_t dispatch = 0;
-        std::vector<const Component*> components;
+        uint64_t serial = 0;
         std::vector<Behaviour*> behaviours;
+        std::vector<Behaviour*> triggerStay;
+        std::vector<Behaviour*> collisionStay;
     };
     Receivers receivers[2];
 };

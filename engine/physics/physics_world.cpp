@@ -66,7 +66,7 @@ void PhysicsWorld::Register(Collider& collider) {
     e.hitObject = e.body ? e.body->gameObject() : e.gameObject;
     if (e.body) e.body->colliders_.push_back(&collider);
     e.shape = collider.BuildWorldShape();
-    RecordChain(e);
+    impl_->Record(e);
     e.layer = e.gameObject->layer;
     impl_->entries.push_back(std::move(entry));
     impl_->broadphase.Insert(e);
@@ -78,6 +78,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     impl_->broadphase.Remove(*e);
     if (e->body) std::erase(e->body->colliders_, &collider);
     std::erase(impl_->dirty, e);
+    impl_->Unwatch(*e);
     collider.entry_ = nullptr;
     collider.world_ = nullptr;
     auto& entries = impl_->entries;

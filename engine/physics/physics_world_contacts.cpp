@@ -3,66 +3,101 @@
 
 #include "engine/physics/physics_world_impl.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
 
 // Sends one message to every behaviour of the active objects that stand for `self`: its collider's
-// object and, when different, its rigidbody's object.
-// The behaviours are listed before the first call, so that components added by a callback wait for
-// the next message, and each is checked again before its call, so that one destroyed by an earlier
-// callback receives nothing. (A destroyed component's memory stays until the end of the frame, so the
-// list may hold plain pointers for the length of one delivery.)
+// object and, when different, its rigidbody's object; a Stay message only to the behaviours that take
+// it (`stay` names which). The behaviours are listed before the first call, so that components added by
+// a callback wait for the next message, and each is checked again before its call, so that one destroyed
+// by an earlier callback receives nothing. (A destroyed component's memory stays until the end of the
+// frame, so the list may hold plain pointers for the length of one delivery.)
 //
-// During a dispatch of the step's contacts the list of each object is kept on the collider's entry for
-// the messages that follow, and used again while the object's components are the very ones it was made
-// from (same count, same components in the same places: within a frame no component's memory is reused,
-// so the same address is the same component); a copy of it is walked, so that a callback may change it.
+// The list of each object is kept on the collider's entry while the object's components stay the same
+// (their serial); a copy of it is walked, so that a callback may change it.
+enum class StayKind { None, Trigger, Collision };
+
+bool Takes(const Behaviour& b, StayKind stay) {
+    switch (stay) {
+        case StayKind::Trigger:
+            return b.takesTriggerStay();
+        case StayKind::Collision:
+            return b.takesCollisionStay();
+        case StayKind::None:
+            break;
+    }
+    return true;
+}
+
 template <typename Call>
-void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, Call call) {
+void Deliver(PhysicsWorld::Impl& w, Collider* self, Rigidbody* selfBody, StayKind stay, Call call) {
     GameObject* objects[2] = {self->gameObject(), selfBody ? selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
     std::vector<Behaviour*> receivers;
-    if (!w.receiverPool.empty()) {
-        receivers = std::move(w.receiverPool.back());
-        w.receiverPool.pop_back();
-    }
+    bool pooled = false;
     for (int32_t side = 0; side < 2; ++side) {
         GameObject* object = objects[side];
         if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
-        receivers.clear();
         // (Read again for each object: a callback for the first may have unregistered the collider.)
-        ColliderEntry* entry = w.dispatchSerial != 0 ? PhysicsWorld::Impl::EntryOf(*self) : nullptr;
+        ColliderEntry* entry = PhysicsWorld::Impl::EntryOf(*self);
         const auto& components = object->components();
+        const std::vector<Behaviour*>* listed = nullptr;
         if (entry) {
             ColliderEntry::Receivers& list = entry->receivers[side];
-            bool same = list.object == object && list.dispatch == w.dispatchSerial &&
-                        list.components.size() == components.size();
-            for (size_t i = 0; same && i < components.size(); ++i)
-                same = list.components[i] == components[i].get();
-            if (!same) {
+            if (list.object != object || list.serial != object->componentsSerial()) {
                 list.object = object;
-                list.dispatch = w.dispatchSerial;
-                list.components.clear();
+                list.serial = object->componentsSerial();
                 list.behaviours.clear();
+                list.triggerStay.clear();
+                list.collisionStay.clear();
                 for (const auto& component : components) {
-                    list.components.push_back(component.get());
-                    if (Behaviour* b = w.AsBehaviour(component.get())) list.behaviours.push_back(b);
+                    Behaviour* b = w.AsBehaviour(component.get());
+                    if (!b) continue;
+                    list.behaviours.push_back(b);
+                    if (b->takesTriggerStay()) list.triggerStay.push_back(b);
+                    if (b->takesCollisionStay()) list.collisionStay.push_back(b);
                 }
             }
-            receivers.assign(list.behaviours.begin(), list.behaviours.end());
-        } else {
-            for (const auto& component : components) {
-                if (Behaviour* b = w.AsBehaviour(component.get())) receivers.emplace_back(b);
+            listed = stay == StayKind::Trigger     ? &list.triggerStay
+                     : stay == StayKind::Collision ? &list.collisionStay
+                                                   : &list.behaviours;
+        }
+        if (listed && listed->empty()) continue;
+        if (!pooled) {
+            pooled = true;
+            if (!w.receiverPool.empty()) {
+                receivers = std::move(w.receiverPool.back());
+                w.receiverPool.pop_back();
             }
         }
+        receivers.clear();
+        if (listed) {
+            receivers.assign(listed->begin(), listed->end());
+        } else {
+            for (const auto& component : components) {
+                Behaviour* b = w.AsBehaviour(component.get());
+                if (b && Takes(*b, stay)) receivers.push_back(b);
+            }
+        }
+        // A behaviour whose class turns out not to take the Stay message (its first one reached the
+        // base version) leaves the list when it is next made.
+        bool dropped = false;
         for (Behaviour* b : receivers) {
             if (!b->IsAlive() || !object->IsAlive() || !object->activeInHierarchy()) continue;
             call(*b);
+            if (stay != StayKind::None && b->IsAlive() && !Takes(*b, stay)) dropped = true;
+        }
+        if (dropped) {
+            if (ColliderEntry* again = PhysicsWorld::Impl::EntryOf(*self)) again->receivers[side].serial = 0;
         }
     }
-    receivers.clear();
-    w.receiverPool.push_back(std::move(receivers));
+    if (pooled) {
+        receivers.clear();
+        w.receiverPool.push_back(std::move(receivers));
+    }
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -108,7 +143,8 @@ void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, 
         Rigidbody* selfBody = (forA ? r.bodyA : r.bodyB).get();
         if (r.trigger) {
             if (!(forA ? r.refB : r.refA)) continue;  // a trigger message needs the other collider
-            Deliver(w, self, selfBody, [&](Behaviour& b) {
+            const StayKind stay = phase == Phase::Stay ? StayKind::Trigger : StayKind::None;
+            Deliver(w, self, selfBody, stay, [&](Behaviour& b) {
                 if (phase == Phase::Enter) {
                     b.OnTriggerEnter(*other);
                 } else if (phase == Phase::Stay) {
@@ -118,14 +154,17 @@ void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, 
                 }
             });
         } else {
-            const Collision collision = MakeCollision(r, forA, phase);
-            Deliver(w, self, selfBody, [&](Behaviour& b) {
+            // Made for the first receiver that takes it, once for all of them.
+            std::optional<Collision> collision;
+            const StayKind stay = phase == Phase::Stay ? StayKind::Collision : StayKind::None;
+            Deliver(w, self, selfBody, stay, [&](Behaviour& b) {
+                if (!collision) collision.emplace(MakeCollision(r, forA, phase));
                 if (phase == Phase::Enter) {
-                    b.OnCollisionEnter(collision);
+                    b.OnCollisionEnter(*collision);
                 } else if (phase == Phase::Stay) {
-                    b.OnCollisionStay(collision);
+                    b.OnCollisionStay(*collision);
                 } else {
-                    b.OnCollisionExit(collision);
+                    b.OnCollisionExit(*collision);
                 }
             });
         }
@@ -137,7 +176,6 @@ void Send(PhysicsWorld::Impl& w, const ContactRecord& r, Phase phase, bool toA, 
 void PhysicsWorld::DispatchContacts() {
     Impl& w = *impl_;
     if (w.shutDown) return;
-    if (w.dispatchDepth == 0) w.dispatchSerial = ++w.dispatchCount;
     ++w.dispatchDepth;
     const size_t count = w.records.size();
     for (size_t i = 0; i < count; ++i) {
@@ -158,10 +196,7 @@ void PhysicsWorld::DispatchContacts() {
         const ContactRecord copy = w.records[i];
         Send(w, copy, phase, true, true);
     }
-    if (--w.dispatchDepth == 0) {
-        w.dispatchSerial = 0;
-        w.DropGoneRecords();
-    }
+    if (--w.dispatchDepth == 0) w.DropGoneRecords();
 }
 
 void PhysicsWorld::Destroyed(Collider& collider) {

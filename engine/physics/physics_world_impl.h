@@ -174,6 +174,15 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;  // in registration order
     int64_t nextOrder = 1;
     uint64_t syncedTransformCount = std::numeric_limits<uint64_t>::max();
+    // The entries whose transform chain holds each transform, so that a sync re-checks only the entries
+    // of the transforms changed since the last one (Transform::changeLog) rather than every entry: a
+    // query after one enemy moved used to walk the whole world. `alwaysChecked` holds the entries whose
+    // chain is too deep to list. `logEpoch` is the change log's epoch this world left it at; when another
+    // world reset the log since, or it overflowed, the sync walks every entry as before.
+    std::unordered_map<const Transform*, std::vector<ColliderEntry*>> watchers;
+    std::vector<ColliderEntry*> alwaysChecked;
+    std::vector<ColliderEntry*> toCheck;
+    uint64_t logEpoch = 0;
     uint64_t syncedLayerCount = std::numeric_limits<uint64_t>::max();
 
     uint32_t ignoredLayers[LayerMask::kLayerCount] = {};
@@ -182,10 +191,6 @@ struct PhysicsWorld::Impl {
     std::vector<ContactRecord> records;     // in the order the pairs first touched
     physics_detail::PairIndex recordIndex;  // record by pair key
     int32_t dispatchDepth = 0;
-    // While the step's contacts are dispatched, the number of that dispatch (for the receiver lists of
-    // the entries, see ColliderEntry::Receivers); 0 otherwise.
-    uint64_t dispatchSerial = 0;
-    uint64_t dispatchCount = 0;
     bool shutDown = false;
 
     std::vector<ColliderEntry*> scratch;
@@ -295,9 +300,52 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // ---- the index of dependants ----
+
+    void Unwatch(ColliderEntry& e) {
+        if (e.watchedDepth == ColliderEntry::kWatchAlways) {
+            std::erase(alwaysChecked, &e);
+        } else {
+            for (int32_t i = 0; i < e.watchedDepth; ++i) {
+                auto it = watchers.find(e.watched[i]);
+                if (it == watchers.end()) continue;
+                std::erase(it->second, &e);
+                if (it->second.empty()) watchers.erase(it);
+            }
+        }
+        e.watchedDepth = ColliderEntry::kUnwatched;
+    }
+
+    // Lists the entry under the links of its chain as RecordChain left them (a no-op when they are the
+    // ones already listed, which is the common case: a body moves, its chain stays).
+    void Watch(ColliderEntry& e) {
+        const bool always = e.chainDepth == 0 || e.chainDepth > ColliderEntry::kChainLinks;
+        if (always) {
+            if (e.watchedDepth == ColliderEntry::kWatchAlways) return;
+        } else if (e.watchedDepth == e.chainDepth && std::equal(e.chain, e.chain + e.chainDepth, e.watched)) {
+            return;
+        }
+        Unwatch(e);
+        if (always) {
+            alwaysChecked.push_back(&e);
+            e.watchedDepth = ColliderEntry::kWatchAlways;
+            return;
+        }
+        for (int32_t i = 0; i < e.chainDepth; ++i) {
+            e.watched[i] = e.chain[i];
+            watchers[e.chain[i]].push_back(&e);
+        }
+        e.watchedDepth = e.chainDepth;
+    }
+
+    void Record(ColliderEntry& e) {
+        RecordChain(e);
+        Watch(e);
+    }
+
     void Rebuild(ColliderEntry& e) {
         e.shape = e.collider->BuildWorldShape();
-        RecordChain(e);
+        Record(e);
         e.dirty = false;
         broadphase.Move(e);
     }
@@ -345,7 +393,23 @@ struct PhysicsWorld::Impl {
         SyncLayers();
         const uint64_t count = Transform::globalChangeCount();
         if (count != syncedTransformCount) {
-            for (auto& e : entries) CheckStamp(*e, owner);
+            if (logEpoch == Transform::changeLogEpoch() && !Transform::changeLogOverflowed()) {
+                // Only the entries of the transforms changed since the last sync (and the marked ones).
+                toCheck.clear();
+                for (const Transform* t : Transform::changeLog()) {
+                    auto it = watchers.find(t);
+                    if (it != watchers.end())
+                        toCheck.insert(toCheck.end(), it->second.begin(), it->second.end());
+                }
+                toCheck.insert(toCheck.end(), alwaysChecked.begin(), alwaysChecked.end());
+                toCheck.insert(toCheck.end(), dirty.begin(), dirty.end());
+                // (An entry listed twice finds nothing left to do the second time.)
+                for (ColliderEntry* e : toCheck) CheckStamp(*e, owner);
+            } else {
+                for (auto& e : entries) CheckStamp(*e, owner);
+            }
+            Transform::ResetChangeLog();
+            logEpoch = Transform::changeLogEpoch();
             syncedTransformCount = count;
             dirty.clear();
         } else if (!dirty.empty()) {
@@ -407,7 +471,7 @@ struct PhysicsWorld::Impl {
             ColliderEntry& e = *c->entry_;
             if (e.dirty) continue;
             e.shape = e.shape.Translated(by);
-            RecordChain(e);
+            Record(e);
             broadphase.Move(e);
         }
     }
