@@ -162,8 +162,9 @@ bool LocalBackend::LoadMissionTables(const std::string& folder, std::string* err
         !ReadColumns(folder + "/Achieve_Info.csv",
                      {Key("Achieve_Index", 0), NonNegative("Achieve_Reward"), NonNegative("Achieve_Unit")},
                      &achieve, error) ||
-        !ReadColumns(folder + "/Level_Info.csv", {Key("level_index", 0), NonNegative("level_daily_3")},
-                     &levels, error)) {
+        !ReadColumns(folder + "/Level_Info.csv",
+                     {Key("level_index", 0), NonNegative("level_daily_3"), NonNegative("level_exp")}, &levels,
+                     error)) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -172,10 +173,16 @@ bool LocalBackend::LoadMissionTables(const std::string& folder, std::string* err
     c.weeklyMissions.clear();
     c.achievements.clear();
     c.levelDailyExp.clear();
+    c.levelExp.clear();
     for (const auto& row : daily) c.dailyMissions.push_back({To32(row[0]), To32(row[1]), To32(row[2])});
     for (const auto& row : weekly) c.weeklyMissions.push_back({To32(row[0]), 0, To32(row[1])});
     for (const auto& row : achieve) c.achievements.push_back({To32(row[0]), To32(row[1]), To32(row[2])});
-    for (const auto& row : levels) c.levelDailyExp[To32(row[0])] = To32(row[1]);
+    // The experience each level takes to leave, as the client's level table counts it: without it a
+    // result would raise the client's level and never the stored one.
+    for (const auto& row : levels) {
+        c.levelDailyExp[To32(row[0])] = To32(row[1]);
+        c.levelExp[To32(row[0])] = To32(row[2]);
+    }
     return true;
 }
 
