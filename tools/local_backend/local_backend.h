@@ -206,6 +206,12 @@ public:
         int64_t pvpMinWinSeconds = 10;
         int64_t pvpMinDrawSeconds = 170;
         double pvpSpeed = 1.5;
+        // The side stories, measured the same way from their start: a survival run is a five-minute
+        // clock, so its clear needs the whole clock and its tokens come at most twice as fast as an even
+        // share of the run's cap over the clock; a dungeon floor takes at least its fight, these many
+        // seconds, so floor f needs f times this since the start.
+        int64_t survivalSeconds = 300;
+        int64_t dungeonSecondsPerFloor = 2;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -583,6 +589,9 @@ private:
     Reply HandleModes2(const std::string& path, const nlohmann::json& request);
     Reply SideStoryLoad(const nlohmann::json& request, bool survival);
     Reply SideStoryResult(const nlohmann::json& request, bool survival, bool first);
+    // Whether a side-story result is within what `elapsed` seconds since its start (-1: no start
+    // recorded) could have earned (Configuration::survivalSeconds, dungeonSecondsPerFloor).
+    bool SideStoryInReach(bool survival, int64_t elapsed, int64_t floors, int64_t tokens, bool cleared) const;
     Reply SideStoryStepReward(const nlohmann::json& request, bool survival);
     Reply SideStoryBonus(const nlohmann::json& request);
     Reply NewYearLoad(const nlohmann::json& request);
