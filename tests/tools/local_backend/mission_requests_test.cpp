@@ -163,6 +163,9 @@ TEST_F(MissionRequestsTest, LevelPriceComesFromTheExperienceTheServerHolds) {
 
 TEST_F(MissionRequestsTest, DailyRubyOncePerRowPerDay) {
     ASSERT_TRUE(started);
+    // An account holding both passes of the running season (each row's ruby is its pass's).
+    Set("pass_bought_special", 1);
+    Set("pass_bought_premium", 1);
     const int64_t ruby = Stored("ruby");
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Daily_Ruby(user, false, true, cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 300);
