@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/platform_proof.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/platform_proof.h"
 
@@ -245,6 +246,19 @@ TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
         EXPECT_EQ(DeviceOf(user), device);
         EXPECT_EQ(DeviceOf(other), holder) << "the holder keeps its account and key";
     }
+}
+
+// The platform stand-ins' proofs are the ones the backend checks: the same key, subject and expiry give
+// the same proof on both sides, and any other key, subject or an expired proof proves nothing.
+TEST_F(ForgedRequestsTest, TheStandInsProofsAreTheOnesTheBackendChecks) {
+    const std::string issued = engine::PlatformProof::Sign(kKey, "platform-id-of-holder", now + 60);
+    EXPECT_EQ(issued, proof::Sign(kKey, "platform-id-of-holder", now + 60));
+    EXPECT_TRUE(proof::Proves(kKey, "platform-id-of-holder", issued, now));
+    EXPECT_FALSE(proof::Proves(kKey, "platform-id-of-forger", issued, now));
+    EXPECT_FALSE(proof::Proves("another key", "platform-id-of-holder", issued, now));
+    EXPECT_FALSE(proof::Proves(kKey, "platform-id-of-holder", issued, now + 61));
+    EXPECT_FALSE(proof::Proves("", "platform-id-of-holder", issued, now)) << "no key proves nothing";
+    EXPECT_TRUE(engine::PlatformProof::Sign("", "platform-id-of-holder", now + 60).empty());
 }
 
 // The honest counterparts: a bought pass pays its rows, a run that took its time is paid, a link with
