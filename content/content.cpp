@@ -29,9 +29,14 @@
 #include "content/survival/survival_content.h"
 #include "content/templates/templates.h"
 #include "content/tower/tower_content.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/dev_tools/developer_scene.h"
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/hero/skill_manager.h"
+#include "game/pvp/battle/pvp_game_manager.h"
+#include "game/pvp/skills/pvp_buff_manager.h"
+#include "game/pvp/skills/pvp_skill_manager.h"
 
 namespace content {
 
@@ -44,6 +49,9 @@ void RegisterContent() {
         [] {
             if (SoundManager::instance) SoundManager::instance->PauseBGM();
         });
+    // The tables the modes read when they start are checked with the others at the first load.
+    DataManager::SetModeTableChecks({&PvpGameManager::TableFault, &PvpBuffManager::TableFault,
+                                     &PvpSkillManager::TableFault, &SkillManager::TableFault});
     animation::RegisterAnimationEvents();
     templates::RegisterTemplates();
     scenes::RegisterSceneAssets();

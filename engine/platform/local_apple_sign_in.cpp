@@ -1,6 +1,7 @@
 #include "engine/platform/local_apple_sign_in.h"
 
 #include "engine/platform/platform_dispatcher.h"
+#include "engine/platform/platform_proof.h"
 
 namespace engine {
 
@@ -18,7 +19,9 @@ void LocalAppleSignIn::SignIn(std::function<void(const SignInResult&)> onDone) {
     if (result.succeeded()) {
         result.userId = config_.userId;
         result.displayName = config_.displayName;
-        result.idToken = config_.idToken;
+        // With the platform's key the identity token is its proof of the account id (platform_proof.h).
+        const std::string proof = PlatformProof::Issue(result.userId);
+        result.idToken = proof.empty() ? config_.idToken : proof;
         result.authorizationCode = config_.authorizationCode;
         result.credentialState = config_.credentialState;
     } else {

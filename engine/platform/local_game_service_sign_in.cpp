@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/platform_dispatcher.h"
+#include "engine/platform/platform_proof.h"
 
 namespace engine {
 
@@ -20,7 +21,12 @@ void LocalGameServiceSignIn::SignIn(const SignInOptions& options,
     if (result.succeeded()) {
         result.userId = config_.userId;
         result.displayName = config_.displayName;
-        if (options.requestIdToken) result.idToken = config_.idToken;
+        // With the platform's key the identity token is its proof of the account id, which a backend
+        // holding the key checks; without it the configured text.
+        if (options.requestIdToken) {
+            const std::string proof = PlatformProof::Issue(result.userId);
+            result.idToken = proof.empty() ? config_.idToken : proof;
+        }
     } else {
         result.error = config_.outcome == SignInStatus::Cancelled ? "sign-in cancelled" : config_.error;
     }

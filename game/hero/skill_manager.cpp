@@ -84,19 +84,16 @@ PlayerController* SkillManager::Controller() const {
 
 // ---- the table and the pools ----
 
-void SkillManager::ReadTable() {
-    skillInfoes.clear();
-    loadError.clear();
+std::string SkillManager::ReadSkills(bool survival, std::vector<Skill>& out) {
+    out.clear();
     const std::optional<CSVRows> rows = CSVReader::Read("Random_Skill_Info");
-    if (!rows) {
-        loadError = "design table \"Random_Skill_Info\" is missing";
-        return;
-    }
+    if (!rows) return "design table \"Random_Skill_Info\" is missing";
     DesignTable table("Random_Skill_Info", *rows);
+    // An empty table, an open quote or a cell past the header is refused before any row is read.
+    if (!table.CheckLayout()) return table.fault();
     const std::string lang = LanguageCode();
     const std::string nameColumn = "Random_Skill_Name_" + lang;
     const std::string desColumn = "Random_Skill_Description_" + lang;
-    const bool survival = Mode() == GameMode::Survival;
     // More rows than skill ids are not read: no rule can name them.
     const size_t count = std::min<size_t>(table.size(), kSkillCount);
     std::vector<Skill> records;
@@ -121,8 +118,24 @@ void SkillManager::ReadTable() {
         records.push_back(std::move(s));
     }
     // A faulty table gives no skills at all rather than half of them.
-    if (table.failed()) {
-        loadError = table.fault();
+    if (table.failed()) return table.fault();
+    out = std::move(records);
+    return {};
+}
+
+std::string SkillManager::TableFault() {
+    std::vector<Skill> skills;
+    std::string fault = ReadSkills(false, skills);
+    return fault.empty() ? ReadSkills(true, skills) : fault;
+}
+
+void SkillManager::ReadTable() {
+    skillInfoes.clear();
+    std::vector<Skill> records;
+    loadError = ReadSkills(Mode() == GameMode::Survival, records);
+    if (!loadError.empty()) {
+        // Checked at start-up with the other design tables: a fault now stops the run.
+        DataManager::ReportTableFault(loadError);
         return;
     }
     skillInfoes = std::move(records);

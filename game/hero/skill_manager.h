@@ -73,6 +73,11 @@ public:
     std::array<int32_t, 5> hero21ActiveOriginSkill{};
     // The table's fault when it could not be read (the pools stay empty).
     std::string loadError;
+    // The rows of "Random_Skill_Info" (with the survival mode's grade column, or the tower's and the
+    // raid's) into `out`; the table's fault (naming its row and column), or empty. TableFault reads both
+    // forms for the start-up check of the design tables.
+    static std::string ReadSkills(bool survival, std::vector<Skill>& out);
+    static std::string TableFault();
 
     // ---- taking skills ----
     // Takes skill idx; `isLoad` (a stored run being rebuilt, or a silent grant) stores nothing.

@@ -1511,6 +1511,7 @@ void GameManager::PrepareResult() {
     tempAcquiredGoods[9] = ClampToInt(std::max<int64_t>(0, g * tempAcquiredGoods[9] / 100));
     const int64_t e = status ? status->userExpIncrease : 100;
     tempAcquiredGoods[10] = ClampToInt(std::max<int64_t>(0, e * tempAcquiredGoods[10] / 100));
+    sentGoods_ = tempAcquiredGoods;
     if (PlayerInfo* player = PlayerInfo::instance) {
         PendingRunResult r;
         r.tutorial = player->tutorial_index == 2;
@@ -1568,7 +1569,7 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
             const DataManager* data = DataManager::instance;
             const auto two =
                 data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
-            player->userGold += tempAcquiredGoods[9];
+            player->userGold += sentGoods_[9];
             if (data && two != data->levelInfo.end()) player->userExp += two->second.levelExp;
             player->userEnergy = 60;
             player->UpdateUserExp(0);
@@ -1613,9 +1614,9 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
 void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player) {
     const std::string& code = reply.msg;
     RunCredit credit;
-    credit.gold = tempAcquiredGoods[9];
-    credit.exp = tempAcquiredGoods[10];
-    for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = tempAcquiredGoods[k];
+    credit.gold = sentGoods_[9];
+    credit.exp = sentGoods_[10];
+    for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = sentGoods_[k];
     CreditRun(reply, player, std::move(credit));
     if (code == "LV") player.UpdateUserExp(0);
 }

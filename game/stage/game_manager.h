@@ -398,6 +398,9 @@ private:
     bool isEnded_ = false;
     bool inCountdown_ = false;
     bool resultPrepared_ = false;
+    // The run's goods as the result sent them: what an accepted result credits, whatever the counters
+    // collect after the run ended (gold still flying to the hero).
+    std::array<int32_t, 11> sentGoods_{};
     engine::CoroutineHandle endGame_;
     engine::CoroutineHandle resurrectionEffect_;
     engine::Routine AdsEndSequence();

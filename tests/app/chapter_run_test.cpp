@@ -59,7 +59,8 @@ TEST(Chapter1Run, TheBackendTakesTheResultOfAWholeRun) {
                                    {"result_item", run.items},
                                    {"weapon_type", "2"},
                                    {"random_seed", "wholeRun"}};
-    EXPECT_EQ(msg(backend.Handle("/User/Game_Result_Renewal", result.dump())), "OK") << result.dump();
+    // Taken, and with it the level-up its experience pays for a new account (level 1 takes 100).
+    EXPECT_EQ(msg(backend.Handle("/User/Game_Result_Renewal", result.dump())), "LV") << result.dump();
     backend.Stop();
 }
 

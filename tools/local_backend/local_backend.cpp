@@ -1,6 +1,7 @@
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/chapter_result_bounds.h"
 #include "tools/local_backend/growing_task_queue.h"
+#include "tools/local_backend/platform_proof.h"
 #include "tools/local_backend/record_fields.h"
 #include "tools/local_backend/session_rules.h"
 
@@ -23,6 +24,9 @@ namespace local_backend {
 namespace {
 
 using fields::AppendItem;
+using fields::HoldsPass;
+using fields::IsPlatformAccount;
+using fields::kPlatformAccountKey;
 using fields::MsgReply;
 using fields::NextItemKey;
 using fields::Stored;
@@ -338,7 +342,8 @@ Reply LocalBackend::Dispatch(const std::string& path, const json& request) {
     if (path == "/User/Server_Version_Check") return VersionCheck();
     if (path == "/User/Add_User_Renewal") return AddUser(request);
     if (path == "/User/Login_Check") return LoginCheck(request);
-    if (path == "/User/Login_Renewal" || path == "/User/Login_New_5") return Login(request);
+    if (path == "/User/Login_Renewal") return Login(request);
+    if (path == "/User/Login_New_5") return Login(request, true);
     if (path == "/User/Login_Link_2") return LoginLink(request);
     if (path == "/Manager/Coupon_Use_Ingame") return CouponUse(request);
     if (path == "/User/Change_Nickname") return ChangeNickname(request);
@@ -464,9 +469,19 @@ Reply LocalBackend::AddUser(const json& request) {
     if (!nickname || !device || !access || !country || !ostype || nickname->empty() || device->empty()) {
         return Raw("ERROR");
     }
+    // A sign-up with the platform's proof of its key makes a platform account; a proof that does not
+    // prove the key makes none.
+    const bool platform = request.contains("id_token");
+    if (platform && !PlatformProved(*device, request)) return Raw("ERROR");
     int64_t userIndex = 0;
     switch (store_.AddUser(*nickname, *device, *access, *country, *ostype, &userIndex)) {
         case AddUserResult::Ok:
+            if (platform) {
+                std::optional<Account> created = store_.FindByIndex(userIndex);
+                if (!created) return Raw("ERROR");
+                created->record[kPlatformAccountKey] = true;
+                if (!store_.SetRecord(userIndex, created->record)) return Raw("ERROR");
+            }
             if (configuration_.welcomeMailGold > 0) {
                 Mail welcome;
                 welcome.title = "Welcome";
@@ -493,11 +508,19 @@ Reply LocalBackend::LoginCheck(const json& request) {
     return account->banned ? Raw("BAN") : Raw("OK");
 }
 
-Reply LocalBackend::Login(const json& request) {
+bool LocalBackend::PlatformProved(const std::string& id, const json& request) const {
+    const auto token = Field(request, "id_token");
+    return token && platform_proof::Proves(configuration_.platformKey, id, *token, ResultClock());
+}
+
+Reply LocalBackend::Login(const json& request, bool platformId) {
     const auto device = Field(request, "devicenumber");
     if (!device) return GenericFailure();
+    // A platform account id is no secret: only the platform's proof signs its account in.
+    if (platformId && !PlatformProved(*device, request)) return MsgReply("NO");
     std::optional<Account> account = store_.FindByDevice(*device);
     if (!account) return MsgReply("NO");
+    if (IsPlatformAccount(account->record) && !PlatformProved(*device, request)) return MsgReply("NO");
     if (account->banned) return MsgReply("BAN");
     const std::string now = ServerZoneNow();
     // A new day or week starts the mission counters and the daily entries afresh, and the energy that
@@ -523,6 +546,9 @@ Reply LocalBackend::Login(const json& request) {
     body["nickname"] = account->nickname;
     for (const auto& [key, value] : account->record.items()) body[key] = value;
     PadHeroTokens(body, HeroCount());
+    // The season passes this account bought for the running season.
+    body["is_buy_pass_special"] = HoldsPass(account->record, configuration_.seasonPassNow, 1);
+    body["is_buy_pass_premium"] = HoldsPass(account->record, configuration_.seasonPassNow, 2);
     body["last_date"] = account->lastLogin.empty() ? now : account->lastLogin;
     body["now_date"] = now;
     store_.SetLastLogin(account->userIndex, now);
@@ -534,7 +560,10 @@ Reply LocalBackend::LoginLink(const json& request) {
     const auto guest = IntField(request, "guest_index");
     const auto overwrite = Field(request, "isOverwrite");
     if (!social || social->empty() || !guest || !overwrite) return Raw("ERROR");
-    const std::optional<Account> guestAccount = store_.FindByIndex(*guest);
+    // Only the platform's proof of the platform account links it, or lets an overwrite delete the
+    // account that holds it.
+    if (!PlatformProved(*social, request)) return Raw("ERROR");
+    std::optional<Account> guestAccount = store_.FindByIndex(*guest);
     if (!guestAccount) return Raw("ERROR");
     if (const std::optional<Account> existing = store_.FindByDevice(*social)) {
         if (existing->userIndex == guestAccount->userIndex) return Raw("OK");
@@ -542,7 +571,10 @@ Reply LocalBackend::LoginLink(const json& request) {
         if (*overwrite != "True") return Raw("OK");
         if (!store_.DeleteAccount(existing->userIndex)) return Raw("ERROR");
     }
-    return store_.SetDevice(guestAccount->userIndex, *social) ? Raw("OK") : Raw("ERROR");
+    if (!store_.SetDevice(guestAccount->userIndex, *social)) return Raw("ERROR");
+    // From now on its key is a platform account id, which signs in only with the platform's proof.
+    guestAccount->record[kPlatformAccountKey] = true;
+    return store_.SetRecord(guestAccount->userIndex, guestAccount->record) ? Raw("OK") : Raw("ERROR");
 }
 
 Reply LocalBackend::CouponUse(const json& request) {

@@ -88,6 +88,10 @@ public:
         StageEarnings anyStageEarnings{86, 43, 5080, 2100, 3, 24, 12};
         // The most enemies a room of a chapter run can hold, summoned and split ones included.
         int32_t maxKillsPerRoom = 100;
+        // The key the platform's services sign their proofs with (platform_proof.h): a platform sign-in's
+        // identity token, a store purchase's receipt. Empty: no platform sign-in, link or purchase is
+        // accepted. Given by the launcher (main.cpp reads it from the environment), never built in.
+        std::string platformKey;
         // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
         // table the backend holds; the running special event season.
         int32_t seasonPassNow = 1;
@@ -206,6 +210,12 @@ public:
         int64_t pvpMinWinSeconds = 10;
         int64_t pvpMinDrawSeconds = 170;
         double pvpSpeed = 1.5;
+        // The side stories, measured the same way from their start: a survival run is a five-minute
+        // clock, so its clear needs the whole clock and its tokens come at most twice as fast as an even
+        // share of the run's cap over the clock; a dungeon floor takes at least its fight, these many
+        // seconds, so floor f needs f times this since the start.
+        int64_t survivalSeconds = 300;
+        int64_t dungeonSecondsPerFloor = 2;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -282,8 +292,12 @@ private:
     Reply VersionCheck();
     Reply AddUser(const nlohmann::json& request);
     Reply LoginCheck(const nlohmann::json& request);
-    Reply Login(const nlohmann::json& request);
+    // The logins by account key; `platformId`: the key is a platform account id (Login_New_5), which,
+    // like the key of an account linked to a platform account, needs the platform's proof.
+    Reply Login(const nlohmann::json& request, bool platformId = false);
     Reply LoginLink(const nlohmann::json& request);
+    // Whether the request's "id_token" is the platform's proof of the platform account id `id`.
+    bool PlatformProved(const std::string& id, const nlohmann::json& request) const;
     Reply CouponUse(const nlohmann::json& request);
     Reply ChangeNickname(const nlohmann::json& request);
     Reply DeleteAccount(const nlohmann::json& request);
@@ -378,6 +392,8 @@ private:
     Reply ClearAchieve(const nlohmann::json& request);
     Reply SeasonPassReward(const nlohmann::json& request);
     Reply SeasonPassDailyRuby(const nlohmann::json& request);
+    // A season pass bought through the platform's store: its receipt proves the purchase.
+    Reply SeasonPassBuy(const nlohmann::json& request);
     Reply SeasonPassLevelUp(const nlohmann::json& request);
 
 public:
@@ -583,6 +599,9 @@ private:
     Reply HandleModes2(const std::string& path, const nlohmann::json& request);
     Reply SideStoryLoad(const nlohmann::json& request, bool survival);
     Reply SideStoryResult(const nlohmann::json& request, bool survival, bool first);
+    // Whether a side-story result is within what `elapsed` seconds since its start (-1: no start
+    // recorded) could have earned (Configuration::survivalSeconds, dungeonSecondsPerFloor).
+    bool SideStoryInReach(bool survival, int64_t elapsed, int64_t floors, int64_t tokens, bool cleared) const;
     Reply SideStoryStepReward(const nlohmann::json& request, bool survival);
     Reply SideStoryBonus(const nlohmann::json& request);
     Reply NewYearLoad(const nlohmann::json& request);

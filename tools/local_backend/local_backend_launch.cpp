@@ -284,6 +284,8 @@ Reply LocalBackend::SideStoryStart(const json& request, const char* mode) {
     }
     const int64_t left = energy - configuration_.sideStoryEnergyCost;
     account->record["energy"] = Clamp32(left);
+    // The result is bounded by the time since this start (local_backend_modes2.cpp).
+    account->record[std::string("side_start_") + mode] = ResultClock();
     if (energy >= configuration_.fullEnergy && left < configuration_.fullEnergy) {
         account->record["energy_date"] = ServerZoneNow();
     }

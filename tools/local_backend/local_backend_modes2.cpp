@@ -237,6 +237,18 @@ Reply LocalBackend::SideStoryLoad(const json& request, bool survival) {
     return Reply{200, body.dump()};
 }
 
+bool LocalBackend::SideStoryInReach(bool survival, int64_t elapsed, int64_t floors, int64_t tokens,
+                                    bool cleared) const {
+    if (elapsed < 0) return false;
+    if (survival) {
+        const int64_t clock = std::max<int64_t>(configuration_.survivalSeconds, 1);
+        if (cleared && elapsed < clock) return false;
+        return tokens <= std::min<int64_t>(kSurvivalRunTokens, 2 * kSurvivalRunTokens * elapsed / clock);
+    }
+    const int64_t perFloor = configuration_.dungeonSecondsPerFloor;
+    return perFloor <= 0 || floors <= elapsed / perFloor;
+}
+
 // The dungeon's results answer in JSON with the energy, the survival story's with a bare code.
 Reply LocalBackend::SideStoryResult(const json& request, bool survival, bool first) {
     const auto refuse = [survival](const char* code) { return survival ? Raw(code) : MsgReply(code); };
@@ -254,6 +266,19 @@ Reply LocalBackend::SideStoryResult(const json& request, bool survival, bool fir
     const int64_t cap = survival ? kSurvivalRunTokens : kDungeonTokensPerFloor * *floors;
     if (*floors < 0 || *floors > kDungeonFloors || *tokens < 0 || *tokens > cap) return refuse("NO");
     ordered_json& record = account->record;
+    // What the time since the start could have earned. A result out of that reach ends the run with
+    // nothing paid: its start is closed, so it cannot be sent again once the time has passed. (The start
+    // time stays for the story's reward, which is bounded by it too.)
+    const auto started = record.find(std::string("side_start_") + (survival ? "survival" : "dungeon"));
+    const int64_t elapsed = started != record.end() && started->is_number_integer()
+                                ? std::max<int64_t>(ResultClock() - started->get<int64_t>(), 0)
+                                : -1;
+    if (!SideStoryInReach(survival, elapsed, *floors, *tokens, *cleared)) {
+        const std::string refused = refuse("NO").body;
+        if (!store_.FinishRun(*user, *start, "side-" + std::to_string(*start), refused, record))
+            return refuse("ERROR");
+        return Reply{200, refused};
+    }
     Add32(record, keys.token, *tokens);
     if (*cleared) record[keys.story] = true;
     ordered_json body = ordered_json::object();

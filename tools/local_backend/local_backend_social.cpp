@@ -269,7 +269,9 @@ Reply LocalBackend::RaidBoardMine(const json& request) {
     if (!account || !type || *type < 1 || *type > 2) return MsgReply("ERROR");
     const ordered_json& r = account->record;
     const bool ranked = r.contains(RaidPointKey(*type));
-    int64_t rank = -1;
+    // An account without a ranked run of the kind is told the client's unranked place, 99999, by which
+    // its client credits the first result's unranked bonus as this server pays it.
+    int64_t rank = 99999;
     if (ranked) {
         const std::optional<int64_t> place = store_.RaidRank(account->userIndex, static_cast<int32_t>(*type),
                                                              StoredOr(r, RaidPointKey(*type)));

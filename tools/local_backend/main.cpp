@@ -2,6 +2,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,9 @@ void PrintUsage() {
         "usage: local_backend_server --port N --db FILE [--tables DIR]\n"
         "  --port    loopback port to listen on; 0 picks a free one (printed)\n"
         "  --db      SQLite database file (created when absent)\n"
-        "  --tables  folder of the design tables the item rules read (default: the repository's)\n",
+        "  --tables  folder of the design tables the item rules read (default: the repository's)\n"
+        "The key the platform's sign-in and store stand-ins sign their proofs with is read from the\n"
+        "environment variable PLATFORM_PROOF_KEY (unset: no platform sign-in, link or purchase is taken).\n",
         stderr);
 }
 }  // namespace
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     local_backend::LocalBackend backend;
+    if (const char* key = std::getenv("PLATFORM_PROOF_KEY"); key && *key)
+        backend.configuration().platformKey = key;
     std::string error;
     if (!backend.LoadDesignTables(tables, &error)) {
         std::fprintf(stderr, "local_backend_server: %s\n", error.c_str());

@@ -50,6 +50,27 @@ inline int64_t Stored(const nlohmann::ordered_json& record, const char* key) {
     return it != record.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
 }
 
+// The record key that marks an account whose key is a platform account id (linked, or signed up with
+// the platform's proof): its logins need the platform's proof too.
+inline constexpr const char* kPlatformAccountKey = "platform_account";
+
+inline bool IsPlatformAccount(const nlohmann::ordered_json& record) {
+    const auto it = record.find(kPlatformAccountKey);
+    return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+
+// The record keys of the season a special (grade 1) or premium (grade 2) season pass was bought for.
+inline const char* PassBoughtKey(int32_t grade) {
+    return grade == 1 ? "pass_bought_special" : "pass_bought_premium";
+}
+
+// Whether the account bought the season pass of `grade` (1 special, 2 premium) for `season`.
+inline bool HoldsPass(const nlohmann::ordered_json& record, int32_t season, int32_t grade) {
+    if (season < 1 || (grade != 1 && grade != 2)) return false;
+    const auto it = record.find(PassBoughtKey(grade));
+    return it != record.end() && it->is_number_integer() && it->get<int64_t>() == season;
+}
+
 inline int64_t Clamp32(int64_t value) {
     return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max());

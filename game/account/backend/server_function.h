@@ -89,6 +89,11 @@ public:
     bool isadduser = false;
     int32_t coupon_type = 0;
     std::string apple_refresh_token = "EMPTY";
+    // The platform sign-in's proof of `platform_id` (its identity token), set by the platform sign-in and
+    // cleared by the sign-out: the sign-up, the logins and the link of that id send it as "id_token", so
+    // that the backend signs a platform account in only for the player the platform signed in.
+    std::string platform_id;
+    std::string platform_proof;
 
     // ---- result field of the box purchase, for the screen that asked (the game requests' reply caches
     // and the ranking caches are ServerFunctionGame's) ----
@@ -190,6 +195,8 @@ protected:
 
 private:
     void LoginRequest(std::string_view path, const std::string& devicenumber, CodeCallback callback);
+    // Adds the platform sign-in's proof to a request for the platform account `id`, when it holds one.
+    void AddPlatformProof(const std::string& id, Params& params) const;
     // The bag key of the starter item the box step's save added; 0 when it added none.
     int32_t ApplyTutorialSave(int32_t tutorial_index);
 };

@@ -122,16 +122,21 @@ void ServerFunctionAccount::Server_Version_Check(CodeCallback callback) {
 
 // ---- sign-up and login ----
 
+void ServerFunctionAccount::AddPlatformProof(const std::string& id, Params& params) const {
+    if (!platform_proof.empty() && id == platform_id) params.emplace_back("id_token", platform_proof);
+}
+
 void ServerFunctionAccount::Add_User_New(const std::string& nickname, const std::string& devicenumber,
                                          const std::string& accessdevicenumber, const std::string& country,
                                          CodeCallback callback) {
     if (isadduser) return;
     isadduser = true;
-    const Params params{{"nickname", nickname},
-                        {"devicenumber", devicenumber},
-                        {"accessdevicenumber", accessdevicenumber},
-                        {"country", country},
-                        {"ostype", "A"}};
+    Params params{{"nickname", nickname},
+                  {"devicenumber", devicenumber},
+                  {"accessdevicenumber", accessdevicenumber},
+                  {"country", country},
+                  {"ostype", "A"}};
+    AddPlatformProof(devicenumber, params);
     const bool wasConnecting = HTTPClient::Instance && HTTPClient::Instance->connecting;
     engine::Ref<ServerFunctionAccount> self(this);
     Post("/User/Add_User_Renewal", params, [self, callback](const engine::HttpResponse& response) {
@@ -160,7 +165,9 @@ void ServerFunctionAccount::Login_Check(const std::string& devicenumber, CodeCal
 void ServerFunctionAccount::LoginRequest(std::string_view path, const std::string& devicenumber,
                                          CodeCallback callback) {
     engine::Ref<ServerFunctionAccount> self(this);
-    Post(path, {{"devicenumber", devicenumber}}, [self, callback](const engine::HttpResponse& response) {
+    Params params{{"devicenumber", devicenumber}};
+    AddPlatformProof(devicenumber, params);
+    Post(path, params, [self, callback](const engine::HttpResponse& response) {
         if (!self) return;
         const std::optional<std::string> code = self->ApplyLoginReply(response);
         if (code) Answer(callback, *code);
@@ -177,9 +184,10 @@ void ServerFunctionAccount::Login_User(const std::string& devicenumber, CodeCall
 
 void ServerFunctionAccount::Login_Link(const std::string& social_id, int32_t guest_index, bool isOverwrite,
                                        CodeCallback callback) {
-    const Params params{{"social_id", social_id},
-                        {"guest_index", std::to_string(guest_index)},
-                        {"isOverwrite", BoolText(isOverwrite)}};
+    Params params{{"social_id", social_id},
+                  {"guest_index", std::to_string(guest_index)},
+                  {"isOverwrite", BoolText(isOverwrite)}};
+    AddPlatformProof(social_id, params);
     Post("/User/Login_Link_2", params,
          [callback](const engine::HttpResponse& response) { Answer(callback, RawCode(response, {"OK"})); });
 }

@@ -137,7 +137,9 @@ engine::SignInOptions GoogleManager::Options(bool gameAccount) const {
     engine::SignInOptions options;
     options.requestIdToken = configuration.requestIdToken;
     options.gameAccount = configuration.useGameSignIn;
-    options.requestIdToken = false;
+    // The identity token is always asked for: it is the platform's proof of the account id, without
+    // which the backend signs no platform account in and links none.
+    options.requestIdToken = true;
     options.gameAccount = gameAccount;
     return options;
 }
@@ -176,6 +178,8 @@ void GoogleManager::SignInForLogin(bool gameAccount) {
             ServerFunctionAccount* server = ServerFunctionAccount::instance;
             if (!server) return;
             const std::string userId = result.userId;
+            server->platform_id = userId;
+            server->platform_proof = result.idToken;
             server->Login_Check(userId, [self, userId, gameAccount](const std::string& code) {
                 if (!self) return;
                 LoginManager* login = LoginManager::instance;
@@ -263,6 +267,8 @@ void GoogleManager::SignInForLink(bool gameAccount) {
         ServerFunctionAccount* server = ServerFunctionAccount::instance;
         if (!server) return;
         const std::string userId = result.userId;
+        server->platform_id = userId;
+        server->platform_proof = result.idToken;
         server->Login_Check(userId, [self, userId](const std::string& code) {
             if (!self) return;
             // The options screen answers the link unless a caller plugged its own handler in.
@@ -293,6 +299,10 @@ void GoogleManager::LogOutKeepingAwake() {
         engine::GameServiceSignIn& games = engine::Platform::GameService();
         games.SignOutGameService();
         games.SignOut();
+    }
+    if (ServerFunctionAccount* server = ServerFunctionAccount::instance) {
+        server->platform_id.clear();
+        server->platform_proof.clear();
     }
     engine::PlayerPrefs::SetInt(LoginManager::WASGOOGLE, 0);
     engine::PlayerPrefs::SetInt(LoginManager::LOGIN, static_cast<int32_t>(LOGIN_KIND::Not));

@@ -270,8 +270,22 @@ void LoginManager::SignInGoogle() {
 }
 
 void LoginManager::Login_Server_Google(const std::string& key) {
-    CheckAccount(key, static_cast<int32_t>(LOGIN_KIND::GOOGLE), [] {
-        if (GoogleManager::instance) GoogleManager::instance->GPGS_Login(0);
+    // A stored platform login signs in to the platform again first: the backend signs a platform
+    // account in only with the identity token that proves its id. A sign-in that fails, or signs in
+    // another account, leaves the login without a proof, which the backend refuses.
+    engine::SignInOptions options;
+    options.requestIdToken = true;
+    engine::Ref<LoginManager> self(this);
+    engine::Platform::GameService().SignIn(options, [self, key](const engine::SignInResult& result) {
+        if (!self) return;
+        ServerFunctionAccount* server = ServerFunctionAccount::instance;
+        if (server && result.succeeded() && result.userId == key) {
+            server->platform_id = key;
+            server->platform_proof = result.idToken;
+        }
+        self->CheckAccount(key, static_cast<int32_t>(LOGIN_KIND::GOOGLE), [] {
+            if (GoogleManager::instance) GoogleManager::instance->GPGS_Login(0);
+        });
     });
 }
 
@@ -292,6 +306,9 @@ void LoginManager::OnLogin(const engine::SignInResult& result) {
     if (!ServerFunctionAccount::instance) return;
     device_num = result.userId;
     tmp_login_kind = static_cast<int32_t>(LOGIN_KIND::APPLE);
+    // The identity token proves the account id to the backend.
+    ServerFunctionAccount::instance->platform_id = result.userId;
+    ServerFunctionAccount::instance->platform_proof = result.idToken;
     const std::string authCode = result.authorizationCode;
     engine::Ref<LoginManager> self(this);
     CheckAccount(result.userId, tmp_login_kind, [self, authCode] {

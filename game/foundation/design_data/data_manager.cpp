@@ -101,6 +101,11 @@ DataManager::StatusNameRefresher& StatusNameRefresherSlot() {
     return refresher;
 }
 
+std::vector<DataManager::ModeTableCheck>& ModeTableChecksSlot() {
+    static std::vector<DataManager::ModeTableCheck> checks;
+    return checks;
+}
+
 std::string KeyText(int32_t key) {
     return std::to_string(key);
 }
@@ -193,6 +198,19 @@ int32_t DataManager::LanguageNumberForDevice(engine::SystemLanguage language) {
 
 void DataManager::SetStatusNameRefresher(StatusNameRefresher refresher) {
     StatusNameRefresherSlot() = std::move(refresher);
+}
+
+void DataManager::SetModeTableChecks(std::vector<ModeTableCheck> checks) {
+    ModeTableChecksSlot() = std::move(checks);
+}
+
+void DataManager::ReportTableFault(std::string fault) {
+    if (fault.empty()) return;
+    if (DataManager* store = instance) {
+        store->Fail(std::move(fault));
+        return;
+    }
+    std::fprintf(stderr, "[design data] %s\n", fault.c_str());
 }
 
 std::vector<std::shared_ptr<const SpineSkeletonData>> DataManager::MakeSpineDatas(std::string_view prefix,
@@ -343,6 +361,12 @@ bool DataManager::InitAll(bool isFirst) {
         for (const Loader loader : kOnceLoaders) {
             if (!(this->*loader)()) return false;
         }
+        // The modes' own tables, with the store's tables in place (a mode's check may count heroes).
+        for (const ModeTableCheck& check : ModeTableChecksSlot()) {
+            if (!check) continue;
+            std::string fault = check();
+            if (!fault.empty()) return Fail(std::move(fault));
+        }
     }
     isLoaded = true;
     return true;
@@ -380,7 +404,10 @@ bool DataManager::InitItemInfo() {
     if (!ReadTable("Item_Info", false)) return false;
     DesignTable table("Item_Info", tempCsvData);
     const std::string name = Loc("Item_Name_"), detail = Loc("Item_Detail_"), base = Loc("Item_Base_");
-    LoadRows(table, itemInfo, "", ByPosition(1), [&](size_t p, ItemInfo& info) {
+    // Keyed by its own number, which every item of the record and of the backend names: a number that
+    // occurs twice is refused, naming both rows.
+    const auto itemNumber = [&](size_t p) { return table.NonNegative(p, "Item_Index"); };
+    LoadRows(table, itemInfo, "Item_Index", itemNumber, [&](size_t p, ItemInfo& info) {
         info.itemIdx = table.NonNegative(p, "Item_Index");
         info.itemName = table.Text(p, name);
         info.itemType = table.NonNegative(p, "Item_Type");
@@ -775,7 +802,8 @@ bool DataManager::InitUserLevelInfo() {
     DesignTable table("Level_Info", tempCsvData);
     LoadRows(table, levelInfo, "", ByPosition(1), [&](size_t p, UserLevelInfo& info) {
         info.levelIdx = table.NonNegative(p, "level_index");
-        info.levelExp = table.NonNegative(p, "level_exp");
+        // The experience that leaves the level: 0 would raise every level at once, to the top.
+        info.levelExp = table.IntWithin(p, "level_exp", 1);
         info.levelTotalExp = table.NonNegative(p, "level_total_exp");
         info.levelDailyExp1 = table.NonNegative(p, "level_daily_1");
         info.levelDailyExp3 = table.NonNegative(p, "level_daily_3");
@@ -965,8 +993,10 @@ bool DataManager::InitStageMonsterInfo() {
         info.stage_index = static_cast<int32_t>(p) - 1;
         info.monster_index = table.NonNegatives(p, {"Monster_Index_1", "Monster_Index_2", "Monster_Index_3",
                                                     "Monster_Index_4", "Monster_Index_5"});
-        info.monster_atk = table.Int(p, "Monster_Atk");
-        info.monster_hp = table.Int(p, "Monster_Hp");
+        // Multipliers of the enemies' attack and health: a negative one would heal the hero or make an
+        // enemy that is dead before it is hit.
+        info.monster_atk = table.NonNegative(p, "Monster_Atk");
+        info.monster_hp = table.NonNegative(p, "Monster_Hp");
         info.monster_gold = table.NonNegative(p, "Monster_Gold");
         info.monster_exp = table.NonNegative(p, "Monster_Exp");
         info.boss_gold = table.NonNegative(p, "Boss_Gold");

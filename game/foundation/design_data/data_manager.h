@@ -125,6 +125,17 @@ public:
     using StatusNameRefresher = std::function<std::string(const std::string& csvLang)>;
     static void SetStatusNameRefresher(StatusNameRefresher refresher);
 
+    // The checks of the tables the modes read when they start (PvP, the run's skills), each giving an
+    // empty text or the table's fault naming its row and column. They run with the other tables at the
+    // first load, so that a broken mode table stops the game before play starts, not when a player
+    // enters the mode. Installed by the content registration (the modes sit above this store); none
+    // installed skips the step.
+    using ModeTableCheck = std::function<std::string()>;
+    static void SetModeTableChecks(std::vector<ModeTableCheck> checks);
+    // A mode reader's table fault found after start-up: the store counts as not loaded, with the fault
+    // as its error, which stops the run like a fault at start-up. Without a store it is only logged.
+    static void ReportTableFault(std::string fault);
+
     // Creates the store's object ("DataManager") with standard portrait data, so that it wakes and loads
     // at once. The object is kept across scene changes.
     static DataManager* Create();

@@ -528,12 +528,15 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     // A resent result that the backend took again is credited once.
     if (!record || resultGranted_) return;
     resultGranted_ = true;
-    // The unranked bonus reads the player's raid ranking record 0.
-    const int32_t rank =
-        record->my_ranking_raid[0] ? record->my_ranking_raid[0]->ranking : raid_rules::kUnrankedRank;
+    // The unranked bonus reads the player's raid ranking record of this raid's kind, as the backend pays
+    // it (the first ranked result of the kind); after the bonus the record is no longer unranked (its
+    // place comes with the next load of the board).
+    std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[static_cast<size_t>(raidType)];
+    const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
     record->userRaidToken = Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens);
     record->userRuby += grantedReward.rubies;
+    if (code == "OK" && rank == raid_rules::kUnrankedRank && mine) mine->ranking = -1;
     if (!isFirstResult) Show(Overlap_Panel, true);
     auto bump = [](auto& counters, size_t i) {
         if (i < counters.size()) counters[i] += 1;

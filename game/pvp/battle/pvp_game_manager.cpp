@@ -116,38 +116,46 @@ void PvpGameManager::OnDestroy() {
     }
 }
 
+std::string PvpGameManager::ReadHeroInfos(std::vector<PvpHeroInfo>& out) {
+    out.clear();
+    const std::optional<CSVRows> rows = CSVReader::Read("PVP_Character_Info");
+    if (!rows) return "design table \"PVP_Character_Info\" is missing";
+    DesignTable table("PVP_Character_Info", *rows);
+    const std::string detail = "Detail_" + (DataManager::instance ? DataManager::instance->csv_Lang : "EN");
+    if (table.CheckLayout()) {
+        for (size_t i = 0; i < table.size() && !table.failed(); ++i) {
+            PvpHeroInfo info;
+            info.heroIdx = static_cast<int32_t>(i);
+            info.heroBaseAtk = table.NonNegative(i, "Character_Attack");
+            info.heroBaseHp = table.NonNegative(i, "Character_Hp");
+            info.heroMaxMana = table.NonNegative(i, "Mana_Cost");
+            info.heroStartMana = table.NonNegative(i, "Mana_Base");
+            info.heroActiveDetail = table.TextWithLineBreaks(i, detail);
+            if (!table.failed() && info.heroStartMana > info.heroMaxMana) {
+                table.FailRow(i, "Mana_Base", "is above Mana_Cost");
+            }
+            out.push_back(std::move(info));
+        }
+    }
+    if (!table.failed()) return {};
+    out.clear();  // a half-read table is not used
+    return table.fault();
+}
+
+std::string PvpGameManager::TableFault() {
+    std::vector<PvpHeroInfo> infos;
+    return ReadHeroInfos(infos);
+}
+
 bool PvpGameManager::SetUp() {
     gameState = GameState::Ready;
     if (GameModeManager::instance) GameModeManager::instance->gameMode = GameMode::PVP;
     heroInfos.clear();
     setUpError.clear();
-    const std::optional<CSVRows> rows = CSVReader::Read("PVP_Character_Info");
-    if (!rows) {
-        setUpError = "PVP_Character_Info: table missing";
-    } else {
-        DesignTable table("PVP_Character_Info", *rows);
-        const std::string detail =
-            "Detail_" + (DataManager::instance ? DataManager::instance->csv_Lang : "EN");
-        if (table.CheckLayout()) {
-            for (size_t i = 0; i < table.size() && !table.failed(); ++i) {
-                PvpHeroInfo info;
-                info.heroIdx = static_cast<int32_t>(i);
-                info.heroBaseAtk = table.NonNegative(i, "Character_Attack");
-                info.heroBaseHp = table.NonNegative(i, "Character_Hp");
-                info.heroMaxMana = table.NonNegative(i, "Mana_Cost");
-                info.heroStartMana = table.NonNegative(i, "Mana_Base");
-                info.heroActiveDetail = table.TextWithLineBreaks(i, detail);
-                if (!table.failed() && info.heroStartMana > info.heroMaxMana) {
-                    table.FailRow(i, "Mana_Base", "is above Mana_Cost");
-                }
-                heroInfos.push_back(std::move(info));
-            }
-        }
-        if (table.failed()) {
-            setUpError = table.fault();
-            heroInfos.clear();  // a half-read table is not used
-        }
-    }
+    setUpError = ReadHeroInfos(heroInfos);
+    // Checked with the other design tables at start-up, a fault here means the table changed under the
+    // run: it stops the run like any other broken table.
+    if (!setUpError.empty()) DataManager::ReportTableFault(setUpError);
     heroGrade3.clear();
     heroGrade4.clear();
     heroGrade5.clear();

@@ -224,6 +224,10 @@ public:
     // table and column, when "PVP_Character_Info" is missing or unreadable.
     bool SetUp();
     std::string setUpError;
+    // The heroes of "PVP_Character_Info" into `out`; the table's fault (naming its row and column), or
+    // empty. TableFault reads it for the start-up check of the design tables.
+    static std::string ReadHeroInfos(std::vector<PvpHeroInfo>& out);
+    static std::string TableFault();
 
 protected:
     void Awake() override;

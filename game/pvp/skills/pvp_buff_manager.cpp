@@ -58,11 +58,7 @@ bool ReadCatalogue(const char* name, bool heroKind, std::vector<PvpBuffInfo>& ou
 
 }  // namespace
 
-void PvpBuffManager::ReadData() {
-    readError.clear();
-    pvpBuffs.clear();
-    pvpHeroBuffs.clear();
-    std::vector<PvpBuffInfo> devil, hero;
+std::string PvpBuffManager::ReadTables(std::vector<PvpBuffInfo>& devil, std::vector<PvpBuffInfo>& hero) {
     std::string fault;
     bool ok = ReadCatalogue("PVP_Buff_Info", false, devil, fault) &&
               ReadCatalogue("PVP_Hero_Buff_Info", true, hero, fault);
@@ -89,10 +85,29 @@ void PvpBuffManager::ReadData() {
             }
         }
     }
-    if (!ok) {
-        readError = fault;
+    if (ok) return {};
+    devil.clear();
+    hero.clear();
+    return fault;
+}
+
+std::string PvpBuffManager::TableFault() {
+    std::vector<PvpBuffInfo> devil, hero;
+    return ReadTables(devil, hero);
+}
+
+void PvpBuffManager::ReadData() {
+    readError.clear();
+    pvpBuffs.clear();
+    pvpHeroBuffs.clear();
+    std::vector<PvpBuffInfo> devil, hero;
+    readError = ReadTables(devil, hero);
+    if (!readError.empty()) {
         buffInfoes.clear();
         heroBuffInfoes.clear();
+        // Checked with the other design tables at start-up, a fault here means the tables changed under
+        // the run: it stops the run like any other broken table, instead of a battle without buffs.
+        DataManager::ReportTableFault(readError);
         return;
     }
     buffInfoes = std::move(devil);

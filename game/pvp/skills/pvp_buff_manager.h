@@ -64,6 +64,11 @@ public:
 
     // Reads both tables (the battle's start and the tutorial).
     void ReadData();
+    // The two catalogues ("PVP_Buff_Info", "PVP_Hero_Buff_Info") with their counts checked; the fault
+    // (naming the table, row and column), or empty. TableFault reads them for the start-up check of the
+    // design tables.
+    static std::string ReadTables(std::vector<PvpBuffInfo>& devil, std::vector<PvpBuffInfo>& hero);
+    static std::string TableFault();
     void OpenBuffPanel(bool isFirst);
     void OnBuffPanel();
     void OnHeroBuffPanel();

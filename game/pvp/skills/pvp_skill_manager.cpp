@@ -44,19 +44,13 @@ void PvpSkillManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void PvpSkillManager::ReadData() {
-    skillInfoes.clear();
-    skillList.clear();
-    readError.clear();
+std::string PvpSkillManager::ReadSkills(std::vector<PvpSkill>& out) {
+    out.clear();
     const char* name = "PVP_Random_Skill_Info";
     const std::optional<CSVRows> rows = CSVReader::Read(name);
-    if (!rows) {
-        readError = std::string(name) + ": table missing";
-        return;
-    }
+    if (!rows) return std::string("design table \"") + name + "\" is missing";
     DesignTable table(name, *rows);
     const std::string lang = DataManager::instance ? DataManager::instance->csv_Lang : std::string("EN");
-    std::vector<PvpSkill> read;
     if (table.CheckLayout()) {
         for (size_t i = 0; i < table.size() && !table.failed(); ++i) {
             PvpSkill skill;
@@ -67,15 +61,31 @@ void PvpSkillManager::ReadData() {
             skill.skillDes = table.TextWithLineBreaks(i, "Random_Skill_Description_" + lang);
             skill.skillColor = table.NonNegative(i, "Random_Skill_Color");
             skill.skillTime = static_cast<float>(table.NonNegative(i, "Random_Skill_Time"));
-            read.push_back(std::move(skill));
+            out.push_back(std::move(skill));
         }
         // The use dispatch knows the ids 0 to 22, one row each.
-        if (!table.failed() && static_cast<int32_t>(read.size()) != kSkillCount) {
-            table.Fail(std::to_string(read.size()) + " rows, not " + std::to_string(kSkillCount));
+        if (!table.failed() && static_cast<int32_t>(out.size()) != kSkillCount) {
+            table.Fail(std::to_string(out.size()) + " rows, not " + std::to_string(kSkillCount));
         }
     }
-    if (table.failed()) {
-        readError = table.fault();
+    if (!table.failed()) return {};
+    out.clear();
+    return table.fault();
+}
+
+std::string PvpSkillManager::TableFault() {
+    std::vector<PvpSkill> skills;
+    return ReadSkills(skills);
+}
+
+void PvpSkillManager::ReadData() {
+    skillInfoes.clear();
+    skillList.clear();
+    std::vector<PvpSkill> read;
+    readError = ReadSkills(read);
+    if (!readError.empty()) {
+        // Checked at start-up with the other design tables: a fault now stops the run.
+        DataManager::ReportTableFault(readError);
         return;
     }
     skillInfoes = std::move(read);

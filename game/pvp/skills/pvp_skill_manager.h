@@ -57,6 +57,10 @@ public:
 
     // Reads the table (the scene's start; a test may call it again).
     void ReadData();
+    // The rows of "PVP_Random_Skill_Info" into `out`; the fault (naming the table, row and column), or
+    // empty. TableFault reads it for the start-up check of the design tables.
+    static std::string ReadSkills(std::vector<PvpSkill>& out);
+    static std::string TableFault();
     // A skill id drawn uniformly from the list (0 to 22 without a scene's manager).
     static int32_t GetSkill();
     // Uses skill `skillIdx` for the player's side (isMine) or the opponent's.

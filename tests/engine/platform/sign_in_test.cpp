@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/platform_proof.h"
 #include "engine/platform/system_info.h"
 #include "tests/support/engine_test.h"
 
@@ -14,6 +17,36 @@ using engine::SignInResult;
 using engine::SignInStatus;
 
 class SignInTest : public test_support::EngineTest {};
+
+// With the platform's key, both sign-in stand-ins give as identity token the proof of the account id,
+// valid for an hour on the engine's clock; without it, the configured text.
+TEST_F(SignInTest, WithThePlatformKeyTheIdentityTokenIsTheProofOfTheAccountId) {
+    struct KeyGuard {
+        ~KeyGuard() { engine::PlatformProof::ResetKeyForTests(); }
+    } guard;
+    engine::PlatformProof::SetKeyForTests("run-key");
+    auto& local = engine::Platform::Services().localGameService();
+    auto& apple = engine::Platform::Services().localApple();
+    const int64_t now = engine::Engine::CurrentOrNull()->clock().NowUnixMicroseconds() / 1000000;
+    std::optional<SignInResult> games, apples;
+    engine::SignInOptions options;
+    options.requestIdToken = true;
+    engine::Platform::GameService().SignIn(options, [&](const SignInResult& r) { games = r; });
+    engine::Platform::Apple().SignIn([&](const SignInResult& r) { apples = r; });
+    StepFrames(1);
+    ASSERT_TRUE(games && apples);
+    EXPECT_EQ(games->idToken, engine::PlatformProof::Sign("run-key", local.config().userId,
+                                                          now + engine::PlatformProof::kLifetimeSeconds));
+    EXPECT_EQ(apples->idToken, engine::PlatformProof::Sign("run-key", apple.config().userId,
+                                                           now + engine::PlatformProof::kLifetimeSeconds));
+
+    engine::PlatformProof::SetKeyForTests("");
+    games.reset();
+    engine::Platform::GameService().SignIn(options, [&](const SignInResult& r) { games = r; });
+    StepFrames(1);
+    ASSERT_TRUE(games);
+    EXPECT_EQ(games->idToken, local.config().idToken);
+}
 
 TEST_F(SignInTest, GameServiceSignInAnswersWithTheConfiguredOutcomeOnALaterFrame) {
     struct Case {

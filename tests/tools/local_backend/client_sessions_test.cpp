@@ -1,6 +1,7 @@
 // The local backend ties each client request to the installation that signed in: a login gives a
 // session credential in a reply header, and a request acting for an account must carry that account's.
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/platform_proof.h"
 
 #include <httplib.h>
 #include <unistd.h>
@@ -173,9 +174,14 @@ TEST_F(ClientSessionsTest, ProfileLookUpsNeedASignedInInstallationButMayNameAnot
 }
 
 TEST_F(ClientSessionsTest, LinkingAnotherPlayersGuestAccountIsRefused) {
-    const auto link = [](int64_t guest) {
-        return nlohmann::ordered_json{
-            {"social_id", "social-x"}, {"guest_index", std::to_string(guest)}, {"isOverwrite", "True"}}
+    // With the platform's proof of the social id, so that only the session decides.
+    backend->configuration().platformKey = "platform-key";
+    const std::string proof = local_backend::platform_proof::Sign("platform-key", "social-x", INT64_MAX / 2);
+    const auto link = [&proof](int64_t guest) {
+        return nlohmann::ordered_json{{"social_id", "social-x"},
+                                      {"guest_index", std::to_string(guest)},
+                                      {"isOverwrite", "True"},
+                                      {"id_token", proof}}
             .dump();
     };
     EXPECT_EQ(Post("/User/Login_Link_2", link(bob.user), alice.credential).body, "\"ERROR\"");

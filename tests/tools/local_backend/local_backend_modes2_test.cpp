@@ -2,6 +2,7 @@
 // stage-clear reward, the advertisement requests, the item list reload and the lobby tutorial's free draw,
 // sent by the client's own request functions over loopback: the server keeps each account's state in
 // its store, pays every claim once from its own tables and refuses what a run could not have earned.
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@ using nlohmann::ordered_json;
 class Modes2RequestsTest : public backend_test::LoopbackBackendTest {
 protected:
     Modes2RequestsTest() {
+        backend.configuration().clock = [this] { return now.load(); };
         std::string error;
         EXPECT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
@@ -75,8 +77,17 @@ protected:
         return got.value_or(T{});
     }
 
-    std::string SurvivalStart() {
-        return Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); });
+    // A start, then `played` seconds on the server's clock, as long as the run took (a whole
+    // five-minute survival clock, or enough for every dungeon floor).
+    std::string SurvivalStart(int64_t played = 300) {
+        const std::string code = Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); });
+        now += played;
+        return code;
+    }
+    std::string DungeonStart(int64_t played = 300) {
+        const std::string code = Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); });
+        now += played;
+        return code;
     }
     std::string SurvivalResult(int32_t tokens, bool cleared) {
         return Request([&](auto cb) { Game()->Event_SubStory2_Result(tokens, cleared, cb); });
@@ -86,6 +97,7 @@ protected:
     }
 
     int32_t user = 0;
+    std::atomic<int64_t> now{1'700'000'000};
 };
 
 // ---- the side stories ----
@@ -149,7 +161,7 @@ TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwn
     ASSERT_TRUE(started);
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result(1, 10, cb); }), "ERROR")
         << "no run was started";
-    ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
+    ASSERT_EQ(DungeonStart(), "OK");
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 31, true, cb); }), "ERROR");
     player->userEnergy = -1;
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 30, true, cb); }), "OK");

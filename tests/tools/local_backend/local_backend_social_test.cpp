@@ -144,7 +144,7 @@ TEST_F(SocialRequestsTest, ARaidResultIsTakenOnceForAStartedRunAndTheBestIsRanke
     const int32_t me = SignUpAndLogIn("Raider", "device-R");
 
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Load_My(me, 0, cb); }), "NO");
-    EXPECT_EQ(player->my_ranking_raid[0]->ranking, -1);
+    EXPECT_EQ(player->my_ranking_raid[0]->ranking, 99999) << "the client's unranked place";
     EXPECT_EQ(RaidResult(me, 0, 7000, Solo(7000)), "NO") << "no raid run was started";
     ASSERT_EQ(RaidStart(me, 1), "OK");
     EXPECT_EQ(RaidResult(me, 0, 7000, Solo(7000)), "NO") << "the run started was of the other raid";
@@ -395,7 +395,8 @@ TEST(PvpPointAfterTest, MovesAsTheResultScreenCounts) {
     const Case cases[] = {{1000, 1, 1010}, {1000, 0, 990}, {1000, 2, 1000}, {1095, 1, 1105},
                           {501, 0, 491},   {500, 0, 500},  {10, 0, 10},     {500, 1, 510}};
     for (const Case& c : cases)
-        EXPECT_EQ(LocalBackend::PvpPointAfter(c.point, c.result), c.after) << c.point << " result " << c.result;
+        EXPECT_EQ(LocalBackend::PvpPointAfter(c.point, c.result), c.after)
+            << c.point << " result " << c.result;
 }
 
 TEST_F(SocialRequestsTest, ProfilesComeFromTheStoredRecord) {

@@ -10,6 +10,7 @@
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/platform_proof.h"
 
 namespace {
 
@@ -163,6 +164,9 @@ TEST_F(MissionRequestsTest, LevelPriceComesFromTheExperienceTheServerHolds) {
 
 TEST_F(MissionRequestsTest, DailyRubyOncePerRowPerDay) {
     ASSERT_TRUE(started);
+    // An account holding both passes of the running season (each row's ruby is its pass's).
+    Set("pass_bought_special", 1);
+    Set("pass_bought_premium", 1);
     const int64_t ruby = Stored("ruby");
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Daily_Ruby(user, false, true, cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 300);
@@ -175,6 +179,31 @@ TEST_F(MissionRequestsTest, DailyRubyOncePerRowPerDay) {
     Set("pass_day", 1);
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Daily_Ruby(user, true, true, cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 800);
+}
+
+// The passes an account holds follow the backend: a purchase with the store's receipt marks its pass
+// held, a refused one changes nothing, and the next login says which passes the account bought.
+TEST_F(MissionRequestsTest, ThePassesHeldFollowThePurchaseAndTheLoginReply) {
+    ASSERT_TRUE(started);
+    backend.configuration().platformKey = "store-key";
+    EXPECT_FALSE(player->isBuy_pass_special);
+    EXPECT_FALSE(player->isBuy_pass_premium);
+    const std::string forged = local_backend::platform_proof::Sign(
+        "another-key", local_backend::platform_proof::PassSubject(user, 1, 2), INT64_MAX / 2);
+    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, forged, cb); }), "NO");
+    EXPECT_FALSE(player->isBuy_pass_premium);
+    const std::string receipt = local_backend::platform_proof::Sign(
+        "store-key", local_backend::platform_proof::PassSubject(user, 1, 2), INT64_MAX / 2);
+    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, receipt, cb); }), "OK");
+    EXPECT_TRUE(player->isBuy_pass_premium);
+    EXPECT_FALSE(player->isBuy_pass_special);
+
+    // A fresh login reads the purchase from the backend.
+    player->isBuy_pass_premium = false;
+    player->isBuy_pass_special = true;
+    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-M", cb); }), "OK");
+    EXPECT_TRUE(player->isBuy_pass_premium);
+    EXPECT_FALSE(player->isBuy_pass_special);
 }
 
 TEST_F(MissionRequestsTest, PassRewardsAreClaimedOnceForReachedLevels) {

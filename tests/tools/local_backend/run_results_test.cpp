@@ -186,6 +186,8 @@ protected:
         std::string error;
         ASSERT_TRUE(backend->LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error))
             << error;
+        // The bounds are under test here, not the level-ups: an accepted result answers "OK".
+        backend->configuration().levelExp.clear();
     }
     struct Claim {
         const char* chapter = "1";

@@ -1,5 +1,6 @@
 // The local backend's answer to the side stories' reward request, sent by the client's own request over
 // loopback: the skin of a side story is granted once, and only after a run of that story was started.
+#include <atomic>
 #include <string>
 
 #include "game/backend_api/server_function.h"
@@ -13,6 +14,7 @@ using nlohmann::ordered_json;
 class SideStoryRewardTest : public backend_test::LoopbackBackendTest {
 protected:
     SideStoryRewardTest() {
+        backend.configuration().clock = [this] { return now.load(); };
         Connect("side_story_reward_");
         user = SignUpAndLogIn("Wanderer", "device-S");
     }
@@ -28,7 +30,17 @@ protected:
         return Request([&](auto cb) { Game()->SubStory_Reward(story, cb); });
     }
 
+    // A start of side story `story`, then the seconds its clear takes on the server's clock (the
+    // survival's five-minute clock, thirty dungeon floors of at least two seconds).
+    std::string StartAndPlay(int32_t story) {
+        const std::string code = story == 1 ? Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); })
+                                            : Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); });
+        now += story == 1 ? 60 : 300;
+        return code;
+    }
+
     int32_t user = 0;
+    std::atomic<int64_t> now{1'700'000'000};
 };
 
 TEST_F(SideStoryRewardTest, TheSkinIsGrantedOnceAfterARunOfItsStory) {
@@ -36,7 +48,7 @@ TEST_F(SideStoryRewardTest, TheSkinIsGrantedOnceAfterARunOfItsStory) {
     const int64_t before = Skins();
     EXPECT_EQ(Reward(1), "NO") << "no dungeon run was started";
     EXPECT_EQ(Skins(), before);
-    ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); }), "OK");
+    ASSERT_EQ(StartAndPlay(1), "OK");
     EXPECT_EQ(Reward(2), "NO") << "the run started was the dungeon's, not the survival story's";
     EXPECT_EQ(Reward(1), "OK");
     EXPECT_EQ(Skins(), before | (int64_t{1} << 12));
@@ -48,11 +60,11 @@ TEST_F(SideStoryRewardTest, TheSkinIsGrantedOnceAfterARunOfItsStory) {
 TEST_F(SideStoryRewardTest, TheSurvivalStoryGrantsItsOwnSkin) {
     ASSERT_TRUE(started);
     const int64_t before = Skins();
-    ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
+    ASSERT_EQ(StartAndPlay(2), "OK");
     EXPECT_EQ(Reward(2), "OK");
     EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
     // Once per account: a second request, after the reply was lost or from another run, grants nothing.
-    ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
+    ASSERT_EQ(StartAndPlay(2), "OK");
     EXPECT_EQ(Reward(2), "GOT");
     EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
 }

@@ -189,10 +189,11 @@ TEST_F(GoogleManagerTest, LinkingAsksTheOptionsScreenByTheAccountCheck) {
             EXPECT_EQ(calls, std::vector<std::string>{std::string(c.opened) + " " + id + " 3"});
         }
     }
-    // Both switches off for the Google account; a failed sign-in asks nothing.
+    // The game-account switch off for the Google account, and the identity token asked for: it is the
+    // proof the link sends; a failed sign-in asks nothing.
     auto& games = engine::Platform::Services().localGameService();
     EXPECT_FALSE(games.lastOptions().gameAccount);
-    EXPECT_FALSE(games.lastOptions().requestIdToken);
+    EXPECT_TRUE(games.lastOptions().requestIdToken);
     games.SetNextOutcome(engine::SignInStatus::Cancelled);
     scripted->ClearLog();
     calls.clear();

@@ -523,6 +523,33 @@ TEST_F(DesignDataTest, StatusNamesAreRefreshedInTheCurrentLanguageBeforeTheTable
     EXPECT_TRUE(store.itemInfo.empty());
 }
 
+// The modes' own tables are checked with the store's at the first load, after them; the first fault
+// stops the load with its message. A fault a mode's reader meets later stops the store all the same.
+TEST_F(DesignDataTest, ModeTableFaultsStopTheFirstLoadAndAReaderFaultStopsTheStore) {
+    struct ChecksGuard {
+        ~ChecksGuard() { DataManager::SetModeTableChecks({}); }
+    } guard;
+    std::vector<size_t> itemsSeen;
+    DataManager::SetModeTableChecks(
+        {[&] {
+             itemsSeen.push_back(DataManager::instance->itemInfo.size());
+             return std::string();
+         },
+         [] { return std::string("design table \"Mode\", row 0 (line 2): broken"); },
+         [] { return std::string("never reached"); }});
+    DataManager& store = CreateStore(0);
+    EXPECT_FALSE(store.isLoaded);
+    EXPECT_EQ(store.loadError, "design table \"Mode\", row 0 (line 2): broken");
+    ASSERT_EQ(itemsSeen.size(), 1u);
+    EXPECT_GT(itemsSeen[0], 0u) << "the store's tables are in place when a mode's check runs";
+
+    DataManager::SetModeTableChecks({});
+    ASSERT_TRUE(store.InitAll(true)) << store.loadError;
+    DataManager::ReportTableFault("design table \"PVP_Buff_Info\", row 3 (line 5): short");
+    EXPECT_FALSE(store.isLoaded);
+    EXPECT_EQ(store.loadError, "design table \"PVP_Buff_Info\", row 3 (line 5): short");
+}
+
 // ---- content faults ----
 
 struct FaultCase {

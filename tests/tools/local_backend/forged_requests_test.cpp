@@ -1,0 +1,327 @@
+// Requests a client could forge with a valid session, each refused by the local backend with the record
+// unchanged: pass rows without a bought pass, side-story results sent the moment their run started, a
+// link or a platform login without the platform's proof or with another account's proof. Beside each,
+// the honest request that is paid, so that a refusal is the rule's and not a broken request's.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/platform_proof.h"
+#include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/platform_proof.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+namespace proof = local_backend::platform_proof;
+
+constexpr const char* kKey = "platform-key-of-the-test";
+
+class ForgedRequestsTest : public ::testing::Test {
+public:
+    // Public: the table's cases below build their requests from the fixture.
+    void SetUp() override {
+        database = std::filesystem::temp_directory_path() /
+                   ("forged_requests_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+        std::filesystem::remove(database);
+        backend.configuration().clock = [this] { return now.load(); };
+        backend.configuration().platformKey = kKey;
+        ASSERT_TRUE(backend.Start(0, database.string()));
+        user = AddUser("Forger", "device-forger");
+        other = AddUser("Holder", "platform-id-of-holder");
+        ASSERT_GT(user, 0);
+        ASSERT_GT(other, 0);
+    }
+    void TearDown() override {
+        backend.Stop();
+        std::filesystem::remove(database);
+    }
+
+    int64_t AddUser(const std::string& nickname, const std::string& device) {
+        int64_t index = 0;
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            return store.AddUser(nickname, device, device, "KR", "A", &index);
+        });
+        return index;
+    }
+    ordered_json Record(int64_t index) {
+        return backend.WithStore([&](local_backend::BackendStore& store) {
+            const std::optional<local_backend::Account> account = store.FindByIndex(index);
+            return account ? account->record : ordered_json();
+        });
+    }
+    std::optional<std::string> DeviceOf(int64_t index) {
+        return backend.WithStore([&](local_backend::BackendStore& store) -> std::optional<std::string> {
+            const std::optional<local_backend::Account> account = store.FindByIndex(index);
+            if (!account) return std::nullopt;
+            return account->devicenumber;
+        });
+    }
+    // The result code of a reply: its bare quoted code or its "msg".
+    std::string Send(const std::string& path, const ordered_json& body) {
+        const std::string reply = backend.Handle(path, body.dump()).body;
+        const ordered_json parsed = ordered_json::parse(reply, nullptr, false);
+        if (parsed.is_string()) return parsed.get<std::string>();
+        if (parsed.is_object() && parsed.contains("msg")) return parsed["msg"].get<std::string>();
+        return reply;
+    }
+    std::string U(int64_t index) const { return std::to_string(index); }
+    std::string Proof(const std::string& subject) const { return proof::Sign(kKey, subject, now + 600); }
+
+    std::filesystem::path database;
+    local_backend::LocalBackend backend;
+    std::atomic<int64_t> now{1'700'000'000};
+    int64_t user = 0;
+    int64_t other = 0;
+};
+
+struct ForgedCase {
+    const char* name;
+    // Sets the scene up (a run started, time passed); may be empty.
+    std::function<void(ForgedRequestsTest&)> before;
+    const char* path;
+    std::function<ordered_json(ForgedRequestsTest&)> body;
+    const char* refusal;
+};
+
+TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
+    const auto startSurvival = [](ForgedRequestsTest& t) {
+        t.Send("/Event/SubStory2_Start", {{"user_index", t.U(t.user)}});
+    };
+    const auto startDungeon = [](ForgedRequestsTest& t) {
+        t.Send("/Event/Anniversary_Start", {{"user_index", t.U(t.user)}});
+    };
+    const std::vector<ForgedCase> cases = {
+        {"special daily ruby without the special pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{
+                 {"user_index", t.U(t.user)}, {"is_special", "True"}, {"is_premium", "False"}};
+         },
+         "NO1"},
+        {"both daily rubies without a pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"is_special", "True"}, {"is_premium", "True"}};
+         },
+         "NO1"},
+        {"premium daily ruby without the premium pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{
+                 {"user_index", t.U(t.user)}, {"is_special", "False"}, {"is_premium", "True"}};
+         },
+         "NO2"},
+        {"special row 31 without the special pass", nullptr, "/Event/SeasonPass_Reward_New",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)},
+                                 {"pass_index", "31"},
+                                 {"pass_grade", "1"},
+                                 {"pass_isitem", "False"}};
+         },
+         "NO"},
+        {"premium row 61 without the premium pass", nullptr, "/Event/SeasonPass_Reward_New",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)},
+                                 {"pass_index", "61"},
+                                 {"pass_grade", "2"},
+                                 {"pass_isitem", "False"}};
+         },
+         "NO"},
+        {"a pass bought without a receipt", nullptr, "/Event/SeasonPass_Buy",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"pass_grade", "2"}, {"receipt", ""}};
+         },
+         "NO"},
+        {"a pass bought with another account's receipt", nullptr, "/Event/SeasonPass_Buy",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)},
+                                 {"pass_grade", "2"},
+                                 {"receipt", t.Proof(proof::PassSubject(t.other, 1, 2))}};
+         },
+         "NO"},
+        {"a pass bought with a receipt signed by another key", nullptr, "/Event/SeasonPass_Buy",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{
+                 {"user_index", t.U(t.user)},
+                 {"pass_grade", "1"},
+                 {"receipt", proof::Sign("another key", proof::PassSubject(t.user, 1, 1), t.now + 600)}};
+         },
+         "NO"},
+        {"a survival result of a whole run at 0 s", startSurvival, "/Event/SubStory2_Result",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"result_token", "100"}, {"is_clear", "True"}};
+         },
+         "NO"},
+        {"a survival clear a minute into its five-minute clock",
+         [&](ForgedRequestsTest& t) {
+             startSurvival(t);
+             t.now += 60;
+         },
+         "/Event/SubStory2_Result",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"result_token", "10"}, {"is_clear", "True"}};
+         },
+         "NO"},
+        {"the survival skin at 0 s", startSurvival, "/User/Substory_Reward",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"byte_index", "2"}};
+         },
+         "NO"},
+        {"thirty dungeon floors at 0 s", startDungeon, "/Event/Anniversary_Result_First",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)},
+                                 {"clear_stage", "30"},
+                                 {"result_token", "300"},
+                                 {"is_clear", "True"}};
+         },
+         "NO"},
+        {"thirty dungeon floors in ten seconds",
+         [&](ForgedRequestsTest& t) {
+             startDungeon(t);
+             t.now += 10;
+         },
+         "/Event/Anniversary_Result",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"clear_stage", "30"}, {"result_token", "300"}};
+         },
+         "NO"},
+        {"a link with no proof, overwriting", nullptr, "/User/Login_Link_2",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"social_id", "platform-id-of-holder"},
+                                 {"guest_index", t.U(t.user)},
+                                 {"isOverwrite", "True"}};
+         },
+         "ERROR"},
+        {"a link with another platform account's proof", nullptr, "/User/Login_Link_2",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"social_id", "platform-id-of-holder"},
+                                 {"guest_index", t.U(t.user)},
+                                 {"isOverwrite", "True"},
+                                 {"id_token", t.Proof("platform-id-of-forger")}};
+         },
+         "ERROR"},
+        {"a link with an expired proof", nullptr, "/User/Login_Link_2",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"social_id", "platform-id-of-holder"},
+                                 {"guest_index", t.U(t.user)},
+                                 {"isOverwrite", "True"},
+                                 {"id_token", proof::Sign(kKey, "platform-id-of-holder", t.now - 1)}};
+         },
+         "ERROR"},
+        {"a platform login with no proof", nullptr, "/User/Login_New_5",
+         [](ForgedRequestsTest&) {
+             return ordered_json{{"devicenumber", "platform-id-of-holder"}};
+         },
+         "NO"},
+        {"a platform login with another account's proof", nullptr, "/User/Login_New_5",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"devicenumber", "platform-id-of-holder"},
+                                 {"id_token", t.Proof("platform-id-of-forger")}};
+         },
+         "NO"},
+    };
+    // Both accounts signed in once: their day's counters are rolled before the records are compared.
+    ASSERT_EQ(Send("/User/Login_Renewal", {{"devicenumber", "device-forger"}}), "OK");
+    ASSERT_EQ(Send("/User/Login_Renewal", {{"devicenumber", "platform-id-of-holder"}}), "OK");
+    for (const ForgedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) c.before(*this);
+        const ordered_json mine = Record(user), theirs = Record(other);
+        const std::optional<std::string> device = DeviceOf(user), holder = DeviceOf(other);
+        EXPECT_EQ(Send(c.path, c.body(*this)), c.refusal);
+        // The player's side of both records is unchanged (a refused side-story result closes its run).
+        ordered_json after = Record(user);
+        for (const char* key : {"side_start_survival", "side_start_dungeon"}) after.erase(key);
+        ordered_json expected = mine;
+        for (const char* key : {"side_start_survival", "side_start_dungeon"}) expected.erase(key);
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(Record(other), theirs) << "the other account is untouched";
+        EXPECT_EQ(DeviceOf(user), device);
+        EXPECT_EQ(DeviceOf(other), holder) << "the holder keeps its account and key";
+    }
+}
+
+// The platform stand-ins' proofs are the ones the backend checks: the same key, subject and expiry give
+// the same proof on both sides, and any other key, subject or an expired proof proves nothing.
+TEST_F(ForgedRequestsTest, TheStandInsProofsAreTheOnesTheBackendChecks) {
+    const std::string issued = engine::PlatformProof::Sign(kKey, "platform-id-of-holder", now + 60);
+    EXPECT_EQ(issued, proof::Sign(kKey, "platform-id-of-holder", now + 60));
+    EXPECT_TRUE(proof::Proves(kKey, "platform-id-of-holder", issued, now));
+    EXPECT_FALSE(proof::Proves(kKey, "platform-id-of-forger", issued, now));
+    EXPECT_FALSE(proof::Proves("another key", "platform-id-of-holder", issued, now));
+    EXPECT_FALSE(proof::Proves(kKey, "platform-id-of-holder", issued, now + 61));
+    EXPECT_FALSE(proof::Proves("", "platform-id-of-holder", issued, now)) << "no key proves nothing";
+    EXPECT_TRUE(engine::PlatformProof::Sign("", "platform-id-of-holder", now + 60).empty());
+}
+
+// The honest counterparts: a bought pass pays its rows, a run that took its time is paid, a link with
+// the platform's proof of its id goes through and makes the account one that signs in only with it.
+TEST_F(ForgedRequestsTest, TheHonestRequestsArePaid) {
+    const auto ruby = [&] { return Record(user).value("ruby", 0); };
+    const int64_t before = ruby();
+    EXPECT_EQ(Send("/Event/SeasonPass_Buy", {{"user_index", U(user)},
+                                             {"pass_grade", "1"},
+                                             {"receipt", Proof(proof::PassSubject(user, 1, 1))}}),
+              "OK");
+    EXPECT_EQ(Send("/Event/SeasonPass_Buy", {{"user_index", U(user)},
+                                             {"pass_grade", "1"},
+                                             {"receipt", Proof(proof::PassSubject(user, 1, 1))}}),
+              "GOT")
+        << "the same receipt again buys nothing more";
+    EXPECT_EQ(Send("/Event/SeasonPass_Daily_Ruby",
+                   {{"user_index", U(user)}, {"is_special", "True"}, {"is_premium", "False"}}),
+              "OK");
+    EXPECT_EQ(ruby(), before + 100);
+    EXPECT_EQ(Send("/Event/SeasonPass_Daily_Ruby",
+                   {{"user_index", U(user)}, {"is_special", "False"}, {"is_premium", "True"}}),
+              "NO2")
+        << "the special pass opens only its own row";
+    EXPECT_EQ(
+        Send("/Event/SeasonPass_Reward_New",
+             {{"user_index", U(user)}, {"pass_index", "31"}, {"pass_grade", "1"}, {"pass_isitem", "False"}}),
+        "OK");
+    const ordered_json login = ordered_json::parse(
+        backend.Handle("/User/Login_Renewal", ordered_json{{"devicenumber", "device-forger"}}.dump()).body);
+    EXPECT_EQ(login["is_buy_pass_special"], true);
+    EXPECT_EQ(login["is_buy_pass_premium"], false);
+
+    // A survival run that lasted its clock.
+    Send("/Event/SubStory2_Start", {{"user_index", U(user)}});
+    now += 300;
+    EXPECT_EQ(Send("/Event/SubStory2_Result",
+                   {{"user_index", U(user)}, {"result_token", "100"}, {"is_clear", "True"}}),
+              "OK");
+    EXPECT_EQ(Send("/User/Substory_Reward", {{"user_index", U(user)}, {"byte_index", "2"}}), "OK");
+    // Dungeon floors at their pace.
+    Send("/Event/Anniversary_Start", {{"user_index", U(user)}});
+    now += 20;
+    EXPECT_EQ(Send("/Event/Anniversary_Result",
+                   {{"user_index", U(user)}, {"clear_stage", "10"}, {"result_token", "100"}}),
+              "OK");
+
+    // The link with the proof of the holder's platform id overwrites the holder's account.
+    EXPECT_EQ(Send("/User/Login_Link_2", {{"social_id", "platform-id-of-holder"},
+                                          {"guest_index", U(user)},
+                                          {"isOverwrite", "True"},
+                                          {"id_token", Proof("platform-id-of-holder")}}),
+              "OK");
+    EXPECT_FALSE(DeviceOf(other)) << "the proved overwrite replaced the holder's account";
+    EXPECT_EQ(DeviceOf(user), "platform-id-of-holder");
+    // Now a platform account: its key signs in only with the proof, by either login.
+    EXPECT_EQ(Send("/User/Login_Renewal", {{"devicenumber", "platform-id-of-holder"}}), "NO");
+    EXPECT_EQ(Send("/User/Login_Renewal",
+                   {{"devicenumber", "platform-id-of-holder"}, {"id_token", Proof("platform-id-of-holder")}}),
+              "OK");
+    EXPECT_EQ(Send("/User/Login_New_5",
+                   {{"devicenumber", "platform-id-of-holder"}, {"id_token", Proof("platform-id-of-holder")}}),
+              "OK");
+}
+
+}  // namespace

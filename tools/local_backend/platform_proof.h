@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The proofs the platform's services hand the client (a sign-in's identity token, a store purchase's
+// receipt), which the backend checks instead of taking a platform account id or a purchase on trust.
+// A proof is "<expiry>.<signature>": the expiry in UTC seconds, and the lower-case hex HMAC-SHA256, under
+// the key the platform and the backend share, of the subject, a line feed and the expiry in decimal. The
+// subject names what is proved: a platform account id, or a purchase ("pass:<user>:<season>:<grade>").
+namespace local_backend::platform_proof {
+
+// The proof of `subject` until `expiry`; empty when `key` is empty or the signature cannot be made.
+std::string Sign(std::string_view key, std::string_view subject, int64_t expiry);
+
+// Whether `proof` proves `subject` under `key` at `now`: well formed, not expired, signed with the key. An
+// empty key proves nothing.
+bool Proves(std::string_view key, std::string_view subject, std::string_view proof, int64_t now);
+
+// The subject of a season pass purchase.
+std::string PassSubject(int64_t userIndex, int32_t season, int32_t grade);
+
+}  // namespace local_backend::platform_proof
