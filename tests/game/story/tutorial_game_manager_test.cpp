@@ -83,6 +83,15 @@ TEST_F(TutorialStageTest, TheScriptReadsEveryLineInTheLanguageAndShowsLineZeroOn
     EXPECT_EQ(stage.dashExpText->text.find("\\n"), std::string::npos);
 }
 
+TEST_F(TutorialStageTest, TheFirstSpeakerIntroducesHerselfByTheNameOnHerPlate) {
+    TutorialGameManager& stage = Load();
+    const std::string plate = stage.npcNameText->text;
+    ASSERT_FALSE(plate.empty());
+    const std::string firstName = plate.substr(0, plate.find(' '));
+    EXPECT_NE(stage.storyText->text.find("I'm " + firstName), std::string::npos)
+        << "plate \"" << plate << "\", line \"" << stage.storyText->text << "\"";
+}
+
 TEST_F(TutorialStageTest, ALineCannotBePassedWhileItFadesIn) {
     TutorialGameManager& stage = Load();
     EXPECT_FALSE(stage.inputButton->interactable);
