@@ -347,7 +347,7 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     for (const EnemyStatus* enemy : engine::FindObjectsOfType<EnemyStatus>(false)) {
         if (!enemy->myHpBar) continue;
         ++barred;
-        EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name();
+        EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name;
     }
     EXPECT_GT(barred, 0) << "no enemy of the first room shows the stage's health bar";
     if (PlayerStatus::instance->myHpBar) EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
