@@ -16,8 +16,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/sound/sound_clip_table.h"
@@ -90,6 +95,54 @@ TEST_F(TutorialStageTest, TheFirstSpeakerIntroducesHerselfByTheNameOnHerPlate) {
     const std::string firstName = plate.substr(0, plate.find(' '));
     EXPECT_NE(stage.storyText->text.find("I'm " + firstName), std::string::npos)
         << "plate \"" << plate << "\", line \"" << stage.storyText->text << "\"";
+}
+
+// Every text under `root` a player reads (26 units or more, in a box at least 200 wide that holds it
+// whole) and every button under it labelled.
+void ExpectReadable(const engine::GameObject& root) {
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(false)) {
+        if (text->text.empty()) continue;
+        const std::string where = root.name + "/" + text->gameObject()->name + " \"" + text->text + "\"";
+        const engine::Rect box = static_cast<engine::RectTransform*>(text->transform())->rect();
+        EXPECT_GE(text->resolvedFontSize(), 26) << where;
+        EXPECT_GE(box.width, 200.0f) << where;
+        const engine::TextMeasure measure = engine::TextMetrics::Measure(
+            text->text, text->resolvedFontSize(), text->lineSpacing, text->supportRichText, box.width);
+        EXPECT_LE(measure.width, box.width + 0.5f) << where;
+        EXPECT_LE(measure.height, box.height + 0.5f) << where << " is cut";
+    }
+    for (const engine::Button* button : root.GetComponentsInChildren<engine::Button>(false)) {
+        bool labelled = false;
+        for (const engine::Text* label : button->gameObject()->GetComponentsInChildren<engine::Text>(false))
+            labelled = labelled || !label->text.empty();
+        EXPECT_TRUE(labelled) << root.name << "/" << button->gameObject()->name << " has no label";
+    }
+}
+
+TEST_F(TutorialStageTest, TheStepPanelsSkipButtonsAndDialogueAreReadable) {
+    TutorialGameManager& stage = Load();
+    std::vector<engine::GameObject*> panels = {stage.angelPanel.get(), stage.devilPanel.get(),
+                                               stage.skipDashTutorialButton.get(),
+                                               stage.skipUltimateTutorialButton.get(), stage.dashExplain.get(),
+                                               stage.tutorialCanvas.get()};
+    for (engine::GameObject* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(true);
+    }
+    StepFrames(1);
+    for (engine::GameObject* panel : panels) ExpectReadable(*panel);
+    // Each speaker's full name fits the dialogue's name plate.
+    const DataManager* data = DataManager::instance;
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> names;
+    for (const auto& [idx, npc] : data->npcInfo) names.push_back(npc.npcFirstName + " " + npc.npcLastName);
+    const auto hero = data->heroInfo.find(0);
+    ASSERT_NE(hero, data->heroInfo.end());
+    names.push_back(hero->second.heroFirstName + " " + hero->second.heroLastName);
+    for (const std::string& name : names) {
+        stage.npcNameText->text = name;
+        ExpectReadable(*stage.tutorialCanvas);
+    }
 }
 
 TEST_F(TutorialStageTest, ALineCannotBePassedWhileItFadesIn) {
