@@ -260,10 +260,16 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
          "Canvas/DevilPanel/DeclineButton/Label",
          Table("Stage_Devil_Decline"),
          [&] {
+             // The bargain says what it costs.
+             EXPECT_EQ(TextAt("Canvas/DevilPanel/Price"), Table("Stage_Devil_Price"));
+             EXPECT_NE(TextAt("Canvas/DevilPanel/Price").find("20%"), std::string::npos);
              Tap("Canvas/DevilPanel/SkillExplainButton");
              ExpectReadable("Canvas/DevilPanel", {"TakeButton", "DeclineButton"});
              EXPECT_FALSE(TextAt("Canvas/DevilPanel/SkillDetail/Text").empty());
-             Tap("Canvas/DevilPanel/DeclineButton");
+             // With the explanation open, one tap on Accept takes the bargain.
+             const int32_t bargains = PlayerStatus::instance->devilCount;
+             Tap("Canvas/DevilPanel/TakeButton");
+             EXPECT_EQ(PlayerStatus::instance->devilCount, bargains + 1);
          }},
         {"result not sent",
          // This world has no backend: the result's request fails at once, as a refused one does.
