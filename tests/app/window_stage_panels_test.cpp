@@ -27,7 +27,9 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "engine/rendering/camera.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
@@ -329,6 +331,25 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
     EXPECT_EQ(first, "4");
     StepSeconds(1.0f);
     EXPECT_EQ(TextAt("Canvas/RubyResurrectionPanel/Count/Digit"), "3");
+}
+
+// The room is drawn below the interface's top strip: the camera's view ends where the pause button,
+// the gold and the level bar begin, so no enemy or gate of the room stands under them.
+TEST_F(StagePanelsTest, TheRoomIsDrawnBelowTheTopStripOfTheInterface) {
+    EnterStage();
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(game->mainCam && game->mainCam->mainCam);
+    const float viewTop = game->mainCam->mainCam->pixelRect().yMax();
+    const float sy = static_cast<float>(engine::Screen::height()) / 1920.0f;
+    for (engine::GameObject* part : {ui.playerLevelUI.get(), game->pauseButton->gameObject(),
+                                     ui.acquiredUserGoldText->gameObject()}) {
+        ASSERT_NE(part, nullptr);
+        const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].y * sy, viewTop - 0.5f) << PathOf(part) << " lies over the room";
+    }
+    // The view still reaches the middle of the screen and the foot of the battlefield.
+    EXPECT_GT(viewTop, kMiddleTop * sy);
+    EXPECT_LE(game->mainCam->mainCam->pixelRect().yMin(), 0.5f);
 }
 
 // Leaving from the pause panel's confirmation ends the run as it stands and shows the result.
