@@ -104,8 +104,8 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
         skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
         skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
         Paint(skip->gameObject(), engine::Color(0.2f, 0.22f, 0.3f, 0.9f));
-        engine::Text* skipLabel =
-            PutText("Label", skip->transform(), std::string(), engine::Vector2::zero, engine::Vector2(200.0f, 100.0f), 40);
+        engine::Text* skipLabel = PutText("Label", skip->transform(), std::string(), engine::Vector2::zero,
+                                          engine::Vector2(200.0f, 100.0f), 40);
         skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
         if (kind == StoryPanelKind::Stage) {
             skip->onClick.AddListener([player] { player->SkipStory(); });
@@ -182,7 +182,8 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
             box->raycastTarget = false;
             auto* balloonRect = balloon->GetComponent<engine::RectTransform>();
             balloonRect->SetSizeDelta(engine::Vector2(820.0f, 300.0f));
-            balloonRect->SetAnchoredPosition(engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
+            balloonRect->SetAnchoredPosition(
+                engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
             TextTypingClass text;
             text.page = page;
             text.UI_Text = Part<engine::Text>("Text", balloon->transform());

@@ -109,9 +109,9 @@ engine::Text* KeyText(engine::Text* text, const char* key, Vector2 size) {
 
 // A modal offer panel named `who` + " Panel": a card with the speaker's name (`texts` 0) and speech
 // (`texts` 1) over the button that takes the offer, labelled with the text of `buttonKey`.
-void OfferPanel(const std::string& who, engine::Transform* ui, std::array<engine::Ref<engine::Text>, 2>& texts,
-                const char* buttonKey, engine::Color tint, std::function<void()> take,
-                engine::Ref<engine::GameObject>& panelField) {
+void OfferPanel(const std::string& who, engine::Transform* ui,
+                std::array<engine::Ref<engine::Text>, 2>& texts, const char* buttonKey, engine::Color tint,
+                std::function<void()> take, engine::Ref<engine::GameObject>& panelField) {
     engine::GameObject* panel = Panel(who + " Panel", ui, false);
     panelField = panel;
     Veil(panel);
@@ -132,7 +132,8 @@ void OfferPanel(const std::string& who, engine::Transform* ui, std::array<engine
     speech->fontSize = 44;
     speech->alignment = engine::TextAnchor::MiddleCenter;
     texts[1] = speech;
-    engine::Button* button = Control(who + " Button", panel->transform(), Vector2(0.0f, 0.0f), std::move(take));
+    engine::Button* button =
+        Control(who + " Button", panel->transform(), Vector2(0.0f, 0.0f), std::move(take));
     RectOf(button->gameObject())->SetSizeDelta(Vector2(520.0f, 140.0f));
     button->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.85f, 0.65f, 0.2f, 1.0f);
     KeyText(Label("Label", button->transform(), Vector2::zero), buttonKey, Vector2(520.0f, 140.0f))->color =
@@ -632,10 +633,12 @@ void BuildTutorialStage() {
 
     // The offers: each a card over the dimmed room with the speaker's name, what they say and the
     // button that takes the offer, at the centre of the screen.
-    OfferPanel("Angel", ui, game->angelMessegeTexts, "Stage_Angel_Choose", engine::Color(0.2f, 0.3f, 0.45f, 1.0f),
-               call(&TutorialGameManager::TouchAngelButton), game->angelPanel);
-    OfferPanel("Devil", ui, game->devilMessegeTexts, "Stage_Devil_Take", engine::Color(0.35f, 0.1f, 0.14f, 1.0f),
-               call(&TutorialGameManager::TouchDevilButton), game->devilPanel);
+    OfferPanel("Angel", ui, game->angelMessegeTexts, "Stage_Angel_Choose",
+               engine::Color(0.2f, 0.3f, 0.45f, 1.0f), call(&TutorialGameManager::TouchAngelButton),
+               game->angelPanel);
+    OfferPanel("Devil", ui, game->devilMessegeTexts, "Stage_Devil_Take",
+               engine::Color(0.35f, 0.1f, 0.14f, 1.0f), call(&TutorialGameManager::TouchDevilButton),
+               game->devilPanel);
 
     // The result panel.
     engine::GameObject* result = Panel("Game Result Panel", ui, false);

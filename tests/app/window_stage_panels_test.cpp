@@ -16,6 +16,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
+#include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/arrow_shape.h"
 #include "engine/ui/button.h"
@@ -27,11 +28,10 @@
 #include "engine/ui/text.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
-#include "engine/rendering/camera.h"
 #include "game/foundation/localisation/localization_service.h"
-#include "game/stage/camera/follow_cam.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -341,8 +341,8 @@ TEST_F(StagePanelsTest, TheRoomIsDrawnBelowTheTopStripOfTheInterface) {
     ASSERT_TRUE(game->mainCam && game->mainCam->mainCam);
     const float viewTop = game->mainCam->mainCam->pixelRect().yMax();
     const float sy = static_cast<float>(engine::Screen::height()) / 1920.0f;
-    for (engine::GameObject* part : {ui.playerLevelUI.get(), game->pauseButton->gameObject(),
-                                     ui.acquiredUserGoldText->gameObject()}) {
+    for (engine::GameObject* part :
+         {ui.playerLevelUI.get(), game->pauseButton->gameObject(), ui.acquiredUserGoldText->gameObject()}) {
         ASSERT_NE(part, nullptr);
         const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
         EXPECT_GE(corners[0].y * sy, viewTop - 0.5f) << PathOf(part) << " lies over the room";

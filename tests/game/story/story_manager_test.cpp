@@ -1,7 +1,7 @@
+#include "game/story/story_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_metrics.h"
 #include "game/foundation/localisation/localization_service.h"
-#include "game/story/story_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -407,7 +407,8 @@ TEST_F(LobbyStoryTest, TheDialogueReadsOnItsOwnBoxAndItsSkipButtonSaysSkip) {
     const float plate = static_cast<engine::RectTransform*>(story->nameText->transform())->rect().width;
     for (const auto& [idx, npc] : data->npcInfo) {
         const std::string name = npc.npcFirstName + " " + npc.npcLastName;
-        EXPECT_LE(engine::TextMetrics::Measure(name, story->nameText->fontSize, 1.0f, false).width, plate) << name;
+        EXPECT_LE(engine::TextMetrics::Measure(name, story->nameText->fontSize, 1.0f, false).width, plate)
+            << name;
     }
 }
 

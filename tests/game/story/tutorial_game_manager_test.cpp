@@ -121,9 +121,11 @@ void ExpectReadable(const engine::GameObject& root) {
 
 TEST_F(TutorialStageTest, TheStepPanelsSkipButtonsAndDialogueAreReadable) {
     TutorialGameManager& stage = Load();
-    std::vector<engine::GameObject*> panels = {stage.angelPanel.get(), stage.devilPanel.get(),
+    std::vector<engine::GameObject*> panels = {stage.angelPanel.get(),
+                                               stage.devilPanel.get(),
                                                stage.skipDashTutorialButton.get(),
-                                               stage.skipUltimateTutorialButton.get(), stage.dashExplain.get(),
+                                               stage.skipUltimateTutorialButton.get(),
+                                               stage.dashExplain.get(),
                                                stage.tutorialCanvas.get()};
     for (engine::GameObject* panel : panels) {
         ASSERT_NE(panel, nullptr);
