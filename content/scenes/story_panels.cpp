@@ -116,7 +116,7 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
     // The dialogue's box across the foot of the screen: the speaker's name and the line read on it, not
     // on whatever screen lies under the story. It takes no taps (the touch area under it does).
     auto* box = Part<engine::Image>("Dialogue Box", input->transform());
-    box->color = engine::Color(0.03f, 0.04f, 0.07f, 0.85f);
+    box->color = engine::Color(0.03f, 0.04f, 0.07f, 0.95f);
     box->raycastTarget = false;
     Put(box->gameObject(), engine::Vector2(0.0f, -600.0f), engine::Vector2(1040.0f, 480.0f));
     story->storyText = Part<engine::Text>("Story Text", input->transform());

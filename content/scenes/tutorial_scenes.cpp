@@ -561,7 +561,7 @@ void BuildTutorialStage() {
     mute->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.25f, 0.27f, 0.35f, 1.0f);
     engine::Text* muteMark = Label("Mark", mute->transform(), Vector2::zero);
     muteMark->text = "\u266a";
-    RectOf(muteMark->gameObject())->SetSizeDelta(Vector2(120.0f, 80.0f));
+    RectOf(muteMark->gameObject())->SetSizeDelta(Vector2(100.0f, 80.0f));
     muteMark->fontSize = 48;
     muteMark->alignment = engine::TextAnchor::MiddleCenter;
     game->muteImage = mute->gameObject()->GetComponent<engine::Image>();

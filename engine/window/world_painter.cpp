@@ -215,7 +215,7 @@ void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view
               centre + Vector2(halfWidth, halfHeight));
 }
 
-struct Scene {
+struct Shapes {
     std::vector<Item> floors;
     std::vector<Item> zones;
     std::vector<Item> items;
@@ -224,8 +224,8 @@ struct Scene {
 // The shapes one view sees, each list in the order it is painted: floors and the other shapes from back
 // to front, except the hero, painted after every other shape so that no enemy or wall nearer the
 // camera hides it (the player must always see where the hero stands).
-Scene Collect(const WorldView& view) {
-    Scene scene;
+Shapes Collect(const WorldView& view) {
+    Shapes scene;
     std::vector<Item>& floors = scene.floors;
     std::vector<Item>& zones = scene.zones;
     std::vector<Item>& items = scene.items;
@@ -273,7 +273,7 @@ Scene Collect(const WorldView& view) {
 }  // namespace
 
 std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
-    const Scene scene = Collect(view);
+    const Shapes scene = Collect(view);
     std::vector<const GameObject*> order;
     for (const auto* list : {&scene.floors, &scene.zones, &scene.items}) {
         for (const Item& item : *list) order.push_back(item.object);
@@ -283,7 +283,7 @@ std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
 
 void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
                          const HealthReader& health) {
-    const Scene scene = Collect(view);
+    const Shapes scene = Collect(view);
     for (const Item& item : scene.floors) PaintBox(target, view, item);
     for (const Item& item : scene.zones) PaintZone(target, view, item);
     for (const Item& item : scene.items) {

@@ -342,16 +342,6 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     StepSeconds(2.0f);
     ASSERT_NE(PlayerStatus::instance, nullptr);
 
-    // Each character whose bar the stage's own canvas shows gets none from the painter: one bar each.
-    int32_t barred = 0;
-    for (const EnemyStatus* enemy : engine::FindObjectsOfType<EnemyStatus>(false)) {
-        if (!enemy->myHpBar) continue;
-        ++barred;
-        EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name;
-    }
-    EXPECT_GT(barred, 0) << "no enemy of the first room shows the stage's health bar";
-    if (PlayerStatus::instance->myHpBar) EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
-
     engine::ScenePainter painter;
     painter.SetHealthReader(HealthShareOf);
     engine::PaintTarget target(engine::Screen::width(), engine::Screen::height(), 0.5f);
@@ -389,6 +379,19 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     // Rooms fill with enemies and pick-ups as the stage code grows: a fifth of the cells may change.
     ExpectStructure("stage_room", *picture, 0.2f);
     RemoveFolder(folder);
+
+    // Into the first room with enemies: each whose bar the stage's own canvas shows gets none from the
+    // painter, so that each has one bar.
+    game->MoveToNextStage();
+    StepSeconds(2.0f);
+    int32_t barred = 0;
+    for (const EnemyStatus* enemy : engine::FindObjectsOfType<EnemyStatus>(false)) {
+        if (!enemy->myHpBar) continue;
+        ++barred;
+        EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name;
+    }
+    EXPECT_GT(barred, 0) << "no enemy of the room shows the stage's health bar";
+    if (PlayerStatus::instance->myHpBar) EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
 }
 
 }  // namespace

@@ -26,9 +26,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/camera/follow_cam.h"
@@ -265,6 +267,15 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
              // The bargain says what it costs.
              EXPECT_EQ(TextAt("Canvas/DevilPanel/Price"), Table("Stage_Devil_Price"));
              EXPECT_NE(TextAt("Canvas/DevilPanel/Price").find("20%"), std::string::npos);
+             {
+                 const auto* price =
+                     engine::GameObject::Find("Canvas/DevilPanel/Price")->GetComponent<engine::Text>();
+                 const engine::Rect box = price->GetComponent<engine::RectTransform>()->rect();
+                 const engine::TextMeasure whole =
+                     engine::TextMetrics::Measure(price->text, price->resolvedFontSize(), price->lineSpacing,
+                                                  price->supportRichText, box.width);
+                 EXPECT_LE(whole.height, box.height) << "the price is cut";
+             }
              Tap("Canvas/DevilPanel/SkillExplainButton");
              ExpectReadable("Canvas/DevilPanel", {"TakeButton", "DeclineButton"});
              EXPECT_FALSE(TextAt("Canvas/DevilPanel/SkillDetail/Text").empty());
@@ -352,6 +363,19 @@ TEST_F(StagePanelsTest, TheRoomIsDrawnBelowTheTopStripOfTheInterface) {
     EXPECT_LE(game->mainCam->mainCam->pixelRect().yMin(), 0.5f);
 }
 
+// The ultimate's charge beside the dash button says what it is: no bare square.
+TEST_F(StagePanelsTest, TheUltimatesChargeIsLabelled) {
+    EnterStage();
+    ASSERT_TRUE(game->joystick && game->joystick->ultimateImage);
+    engine::Transform* label = game->joystick->ultimateImage->transform()->parent()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    const engine::Text* text = label->gameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, Table("Stage_Ultimate_Label"));
+    EXPECT_FALSE(text->text.empty());
+    EXPECT_GE(text->resolvedFontSize(), 26);
+}
+
 // Leaving from the pause panel's confirmation ends the run as it stands and shows the result.
 TEST_F(StagePanelsTest, LeavingFromThePauseEndsTheRunWithItsResult) {
     EnterStage();
@@ -435,6 +459,23 @@ TEST_F(StagePanelsTest, TheGateArrowShowsOnceAsAnArrowWhileItsGateIsOpen) {
     const auto& rect = *open[0]->GetComponent<engine::RectTransform>();
     EXPECT_TRUE(InsideTheScreen(rect));
     EXPECT_FALSE(CoversTheMiddle(rect));
+    // Wherever the hero walks on the way to the gate, no arrow is drawn over it.
+    const engine::Camera* lens = game->mainCam->mainCam.get();
+    engine::Transform* hero = PlayerStatus::instance->transform();
+    const engine::Vector3 start = hero->position();
+    for (float z = start.z - 6.0f; z <= start.z + 6.0f; z += 0.5f) {
+        hero->SetPosition(engine::Vector3(start.x, start.y, z));
+        StepFrames(1);
+        const engine::Vector3 seen =
+            lens->WorldToScreenPoint(hero->position() + engine::Vector3(0.0f, 0.8f, 0.0f));
+        for (engine::GameObject* arrow : drawnArrows()) {
+            const auto c = arrow->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            EXPECT_FALSE(seen.x > c[0].x && seen.x < c[2].x && seen.y > c[0].y && seen.y < c[2].y)
+                << "the arrow covers the hero at z " << z;
+        }
+    }
+    hero->SetPosition(start);
+    StepFrames(1);
     // Into the first room: its gate is shut until the room is cleared.
     game->MoveToNextStage();
     StepSeconds(2.0f);

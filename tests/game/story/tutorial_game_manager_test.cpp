@@ -97,17 +97,17 @@ TEST_F(TutorialStageTest, TheFirstSpeakerIntroducesHerselfByTheNameOnHerPlate) {
         << "plate \"" << plate << "\", line \"" << stage.storyText->text << "\"";
 }
 
-// Every text under `root` a player reads (26 units or more, in a box at least 200 wide that holds it
-// whole) and every button under it labelled.
+// Every text under `root` a player reads (26 units or more, whole in its box, and on one line unless the
+// box is at least 200 wide) and every button under it labelled.
 void ExpectReadable(const engine::GameObject& root) {
     for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(false)) {
         if (text->text.empty()) continue;
         const std::string where = root.name + "/" + text->gameObject()->name + " \"" + text->text + "\"";
         const engine::Rect box = static_cast<engine::RectTransform*>(text->transform())->rect();
         EXPECT_GE(text->resolvedFontSize(), 26) << where;
-        EXPECT_GE(box.width, 200.0f) << where;
         const engine::TextMeasure measure = engine::TextMetrics::Measure(
             text->text, text->resolvedFontSize(), text->lineSpacing, text->supportRichText, box.width);
+        if (box.width < 200.0f) EXPECT_EQ(measure.lines, 1) << where << " wraps in a narrow box";
         EXPECT_LE(measure.width, box.width + 0.5f) << where;
         EXPECT_LE(measure.height, box.height + 0.5f) << where << " is cut";
     }
