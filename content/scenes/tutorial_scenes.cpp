@@ -401,7 +401,16 @@ void BuildTutorialStage() {
         auto* ball = ballObject->AddComponent<TutorialMagicBall>();
         ball->eff_bullet = engine::GameObject::Create("Bullet", ballObject->transform());
         ball->eff_trail = engine::GameObject::Create("Trail", ballObject->transform());
+        // The burst where it lands: a round blast wider than the ball, a body of its own (so that its
+        // contacts do not reach the ball) that the screen shows while the burst lasts.
         ball->eff_hit = engine::GameObject::Create("Hit", ballObject->transform());
+        ball->eff_hit->layer = kHeroShotLayer;
+        auto* blastBody = ball->eff_hit->AddComponent<engine::Rigidbody>();
+        blastBody->isKinematic = true;
+        blastBody->useGravity = false;
+        auto* blast = ball->eff_hit->AddComponent<engine::SphereCollider>();
+        blast->radius = 1.2f;
+        blast->isTrigger = true;
         ball->eff_hit->SetActive(false);
         ballObject->SetActive(false);
         hero->playerMagicBallList.emplace_back(ball);

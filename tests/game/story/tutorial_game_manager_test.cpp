@@ -14,6 +14,8 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
@@ -598,6 +600,12 @@ TEST_F(TutorialStageTest, TheStaffsBallArcsOntoTheTargetBurstsAndComesBack) {
     EXPECT_LT(hero.target->currentHp, hpBefore);
     EXPECT_TRUE(ball->eff_hit->activeSelf());
     EXPECT_FALSE(ball->eff_bullet->activeSelf());
+    // The burst is a shape the screen shows (a shot's round body), wider than the ball.
+    const auto* blast = ball->eff_hit->GetComponent<engine::SphereCollider>();
+    ASSERT_NE(blast, nullptr) << "the burst has nothing to show";
+    EXPECT_TRUE(blast->isTrigger.get());
+    EXPECT_NE(ball->eff_hit->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_GT(blast->radius.get(), ball->GetComponent<engine::SphereCollider>()->radius.get());
     StepSeconds(0.5f);
     EXPECT_TRUE(ball->isUsed) << "it is still out during its return delay";
     StepSeconds(0.4f);
