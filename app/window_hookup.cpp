@@ -16,10 +16,14 @@ float Share(int64_t current, int64_t maximum) {
 }  // namespace
 
 std::optional<float> HealthShareOf(const engine::GameObject& object) {
-    if (const auto* hero = object.GetComponent<PlayerStatus>())
+    // A character whose health bar the stage shows on its own canvas gets no second one from the
+    // painter.
+    if (const auto* hero = object.GetComponent<PlayerStatus>()) {
+        if (hero->myHpBar) return std::nullopt;
         return Share(hero->CurrentHp(), hero->MaxHp());
+    }
     if (const auto* enemy = object.GetComponent<EnemyStatus>()) {
-        if (!enemy->living) return std::nullopt;
+        if (!enemy->living || enemy->myHpBar) return std::nullopt;
         return Share(enemy->currentHp, enemy->maxHp);
     }
     return std::nullopt;

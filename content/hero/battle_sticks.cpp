@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/ultimate_joystick.h"
@@ -89,6 +91,14 @@ JoyStick* BuildBattleSticks(engine::Transform* canvas) {
     Rect(stick->skillCoolTimeImage->gameObject(), Vector2(140.0f, 140.0f));
     stick->skillCoolTimeImage->raycastTarget = false;
     stick->skillCoolTimeImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    // Its name across its foot, so that the square says what it is.
+    auto* name = Part<engine::Text>("Label", ultimate->transform());
+    Rect(name->gameObject(), Vector2(180.0f, 50.0f))->SetAnchoredPosition(Vector2(0.0f, -45.0f));
+    name->fontSize = 28;
+    name->fontStyle = engine::FontStyle::Bold;
+    name->alignment = engine::TextAnchor::MiddleCenter;
+    name->raycastTarget = false;
+    name->gameObject()->AddComponent<LocalizedText>()->SetKey("Stage_Ultimate_Label");
     stick->skillCoolFinishImage = Node("CoolFinish", ultimate->transform());
     stick->ultimateFire = Node("Fire", ultimate->transform());
 

@@ -11,6 +11,7 @@
 #include "content/survival/survival_content.h"
 #include "content/tower/tower_content.h"
 #include "engine/core/scene_manager.h"
+#include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/account/record/player_info.h"
 #include "game/hero/info_slot_manager.h"
@@ -19,6 +20,7 @@
 #include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/tower/top_game_manager.h"
 #include "game/modes/tower/top_path_game_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -78,6 +80,11 @@ void BuildStage(GameMode mode) {
     // buttons and panels are drawn over them and take the touches that land on them.
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
+    // The chapter's rooms are drawn below the interface's top strip, where nothing of them hides.
+    if (mode == GameMode::Normal && game->mainCam && game->mainCam->mainCam) {
+        game->mainCam->mainCam->SetRect(
+            engine::Rect(0.0f, 0.0f, 1.0f, 1.0f - content::stage::HudTopStripHeight() / 1920.0f));
+    }
     // The interface reads the mode from the mode holder, which wakes only once the scene is whole.
     if (mode == GameMode::Raid && !ui->raidSkillPanel)
         content::stage::BuildRaidPanels(*ui, canvas->transform(), ui->hudCanvesRT.get());

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 
@@ -102,20 +103,29 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
         auto* skipRect = skip->gameObject()->GetComponent<engine::RectTransform>();
         skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
         skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
-        skip->gameObject()->AddComponent<engine::Image>();
+        Paint(skip->gameObject(), engine::Color(0.2f, 0.22f, 0.3f, 0.9f));
+        engine::Text* skipLabel = PutText("Label", skip->transform(), std::string(), engine::Vector2::zero,
+                                          engine::Vector2(200.0f, 100.0f), 40);
+        skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
         if (kind == StoryPanelKind::Stage) {
             skip->onClick.AddListener([player] { player->SkipStory(); });
         } else {
             skip->onClick.AddListener([player] { player->SkipLobbyStory(); });
         }
     }
+    // The dialogue's box across the foot of the screen: the speaker's name and the line read on it, not
+    // on whatever screen lies under the story. It takes no taps (the touch area under it does).
+    auto* box = Part<engine::Image>("Dialogue Box", input->transform());
+    box->color = engine::Color(0.03f, 0.04f, 0.07f, 0.95f);
+    box->raycastTarget = false;
+    Put(box->gameObject(), engine::Vector2(0.0f, -600.0f), engine::Vector2(1040.0f, 480.0f));
     story->storyText = Part<engine::Text>("Story Text", input->transform());
     story->storyText->supportRichText = true;
     story->storyText->raycastTarget = false;
     Place(*story->storyText, engine::Vector2(0.0f, -640.0f), engine::Vector2(960.0f, 320.0f), 44);
     story->nameText = Part<engine::Text>("Name Text", input->transform());
     story->nameText->raycastTarget = false;
-    Place(*story->nameText, engine::Vector2(-300.0f, -430.0f), engine::Vector2(420.0f, 80.0f), 44);
+    Place(*story->nameText, engine::Vector2(-190.0f, -430.0f), engine::Vector2(640.0f, 80.0f), 44);
     story->nextButton = Node("Next Button", input->transform());
     story->nextButton->SetActive(false);
     story->bangImage = Node("Bang Image", at)->GetComponent<engine::RectTransform>();
@@ -172,7 +182,8 @@ engine::GameObject* BuildTutorialComicCanvas(engine::Transform* parent) {
             box->raycastTarget = false;
             auto* balloonRect = balloon->GetComponent<engine::RectTransform>();
             balloonRect->SetSizeDelta(engine::Vector2(820.0f, 300.0f));
-            balloonRect->SetAnchoredPosition(engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
+            balloonRect->SetAnchoredPosition(
+                engine::Vector2(k == 0 ? -50.0f : 50.0f, k == 0 ? 190.0f : -230.0f));
             TextTypingClass text;
             text.page = page;
             text.UI_Text = Part<engine::Text>("Text", balloon->transform());

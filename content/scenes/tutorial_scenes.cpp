@@ -107,6 +107,39 @@ engine::Text* KeyText(engine::Text* text, const char* key, Vector2 size) {
     return text;
 }
 
+// A modal offer panel named `who` + " Panel": a card with the speaker's name (`texts` 0) and speech
+// (`texts` 1) over the button that takes the offer, labelled with the text of `buttonKey`.
+void OfferPanel(const std::string& who, engine::Transform* ui,
+                std::array<engine::Ref<engine::Text>, 2>& texts, const char* buttonKey, engine::Color tint,
+                std::function<void()> take, engine::Ref<engine::GameObject>& panelField) {
+    engine::GameObject* panel = Panel(who + " Panel", ui, false);
+    panelField = panel;
+    Veil(panel);
+    engine::GameObject* card = Node("Card", panel->transform());
+    RectOf(card)->SetAnchoredPosition(Vector2(0.0f, 170.0f));
+    RectOf(card)->SetSizeDelta(Vector2(880.0f, 720.0f));
+    auto* cardImage = card->AddComponent<engine::Image>();
+    cardImage->color = tint;
+    cardImage->raycastTarget = false;
+    engine::Text* name = Label(who + " Name", panel->transform(), Vector2(0.0f, 420.0f));
+    RectOf(name->gameObject())->SetSizeDelta(Vector2(820.0f, 100.0f));
+    name->fontSize = 56;
+    name->fontStyle = engine::FontStyle::Bold;
+    name->alignment = engine::TextAnchor::MiddleCenter;
+    texts[0] = name;
+    engine::Text* speech = Label(who + " Speech", panel->transform(), Vector2(0.0f, 230.0f));
+    RectOf(speech->gameObject())->SetSizeDelta(Vector2(800.0f, 240.0f));
+    speech->fontSize = 44;
+    speech->alignment = engine::TextAnchor::MiddleCenter;
+    texts[1] = speech;
+    engine::Button* button =
+        Control(who + " Button", panel->transform(), Vector2(0.0f, 0.0f), std::move(take));
+    RectOf(button->gameObject())->SetSizeDelta(Vector2(520.0f, 140.0f));
+    button->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.85f, 0.65f, 0.2f, 1.0f);
+    KeyText(Label("Label", button->transform(), Vector2::zero), buttonKey, Vector2(520.0f, 140.0f))->color =
+        engine::Color(0.1f, 0.08f, 0.05f, 1.0f);
+}
+
 // A full-screen black image that pointers pass through, hidden until a fade shows it.
 engine::Image* FadeImage(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = Node(name, parent);
@@ -368,7 +401,16 @@ void BuildTutorialStage() {
         auto* ball = ballObject->AddComponent<TutorialMagicBall>();
         ball->eff_bullet = engine::GameObject::Create("Bullet", ballObject->transform());
         ball->eff_trail = engine::GameObject::Create("Trail", ballObject->transform());
+        // The burst where it lands: a round blast wider than the ball, a body of its own (so that its
+        // contacts do not reach the ball) that the screen shows while the burst lasts.
         ball->eff_hit = engine::GameObject::Create("Hit", ballObject->transform());
+        ball->eff_hit->layer = kHeroShotLayer;
+        auto* blastBody = ball->eff_hit->AddComponent<engine::Rigidbody>();
+        blastBody->isKinematic = true;
+        blastBody->useGravity = false;
+        auto* blast = ball->eff_hit->AddComponent<engine::SphereCollider>();
+        blast->radius = 1.2f;
+        blast->isTrigger = true;
         ball->eff_hit->SetActive(false);
         ballObject->SetActive(false);
         hero->playerMagicBallList.emplace_back(ball);
@@ -516,15 +558,21 @@ void BuildTutorialStage() {
     RectOf(game->storyText->gameObject())->SetSizeDelta(Vector2(960.0f, 300.0f));
     game->storyText->fontSize = 44;
     game->npcNameText = Label("Name Text", box, Vector2(-280.0f, 155.0f));
-    RectOf(game->npcNameText->gameObject())->SetSizeDelta(Vector2(420.0f, 70.0f));
+    // Wide enough for the longest speaker's full name ("Seraphine the Angel") on one line.
+    RectOf(game->npcNameText->gameObject())->SetAnchoredPosition(Vector2(-170.0f, 155.0f));
+    RectOf(game->npcNameText->gameObject())->SetSizeDelta(Vector2(640.0f, 70.0f));
     game->npcNameText->fontSize = 44;
     game->npcNameText->fontStyle = engine::FontStyle::Bold;
     game->nextImage = Panel("Next Image", dialogue->transform(), false);
-    engine::Button* mute = Control("Mute Button", dialogue->transform(), Vector2(440.0f, -545.0f),
+    engine::Button* mute = Control("Mute Button", dialogue->transform(), Vector2(470.0f, -440.0f),
                                    call(&TutorialGameManager::MuteTutorialStoryVoice));
-    RectOf(mute->gameObject())->SetSizeDelta(Vector2(120.0f, 80.0f));
+    RectOf(mute->gameObject())->SetSizeDelta(Vector2(100.0f, 80.0f));
     mute->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.25f, 0.27f, 0.35f, 1.0f);
-    Label("Mark", mute->transform(), Vector2::zero)->text = "\u266a";
+    engine::Text* muteMark = Label("Mark", mute->transform(), Vector2::zero);
+    muteMark->text = "\u266a";
+    RectOf(muteMark->gameObject())->SetSizeDelta(Vector2(100.0f, 80.0f));
+    muteMark->fontSize = 48;
+    muteMark->alignment = engine::TextAnchor::MiddleCenter;
     game->muteImage = mute->gameObject()->GetComponent<engine::Image>();
     game->voiceAudioSource = engine::GameObject::Create("Voice")->AddComponent<engine::AudioSource>();
 
@@ -561,6 +609,10 @@ void BuildTutorialStage() {
     engine::GameObject* dashExplain = Panel("Dash Explain", ui, false);
     game->dashExplain = dashExplain;
     game->dashExpText = Label("Dash Text", dashExplain->transform(), Vector2(0.0f, 300.0f));
+    RectOf(game->dashExpText->gameObject())->SetSizeDelta(Vector2(900.0f, 200.0f));
+    game->dashExpText->fontSize = 52;
+    game->dashExpText->fontStyle = engine::FontStyle::Bold;
+    game->dashExpText->alignment = engine::TextAnchor::MiddleCenter;
     game->ultimateExplain = Panel("Ultimate Explain", ui, false);
     engine::GameObject* ultimateButton = Panel("Ultimate Button", ui, true);
     game->ultitmateImage = Panel("Ultimate Image", ultimateButton->transform(), false);
@@ -574,11 +626,13 @@ void BuildTutorialStage() {
     engine::Button* skipDash = Control("Skip Dash Button", ui, Vector2(300.0f, 700.0f), [heroRef] {
         if (heroRef) heroRef->SkipDashTutorial();
     });
+    KeyText(Label("Label", skipDash->transform(), Vector2::zero), "UI_Skip", Vector2(240.0f, 110.0f));
     skipDash->gameObject()->SetActive(false);
     game->skipDashTutorialButton = skipDash->gameObject();
     engine::Button* skipUltimate = Control("Skip Ultimate Button", ui, Vector2(300.0f, 560.0f), [heroRef] {
         if (heroRef) heroRef->SkipUltiamteTutorial();
     });
+    KeyText(Label("Label", skipUltimate->transform(), Vector2::zero), "UI_Skip", Vector2(240.0f, 110.0f));
     skipUltimate->gameObject()->SetActive(false);
     game->skipUltimateTutorialButton = skipUltimate->gameObject();
     engine::GameObject* hint = Panel("Joystick Hint", ui, false);
@@ -586,21 +640,14 @@ void BuildTutorialStage() {
     engine::GameObject* arrow = Panel("Arrow", ui, true);
     game->arrowParent = arrow;
 
-    // The offers.
-    engine::GameObject* angelPanel = Panel("Angel Panel", ui, false);
-    game->angelPanel = angelPanel;
-    Veil(angelPanel);
-    game->angelMessegeTexts[0] = Label("Angel Name", angelPanel->transform(), Vector2(0.0f, 300.0f));
-    game->angelMessegeTexts[1] = Label("Angel Speech", angelPanel->transform(), Vector2(0.0f, 200.0f));
-    Control("Angel Button", angelPanel->transform(), Vector2(0.0f, 0.0f),
-            call(&TutorialGameManager::TouchAngelButton));
-    engine::GameObject* devilPanel = Panel("Devil Panel", ui, false);
-    game->devilPanel = devilPanel;
-    Veil(devilPanel);
-    game->devilMessegeTexts[0] = Label("Devil Name", devilPanel->transform(), Vector2(0.0f, 300.0f));
-    game->devilMessegeTexts[1] = Label("Devil Speech", devilPanel->transform(), Vector2(0.0f, 200.0f));
-    Control("Devil Button", devilPanel->transform(), Vector2(0.0f, 0.0f),
-            call(&TutorialGameManager::TouchDevilButton));
+    // The offers: each a card over the dimmed room with the speaker's name, what they say and the
+    // button that takes the offer, at the centre of the screen.
+    OfferPanel("Angel", ui, game->angelMessegeTexts, "Stage_Angel_Choose",
+               engine::Color(0.2f, 0.3f, 0.45f, 1.0f), call(&TutorialGameManager::TouchAngelButton),
+               game->angelPanel);
+    OfferPanel("Devil", ui, game->devilMessegeTexts, "Stage_Devil_Take",
+               engine::Color(0.35f, 0.1f, 0.14f, 1.0f), call(&TutorialGameManager::TouchDevilButton),
+               game->devilPanel);
 
     // The result panel.
     engine::GameObject* result = Panel("Game Result Panel", ui, false);
@@ -647,7 +694,11 @@ void BuildTutorialStage() {
                                     call(&TutorialGameManager::RetryExitChapter_Server));
     retry->gameObject()->SetActive(false);
     game->retryButton = retry;
+    RectOf(retry->gameObject())->SetSizeDelta(Vector2(520.0f, 140.0f));
     game->retryText = Label("Retry Text", retry->transform(), Vector2(0.0f, 0.0f));
+    RectOf(game->retryText->gameObject())->SetSizeDelta(Vector2(500.0f, 140.0f));
+    game->retryText->fontSize = 44;
+    game->retryText->alignment = engine::TextAnchor::MiddleCenter;
 
     // The room-change fade, above everything.
     engine::Image* fade = FadeImage("Fade Panel", ui);

@@ -8,15 +8,18 @@
 #include "engine/math/vector3.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/hero/player_status.h"
 
 namespace content::stage {
 
 void GateArrow::LateUpdate() {
     if (!image) return;
     const bool open = animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Open");
-    if (image->enabled() != open) image->SetEnabled(open);
     auto* rect = dynamic_cast<engine::RectTransform*>(image->transform());
-    if (!open || !rect) return;
+    if (!open || !rect) {
+        if (image->enabled()) image->SetEnabled(false);
+        return;
+    }
     // Where the gate lies on the screen, from the canvas's centre; with no camera, beyond the band's top.
     engine::Vector2 target(0.0f, kHighest + 1000.0f);
     const engine::Camera* cam = engine::Camera::main();
@@ -28,8 +31,22 @@ void GateArrow::LateUpdate() {
         // A gate behind the camera is seen mirrored: it lies ahead, beyond the band's top.
         if (screen.z > 0.0f) target = engine::Vector2(local.x, local.y);
     }
-    const engine::Vector2 at(std::clamp(target.x, -kSideMost, kSideMost),
-                             std::clamp(target.y, kLowest, kHighest));
+    engine::Vector2 at(std::clamp(target.x, -kSideMost, kSideMost), std::clamp(target.y, kLowest, kHighest));
+    // The hero is never hidden under the arrow: where the hero stands on its place, the arrow steps aside
+    // (towards the screen's middle) and points from there.
+    const PlayerStatus* hero = PlayerStatus::instance;
+    if (cam && canvas && hero && hero->gameObject()->activeInHierarchy()) {
+        const engine::Vector3 screen =
+            cam->WorldToScreenPoint(hero->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f));
+        const engine::Vector3 local =
+            canvas->InverseTransformPoint(engine::Vector3(screen.x, screen.y, 0.0f));
+        if (screen.z > 0.0f && std::abs(local.x - at.x) < kHeroClearance &&
+            std::abs(local.y - at.y) < kHeroClearance) {
+            const float side = local.x > 0.0f ? -1.0f : 1.0f;
+            at.x = std::clamp(local.x + side * kHeroClearance * 1.5f, -kSideMost, kSideMost);
+        }
+    }
+    if (!image->enabled()) image->SetEnabled(true);
     rect->SetAnchoredPosition(at);
     // The arrow points up its rectangle; it turns to the gate when the gate lies away from it.
     const engine::Vector2 to = target - at;

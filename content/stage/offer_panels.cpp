@@ -220,8 +220,11 @@ void BuildDevilPanel(UIManager& ui, engine::Transform* canvas) {
     OfferCard(p, 0.0f, "Skill", devil->skillImage, devil->skillName, [d] {
         if (d) d->TouchSkillExplainButton();
     });
-    devil->skillDetailAnimator =
-        DetailPopup("SkillDetail", p, {0.0f, kOfferDetailY}, {760.0f, 280.0f}, devil->skillDetailText);
+    devil->skillDetailAnimator = DetailPopup("SkillDetail", p, {0.0f, kOfferDetailY + 20.0f},
+                                             {760.0f, 240.0f}, devil->skillDetailText);
+    // What the bargain costs, over the buttons that take or decline it.
+    panel::KeyLabel("Price", p, "Stage_Devil_Price", {0.0f, kOfferButtonY + 130.0f}, {900.0f, 100.0f}, 34)
+        ->color = engine::Color(1.0f, 0.55f, 0.5f, 1.0f);
     panel::LabelledButton("TakeButton", p, {-230.0f, kOfferButtonY}, {400.0f, 140.0f}, "Stage_Devil_Take",
                           [d] {
                               if (d) d->SelectDevillSkillButton1();

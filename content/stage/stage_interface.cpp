@@ -428,6 +428,11 @@ void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canva
 
 }  // namespace
 
+float HudTopStripHeight() {
+    // From the screen's top edge (960 above the centre) to the foot of the level row, with a small gap.
+    return 960.0f - (kLevelRowY - kExpBarHeight / 2.0f) + 8.0f;
+}
+
 void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* canvas) {
     engine::GameObject* hud = Node("HUD", canvas);
     ui.hudCanvesRT = Rect(hud);

@@ -13,6 +13,11 @@ namespace content::stage {
 // and result controls wired.
 void BuildStageInterface(UIManager& ui, GameManager* game, engine::Transform* canvas);
 
+// The height, in canvas units of the 1920-unit-high screen, of the interface's strip across the top of
+// the screen (the pause button, the run's gold, the level and its experience bar): a stage's camera
+// draws the room below it, so that nothing of the room stands under it.
+float HudTopStripHeight();
+
 // Registers "UI/EnemyHpBar", the pooled enemy bar, and "Ban/Ban Exit Panel".
 void RegisterStageInterfaceTemplates();
 

@@ -215,13 +215,20 @@ void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view
               centre + Vector2(halfWidth, halfHeight));
 }
 
-}  // namespace
-
-void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
-                         const HealthReader& health) {
+struct Shapes {
     std::vector<Item> floors;
     std::vector<Item> zones;
     std::vector<Item> items;
+};
+
+// The shapes one view sees, each list in the order it is painted: floors and the other shapes from back
+// to front, except the hero, painted after every other shape so that no enemy or wall nearer the
+// camera hides it (the player must always see where the hero stands).
+Shapes Collect(const WorldView& view) {
+    Shapes scene;
+    std::vector<Item>& floors = scene.floors;
+    std::vector<Item>& zones = scene.zones;
+    std::vector<Item>& items = scene.items;
     for (const Collider* collider : FindObjectsOfType<Collider>(false)) {
         const std::optional<WorldKind> kind = WorldLegend::Classify(*collider);
         if (!kind) continue;
@@ -258,9 +265,28 @@ void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView
     auto farFirst = [](const Item& a, const Item& b) { return a.depth > b.depth; };
     std::stable_sort(floors.begin(), floors.end(), farFirst);
     std::stable_sort(items.begin(), items.end(), farFirst);
-    for (const Item& item : floors) PaintBox(target, view, item);
-    for (const Item& item : zones) PaintZone(target, view, item);
-    for (const Item& item : items) {
+    std::stable_partition(items.begin(), items.end(),
+                          [](const Item& item) { return item.kind != WorldKind::Hero; });
+    return scene;
+}
+
+}  // namespace
+
+std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
+    const Shapes scene = Collect(view);
+    std::vector<const GameObject*> order;
+    for (const auto* list : {&scene.floors, &scene.zones, &scene.items}) {
+        for (const Item& item : *list) order.push_back(item.object);
+    }
+    return order;
+}
+
+void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
+                         const HealthReader& health) {
+    const Shapes scene = Collect(view);
+    for (const Item& item : scene.floors) PaintBox(target, view, item);
+    for (const Item& item : scene.zones) PaintZone(target, view, item);
+    for (const Item& item : scene.items) {
         if (item.box) {
             PaintBox(target, view, item);
         } else {

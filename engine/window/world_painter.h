@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/window/world_view.h"
 
@@ -12,7 +13,8 @@ class PaintTarget;
 class TextPainter;
 
 // Paints the world as one view sees it, with the shapes and colours of WorldLegend: floors first, then
-// boxes, water, zones, characters, projectiles and pick-ups from back to front, each box with its
+// boxes, water, zones, characters, projectiles and pick-ups from back to front (the hero last of all, so
+// that nothing covers it), each box with its
 // visible faces (tops lighter than sides), characters as discs with a nose along their facing and a
 // health bar above when the health reader gives one, and floating world texts on top.
 class WorldPainter {
@@ -22,6 +24,8 @@ public:
 
     static void Paint(PaintTarget& target, TextPainter& text, const WorldView& view,
                       const HealthReader& health);
+    // The objects of the shapes `view` sees, in the order Paint paints them.
+    static std::vector<const GameObject*> PaintOrder(const WorldView& view);
 };
 
 }  // namespace engine

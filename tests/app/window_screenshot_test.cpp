@@ -35,6 +35,7 @@
 #include "engine/window/scene_painter.h"
 #include "engine/window/world_legend.h"
 #include "game/account/record/player_info.h"
+#include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
@@ -378,6 +379,19 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     // Rooms fill with enemies and pick-ups as the stage code grows: a fifth of the cells may change.
     ExpectStructure("stage_room", *picture, 0.2f);
     RemoveFolder(folder);
+
+    // Into the first room with enemies: each whose bar the stage's own canvas shows gets none from the
+    // painter, so that each has one bar.
+    game->MoveToNextStage();
+    StepSeconds(2.0f);
+    int32_t barred = 0;
+    for (const EnemyStatus* enemy : engine::FindObjectsOfType<EnemyStatus>(false)) {
+        if (!enemy->myHpBar) continue;
+        ++barred;
+        EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name;
+    }
+    EXPECT_GT(barred, 0) << "no enemy of the room shows the stage's health bar";
+    if (PlayerStatus::instance->myHpBar) EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
 }
 
 }  // namespace

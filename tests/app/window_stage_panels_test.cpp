@@ -16,6 +16,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
+#include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/arrow_shape.h"
 #include "engine/ui/button.h"
@@ -25,11 +26,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
@@ -260,10 +264,25 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
          "Canvas/DevilPanel/DeclineButton/Label",
          Table("Stage_Devil_Decline"),
          [&] {
+             // The bargain says what it costs.
+             EXPECT_EQ(TextAt("Canvas/DevilPanel/Price"), Table("Stage_Devil_Price"));
+             EXPECT_NE(TextAt("Canvas/DevilPanel/Price").find("20%"), std::string::npos);
+             {
+                 const auto* price =
+                     engine::GameObject::Find("Canvas/DevilPanel/Price")->GetComponent<engine::Text>();
+                 const engine::Rect box = price->GetComponent<engine::RectTransform>()->rect();
+                 const engine::TextMeasure whole =
+                     engine::TextMetrics::Measure(price->text, price->resolvedFontSize(), price->lineSpacing,
+                                                  price->supportRichText, box.width);
+                 EXPECT_LE(whole.height, box.height) << "the price is cut";
+             }
              Tap("Canvas/DevilPanel/SkillExplainButton");
              ExpectReadable("Canvas/DevilPanel", {"TakeButton", "DeclineButton"});
              EXPECT_FALSE(TextAt("Canvas/DevilPanel/SkillDetail/Text").empty());
-             Tap("Canvas/DevilPanel/DeclineButton");
+             // With the explanation open, one tap on Accept takes the bargain.
+             const int32_t bargains = PlayerStatus::instance->devilCount;
+             Tap("Canvas/DevilPanel/TakeButton");
+             EXPECT_EQ(PlayerStatus::instance->devilCount, bargains + 1);
          }},
         {"result not sent",
          // This world has no backend: the result's request fails at once, as a refused one does.
@@ -323,6 +342,38 @@ TEST_F(StagePanelsTest, EachPanelShowsItsTextsFiguresAndButtons) {
     EXPECT_EQ(first, "4");
     StepSeconds(1.0f);
     EXPECT_EQ(TextAt("Canvas/RubyResurrectionPanel/Count/Digit"), "3");
+}
+
+// The room is drawn below the interface's top strip: the camera's view ends where the pause button,
+// the gold and the level bar begin, so no enemy or gate of the room stands under them.
+TEST_F(StagePanelsTest, TheRoomIsDrawnBelowTheTopStripOfTheInterface) {
+    EnterStage();
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(game->mainCam && game->mainCam->mainCam);
+    const float viewTop = game->mainCam->mainCam->pixelRect().yMax();
+    const float sy = static_cast<float>(engine::Screen::height()) / 1920.0f;
+    for (engine::GameObject* part :
+         {ui.playerLevelUI.get(), game->pauseButton->gameObject(), ui.acquiredUserGoldText->gameObject()}) {
+        ASSERT_NE(part, nullptr);
+        const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].y * sy, viewTop - 0.5f) << PathOf(part) << " lies over the room";
+    }
+    // The view still reaches the middle of the screen and the foot of the battlefield.
+    EXPECT_GT(viewTop, kMiddleTop * sy);
+    EXPECT_LE(game->mainCam->mainCam->pixelRect().yMin(), 0.5f);
+}
+
+// The ultimate's charge beside the dash button says what it is: no bare square.
+TEST_F(StagePanelsTest, TheUltimatesChargeIsLabelled) {
+    EnterStage();
+    ASSERT_TRUE(game->joystick && game->joystick->ultimateImage);
+    engine::Transform* label = game->joystick->ultimateImage->transform()->parent()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    const engine::Text* text = label->gameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, Table("Stage_Ultimate_Label"));
+    EXPECT_FALSE(text->text.empty());
+    EXPECT_GE(text->resolvedFontSize(), 26);
 }
 
 // Leaving from the pause panel's confirmation ends the run as it stands and shows the result.
@@ -408,6 +459,23 @@ TEST_F(StagePanelsTest, TheGateArrowShowsOnceAsAnArrowWhileItsGateIsOpen) {
     const auto& rect = *open[0]->GetComponent<engine::RectTransform>();
     EXPECT_TRUE(InsideTheScreen(rect));
     EXPECT_FALSE(CoversTheMiddle(rect));
+    // Wherever the hero walks on the way to the gate, no arrow is drawn over it.
+    const engine::Camera* lens = game->mainCam->mainCam.get();
+    engine::Transform* hero = PlayerStatus::instance->transform();
+    const engine::Vector3 start = hero->position();
+    for (float z = start.z - 6.0f; z <= start.z + 6.0f; z += 0.5f) {
+        hero->SetPosition(engine::Vector3(start.x, start.y, z));
+        StepFrames(1);
+        const engine::Vector3 seen =
+            lens->WorldToScreenPoint(hero->position() + engine::Vector3(0.0f, 0.8f, 0.0f));
+        for (engine::GameObject* arrow : drawnArrows()) {
+            const auto c = arrow->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            EXPECT_FALSE(seen.x > c[0].x && seen.x < c[2].x && seen.y > c[0].y && seen.y < c[2].y)
+                << "the arrow covers the hero at z " << z;
+        }
+    }
+    hero->SetPosition(start);
+    StepFrames(1);
     // Into the first room: its gate is shut until the room is cleared.
     game->MoveToNextStage();
     StepSeconds(2.0f);

@@ -2,6 +2,7 @@
 // colour where the camera projects it, faced characters, health bars and the camera's culling mask.
 #include "engine/window/world_painter.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/window/paint_target.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/world_legend.h"
+#include "engine/window/world_view.h"
 #include "tests/engine/window/window_fixture.h"
 
 namespace window_test {
@@ -153,6 +155,25 @@ TEST_F(WorldPainterTest, CharactersShowTheirFacingAndHealth) {
     EXPECT_TRUE(SameColor(target->ColorAtScreen(Vector2(left + width * 0.2f, *barY + 3.0f)),
                           WorldLegend::HealthColor(WorldKind::Enemy)));
     EXPECT_LT(target->ColorAtScreen(Vector2(left + width * 0.7f, *barY + 3.0f)).grayscale(), 0.15f);
+}
+
+TEST_F(WorldPainterTest, TheHeroIsPaintedOverEnemiesAndBoxesNearerTheCamera) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    engine::GameObject* hero = MakeCharacter("Hero", "Player", Vector3(0.0f, 0.0f, 0.0f));
+    // Both stand between the hero and the camera (which looks from -z, high above).
+    engine::GameObject* enemy = MakeCharacter("Enemy", "Enemy", Vector3(0.0f, 0.0f, -0.5f));
+    engine::BoxCollider* stone = MakeBox("Stone", Vector3(1.5f, 0.5f, -1.0f), Vector3(1.0f, 1.0f, 1.0f));
+    engine::GameObject* far = MakeCharacter("Far Enemy", "Enemy", Vector3(0.0f, 0.0f, 3.0f));
+    StepFrames(1);
+    const std::vector<const engine::GameObject*> order =
+        engine::WorldPainter::PaintOrder(engine::WorldView::FromCamera(*camera));
+    auto place = [&](const engine::GameObject* go) {
+        return std::find(order.begin(), order.end(), go) - order.begin();
+    };
+    ASSERT_EQ(order.back(), hero);
+    EXPECT_LT(place(far), place(enemy));  // the others still from back to front
+    EXPECT_LT(place(stone->gameObject()), place(hero));
 }
 
 TEST_F(WorldPainterTest, TheCullingMaskLeavesOutLayersTheCameraDoesNotSee) {

@@ -1,4 +1,7 @@
 #include "game/story/story_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_metrics.h"
+#include "game/foundation/localisation/localization_service.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +377,39 @@ TEST_F(LobbyStoryTest, ThePrologueNamesTheLobbySpeakersAndHidesThePanelAtItsEnd)
     EXPECT_EQ(names[4], data->npcInfo.at(1).npcFirstName + " " + data->npcInfo.at(1).npcLastName);
     // Only the prologue of chapter index 1 asks for a review.
     EXPECT_FALSE(review->gameObject()->activeSelf());
+}
+
+// The dialogue reads on a box of its own, not on the screen under it; the name plate holds every
+// speaker's full name on one line; the skip button says what it does.
+TEST_F(LobbyStoryTest, TheDialogueReadsOnItsOwnBoxAndItsSkipButtonSaysSkip) {
+    StoryManager* story = Panel(false);
+    story->Init(0, 3);
+    ASSERT_TRUE(Ready(story));
+    engine::Transform* input = story->storyInputPanel->transform();
+    engine::Transform* skip = input->Find("Skip Button/Label");
+    ASSERT_NE(skip, nullptr);
+    const std::string skipText = skip->gameObject()->GetComponent<engine::Text>()->text;
+    EXPECT_FALSE(skipText.empty());
+    EXPECT_EQ(skipText, LocalizationService::Instance()->GetTextByKey("UI_Skip"));
+
+    engine::Transform* box = input->Find("Dialogue Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->gameObject()->GetComponent<engine::Image>()->color.a, 0.8f);
+    const auto within = [](const engine::Transform* inner, const engine::Transform* outer) {
+        const auto i = static_cast<const engine::RectTransform*>(inner)->GetWorldCorners();
+        const auto o = static_cast<const engine::RectTransform*>(outer)->GetWorldCorners();
+        return i[0].x >= o[0].x && i[0].y >= o[0].y && i[2].x <= o[2].x && i[2].y <= o[2].y;
+    };
+    for (const engine::Text* text : {story->storyText.get(), story->nameText.get()}) {
+        EXPECT_TRUE(within(text->transform(), box)) << text->gameObject()->name << " lies off the box";
+        EXPECT_LT(box->GetSiblingIndex(), text->transform()->GetSiblingIndex());
+    }
+    const float plate = static_cast<engine::RectTransform*>(story->nameText->transform())->rect().width;
+    for (const auto& [idx, npc] : data->npcInfo) {
+        const std::string name = npc.npcFirstName + " " + npc.npcLastName;
+        EXPECT_LE(engine::TextMetrics::Measure(name, story->nameText->fontSize, 1.0f, false).width, plate)
+            << name;
+    }
 }
 
 TEST_F(LobbyStoryTest, SkippingTheSecondChaptersPrologueOpensTheReviewPrompt) {

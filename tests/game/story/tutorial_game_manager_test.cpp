@@ -14,10 +14,17 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "game/foundation/sound/sound_clip_table.h"
@@ -81,6 +88,65 @@ TEST_F(TutorialStageTest, TheScriptReadsEveryLineInTheLanguageAndShowsLineZeroOn
     // Line 4 doubles as the dash explanation, with its line break applied.
     EXPECT_NE(stage.dashExpText->text.find('\n'), std::string::npos);
     EXPECT_EQ(stage.dashExpText->text.find("\\n"), std::string::npos);
+}
+
+TEST_F(TutorialStageTest, TheFirstSpeakerIntroducesHerselfByTheNameOnHerPlate) {
+    TutorialGameManager& stage = Load();
+    const std::string plate = stage.npcNameText->text;
+    ASSERT_FALSE(plate.empty());
+    const std::string firstName = plate.substr(0, plate.find(' '));
+    EXPECT_NE(stage.storyText->text.find("I'm " + firstName), std::string::npos)
+        << "plate \"" << plate << "\", line \"" << stage.storyText->text << "\"";
+}
+
+// Every text under `root` a player reads (26 units or more, whole in its box, and on one line unless the
+// box is at least 200 wide) and every button under it labelled.
+void ExpectReadable(const engine::GameObject& root) {
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(false)) {
+        if (text->text.empty()) continue;
+        const std::string where = root.name + "/" + text->gameObject()->name + " \"" + text->text + "\"";
+        const engine::Rect box = static_cast<engine::RectTransform*>(text->transform())->rect();
+        EXPECT_GE(text->resolvedFontSize(), 26) << where;
+        const engine::TextMeasure measure = engine::TextMetrics::Measure(
+            text->text, text->resolvedFontSize(), text->lineSpacing, text->supportRichText, box.width);
+        if (box.width < 200.0f) EXPECT_EQ(measure.lines, 1) << where << " wraps in a narrow box";
+        EXPECT_LE(measure.width, box.width + 0.5f) << where;
+        EXPECT_LE(measure.height, box.height + 0.5f) << where << " is cut";
+    }
+    for (const engine::Button* button : root.GetComponentsInChildren<engine::Button>(false)) {
+        bool labelled = false;
+        for (const engine::Text* label : button->gameObject()->GetComponentsInChildren<engine::Text>(false))
+            labelled = labelled || !label->text.empty();
+        EXPECT_TRUE(labelled) << root.name << "/" << button->gameObject()->name << " has no label";
+    }
+}
+
+TEST_F(TutorialStageTest, TheStepPanelsSkipButtonsAndDialogueAreReadable) {
+    TutorialGameManager& stage = Load();
+    std::vector<engine::GameObject*> panels = {stage.angelPanel.get(),
+                                               stage.devilPanel.get(),
+                                               stage.skipDashTutorialButton.get(),
+                                               stage.skipUltimateTutorialButton.get(),
+                                               stage.dashExplain.get(),
+                                               stage.tutorialCanvas.get()};
+    for (engine::GameObject* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(true);
+    }
+    StepFrames(1);
+    for (engine::GameObject* panel : panels) ExpectReadable(*panel);
+    // Each speaker's full name fits the dialogue's name plate.
+    const DataManager* data = DataManager::instance;
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> names;
+    for (const auto& [idx, npc] : data->npcInfo) names.push_back(npc.npcFirstName + " " + npc.npcLastName);
+    const auto hero = data->heroInfo.find(0);
+    ASSERT_NE(hero, data->heroInfo.end());
+    names.push_back(hero->second.heroFirstName + " " + hero->second.heroLastName);
+    for (const std::string& name : names) {
+        stage.npcNameText->text = name;
+        ExpectReadable(*stage.tutorialCanvas);
+    }
 }
 
 TEST_F(TutorialStageTest, ALineCannotBePassedWhileItFadesIn) {
@@ -534,6 +600,12 @@ TEST_F(TutorialStageTest, TheStaffsBallArcsOntoTheTargetBurstsAndComesBack) {
     EXPECT_LT(hero.target->currentHp, hpBefore);
     EXPECT_TRUE(ball->eff_hit->activeSelf());
     EXPECT_FALSE(ball->eff_bullet->activeSelf());
+    // The burst is a shape the screen shows (a shot's round body), wider than the ball.
+    const auto* blast = ball->eff_hit->GetComponent<engine::SphereCollider>();
+    ASSERT_NE(blast, nullptr) << "the burst has nothing to show";
+    EXPECT_TRUE(blast->isTrigger.get());
+    EXPECT_NE(ball->eff_hit->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_GT(blast->radius.get(), ball->GetComponent<engine::SphereCollider>()->radius.get());
     StepSeconds(0.5f);
     EXPECT_TRUE(ball->isUsed) << "it is still out during its return delay";
     StepSeconds(0.4f);

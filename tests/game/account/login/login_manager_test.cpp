@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/platform/system_info.h"
+#include "engine/ui/text.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/login/login_fixture.h"
 #include "tests/support/ui_input.h"
@@ -359,6 +360,12 @@ TEST_F(LoginSceneTest, TermsNeedBothToggles) {
     StepFrames(10);
     EXPECT_TRUE(Shown(login().terms_notice));
     EXPECT_FALSE(Shown(login().sign_in_panel));
+    // The notice tells the player what to do: tick both boxes (not where the full text lives).
+    engine::Transform* notice = login().terms_notice->transform()->Find("Text");
+    ASSERT_NE(notice, nullptr);
+    const auto* noticeText = notice->gameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(noticeText, nullptr);
+    EXPECT_NE(noticeText->text.find("tick both boxes"), std::string::npos) << noticeText->text;
     login().terms_Toggle_2->SetIsOn(true);
     login().input_id->SetText("left over");
     login().Check_Terms();

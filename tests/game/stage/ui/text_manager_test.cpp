@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
+#include "game/stage/ui/normal_text.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -127,6 +129,21 @@ TEST_F(TextManagerTest, StatusTextsReadAndLastByType) {
         EXPECT_EQ(text->textMesh->fontSize, 50) << c.type;
     }
     EXPECT_EQ(texts->normalTextList.size(), 1u);
+}
+
+// The hint to close in reads as a sentence and, being no battle event, draws nothing from the battle's
+// random sequence: showing it leaves the run's rolls as they were.
+TEST_F(TextManagerTest, TheCloseInHintReadsAndLeavesTheRandomSequenceAlone) {
+    engine::Random::InitState(1234);
+    const float expected = engine::Random::value();
+    engine::Random::InitState(1234);
+    texts->SetNormalText(engine::Vector3::zero, 0, NormalText::kHintKind);
+    StepFrames(3);
+    EXPECT_EQ(engine::Random::value(), expected);
+    ASSERT_FALSE(texts->normalTextList.empty());
+    const std::string shown = texts->normalTextList.back()->textMesh->text;
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown.find(' '), std::string::npos) << shown;
 }
 
 TEST_F(TextManagerTest, BlockHasItsOwnColoursNewOrReused) {
