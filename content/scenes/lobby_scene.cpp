@@ -27,8 +27,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -389,7 +391,15 @@ void BuildPager(engine::Transform* ui) {
         });
     }
     engine::GameObject* sliderObject = Node("Tap Slider", barObject->transform());
+    // The handle's slider lies under the tabs, not beside them: the five tabs share the bar's width. It
+    // only shows which tab is chosen, and takes no taps from the tabs.
+    sliderObject->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    sliderObject->transform()->SetAsFirstSibling();
+    auto* sliderGroup = sliderObject->AddComponent<engine::CanvasGroup>();
+    sliderGroup->blocksRaycasts = false;
+    sliderGroup->interactable = false;
     tabs->tapSlider = sliderObject->AddComponent<engine::Slider>();
+    tabs->tapSlider->interactable = false;
     tabs->tapSlider->handleRect = Rect(Node("Handle", sliderObject->transform()));
 }
 
@@ -1207,6 +1217,10 @@ void RegisterLobbyScene() {
         popups->goldLackPanel = MakePopup("Gold Lack Panel", ui);
         popups->rubyLackPanel = MakePopup("Ruby Lack Panel", ui);
         popups->diamondLackPanel = MakePopup("Diamond Lack Panel", ui);
+        // Each lack panel says what is short.
+        Label("Detail", popups->goldLackPanel->transform())->text = TableText("Lobby_Gold_Lack_Detail");
+        Label("Detail", popups->rubyLackPanel->transform())->text = TableText("Lobby_Ruby_Lack_Detail");
+        Label("Detail", popups->diamondLackPanel->transform())->text = TableText("Lobby_Dia_Lack_Detail");
         popups->reviewPanel = MakePopup("Review Panel", ui);
         popups->shop = Screen<ShopManager>("Shop", ui);
         lobby->shopManager = popups->shop;

@@ -43,6 +43,7 @@
 #include "game/castle/world/castle_manager.h"
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -1467,6 +1468,79 @@ TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
     engine::GameObject* count = engine::GameObject::Find(board + "Mission 0/Count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<engine::Text>()->text, "1/3");
+}
+
+// The missions window lists its rows: each tab shows its missions from the tables with the player's
+// progress, one row under another, their names readable and wide enough, the shown row's button and the
+// chests answering a tap at their centres, the rows' buttons clear of the chests.
+TEST_F(LobbyScreens, TheMissionsWindowListsItsRows) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Missions Button");
+    const std::string window = "Canvas/Mission Panel";
+    const struct {
+        const char* tab;
+        const char* page;
+        const char* row;
+        int32_t rows;
+        int32_t chests;
+    } cases[] = {
+        {"/Daily Tab", "/Daily Page", "Mission ", 15, 5},
+        {"/Weekly Tab", "/Weekly Page", "Mission ", 10, 4},
+        // Four of the fourteen achievements are never listed.
+        {"/Achievements Tab", "/Achievements Page", "Achievement ", 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Tap(window + c.tab);
+        const std::string list = window + c.page + "/Content View/Content/";
+        std::vector<std::pair<float, float>> spans;  // each listed row's bottom and top
+        for (int32_t r = 0; r < Mission_Manager::kDailyMissions; ++r) {
+            engine::GameObject* row = engine::GameObject::Find(list + c.row + std::to_string(r));
+            if (!row || !Drawn(*row)) continue;
+            SCOPED_TRACE(r);
+            engine::GameObject* name = engine::GameObject::Find(list + c.row + std::to_string(r) + "/Name");
+            ASSERT_NE(name, nullptr);
+            auto* text = name->GetComponent<engine::Text>();
+            EXPECT_FALSE(text->text.empty());
+            EXPECT_EQ(text->text.find("[ERROR"), std::string::npos) << text->text;
+            EXPECT_GE(text->resolvedFontSize(), 26);
+            EXPECT_GE(name->GetComponent<engine::RectTransform>()->rect().width, 200.0f);
+            const auto corners = row->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            spans.emplace_back(corners[0].y, corners[2].y);
+        }
+        EXPECT_EQ(static_cast<int32_t>(spans.size()), c.rows);
+        std::sort(spans.begin(), spans.end());
+        for (size_t k = 1; k < spans.size(); ++k)
+            EXPECT_LE(spans[k - 1].second, spans[k].first + 0.5f)
+                << "rows " << k - 1 << " and " << k << " overlap";
+        // The first row's shown button answers a tap.
+        int32_t buttons = 0;
+        for (const char* button : {"/Move", "/Claim"}) {
+            const std::string path = list + c.row + "0" + button;
+            engine::GameObject* go = engine::GameObject::Find(path);
+            if (!go || !Drawn(*go) || !go->GetComponent<engine::Button>()->interactable) continue;
+            ++buttons;
+            EXPECT_TRUE(TapReaches(path)) << path << " under " << TopAt(path);
+        }
+        // A daily or weekly row shows its go or claim button; an achievement's claim shows once it pays.
+        if (c.chests == 0) {
+            EXPECT_LE(buttons, 1);
+        } else {
+            EXPECT_EQ(buttons, 1);
+        }
+        for (int32_t chest = 0; chest < c.chests; ++chest) {
+            const std::string path = window + c.page + "/Chest " + std::to_string(chest);
+            EXPECT_TRUE(TapReaches(path)) << path << " under " << TopAt(path);
+        }
+        ExpectReadable(c.tab, "Canvas/Mission Panel");
+    }
+    engine::GameObject* panel = engine::GameObject::Find(window);
+    ASSERT_NE(panel, nullptr);
+    Tap(window + "/Close");
+    EXPECT_FALSE(Drawn(*panel));
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.
