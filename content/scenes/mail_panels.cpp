@@ -206,16 +206,14 @@ void BuildMailbox(engine::Transform* ui) {
         RewardGroup("Reward 1", d, false, engine::Vector2(-210.0f, -200.0f), engine::Vector2(380.0f, 110.0f));
     mail->detail_rewards[1] =
         RewardGroup("Reward 2", d, false, engine::Vector2(210.0f, -200.0f), engine::Vector2(380.0f, 110.0f));
+    // Each reward is a button of its own face that explains its reward.
     for (int32_t r = 0; r < 2; ++r) {
         const bool first = r == 0;
-        engine::Button* face =
-            ButtonNode(first ? "Reward 1 Detail" : "Reward 2 Detail",
-                       mail->detail_rewards[static_cast<size_t>(r)].object->transform(), [ref, first] {
-                           if (ref) ref->Show_Reward_Detail(first);
-                       });
-        Stretch(face->gameObject());
-        face->GetComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
-        face->transform()->SetAsFirstSibling();
+        engine::GameObject* group = mail->detail_rewards[static_cast<size_t>(r)].object.get();
+        group->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+        group->AddComponent<engine::Button>()->onClick.AddListener([ref, first] {
+            if (ref) ref->Show_Reward_Detail(first);
+        });
     }
     engine::Button* receive = ButtonNode("Receive", d, [ref] {
         if (ref) ref->Mail_Get();

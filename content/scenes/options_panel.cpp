@@ -178,7 +178,8 @@ void LayOutSwitches(OptionManager& options) {
         const char* key;
     } kCaptions[] = {{options.bgmSlider.get(), "UI_Option_Switch_2"},
                      {options.fbxSlider.get(), "UI_Option_Switch_3"},
-                     {options.voiceSlider.get(), "UI_Option_Switch_10"}};
+                     {options.voiceSlider.get(), "UI_Option_Switch_10"},
+                     {options.dashSlider.get(), "Stage_Dash_Button"}};
     for (const auto& c : kCaptions) {
         engine::Text* caption = Part<engine::Text>("Caption", c.slider->transform());
         Place(caption->gameObject(), engine::Vector2(0.0f, 52.0f), engine::Vector2(440.0f, 44.0f));
@@ -197,6 +198,14 @@ void LayOutSwitches(OptionManager& options) {
         RectOf(bar->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
     }
     Place(options.dashSliderHandle->gameObject(), engine::Vector2::zero, engine::Vector2(40.0f, 60.0f));
+    // The dash sensitivity's groove, under its handle.
+    engine::Image* groove = Part<engine::Image>("Groove", options.dashSlider->transform());
+    groove->transform()->SetAsFirstSibling();
+    RectOf(groove->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    RectOf(groove->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    RectOf(groove->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
+    groove->color = engine::Color(0.35f, 0.38f, 0.48f, 1.0f);
+    groove->raycastTarget = false;
 }
 
 // The account tab: the player's nickname and account number at the top, read at a phone's size, and the

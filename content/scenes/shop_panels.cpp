@@ -364,7 +364,20 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     }
     shop.buy_Free->SetActive(false);
     shop.buy_Ads->SetActive(false);
-    Part<engine::Button>("Buy", buy)->onClick.AddListener([&shop] { shop.TouchBuyBoxButton(); });
+    engine::Button* purchase = Part<engine::Button>("Buy", buy);
+    purchase->gameObject()->AddComponent<engine::Image>();
+    purchase->onClick.AddListener([&shop] { shop.TouchBuyBoxButton(); });
+    // The purchase at the foot's right, the free claim (or the advertisement) at its left: each keeps its
+    // place whichever of them shows.
+    Put(purchase->gameObject(), engine::Vector2(170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    Put(shop.buy_Free.get(), engine::Vector2(-170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    Put(shop.buy_Ads.get(), engine::Vector2(-170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    {
+        auto* rect = shop.buy_Ads_btn->GetComponent<engine::RectTransform>();
+        rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    }
 
     PopupFade* gold = MakePopup("Buy Gold Panel", ui);
     shop.product_image = Picture("Pile", gold->transform());

@@ -48,6 +48,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
@@ -1541,6 +1542,95 @@ TEST_F(LobbyScreens, TheMissionsWindowListsItsRows) {
     ASSERT_NE(panel, nullptr);
     Tap(window + "/Close");
     EXPECT_FALSE(Drawn(*panel));
+}
+
+// The talent and mastery page names each talent and mastery on its cell at a readable size, in a box wide
+// enough for the name's lines; the options name each volume bar and show the account number readably.
+TEST_F(LobbyScreens, GrowthAndOptionsPagesNameWhatTheyShow) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Talent Tab");
+    const auto expectNamed = [](const std::string& path) {
+        SCOPED_TRACE(path);
+        engine::GameObject* go = engine::GameObject::Find(path);
+        ASSERT_NE(go, nullptr);
+        const auto* text = go->GetComponent<engine::Text>();
+        EXPECT_TRUE(Drawn(*go));
+        EXPECT_FALSE(text->text.empty());
+        EXPECT_GE(text->resolvedFontSize(), 26);
+        EXPECT_GE(go->GetComponent<engine::RectTransform>()->rect().width, 200.0f);
+    };
+    const struct {
+        const char* cell;
+        int32_t count;
+    } cells[] = {{"Canvas/Ability/Talent ", 9}, {"Canvas/Mastery/Mastery ", 12}};
+    for (const auto& c : cells) {
+        for (int32_t k = 0; k < c.count; ++k) {
+            const std::string cell = c.cell + std::to_string(k);
+            expectNamed(cell + "/Name");
+            expectNamed(cell + "/Level");
+            EXPECT_TRUE(TapReaches(cell)) << cell << " under " << TopAt(cell);
+        }
+    }
+    EXPECT_TRUE(TapReaches("Canvas/Ability/Level Up Multi"));
+    Tap("Canvas/Tap Bar/Home Tab");
+    Tap("Canvas/Options Button");
+    for (const char* slider : {"BGM Slider", "FBX Slider", "Voice Slider"})
+        expectNamed(std::string("Canvas/Option Panel/Tab Content 0/") + slider + "/Caption");
+    Tap("Canvas/Option Panel/Tab Background 1");
+    expectNamed("Canvas/Option Panel/Tab Content 1/Account Panel/User Index");
+    expectNamed("Canvas/Option Panel/Tab Content 1/Account Panel/Nickname");
+}
+
+// The shop opens on a page with something to buy, the box marked free is claimed by a tap without rubies,
+// and a purchase the rubies do not cover says so.
+TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Shop Tab");
+    ShopManager* shop = LobbyManager::instance->shopManager.get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->currentCategory, 0);
+    EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Box Page")));
+    // The ruby box's advertisement clock reads "Free now" for a new player and opens the box's panel.
+    const std::string advert = "Canvas/Shop/Box Page/Ruby Advert Box";
+    EXPECT_EQ(engine::GameObject::Find(advert + "/Remain")->GetComponent<engine::Text>()->text,
+              content::scenes::TableText("Shop_Ads_Free_Available"));
+    ASSERT_TRUE(TapReaches(advert)) << "under " << TopAt(advert);
+    Tap(advert);
+    ASSERT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Buy Box Panel/Free")));
+    const int64_t ruby = PlayerInfo::instance->userRuby;
+    const size_t items = PlayerInfo::instance->invenItems.size();
+    Tap("Canvas/Buy Box Panel/Free");
+    ASSERT_TRUE(Await([] { return Idle(); }));
+    StepSeconds(1.0f);
+    EXPECT_EQ(PlayerInfo::instance->invenItems.size(), items + 1);
+    EXPECT_EQ(PlayerInfo::instance->userRuby, ruby);
+    engine::GameObject* result = engine::GameObject::Find("Canvas/Box Result Panel");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Drawn(*result));
+    for (int32_t step = 0; step < 10 && Drawn(*result); ++step) {
+        engine::GameObject* close = engine::GameObject::Find("Canvas/Box Result Panel/Close Button");
+        if (close && Drawn(*close)) Tap("Canvas/Box Result Panel/Close Button");
+        StepSeconds(1.0f);
+    }
+    // The ruby box for rubies, which a new player does not have: the lack panel says what is short.
+    ASSERT_LT(PlayerInfo::instance->userRuby, 300);
+    const std::string box = "Canvas/Shop/Box Page/Ruby Box Ruby Button";
+    ASSERT_TRUE(TapReaches(box)) << "under " << TopAt(box);
+    Tap(box);
+    Tap("Canvas/Buy Box Panel/Buy");
+    engine::GameObject* lack = engine::GameObject::Find("Canvas/Ruby Lack Panel");
+    ASSERT_NE(lack, nullptr);
+    EXPECT_TRUE(Drawn(*lack));
+    const Shown shown = ReadScreen(lack->transform());
+    EXPECT_TRUE(std::any_of(shown.labels.begin(), shown.labels.end(), [](const Shown::Label& l) {
+        return l.text == content::scenes::TableText("Lobby_Ruby_Lack_Detail");
+    }));
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.
