@@ -18,8 +18,12 @@
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -207,6 +211,109 @@ void RegisterGrowthTemplates() {
     });
 }
 
+// The hero list's window (960 x 1280, placed from its centre): the heroes in two rows that scroll
+// sideways along its top, under them the shown hero's grade, names, level, health and attack with its
+// figure at the right, its passive and unique skills, and its buttons in two rows at the foot, each on a
+// place of its own.
+void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
+    engine::Transform* l = page.heroPanel->transform();
+    const auto at = [l](const char* path, engine::Vector2 where,
+                        engine::Vector2 size) -> engine::GameObject* {
+        engine::Transform* found = l->Find(path);
+        if (!found) return nullptr;
+        Put(found->gameObject(), where, size);
+        if (auto* text = found->gameObject()->GetComponent<engine::Text>()) {
+            text->raycastTarget = false;
+            text->alignment = engine::TextAnchor::MiddleLeft;
+        }
+        if (found->gameObject()->GetComponent<engine::Button>() &&
+            !found->gameObject()->GetComponent<engine::Graphic>())
+            found->gameObject()->AddComponent<engine::Image>();
+        return found->gameObject();
+    };
+    const auto font = [](engine::GameObject* go, int32_t size) {
+        if (go && go->GetComponent<engine::Text>()) go->GetComponent<engine::Text>()->fontSize = size;
+    };
+    // The list: a clipped view that scrolls its grid of cells sideways.
+    engine::GameObject* view =
+        Put(Node("Hero List", l), engine::Vector2(0.0f, 380.0f), engine::Vector2(900.0f, 280.0f));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    slots.SetParent(view->transform(), false);
+    auto* content = slots.gameObject()->GetComponent<engine::RectTransform>();
+    content->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    content->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+    content->SetPivot(engine::Vector2(0.0f, 0.5f));
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    const int32_t count = static_cast<int32_t>(page.heroSelectSlots.size());
+    const int32_t columns = (count + 1) / 2;
+    content->SetSizeDelta(engine::Vector2(std::max(900.0f, 140.0f * static_cast<float>(columns)), 280.0f));
+    auto* grid = slots.gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = engine::Vector2(130.0f, 130.0f);
+    grid->spacing = engine::Vector2(10.0f, 10.0f);
+    grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 2;
+    scroll->content = content;
+    for (const auto& slot : page.heroSelectSlots) {
+        engine::Transform* cell = slot->transform();
+        for (const char* part : {"Portrait", "Touch"}) {
+            engine::Transform* found = cell->Find(part);
+            if (!found) continue;
+            auto* rect = found->gameObject()->GetComponent<engine::RectTransform>();
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        }
+        if (engine::Transform* touch = cell->Find("Touch"))
+            if (!touch->gameObject()->GetComponent<engine::Graphic>())
+                touch->gameObject()->AddComponent<engine::Image>()->color =
+                    engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        for (const char* mark : {"Grade", "Up"}) {
+            engine::Transform* found = cell->Find(mark);
+            if (!found) continue;
+            auto* rect = found->gameObject()->GetComponent<engine::RectTransform>();
+            const bool grade = std::string(mark) == "Grade";
+            rect->SetAnchorMin(engine::Vector2(grade ? 0.0f : 1.0f, 1.0f));
+            rect->SetAnchorMax(engine::Vector2(grade ? 0.0f : 1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(32.0f, 32.0f));
+            rect->SetAnchoredPosition(engine::Vector2(grade ? 20.0f : -20.0f, -20.0f));
+        }
+    }
+    at("Scrollbar", engine::Vector2(0.0f, 225.0f), engine::Vector2(900.0f, 16.0f));
+    at("Exit", engine::Vector2(400.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    font(at("Title", engine::Vector2(-150.0f, 570.0f), engine::Vector2(400.0f, 70.0f)), 36);
+    at("Title Ornament Left", engine::Vector2(-420.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
+    at("Title Ornament Right", engine::Vector2(160.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
+    at("Grade", engine::Vector2(-400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    font(at("Name", engine::Vector2(-130.0f, 165.0f), engine::Vector2(440.0f, 64.0f)), 34);
+    font(at("Level", engine::Vector2(-200.0f, 100.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    font(at("HP", engine::Vector2(-200.0f, 45.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    font(at("ATK", engine::Vector2(-200.0f, -10.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    for (int32_t i = 0; i < CharacterSelectManager::kMaxStar; ++i)
+        at(("Star " + std::to_string(i)).c_str(),
+           engine::Vector2(-380.0f + 46.0f * static_cast<float>(i), -65.0f), engine::Vector2(40.0f, 40.0f));
+    at("Weapon Type", engine::Vector2(400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    at("Weapon Type Rodi", engine::Vector2(400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    at("Figure", engine::Vector2(250.0f, 40.0f), engine::Vector2(300.0f, 240.0f));
+    at("Passive Icon", engine::Vector2(-400.0f, -150.0f), engine::Vector2(80.0f, 80.0f));
+    font(at("Passive", engine::Vector2(-150.0f, -150.0f), engine::Vector2(400.0f, 70.0f)), 30);
+    at("Passive Button", engine::Vector2(300.0f, -150.0f), engine::Vector2(280.0f, 100.0f));
+    at("Unique Skill", engine::Vector2(0.0f, -270.0f), engine::Vector2(900.0f, 110.0f));
+    at("Unique Skill/Icon", engine::Vector2(-400.0f, 0.0f), engine::Vector2(80.0f, 80.0f));
+    font(at("Unique Skill/Title", engine::Vector2(-150.0f, 0.0f), engine::Vector2(400.0f, 70.0f)), 30);
+    at("Unique Skill/Button", engine::Vector2(300.0f, 0.0f), engine::Vector2(280.0f, 100.0f));
+    const struct {
+        const char* button;
+        engine::Vector2 where;
+    } kButtons[] = {{"Select", {-310.0f, -420.0f}}, {"Upgrade", {0.0f, -420.0f}},
+                    {"Detail", {310.0f, -420.0f}},  {"Summon", {-310.0f, -540.0f}},
+                    {"Buy", {0.0f, -540.0f}},       {"Skin", {310.0f, -540.0f}}};
+    for (const auto& b : kButtons) at(b.button, b.where, engine::Vector2(280.0f, 100.0f));
+}
+
 CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     auto* page = ScreenOf<CharacterSelectManager>("Character Select", parent);
     page->parent = Node("Model Parent", parent)->transform();
@@ -261,6 +368,7 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     MakeButton("Exit", l, [page] { page->TouchExitButton(); });
     MakeButton("Detail", l, [page] { page->ShowHeroDetail(); });
     page->skinButton = MakeButton("Skin", l, [page] { page->OpenHeroSkinPanel(); })->gameObject();
+    LayOutHeroPanel(*page, *slots);
 
     // The detail panel with the story.
     PopupFade* detail = MakePopup("Hero Detail Panel", parent);

@@ -891,8 +891,34 @@ void LayOutEquipmentPage(Inventory& inventory) {
         return found->gameObject();
     };
     if (engine::GameObject* summary =
-            place("Hero Summary", engine::Vector2(85.0f, 760.0f), engine::Vector2(830.0f, 150.0f)))
+            place("Hero Summary", engine::Vector2(85.0f, 760.0f), engine::Vector2(830.0f, 150.0f))) {
+        // The hero's names along the summary's top (whole, in boxes wide enough for them), its grade at
+        // the left, and its level, health, attack and combat power in a row under the names.
+        const struct {
+            const char* part;
+            engine::Vector2 at;
+            engine::Vector2 size;
+            int32_t fontSize;
+        } kParts[] = {{"Grade", {-370.0f, 0.0f}, {70.0f, 70.0f}, 0},
+                      {"First Name", {-200.0f, 38.0f}, {240.0f, 60.0f}, 32},
+                      {"Name", {140.0f, 38.0f}, {420.0f, 60.0f}, 32},
+                      {"Level", {-250.0f, -38.0f}, {140.0f, 56.0f}, 30},
+                      {"Max HP", {-70.0f, -38.0f}, {200.0f, 56.0f}, 30},
+                      {"Attack", {140.0f, -38.0f}, {200.0f, 56.0f}, 30},
+                      {"Combat", {330.0f, -38.0f}, {160.0f, 56.0f}, 30}};
+        for (const auto& p : kParts) {
+            engine::Transform* part = summary->transform()->Find(p.part);
+            if (!part) continue;
+            Rect(part->gameObject())->SetAnchoredPosition(p.at);
+            Rect(part->gameObject())->SetSizeDelta(p.size);
+            if (auto* text = part->gameObject()->GetComponent<engine::Text>()) {
+                text->fontSize = p.fontSize;
+                text->alignment = engine::TextAnchor::MiddleCenter;
+                text->raycastTarget = false;
+            }
+        }
         LayOutPage(summary, engine::Vector2(830.0f, 150.0f));
+    }
     place("Equip Slots", engine::Vector2(0.0f, 590.0f), engine::Vector2(1000.0f, 170.0f));
     for (size_t s = 0; s < inventory.equipSlots.size(); ++s) {
         if (!inventory.equipSlots[s]) continue;
