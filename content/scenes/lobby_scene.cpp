@@ -779,8 +779,9 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 });
     for (int32_t s = 0; s < static_cast<int32_t>(chapters->stage_rewards.size()); ++s) {
         PlaceButton(chapters->stage_rewards[static_cast<size_t>(s)].get(),
-                    engine::Vector2(400.0f, 420.0f - 140.0f * static_cast<float>(s)),
-                    engine::Vector2(100.0f, 100.0f), [ref, s] {
+                    // Beside its stage's button, wide enough for its label on one line.
+                    engine::Vector2(425.0f, 420.0f - 140.0f * static_cast<float>(s)),
+                    engine::Vector2(190.0f, 100.0f), [ref, s] {
                         if (ref) ref->Get_Reward(s);
                     });
     }
