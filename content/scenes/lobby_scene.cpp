@@ -862,15 +862,19 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     for (const auto& a : kAlarms) {
         if (!a.alarm) continue;
         // A thin bubble hanging from the button's foot, clear of the castle and plaza buttons under it.
-        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
-        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, 52.0f));
+        // The season pass's longer words take three lines: its bubble hangs lower, where no button lies
+        // under it.
+        const float height = a.key ? 64.0f : 96.0f;
+        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -76.0f - (height - 64.0f) * 0.5f));
+        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, height));
         auto* bubble = a.alarm->AddComponent<engine::Image>();
         bubble->color = engine::Color(0.98f, 0.9f, 0.55f, 1.0f);
         bubble->raycastTarget = false;
         engine::Text* ment = a.key ? Label("Ment", a.alarm->transform()) : lobby.crownpass_alarm_ment.get();
         if (!ment) continue;
         if (a.key) ment->text = TableText(a.key);
-        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(246.0f, 50.0f), 18);
+        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(246.0f, height), 26);
+        ment->lineSpacing = 0.9f;
         ment->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
         ment->raycastTarget = false;
     }
