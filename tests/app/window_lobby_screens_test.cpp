@@ -48,6 +48,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
@@ -1469,6 +1470,28 @@ TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
     engine::GameObject* count = engine::GameObject::Find(board + "Mission 0/Count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<engine::Text>()->text, "1/3");
+}
+
+// The tabs stay where a finger expects them: each of the five has a fifth of the bar, also while the
+// first-lobby tutorial lights the equipment tab's copy over its place and hides the tab itself.
+TEST_F(LobbyScreens, TheTabsKeepTheirPlacesUnderTheTutorial) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    editRecord = [](nlohmann::ordered_json& record) { record["tutorial_index"] = 0; };
+    EnterLobby();
+    const LobbyTutorialManager* tutorial = LobbyManager::instance->lobbyTutorialManager.get();
+    ASSERT_TRUE(tutorial && tutorial->lobbyTutorialPanel && tutorial->lobbyTutorialPanel->activeInHierarchy())
+        << "the first-lobby tutorial did not start";
+    const char* const kTabs[] = {"Shop Tab", "Equipment Tab", "Home Tab", "Talent Tab", "Modes Tab"};
+    for (int32_t t = 0; t < 5; ++t) {
+        if (t == 1) continue;  // hidden under its lit copy
+        SCOPED_TRACE(kTabs[t]);
+        engine::GameObject* tab = engine::GameObject::Find(std::string("Canvas/Tap Bar/") + kTabs[t]);
+        ASSERT_NE(tab, nullptr);
+        const auto c = tab->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR((c[0].x + c[2].x) * 0.5f, 108.0f + 216.0f * static_cast<float>(t), 1.0f);
+        EXPECT_NEAR(c[2].x - c[0].x, 216.0f, 1.0f);
+    }
 }
 
 // The missions window lists its rows: each tab shows its missions from the tables with the player's
