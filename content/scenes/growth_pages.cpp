@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/smithy_panels.h"
 #include "engine/animation/animation_clip_info.h"
@@ -17,8 +18,12 @@
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -206,6 +211,109 @@ void RegisterGrowthTemplates() {
     });
 }
 
+// The hero list's window (960 x 1280, placed from its centre): the heroes in two rows that scroll
+// sideways along its top, under them the shown hero's grade, names, level, health and attack with its
+// figure at the right, its passive and unique skills, and its buttons in two rows at the foot, each on a
+// place of its own.
+void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
+    engine::Transform* l = page.heroPanel->transform();
+    const auto at = [l](const char* path, engine::Vector2 where,
+                        engine::Vector2 size) -> engine::GameObject* {
+        engine::Transform* found = l->Find(path);
+        if (!found) return nullptr;
+        Put(found->gameObject(), where, size);
+        if (auto* text = found->gameObject()->GetComponent<engine::Text>()) {
+            text->raycastTarget = false;
+            text->alignment = engine::TextAnchor::MiddleLeft;
+        }
+        if (found->gameObject()->GetComponent<engine::Button>() &&
+            !found->gameObject()->GetComponent<engine::Graphic>())
+            found->gameObject()->AddComponent<engine::Image>();
+        return found->gameObject();
+    };
+    const auto font = [](engine::GameObject* go, int32_t size) {
+        if (go && go->GetComponent<engine::Text>()) go->GetComponent<engine::Text>()->fontSize = size;
+    };
+    // The list: a clipped view that scrolls its grid of cells sideways.
+    engine::GameObject* view =
+        Put(Node("Hero List", l), engine::Vector2(0.0f, 380.0f), engine::Vector2(900.0f, 280.0f));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    slots.SetParent(view->transform(), false);
+    auto* content = slots.gameObject()->GetComponent<engine::RectTransform>();
+    content->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    content->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+    content->SetPivot(engine::Vector2(0.0f, 0.5f));
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    const int32_t count = static_cast<int32_t>(page.heroSelectSlots.size());
+    const int32_t columns = (count + 1) / 2;
+    content->SetSizeDelta(engine::Vector2(std::max(900.0f, 140.0f * static_cast<float>(columns)), 280.0f));
+    auto* grid = slots.gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = engine::Vector2(130.0f, 130.0f);
+    grid->spacing = engine::Vector2(10.0f, 10.0f);
+    grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 2;
+    scroll->content = content;
+    for (const auto& slot : page.heroSelectSlots) {
+        engine::Transform* cell = slot->transform();
+        for (const char* part : {"Portrait", "Touch"}) {
+            engine::Transform* found = cell->Find(part);
+            if (!found) continue;
+            auto* rect = found->gameObject()->GetComponent<engine::RectTransform>();
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        }
+        if (engine::Transform* touch = cell->Find("Touch"))
+            if (!touch->gameObject()->GetComponent<engine::Graphic>())
+                touch->gameObject()->AddComponent<engine::Image>()->color =
+                    engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        for (const char* mark : {"Grade", "Up"}) {
+            engine::Transform* found = cell->Find(mark);
+            if (!found) continue;
+            auto* rect = found->gameObject()->GetComponent<engine::RectTransform>();
+            const bool grade = std::string(mark) == "Grade";
+            rect->SetAnchorMin(engine::Vector2(grade ? 0.0f : 1.0f, 1.0f));
+            rect->SetAnchorMax(engine::Vector2(grade ? 0.0f : 1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(32.0f, 32.0f));
+            rect->SetAnchoredPosition(engine::Vector2(grade ? 20.0f : -20.0f, -20.0f));
+        }
+    }
+    at("Scrollbar", engine::Vector2(0.0f, 225.0f), engine::Vector2(900.0f, 16.0f));
+    at("Exit", engine::Vector2(400.0f, 570.0f), engine::Vector2(140.0f, 100.0f));
+    font(at("Title", engine::Vector2(-150.0f, 570.0f), engine::Vector2(400.0f, 70.0f)), 36);
+    at("Title Ornament Left", engine::Vector2(-420.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
+    at("Title Ornament Right", engine::Vector2(160.0f, 570.0f), engine::Vector2(30.0f, 30.0f));
+    at("Grade", engine::Vector2(-400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    font(at("Name", engine::Vector2(-130.0f, 165.0f), engine::Vector2(440.0f, 64.0f)), 34);
+    font(at("Level", engine::Vector2(-200.0f, 100.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    font(at("HP", engine::Vector2(-200.0f, 45.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    font(at("ATK", engine::Vector2(-200.0f, -10.0f), engine::Vector2(380.0f, 52.0f)), 30);
+    for (int32_t i = 0; i < CharacterSelectManager::kMaxStar; ++i)
+        at(("Star " + std::to_string(i)).c_str(),
+           engine::Vector2(-380.0f + 46.0f * static_cast<float>(i), -65.0f), engine::Vector2(40.0f, 40.0f));
+    at("Weapon Type", engine::Vector2(400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    at("Weapon Type Rodi", engine::Vector2(400.0f, 165.0f), engine::Vector2(70.0f, 70.0f));
+    at("Figure", engine::Vector2(250.0f, 40.0f), engine::Vector2(300.0f, 240.0f));
+    at("Passive Icon", engine::Vector2(-400.0f, -150.0f), engine::Vector2(80.0f, 80.0f));
+    font(at("Passive", engine::Vector2(-150.0f, -150.0f), engine::Vector2(400.0f, 70.0f)), 30);
+    at("Passive Button", engine::Vector2(300.0f, -150.0f), engine::Vector2(280.0f, 100.0f));
+    at("Unique Skill", engine::Vector2(0.0f, -270.0f), engine::Vector2(900.0f, 110.0f));
+    at("Unique Skill/Icon", engine::Vector2(-400.0f, 0.0f), engine::Vector2(80.0f, 80.0f));
+    font(at("Unique Skill/Title", engine::Vector2(-150.0f, 0.0f), engine::Vector2(400.0f, 70.0f)), 30);
+    at("Unique Skill/Button", engine::Vector2(300.0f, 0.0f), engine::Vector2(280.0f, 100.0f));
+    const struct {
+        const char* button;
+        engine::Vector2 where;
+    } kButtons[] = {{"Select", {-310.0f, -420.0f}}, {"Upgrade", {0.0f, -420.0f}},
+                    {"Detail", {310.0f, -420.0f}},  {"Summon", {-310.0f, -540.0f}},
+                    {"Buy", {0.0f, -540.0f}},       {"Skin", {310.0f, -540.0f}}};
+    for (const auto& b : kButtons) at(b.button, b.where, engine::Vector2(280.0f, 100.0f));
+}
+
 CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     auto* page = ScreenOf<CharacterSelectManager>("Character Select", parent);
     page->parent = Node("Model Parent", parent)->transform();
@@ -260,6 +368,7 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     MakeButton("Exit", l, [page] { page->TouchExitButton(); });
     MakeButton("Detail", l, [page] { page->ShowHeroDetail(); });
     page->skinButton = MakeButton("Skin", l, [page] { page->OpenHeroSkinPanel(); })->gameObject();
+    LayOutHeroPanel(*page, *slots);
 
     // The detail panel with the story.
     PopupFade* detail = MakePopup("Hero Detail Panel", parent);
@@ -376,25 +485,85 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     return page;
 }
 
+// Makes `object` cover its parent whole.
+engine::GameObject* Stretch(engine::GameObject* object) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    return object;
+}
+
+// A small mark (a red dot, an up arrow) at `at`, taking no taps.
+void Mark(engine::GameObject* mark, engine::Vector2 at, engine::Color colour) {
+    Put(mark, at, engine::Vector2(28.0f, 28.0f));
+    auto* image = mark->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = false;
+}
+
+const engine::Color kCellFace(0.22f, 0.26f, 0.36f, 1.0f);
+const engine::Color kRedDot(0.9f, 0.15f, 0.1f, 1.0f);
+const engine::Color kUpMark(0.35f, 0.85f, 0.35f, 1.0f);
+
+// Makes a growth page's cell its own button: the cell's face under its icon and texts, so that a tap
+// anywhere on the cell reaches it.
+void CellButton(engine::GameObject* cell, std::function<void()> onClick) {
+    cell->AddComponent<engine::Image>()->color = kCellFace;
+    cell->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+}
+
+// A level-up button with its face; its label comes from its name.
+engine::Button* FacedButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                            engine::Vector2 size, std::function<void()> onClick) {
+    engine::Button* button = MakeButton(name, parent, std::move(onClick));
+    Put(button->gameObject(), at, size);
+    button->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.75f, 0.8f, 0.88f, 1.0f);
+    return button;
+}
+
+// The talent page over its 1040 x 820 room (placed from its centre): its title and the total against the
+// cap at the top, the nine talents in three rows of three (each with its icon, name and level), and along
+// the foot the price of the next level and the two level-up buttons.
 AbilityManager* BuildTalentPage(engine::Transform* parent) {
     auto* page = ScreenOf<AbilityManager>("Ability", parent);
     engine::Transform* t = page->transform();
     for (int32_t k = 0; k < kTalents; ++k) {
         engine::GameObject* slot = Node("Talent " + std::to_string(k), t);
+        Put(slot,
+            engine::Vector2(-345.0f + 345.0f * static_cast<float>(k % 3),
+                            180.0f - 180.0f * static_cast<float>(k / 3)),
+            engine::Vector2(330.0f, 170.0f));
         page->abilityRect.emplace_back(slot->GetComponent<engine::RectTransform>());
-        page->abilityLevelText.emplace_back(Label("Level", slot->transform()));
-        page->abilityNameText.emplace_back(Label("Name", slot->transform()));
-        page->abilityImage.emplace_back(Part<engine::Image>("Icon", slot->transform()));
-        page->abilityEffetGO.emplace_back(Hidden("Effect", slot->transform()));
-        MakeButton("Explain", slot->transform(), [page, k] { page->ShowAbilityExplain(k); });
+        engine::Text* level = Label("Level", slot->transform());
+        PutText(level, engine::Vector2(0.0f, -55.0f), engine::Vector2(300.0f, 44.0f), 28);
+        page->abilityLevelText.emplace_back(level);
+        engine::Text* name = Label("Name", slot->transform());
+        PutText(name, engine::Vector2(40.0f, 22.0f), engine::Vector2(240.0f, 76.0f), 26, engine::Color::white,
+                engine::TextAnchor::MiddleLeft);
+        page->abilityNameText.emplace_back(name);
+        auto* icon = Part<engine::Image>("Icon", slot->transform());
+        Put(icon->gameObject(), engine::Vector2(-120.0f, 22.0f), engine::Vector2(70.0f, 70.0f));
+        icon->raycastTarget = false;
+        page->abilityImage.emplace_back(icon);
+        engine::GameObject* effect = Stretch(Hidden("Effect", slot->transform()));
+        page->abilityEffetGO.emplace_back(effect);
+        CellButton(slot, [page, k] { page->ShowAbilityExplain(k); });
     }
-    page->goldText = Label("Price", t);
-    page->ability_Level_Text = Label("Total", t);
-    page->levelUpButton = MakeButton("Level Up", t, [page] { page->pushLevelUpButton(); });
-    MakeButton("Level Up Multi", t, [page] { page->pushLevelUpButton_Multi(); });
-    page->blockPanel = Hidden("Block Panel", t);
+    page->goldText =
+        PutText(Label("Price", t), engine::Vector2(-330.0f, -340.0f), engine::Vector2(320.0f, 80.0f), 32);
+    page->ability_Level_Text =
+        PutText(Label("Total", t), engine::Vector2(0.0f, 300.0f), engine::Vector2(900.0f, 56.0f), 30);
+    page->levelUpButton = FacedButton("Level Up", t, engine::Vector2(40.0f, -340.0f),
+                                      engine::Vector2(280.0f, 100.0f), [page] { page->pushLevelUpButton(); });
+    FacedButton("Level Up Multi", t, engine::Vector2(355.0f, -340.0f), engine::Vector2(300.0f, 100.0f),
+                [page] { page->pushLevelUpButton_Multi(); });
+    page->blockPanel = Stretch(Hidden("Block Panel", t));
     page->redHighlightImage = Hidden("Red Dot", t);
+    Mark(page->redHighlightImage.get(), engine::Vector2(165.0f, -305.0f), kRedDot);
     page->upImage = Hidden("Up Mark", t);
+    Mark(page->upImage.get(), engine::Vector2(-85.0f, -305.0f), kUpMark);
     PopupFade* result = MakePopup("Ability Result Popup", parent);
     page->popupFade = result;
     engine::Transform* r = result->transform();
@@ -414,28 +583,53 @@ AbilityManager* BuildTalentPage(engine::Transform* parent) {
     page->abilityResultPreValueText = Label("Value Before", r);
     page->abilityResultValueText = Label("Value After", r);
     engine::GameObject* bubble = Hidden("Explain Bubble", t);
+    Put(bubble, engine::Vector2(0.0f, 10.0f), engine::Vector2(720.0f, 260.0f));
+    bubble->AddComponent<engine::Image>()->color = engine::Color(0.08f, 0.09f, 0.13f, 0.95f);
+    bubble->GetComponent<engine::Image>()->raycastTarget = false;
     page->abilityExplainRect = bubble->GetComponent<engine::RectTransform>();
-    page->abilityExplain_Title = Label("Title", bubble->transform());
-    page->abilityExplainText = Label("Text", bubble->transform());
+    page->abilityExplain_Title = PutText(Label("Title", bubble->transform()), engine::Vector2(0.0f, 75.0f),
+                                         engine::Vector2(680.0f, 60.0f), 32);
+    page->abilityExplainText = PutText(Label("Text", bubble->transform()), engine::Vector2(0.0f, -35.0f),
+                                       engine::Vector2(680.0f, 150.0f), 28);
     page->abilityExplainAnimator = bubble->AddComponent<engine::Animator>();
     page->explainTextColors = {engine::Color(0.74f, 1.0f, 0.64f, 1.0f),
                                engine::Color(0.71f, 0.85f, 1.0f, 1.0f),
                                engine::Color(1.0f, 0.75f, 0.95f, 1.0f)};
-    page->abilityTitleText = Label("Talent Title", t);
-    page->masteryTitleText = Label("Mastery Title", t);
+    // The titles of the two sub-pages: the talents' over this page, the masteries' over the mastery page
+    // under it.
+    page->abilityTitleText =
+        PutText(Label("Talent Title", t), engine::Vector2(0.0f, 365.0f), engine::Vector2(600.0f, 64.0f), 38);
+    page->abilityTitleText->text = TableText("UI_Talent_Tab");
+    page->masteryTitleText = PutText(Label("Mastery Title", t), engine::Vector2(0.0f, -470.0f),
+                                     engine::Vector2(600.0f, 64.0f), 38);
+    page->masteryTitleText->text = TableText("UI_Mastery_Title");
     return page;
 }
 
 MasteryManager* BuildMasteryPage(engine::Transform* parent) {
     auto* page = ScreenOf<MasteryManager>("Mastery", parent);
     engine::Transform* t = page->transform();
+    // The twelve masteries in three rows of four over the 1040 x 780 room, under the title the talent page
+    // puts at the room's top: each cell with its name and level, the whole cell a button.
     for (int32_t m = 0; m < kMasteries; ++m) {
         engine::GameObject* cell = Node("Mastery " + std::to_string(m), t);
-        page->masteryLvTexts.emplace_back(Label("Level", cell->transform()));
-        page->upImages.emplace_back(Hidden("Up", cell->transform()));
-        MakeButton("Touch", cell->transform(), [page, m] { page->SelectMasteryButton(m); });
+        Put(cell,
+            engine::Vector2(-390.0f + 260.0f * static_cast<float>(m % 4),
+                            200.0f - 215.0f * static_cast<float>(m / 4)),
+            engine::Vector2(250.0f, 200.0f));
+        page->masteryNameTexts.emplace_back(PutText(Label("Name", cell->transform()),
+                                                    engine::Vector2(0.0f, 35.0f),
+                                                    engine::Vector2(230.0f, 90.0f), 26));
+        page->masteryLvTexts.emplace_back(PutText(Label("Level", cell->transform()),
+                                                  engine::Vector2(0.0f, -55.0f),
+                                                  engine::Vector2(230.0f, 44.0f), 28));
+        engine::GameObject* up = Hidden("Up", cell->transform());
+        Mark(up, engine::Vector2(100.0f, 80.0f), kUpMark);
+        page->upImages.emplace_back(up);
+        CellButton(cell, [page, m] { page->SelectMasteryButton(m); });
     }
     page->redHighlightImage = Hidden("Red Dot", t);
+    Mark(page->redHighlightImage.get(), engine::Vector2(320.0f, 350.0f), kRedDot);
     PopupFade* popup = MakePopup("Select Mastery Panel", parent, 7);
     page->selectMasteryPanel = popup;
     engine::Transform* p = popup->transform();

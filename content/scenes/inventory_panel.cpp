@@ -44,21 +44,57 @@ void MakeTouchArea(ItemSlot* cell, std::function<void()> onClick) {
     touch->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
 }
 
-// One item cell: background, icon, emblem, level text and its marks.
+// Anchors `object` to its parent's rectangle from `min` to `max` (fractions), inset by `inset` pixels on
+// each side; returns it.
+engine::GameObject* Span(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max, float inset) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(min);
+    rect->SetAnchorMax(max);
+    rect->SetSizeDelta(engine::Vector2(-2.0f * inset, -2.0f * inset));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    return object;
+}
+
+// A mark at a corner of its cell (`corner` (0, 0) lower left to (1, 1) upper right), 28 pixels square.
+engine::GameObject* CornerMark(engine::GameObject* mark, engine::Vector2 corner) {
+    auto* rect = mark->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(corner);
+    rect->SetAnchorMax(corner);
+    rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+    rect->SetAnchoredPosition(
+        engine::Vector2(corner.x > 0.5f ? -18.0f : 18.0f, corner.y > 0.5f ? -18.0f : 18.0f));
+    return mark;
+}
+
+// One item cell: background, icon, emblem, level text and its marks, each over its part of the cell
+// whatever size the cell is given: the background whole, the icon inside it, the emblem at its upper
+// left, the level along its foot at a readable size, the marks at its corners.
 ItemSlot* MakeItemCell(const std::string& name, engine::Transform* parent, Inventory* page) {
     engine::GameObject* root = Node(name, parent);
     engine::Transform* t = root->transform();
     auto* cell = root->AddComponent<ItemSlot>();
     cell->inventory = page;
     cell->background = Part<engine::Image>("Background", t);
+    Span(cell->background->gameObject(), engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f), 0.0f);
     cell->itemImage = Part<engine::Image>("Icon", t);
+    Span(cell->itemImage->gameObject(), engine::Vector2(0.0f, 0.2f), engine::Vector2(1.0f, 1.0f), 14.0f);
     cell->emblemImage = Part<engine::Image>("Emblem", t);
+    CornerMark(cell->emblemImage->gameObject(), engine::Vector2(0.0f, 1.0f));
     cell->levelText = Part<engine::Text>("Level", t);
+    Span(cell->levelText->gameObject(), engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 0.3f), 2.0f);
+    cell->levelText->fontSize = 26;
+    cell->levelText->alignment = engine::TextAnchor::MiddleCenter;
+    cell->levelText->raycastTarget = false;
     cell->newItemImage = Hidden("New", t);
+    CornerMark(cell->newItemImage.get(), engine::Vector2(1.0f, 1.0f));
     cell->equipImage = Hidden("Equipped", t);
+    CornerMark(cell->equipImage.get(), engine::Vector2(0.0f, 0.0f));
     cell->checkImage = Hidden("Check", t);
+    CornerMark(cell->checkImage.get(), engine::Vector2(1.0f, 0.0f));
     cell->levelUpImage = Hidden("Level Up", t);
+    CornerMark(cell->levelUpImage.get(), engine::Vector2(1.0f, 0.0f));
     cell->bookmark_image = Hidden("Bookmark", t);
+    CornerMark(cell->bookmark_image.get(), engine::Vector2(0.0f, 1.0f));
     return cell;
 }
 

@@ -24,11 +24,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -389,7 +391,15 @@ void BuildPager(engine::Transform* ui) {
         });
     }
     engine::GameObject* sliderObject = Node("Tap Slider", barObject->transform());
+    // The handle's slider lies under the tabs, not beside them: the five tabs share the bar's width. It
+    // only shows which tab is chosen, and takes no taps from the tabs.
+    sliderObject->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    sliderObject->transform()->SetAsFirstSibling();
+    auto* sliderGroup = sliderObject->AddComponent<engine::CanvasGroup>();
+    sliderGroup->blocksRaycasts = false;
+    sliderGroup->interactable = false;
     tabs->tapSlider = sliderObject->AddComponent<engine::Slider>();
+    tabs->tapSlider->interactable = false;
     tabs->tapSlider->handleRect = Rect(Node("Handle", sliderObject->transform()));
 }
 
@@ -769,8 +779,9 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                 });
     for (int32_t s = 0; s < static_cast<int32_t>(chapters->stage_rewards.size()); ++s) {
         PlaceButton(chapters->stage_rewards[static_cast<size_t>(s)].get(),
-                    engine::Vector2(400.0f, 420.0f - 140.0f * static_cast<float>(s)),
-                    engine::Vector2(100.0f, 100.0f), [ref, s] {
+                    // Beside its stage's button, wide enough for its label on one line.
+                    engine::Vector2(425.0f, 420.0f - 140.0f * static_cast<float>(s)),
+                    engine::Vector2(190.0f, 100.0f), [ref, s] {
                         if (ref) ref->Get_Reward(s);
                     });
     }
@@ -851,15 +862,19 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     for (const auto& a : kAlarms) {
         if (!a.alarm) continue;
         // A thin bubble hanging from the button's foot, clear of the castle and plaza buttons under it.
-        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
-        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, 52.0f));
+        // The season pass's longer words take three lines: its bubble hangs lower, where no button lies
+        // under it.
+        const float height = a.key ? 64.0f : 96.0f;
+        Rect(a.alarm)->SetAnchoredPosition(engine::Vector2(0.0f, -76.0f - (height - 64.0f) * 0.5f));
+        Rect(a.alarm)->SetSizeDelta(engine::Vector2(250.0f, height));
         auto* bubble = a.alarm->AddComponent<engine::Image>();
         bubble->color = engine::Color(0.98f, 0.9f, 0.55f, 1.0f);
         bubble->raycastTarget = false;
         engine::Text* ment = a.key ? Label("Ment", a.alarm->transform()) : lobby.crownpass_alarm_ment.get();
         if (!ment) continue;
         if (a.key) ment->text = TableText(a.key);
-        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(246.0f, 50.0f), 18);
+        PlaceLabel(ment, engine::Vector2::zero, engine::Vector2(246.0f, height), 26);
+        ment->lineSpacing = 0.9f;
         ment->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
         ment->raycastTarget = false;
     }
@@ -881,8 +896,34 @@ void LayOutEquipmentPage(Inventory& inventory) {
         return found->gameObject();
     };
     if (engine::GameObject* summary =
-            place("Hero Summary", engine::Vector2(85.0f, 760.0f), engine::Vector2(830.0f, 150.0f)))
+            place("Hero Summary", engine::Vector2(85.0f, 760.0f), engine::Vector2(830.0f, 150.0f))) {
+        // The hero's names along the summary's top (whole, in boxes wide enough for them), its grade at
+        // the left, and its level, health, attack and combat power in a row under the names.
+        const struct {
+            const char* part;
+            engine::Vector2 at;
+            engine::Vector2 size;
+            int32_t fontSize;
+        } kParts[] = {{"Grade", {-370.0f, 0.0f}, {70.0f, 70.0f}, 0},
+                      {"First Name", {-200.0f, 38.0f}, {240.0f, 60.0f}, 32},
+                      {"Name", {140.0f, 38.0f}, {420.0f, 60.0f}, 32},
+                      {"Level", {-250.0f, -38.0f}, {140.0f, 56.0f}, 30},
+                      {"Max HP", {-70.0f, -38.0f}, {200.0f, 56.0f}, 30},
+                      {"Attack", {140.0f, -38.0f}, {200.0f, 56.0f}, 30},
+                      {"Combat", {330.0f, -38.0f}, {160.0f, 56.0f}, 30}};
+        for (const auto& p : kParts) {
+            engine::Transform* part = summary->transform()->Find(p.part);
+            if (!part) continue;
+            Rect(part->gameObject())->SetAnchoredPosition(p.at);
+            Rect(part->gameObject())->SetSizeDelta(p.size);
+            if (auto* text = part->gameObject()->GetComponent<engine::Text>()) {
+                text->fontSize = p.fontSize;
+                text->alignment = engine::TextAnchor::MiddleCenter;
+                text->raycastTarget = false;
+            }
+        }
         LayOutPage(summary, engine::Vector2(830.0f, 150.0f));
+    }
     place("Equip Slots", engine::Vector2(0.0f, 590.0f), engine::Vector2(1000.0f, 170.0f));
     for (size_t s = 0; s < inventory.equipSlots.size(); ++s) {
         if (!inventory.equipSlots[s]) continue;
@@ -1207,6 +1248,10 @@ void RegisterLobbyScene() {
         popups->goldLackPanel = MakePopup("Gold Lack Panel", ui);
         popups->rubyLackPanel = MakePopup("Ruby Lack Panel", ui);
         popups->diamondLackPanel = MakePopup("Diamond Lack Panel", ui);
+        // Each lack panel says what is short.
+        Label("Detail", popups->goldLackPanel->transform())->text = TableText("Lobby_Gold_Lack_Detail");
+        Label("Detail", popups->rubyLackPanel->transform())->text = TableText("Lobby_Ruby_Lack_Detail");
+        Label("Detail", popups->diamondLackPanel->transform())->text = TableText("Lobby_Dia_Lack_Detail");
         popups->reviewPanel = MakePopup("Review Panel", ui);
         popups->shop = Screen<ShopManager>("Shop", ui);
         lobby->shopManager = popups->shop;

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/account/ads/ads_manager.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/backend/server_loading_manager.h"
 #include "game/account/login/google_manager.h"
@@ -413,6 +414,8 @@ void RegisterLoginScene() {
         DataManager::Create();
         engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         ServerFunction::CreateDefault();
+        // The rewarded advertisements and the offers they pay (the shop's free boxes among them).
+        engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
         ServerLoadingManager::CreateDefault();
         std::string soundError;

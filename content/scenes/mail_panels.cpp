@@ -12,12 +12,16 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/events/attend_event_new_year.h"
 #include "game/events/attend_manager.h"
 #include "game/events/event_new_manager.h"
@@ -78,25 +82,62 @@ std::shared_ptr<const engine::AnimatorController> TaxExplainController() {
     return controller;
 }
 
-MailRewardGroup RewardGroup(const std::string& name, engine::Transform* parent, bool withCover) {
+// Makes `object` cover its parent whole; returns it.
+engine::GameObject* Stretch(engine::GameObject* object) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    return object;
+}
+
+// A mail's reward: its picture and the amount beside it, in a group of `size` at `at`; the claimed
+// cover dims the group once the mail is received.
+MailRewardGroup RewardGroup(const std::string& name, engine::Transform* parent, bool withCover,
+                            engine::Vector2 at = engine::Vector2(0.0f, 1.0f),
+                            engine::Vector2 size = engine::Vector2(220.0f, 64.0f)) {
     MailRewardGroup group;
-    engine::GameObject* object = Node(name, parent);
+    engine::GameObject* object = Put(Node(name, parent), at, size);
     group.object = object;
     group.icon = Part<engine::Image>("Icon", object->transform());
-    group.label = Label("Amount", object->transform());
-    if (withCover) group.cover = Hidden("Cover", object->transform());
+    Put(group.icon->gameObject(), engine::Vector2(-size.x * 0.5f + 32.0f, 0.0f),
+        engine::Vector2(56.0f, 56.0f));
+    group.icon->raycastTarget = false;
+    group.label = PutText(Label("Amount", object->transform()), engine::Vector2(32.0f, 0.0f),
+                          engine::Vector2(size.x - 70.0f, size.y), 28, engine::Color::white,
+                          engine::TextAnchor::MiddleLeft);
+    if (withCover) {
+        group.cover = Stretch(Hidden("Cover", object->transform()));
+        auto* shade = group.cover->AddComponent<engine::Image>();
+        shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.6f);
+        shade->raycastTarget = false;
+    }
     return group;
 }
 
+// A mail's row of the mailbox list, 880 x 150: its title across the top, its two rewards under it, the
+// new mark at its upper right and the received cover over it all; the whole row opens the mail.
+constexpr engine::Vector2 kMailRowSize{880.0f, 150.0f};
+
 void BuildMailRow(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(kMailRowSize);
     auto* row = root.AddComponent<MailPanel>();
-    row->title = Label("Title", root.transform());
+    row->title =
+        PutText(Label("Title", root.transform()), engine::Vector2(-20.0f, 35.0f),
+                engine::Vector2(800.0f, 60.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft);
     row->background = root.AddComponent<engine::Image>();
-    row->rewards[0] = RewardGroup("Reward 1", root.transform(), true);
-    row->rewards[1] = RewardGroup("Reward 2", root.transform(), true);
+    row->background->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+    row->rewards[0] = RewardGroup("Reward 1", root.transform(), true, engine::Vector2(-300.0f, -35.0f));
+    row->rewards[1] = RewardGroup("Reward 2", root.transform(), true, engine::Vector2(-60.0f, -35.0f));
     row->newMark = Hidden("New", root.transform());
-    row->receivedMark = Hidden("Received", root.transform());
+    Put(row->newMark.get(), engine::Vector2(kMailRowSize.x * 0.5f - 24.0f, kMailRowSize.y * 0.5f - 24.0f),
+        engine::Vector2(28.0f, 28.0f));
+    row->newMark->AddComponent<engine::Image>()->color = engine::Color(0.9f, 0.15f, 0.1f, 1.0f);
+    row->newMark->GetComponent<engine::Image>()->raycastTarget = false;
+    row->receivedMark = Stretch(Hidden("Received", root.transform()));
+    row->receivedMark->AddComponent<engine::Image>()->color = engine::Color(0.05f, 0.06f, 0.09f, 0.5f);
+    row->receivedMark->GetComponent<engine::Image>()->raycastTarget = false;
     auto* button = root.AddComponent<engine::Button>();
     const engine::Ref<MailPanel> ref(row);
     button->onClick.AddListener([ref] {
@@ -109,7 +150,30 @@ void BuildMailbox(engine::Transform* ui) {
     auto* mail = host->AddComponent<MailManager>();
     const engine::Ref<MailManager> ref(mail);
     PopupFade* panel = MakePopup("Mail Panel", host->transform());
-    mail->panel_base = Part<engine::RectTransform>("Content", panel->transform())->transform();
+    // The mails in a column that scrolls inside the window, under its title row and over its buttons.
+    engine::GameObject* view = Put(Node("List", panel->transform()), engine::Vector2(0.0f, -10.0f),
+                                   engine::Vector2(kMailRowSize.x + 20.0f, 1000.0f));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    auto* content = Part<engine::RectTransform>("Content", view->transform());
+    content->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+    content->SetPivot(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    content->SetSizeDelta(engine::Vector2(kMailRowSize.x, 1000.0f));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = 12.0f;
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content;
+    mail->panel_base = content;
     for (int32_t kind = 1; kind <= kMailRewardKinds; ++kind)
         mail->reward_image.push_back(NamedSprite("Mail Reward " + std::to_string(kind)));
     for (int32_t tier = 1; tier <= kTopRewardSprites; ++tier)
@@ -123,27 +187,46 @@ void BuildMailbox(engine::Transform* ui) {
     mail->refreshButton = ButtonNode("Refresh", panel->transform(), [ref] {
         if (ref) ref->RefreshMail();
     });
-    mail->mail_empty_text = Label("Empty", panel->transform())->gameObject();
+    Put(mail->refreshButton->gameObject(), engine::Vector2(-200.0f, -570.0f),
+        engine::Vector2(280.0f, 100.0f));
+    mail->mail_empty_text = PutText(Label("Empty", panel->transform()), engine::Vector2(0.0f, 0.0f),
+                                    engine::Vector2(800.0f, 80.0f), 32)
+                                ->gameObject();
     PopupFade* detail = MakePopup("Mail Detail Panel", host->transform());
     mail->detailPanel = detail;
-    mail->detail_title = Label("Title", detail->transform());
-    mail->detail_text = Label("Text", detail->transform());
-    mail->detail_end_date = Label("End Date", detail->transform());
-    mail->detail_rewards[0] = RewardGroup("Reward 1", detail->transform(), false);
-    mail->detail_rewards[1] = RewardGroup("Reward 2", detail->transform(), false);
-    ButtonNode("Reward 1 Detail", mail->detail_rewards[0].object->transform(), [ref] {
-        if (ref) ref->Show_Reward_Detail(true);
+    // The mail read whole: its title, text and end date down the window, its two rewards side by side
+    // (each a button that explains its reward), and the receive and close buttons at its foot.
+    engine::Transform* d = detail->transform();
+    mail->detail_title =
+        PutText(Label("Title", d), engine::Vector2(0.0f, 500.0f), engine::Vector2(860.0f, 80.0f), 40);
+    mail->detail_text =
+        PutText(Label("Text", d), engine::Vector2(0.0f, 230.0f), engine::Vector2(860.0f, 420.0f), 30);
+    mail->detail_end_date =
+        PutText(Label("End Date", d), engine::Vector2(0.0f, -30.0f), engine::Vector2(860.0f, 56.0f), 28);
+    mail->detail_rewards[0] =
+        RewardGroup("Reward 1", d, false, engine::Vector2(-210.0f, -200.0f), engine::Vector2(380.0f, 110.0f));
+    mail->detail_rewards[1] =
+        RewardGroup("Reward 2", d, false, engine::Vector2(210.0f, -200.0f), engine::Vector2(380.0f, 110.0f));
+    // Each reward is a button of its own face that explains its reward.
+    for (int32_t r = 0; r < 2; ++r) {
+        const bool first = r == 0;
+        engine::GameObject* group = mail->detail_rewards[static_cast<size_t>(r)].object.get();
+        group->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+        group->AddComponent<engine::Button>()->onClick.AddListener([ref, first] {
+            if (ref) ref->Show_Reward_Detail(first);
+        });
+    }
+    engine::Button* receive = ButtonNode("Receive", d, [ref] {
+        if (ref) ref->Mail_Get();
     });
-    ButtonNode("Reward 2 Detail", mail->detail_rewards[1].object->transform(), [ref] {
-        if (ref) ref->Show_Reward_Detail(false);
-    });
-    mail->receive_btn = ButtonNode("Receive", detail->transform(), [ref] {
-                            if (ref) ref->Mail_Get();
-                        })->gameObject();
+    Put(receive->gameObject(), engine::Vector2(-180.0f, -540.0f), engine::Vector2(320.0f, 110.0f));
+    mail->receive_btn = receive->gameObject();
     const engine::Ref<PopupFade> detailRef(detail);
-    mail->receive_btn_2 = ButtonNode("Close", detail->transform(), [detailRef] {
-                              if (detailRef) detailRef->Close();
-                          })->gameObject();
+    engine::Button* close = ButtonNode("Close", d, [detailRef] {
+        if (detailRef) detailRef->Close();
+    });
+    Put(close->gameObject(), engine::Vector2(180.0f, -540.0f), engine::Vector2(320.0f, 110.0f));
+    mail->receive_btn_2 = close->gameObject();
 }
 
 TaxManager* BuildTax(engine::Transform* ui) {

@@ -1,5 +1,6 @@
 #include "content/scenes/mission_panels.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/events/achieve_panel.h"
@@ -65,93 +68,248 @@ void LayOutTemplatePanel(engine::Transform* root) {
     TintBareImages(root);
 }
 
+// The missions window is kPopupSize (960 x 1280) at the screen's centre; its parts are placed from its
+// centre. The tabs run along its top, the close button at their right; each tab's page fills the window.
+constexpr float kTabY = 560.0f;
+constexpr float kRowWidth = 880.0f;
+constexpr float kRowHeight = 130.0f;
+const engine::Color kRowBand(0.2f, 0.23f, 0.31f, 1.0f);
+const engine::Color kBarColour(0.35f, 0.75f, 0.95f, 1.0f);
+const engine::Color kBarBack(0.08f, 0.09f, 0.13f, 1.0f);
+
+// A bar that grows rightwards from its left end at `left` (from its parent's centre), over a dark
+// groove of `width` that shows how far it can grow; the game sets the bar's width.
+engine::RectTransform* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 left,
+                           float width, float height) {
+    engine::Image* groove = Part<engine::Image>(name + " Back", parent);
+    Put(groove->gameObject(), engine::Vector2(left.x + width * 0.5f, left.y), engine::Vector2(width, height));
+    groove->color = kBarBack;
+    groove->raycastTarget = false;
+    auto* bar = Part<engine::RectTransform>(name, parent);
+    bar->SetPivot(engine::Vector2(0.0f, 0.5f));
+    Put(bar->gameObject(), left, engine::Vector2(0.0f, height));
+    auto* image = bar->gameObject()->AddComponent<engine::Image>();
+    image->color = kBarColour;
+    image->raycastTarget = false;
+    return bar;
+}
+
+// A page's list: a clipped view from `top` to `bottom` (from the window's centre) that scrolls `count`
+// rows of kRowHeight; returns the content the rows go into, each row placed by ListRow.
+engine::RectTransform* RowList(const std::string& name, engine::Transform* page, float top, float bottom,
+                               int32_t count) {
+    const float height = top - bottom;
+    engine::GameObject* view = Put(Node(name + " View", page), engine::Vector2(0.0f, (top + bottom) * 0.5f),
+                                   engine::Vector2(kRowWidth + 20.0f, height));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    auto* content = Part<engine::RectTransform>(name, view->transform());
+    content->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+    content->SetPivot(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    content->SetSizeDelta(
+        engine::Vector2(kRowWidth, std::max(height, kRowHeight * static_cast<float>(count))));
+    scroll->content = content;
+    return content;
+}
+
+// Row `i` of a list: a band across it, its parts placed from its centre.
 template <typename Row>
-Row* MakeRow(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* object = Node(name, parent);
+Row* ListRow(const std::string& name, engine::RectTransform* content, int32_t i) {
+    engine::GameObject* object = Node(name, content->transform());
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+    rect->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, -kRowHeight * (static_cast<float>(i) + 0.5f)));
+    rect->SetSizeDelta(engine::Vector2(kRowWidth, kRowHeight - 10.0f));
+    auto* band = object->AddComponent<engine::Image>();
+    band->color = kRowBand;
+    band->raycastTarget = false;
     return object->AddComponent<Row>();
+}
+
+// A row's mission name (left-aligned, above its bar) and its progress over the bar.
+engine::Text* RowName(engine::Transform* row, float left, float width) {
+    return PutText(Label("Name", row), engine::Vector2(left + width * 0.5f, 24.0f),
+                   engine::Vector2(width, 56.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft);
+}
+engine::Text* RowProgress(engine::Transform* row, float left, float width) {
+    return PutText(Label("Progress", row), engine::Vector2(left + width * 0.5f, -30.0f),
+                   engine::Vector2(width, 44.0f), 26);
+}
+
+// A row's button at its right end: move and claim share the place, as only one of them shows at a time.
+engine::Button* RowButton(const std::string& name, engine::Transform* row, std::function<void()> click) {
+    engine::Button* button = ButtonNode(name, row, std::move(click));
+    Put(button->gameObject(), engine::Vector2(kRowWidth * 0.5f - 105.0f, 0.0f),
+        engine::Vector2(180.0f, 96.0f));
+    return button;
+}
+
+// The cover of a claimed row: it dims the row and says the mission is claimed.
+engine::GameObject* ClaimedCover(engine::Transform* row) {
+    engine::GameObject* cover = Node("Claimed", row);
+    auto* rect = cover->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    auto* shade = cover->AddComponent<engine::Image>();
+    shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.6f);
+    shade->raycastTarget = false;
+    PutText("Caption", cover->transform(), TableText("UI_Claimed"),
+            engine::Vector2(kRowWidth * 0.5f - 105.0f, 0.0f), engine::Vector2(180.0f, 96.0f), 30);
+    cover->SetActive(false);
+    return cover;
+}
+
+// A chest of a page's row of chests: a button `width` wide, its marker at its upper right corner.
+engine::Button* Chest(const std::string& name, engine::Transform* page, float x, float y, float width,
+                      std::function<void()> click, engine::Ref<engine::Image>& marker) {
+    engine::Button* chest = ButtonNode(name, page, std::move(click));
+    Put(chest->gameObject(), engine::Vector2(x, y), engine::Vector2(width, 90.0f));
+    // A picture of its own, which the window tints bright once the chest can be opened.
+    chest->GetComponent<engine::Image>()->sprite = engine::Sprite::Create("mission_chest", 64.0f, 64.0f);
+    engine::Image* mark = Marker("Marker", chest->transform());
+    auto* rect = mark->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+    rect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
+    mark->raycastTarget = false;
+    marker = mark;
+    return chest;
+}
+
+// The page's points against their goal and the points bar, along the page's top under the tabs.
+void PointsLine(engine::Transform* page, engine::Ref<engine::Text>& points,
+                engine::Ref<engine::RectTransform>& bar, float barWidth) {
+    points =
+        PutText(Label("Points", page), engine::Vector2(-385.0f, 450.0f), engine::Vector2(170.0f, 64.0f), 34);
+    bar = Bar("Points Bar", page, engine::Vector2(-290.0f, 450.0f), barWidth, 54.0f);
+}
+
+void FillPage(engine::GameObject* page) {
+    Put(page, engine::Vector2(0.0f, 0.0f), kPopupSize);
 }
 
 void BuildDailyTab(Mission_Manager& m, engine::Transform* page) {
     const engine::Ref<Mission_Manager> ref(&m);
-    m.userExpText = Label("Points", page);
-    m.sliderImage = Part<engine::RectTransform>("Points Bar", page);
-    m.dailyMissionContent = Part<engine::RectTransform>("Content", page);
+    FillPage(page->gameObject());
+    PointsLine(page, m.userExpText, m.sliderImage, 750.0f);
+    for (int32_t c = 0; c < Mission_Manager::kDailyChests; ++c) {
+        engine::Button* chest = Chest(
+            "Chest " + std::to_string(c), page, -360.0f + 180.0f * static_cast<float>(c), 345.0f, 160.0f,
+            [ref, c] {
+                if (ref) ref->TouchRewardDailyMission(c);
+            },
+            m.rewardRedImages[static_cast<size_t>(c)]);
+        m.reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
+    }
+    m.dailyMissionContent = RowList("Content", page, 280.0f, -500.0f, Mission_Manager::kDailyMissions);
+    const float left = -kRowWidth * 0.5f + 110.0f;
+    // The row's full bar width (its progress scales it); the name and the progress share it.
+    const float width = 505.0f;
     for (int32_t r = 0; r < Mission_Manager::kDailyMissions; ++r) {
-        auto* row = MakeRow<DailyMissionPanel>("Mission " + std::to_string(r), m.dailyMissionContent.get());
+        auto* row =
+            ListRow<DailyMissionPanel>("Mission " + std::to_string(r), m.dailyMissionContent.get(), r);
         engine::Transform* t = row->transform();
         const engine::Ref<DailyMissionPanel> rowRef(row);
-        row->rewardExpText = Label("Points", t);
-        row->missionNameText = Label("Name", t);
-        row->missionAchieveText = Label("Progress", t);
-        row->moveButton = ButtonNode("Move", t, [rowRef] {
+        // The daily points the mission pays, at the row's left.
+        row->rewardExpText =
+            PutText(Label("Points", t), engine::Vector2(-kRowWidth * 0.5f + 55.0f, 0.0f),
+                    engine::Vector2(90.0f, 90.0f), 34, engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+        row->missionNameText = RowName(t, left, width);
+        row->slideImageRT = Bar("Bar", t, engine::Vector2(left, -30.0f), width, 44.0f);
+        row->missionAchieveText = RowProgress(t, left, width);
+        row->moveButton = RowButton("Move", t, [rowRef] {
             if (rowRef) rowRef->TouchMoveButton();
         });
-        row->achieveButton = ButtonNode("Claim", t, [rowRef] {
+        row->achieveButton = RowButton("Claim", t, [rowRef] {
             if (rowRef) rowRef->TouchAchieveButton();
         });
-        row->blockPanel = Node("Claimed", t);
-        row->blockPanel->SetActive(false);
-        row->slideImageRT = Part<engine::RectTransform>("Bar", t);
+        row->blockPanel = ClaimedCover(t);
         m.dailyMissionPanels.emplace_back(row);
-    }
-    for (int32_t c = 0; c < Mission_Manager::kDailyChests; ++c) {
-        engine::Button* chest = ButtonNode("Chest " + std::to_string(c), page, [ref, c] {
-            if (ref) ref->TouchRewardDailyMission(c);
-        });
-        m.reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
-        m.rewardRedImages[static_cast<size_t>(c)] = Marker("Marker", chest->transform());
     }
     m.clear_mission_all = ButtonNode("Claim All", page, [ref] {
         if (ref) ref->Clear_Mission_All();
     });
+    Put(m.clear_mission_all->gameObject(), engine::Vector2(0.0f, -570.0f), engine::Vector2(320.0f, 100.0f));
 }
 
 void BuildWeeklyTab(Mission_Manager& m, engine::Transform* page) {
     const engine::Ref<Mission_Manager> ref(&m);
-    m.userExpText_weekly = Label("Points", page);
-    m.sliderImage_weekly = Part<engine::RectTransform>("Points Bar", page);
-    m.remain_time = Label("Remaining Time", page);
-    m.weeklyMissionContent = Part<engine::RectTransform>("Content", page);
+    FillPage(page->gameObject());
+    PointsLine(page, m.userExpText_weekly, m.sliderImage_weekly, 740.0f);
+    // The last chest's second image (its glow) behind it, tinted with it.
+    m.weekly_reward_images[4] = Part<engine::Image>("Chest 3 Glow", page);
+    Put(m.weekly_reward_images[4]->gameObject(), engine::Vector2(330.0f, 345.0f),
+        engine::Vector2(210.0f, 110.0f));
+    m.weekly_reward_images[4]->raycastTarget = false;
+    m.weekly_reward_images[4]->sprite = engine::Sprite::Create("mission_chest_glow", 64.0f, 64.0f);
+    for (int32_t c = 0; c < Mission_Manager::kWeeklyChests; ++c) {
+        engine::Button* chest = Chest(
+            "Chest " + std::to_string(c), page, -330.0f + 220.0f * static_cast<float>(c), 345.0f, 180.0f,
+            [ref, c] {
+                if (ref) ref->TouchRewardWeeklyMission(c);
+            },
+            m.weekly_reward_highlights[static_cast<size_t>(c)]);
+        m.weekly_reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
+    }
+    m.weeklyMissionContent = RowList("Content", page, 280.0f, -500.0f, Mission_Manager::kWeeklyMissions);
+    const float left = -kRowWidth * 0.5f + 110.0f;
+    const float width = 485.0f;  // the weekly row's full bar width
     for (int32_t r = 0; r < Mission_Manager::kWeeklyMissions; ++r) {
-        auto* row = MakeRow<WeeklyMissionPanel>("Mission " + std::to_string(r), m.weeklyMissionContent.get());
+        auto* row =
+            ListRow<WeeklyMissionPanel>("Mission " + std::to_string(r), m.weeklyMissionContent.get(), r);
         engine::Transform* t = row->transform();
         const engine::Ref<WeeklyMissionPanel> rowRef(row);
-        row->missionNameText = Label("Name", t);
-        row->missionAchieveText = Label("Progress", t);
-        row->moveButton = ButtonNode("Move", t, [rowRef] {
+        // The weekly point the mission pays, at the row's left.
+        row->exp_image = Part<engine::Image>("Point", t);
+        Put(row->exp_image->gameObject(), engine::Vector2(-kRowWidth * 0.5f + 55.0f, 0.0f),
+            engine::Vector2(80.0f, 80.0f));
+        row->exp_image->color = engine::Color(1.0f, 0.85f, 0.3f, 1.0f);
+        row->exp_image->raycastTarget = false;
+        row->missionNameText = RowName(t, left, width);
+        row->slideImageRT = Bar("Bar", t, engine::Vector2(left, -30.0f), width, 44.0f);
+        row->missionAchieveText = RowProgress(t, left, width);
+        row->moveButton = RowButton("Move", t, [rowRef] {
             if (rowRef) rowRef->TouchMoveButton();
         });
-        row->achieveButton = ButtonNode("Claim", t, [rowRef] {
+        row->achieveButton = RowButton("Claim", t, [rowRef] {
             if (rowRef) rowRef->TouchAchieveButton();
         });
-        row->blockPanel = Node("Claimed", t);
-        row->blockPanel->SetActive(false);
-        row->slideImageRT = Part<engine::RectTransform>("Bar", t);
-        row->exp_image = Part<engine::Image>("Point", t);
+        row->blockPanel = ClaimedCover(t);
         m.weeklyMissionPanels.emplace_back(row);
     }
-    for (int32_t c = 0; c < Mission_Manager::kWeeklyChests; ++c) {
-        engine::Button* chest = ButtonNode("Chest " + std::to_string(c), page, [ref, c] {
-            if (ref) ref->TouchRewardWeeklyMission(c);
-        });
-        m.weekly_reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
-        m.weekly_reward_highlights[static_cast<size_t>(c)] = Marker("Marker", chest->transform());
-    }
-    // The last chest's second image (its glow), tinted with it.
-    m.weekly_reward_images[4] = Part<engine::Image>("Chest 3 Glow", page);
+    m.remain_time = PutText(Label("Remaining Time", page), engine::Vector2(0.0f, -570.0f),
+                            engine::Vector2(860.0f, 64.0f), 30);
 }
 
 void BuildAchieveTab(Mission_Manager& m, engine::Transform* page) {
-    m.achieveMissionContent = Part<engine::RectTransform>("Content", page);
+    FillPage(page->gameObject());
+    // The list is as long as the achievements it lists: those never listed leave no empty rows at its end.
+    int32_t listed = 0;
+    for (int32_t k = 0; k < Mission_Manager::kAchievements; ++k)
+        listed += Mission_Manager::IsHiddenAchievement(k) ? 0 : 1;
+    m.achieveMissionContent = RowList("Content", page, 480.0f, -600.0f, listed);
+    const float left = -kRowWidth * 0.5f + 20.0f;
+    const float width = 485.0f;  // the achievement row's full bar width
     for (int32_t r = 0; r < Mission_Manager::kAchievements; ++r) {
-        auto* row = MakeRow<AchievePanel>("Achievement " + std::to_string(r), m.achieveMissionContent.get());
+        auto* row =
+            ListRow<AchievePanel>("Achievement " + std::to_string(r), m.achieveMissionContent.get(), r);
         engine::Transform* t = row->transform();
         const engine::Ref<AchievePanel> rowRef(row);
-        row->achieveNameText = Label("Name", t);
-        row->achieveSliderIamge = Part<engine::RectTransform>("Bar", t);
-        row->achieveSliderText = Label("Progress", t);
-        row->achieveRewardText = Label("Reward", t);
-        row->achieveRewardButton = ButtonNode("Claim", t, [rowRef] {
+        row->achieveNameText = RowName(t, left, width);
+        row->achieveSliderIamge = Bar("Bar", t, engine::Vector2(left, -30.0f), width, 44.0f);
+        row->achieveSliderText = RowProgress(t, left, width);
+        // The ruby the next tier pays, between the bar and the claim button.
+        row->achieveRewardText =
+            PutText(Label("Reward", t), engine::Vector2(kRowWidth * 0.5f - 265.0f, 0.0f),
+                    engine::Vector2(110.0f, 80.0f), 32, engine::Color(1.0f, 0.5f, 0.6f, 1.0f));
+        row->achieveRewardButton = RowButton("Claim", t, [rowRef] {
             if (rowRef) rowRef->TouchRewardButton();
         });
         m.achievePanels.emplace_back(row);
@@ -171,8 +329,22 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
         engine::Button* tab = ButtonNode(std::string(tabNames[i]) + " Tab", window, [ref, i] {
             if (ref) ref->Click_Category(i);
         });
+        Put(tab->gameObject(), engine::Vector2(-340.0f + 275.0f * static_cast<float>(i), kTabY),
+            engine::Vector2(265.0f, 100.0f));
+        // The tab's name on one line at a size that fits the longest of them.
+        PutText(Label("Caption", tab->transform()), engine::Vector2(0.0f, 0.0f),
+                engine::Vector2(250.0f, 90.0f), 30, engine::Color(0.08f, 0.08f, 0.1f, 1.0f))
+            ->text = TableText("UI_" + std::string(tabNames[i]) + "_Tab");
+        engine::GameObject* tabDot = nullptr;
         m->category_images[s] = tab->GetComponent<engine::Image>();
-        m->category_highlights[s] = Dot("Red Dot", tab->transform());
+        tabDot = Dot("Red Dot", tab->transform());
+        auto* dotRect = tabDot->GetComponent<engine::RectTransform>();
+        dotRect->SetAnchorMin(engine::Vector2(1.0f, 1.0f));
+        dotRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        dotRect->SetSizeDelta(engine::Vector2(28.0f, 28.0f));
+        dotRect->SetAnchoredPosition(engine::Vector2(-16.0f, -16.0f));
+        tabDot->GetComponent<engine::Image>()->raycastTarget = false;
+        m->category_highlights[s] = tabDot;
         m->category_panels[s] = Node(std::string(tabNames[i]) + " Page", window);
     }
     BuildDailyTab(*m, m->category_panels[0]->transform());
@@ -181,9 +353,10 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
     m->userLevelUpPanel = MakePopup("Level Up Panel", ui);
     // Over the missions window, above its rows.
     MakeLevelUpBadge(*m->userLevelUpPanel, engine::Vector2(0.0f, 500.0f));
-    ButtonNode("Close", window, [ref] {
+    engine::Button* close = ButtonNode("Close", window, [ref] {
         if (ref && ref->mission_panel) ref->mission_panel->Close();
     });
+    Put(close->gameObject(), engine::Vector2(407.0f, kTabY), engine::Vector2(120.0f, 100.0f));
     m->characterSelectManager = lobby.characterSelectManager;
     m->masteryManager = lobby.masteryManager;
 

@@ -1,5 +1,6 @@
 #include "content/scenes/options_panel.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -164,13 +165,30 @@ void LayOutSwitches(OptionManager& options) {
         engine::GameObject* part;
         engine::Vector2 at;
     } kRest[] = {
-        {options.bgmSlider->gameObject(), engine::Vector2(-250.0f, -20.0f)},
-        {options.fbxSlider->gameObject(), engine::Vector2(250.0f, -20.0f)},
-        {options.voiceSlider->gameObject(), engine::Vector2(-250.0f, -110.0f)},
-        {options.dashSensPanel.get(), engine::Vector2(250.0f, -110.0f)},
-        {options.leftRightButtonPanel.get(), engine::Vector2(250.0f, -110.0f)},
+        {options.bgmSlider->gameObject(), engine::Vector2(-250.0f, -10.0f)},
+        {options.fbxSlider->gameObject(), engine::Vector2(250.0f, -10.0f)},
+        {options.voiceSlider->gameObject(), engine::Vector2(-250.0f, -125.0f)},
+        {options.dashSensPanel.get(), engine::Vector2(250.0f, -125.0f)},
+        {options.leftRightButtonPanel.get(), engine::Vector2(250.0f, -125.0f)},
     };
     for (const auto& r : kRest) Place(r.part, r.at, engine::Vector2(440.0f, 60.0f));
+    // Each volume slider says what it sets, above its bar.
+    const struct {
+        engine::Slider* slider;
+        const char* key;
+    } kCaptions[] = {{options.bgmSlider.get(), "UI_Option_Switch_2"},
+                     {options.fbxSlider.get(), "UI_Option_Switch_3"},
+                     {options.voiceSlider.get(), "UI_Option_Switch_10"},
+                     {options.dashSlider.get(), "Stage_Dash_Button"}};
+    for (const auto& c : kCaptions) {
+        engine::Text* caption = Part<engine::Text>("Caption", c.slider->transform());
+        Place(caption->gameObject(), engine::Vector2(0.0f, 52.0f), engine::Vector2(440.0f, 44.0f));
+        caption->text = TableText(c.key);
+        caption->fontSize = 28;
+        caption->alignment = engine::TextAnchor::MiddleLeft;
+        caption->color = engine::Color(0.95f, 0.93f, 0.88f, 1.0f);
+        caption->raycastTarget = false;
+    }
     Place(options.dashSlider->gameObject(), engine::Vector2::zero, engine::Vector2(440.0f, 60.0f));
     // Each slider's bar over the whole slider, the dash handle at its middle.
     for (engine::Image* bar :
@@ -180,6 +198,53 @@ void LayOutSwitches(OptionManager& options) {
         RectOf(bar->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
     }
     Place(options.dashSliderHandle->gameObject(), engine::Vector2::zero, engine::Vector2(40.0f, 60.0f));
+    // The dash sensitivity's groove, under its handle.
+    engine::Image* groove = Part<engine::Image>("Groove", options.dashSlider->transform());
+    groove->transform()->SetAsFirstSibling();
+    RectOf(groove->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    RectOf(groove->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    RectOf(groove->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
+    groove->color = engine::Color(0.35f, 0.38f, 0.48f, 1.0f);
+    groove->raycastTarget = false;
+}
+
+// The account tab: the player's nickname and account number at the top, read at a phone's size, and the
+// account's buttons under them in two columns, each in a place of its own.
+void LayOutAccountTab(OptionManager& options) {
+    engine::GameObject* account = options.account_rt->gameObject();
+    Place(account, engine::Vector2(0.0f, 0.0f), engine::Vector2(1000.0f, 1560.0f));
+    const struct {
+        engine::Text* text;
+        float y;
+        int32_t size;
+    } kLines[] = {{options.nick_text.get(), 680.0f, 40}, {options.user_index_text.get(), 600.0f, 32}};
+    for (const auto& line : kLines) {
+        Place(line.text->gameObject(), engine::Vector2(0.0f, line.y), engine::Vector2(900.0f, 70.0f));
+        line.text->fontSize = line.size;
+        line.text->alignment = engine::TextAnchor::MiddleCenter;
+        line.text->color = engine::Color(0.95f, 0.93f, 0.88f, 1.0f);
+        line.text->raycastTarget = false;
+    }
+    // The platform groups cover the tab, so that what they hold keeps its place in it.
+    for (engine::GameObject* group : {options.androidGroup.get(), options.iosGroup.get()}) {
+        RectOf(group)->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        RectOf(group)->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        RectOf(group)->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    }
+    engine::GameObject* const kButtons[] = {options.link_google_btn->gameObject(),
+                                            options.link_apple_btn->gameObject(),
+                                            options.nickname_change_btn.get(),
+                                            options.Coupon_Btn.get(),
+                                            options.Cafe_Button.get(),
+                                            options.reddit_btn.get(),
+                                            options.twitter_btn.get(),
+                                            options.kakao_Btn.get(),
+                                            options.tutorialReplayPanel.get()};
+    for (size_t b = 0; b < std::size(kButtons); ++b) {
+        Place(kButtons[b],
+              engine::Vector2(b % 2 == 0 ? -245.0f : 245.0f, 460.0f - 140.0f * static_cast<float>(b / 2)),
+              engine::Vector2(460.0f, 110.0f));
+    }
 }
 
 // The options screen as a player finds it: opened by the options button at the top bar's right end and
@@ -252,6 +317,7 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
         CentredText("Name", button->transform(), TableText("UI_Language_" + std::to_string(language)), 30);
     }
     LayOutSwitches(options);
+    LayOutAccountTab(options);
     LayOutPage(options.option_Panel[0].get(), engine::Vector2(1000.0f, 1560.0f));
     // The sliders' bars have a picture (white when on, grey when muted), a soft tint without art.
     for (engine::Image* bar : {options.bgmSliderImage.get(), options.fbxSliderImage.get(),

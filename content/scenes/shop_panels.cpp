@@ -265,12 +265,12 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     const char* kinds[] = {"Gold", "Ruby", "Card"};
     std::array<engine::Ref<engine::GameObject>, 2>* pairs[] = {&shop.boxButtons_gold, &shop.boxButtons_ruby,
                                                                &shop.boxButtons_card};
+    // Each box opens the purchase panel of its offer: the gold, ruby and hero-card boxes for rubies
+    // (offers 1, 2, 11) and for their keys or cards (3, 4, 13).
+    static constexpr int32_t kOffers[3][2] = {{1, 3}, {2, 4}, {11, 13}};
     for (size_t k = 0; k < 3; ++k) {
         (*pairs[k])[0] = Node(std::string(kinds[k]) + " Box Ruby Button", boxes);
         (*pairs[k])[1] = Node(std::string(kinds[k]) + " Box Key Button", boxes);
-        // Each box opens the purchase panel of its offer: the gold, ruby and hero-card boxes for rubies
-        // (offers 1, 2, 11) and for their keys or cards (3, 4, 13).
-        static constexpr int32_t kOffers[3][2] = {{1, 3}, {2, 4}, {11, 13}};
         for (size_t way = 0; way < 2; ++way) {
             engine::GameObject* box = (*pairs[k])[way].get();
             box->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 150.0f));
@@ -280,8 +280,17 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
                 [&shop, offer] { shop.Set_Buy_Box(offer); });
         }
         shop.keyCountTexts[k] = Label("Count", (*pairs[k])[1]->transform());
+        // The advertisement box's clock ("Free now" once it is ready) is a row of its own that a finger
+        // presses: it opens the purchase panel of its box, which offers the free claim when it is ready.
         shop.shop_ads[k] = Node(std::string(kinds[k]) + " Advert Box", boxes);
+        shop.shop_ads[k]->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.36f, 0.3f, 1.0f);
+        {
+            const int32_t offer = kOffers[k][0];
+            shop.shop_ads[k]->AddComponent<engine::Button>()->onClick.AddListener(
+                [&shop, offer] { shop.Set_Buy_Box(offer); });
+        }
         shop.ads_remain_times[k] = Label("Remain", shop.shop_ads[k]->transform());
+        shop.ads_remain_times[k]->raycastTarget = false;
     }
     shop.new_item_obj = Node("Limited Strip", boxes);
     shop.new_item_obj->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 240.0f));
@@ -332,11 +341,43 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.buy_10_mark = Node("Ten", buy);
     shop.buy_Key_10_btn = Node("Ten With Keys", buy);
     shop.goodsImage_10 = Picture("Icon", shop.buy_Key_10_btn->transform());
+    // The advertisement and free buttons both claim the box without rubies.
     shop.buy_Ads = Node("Advert", buy);
     shop.buy_Ads_btn = Part<engine::Button>("Button", shop.buy_Ads->transform());
+    shop.buy_Ads_btn->onClick.AddListener([&shop] { shop.TouchBuyBoxButton_Ads(); });
     shop.buy_Ads_text = Label("Text", shop.buy_Ads_btn->transform());
     shop.buy_Free = Node("Free", buy);
-    Part<engine::Button>("Buy", buy)->onClick.AddListener([&shop] { shop.TouchBuyBoxButton(); });
+    shop.buy_Free->AddComponent<engine::Image>()->color = engine::Color(0.45f, 0.85f, 0.5f, 1.0f);
+    shop.buy_Free->AddComponent<engine::Button>()->onClick.AddListener(
+        [&shop] { shop.TouchBuyBoxButton_Ads(); });
+    {
+        engine::Text* free = Label("Text", shop.buy_Free->transform());
+        free->text = TableText("Shop_Ads_Free_Available");
+        auto* rect = free->GetComponent<engine::RectTransform>();
+        rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        free->fontSize = 32;
+        free->alignment = engine::TextAnchor::MiddleCenter;
+        free->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+        free->raycastTarget = false;
+    }
+    shop.buy_Free->SetActive(false);
+    shop.buy_Ads->SetActive(false);
+    engine::Button* purchase = Part<engine::Button>("Buy", buy);
+    purchase->gameObject()->AddComponent<engine::Image>();
+    purchase->onClick.AddListener([&shop] { shop.TouchBuyBoxButton(); });
+    // The purchase at the foot's right, the free claim (or the advertisement) at its left: each keeps its
+    // place whichever of them shows.
+    Put(purchase->gameObject(), engine::Vector2(170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    Put(shop.buy_Free.get(), engine::Vector2(-170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    Put(shop.buy_Ads.get(), engine::Vector2(-170.0f, -520.0f), engine::Vector2(300.0f, 110.0f));
+    {
+        auto* rect = shop.buy_Ads_btn->GetComponent<engine::RectTransform>();
+        rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    }
 
     PopupFade* gold = MakePopup("Buy Gold Panel", ui);
     shop.product_image = Picture("Pile", gold->transform());

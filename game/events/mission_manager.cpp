@@ -864,6 +864,10 @@ void Mission_Manager::CheckWeeklyMissionReward() {
 
 void Mission_Manager::UpdateAchievePanel() {
     size_t row = 0;
+    // Every listed achievement fills a row, claimable ones first; the rows left over show nothing.
+    for (const engine::Ref<AchievePanel>& panel : achievePanels) {
+        if (panel) panel->gameObject()->SetActive(false);
+    }
     for (int32_t pass = 0; pass < 2; ++pass) {
         for (int32_t k = 0; k < kAchievements; ++k) {
             if (IsHiddenAchievement(k) || row >= achievePanels.size()) continue;
@@ -871,6 +875,7 @@ void Mission_Manager::UpdateAchievePanel() {
             if (claimable != (pass == 0)) continue;
             AchievePanel* panel = achievePanels[row++].get();
             if (!panel) continue;
+            panel->gameObject()->SetActive(true);
             if (claimable) {
                 panel->InitAchievePanel1(k);
             } else {

@@ -50,6 +50,11 @@ void MasteryManager::Start() {
         if (masteryLvTexts[i] && player)
             masteryLvTexts[i]->text = levelS + std::to_string(LevelOf(static_cast<int32_t>(i)));
     }
+    // Each cell says which mastery it is.
+    for (size_t i = 0; i < masteryNameTexts.size(); ++i) {
+        const MasteryInfo* mastery = Mastery(static_cast<int32_t>(i));
+        if (masteryNameTexts[i]) masteryNameTexts[i]->text = mastery ? mastery->masteryName : std::string();
+    }
     for (int32_t t = 1; t <= 3; ++t) CanLevelUpMastery(t);
 }
 

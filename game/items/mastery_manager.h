@@ -27,8 +27,9 @@ public:
     std::string levelS = "Lv. ";
 
     // ---- widgets (scene-set) ----
-    std::vector<engine::Ref<engine::Text>> masteryLvTexts;  // per mastery
-    std::vector<engine::Ref<engine::GameObject>> upImages;  // per mastery
+    std::vector<engine::Ref<engine::Text>> masteryLvTexts;    // per mastery
+    std::vector<engine::Ref<engine::Text>> masteryNameTexts;  // per mastery: its name on its cell
+    std::vector<engine::Ref<engine::GameObject>> upImages;    // per mastery
     engine::Ref<engine::GameObject> redHighlightImage;
     engine::Ref<PopupFade> selectMasteryPanel;  // the detail popup
     engine::Ref<engine::Image> masteryBackgroundImage, mastery_grade, arrowImgae, masteryIngredientImage;

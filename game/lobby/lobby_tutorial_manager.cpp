@@ -58,6 +58,14 @@ void MoveTap(int32_t page) {
     if (TapManager::instance) TapManager::instance->MoveTap(page);
 }
 
+// Shows a tab's stand-in in the tab bar at the tab's size now, so that the tabs beside it keep their
+// places while the tab itself is hidden under its lit copy.
+void ShowStandIn(engine::RectTransform* standIn, const engine::RectTransform* tab) {
+    if (!standIn) return;
+    if (tab) standIn->SetSizeDelta(tab->sizeDelta());
+    standIn->gameObject()->SetActive(true);
+}
+
 }  // namespace
 
 void LobbyTutorialManager::OnDestroy() {
@@ -85,7 +93,7 @@ void LobbyTutorialManager::StartLobbyTutorial() {
             // Over the tab itself; the stand-in then keeps its place in the bar while it is hidden.
             PlaceOver(Copy(kEquipTab), Origin(kEquipTab));
             Show(Copy(kEquipTab) ? Copy(kEquipTab)->gameObject() : nullptr, true);
-            Show(emptyTapEquipSlot ? emptyTapEquipSlot->gameObject() : nullptr, true);
+            ShowStandIn(emptyTapEquipSlot.get(), Origin(kEquipTab));
             Show(Origin(kEquipTab) ? Origin(kEquipTab)->gameObject() : nullptr, false);
             SetArrowImage(kEquipTab);
             ShowExplain(0, true);
@@ -96,7 +104,7 @@ void LobbyTutorialManager::StartLobbyTutorial() {
             break;
         case 2:
             Show(lobbyTutorialPanel.get(), true);
-            Show(emptyTapShopSlot ? emptyTapShopSlot->gameObject() : nullptr, true);
+            ShowStandIn(emptyTapShopSlot.get(), Origin(kShopTab));
             SetButtonPos(kShopTab, kShopTab + 1);
             ShowCopy(kShopTab);
             SetArrowImage(kShopTab);
@@ -297,7 +305,7 @@ void LobbyTutorialManager::EndBuyBoxAniTutorial() {
 
 void LobbyTutorialManager::TouchBuyBoxExitButtonTutorial() {
     RestoreCopy(kBoxResultExit);
-    Show(emptyTapEquipSlot2 ? emptyTapEquipSlot2->gameObject() : nullptr, true);
+    ShowStandIn(emptyTapEquipSlot2.get(), Origin(kEquipTab2));
     ShowCopy(kEquipTab2);
     SetButtonPos(kEquipTab2, kEquipTab2 + 1);
     SetArrowImage(kEquipTab2);
@@ -396,7 +404,7 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon, int32_t boxIte
             Show(emptyItemSlot.get(), false);
             PlaceOver(Copy(kHomeTab), Origin(kHomeTab));
             Show(Copy(kHomeTab) ? Copy(kHomeTab)->gameObject() : nullptr, true);
-            Show(emptyTapStageSlot ? emptyTapStageSlot->gameObject() : nullptr, true);
+            ShowStandIn(emptyTapStageSlot.get(), Origin(kHomeTab));
             Show(Origin(kHomeTab) ? Origin(kHomeTab)->gameObject() : nullptr, false);
             SetArrowImage(kHomeTab);
             if (player) player->Equip_Item(kWeaponEquipSlot, weapon);

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/math/color.h"
 #include "engine/text/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/account/ads/ads_manager.h"
@@ -218,7 +219,9 @@ void ShopManager::FirstEnable() {
         Tap_Category(0);
         Show(new_item_obj, false);
     } else if (Flag(24) || remain_span.TotalSeconds() < 0.0) {
-        Tap_Category(4);
+        // The hero page, unless it offers nothing now (no pick-up running): then the boxes, so that the
+        // shop never opens on an empty page.
+        Tap_Category(PageHasOffers(hero_panel.get()) ? 4 : 0);
         Show(new_item_obj, false);
     } else {
         Tap_Category(0);
@@ -245,6 +248,17 @@ void ShopManager::FirstEnable() {
 }
 
 // ---- pages ----
+
+bool ShopManager::PageHasOffers(const engine::GameObject* page) {
+    if (!page) return false;
+    for (engine::Button* button : page->GetComponentsInChildren<engine::Button>(true)) {
+        bool shown = true;
+        for (const engine::Transform* t = button->transform(); t && t != page->transform(); t = t->parent())
+            shown = shown && t->gameObject()->activeSelf();
+        if (shown) return true;
+    }
+    return false;
+}
 
 void ShopManager::Tap_Category(int32_t category) {
     if (category < 0 || category > 4) return;
@@ -621,6 +635,9 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
     server->Buy_Box_Item(player->userID, kind, [self, kind, rebuy](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
         PlayerInfo* record = PlayerInfo::instance;
+        // A refusal says what was short: the rubies of a box bought with rubies, the key of one opened
+        // with a key.
+        if (code == "NO" && (kind == 3 || kind == 4)) return Notice("Lobby_Key_Lack_Detail");
         if (code == "NO") return RubyLack();
         if (code != "OK" || !record) return ServerError();
         if (kind == 1) record->UpdateRuby(-kGoldBoxRuby, true);

@@ -43,10 +43,13 @@
 #include "game/castle/world/castle_manager.h"
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/lobby_tutorial_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
@@ -1467,6 +1470,190 @@ TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
     engine::GameObject* count = engine::GameObject::Find(board + "Mission 0/Count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<engine::Text>()->text, "1/3");
+}
+
+// The tabs stay where a finger expects them: each of the five has a fifth of the bar, also while the
+// first-lobby tutorial lights the equipment tab's copy over its place and hides the tab itself.
+TEST_F(LobbyScreens, TheTabsKeepTheirPlacesUnderTheTutorial) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    editRecord = [](nlohmann::ordered_json& record) { record["tutorial_index"] = 0; };
+    EnterLobby();
+    const LobbyTutorialManager* tutorial = LobbyManager::instance->lobbyTutorialManager.get();
+    ASSERT_TRUE(tutorial && tutorial->lobbyTutorialPanel && tutorial->lobbyTutorialPanel->activeInHierarchy())
+        << "the first-lobby tutorial did not start";
+    const char* const kTabs[] = {"Shop Tab", "Equipment Tab", "Home Tab", "Talent Tab", "Modes Tab"};
+    for (int32_t t = 0; t < 5; ++t) {
+        if (t == 1) continue;  // hidden under its lit copy
+        SCOPED_TRACE(kTabs[t]);
+        engine::GameObject* tab = engine::GameObject::Find(std::string("Canvas/Tap Bar/") + kTabs[t]);
+        ASSERT_NE(tab, nullptr);
+        const auto c = tab->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR((c[0].x + c[2].x) * 0.5f, 108.0f + 216.0f * static_cast<float>(t), 1.0f);
+        EXPECT_NEAR(c[2].x - c[0].x, 216.0f, 1.0f);
+    }
+}
+
+// The missions window lists its rows: each tab shows its missions from the tables with the player's
+// progress, one row under another, their names readable and wide enough, the shown row's button and the
+// chests answering a tap at their centres, the rows' buttons clear of the chests.
+TEST_F(LobbyScreens, TheMissionsWindowListsItsRows) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Missions Button");
+    const std::string window = "Canvas/Mission Panel";
+    const struct {
+        const char* tab;
+        const char* page;
+        const char* row;
+        int32_t rows;
+        int32_t chests;
+    } cases[] = {
+        {"/Daily Tab", "/Daily Page", "Mission ", 15, 5},
+        {"/Weekly Tab", "/Weekly Page", "Mission ", 10, 4},
+        // Four of the fourteen achievements are never listed.
+        {"/Achievements Tab", "/Achievements Page", "Achievement ", 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Tap(window + c.tab);
+        const std::string list = window + c.page + "/Content View/Content/";
+        std::vector<std::pair<float, float>> spans;  // each listed row's bottom and top
+        for (int32_t r = 0; r < Mission_Manager::kDailyMissions; ++r) {
+            engine::GameObject* row = engine::GameObject::Find(list + c.row + std::to_string(r));
+            if (!row || !Drawn(*row)) continue;
+            SCOPED_TRACE(r);
+            engine::GameObject* name = engine::GameObject::Find(list + c.row + std::to_string(r) + "/Name");
+            ASSERT_NE(name, nullptr);
+            auto* text = name->GetComponent<engine::Text>();
+            EXPECT_FALSE(text->text.empty());
+            EXPECT_EQ(text->text.find("[ERROR"), std::string::npos) << text->text;
+            EXPECT_GE(text->resolvedFontSize(), 26);
+            EXPECT_GE(name->GetComponent<engine::RectTransform>()->rect().width, 200.0f);
+            const auto corners = row->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            spans.emplace_back(corners[0].y, corners[2].y);
+        }
+        EXPECT_EQ(static_cast<int32_t>(spans.size()), c.rows);
+        std::sort(spans.begin(), spans.end());
+        for (size_t k = 1; k < spans.size(); ++k)
+            EXPECT_LE(spans[k - 1].second, spans[k].first + 0.5f)
+                << "rows " << k - 1 << " and " << k << " overlap";
+        // The first row's shown button answers a tap.
+        int32_t buttons = 0;
+        for (const char* button : {"/Move", "/Claim"}) {
+            const std::string path = list + c.row + "0" + button;
+            engine::GameObject* go = engine::GameObject::Find(path);
+            if (!go || !Drawn(*go) || !go->GetComponent<engine::Button>()->interactable) continue;
+            ++buttons;
+            EXPECT_TRUE(TapReaches(path)) << path << " under " << TopAt(path);
+        }
+        // A daily or weekly row shows its go or claim button; an achievement's claim shows once it pays.
+        if (c.chests == 0) {
+            EXPECT_LE(buttons, 1);
+        } else {
+            EXPECT_EQ(buttons, 1);
+        }
+        for (int32_t chest = 0; chest < c.chests; ++chest) {
+            const std::string path = window + c.page + "/Chest " + std::to_string(chest);
+            EXPECT_TRUE(TapReaches(path)) << path << " under " << TopAt(path);
+        }
+        ExpectReadable(c.tab, "Canvas/Mission Panel");
+    }
+    engine::GameObject* panel = engine::GameObject::Find(window);
+    ASSERT_NE(panel, nullptr);
+    Tap(window + "/Close");
+    EXPECT_FALSE(Drawn(*panel));
+}
+
+// The talent and mastery page names each talent and mastery on its cell at a readable size, in a box wide
+// enough for the name's lines; the options name each volume bar and show the account number readably.
+TEST_F(LobbyScreens, GrowthAndOptionsPagesNameWhatTheyShow) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Talent Tab");
+    const auto expectNamed = [](const std::string& path) {
+        SCOPED_TRACE(path);
+        engine::GameObject* go = engine::GameObject::Find(path);
+        ASSERT_NE(go, nullptr);
+        const auto* text = go->GetComponent<engine::Text>();
+        EXPECT_TRUE(Drawn(*go));
+        EXPECT_FALSE(text->text.empty());
+        EXPECT_GE(text->resolvedFontSize(), 26);
+        EXPECT_GE(go->GetComponent<engine::RectTransform>()->rect().width, 200.0f);
+    };
+    const struct {
+        const char* cell;
+        int32_t count;
+    } cells[] = {{"Canvas/Ability/Talent ", 9}, {"Canvas/Mastery/Mastery ", 12}};
+    for (const auto& c : cells) {
+        for (int32_t k = 0; k < c.count; ++k) {
+            const std::string cell = c.cell + std::to_string(k);
+            expectNamed(cell + "/Name");
+            expectNamed(cell + "/Level");
+            EXPECT_TRUE(TapReaches(cell)) << cell << " under " << TopAt(cell);
+        }
+    }
+    EXPECT_TRUE(TapReaches("Canvas/Ability/Level Up Multi"));
+    Tap("Canvas/Tap Bar/Home Tab");
+    Tap("Canvas/Options Button");
+    for (const char* slider : {"BGM Slider", "FBX Slider", "Voice Slider"})
+        expectNamed(std::string("Canvas/Option Panel/Tab Content 0/") + slider + "/Caption");
+    Tap("Canvas/Option Panel/Tab Background 1");
+    expectNamed("Canvas/Option Panel/Tab Content 1/Account Panel/User Index");
+    expectNamed("Canvas/Option Panel/Tab Content 1/Account Panel/Nickname");
+}
+
+// The shop opens on a page with something to buy, the box marked free is claimed by a tap without rubies,
+// and a purchase the rubies do not cover says so.
+TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Shop Tab");
+    ShopManager* shop = LobbyManager::instance->shopManager.get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->currentCategory, 0);
+    EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Box Page")));
+    // The ruby box's advertisement clock reads "Free now" for a new player and opens the box's panel.
+    const std::string advert = "Canvas/Shop/Box Page/Ruby Advert Box";
+    EXPECT_EQ(engine::GameObject::Find(advert + "/Remain")->GetComponent<engine::Text>()->text,
+              content::scenes::TableText("Shop_Ads_Free_Available"));
+    ASSERT_TRUE(TapReaches(advert)) << "under " << TopAt(advert);
+    Tap(advert);
+    ASSERT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Buy Box Panel/Free")));
+    const int64_t ruby = PlayerInfo::instance->userRuby;
+    const size_t items = PlayerInfo::instance->invenItems.size();
+    Tap("Canvas/Buy Box Panel/Free");
+    ASSERT_TRUE(Await([] { return Idle(); }));
+    StepSeconds(1.0f);
+    EXPECT_EQ(PlayerInfo::instance->invenItems.size(), items + 1);
+    EXPECT_EQ(PlayerInfo::instance->userRuby, ruby);
+    engine::GameObject* result = engine::GameObject::Find("Canvas/Box Result Panel");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Drawn(*result));
+    for (int32_t step = 0; step < 10 && Drawn(*result); ++step) {
+        engine::GameObject* close = engine::GameObject::Find("Canvas/Box Result Panel/Close Button");
+        if (close && Drawn(*close)) Tap("Canvas/Box Result Panel/Close Button");
+        StepSeconds(1.0f);
+    }
+    // The ruby box for rubies, which a new player does not have: the lack panel says what is short.
+    ASSERT_LT(PlayerInfo::instance->userRuby, 300);
+    const std::string box = "Canvas/Shop/Box Page/Ruby Box Ruby Button";
+    ASSERT_TRUE(TapReaches(box)) << "under " << TopAt(box);
+    Tap(box);
+    Tap("Canvas/Buy Box Panel/Buy");
+    engine::GameObject* lack = engine::GameObject::Find("Canvas/Ruby Lack Panel");
+    ASSERT_NE(lack, nullptr);
+    EXPECT_TRUE(Drawn(*lack));
+    const Shown shown = ReadScreen(lack->transform());
+    EXPECT_TRUE(std::any_of(shown.labels.begin(), shown.labels.end(), [](const Shown::Label& l) {
+        return l.text == content::scenes::TableText("Lobby_Ruby_Lack_Detail");
+    }));
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/lobby/scroll_rect_manager.h"
@@ -94,6 +98,48 @@ TEST_F(PagerTest, ArrivingOnTheTalentPageEarlyStartsItsClickTutorialOnce) {
     engine::PlayerPrefs::SetInt("ClickTutorial2", 0);
     tabs->MoveTap(-3);
     EXPECT_EQ(tutorial->startedTutorials.size(), 1u);
+}
+
+// A tab stays where the finger saw it: choosing any tab moves no other tab, so that a tap where a tab
+// was drawn reaches that tab whichever tab was chosen before.
+TEST_F(PagerTest, ChoosingATabMovesNoTab) {
+    engine::GameObject* bar = nullptr;
+    std::vector<engine::RectTransform*> rects;
+    {
+        engine::Engine::BuildScope scope;
+        bar = engine::GameObject::Create<engine::RectTransform>("Laid Out Bar");
+        bar->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1080.0f, 120.0f));
+        tabs->horizontalLayout = bar->AddComponent<engine::HorizontalLayoutGroup>();
+        tabs->horizontalLayout->childControlWidth = true;
+        tabs->horizontalLayout->childControlHeight = true;
+        for (int32_t t = 0; t < 5; ++t) {
+            engine::GameObject* tab =
+                engine::GameObject::Create<engine::RectTransform>("Tab", bar->transform());
+            rects.push_back(tab->GetComponent<engine::RectTransform>());
+            tabs->taps.emplace_back(rects.back());
+        }
+    }
+    auto centres = [&] {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(bar->GetComponent<engine::RectTransform>());
+        std::vector<float> xs;
+        for (engine::RectTransform* rect : rects) {
+            const auto c = rect->GetWorldCorners();
+            xs.push_back((c[0].x + c[2].x) * 0.5f);
+        }
+        return xs;
+    };
+    centres();
+    StepFrames(2);
+    const std::vector<float> home = centres();
+    for (const int32_t tab : {0, 1, 3, 4, 2, -1}) {
+        SCOPED_TRACE(tab);
+        tabs->MoveTap(tab);
+        StepFrames(1);
+        const std::vector<float> now = centres();
+        for (size_t t = 0; t < rects.size(); ++t) EXPECT_NEAR(now[t], home[t], 0.5f) << "tab " << t;
+        for (size_t t = 0; t < rects.size(); ++t)
+            EXPECT_NEAR(rects[t]->rect().width, 1080.0f / 5.0f, 0.5f) << "tab " << t;
+    }
 }
 
 TEST(PagerSwipe, PageChosenBySwipeDistanceOrSpeed) {
