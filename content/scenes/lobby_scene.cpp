@@ -29,6 +29,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -95,25 +96,58 @@ void OnClick(engine::GameObject* object, F click) {
     button->onClick.AddListener(std::move(click));
 }
 
-// The lobby chat: the window with its ring of lines, the channel labels and buttons, the input, and the
-// client that connects when the lobby starts.
+// The lobby chat: the window with its title and close, the three channel buttons, the subscribed channel
+// and the language code, the ring of lines in a clipped view whose newest line is at its foot, the
+// input under it, and the client that connects when the lobby starts.
 void BuildLobbyChat(engine::Transform* ui) {
     constexpr int32_t kChatLines = 20;
+    constexpr engine::Vector2 kViewSize{900.0f, 800.0f};
+    constexpr float kLineHeight = 80.0f;
+    const float top = kPopupSize.y * 0.5f;
     auto* window = Screen<Chat_Manager>("Chat", ui);
     window->chat_panel = MakePopup("Chat Panel", window->transform());
     engine::Transform* panel = window->chat_panel->transform();
+    PutText("Title", panel, TableText("UI_Chat_Button"), engine::Vector2(-150.0f, top - 70.0f),
+            engine::Vector2(560.0f, 90.0f), 46);
+    engine::GameObject* view = Put(Node("Chat View", panel), engine::Vector2(0.0f, -70.0f), kViewSize);
+    auto* band = view->AddComponent<engine::Image>();
+    band->color = engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
+    band->raycastTarget = false;
+    view->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content =
-        Rect(engine::GameObject::Create<engine::RectTransform>("Chat Content", panel));
-    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+        Rect(engine::GameObject::Create<engine::RectTransform>("Chat Content", view->transform()));
+    content->SetAnchorMin(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchorMax(engine::Vector2(0.5f, 0.0f));
+    content->SetPivot(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchoredPosition(engine::Vector2::zero);
+    content->SetSizeDelta(engine::Vector2(kViewSize.x, kLineHeight * kChatLines));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->padding.left = 20;
+    column->padding.right = 20;
     window->chat_content = content;
     for (int32_t i = 0; i < kChatLines; ++i) {
         auto* line = Node("Chat Line " + std::to_string(i), content)->AddComponent<Chat_Child>();
         line->chat_text = Label("Text", line->transform());
+        engine::RectTransform* text = Rect(line->chat_text->gameObject());
+        text->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        text->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        text->SetSizeDelta(engine::Vector2::zero);
+        line->chat_text->fontSize = 28;
+        line->chat_text->alignment = engine::TextAnchor::MiddleLeft;
+        line->chat_text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        line->chat_text->raycastTarget = false;
+        // The copy of the line each write keeps is not drawn: drawn, it lay over the line itself.
         line->chat_last = Label("Last", line->transform());
+        line->chat_last->gameObject()->SetActive(false);
         window->chat_script.push_back(line);
     }
     window->server_change_text = Label("Channel", panel);
+    PutText(window->server_change_text.get(), engine::Vector2(-110.0f, top - 285.0f),
+            engine::Vector2(680.0f, 60.0f), 30, engine::Color(0.95f, 0.75f, 0.25f, 1.0f),
+            engine::TextAnchor::MiddleLeft);
     window->server_csv_text = Label("Language", panel);
+    PutText(window->server_csv_text.get(), engine::Vector2(360.0f, top - 285.0f),
+            engine::Vector2(200.0f, 60.0f), 30);
     window->local_img = Part<engine::Image>("Local Button", panel);
     window->global_1_img = Part<engine::Image>("Global 1 Button", panel);
     window->global_2_img = Part<engine::Image>("Global 2 Button", panel);
@@ -121,21 +155,41 @@ void BuildLobbyChat(engine::Transform* ui) {
     OnClick(Node("Chat Button", window->transform()), [chatWindow] {
         if (chatWindow) chatWindow->Open_Chat();
     });
-    OnClick(Node("Close Button", panel), [chatWindow] {
+    engine::GameObject* close = Node("Close Button", panel);
+    Put(close, engine::Vector2(360.0f, top - 70.0f), engine::Vector2(180.0f, 100.0f));
+    close->AddComponent<engine::Image>();
+    OnClick(close, [chatWindow] {
         if (chatWindow) chatWindow->Close_Chat();
     });
-    const std::pair<engine::Image*, int32_t> channels[] = {
-        {window->local_img.get(), 0}, {window->global_1_img.get(), 101}, {window->global_2_img.get(), 102}};
-    for (const auto& [image, type] : channels) {
-        OnClick(image->gameObject(), [type = type] {
+    struct Channel {
+        engine::Image* image;
+        int32_t type;
+        const char* title;
+    };
+    const Channel channels[] = {{window->local_img.get(), 0, "Chat_Channel_Local"},
+                                {window->global_1_img.get(), 101, "Chat_Channel_Global_1"},
+                                {window->global_2_img.get(), 102, "Chat_Channel_Global_2"}};
+    for (size_t i = 0; i < std::size(channels); ++i) {
+        const Channel& channel = channels[i];
+        Put(channel.image->gameObject(),
+            engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), top - 185.0f),
+            engine::Vector2(280.0f, 100.0f));
+        PutText("Caption", channel.image->transform(), TableText(channel.title), engine::Vector2::zero,
+                engine::Vector2(270.0f, 90.0f), 30, engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
+        OnClick(channel.image->gameObject(), [type = channel.type] {
             if (ChatTest::instance) ChatTest::instance->Change_Server(type);
         });
     }
+    // The channel buttons' faces: the window shows the chosen one bright and the others dim.
+    window->btn_on = engine::Sprite::Create("Chat Channel On", 280.0f, 100.0f, "Chat");
+    window->btn_off = engine::Sprite::Create("Chat Channel Off", 280.0f, 100.0f, "Chat");
     window->online_mark = Node("Online", window->transform());
     window->online_mark->SetActive(false);
     auto* client = Node("ChatTest", ui)->AddComponent<ChatTest>();
     client->chat_manager = window;
     client->inputField = Part<engine::InputField>("Chat Input", panel);
+    Put(client->inputField->gameObject(), engine::Vector2(0.0f, -top + 95.0f),
+        engine::Vector2(900.0f, 110.0f));
     client->inputField->onEndEdit.AddListener([](const std::string&) {
         if (ChatTest::instance) ChatTest::instance->Input_OnEndEdit();
     });
@@ -1056,6 +1110,12 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         if (!part) continue;
         Rect(part->gameObject())->SetAnchoredPosition(r.at);
         Rect(part->gameObject())->SetSizeDelta(r.size);
+        // A popup of a column's host (the event shop's confirmation) is a window at the screen's centre,
+        // not squeezed into the host's place in the column.
+        for (engine::Transform* child : part->children()) {
+            if (child->gameObject()->GetComponent<PopupFade>())
+                Put(child->gameObject(), engine::Vector2(-r.at.x, -r.at.y), kPopupSize);
+        }
         LayOutPage(part->gameObject(), r.size);
     }
     // The special attendance board's opener fills its icon, and the event shop's two packs share theirs,

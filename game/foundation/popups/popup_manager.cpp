@@ -1,10 +1,13 @@
 #include "game/foundation/popups/popup_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/application.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
@@ -56,6 +59,30 @@ void PopupManager::Update() {
 
 void PopupManager::PushPopup(PopupFade* popup) {
     stacks.emplace_back(popup);
+    RaiseStack();
+}
+
+void PopupManager::RaiseStack() {
+    // The open popups go over every other canvas, in the order they were opened, so that the top of
+    // the stack is drawn over everything and takes the taps before the screen it opened over, wherever
+    // its builder put it in the scene.
+    auto onStack = [this](const engine::Canvas* canvas) {
+        for (const engine::Ref<PopupFade>& popup : stacks) {
+            if (popup && popup->ownCanvas() == canvas) return true;
+        }
+        return false;
+    };
+    int32_t highest = 0;
+    if (const engine::UISystem* ui = engine::UISystem::Find()) {
+        for (const engine::Canvas* canvas : ui->canvases()) {
+            const engine::Canvas* sorting = canvas->sortingCanvas();
+            if (!onStack(sorting)) highest = std::max(highest, sorting->sortingOrder);
+        }
+    }
+    int32_t order = highest;
+    for (const engine::Ref<PopupFade>& popup : stacks) {
+        if (popup) popup->DrawAt(++order);
+    }
 }
 
 PopupFade* PopupManager::PopPopup() {

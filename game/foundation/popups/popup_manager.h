@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Image> notice_material_image;
     engine::Ref<engine::Text> notice_material_amount;
 
+    // Pushes a popup and draws the stack over every other canvas, the new top over the rest.
     void PushPopup(PopupFade* popup);
     // The top popup, removed; null when the stack is empty (or its popup was destroyed).
     PopupFade* PopPopup();
@@ -101,6 +102,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RaiseStack();
     void CloseAllPasses(bool fast);
     static bool IsNetworkWaitShown();
 };
