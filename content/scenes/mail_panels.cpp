@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -574,8 +575,48 @@ void BuildEventPanels(engine::Transform* ui) {
     auto* shop = shopHost->AddComponent<Event_Shop_Manager>();
     const engine::Ref<Event_Shop_Manager> shopRef(shop);
     shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", shopHost->transform());
-    shop->confirm_rewards[0] = Hidden("Offer 1 Rewards", shop->Buy_Confirm_Panel->transform());
-    shop->confirm_rewards[1] = Hidden("Offer 2 Rewards", shop->Buy_Confirm_Panel->transform());
+    engine::Transform* confirm = shop->Buy_Confirm_Panel->transform();
+    // Each offer's preview: its name, what it gives and its price, with its own buy button; the panel
+    // shows the chosen offer's only.
+    struct Offer {
+        const char* name;
+        const char* gives[3];
+        int32_t price;
+    };
+    const Offer offers[] = {
+        {"UI_Event_Pack_Large", {"x10 ", "x5 ", "x100 "}, 3000},
+        {"UI_Event_Pack_Small", {"x3 ", "x1 ", "x30 "}, 1000},
+    };
+    static constexpr int32_t kOfferScrolls[] = {13, 14, 0};
+    for (int32_t offer = 1; offer <= 2; ++offer) {
+        const Offer& o = offers[offer - 1];
+        engine::GameObject* preview = Node(offer == 1 ? "Offer 1 Rewards" : "Offer 2 Rewards", confirm);
+        PutPart(preview, engine::Vector2::zero, engine::Vector2(900.0f, 1100.0f));
+        preview->SetActive(false);
+        shop->confirm_rewards[static_cast<size_t>(offer - 1)] = preview;
+        engine::Transform* p = preview->transform();
+        PutText("Title", p, TableText(o.name), engine::Vector2(-150.0f, kPopupSize.y * 0.5f - 70.0f),
+                engine::Vector2(560.0f, 90.0f), 46);
+        for (size_t k = 0; k < 3; ++k) {
+            engine::GameObject* row = Node("Reward " + std::to_string(k + 1), p);
+            PutPart(row, engine::Vector2(0.0f, 300.0f - 170.0f * static_cast<float>(k)),
+                    engine::Vector2(800.0f, 150.0f));
+            row->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+            row->GetComponent<engine::Image>()->raycastTarget = false;
+            PutText("Text", row->transform(), o.gives[k] + reward_texts::ScrollName(kOfferScrolls[k]),
+                    engine::Vector2::zero, engine::Vector2(760.0f, 80.0f), 36);
+        }
+        PutText("Price", p,
+                engine::Format(TableText("UI_Golden_Carriage_Price"), engine::Format("{0:#,##0}", o.price)),
+                engine::Vector2(0.0f, -240.0f), engine::Vector2(600.0f, 70.0f), 40)
+            ->color = engine::Color(0.95f, 0.75f, 0.25f, 1.0f);
+        engine::Button* buy = ButtonNode("Buy " + std::to_string(offer), p, [shopRef, offer] {
+            if (!shopRef) return;
+            shopRef->Buy_Check(offer);
+            shopRef->Buy_Ok();
+        });
+        PutPart(buy->gameObject(), engine::Vector2(0.0f, -400.0f), engine::Vector2(360.0f, 120.0f));
+    }
     // The two offers, each named for itself (the first is the larger pack, at 3,000 ruby; the second at
     // 1,000).
     for (int32_t offer = 1; offer <= 2; ++offer) {
@@ -583,11 +624,6 @@ void BuildEventPanels(engine::Transform* ui) {
                    [shopRef, offer] {
                        if (shopRef) shopRef->Open_Confirm_Panel(offer);
                    });
-        ButtonNode("Buy " + std::to_string(offer), shop->Buy_Confirm_Panel->transform(), [shopRef, offer] {
-            if (!shopRef) return;
-            shopRef->Buy_Check(offer);
-            shopRef->Buy_Ok();
-        });
     }
     shop->remainTime = RemainLabels(
         shopHost, {Label("Remain", shopHost->transform()), Label("Remain Stage", shopHost->transform())});
