@@ -127,6 +127,14 @@ void PopupFade::Hide() {
 
 // ---- drawing order ----
 
+void PopupFade::OnEnable() {
+    if (PopupManager::instance && PopupManager::instance->Holds(this)) PopupManager::instance->RaiseStack();
+}
+
+void PopupFade::OnDisable() {
+    DrawInPlace();
+}
+
 void PopupFade::DrawAt(int32_t order) {
     engine::Canvas* canvas = ownCanvas_.get();
     if (!canvas) {

@@ -64,6 +64,13 @@ public:
     // The panel's own canvas, made the first time the panel is raised (null before).
     engine::Canvas* ownCanvas() const { return ownCanvas_.get(); }
 
+protected:
+    // A popup the stack holds goes back over the other canvases when it is shown again (its screen was
+    // hidden and shown); one hidden by any means sorts in place again, so that a screen showing it
+    // later without the stack does not find it drawn at a stale place.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     engine::Routine FadeIn();
     engine::Routine FadeInAfter(float time);

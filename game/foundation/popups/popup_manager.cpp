@@ -62,6 +62,11 @@ void PopupManager::PushPopup(PopupFade* popup) {
     RaiseStack();
 }
 
+bool PopupManager::Holds(const PopupFade* popup) const {
+    return std::any_of(stacks.begin(), stacks.end(),
+                       [popup](const engine::Ref<PopupFade>& held) { return held.get() == popup; });
+}
+
 void PopupManager::RaiseStack() {
     // The open popups go over every other canvas, in the order they were opened, so that the top of
     // the stack is drawn over everything and takes the taps before the screen it opened over, wherever
@@ -79,9 +84,23 @@ void PopupManager::RaiseStack() {
             if (!onStack(sorting)) highest = std::max(highest, sorting->sortingOrder);
         }
     }
+    // A popup inside another open popup is drawn with it, over its parts, whichever of the two was
+    // pushed first (a screen may open its help before the window holding it is pushed).
+    auto insideOpenPopup = [this](const PopupFade& popup) {
+        for (const engine::Transform* t = popup.transform()->parent(); t; t = t->parent()) {
+            const auto* holder = t->gameObject()->GetComponent<PopupFade>();
+            if (holder && Holds(holder)) return true;
+        }
+        return false;
+    };
     int32_t order = highest;
     for (const engine::Ref<PopupFade>& popup : stacks) {
-        if (popup) popup->DrawAt(++order);
+        if (!popup) continue;
+        if (insideOpenPopup(*popup)) {
+            popup->DrawInPlace();
+        } else {
+            popup->DrawAt(++order);
+        }
     }
 }
 

@@ -96,13 +96,17 @@ public:
     // The frame sprite (atlas 3) of a scroll's tooltip.
     static int32_t ScrollFrameSprite(int32_t scrollIdx);
 
+    // Draws the open popups over every other canvas, in the order they were opened.
+    void RaiseStack();
+    // Whether `popup` is on the stack.
+    bool Holds(const PopupFade* popup) const;
+
 protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void RaiseStack();
     void CloseAllPasses(bool fast);
     static bool IsNetworkWaitShown();
 };

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/scene_parts.h"
 #include "engine/input/input_injector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_system.h"
@@ -170,6 +172,25 @@ TEST_F(PopupTest, ThePopupOpenedLastIsOverTheOneUnderIt) {
     over->FastClose();
     StepFrames(1);
     EXPECT_TRUE(Under(events->RaycastTop(at), under->gameObject()));
+}
+
+// A popup inside another open popup is drawn over its holder's parts whichever was pushed first: a screen
+// may open its help before the window that holds it opens.
+TEST_F(PopupTest, APopupInsideAnOpenPopupIsOverItsHolderWhicheverOpenedFirst) {
+    engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
+    PopupFade* holder = content::scenes::MakePopup("Test Holder", canvas);
+    holder->gameObject()->AddComponent<engine::Image>();
+    PopupFade* help = content::scenes::MakePopup("Test Help", holder->transform());
+    static_cast<engine::RectTransform*>(help->transform())->SetSizeDelta(engine::Vector2(400.0f, 300.0f));
+    help->gameObject()->AddComponent<engine::Image>();
+    help->FastOpen();  // shown with its holder still closed: nothing of it is drawn yet
+    holder->FastOpen();
+    StepFrames(1);
+    const engine::EventSystem* events = engine::EventSystem::current();
+    EXPECT_TRUE(Under(events->RaycastTop(Centre(*help->gameObject())), help->gameObject()));
+    EXPECT_EQ(help->drawnAt(), std::nullopt);  // drawn with its holder
+    help->FastClose();
+    holder->FastClose();
 }
 
 TEST_F(PopupTest, DoubleOpenAndDoubleCloseAreHarmless) {
