@@ -184,9 +184,9 @@ void BuildAvatar(engine::GameObject& root, int32_t heroIdx, bool skin) {
     controller->talkText = talkLabel;
     controller->myTalk = talk;
     talk->SetActive(false);
-    // The emote being played, in a bubble over the name.
+    // The emote being played, in a bubble under the name.
     engine::GameObject* emote = Node("Emote", canvasObject->transform());
-    emote->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 190.0f));
+    emote->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
     emote->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(300.0f, 90.0f));
     emote->AddComponent<engine::Image>()->color = engine::Color(0.98f, 0.85f, 0.35f, 1.0f);
     auto* bubble = canvasObject->AddComponent<EmoteBubble>();
@@ -314,7 +314,15 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     Put(window, engine::Vector2(-85.0f, 790.0f), engine::Vector2(850.0f, 150.0f));
     Paint(window, engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
     window->AddComponent<engine::RectMask2D>();
-    auto* column = window->AddComponent<engine::VerticalLayoutGroup>();
+    // The lines stand in a column as tall as they are, its foot on the window's foot: the newest line,
+    // moved last, is the lowest, and the older ones above it are clipped away at the window's top.
+    constexpr float kLineHeight = 46.0f;
+    auto* content = Node("Chat Content", window->transform())->GetComponent<engine::RectTransform>();
+    content->SetAnchors(engine::Vector2(0.5f, 0.0f), engine::Vector2(0.5f, 0.0f));
+    content->SetPivot(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchoredPosition(engine::Vector2::zero);
+    content->SetSizeDelta(engine::Vector2(850.0f, kLineHeight * kChatLines));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->childAlignment = engine::TextAnchor::LowerLeft;
     column->childControlWidth = false;
     column->childControlHeight = false;
@@ -322,9 +330,9 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     column->childForceExpandHeight = false;
     auto* chat = window->AddComponent<SquareChatManager>();
     for (int32_t i = 0; i < kChatLines; ++i) {
-        auto* line = Part<SquareChatLine>("Chat Line", window->transform());
+        auto* line = Part<SquareChatLine>("Chat Line", content->transform());
         // A line is as tall as its text's line: a shorter box cuts the text away.
-        Put(line->gameObject(), engine::Vector2::zero, engine::Vector2(830.0f, 46.0f));
+        Put(line->gameObject(), engine::Vector2::zero, engine::Vector2(830.0f, kLineHeight));
         line->chat_text =
             PutText(Part<engine::Text>("Text", line->transform()), engine::Vector2::zero,
                     engine::Vector2(820.0f, 46.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft);
