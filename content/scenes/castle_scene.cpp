@@ -301,6 +301,10 @@ constexpr std::array<RoomFloor, 3> kFloors{RoomFloor{Vector3(0.0f, 0.0f, 0.0f), 
                                            RoomFloor{Vector3(0.0f, 0.0f, 197.0f), Vector2(40.0f, 34.0f)},
                                            RoomFloor{Vector3(0.0f, 0.0f, 400.0f), Vector2(24.0f, 36.0f)}};
 
+// How far the grounds reach past a room's floor, and the layer rays pass through.
+constexpr float kGroundsMargin = 60.0f;
+constexpr int32_t kIgnoreRaycastLayer = 2;
+
 void BuildRooms(engine::Transform* world) {
     engine::NavMeshBuildInput input;
     for (size_t r = 0; r < kFloors.size(); ++r) {
@@ -310,6 +314,15 @@ void BuildRooms(engine::Transform* world) {
             Vector3(kFloors[r].size.x, 0.1f, kFloors[r].size.y);
         input.AddBox(kFloors[r].center + Vector3(0.0f, -0.05f, 0.0f),
                      Vector3(kFloors[r].size.x, 0.1f, kFloors[r].size.y), engine::Quaternion::identity, true);
+        // The grounds around the room, so that the view past its edge shows land rather than a void: a
+        // ground just under the room's floor, out of the rays' reach and of the navigation, where nobody
+        // walks.
+        engine::GameObject* grounds =
+            engine::GameObject::Create("Room " + std::to_string(r) + " Grounds", world);
+        grounds->layer = kIgnoreRaycastLayer;
+        grounds->transform()->SetPosition(kFloors[r].center + Vector3(0.0f, -0.2f, 0.0f));
+        grounds->AddComponent<engine::BoxCollider>()->size = Vector3(
+            kFloors[r].size.x + 2.0f * kGroundsMargin, 0.1f, kFloors[r].size.y + 2.0f * kGroundsMargin);
     }
     engine::NavMesh::Build(input);
 }

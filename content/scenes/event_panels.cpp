@@ -686,57 +686,160 @@ void BuildBingoPanel(engine::GameObject& root) {
 
 // ---- the golden carriage ----
 
+// The carriage fills the lobby's popup window: its title, time left and rubies, the two tabs, and under
+// them the shown list: the three weapon types' summons (one and ten) with the free daily pack, or the
+// three items with their prices and sold-out marks. The confirmation opens over it.
 void BuildGoldenCarriagePanel(engine::GameObject& root) {
     engine::Transform* t = root.transform();
+    // The window's ground under everything; a tap beside the controls stays on the window.
+    auto* ground = Paint(Put(Node("Ground", t), engine::Vector2::zero, kPopupSize), kWindowColour);
+    ground->color.a = 1.0f;
+    ground->raycastTarget = true;
+    // The carriage closes through its own button; the one the lobby's dressing gave its parent goes.
+    if (engine::Transform* parent = t->parent()) {
+        if (engine::Transform* dressed = parent->Find("Close Button"))
+            dressed->gameObject()->SetActive(false);
+    }
     auto* panel = root.AddComponent<Golden_Carriage_Manager>();
     engine::Ref<Golden_Carriage_Manager> self(panel);
-    panel->package_btn = ButtonNode("Package Tab", t, [self] {
-        if (self) self->Click_Category(true);
-    });
-    panel->special_btn = ButtonNode("Special Tab", t, [self] {
-        if (self) self->Click_Category(false);
-    });
-    panel->package_scroll_view = Node("Package List", t);
-    panel->package_content = Rect(Node("Content", panel->package_scroll_view->transform()));
-    panel->special_scroll_view = Node("Special List", t);
-    panel->special_content = Rect(Node("Content", panel->special_scroll_view->transform()));
-    engine::Transform* items = panel->special_content->transform();
-    for (size_t i = 0; i < 3; ++i) {
-        engine::GameObject* row = Node(Numbered("Item", i), items);
-        panel->item_names[i] = Label("Name", row->transform());
-        panel->item_images[i] = Part<engine::Image>("Picture", row->transform());
-        panel->item_soldouts[i] = Hidden("Sold Out", row->transform());
-        const int32_t offer = static_cast<int32_t>(i);
-        ButtonNode("Buy", row->transform(), [self, offer] {
-            if (self) self->Open_Buy_Check(offer);
+    const float top = kPopupSize.y * 0.5f;
+    PutText(Caption("Title", t, "UI_Golden_Carriage_Button"), engine::Vector2(-110.0f, top - 70.0f),
+            engine::Vector2(640.0f, 90.0f), 46);
+    Put(ButtonNode("Close", t,
+                   [self] {
+                       if (self) self->Close_Panel();
+                   })
+            ->gameObject(),
+        engine::Vector2(360.0f, top - 70.0f), engine::Vector2(180.0f, 100.0f));
+    panel->remain_time = Label("Remain Time", t);
+    PutText(panel->remain_time.get(), engine::Vector2(-210.0f, top - 160.0f), engine::Vector2(480.0f, 60.0f),
+            30, kSelectedColour);
+    PutText(Caption("Ruby Caption", t, "Lobby_Shop_Tap_1"), engine::Vector2(150.0f, top - 160.0f),
+            engine::Vector2(160.0f, 60.0f), 30);
+    panel->my_ruby = Label("Ruby", t);
+    PutText(panel->my_ruby.get(), engine::Vector2(330.0f, top - 160.0f), engine::Vector2(220.0f, 60.0f), 30);
+
+    // The tabs; the screen swaps their art between chosen and not.
+    panel->btn_on = engine::Sprite::Create("Carriage Tab On", 420.0f, 100.0f, "Event");
+    panel->btn_off = engine::Sprite::Create("Carriage Tab Off", 420.0f, 100.0f, "Event");
+    const std::pair<engine::Ref<engine::Button>*, const char*> tabs[] = {
+        {&panel->package_btn, "UI_Golden_Carriage_Summon_Tab"},
+        {&panel->special_btn, "UI_Golden_Carriage_Item_Tab"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const bool packageTab = i == 0;
+        *tabs[i].first = ButtonNode(packageTab ? "Package Tab" : "Special Tab", t, [self, packageTab] {
+            if (self) self->Click_Category(packageTab);
         });
+        engine::GameObject* tab = tabs[i].first->get()->gameObject();
+        Paint(Put(tab, engine::Vector2(i == 0 ? -225.0f : 225.0f, top - 260.0f),
+                  engine::Vector2(430.0f, 100.0f)),
+              kGiftColour);
+        PutText(Caption("Caption", tab->transform(), tabs[i].second), engine::Vector2::zero,
+                engine::Vector2(410.0f, 90.0f), 34, kTabText);
     }
-    engine::Transform* summons = panel->package_content->transform();
+    // The lists fill the window under the tabs.
+    const engine::Vector2 listAt(0.0f, -110.0f);
+    const engine::Vector2 listSize(900.0f, 920.0f);
+    auto list = [&](const char* name, engine::Ref<engine::GameObject>& view,
+                    engine::Ref<engine::RectTransform>& content) {
+        view = Put(Node(name, t), listAt, listSize);
+        content = Rect(Put(Node("Content", view->transform()), engine::Vector2::zero, listSize));
+        return content->transform();
+    };
+    constexpr engine::Vector2 kRowSize{880.0f, 250.0f};
+    auto rowAt = [&](size_t i) {
+        return engine::Vector2(0.0f, listSize.y * 0.5f - 135.0f - 270.0f * static_cast<float>(i));
+    };
+
+    auto price = [](int32_t rubies) {
+        return engine::Format(TableText("UI_Golden_Carriage_Price"), engine::Format("{0:#,##0}", rubies));
+    };
+    engine::Transform* items = list("Special List", panel->special_scroll_view, panel->special_content);
+    static constexpr int32_t kItemPrices[] = {10000, 3000, 3000};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* row = Put(Node(Numbered("Item", i), items), rowAt(i), kRowSize);
+        Paint(row, kBandColour);
+        engine::Transform* w = row->transform();
+        panel->item_images[i] = Part<engine::Image>("Picture", w);
+        Paint(Put(panel->item_images[i]->gameObject(), engine::Vector2(-340.0f, 0.0f),
+                  engine::Vector2(170.0f, 170.0f)),
+              kGiftColour);
+        panel->item_names[i] = Label("Name", w);
+        PutText(panel->item_names[i].get(), engine::Vector2(-40.0f, 40.0f), engine::Vector2(400.0f, 80.0f),
+                32, engine::Color::white, engine::TextAnchor::MiddleLeft);
+        PutText(Label("Price", w), engine::Vector2(-40.0f, -45.0f), engine::Vector2(400.0f, 60.0f), 30,
+                kSelectedColour, engine::TextAnchor::MiddleLeft)
+            ->text = price(kItemPrices[i]);
+        const int32_t offer = static_cast<int32_t>(i);
+        engine::GameObject* buy = ButtonNode("Buy", w, [self, offer] {
+                                      if (self) self->Open_Buy_Check(offer);
+                                  })->gameObject();
+        Put(buy, engine::Vector2(320.0f, 0.0f), engine::Vector2(200.0f, 110.0f));
+        panel->item_soldouts[i] = Hidden("Sold Out", w);
+        Paint(Put(panel->item_soldouts[i].get(), engine::Vector2::zero, kRowSize), kCoverColour)
+            ->raycastTarget = false;
+        PutText(Caption("Text", panel->item_soldouts[i]->transform(), "UI_Sold_Out"),
+                engine::Vector2(320.0f, 0.0f), engine::Vector2(200.0f, 80.0f), 32);
+    }
+
+    // A summon's button says how many heroes it summons and what they cost.
+    auto SummonButton = [&](engine::GameObject* button, engine::Vector2 at, const char* key, int32_t rubies) {
+        Paint(Put(button, at, engine::Vector2(200.0f, 150.0f)), kGiftColour);
+        PutText(Caption("Caption", button->transform(), key), engine::Vector2(0.0f, 30.0f),
+                engine::Vector2(200.0f, 60.0f), 28, kTabText);
+        PutText(Label("Price", button->transform()), engine::Vector2(0.0f, -35.0f),
+                engine::Vector2(200.0f, 50.0f), 26, kTabText)
+            ->text = price(rubies);
+    };
+    engine::Transform* summons = list("Package List", panel->package_scroll_view, panel->package_content);
     for (size_t w = 0; w < 3; ++w) {
-        engine::GameObject* row = Node(Numbered("Summon", w), summons);
-        panel->summon_titles[w] = Label("Title", row->transform());
-        panel->summon_details[w] = Label("Detail", row->transform());
+        const engine::Vector2 at(0.0f, listSize.y * 0.5f - 110.0f - 215.0f * static_cast<float>(w));
+        engine::GameObject* row =
+            Put(Node(Numbered("Summon", w), summons), at, engine::Vector2(880.0f, 200.0f));
+        Paint(row, kBandColour);
+        engine::Transform* r = row->transform();
+        panel->summon_titles[w] = Label("Title", r);
+        PutText(panel->summon_titles[w].get(), engine::Vector2(-200.0f, 40.0f),
+                engine::Vector2(440.0f, 70.0f), 32, engine::Color::white, engine::TextAnchor::MiddleLeft);
+        panel->summon_details[w] = Label("Detail", r);
+        PutText(panel->summon_details[w].get(), engine::Vector2(-200.0f, -40.0f),
+                engine::Vector2(440.0f, 60.0f), 28, engine::Color(0.8f, 0.82f, 0.9f, 1.0f),
+                engine::TextAnchor::MiddleLeft);
         const int32_t type = static_cast<int32_t>(w + 1);
-        ButtonNode("One", row->transform(), [self, type] {
-            if (self) self->Open_Buy_Check(10 + type);
-        });
-        ButtonNode("Ten", row->transform(), [self, type] {
-            if (self) self->Open_Buy_Check(100 + type);
-        });
+        engine::GameObject* one = ButtonNode("One", r, [self, type] {
+                                      if (self) self->Open_Buy_Check(10 + type);
+                                  })->gameObject();
+        SummonButton(one, engine::Vector2(125.0f, 0.0f), "UI_Golden_Carriage_One", 800);
+        engine::GameObject* ten = ButtonNode("Ten", r, [self, type] {
+                                      if (self) self->Open_Buy_Check(100 + type);
+                                  })->gameObject();
+        SummonButton(ten, engine::Vector2(335.0f, 0.0f), "UI_Golden_Carriage_Ten", 7200);
     }
     panel->daily_package_btn = ButtonNode("Daily Pack", summons, [self] {
         if (self) self->Buy_Daily_Package();
     });
+    engine::GameObject* daily = panel->daily_package_btn->gameObject();
+    Paint(Put(daily, engine::Vector2(0.0f, listSize.y * 0.5f - 110.0f - 215.0f * 3.0f),
+              engine::Vector2(880.0f, 170.0f)),
+          kGiftColour);
+    PutText(Caption("Caption", daily->transform(), "UI_Package_Free"), engine::Vector2::zero,
+            engine::Vector2(840.0f, 120.0f), 36, kTabText);
     panel->daily_soldout = Hidden("Daily Sold Out", summons);
-    panel->remain_time = Label("Remain Time", t);
-    panel->my_ruby = Label("Ruby", t);
-    ButtonNode("Close", t, [self] {
-        if (self) self->Close_Panel();
-    });
+    Paint(Put(panel->daily_soldout.get(), daily->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              engine::Vector2(880.0f, 170.0f)),
+          kCoverColour);
+    PutText(Caption("Text", panel->daily_soldout->transform(), "UI_Sold_Out"), engine::Vector2::zero,
+            engine::Vector2(840.0f, 120.0f), 36);
+
     panel->buy_check_panel = MakePopup("Buy Check", t);
-    panel->buy_button = ButtonNode("Buy", panel->buy_check_panel->transform(), [self] {
+    engine::Transform* check = PagePopup(panel->buy_check_panel.get(), "UI_Golden_Carriage_Buy_Check",
+                                         engine::Vector2(760.0f, 480.0f));
+    panel->buy_button = ButtonNode("Buy", check, [self] {
         if (self) self->Buy_Item();
     });
+    Put(panel->buy_button->gameObject(), engine::Vector2(0.0f, -100.0f), engine::Vector2(320.0f, 120.0f));
+    LabelControls(t);
+    TintBareImages(t);
 }
 
 }  // namespace

@@ -178,6 +178,8 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     // The item-info popup.
     PopupFade* popup = MakePopup("Item Info Panel", ui, 2);
     page->itemInfoPanel = popup;
+    // Modal over the bag: a tap beside its buttons reaches nothing under it.
+    MakeModal(*popup->gameObject());
     engine::Transform* p = popup->transform();
     page->itemInfoItemImage = Part<engine::Image>("Icon", p);
     page->itemInfoItemBackgroundImage = Part<engine::Image>("Background", p);

@@ -31,6 +31,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -97,25 +98,58 @@ void OnClick(engine::GameObject* object, F click) {
     button->onClick.AddListener(std::move(click));
 }
 
-// The lobby chat: the window with its ring of lines, the channel labels and buttons, the input, and the
-// client that connects when the lobby starts.
+// The lobby chat: the window with its title and close, the three channel buttons, the subscribed channel
+// and the language code, the ring of lines in a clipped view whose newest line is at its foot, the
+// input under it, and the client that connects when the lobby starts.
 void BuildLobbyChat(engine::Transform* ui) {
     constexpr int32_t kChatLines = 20;
+    constexpr engine::Vector2 kViewSize{900.0f, 800.0f};
+    constexpr float kLineHeight = 80.0f;
+    const float top = kPopupSize.y * 0.5f;
     auto* window = Screen<Chat_Manager>("Chat", ui);
     window->chat_panel = MakePopup("Chat Panel", window->transform());
     engine::Transform* panel = window->chat_panel->transform();
+    PutText("Title", panel, TableText("UI_Chat_Button"), engine::Vector2(-150.0f, top - 70.0f),
+            engine::Vector2(560.0f, 90.0f), 46);
+    engine::GameObject* view = Put(Node("Chat View", panel), engine::Vector2(0.0f, -70.0f), kViewSize);
+    auto* band = view->AddComponent<engine::Image>();
+    band->color = engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
+    band->raycastTarget = false;
+    view->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content =
-        Rect(engine::GameObject::Create<engine::RectTransform>("Chat Content", panel));
-    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+        Rect(engine::GameObject::Create<engine::RectTransform>("Chat Content", view->transform()));
+    content->SetAnchorMin(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchorMax(engine::Vector2(0.5f, 0.0f));
+    content->SetPivot(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchoredPosition(engine::Vector2::zero);
+    content->SetSizeDelta(engine::Vector2(kViewSize.x, kLineHeight * kChatLines));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->padding.left = 20;
+    column->padding.right = 20;
     window->chat_content = content;
     for (int32_t i = 0; i < kChatLines; ++i) {
         auto* line = Node("Chat Line " + std::to_string(i), content)->AddComponent<Chat_Child>();
         line->chat_text = Label("Text", line->transform());
+        engine::RectTransform* text = Rect(line->chat_text->gameObject());
+        text->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        text->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        text->SetSizeDelta(engine::Vector2::zero);
+        line->chat_text->fontSize = 28;
+        line->chat_text->alignment = engine::TextAnchor::MiddleLeft;
+        line->chat_text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        line->chat_text->raycastTarget = false;
+        // The copy of the line each write keeps is not drawn: drawn, it lay over the line itself.
         line->chat_last = Label("Last", line->transform());
+        line->chat_last->gameObject()->SetActive(false);
         window->chat_script.push_back(line);
     }
     window->server_change_text = Label("Channel", panel);
+    PutText(window->server_change_text.get(), engine::Vector2(-110.0f, top - 285.0f),
+            engine::Vector2(680.0f, 60.0f), 30, engine::Color(0.95f, 0.75f, 0.25f, 1.0f),
+            engine::TextAnchor::MiddleLeft);
     window->server_csv_text = Label("Language", panel);
+    PutText(window->server_csv_text.get(), engine::Vector2(360.0f, top - 285.0f),
+            engine::Vector2(200.0f, 60.0f), 30);
     window->local_img = Part<engine::Image>("Local Button", panel);
     window->global_1_img = Part<engine::Image>("Global 1 Button", panel);
     window->global_2_img = Part<engine::Image>("Global 2 Button", panel);
@@ -123,24 +157,186 @@ void BuildLobbyChat(engine::Transform* ui) {
     OnClick(Node("Chat Button", window->transform()), [chatWindow] {
         if (chatWindow) chatWindow->Open_Chat();
     });
-    OnClick(Node("Close Button", panel), [chatWindow] {
+    engine::GameObject* close = Node("Close Button", panel);
+    Put(close, engine::Vector2(360.0f, top - 70.0f), engine::Vector2(180.0f, 100.0f));
+    close->AddComponent<engine::Image>();
+    OnClick(close, [chatWindow] {
         if (chatWindow) chatWindow->Close_Chat();
     });
-    const std::pair<engine::Image*, int32_t> channels[] = {
-        {window->local_img.get(), 0}, {window->global_1_img.get(), 101}, {window->global_2_img.get(), 102}};
-    for (const auto& [image, type] : channels) {
-        OnClick(image->gameObject(), [type = type] {
+    struct Channel {
+        engine::Image* image;
+        int32_t type;
+        const char* title;
+    };
+    const Channel channels[] = {{window->local_img.get(), 0, "Chat_Channel_Local"},
+                                {window->global_1_img.get(), 101, "Chat_Channel_Global_1"},
+                                {window->global_2_img.get(), 102, "Chat_Channel_Global_2"}};
+    for (size_t i = 0; i < std::size(channels); ++i) {
+        const Channel& channel = channels[i];
+        Put(channel.image->gameObject(),
+            engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), top - 185.0f),
+            engine::Vector2(280.0f, 100.0f));
+        PutText("Caption", channel.image->transform(), TableText(channel.title), engine::Vector2::zero,
+                engine::Vector2(270.0f, 90.0f), 30, engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
+        OnClick(channel.image->gameObject(), [type = channel.type] {
             if (ChatTest::instance) ChatTest::instance->Change_Server(type);
         });
     }
+    // The channel buttons' faces: the window shows the chosen one bright and the others dim.
+    window->btn_on = engine::Sprite::Create("Chat Channel On", 280.0f, 100.0f, "Chat");
+    window->btn_off = engine::Sprite::Create("Chat Channel Off", 280.0f, 100.0f, "Chat");
     window->online_mark = Node("Online", window->transform());
     window->online_mark->SetActive(false);
     auto* client = Node("ChatTest", ui)->AddComponent<ChatTest>();
     client->chat_manager = window;
     client->inputField = Part<engine::InputField>("Chat Input", panel);
+    Put(client->inputField->gameObject(), engine::Vector2(0.0f, -top + 95.0f),
+        engine::Vector2(900.0f, 110.0f));
     client->inputField->onEndEdit.AddListener([](const std::string&) {
         if (ChatTest::instance) ChatTest::instance->Input_OnEndEdit();
     });
+}
+
+// Gives a control placed by hand a picture to be seen, labelled and pressed by (defined below).
+void GiveFace(engine::GameObject* control);
+
+// The profile window: the captain's portrait beside the nickname, level, captain and name tag; the
+// records in a column of captions and values; the owned heroes in a grid; the buttons along the foot.
+void LayOutProfile(Lobby_Info_Manager& profile) {
+    engine::Transform* info = profile.user_info_panel->transform();
+    const float top = kPopupSize.y * 0.5f;
+    constexpr engine::Color kGold{0.95f, 0.75f, 0.25f, 1.0f};
+    PutText("Title", info, TableText("UI_Profile"), engine::Vector2(-150.0f, top - 70.0f),
+            engine::Vector2(560.0f, 90.0f), 46);
+    Put(profile.info_captain_image->gameObject(), engine::Vector2(-340.0f, top - 230.0f),
+        engine::Vector2(170.0f, 170.0f));
+    PutText(profile.info_nickname.get(), engine::Vector2(50.0f, top - 175.0f), engine::Vector2(460.0f, 60.0f),
+            40, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    Put(profile.info_nametag->gameObject(), engine::Vector2(370.0f, top - 175.0f),
+        engine::Vector2(120.0f, 60.0f));
+    PutText(profile.info_level.get(), engine::Vector2(50.0f, top - 235.0f), engine::Vector2(460.0f, 46.0f),
+            30, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    PutText(profile.info_captain_text.get(), engine::Vector2(50.0f, top - 290.0f),
+            engine::Vector2(460.0f, 46.0f), 30, kGold, engine::TextAnchor::MiddleLeft);
+    // The records: a caption and its value a row.
+    const struct {
+        engine::Text* value;
+        std::string caption;
+    } rows[] = {
+        {profile.chapter_text.get(), TableText("UI_Profile_Chapter")},
+        {profile.hell_text.get(), TableText("UI_Profile_Hell")},
+        {profile.top_text_1.get(), TableText("UI_Tower_Tab") + " 1"},
+        {profile.top_text_2.get(), TableText("UI_Tower_Tab") + " 2"},
+        {profile.top_text_3.get(), TableText("UI_Tower_Tab") + " 3"},
+        {profile.raid_text.get(), TableText("UI_Raid") + " 1"},
+        {profile.raid_text_2.get(), TableText("UI_Raid") + " 2"},
+        {profile.pvp_text.get(), TableText("UI_PvP_Tab")},
+        {profile.ability_text.get(), TableText("UI_Talent_Tab")},
+        {profile.mastery_text.get(), TableText("UI_Profile_Mastery")},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const float y = top - 370.0f - 48.0f * static_cast<float>(i);
+        PutText("Caption " + std::to_string(i + 1), info, rows[i].caption, engine::Vector2(-230.0f, y),
+                engine::Vector2(400.0f, 44.0f), 28, engine::Color(0.75f, 0.78f, 0.88f, 1.0f))
+            ->alignment = engine::TextAnchor::MiddleLeft;
+        PutText(rows[i].value, engine::Vector2(200.0f, y), engine::Vector2(440.0f, 44.0f), 28,
+                engine::Color::white, engine::TextAnchor::MiddleLeft);
+    }
+    Put(profile.pvp_tier->gameObject(), engine::Vector2(395.0f, top - 370.0f - 48.0f * 7.0f),
+        engine::Vector2(44.0f, 44.0f));
+    // The heroes, nine to a row.
+    engine::RectTransform* heroes = profile.hero_slots_content.get();
+    Put(heroes->gameObject(), engine::Vector2(0.0f, -330.0f), engine::Vector2(900.0f, 300.0f));
+    auto* grid = heroes->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = engine::Vector2(92.0f, 92.0f);
+    grid->spacing = engine::Vector2(8.0f, 8.0f);
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 9;
+    for (const auto& cell : profile.hero_slots) {
+        engine::RectTransform* portrait = Rect(cell->hero_image->gameObject());
+        portrait->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        portrait->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        portrait->SetSizeDelta(engine::Vector2::zero);
+        for (size_t star = 0; star < cell->starImages.size(); ++star) {
+            Put(cell->starImages[star].get(),
+                engine::Vector2(-32.0f + 16.0f * static_cast<float>(star), -38.0f),
+                engine::Vector2(14.0f, 14.0f));
+        }
+    }
+    // The buttons along the foot; the own profile shows the captain's, another player's the friend ones.
+    engine::GameObject* const buttons[] = {profile.captain_btn.get(), profile.friend_btn.get(),
+                                           profile.delete_btn.get()};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        Put(buttons[i], engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), -top + 80.0f),
+            engine::Vector2(280.0f, 100.0f));
+        GiveFace(buttons[i]);
+    }
+}
+
+// The friend window: its three lists' tabs, the shown list scrolled in a view with a row a player
+// (portrait, nickname, level, last login and the row's buttons), the empty list's notice, and the search.
+void LayOutFriends(Friend_Manager& friends) {
+    engine::Transform* list = friends.friend_panel->transform();
+    const float top = kPopupSize.y * 0.5f;
+    PutText("Title", list, TableText("UI_Friend_Button"), engine::Vector2(-150.0f, top - 70.0f),
+            engine::Vector2(560.0f, 90.0f), 46);
+    for (size_t i = 0; i < friends.category_images.size(); ++i) {
+        engine::GameObject* tab = friends.category_images[i]->gameObject();
+        Put(tab, engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), top - 185.0f),
+            engine::Vector2(280.0f, 100.0f));
+        PutText("Caption", tab->transform(), TableText("UI_Friend_Tab_" + std::to_string(i)),
+                engine::Vector2::zero, engine::Vector2(270.0f, 90.0f), 32,
+                engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
+    }
+    constexpr engine::Vector2 kViewSize{900.0f, 840.0f};
+    constexpr engine::Vector2 kRowSize{880.0f, 120.0f};
+    engine::GameObject* view = Put(Node("Friend View", list), engine::Vector2(0.0f, -50.0f), kViewSize);
+    auto* band = view->AddComponent<engine::Image>();
+    band->color = engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
+    view->AddComponent<engine::RectMask2D>();
+    engine::RectTransform* content = Rect(friends.friend_content.get());
+    content->transform()->SetParent(view->transform(), false);
+    content->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+    content->SetPivot(engine::Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(engine::Vector2::zero);
+    content->SetSizeDelta(engine::Vector2(kViewSize.x, (kRowSize.y + 10.0f) * Friend_Manager::kSlots));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = 10.0f;
+    column->padding.top = 10;
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    for (const auto& cell : friends.friend_slots) {
+        Rect(cell->gameObject())->SetSizeDelta(kRowSize);
+        auto* face = cell->gameObject()->AddComponent<engine::Image>();
+        face->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+        Put(cell->hero_image->gameObject(), engine::Vector2(-370.0f, 0.0f), engine::Vector2(100.0f, 100.0f));
+        PutText(cell->nickname.get(), engine::Vector2(-110.0f, 25.0f), engine::Vector2(380.0f, 50.0f), 32,
+                engine::Color::white, engine::TextAnchor::MiddleLeft);
+        PutText(cell->level.get(), engine::Vector2(-200.0f, -30.0f), engine::Vector2(200.0f, 44.0f), 28,
+                engine::Color::white, engine::TextAnchor::MiddleLeft);
+        PutText(cell->lastdate.get(), engine::Vector2(0.0f, -30.0f), engine::Vector2(200.0f, 44.0f), 26,
+                engine::Color(0.75f, 0.78f, 0.88f, 1.0f), engine::TextAnchor::MiddleLeft);
+        GiveFace(Put(cell->accept_btn.get(), engine::Vector2(190.0f, 0.0f), engine::Vector2(150.0f, 90.0f)));
+        for (engine::GameObject* button :
+             {cell->reject_btn.get(), cell->cancel_btn.get(), cell->delete_btn.get()})
+            GiveFace(Put(button, engine::Vector2(355.0f, 0.0f), engine::Vector2(150.0f, 90.0f)));
+    }
+    // The empty list's notice lies over the list's view.
+    engine::GameObject* none = friends.notice_no_friend.get();
+    none->transform()->SetAsLastSibling();
+    Put(none, engine::Vector2(0.0f, -50.0f), engine::Vector2(800.0f, 120.0f));
+    PutText("Text", none->transform(), TableText("UI_No_Friend"), engine::Vector2::zero,
+            engine::Vector2(780.0f, 110.0f), 34, engine::Color(0.75f, 0.78f, 0.88f, 1.0f));
+    if (engine::Transform* find = list->Find("Find User Button"))
+        GiveFace(
+            Put(find->gameObject(), engine::Vector2(0.0f, -top + 80.0f), engine::Vector2(400.0f, 100.0f)));
 }
 
 // The profile's panels and the friend window; the profile manager itself is made with the lobby hub.
@@ -301,6 +497,8 @@ void BuildProfileAndFriends(engine::Transform* ui, Lobby_Info_Manager& profile) 
             });
         }
     }
+    LayOutProfile(profile);
+    LayOutFriends(*friends);
 }
 
 // The top bar: level and experience, energy with its regeneration countdown, gold, ruby, daily points.
@@ -1097,6 +1295,12 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         if (!part) continue;
         Rect(part->gameObject())->SetAnchoredPosition(r.at);
         Rect(part->gameObject())->SetSizeDelta(r.size);
+        // A popup of a column's host (the event shop's confirmation) is a window at the screen's centre,
+        // not squeezed into the host's place in the column.
+        for (engine::Transform* child : part->children()) {
+            if (child->gameObject()->GetComponent<PopupFade>())
+                Put(child->gameObject(), engine::Vector2(-r.at.x, -r.at.y), kPopupSize);
+        }
         LayOutPage(part->gameObject(), r.size);
     }
     // The special attendance board's opener fills its icon, and the event shop's two packs share theirs,

@@ -174,8 +174,11 @@ engine::RectTransform* TabStandIn(engine::Transform* bar, const char* tab, const
 }  // namespace
 
 void RegisterLobbyTutorialTemplate() {
-    engine::RegisterTemplate(LobbyTutorialManager::kPanelPath,
-                             [](engine::GameObject& root) { BuildPanel(root); });
+    engine::RegisterTemplate(LobbyTutorialManager::kPanelPath, [](engine::GameObject& root) {
+        // Over the popups its steps open, whose buttons it points at.
+        KeepOverPopups(root);
+        BuildPanel(root);
+    });
 }
 
 void BuildLobbyTutorial(engine::Transform* ui, LobbyManager& lobby) {

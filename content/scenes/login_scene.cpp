@@ -143,6 +143,8 @@ void BuildScenesManager() {
     popupCanvas->sortingOrder = 100;
     PopupFade* restart = MakePopup("Restart Panel", popupCanvas->transform(), 8);
     manager->RestartPanel = restart;
+    // Modal over the scene it opens on: a tap beside its buttons reaches nothing under it.
+    MakeModal(*restart->gameObject());
     engine::GameObject* message = Rect("Restart Text", restart->transform());
     RectOf(message)->SetSizeDelta(engine::Vector2(700.0f, 200.0f));
     RectOf(message)->SetAnchoredPosition(engine::Vector2(0.0f, 120.0f));

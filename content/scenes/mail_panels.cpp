@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
@@ -33,6 +34,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/remain_time_label.h"
+#include "game/lobby_core/reward_texts.h"
 
 namespace content::scenes {
 
@@ -43,6 +45,8 @@ constexpr int32_t kMailRewardKinds = 16;
 constexpr int32_t kTopRewardSprites = 3;
 constexpr int32_t kTaxHeroSlots = 40;
 constexpr int32_t kMaxStars = 5;
+// The hero the special login board's last day gives.
+constexpr int32_t kSpecialLastDayHero = 7;
 
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
@@ -320,6 +324,76 @@ TaxManager* BuildTax(engine::Transform* ui) {
     return tax;
 }
 
+// Places `go` at `at` (centre origin) with `size`; a text or picture placed so takes no taps.
+engine::GameObject* PutPart(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+    Put(go, at, size);
+    if (!go->GetComponent<engine::Button>()) {
+        for (engine::Graphic* graphic : go->GetComponents<engine::Graphic>()) graphic->raycastTarget = false;
+    }
+    return go;
+}
+
+// What a day of the special login board gives, in the words of its reward popup: the amount and the
+// name (of the first of several kinds); an item day says only that it gives equipment, which
+// the backend draws when it is claimed.
+std::string SpecialDayReward(int32_t day) {
+    using reward_texts::ScrollName;
+    using reward_texts::Text;
+    const std::string ruby = " " + Text("Lobby_Shop_Tap_1");
+    // Several kinds on a card too small to name them all: the first, and how many more.
+    auto several = [](std::initializer_list<int32_t> kinds, const char* amount) {
+        return std::string(amount) + " " + ScrollName(*kinds.begin()) + " +" +
+               std::to_string(kinds.size() - 1);
+    };
+    switch (day) {
+        case 1:
+        case 6:
+        case 11:
+        case 16:
+            return "1000" + ruby;
+        case 2:
+        case 12:
+            return "x3 " + ScrollName(14);
+        case 3:
+        case 8:
+        case 10:
+        case 13:
+        case 18:
+            return Text("UI_Item");
+        case 4:
+            return "100000 " + Text("Lobby_Shop_Tap_2");
+        case 5:
+            return "x10 " + ScrollName(16);
+        case 7:
+        case 17:
+            return "x5 " + ScrollName(13);
+        case 9:
+            return several({1, 2, 3}, "x100");
+        case 14:
+            return "x100 " + ScrollName(0);
+        case 15:
+            return "x10 " + ScrollName(12);
+        case 19:
+            return several({4, 5, 6, 7, 8}, "x100");
+        case 20:
+            return several({9, 10, 11}, "x10");
+        case 21: {
+            const HeroInfo* hero = reward_texts::HeroOf(kSpecialLastDayHero);
+            return hero ? hero->heroFirstName + " " + hero->heroLastName : std::string();
+        }
+        default:
+            return std::string();
+    }
+}
+
+// What a day of the regular week gives (the board's slots claim days 22 to 28).
+std::string WeekDayReward(int32_t day) {
+    using reward_texts::ScrollName;
+    using reward_texts::Text;
+    if (day == 26) return "x3 " + ScrollName(14);
+    return (day <= 25 ? "100 " : "200 ") + Text("Lobby_Shop_Tap_1");
+}
+
 void BuildAttendance(engine::Transform* ui) {
     engine::GameObject* host = Node("Attendance", ui);
     auto* board = host->AddComponent<Attend_Manager>();
@@ -330,20 +404,53 @@ void BuildAttendance(engine::Transform* ui) {
     PopupFade* special = MakePopup("Special Attendance Panel", host->transform());
     board->special_eve_anim = special->gameObject()->AddComponent<engine::Animator>();
     board->special_eve_anim->SetEnabled(false);
-    auto makeSlot = [](const std::string& name, engine::Transform* parent) {
+    const float top = kPopupSize.y * 0.5f;
+    constexpr engine::Color kCard{0.22f, 0.26f, 0.36f, 1.0f};
+    constexpr engine::Color kReady{0.95f, 0.75f, 0.25f, 1.0f};
+    // A day's card: its day over its reward, a bright band when it can be claimed, a cover once claimed.
+    auto makeSlot = [&](const std::string& name, engine::Transform* parent, int32_t shownDay,
+                        const std::string& reward, engine::Vector2 at, engine::Vector2 size) {
         engine::GameObject* object = Node(name, parent);
+        PutPart(object, at, size);
         auto* slot = object->AddComponent<Attend_Panel>();
         slot->slot_image = object->AddComponent<engine::Image>();
+        slot->slot_image->color = kCard;
         slot->slot_btn = object->AddComponent<engine::Button>();
         slot->slot_btn->interactable = false;
         slot->slot_special = Hidden("Ready", object->transform());
+        slot->slot_special->AddComponent<engine::Image>();
+        PutPart(slot->slot_special.get(), engine::Vector2(0.0f, size.y * 0.5f - 6.0f),
+                engine::Vector2(size.x, 12.0f))
+            ->GetComponent<engine::Image>()
+            ->color = kReady;
+        PutText("Day", object->transform(), TableText("UI_Day") + " " + std::to_string(shownDay),
+                engine::Vector2(0.0f, size.y * 0.5f - 32.0f), engine::Vector2(size.x - 20.0f, 44.0f), 30,
+                kReady);
+        engine::Text* words = PutText("Reward", object->transform(), reward, engine::Vector2(0.0f, -18.0f),
+                                      engine::Vector2(size.x - 20.0f, size.y - 70.0f), 26);
+        words->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
         slot->slot_cover = Hidden("Cover", object->transform());
+        slot->slot_cover->AddComponent<engine::Image>();
+        PutPart(slot->slot_cover.get(), engine::Vector2::zero, size)->GetComponent<engine::Image>()->color =
+            engine::Color(0.05f, 0.06f, 0.09f, 0.75f);
+        PutText("Text", slot->slot_cover->transform(), TableText("UI_Claimed"), engine::Vector2::zero,
+                engine::Vector2(size.x - 20.0f, 50.0f), 30);
         return slot;
     };
+    auto title = [&](PopupFade* popup, const char* key) {
+        PutText("Title", popup->transform(), TableText(key), engine::Vector2(-150.0f, top - 70.0f),
+                engine::Vector2(560.0f, 90.0f), 46);
+    };
+    title(special, "UI_Special_Attendance_Button");
+    // The 21 days three to a row, from the top down.
+    constexpr engine::Vector2 kDayCard{290.0f, 140.0f};
     for (int32_t k = 0; k < Attend_Manager::kSpecialDays; ++k) {
-        Attend_Panel* slot = makeSlot("Day " + std::to_string(k + 1), special->transform());
-        const engine::Ref<Attend_Panel> ref(slot);
         const int32_t day = k + 1;
+        const engine::Vector2 at(-300.0f + 300.0f * static_cast<float>(k % 3),
+                                 top - 215.0f - 150.0f * static_cast<float>(k / 3));
+        Attend_Panel* slot = makeSlot("Day " + std::to_string(day), special->transform(), day,
+                                      SpecialDayReward(day), at, kDayCard);
+        const engine::Ref<Attend_Panel> ref(slot);
         const bool itemDay = day == 3 || day == 8 || day == 10 || day == 13 || day == 18;
         slot->slot_btn->onClick.AddListener([ref, day, itemDay] {
             if (!ref) return;
@@ -356,10 +463,14 @@ void BuildAttendance(engine::Transform* ui) {
         board->attend_special_slots[static_cast<size_t>(k)] = slot;
     }
     PopupFade* week = MakePopup("Attendance Panel", host->transform());
+    title(week, "UI_Attendance_Tab");
     for (int32_t k = 0; k < Attend_Manager::kWeekDays; ++k) {
-        // The regular week's slots claim days 22 to 28.
+        // The regular week's slots claim days 22 to 28; they read as the week's days 1 to 7.
         const int32_t day = Attend_Manager::kSpecialDays + 1 + k;
-        Attend_Panel* slot = makeSlot("Day " + std::to_string(day), week->transform());
+        const engine::Vector2 at(k % 2 == 0 ? -228.0f : 228.0f,
+                                 top - 240.0f - 200.0f * static_cast<float>(k / 2));
+        Attend_Panel* slot = makeSlot("Day " + std::to_string(day), week->transform(), k + 1,
+                                      WeekDayReward(day), at, engine::Vector2(440.0f, 180.0f));
         const engine::Ref<Attend_Panel> ref(slot);
         slot->slot_btn->onClick.AddListener([ref, day] {
             if (ref) ref->Get_Reward_Attend(day);
@@ -375,15 +486,6 @@ void BuildAttendance(engine::Transform* ui) {
     ButtonNode("Open", board->icon_attend->transform(), [weekRef] {
         if (weekRef) weekRef->Open();
     });
-}
-
-// Places `go` at `at` (centre origin) with `size`; a text or picture placed so takes no taps.
-engine::GameObject* PutPart(engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
-    Put(go, at, size);
-    if (!go->GetComponent<engine::Button>()) {
-        for (engine::Graphic* graphic : go->GetComponents<engine::Graphic>()) graphic->raycastTarget = false;
-    }
-    return go;
 }
 
 // The new-player board (14 days) and its follow-up board (days 15 to 21), each a window opened from its
@@ -573,8 +675,48 @@ void BuildEventPanels(engine::Transform* ui) {
     auto* shop = shopHost->AddComponent<Event_Shop_Manager>();
     const engine::Ref<Event_Shop_Manager> shopRef(shop);
     shop->Buy_Confirm_Panel = MakePopup("Event Shop Confirm", shopHost->transform());
-    shop->confirm_rewards[0] = Hidden("Offer 1 Rewards", shop->Buy_Confirm_Panel->transform());
-    shop->confirm_rewards[1] = Hidden("Offer 2 Rewards", shop->Buy_Confirm_Panel->transform());
+    engine::Transform* confirm = shop->Buy_Confirm_Panel->transform();
+    // Each offer's preview: its name, what it gives and its price, with its own buy button; the panel
+    // shows the chosen offer's only.
+    struct Offer {
+        const char* name;
+        const char* gives[3];
+        int32_t price;
+    };
+    const Offer offers[] = {
+        {"UI_Event_Pack_Large", {"x10 ", "x5 ", "x100 "}, 3000},
+        {"UI_Event_Pack_Small", {"x3 ", "x1 ", "x30 "}, 1000},
+    };
+    static constexpr int32_t kOfferScrolls[] = {13, 14, 0};
+    for (int32_t offer = 1; offer <= 2; ++offer) {
+        const Offer& o = offers[offer - 1];
+        engine::GameObject* preview = Node(offer == 1 ? "Offer 1 Rewards" : "Offer 2 Rewards", confirm);
+        PutPart(preview, engine::Vector2::zero, engine::Vector2(900.0f, 1100.0f));
+        preview->SetActive(false);
+        shop->confirm_rewards[static_cast<size_t>(offer - 1)] = preview;
+        engine::Transform* p = preview->transform();
+        PutText("Title", p, TableText(o.name), engine::Vector2(-150.0f, kPopupSize.y * 0.5f - 70.0f),
+                engine::Vector2(560.0f, 90.0f), 46);
+        for (size_t k = 0; k < 3; ++k) {
+            engine::GameObject* row = Node("Reward " + std::to_string(k + 1), p);
+            PutPart(row, engine::Vector2(0.0f, 300.0f - 170.0f * static_cast<float>(k)),
+                    engine::Vector2(800.0f, 150.0f));
+            row->AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
+            row->GetComponent<engine::Image>()->raycastTarget = false;
+            PutText("Text", row->transform(), o.gives[k] + reward_texts::ScrollName(kOfferScrolls[k]),
+                    engine::Vector2::zero, engine::Vector2(760.0f, 80.0f), 36);
+        }
+        PutText("Price", p,
+                engine::Format(TableText("UI_Golden_Carriage_Price"), engine::Format("{0:#,##0}", o.price)),
+                engine::Vector2(0.0f, -240.0f), engine::Vector2(600.0f, 70.0f), 40)
+            ->color = engine::Color(0.95f, 0.75f, 0.25f, 1.0f);
+        engine::Button* buy = ButtonNode("Buy " + std::to_string(offer), p, [shopRef, offer] {
+            if (!shopRef) return;
+            shopRef->Buy_Check(offer);
+            shopRef->Buy_Ok();
+        });
+        PutPart(buy->gameObject(), engine::Vector2(0.0f, -400.0f), engine::Vector2(360.0f, 120.0f));
+    }
     // The two offers, each named for itself (the first is the larger pack, at 3,000 ruby; the second at
     // 1,000).
     for (int32_t offer = 1; offer <= 2; ++offer) {
@@ -582,11 +724,6 @@ void BuildEventPanels(engine::Transform* ui) {
                    [shopRef, offer] {
                        if (shopRef) shopRef->Open_Confirm_Panel(offer);
                    });
-        ButtonNode("Buy " + std::to_string(offer), shop->Buy_Confirm_Panel->transform(), [shopRef, offer] {
-            if (!shopRef) return;
-            shopRef->Buy_Check(offer);
-            shopRef->Buy_Ok();
-        });
     }
     shop->remainTime = RemainLabels(
         shopHost, {Label("Remain", shopHost->transform()), Label("Remain Stage", shopHost->transform())});

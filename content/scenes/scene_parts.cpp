@@ -14,8 +14,10 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/services/vibrate_manager.h"
 
@@ -289,9 +292,28 @@ void MakeModal(engine::GameObject& panel) {
     CoverScreen(panel);
 }
 
+void KeepOverPopups(engine::GameObject& object) {
+    engine::UISystem::Get().SetSortingLayers({"Default", kOverPopupsLayer});
+    auto* canvas = object.GetComponent<engine::Canvas>();
+    if (!canvas) canvas = object.AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = kOverPopupsLayer;
+    if (!object.GetComponent<engine::GraphicRaycaster>()) object.AddComponent<engine::GraphicRaycaster>();
+}
+
 void DressPopups(engine::Transform* root, engine::Transform* over,
                  const std::vector<const PopupFade*>& ownWayOut) {
     if (!root) return;
+    // The open popups are drawn over every other canvas of their layer (the popup stack raises them):
+    // what the screen puts over its popups (`over` and what follows it: a fade, an input blocker, the
+    // tutorials, the story panels) goes in the layer drawn over that one, and takes the taps there.
+    if (over && over->parent() == root) {
+        const std::vector<engine::Transform*> children = root->children();
+        for (size_t i = static_cast<size_t>(over->GetSiblingIndex()); i < children.size(); ++i) {
+            engine::GameObject* go = children[i]->gameObject();
+            if (!go->GetComponent<PopupFade>()) KeepOverPopups(*go);
+        }
+    }
     for (PopupFade* fade : root->gameObject()->GetComponentsInChildren<PopupFade>(true)) {
         const bool addClose = std::find(ownWayOut.begin(), ownWayOut.end(), fade) == ownWayOut.end();
         const bool dressed = DressPopup(*fade, addClose);

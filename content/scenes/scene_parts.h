@@ -80,6 +80,12 @@ void LayOutAsPopup(engine::GameObject* panel);
 // and under what must stay over every popup (`over` and what follows it). The popups in `ownWayOut` are
 // left without the added close button: their builder's buttons are the only ways on (a ban's quit, a
 // required update, the terms' confirm and cancel), and a close beside them would skip what they decide.
+// The sorting layer of what a screen keeps over its open popups (the tutorials' pointers among them).
+inline constexpr const char* kOverPopupsLayer = "TutoLayer";
+// Draws `object` and what lies under it over the open popups (which the popup stack draws over every
+// other canvas of their own layer), and lets it take the taps there: a fade, an input blocker, a
+// tutorial's panel.
+void KeepOverPopups(engine::GameObject& object);
 void DressPopups(engine::Transform* root, engine::Transform* over = nullptr,
                  const std::vector<const PopupFade*>& ownWayOut = {});
 // Dresses the popups under `root` as DressPopups does and puts those among `root`'s children over all

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/scenes/control_labels.h"
+#include "content/scenes/emote_bubble.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
@@ -48,6 +49,8 @@ namespace {
 
 // The avatars' colliders sit on the layer the avatar picking casts against (mask 2048).
 constexpr int32_t kAvatarLayer = 11;
+// The layer rays pass through.
+constexpr int32_t kIgnoreRaycastLayer = 2;
 // Hero and skin numbers the plaza has avatar templates for.
 constexpr int32_t kAvatarTemplates = 40;
 constexpr int32_t kChatLines = 12;
@@ -57,6 +60,11 @@ constexpr int32_t kEmotes = 4;
 // The plaza's walls stand this far from its centre along x and z.
 constexpr float kWallX = 20.0f;
 constexpr float kWallZ = 23.0f;
+
+// The words of an emote, on its button and in its bubble.
+std::string EmoteWords(int32_t emote) {
+    return TableText("Square_Emote_" + std::to_string(emote));
+}
 
 std::shared_ptr<const engine::AnimationClipInfo> Clip(const std::string& name, float length, bool loop) {
     return std::make_shared<engine::AnimationClipInfo>(name, length, loop);
@@ -170,17 +178,34 @@ void BuildAvatar(engine::GameObject& root, int32_t heroIdx, bool skin) {
     talk->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 90.0f));
     talk->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(380.0f, 90.0f));
     talk->AddComponent<engine::Image>();
-    auto* talkLabel = Part<engine::Text>("Text", talk->transform());
-    talkLabel->fontSize = 30;
-    talkLabel->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+    // The words fill the bubble, on one line where they fit.
+    auto* talkLabel = PutText(Part<engine::Text>("Text", talk->transform()), engine::Vector2::zero,
+                              engine::Vector2(360.0f, 84.0f), 30, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
     controller->talkText = talkLabel;
     controller->myTalk = talk;
     talk->SetActive(false);
+    // The emote being played, in a bubble under the name.
+    engine::GameObject* emote = Node("Emote", canvasObject->transform());
+    emote->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
+    emote->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(300.0f, 90.0f));
+    emote->AddComponent<engine::Image>()->color = engine::Color(0.98f, 0.85f, 0.35f, 1.0f);
+    auto* bubble = canvasObject->AddComponent<EmoteBubble>();
+    bubble->animator = animator;
+    bubble->bubble = emote;
+    bubble->words = PutText(Part<engine::Text>("Text", emote->transform()), engine::Vector2::zero,
+                            engine::Vector2(290.0f, 80.0f), 40, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    for (int32_t e = 0; e < kEmotes; ++e) bubble->emotes.push_back(EmoteWords(e));
+    emote->SetActive(false);
 }
 
-// The walls that keep the avatars on the plaza's floor (the avatars walk level, without gravity, so the
-// floor itself needs no collider).
+// The walls that keep the avatars on the plaza's floor, and the floor itself: the avatars walk level,
+// without gravity, so the floor only shows where they walk; it lies just under their feet, where they
+// never touch it, and out of the reach of the avatar picking's rays.
 void BuildWalls() {
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->layer = kIgnoreRaycastLayer;
+    floor->transform()->SetPosition(engine::Vector3(0.0f, -0.1f, 0.0f));
+    floor->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2.0f * kWallX, 0.1f, 2.0f * kWallZ);
     const struct {
         const char* name;
         engine::Vector3 at, size;
@@ -225,20 +250,25 @@ void BuildControls(engine::Transform* canvas, SquareManager* plaza) {
     plaza->sitButtonImage->sprite = plaza->sitSprites[1];
     CornerButton("Emote Button", canvas, lowerRight, engine::Vector2(-110.0f, 130.0f),
                  [plaza] { plaza->click_emote(); });
+    // The emotes' row opens above the sit button, clear of the buttons under it; each emote's button says
+    // the words its bubble shows.
     engine::GameObject* panel = Node("Emoji Panel", canvas);
     auto* rect = panel->GetComponent<engine::RectTransform>();
     rect->SetAnchors(lowerRight, lowerRight);
-    rect->SetAnchoredPosition(engine::Vector2(-420.0f, 130.0f));
-    rect->SetSizeDelta(engine::Vector2(4.0f * 130.0f + 20.0f, 150.0f));
+    rect->SetAnchoredPosition(engine::Vector2(-370.0f, 520.0f));
+    rect->SetSizeDelta(engine::Vector2(4.0f * 170.0f + 20.0f, 150.0f));
     panel->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.5f);
     for (int32_t e = 0; e < kEmotes; ++e) {
         engine::GameObject* button = Node("Emote " + std::to_string(e), panel->transform());
         auto* at = button->GetComponent<engine::RectTransform>();
         at->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
-        at->SetAnchoredPosition(engine::Vector2(75.0f + 130.0f * static_cast<float>(e), 0.0f));
-        at->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
-        button->AddComponent<engine::Image>();
+        at->SetAnchoredPosition(engine::Vector2(95.0f + 170.0f * static_cast<float>(e), 0.0f));
+        at->SetSizeDelta(engine::Vector2(160.0f, 120.0f));
+        button->AddComponent<engine::Image>()->color = engine::Color(0.98f, 0.85f, 0.35f, 1.0f);
         button->AddComponent<engine::Button>()->onClick.AddListener([plaza, e] { plaza->set_emote(e); });
+        PutText(Part<engine::Text>("Label", button->transform()), engine::Vector2::zero,
+                engine::Vector2(150.0f, 110.0f), 32, engine::Color(0.1f, 0.1f, 0.1f, 1.0f))
+            ->text = EmoteWords(e);
     }
     plaza->emoji_pannel = panel;
     panel->SetActive(false);
@@ -284,7 +314,15 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     Put(window, engine::Vector2(-85.0f, 790.0f), engine::Vector2(850.0f, 150.0f));
     Paint(window, engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
     window->AddComponent<engine::RectMask2D>();
-    auto* column = window->AddComponent<engine::VerticalLayoutGroup>();
+    // The lines stand in a column as tall as they are, its foot on the window's foot: the newest line,
+    // moved last, is the lowest, and the older ones above it are clipped away at the window's top.
+    constexpr float kLineHeight = 46.0f;
+    auto* content = Node("Chat Content", window->transform())->GetComponent<engine::RectTransform>();
+    content->SetAnchors(engine::Vector2(0.5f, 0.0f), engine::Vector2(0.5f, 0.0f));
+    content->SetPivot(engine::Vector2(0.5f, 0.0f));
+    content->SetAnchoredPosition(engine::Vector2::zero);
+    content->SetSizeDelta(engine::Vector2(850.0f, kLineHeight * kChatLines));
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->childAlignment = engine::TextAnchor::LowerLeft;
     column->childControlWidth = false;
     column->childControlHeight = false;
@@ -292,11 +330,12 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     column->childForceExpandHeight = false;
     auto* chat = window->AddComponent<SquareChatManager>();
     for (int32_t i = 0; i < kChatLines; ++i) {
-        auto* line = Part<SquareChatLine>("Chat Line", window->transform());
-        Put(line->gameObject(), engine::Vector2::zero, engine::Vector2(830.0f, 36.0f));
+        auto* line = Part<SquareChatLine>("Chat Line", content->transform());
+        // A line is as tall as its text's line: a shorter box cuts the text away.
+        Put(line->gameObject(), engine::Vector2::zero, engine::Vector2(830.0f, kLineHeight));
         line->chat_text =
             PutText(Part<engine::Text>("Text", line->transform()), engine::Vector2::zero,
-                    engine::Vector2(820.0f, 36.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft);
+                    engine::Vector2(820.0f, 46.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft);
         line->chat_text->supportRichText = true;
         line->squareMyRectTf = line->GetComponent<engine::RectTransform>();
         line->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(

@@ -89,6 +89,8 @@ void RegisterLobbyTemplates() {
     // button over the whole screen, the captain tutorial's touch target and the new-content panel. The
     // parts start hidden under a shown root, and the manager shows each when its step needs it.
     engine::RegisterTemplate(LobbyClickTutorialManager::kPanelPath, [](engine::GameObject& root) {
+        // Over the popups its steps open (the tax panel), whose buttons it points at.
+        scenes::KeepOverPopups(root);
         auto* panel = root.AddComponent<LobbyClickTutorialContent>();
         const engine::Vector2 screen(1080.0f, 1920.0f);
         const auto sized = [](engine::GameObject* object, engine::Vector2 size) {

@@ -27,7 +27,8 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Draw order among canvases: a higher order is drawn over a lower one. A nested canvas uses its own
-    // order only with overrideSorting; otherwise it sorts with its parent canvas.
+    // order only with overrideSorting; otherwise it sorts with its parent canvas. One that sorts on its own
+    // is drawn and hit as a layer of its own: the masks and scroll views above it do not clip it.
     int32_t sortingOrder = 0;
     bool overrideSorting = false;
     std::string sortingLayerName = "Default";

@@ -46,6 +46,9 @@ void Walk(const Transform* t, WalkState state, Vector2 point, int32_t& depth,
         const Canvas* sorting = canvas->sortingCanvas();
         state.sortingLayer = sorting->sortingLayerValue();
         state.sortingOrder = sorting->sortingOrder;
+        // A nested canvas that sorts on its own is hit as a layer of its own, unclipped by the masks
+        // above it, as it is drawn.
+        if (sorting == canvas && !canvas->isRootCanvas()) state.clips.clear();
     }
     for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;

@@ -93,6 +93,9 @@ void Collect(const Transform* t, Walk walk, const WorldView& view, int32_t& dept
         const Canvas* sorting = canvases.front()->sortingCanvas();
         walk.sortingLayer = sorting->sortingLayerValue();
         walk.sortingOrder = sorting->sortingOrder;
+        // A nested canvas that sorts on its own is drawn as a layer of its own, unclipped by the masks
+        // and scroll views above it (a popup raised over the screen from inside a scrolled page).
+        if (sorting == canvases.front() && !canvases.front()->isRootCanvas()) walk.clip.reset();
     }
     for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (g->enabled()) walk.alpha = g->ignoreParentGroups ? g->alpha() : walk.alpha * g->alpha();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -106,7 +107,7 @@ engine::Routine PopupFade::FadeOut() {
     }
     CarryOutPendingMove();
     SetBlocking(false);
-    gameObject()->SetActive(false);
+    Hide();
 }
 
 void PopupFade::FastClose() {
@@ -116,7 +117,52 @@ void PopupFade::FastClose() {
     SetBlocking(false);
     if (PopupManager::instance) PopupManager::instance->PopPopup();
     close = false;
+    Hide();
+}
+
+void PopupFade::Hide() {
+    DrawInPlace();
     gameObject()->SetActive(false);
+}
+
+// ---- drawing order ----
+
+void PopupFade::OnEnable() {
+    if (PopupManager::instance && PopupManager::instance->Holds(this)) PopupManager::instance->RaiseStack();
+}
+
+void PopupFade::OnDisable() {
+    DrawInPlace();
+}
+
+void PopupFade::DrawAt(int32_t order) {
+    engine::Canvas* canvas = ownCanvas_.get();
+    if (!canvas) {
+        canvas = GetComponent<engine::Canvas>();
+        if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
+        ownCanvas_ = canvas;
+    }
+    // Only a nested canvas is raised: a popup that is a screen's root canvas already sorts on its own.
+    if (canvas->isRootCanvas()) return;
+    // A nested canvas takes pointers only through a raycaster of its own.
+    auto* raycaster = GetComponent<engine::GraphicRaycaster>();
+    if (!raycaster) raycaster = gameObject()->AddComponent<engine::GraphicRaycaster>();
+    raycaster->SetEnabled(true);
+    canvas->sortingLayerName = canvas->rootCanvas()->sortingLayerName;
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+}
+
+void PopupFade::DrawInPlace() {
+    engine::Canvas* canvas = ownCanvas_.get();
+    if (!canvas || canvas->isRootCanvas()) return;
+    canvas->overrideSorting = false;
+}
+
+std::optional<int32_t> PopupFade::drawnAt() const {
+    const engine::Canvas* canvas = ownCanvas_.get();
+    if (!canvas || !canvas->overrideSorting || canvas->isRootCanvas()) return std::nullopt;
+    return canvas->sortingOrder;
 }
 
 void PopupFade::CarryOutPendingMove() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
 // Opens and closes one popup panel with a short alpha fade or at once, and keeps it on the scene's
@@ -52,6 +54,23 @@ public:
 
     bool isFading() const { return fade_.running(); }
 
+    // Draws the panel, and lets it take taps, at `order` among the canvases of its sorting layer, over
+    // whatever its place in the scene would give it (the popup stack raises its open popups this way).
+    void DrawAt(int32_t order);
+    // The panel sorts with the canvas it lies in again.
+    void DrawInPlace();
+    // The order the panel is drawn at while raised; absent while it sorts with its parent canvas.
+    std::optional<int32_t> drawnAt() const;
+    // The panel's own canvas, made the first time the panel is raised (null before).
+    engine::Canvas* ownCanvas() const { return ownCanvas_.get(); }
+
+protected:
+    // A popup the stack holds goes back over the other canvases when it is shown again (its screen was
+    // hidden and shown); one hidden by any means sorts in place again, so that a screen showing it
+    // later without the stack does not find it drawn at a stale place.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     engine::Routine FadeIn();
     engine::Routine FadeInAfter(float time);
@@ -62,5 +81,8 @@ private:
     void SetBlocking(bool on);
     void CarryOutPendingMove();
 
+    void Hide();
+
     engine::CoroutineHandle fade_;
+    engine::Ref<engine::Canvas> ownCanvas_;
 };

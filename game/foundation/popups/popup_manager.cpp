@@ -1,10 +1,13 @@
 #include "game/foundation/popups/popup_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/application.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
@@ -56,6 +59,49 @@ void PopupManager::Update() {
 
 void PopupManager::PushPopup(PopupFade* popup) {
     stacks.emplace_back(popup);
+    RaiseStack();
+}
+
+bool PopupManager::Holds(const PopupFade* popup) const {
+    return std::any_of(stacks.begin(), stacks.end(),
+                       [popup](const engine::Ref<PopupFade>& held) { return held.get() == popup; });
+}
+
+void PopupManager::RaiseStack() {
+    // The open popups go over every other canvas, in the order they were opened, so that the top of
+    // the stack is drawn over everything and takes the taps before the screen it opened over, wherever
+    // its builder put it in the scene.
+    auto onStack = [this](const engine::Canvas* canvas) {
+        for (const engine::Ref<PopupFade>& popup : stacks) {
+            if (popup && popup->ownCanvas() == canvas) return true;
+        }
+        return false;
+    };
+    int32_t highest = 0;
+    if (const engine::UISystem* ui = engine::UISystem::Find()) {
+        for (const engine::Canvas* canvas : ui->canvases()) {
+            const engine::Canvas* sorting = canvas->sortingCanvas();
+            if (!onStack(sorting)) highest = std::max(highest, sorting->sortingOrder);
+        }
+    }
+    // A popup inside another open popup is drawn with it, over its parts, whichever of the two was
+    // pushed first (a screen may open its help before the window holding it is pushed).
+    auto insideOpenPopup = [this](const PopupFade& popup) {
+        for (const engine::Transform* t = popup.transform()->parent(); t; t = t->parent()) {
+            const auto* holder = t->gameObject()->GetComponent<PopupFade>();
+            if (holder && Holds(holder)) return true;
+        }
+        return false;
+    };
+    int32_t order = highest;
+    for (const engine::Ref<PopupFade>& popup : stacks) {
+        if (!popup) continue;
+        if (insideOpenPopup(*popup)) {
+            popup->DrawInPlace();
+        } else {
+            popup->DrawAt(++order);
+        }
+    }
 }
 
 PopupFade* PopupManager::PopPopup() {

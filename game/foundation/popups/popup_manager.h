@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Image> notice_material_image;
     engine::Ref<engine::Text> notice_material_amount;
 
+    // Pushes a popup and draws the stack over every other canvas, the new top over the rest.
     void PushPopup(PopupFade* popup);
     // The top popup, removed; null when the stack is empty (or its popup was destroyed).
     PopupFade* PopPopup();
@@ -94,6 +95,11 @@ public:
     static std::string ReplaceEscapedLineBreaks(std::string_view text);
     // The frame sprite (atlas 3) of a scroll's tooltip.
     static int32_t ScrollFrameSprite(int32_t scrollIdx);
+
+    // Draws the open popups over every other canvas, in the order they were opened.
+    void RaiseStack();
+    // Whether `popup` is on the stack.
+    bool Holds(const PopupFade* popup) const;
 
 protected:
     void Awake() override;

@@ -8,7 +8,9 @@
 #include "engine/ui/arrow_shape.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -155,6 +157,36 @@ TEST_F(UiPainterTest, MasksScrollViewsAndGroupsLimitWhatShows) {
     const std::vector<Color> colors = Probe(points);
     for (size_t i = 0; i < colors.size(); ++i)
         EXPECT_TRUE(SameColor(colors[i], probes[i].expected)) << probes[i].what;
+}
+
+// A nested canvas that sorts on its own (a popup raised over the screen from inside a scrolled page) is
+// a layer of its own: the mask above it clips it neither where it is drawn nor where it is hit, while
+// its sibling without one stays clipped.
+TEST_F(UiPainterTest, ANestedCanvasSortingOnItsOwnEscapesTheMasksAboveIt) {
+    MakeBackground(kBackground);
+    engine::Image* viewport =
+        MakeImage("Viewport", Vector2(0.0f, 0.0f), Vector2(100.0f, 100.0f), Color(0.0f, 0.0f, 0.0f, 1.0f));
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::Image* clipped = MakeImage("Clipped", Vector2(0.0f, -60.0f), Vector2(300.0f, 20.0f),
+                                       Color(1.0f, 0.0f, 0.0f, 1.0f), viewport->transform());
+    clipped->raycastTarget = true;
+    engine::Image* raised = MakeImage("Raised", Vector2(0.0f, 60.0f), Vector2(300.0f, 20.0f),
+                                      Color(1.0f, 1.0f, 0.0f, 1.0f), viewport->transform());
+    raised->raycastTarget = true;
+    auto* own = raised->gameObject()->AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = 1;
+    raised->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    StepFrames(1);
+
+    const std::vector<Color> colors = Probe({FromCentre(120.0f, 60.0f), FromCentre(120.0f, -60.0f)});
+    EXPECT_TRUE(SameColor(colors[0], Color(1.0f, 1.0f, 0.0f)));
+    EXPECT_TRUE(SameColor(colors[1], kBackground));
+    engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events->RaycastTop(FromCentre(120.0f, 60.0f)), nullptr);
+    EXPECT_EQ(events->RaycastTop(FromCentre(120.0f, 60.0f))->name, "Raised");
+    const engine::GameObject* outside = events->RaycastTop(FromCentre(120.0f, -60.0f));
+    EXPECT_TRUE(outside == nullptr || outside->name != "Clipped");
 }
 
 // Counts the pixels of a picture rectangle (screen points) close to a colour.

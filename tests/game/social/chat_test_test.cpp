@@ -187,10 +187,12 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(servers.Start(&error)) << error;
     engine::ChatSettings::Configure(servers.ClientSettings());
     ChatTest* chat = StartChat();
-    // Connected, it subscribes the language's channel and the system channel and says so.
+    // Connected, it subscribes the language's channel and the system channel and says so, naming the
+    // talk channel in the player's words, never the system channel's name.
     ASSERT_TRUE(StepUntil([&] { return !Lines().empty(); }));
-    EXPECT_NE(Lines()[0].find("EN,SYSTEM_6"), std::string::npos);
-    EXPECT_EQ(window->server_change_text->text, "EN,SYSTEM_6");
+    EXPECT_NE(Lines()[0].find(Text("Chat_Channel_Local")), std::string::npos) << Lines()[0];
+    EXPECT_EQ(Lines()[0].find("SYSTEM_6"), std::string::npos) << Lines()[0];
+    EXPECT_EQ(window->server_change_text->text, Text("Chat_Channel_Local"));
 
     // Another player on the same channel: its line shows, escaped; the lobby's own announcement comes
     // back through the keeper under the Hangul nickname.

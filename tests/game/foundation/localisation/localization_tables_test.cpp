@@ -16,7 +16,7 @@
 
 namespace {
 
-// The keys the foundation, account and items code looks up; every language table must hold them.
+// The keys the foundation, account, items and plaza code looks up; every language table must hold them.
 const char* const kRequiredKeys[] = {
     "Account_Link_Error",
     "Account_Link_Question",
@@ -64,6 +64,7 @@ const char* const kRequiredKeys[] = {
     "Login_Nickname_Notice_5",
     "Nickname_OK",
     "Reward_Energy",
+    "Server_Error_Restart",
     "Shop_Package_Detail_2",
     "Upgrade_Lots_Notice",
 };

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "content/scenes/scene_parts.h"
 #include "engine/input/input_injector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_system.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/castle/world/castle_mini_map.h"
@@ -62,6 +74,123 @@ TEST_F(PopupTest, FadeInTakesSevenStepsAndFadeOutTen) {
     StepFrames(1);
     EXPECT_FALSE(Shown(p));
     EXPECT_FALSE(p->canvasGroup->blocksRaycasts);
+}
+
+// Whether `object` is `root` or lies under it.
+bool Under(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject() == root) return true;
+    }
+    return false;
+}
+
+// Whether the screen around `object` is shown on the page in view: a page the pager keeps out of view
+// hides its content (and its popups) with a transparent, untouchable group.
+bool OnThePageInView(const engine::GameObject& object) {
+    for (const engine::Transform* t = object.transform()->parent(); t; t = t->parent()) {
+        for (const engine::CanvasGroup* group : t->gameObject()->GetComponents<engine::CanvasGroup>()) {
+            if (group->enabled() && (!group->blocksRaycasts || group->alpha() <= 0.0f)) return false;
+        }
+    }
+    return true;
+}
+
+engine::Vector2 Centre(const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+}
+
+// The lobby's own buttons that a finger reaches while no popup is open, each with the point it is hit at.
+struct LobbyButton {
+    std::string name;
+    engine::Vector2 at;
+};
+std::vector<LobbyButton> ReachableLobbyButtons() {
+    std::vector<LobbyButton> found;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const engine::GameObject* go = button->gameObject();
+        if (!go->GetComponent<engine::RectTransform>() || go->GetComponentInParent<PopupFade>()) continue;
+        const engine::Vector2 at = Centre(*go);
+        if (Under(events->RaycastTop(at), go)) found.push_back({go->name, at});
+    }
+    return found;
+}
+
+// Every popup of the lobby opened over its screen is drawn over every other canvas and takes the taps
+// on the lobby's buttons that it covers, wherever the lobby's builders put it among the screen's parts
+// (the profile, the friends and the chat lie in screens made before the home buttons and the bars).
+TEST_F(PopupTest, APopupOpenedOverTheLobbyIsHitBeforeTheLobbysButtons) {
+    StepFrames(2);
+    const std::vector<LobbyButton> buttons = ReachableLobbyButtons();
+    ASSERT_GT(buttons.size(), 5u);
+    const engine::EventSystem* events = engine::EventSystem::current();
+    int32_t opened = 0;
+    for (PopupFade* popup : engine::FindObjectsOfType<PopupFade>(true)) {
+        engine::GameObject* panel = popup->gameObject();
+        const engine::Transform* parent = panel->transform()->parent();
+        if (panel->activeSelf() || (parent && !parent->gameObject()->activeInHierarchy()) ||
+            !OnThePageInView(*panel))
+            continue;
+        popup->FastOpen();
+        StepFrames(1);
+        ++opened;
+        ASSERT_EQ(popups->PeekPopup(), popup);
+        const auto* rect = panel->GetComponent<engine::RectTransform>();
+        for (const LobbyButton& button : buttons) {
+            if (!engine::RectTransformUtility::RectangleContainsScreenPoint(rect, button.at)) continue;
+            const engine::GameObject* hit = events->RaycastTop(button.at);
+            EXPECT_TRUE(Under(hit, panel)) << panel->name << " lets " << button.name << " take its tap ("
+                                           << (hit ? hit->name : std::string("nothing")) << ")";
+        }
+        EXPECT_TRUE(popup->drawnAt().has_value()) << panel->name;
+        for (const engine::Canvas* canvas : engine::UISystem::Find()->canvases()) {
+            if (canvas->GetComponentInParent<PopupFade>() == popup) continue;
+            EXPECT_LT(canvas->sortingCanvas()->sortingOrder, popup->drawnAt().value_or(0))
+                << panel->name << " under " << canvas->gameObject()->name;
+        }
+        popup->FastClose();
+        StepFrames(1);
+        EXPECT_FALSE(popup->drawnAt().has_value()) << panel->name;
+    }
+    EXPECT_GT(opened, 20);
+}
+
+// A popup opened over another is drawn over it and takes its taps; once it closes, the one under it
+// takes them again.
+TEST_F(PopupTest, ThePopupOpenedLastIsOverTheOneUnderIt) {
+    PopupFade* under = Plain(0);
+    PopupFade* over = popups->notice_panel.get();
+    under->FastOpen();
+    over->FastOpen();
+    StepFrames(1);
+    ASSERT_TRUE(under->drawnAt() && over->drawnAt());
+    EXPECT_GT(*over->drawnAt(), *under->drawnAt());
+    const engine::Vector2 at = Centre(*over->gameObject());
+    const engine::EventSystem* events = engine::EventSystem::current();
+    EXPECT_TRUE(Under(events->RaycastTop(at), over->gameObject()));
+    over->FastClose();
+    StepFrames(1);
+    EXPECT_TRUE(Under(events->RaycastTop(at), under->gameObject()));
+}
+
+// A popup inside another open popup is drawn over its holder's parts whichever was pushed first: a screen
+// may open its help before the window that holds it opens.
+TEST_F(PopupTest, APopupInsideAnOpenPopupIsOverItsHolderWhicheverOpenedFirst) {
+    engine::Transform* canvas = engine::GameObject::Find("Canvas")->transform();
+    PopupFade* holder = content::scenes::MakePopup("Test Holder", canvas);
+    holder->gameObject()->AddComponent<engine::Image>();
+    PopupFade* help = content::scenes::MakePopup("Test Help", holder->transform());
+    static_cast<engine::RectTransform*>(help->transform())->SetSizeDelta(engine::Vector2(400.0f, 300.0f));
+    help->gameObject()->AddComponent<engine::Image>();
+    help->FastOpen();  // shown with its holder still closed: nothing of it is drawn yet
+    holder->FastOpen();
+    StepFrames(1);
+    const engine::EventSystem* events = engine::EventSystem::current();
+    EXPECT_TRUE(Under(events->RaycastTop(Centre(*help->gameObject())), help->gameObject()));
+    EXPECT_EQ(help->drawnAt(), std::nullopt);  // drawn with its holder
+    help->FastClose();
+    holder->FastClose();
 }
 
 TEST_F(PopupTest, DoubleOpenAndDoubleCloseAreHarmless) {
