@@ -1,0 +1,85 @@
+// The roads by finger of the game's modes and screens, each played headless against the local backend: a
+// new player signs up, the row's preparation readies the account through the backend's database (a mode
+// locked for a new player is opened there), and the road's script plays from the start panel by taps,
+// drags and held fingers at screen points to its result and back to the lobby.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/client_run.h"
+#include "app/player_script.h"
+#include "tests/app/mode_roads.h"
+#include "tests/app/scripted_run_fixture.h"
+
+namespace {
+
+#include "mode_roads_rows.inc"
+
+std::vector<ModeRoad> AllRoads() {
+    std::vector<ModeRoad> roads;
+    for (const auto& [begin, end] : kRoadTables) roads.insert(roads.end(), begin, end);
+    return roads;
+}
+
+class ModeRoadTest : public ScriptedRunTest, public ::testing::WithParamInterface<ModeRoad> {
+protected:
+    ModeRoadTest() : ScriptedRunTest("mode_road") {}
+};
+
+TEST_P(ModeRoadTest, IsPlayedByFingerToItsResultAndBackToTheLobby) {
+    const ModeRoad& road = GetParam();
+    using Kind = PlayerScript::Kind;
+    StartServers();
+    SignUp("Roader1");
+    bool prepared = backend.WithStore([&](local_backend::BackendStore& store) {
+        const std::optional<local_backend::Account> account = store.FindByDevice(StoredDeviceId());
+        if (!account) return false;
+        RoadAccount ready{store, account->userIndex};
+        road.prepare(ready);
+        return true;
+    });
+    ASSERT_TRUE(prepared) << "the signed-up account is not in the backend";
+
+    ClientRun::Options options = Options(std::string(SOURCE_ROOT) + "/" + road.script);
+    ASSERT_TRUE(options.script);
+    // Only what a finger and a keyboard do, and waits for what the player would see.
+    for (const PlayerScript::Action& action : options.script->actions()) {
+        const bool byFinger = action.kind == Kind::Tap || action.kind == Kind::Drag ||
+                              action.kind == Kind::Press || action.kind == Kind::Move ||
+                              action.kind == Kind::Release || action.kind == Kind::Keys;
+        const bool waits = action.kind == Kind::Wait || action.kind == Kind::WaitScene ||
+                           action.kind == Kind::WaitActive || action.kind == Kind::WaitUntil ||
+                           action.kind == Kind::Timeout;
+        EXPECT_TRUE(byFinger || waits)
+            << road.script << " line " << action.line << " acts otherwise than by a finger";
+        if (action.kind == Kind::Tap) {
+            EXPECT_FALSE(action.aim.empty())
+                << road.script << " line " << action.line << ": a tap names the object it means";
+        }
+    }
+    // A folder for the screens a road shows, to look at while writing one.
+    if (const char* screens = std::getenv("MODE_ROADS_SCREENS"))
+        options.screensFolder = std::filesystem::path(screens) / road.name;
+    const ClientRun::Result run = ClientRun::Run(options);
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    EXPECT_EQ(run.endScene, "Lobby") << AllOf(run.log);
+    // The result was accepted, and the road came back to the lobby after it.
+    ExpectInOrder(run.log, {std::string("request: ") + road.resultRequest + " -> OK", "scene: Lobby",
+                            "ended in scene: Lobby"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ModeRoadTest, ::testing::ValuesIn(AllRoads()),
+                         [](const ::testing::TestParamInfo<ModeRoad>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
