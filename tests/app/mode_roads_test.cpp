@@ -14,7 +14,12 @@
 
 #include "app/client_run.h"
 #include "app/player_script.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/events/event_mode_manager.h"
+#include "game/lobby/lobby_manager.h"
 #include "tests/app/mode_roads.h"
+#include "tests/app/screen_reading.h"
 #include "tests/app/scripted_run_fixture.h"
 
 namespace {
@@ -81,5 +86,74 @@ INSTANTIATE_TEST_SUITE_P(Roads, ModeRoadTest, ::testing::ValuesIn(AllRoads()),
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// A mode's road played on an account the modes' preparation readied, with a look at chosen screens.
+class ModeScreensTest : public ScriptedRunTest {
+protected:
+    ModeScreensTest() : ScriptedRunTest("mode_screens") {}
+
+    ClientRun::Result Play(const std::string& road, const std::function<void(const std::string&)>& onScreen) {
+        StartServers();
+        SignUp("Roader1");
+        EXPECT_TRUE(backend.WithStore([&](local_backend::BackendStore& store) {
+            const std::optional<local_backend::Account> account = store.FindByDevice(StoredDeviceId());
+            if (!account) return false;
+            RoadAccount ready{store, account->userIndex};
+            mode_roads_modes::PrepareModes(ready);
+            return true;
+        }));
+        ClientRun::Options options =
+            Options(std::string(SOURCE_ROOT) + "/content/data/scripts/roads/" + road + ".txt");
+        options.onScreen = onScreen;
+        return ClientRun::Run(options);
+    }
+};
+
+// Survival opens on its story, whose lines a tap leads on; then the hero stands on the field, the horde
+// comes and the run's clock counts, as the result of the run left a minute and more later shows.
+TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
+    std::optional<std::string> clock;
+    bool heroShown = false;
+    const ClientRun::Result run = Play("survival", [&](const std::string& screen) {
+        if (screen != "Survival_Stage_GameResultPanel") return;
+        if (const engine::GameObject* timer = engine::GameObject::Find("Canvas/Survival Timer"))
+            clock = timer->GetComponent<engine::Text>()->text;
+        const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+        heroShown = hero && hero->activeInHierarchy();
+    });
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    ASSERT_TRUE(clock) << "the run never reached its result:\n" << AllOf(run.log);
+    // The road leaves after more than a minute of the horde: "01 : ss".
+    EXPECT_EQ(clock->rfind("01 : ", 0), 0u) << *clock;
+    EXPECT_TRUE(heroShown);
+    ExpectInOrder(run.log,
+                  {"scene: Survival_Stage", "request: /Event/SubStory2_Result -> OK", "scene: Lobby"});
+}
+
+// The tower's picker names each hero on its cell, a tap on the cell of a hero the tower takes picks it,
+// and the start then enters the tower.
+TEST_F(ModeScreensTest, TheTowersHeroTileTakesATap) {
+    std::vector<std::string> names;
+    bool firstTileReached = false;
+    const ClientRun::Result run = Play("tower", [&](const std::string&) {
+        const LobbyManager* lobby = LobbyManager::instance;
+        const Event_Mode_Manager* start = lobby ? lobby->event_mode_manager.get() : nullptr;
+        if (!start || !start->character_select_panel ||
+            !start->character_select_panel->gameObject()->activeInHierarchy())
+            return;
+        for (const auto& slot : start->hero_select_slots) {
+            if (slot && slot->gameObject()->activeInHierarchy() && slot->name_text)
+                names.push_back(slot->name_text->text);
+        }
+        firstTileReached = screen_reading::TapReaches("Canvas/Event Mode Hero Picker/Content/Hero 0");
+    });
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    ASSERT_FALSE(names.empty()) << "the picker never showed";
+    for (const std::string& name : names) EXPECT_FALSE(name.empty());
+    EXPECT_NE(names.front(), names.back());
+    EXPECT_TRUE(firstTileReached);
+    ExpectInOrder(run.log, {"request: /Event/Ranking_Top_Start -> OK",
+                            "request: /Event/Ranking_Top_Result_New -> OK", "scene: Lobby"});
+}
 
 }  // namespace
