@@ -156,4 +156,22 @@ TEST_F(ModeScreensTest, TheTowersHeroTileTakesATap) {
                             "request: /Event/Ranking_Top_Result_New -> OK", "scene: Lobby"});
 }
 
+// An event run the player leaves is not called lost: its result says the run ended, and shows the rooms
+// it reached without the chapter's stage label, which no event run fills.
+TEST_F(ModeScreensTest, AnEventRunThePlayerLeftSaysItEndedWithoutAStageLabel) {
+    std::optional<std::string> title;
+    bool stageLabelShown = true;
+    const ClientRun::Result run = Play("event_stage", [&](const std::string& screen) {
+        if (screen != "Event_Stage_GameResultPanel") return;
+        if (const engine::GameObject* shown = engine::GameObject::Find("Canvas/GameResultPanel/Title"))
+            title = shown->GetComponent<engine::Text>()->text;
+        const engine::GameObject* label = engine::GameObject::Find("Canvas/GameResultPanel/ChapterLabel");
+        stageLabelShown = label && label->activeInHierarchy();
+    });
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    ASSERT_TRUE(title) << "the run never showed its result:\n" << AllOf(run.log);
+    EXPECT_EQ(*title, "Run ended");
+    EXPECT_FALSE(stageLabelShown);
+}
+
 }  // namespace
