@@ -29,9 +29,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/story/dungeon/double_raycast.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
@@ -158,32 +160,92 @@ void BuildBounceBullet(GameObject& root) {
     bomb->warningMark = mark;
 }
 
+// A UI node placed at `at` (from its parent's centre) with `size`.
+GameObject* PlacedNode(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 size, bool active = true) {
+    GameObject* made = UiNode(name, parent, active);
+    auto* rect = made->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return made;
+}
+
+// A dialogue text read at a phone's size; it takes no taps.
+engine::Text* DialogueText(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                           engine::Vector2 size, engine::TextAnchor alignment) {
+    auto* text = PlacedNode(name, parent, at, size)->AddComponent<engine::Text>();
+    text->fontSize = 44;
+    text->color = engine::Color::white;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The dungeon's story panel: the backdrop, the touch area over the whole screen that leads the lines on
+// (unseen, but taking the touches), the dialogue box with the speaker and the line, the next mark, the
+// skip, the mark over the hero and the boss's picture.
 void BuildSubStoryPanel(GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
     auto* story = root.AddComponent<SubStoryManager>();
-    GameObject* background = UiNode("StoryBackground", root.transform());
+    GameObject* background = PlacedNode("StoryBackground", root.transform(), engine::Vector2(0.0f, 0.0f),
+                                        engine::Vector2(1080.0f, 1920.0f));
     story->storyBackgroundImage = background->AddComponent<engine::Image>();
     story->storyBackgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
-    GameObject* input = UiNode("StoryInputPanel", root.transform(), false);
+    story->storyBackgroundImage->raycastTarget = false;
+    GameObject* npc = PlacedNode("BossPicture", root.transform(), engine::Vector2(0.0f, 200.0f),
+                                 engine::Vector2(600.0f, 600.0f), false);
+    story->npcObject = npc;
+    story->npcImage = npc->AddComponent<engine::Image>();
+    story->npcImage->raycastTarget = false;
+    story->npcRT = dynamic_cast<engine::RectTransform*>(npc->transform());
+    story->chapterFinalBossSprites = {std::make_shared<engine::Sprite>()};
+    GameObject* input = PlacedNode("StoryInputPanel", root.transform(), engine::Vector2(0.0f, 0.0f),
+                                   engine::Vector2(1080.0f, 1920.0f), false);
     story->storyInputPanel = input;
     engine::Ref<SubStoryManager> self(story);
     story->inputButton = UiButton("InputButton", input->transform(), [self] {
         if (self) self->TouchInputPanel();
     });
-    story->storyText = UiNode("StoryText", input->transform())->AddComponent<engine::Text>();
-    story->nameText = UiNode("NameText", input->transform())->AddComponent<engine::Text>();
-    story->nameText_JP = UiNode("NameText_JP", input->transform())->AddComponent<engine::Text>();
-    story->nextButton = UiNode("NextMark", input->transform(), false);
-    UiButton("SkipButton", root.transform(), [self] {
+    story->inputButton->GetComponent<engine::RectTransform>()->SetSizeDelta(
+        engine::Vector2(1080.0f, 1920.0f));
+    story->inputButton->GetComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    auto* box = PlacedNode("DialogueBox", input->transform(), engine::Vector2(0.0f, -600.0f),
+                           engine::Vector2(1020.0f, 500.0f))
+                    ->AddComponent<engine::Image>();
+    box->color = engine::Color(0.08f, 0.09f, 0.13f, 0.92f);
+    box->raycastTarget = false;
+    story->nameText = DialogueText("NameText", input->transform(), engine::Vector2(-240.0f, -410.0f),
+                                   engine::Vector2(500.0f, 80.0f), engine::TextAnchor::MiddleLeft);
+    story->nameText->color = engine::Color(1.0f, 0.85f, 0.45f, 1.0f);
+    story->nameText_JP = DialogueText("NameText_JP", input->transform(), engine::Vector2(-240.0f, -410.0f),
+                                      engine::Vector2(500.0f, 80.0f), engine::TextAnchor::MiddleLeft);
+    story->storyText = DialogueText("StoryText", input->transform(), engine::Vector2(0.0f, -630.0f),
+                                    engine::Vector2(940.0f, 320.0f), engine::TextAnchor::UpperLeft);
+    GameObject* next = PlacedNode("NextMark", input->transform(), engine::Vector2(440.0f, -800.0f),
+                                  engine::Vector2(80.0f, 60.0f), false);
+    auto* mark = next->AddComponent<engine::Text>();
+    mark->text = "\u25BC";
+    mark->fontSize = 40;
+    mark->alignment = engine::TextAnchor::MiddleCenter;
+    mark->raycastTarget = false;
+    story->nextButton = next;
+    engine::Button* skip = UiButton("SkipButton", root.transform(), [self] {
         if (self) self->SkipReplay();
     });
+    auto* skipRect = skip->GetComponent<engine::RectTransform>();
+    skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
+    skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
+    skip->GetComponent<engine::Image>()->color = engine::Color(0.78f, 0.82f, 0.9f, 1.0f);
+    auto* skipLabel =
+        PlacedNode("Label", skip->transform(), engine::Vector2(0.0f, 0.0f), engine::Vector2(190.0f, 90.0f))
+            ->AddComponent<engine::Text>();
+    skipLabel->fontSize = 36;
+    skipLabel->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
+    skipLabel->alignment = engine::TextAnchor::MiddleCenter;
+    skipLabel->raycastTarget = false;
+    skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
     story->bangImage =
         dynamic_cast<engine::RectTransform*>(UiNode("BangImage", root.transform(), false)->transform());
-    GameObject* npc = UiNode("BossPicture", root.transform(), false);
-    story->npcObject = npc;
-    story->npcImage = npc->AddComponent<engine::Image>();
-    story->npcRT = dynamic_cast<engine::RectTransform*>(npc->transform());
-    story->chapterFinalBossSprites = {std::make_shared<engine::Sprite>()};
 }
 
 // The dungeon's hero: hero 8's stage template with its two looks, the plain one shown.

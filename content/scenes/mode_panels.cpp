@@ -94,7 +94,18 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
         slot->slot_btn->onClick.AddListener([slotRef] {
             if (slotRef) slotRef->Click_Slot();
         });
-        slot->ment_obj = Hidden(Node("Chosen", cell->transform()));
+        // A hero this pick cannot take (not owned, or of another weapon than the tower's) lies under a
+        // dark cover; every cell names its hero.
+        engine::GameObject* cover = Put(Node("Cover", cell->transform()), engine::Vector2(0.0f, 0.0f),
+                                        engine::Vector2(220.0f, 220.0f));
+        Paint(cover, engine::Color(0.05f, 0.05f, 0.08f, 0.7f));
+        slot->block_obj = Hidden(cover);
+        slot->name_text = PutText(Label("Name", cell->transform()), engine::Vector2(0.0f, -80.0f),
+                                  engine::Vector2(210.0f, 56.0f), 28);
+        engine::GameObject* chosen = Put(Node("Chosen", cell->transform()), engine::Vector2(0.0f, 90.0f),
+                                         engine::Vector2(210.0f, 40.0f));
+        Paint(chosen, engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
+        slot->ment_obj = Hidden(chosen);
         m.hero_select_slots.emplace_back(slot);
     }
     Place(ButtonNode("Close", m.character_select_panel->transform(),
@@ -114,19 +125,34 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
     // Single-hero view.
     m->character_select_1 = Node("Single Hero", panel);
     engine::Transform* single = m->character_select_1->transform();
-    m->hero_nick = Label("First Name", single);
-    m->hero_name = Label("Last Name", single);
-    m->hero_atk = Label("Attack", single);
-    m->hero_hp = Label("HP", single);
-    m->hero_combat = Label("Combat", single);
-    engine::GameObject* heroButton = ButtonNode("Hero", single, [ref] {
-        if (ref) ref->Open_Character_Select();
-    });
+    // The chosen hero's picture (a tap opens the picker), its names and its numbers, and the start.
+    engine::GameObject* heroButton = Place(ButtonNode("Hero", single,
+                                                      [ref] {
+                                                          if (ref) ref->Open_Character_Select();
+                                                      }),
+                                           engine::Vector2(0.0f, 380.0f), engine::Vector2(360.0f, 360.0f));
     m->hero_slot = heroButton->GetComponent<engine::Image>();
+    Keyed(PutText(Label("Pick", heroButton->transform()), engine::Vector2(0.0f, -150.0f),
+                  engine::Vector2(340.0f, 56.0f), 30),
+          "Lobby_ClickTutorial_HeroSelect_0");
     m->hero_grade = Part<engine::Image>("Grade", single);
-    ButtonNode("Start", single, [ref] {
-        if (ref) ref->Click_Game_Start();
-    });
+    Put(m->hero_grade->gameObject(), engine::Vector2(-150.0f, 530.0f), engine::Vector2(60.0f, 60.0f));
+    m->hero_grade->raycastTarget = false;
+    m->hero_nick = PutText(Label("First Name", single), engine::Vector2(0.0f, 140.0f),
+                           engine::Vector2(800.0f, 60.0f), 32);
+    m->hero_name =
+        PutText(Label("Last Name", single), engine::Vector2(0.0f, 80.0f), engine::Vector2(800.0f, 70.0f), 44);
+    m->hero_atk = PutText(Label("Attack", single), engine::Vector2(-280.0f, -20.0f),
+                          engine::Vector2(260.0f, 60.0f), 34);
+    m->hero_hp =
+        PutText(Label("HP", single), engine::Vector2(0.0f, -20.0f), engine::Vector2(260.0f, 60.0f), 34);
+    m->hero_combat =
+        PutText(Label("Combat", single), engine::Vector2(280.0f, -20.0f), engine::Vector2(260.0f, 60.0f), 34);
+    Place(ButtonNode("Start", single,
+                     [ref] {
+                         if (ref) ref->Click_Game_Start();
+                     }),
+          engine::Vector2(0.0f, -600.0f), engine::Vector2(400.0f, 140.0f));
     // Raid view.
     m->character_select_2 = Hidden(Node("Raid Team", panel));
     engine::Transform* raid = m->character_select_2->transform();
@@ -391,21 +417,50 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
                 picture->name = std::string(name) + " " + std::to_string(c + 1);
                 image->sprite = std::move(picture);
             }
-            d->topCategoryTexts[i] = Label("Caption", selector->transform());
-            const auto start_button = [ref] {
-                if (ref) ref->Click_Start();
+            // The card: the tower's weapon, its name and its start buttons, large enough for a finger.
+            Put(selector, engine::Vector2(-330.0f + 330.0f * static_cast<float>(c), 380.0f),
+                engine::Vector2(310.0f, 360.0f));
+            Put(d->topCategoryWeaponImages[i]->gameObject(), engine::Vector2(0.0f, 95.0f),
+                engine::Vector2(140.0f, 140.0f));
+            d->topCategoryWeaponImages[i]->raycastTarget = false;
+            static const char* const kTowerNames[] = {"Lobby_Top_Melee", "Lobby_Top_Range",
+                                                      "Lobby_Top_Magic"};
+            d->topCategoryTexts[i] =
+                Keyed(PutText(Label("Caption", selector->transform()), engine::Vector2(0.0f, -20.0f),
+                              engine::Vector2(290.0f, 70.0f), 40, d->topCategoryTextColors[i]),
+                      kTowerNames[c]);
+            // A start button chooses its own tower first, so that it starts the tower it lies on.
+            const auto start_this = [ref, c] {
+                if (!ref) return;
+                ref->TouchTopCategoryButton(c + 1);
+                ref->Click_Start();
             };
-            d->topStartButtons[i] = ButtonNode("Start", selector->transform(), start_button);
-            d->topAddButtons[i] = Hidden(ButtonNode("Extra Start", selector->transform(), start_button));
-            d->topOffStartButtons[i] = Hidden(Node("Used Up", selector->transform()));
+            d->topStartButtons[i] = Put(ButtonNode("Start", selector->transform(), start_this),
+                                        engine::Vector2(0.0f, -120.0f), engine::Vector2(270.0f, 100.0f));
+            d->topAddButtons[i] =
+                Hidden(Put(ButtonNode("Extra Start", selector->transform(), start_this),
+                           engine::Vector2(0.0f, -120.0f), engine::Vector2(270.0f, 100.0f)));
+            engine::GameObject* used = Put(Node("Used Up", selector->transform()),
+                                           engine::Vector2(0.0f, -120.0f), engine::Vector2(270.0f, 100.0f));
+            Paint(used, engine::Color(0.3f, 0.3f, 0.34f, 1.0f));
+            Keyed(PutText(Label("Label", used->transform()), engine::Vector2(0.0f, 0.0f),
+                          engine::Vector2(260.0f, 90.0f), 30, engine::Color(0.8f, 0.8f, 0.8f, 1.0f)),
+                  "Event_Start_3");
+            d->topOffStartButtons[i] = Hidden(used);
         }
-        engine::GameObject* own = Node("My Ranking", p);
+        engine::GameObject* own =
+            Put(Node("My Ranking", p), engine::Vector2(0.0f, 80.0f), engine::Vector2(980.0f, 110.0f));
+        Paint(own, engine::Color(0.16f, 0.18f, 0.25f, 1.0f));
         auto* row = own->AddComponent<Ranking_Panel>();
-        row->rank_text = Label("Rank", own->transform());
-        row->nickname = Label("Nickname", own->transform());
-        row->floor = Label("Floor", own->transform());
+        row->rank_text = PutText(Label("Rank", own->transform()), engine::Vector2(-330.0f, 0.0f),
+                                 engine::Vector2(300.0f, 90.0f), 34);
+        row->nickname = PutText(Label("Nickname", own->transform()), engine::Vector2(0.0f, 0.0f),
+                                engine::Vector2(340.0f, 90.0f), 34);
+        row->floor = PutText(Label("Floor", own->transform()), engine::Vector2(330.0f, 0.0f),
+                             engine::Vector2(300.0f, 90.0f), 34);
         d->myRankingPanel = row;
-        d->remain_text = Label("Entries Left", p);
+        d->remain_text = PutText(Label("Entries Left", p), engine::Vector2(0.0f, -60.0f),
+                                 engine::Vector2(900.0f, 80.0f), 34);
         // The own ranking row follows the ranking screen's load of the player's rows.
         auto* ranking = Part<Ranking_Manager>("Ranking", ui);
         ranking->onMyTopRankingLoaded = [ref] {
@@ -413,9 +468,11 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         };
         // The tower's ranking screen, with its season rewards, opens from the tower's page.
         const engine::Ref<Ranking_Manager> rankingRef(ranking);
-        ButtonNode("Ranking", p, [rankingRef] {
-            if (rankingRef) rankingRef->Open_Ranking_Panel();
-        });
+        Put(ButtonNode("Ranking", p,
+                       [rankingRef] {
+                           if (rankingRef) rankingRef->Open_Ranking_Panel();
+                       }),
+            engine::Vector2(0.0f, -220.0f), engine::Vector2(300.0f, 110.0f));
         LayOutPage(p->gameObject(), kModePageRoom);
     }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/modes/raid/raid_game_manager.h"
 #include "game/modes/raid/raid_skill_panel.h"
 #include "game/modes/raid/raid_skill_slot.h"
@@ -78,18 +80,54 @@ void RegisterRaidTemplates() {
     }
 }
 
+namespace {
+
+// Places a UI node at `at` (from its parent's centre) with `size`.
+engine::GameObject* PutNode(engine::GameObject* node, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(node->transform());
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return node;
+}
+
+}  // namespace
+
+// The raid's skill offer over the whole screen: its two rows of ten skills, each in two lines of five
+// pictures a finger can press, with the row's take button under it.
 void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel) {
+    PutNode(&panel, engine::Vector2(0.0f, 0.0f), engine::Vector2(1080.0f, 1920.0f));
+    auto* backdrop = panel.AddComponent<engine::Image>();
+    backdrop->color = engine::Color(0.05f, 0.06f, 0.09f, 0.92f);
+    if (ui.raidSkillPanelHeroImage) {
+        PutNode(ui.raidSkillPanelHeroImage->gameObject(), engine::Vector2(0.0f, 700.0f),
+                engine::Vector2(260.0f, 260.0f));
+        ui.raidSkillPanelHeroImage->raycastTarget = false;
+        ui.raidSkillPanelHeroImage->color = engine::Color(0.55f, 0.6f, 0.75f, 1.0f);
+    }
     auto* offer = panel.AddComponent<RaidSkillPanel>();
     ui.raidSkillPanelManager = offer;
     const engine::Ref<RaidSkillPanel> ref(offer);
     for (int32_t r = 0; r < 2; ++r) {
-        engine::GameObject* row = UiNode("SkillSet" + std::to_string(r), panel.transform());
+        engine::GameObject* row = PutNode(UiNode("SkillSet" + std::to_string(r), panel.transform()),
+                                          engine::Vector2(0.0f, 300.0f - 620.0f * static_cast<float>(r)),
+                                          engine::Vector2(1000.0f, 560.0f));
+        auto* rowBack = row->AddComponent<engine::Image>();
+        rowBack->color = engine::Color(0.14f, 0.16f, 0.22f, 1.0f);
+        rowBack->raycastTarget = false;
         auto& slots = r == 0 ? offer->raidSkillSlots0 : offer->raidSkillSlots1;
         for (size_t i = 0; i < slots.size(); ++i) {
-            engine::GameObject* icon = UiNode("Skill" + std::to_string(i), row->transform());
+            const float column = static_cast<float>(i % 5);
+            const float line = static_cast<float>(i / 5);
+            engine::GameObject* icon =
+                PutNode(UiNode("Skill" + std::to_string(i), row->transform()),
+                        engine::Vector2(-380.0f + 190.0f * column, 180.0f - 180.0f * line),
+                        engine::Vector2(160.0f, 160.0f));
             auto* slot = icon->AddComponent<RaidSkillSlot>();
             slot->skillImage = icon->AddComponent<engine::Image>();
-            slot->skillCategory = UiNode("Category", icon->transform())->AddComponent<engine::Image>();
+            slot->skillCategory = PutNode(UiNode("Category", icon->transform()),
+                                          engine::Vector2(55.0f, 55.0f), engine::Vector2(44.0f, 44.0f))
+                                      ->AddComponent<engine::Image>();
+            slot->skillCategory->raycastTarget = false;
             auto* touch = icon->AddComponent<engine::Button>();
             const engine::Ref<RaidSkillSlot> slotRef(slot);
             touch->onClick.AddListener([slotRef] {
@@ -97,9 +135,19 @@ void BuildRaidSkillPanel(UIManager& ui, engine::GameObject& panel) {
             });
             slots[i] = slot;
         }
-        auto* take =
-            UiNode("SelectButton" + std::to_string(r), row->transform())->AddComponent<engine::Button>();
-        take->gameObject()->AddComponent<engine::Image>();
+        engine::GameObject* takeNode =
+            PutNode(UiNode("SelectButton" + std::to_string(r), row->transform()),
+                    engine::Vector2(0.0f, -200.0f), engine::Vector2(420.0f, 120.0f));
+        auto* take = takeNode->AddComponent<engine::Button>();
+        takeNode->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
+        auto* label = PutNode(UiNode("Label", takeNode->transform()), engine::Vector2(0.0f, 0.0f),
+                              engine::Vector2(400.0f, 110.0f))
+                          ->AddComponent<engine::Text>();
+        label->fontSize = 44;
+        label->alignment = engine::TextAnchor::MiddleCenter;
+        label->color = engine::Color::white;
+        label->raycastTarget = false;
+        label->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Take");
         take->onClick.AddListener([ref, r] {
             if (ref) ref->SelectSkillSet(r);
         });

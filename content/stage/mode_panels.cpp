@@ -253,14 +253,35 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
     ui.raidSkillPanel = skills;
     ui.raidSkillPanelHeroImage = Ui<engine::Image>("HeroSpine", skills->transform());
     content::scenes::BuildRaidSkillPanel(ui, *skills);
+    // Each hero's damage down the left of the screen under the HUD's top row, the total at the top.
+    const auto put = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+        Rect(go)->SetAnchoredPosition(at);
+        Rect(go)->SetSizeDelta(size);
+    };
+    const auto figure = [&put](engine::Text* text, engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
+                               engine::TextAnchor alignment) {
+        put(text->gameObject(), at, size);
+        text->fontSize = fontSize;
+        text->color = engine::Color::white;
+        text->alignment = alignment;
+        text->raycastTarget = false;
+    };
     engine::GameObject* list = Node("RaidHeroDamages", hud);
+    put(list, {-360.0f, 560.0f}, {320.0f, 240.0f});
     for (size_t i = 0; i < ui.raidHeroDamages.size(); ++i) {
         engine::GameObject* entry = Node("HeroDamage" + std::to_string(i), list->transform());
+        put(entry, {0.0f, 80.0f - 80.0f * static_cast<float>(i)}, {320.0f, 72.0f});
         ui.raidHeroDamages[i] = entry;
         ui.raidHeroImages[i] = Ui<engine::Image>("HeroImage", entry->transform());
+        put(ui.raidHeroImages[i]->gameObject(), {-120.0f, 0.0f}, {64.0f, 64.0f});
+        ui.raidHeroImages[i]->color = engine::Color(0.55f, 0.6f, 0.75f, 1.0f);
+        ui.raidHeroImages[i]->raycastTarget = false;
         ui.raidHeroDamgeTexts[i] = Ui<engine::Text>("Damage", entry->transform());
+        figure(ui.raidHeroDamgeTexts[i].get(), {40.0f, 0.0f}, {230.0f, 64.0f}, 32,
+               engine::TextAnchor::MiddleLeft);
     }
     ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
+    figure(ui.totalDamageText.get(), {0.0f, 640.0f}, {600.0f, 70.0f}, 40, engine::TextAnchor::MiddleCenter);
     ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
     // The raid's result: a slot per picked hero, the total and the rewards.
     engine::GameObject* result = Node("RaidResultPanel", canvas, false);

@@ -27,6 +27,7 @@
 #include "game/foundation/localisation/localized_text.h"
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
@@ -78,18 +79,28 @@ engine::Image* Colour(engine::Image* image, engine::Color color, engine::Vector2
     return panel::Picture(image, engine::Vector2::zero, size, color);
 }
 
-// The result's title: the chapter cleared or lost, chosen when the result opens from how the run ended.
+// The result's title, chosen when the result opens from how the run ended: cleared (a chapter, or another
+// mode), the hero fallen, or the run left by the player while the hero still stood. The chapter's stage
+// label is the chapter run's alone: the other modes show the rooms they reached.
 class ResultTitle : public engine::Behaviour {
 public:
     engine::Ref<LocalizedText> title;
+    engine::Ref<engine::GameObject> chapterLabel;
 
 protected:
     void OnEnable() override {
         const GameModeManager* modes = GameModeManager::instance;
         const GameManager* game = modes ? modes->gameManager.get() : nullptr;
+        const bool chapter = GameModeManager::CurrentMode() == GameMode::Normal;
+        if (chapterLabel) chapterLabel->SetActive(chapter);
         if (!title) return;
         const bool cleared = game && (game->endedCleared || game->gameState == GameState::Clear);
-        title->SetKey(cleared ? "Stage_Result_Clear" : "Stage_Result_Defeat");
+        const bool fallen = PlayerStatus::instance && !PlayerStatus::instance->living;
+        if (cleared) {
+            title->SetKey(chapter ? "Stage_Result_Clear" : "Stage_Result_Mode_Clear");
+        } else {
+            title->SetKey(fallen ? "Stage_Result_Defeat" : "Stage_Result_Left");
+        }
     }
 };
 
@@ -197,9 +208,9 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     panel->GetComponent<engine::Image>()->raycastTarget = true;
     ui.gameResulDelayBlockPanel = Node("GameResultDelayBlock", canvas, false);
     engine::Transform* p = panel->transform();
-    panel->AddComponent<ResultTitle>()->title =
-        KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80)
-            ->GetComponent<LocalizedText>();
+    auto* resultTitle = panel->AddComponent<ResultTitle>();
+    resultTitle->title = KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80)
+                             ->GetComponent<LocalizedText>();
     KeyLabel("RoomsLabel", p, "Stage_Result_Rooms", {0.0f, 360.0f}, {800.0f, 80.0f}, 40);
     ui.gameResultStageText = Ui<engine::Text>("StageText", p, false);
     ui.gameResultStageText->supportRichText = true;
@@ -207,8 +218,10 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
           engine::TextAnchor::MiddleCenter);
     ui.gameResultStageRectTransfom = Rect(ui.gameResultStageText->gameObject());
     // The chapter's stage the run played, under the title: its label, then its number.
-    KeyLabel("ChapterLabel", p, "Stage_Result_Stage", {-210.0f, 480.0f}, {400.0f, 90.0f}, 44)->alignment =
-        engine::TextAnchor::MiddleRight;
+    engine::Text* chapterLabel =
+        KeyLabel("ChapterLabel", p, "Stage_Result_Stage", {-210.0f, 480.0f}, {400.0f, 90.0f}, 44);
+    chapterLabel->alignment = engine::TextAnchor::MiddleRight;
+    resultTitle->chapterLabel = chapterLabel->gameObject();
     ui.gameResultChapterText = Ui<engine::Text>("ChapterText", p);
     Label(ui.gameResultChapterText.get(), {210.0f, 480.0f}, {400.0f, 90.0f}, 52,
           engine::TextAnchor::MiddleLeft);

@@ -300,24 +300,44 @@ void RegisterCutScene() {
     });
 }
 
-engine::Text* Label(const std::string& name, engine::Transform* parent) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->AddComponent<engine::RectTransform>();
-    return node->AddComponent<engine::Text>();
+// A UI node placed at `at` (from its parent's centre) with `size`.
+GameObject* Placed(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* node = GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return node;
 }
 
-// The stage's story panel: a background, the touch area with its texts, the portraits and the mark.
+// A dialogue text at `at` with `size`, read at a phone's size; it takes no taps.
+engine::Text* DialogueText(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size,
+                           engine::TextAnchor alignment) {
+    auto* text = Placed(name, parent, at, size)->AddComponent<engine::Text>();
+    text->fontSize = 44;
+    text->color = engine::Color::white;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The stage's story panel: a background, the touch area over the whole screen with the dialogue box, its
+// speaker and line and the next mark, the portraits and the mark over the hero.
 void BuildStagePanel(GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
     auto* story = root.AddComponent<SurvivalSubStoryManager>();
     engine::Ref<SurvivalSubStoryManager> ref(story);
-    GameObject* background = GameObject::Create("Story Background", root.transform());
-    background->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
+    GameObject* background =
+        Placed("Story Background", root.transform(), Vector2(0.0f, 0.0f), Vector2(1080.0f, 1920.0f));
     story->storyBackgroundImage = background->AddComponent<engine::Image>();
     story->storyBackgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
-    GameObject* input = GameObject::Create("Story Input Panel", root.transform());
-    input->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(1080.0f, 1920.0f));
-    input->AddComponent<engine::Image>();
+    story->storyBackgroundImage->raycastTarget = false;
+    story->roDiGraphic = Part(root, "Rodi", false);
+    story->demonGraphic = Part(root, "Demon", false);
+    story->bangImage = Part(root, "Bang", false);
+    // A touch anywhere leads the lines on: the touch area is unseen but takes the touches.
+    GameObject* input =
+        Placed("Story Input Panel", root.transform(), Vector2(0.0f, 0.0f), Vector2(1080.0f, 1920.0f));
+    input->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     auto* button = input->AddComponent<engine::Button>();
     button->onClick.AddListener([ref] {
         if (ref) ref->TouchInputPanel();
@@ -325,12 +345,24 @@ void BuildStagePanel(GameObject& root) {
     input->SetActive(false);
     story->storyInputPanel = input;
     story->inputButton = button;
-    story->storyText = Label("Story Text", input->transform());
-    story->nameText = Label("Name Text", input->transform());
-    story->nextButton = Part(*input, "Next", false);
-    story->bangImage = Part(root, "Bang", false);
-    story->roDiGraphic = Part(root, "Rodi", false);
-    story->demonGraphic = Part(root, "Demon", false);
+    // The dialogue box at the foot of the screen, under the battle's controls' height.
+    auto* box = Placed("Dialogue Box", input->transform(), Vector2(0.0f, -600.0f), Vector2(1020.0f, 500.0f))
+                    ->AddComponent<engine::Image>();
+    box->color = engine::Color(0.08f, 0.09f, 0.13f, 0.92f);
+    box->raycastTarget = false;
+    story->nameText = DialogueText("Name Text", input->transform(), Vector2(-240.0f, -410.0f),
+                                   Vector2(500.0f, 80.0f), engine::TextAnchor::MiddleLeft);
+    story->nameText->color = engine::Color(1.0f, 0.85f, 0.45f, 1.0f);
+    story->storyText = DialogueText("Story Text", input->transform(), Vector2(0.0f, -630.0f),
+                                    Vector2(940.0f, 320.0f), engine::TextAnchor::UpperLeft);
+    GameObject* next = Placed("Next", input->transform(), Vector2(440.0f, -800.0f), Vector2(80.0f, 60.0f));
+    auto* mark = next->AddComponent<engine::Text>();
+    mark->text = "\u25BC";
+    mark->fontSize = 40;
+    mark->alignment = engine::TextAnchor::MiddleCenter;
+    mark->raycastTarget = false;
+    next->SetActive(false);
+    story->nextButton = next;
 }
 
 }  // namespace
@@ -383,7 +415,15 @@ void WireSurvivalRun(SurvivalGameManager& game, engine::Transform* canvas) {
         game.currentStageInfo = made->GetComponent<StageInfo>();
     }
     if (!canvas) return;
-    game.timerText = Label("Survival Timer", canvas);
+    // The story panel opens on the stage's canvas, where it is drawn and takes the touches that lead its
+    // lines on: under the manager's own object it would hold the run at its opening, unseen.
+    GameObject* storyParent = GameObject::Create<engine::RectTransform>("SubStoryParent", canvas);
+    storyParent->SetActive(false);
+    game.subStoryParent = storyParent->transform();
+    // The run's clock at the top of the screen, between the pause button and the gold.
+    game.timerText = DialogueText("Survival Timer", canvas, Vector2(0.0f, 880.0f), Vector2(360.0f, 100.0f),
+                                  engine::TextAnchor::MiddleCenter);
+    game.timerText->fontSize = 56;
     game.timerText->text = "00 : 00";
     GameObject* wave = GameObject::Create("Wave Banner", canvas);
     wave->AddComponent<engine::RectTransform>();

@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
 #include "game/foundation/localisation/localized_text.h"
@@ -251,8 +252,21 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     game.angelStageInfo = prepared(kTopAngelStagePath);
     game.devilStageInfo = prepared(kTopDevilStagePath);
 
-    // The path map's nodes: three columns of nine on the interface's path panel.
-    engine::Transform* map = ui.topPathPanel ? ui.topPathPanel->transform() : canvas;
+    // The path map's panel over the whole screen, hidden until the map opens: its nodes lie on it, so
+    // that they show and take taps only with the map, under the stage's skill choice.
+    if (!ui.topPathPanel) {
+        GameObject* mapPanel = GameObject::Create<engine::RectTransform>("TopPathPanel", canvas);
+        auto* backdrop = mapPanel->AddComponent<engine::Image>();
+        backdrop->color = engine::Color(0.06f, 0.07f, 0.1f, 0.94f);
+        dynamic_cast<engine::RectTransform*>(mapPanel->transform())
+            ->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+        if (engine::Transform* choice = canvas->Find("SkillSelectPanel"))
+            mapPanel->transform()->SetSiblingIndex(choice->GetSiblingIndex());
+        mapPanel->SetActive(false);
+        ui.topPathPanel = mapPanel;
+    }
+    // The path map's nodes: three columns of nine on the path panel.
+    engine::Transform* map = ui.topPathPanel->transform();
     engine::Ref<TopPathGameManager> g(&game);
     for (int32_t p = 0; p < 3; ++p) {
         for (int32_t j = 0; j < tower_rules::kPathLength; ++j) {
@@ -304,7 +318,12 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     game.pathExitButton = close;
     // The map button of the interface opens the panel for viewing.
     GameObject* open = GameObject::Create<engine::RectTransform>("TopPathButton", canvas);
-    open->AddComponent<engine::Image>();
+    auto* openRect = dynamic_cast<engine::RectTransform*>(open->transform());
+    openRect->SetAnchoredPosition(engine::Vector2(440.0f, 740.0f));
+    openRect->SetSizeDelta(engine::Vector2(160.0f, 110.0f));
+    auto mapPicture = std::make_shared<engine::Sprite>();
+    mapPicture->name = "Tower Map";
+    open->AddComponent<engine::Image>()->sprite = std::move(mapPicture);
     open->AddComponent<engine::Button>()->onClick.AddListener([g] {
         if (g) g->TouchOpenPath();
     });

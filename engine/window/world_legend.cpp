@@ -31,6 +31,13 @@ std::optional<WorldKind> WorldLegend::Classify(const Collider& collider) {
     if (!dynamic_cast<const SphereCollider*>(&collider) && !dynamic_cast<const CapsuleCollider*>(&collider)) {
         return std::nullopt;
     }
+    // A trigger the hero carries under a tag of its own (a pick-up's reach around the hero) is a range, not
+    // a thing on the field: drawn, it would hide the field around the hero.
+    if (trigger && !go->CompareTag("Untagged") && !go->CompareTag("Player")) {
+        for (const Transform* up = go->transform()->parent(); up; up = up->parent()) {
+            if (up->gameObject()->CompareTag("Player")) return std::nullopt;
+        }
+    }
     // A round collider on an untagged child belongs to the body it moves with (a hero's or an enemy's
     // extra volume is drawn as that character).
     const GameObject* owner = go;

@@ -621,6 +621,9 @@ void Event_Mode_Hero_Slot::Init_Slot(int32_t hero, bool has_hero, bool selected)
     if (ment_obj) ment_obj->SetActive(has_hero && selected);
     if (hero_image)
         hero_image->sprite = has_hero ? Portrait(hero) : AtlasManager::Find(kHeroPortraitAtlas, hero);
+    const HeroInfo* design = Design(hero);
+    if (name_text) name_text->text = design ? design->heroLastName : std::string();
+    if (block_obj) block_obj->SetActive(!has_hero);
 }
 
 void Event_Mode_Hero_Slot::Init_Slot_Top(int32_t hero, bool has_hero, bool selected) {

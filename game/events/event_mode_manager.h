@@ -157,6 +157,9 @@ public:
     engine::Ref<engine::Button> slot_btn;
     engine::Ref<engine::Image> hero_image;
     engine::Ref<engine::GameObject> ment_obj;
+    // The hero's name on the cell, and the cover over a hero this pick cannot take.
+    engine::Ref<engine::Text> name_text;
+    engine::Ref<engine::GameObject> block_obj;
     int32_t hero_index = -1;
     bool is_selected = false;
     bool is_raid = false;

@@ -579,6 +579,37 @@ void SurvivalGameManager::ExitChapter_Ready() {
     // The stage core's end has set the state End; the state the run ended in is kept beside it.
     const bool cleared = gameState == GameState::Clear || (gameState == GameState::End && endedCleared);
     isClearGame = cleared && !OwnsRewardSkin();
+    SendRunResult(cleared);
+}
+
+// The run's result goes to the backend once, whether the run was cleared, lost or left: the tokens it
+// collected and whether the story was cleared, which the side story's missions count. The reward step
+// (and the exit) follows its reply.
+void SurvivalGameManager::SendRunResult(bool cleared) {
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
+    if (!server || resultSent_) {
+        if (!resultPending_) ExitChapter_Server();
+        return;
+    }
+    resultSent_ = true;
+    resultPending_ = true;
+    engine::Ref<SurvivalGameManager> self(this);
+    server->Event_SubStory2_Result(myToken, cleared, [self](const std::string&) {
+        if (self) self->RunResultReplied();
+    });
+    StopCoroutine(resultLimit_);
+    resultLimit_ = StartCoroutine(ResultReplyLimit());
+}
+
+engine::Routine SurvivalGameManager::ResultReplyLimit() {
+    co_await engine::WaitForSecondsRealtime(kRewardReplyLimit);
+    if (resultPending_) RunResultReplied();
+}
+
+void SurvivalGameManager::RunResultReplied() {
+    if (!resultPending_) return;
+    resultPending_ = false;
+    StopCoroutine(resultLimit_);
     ExitChapter_Server();
 }
 

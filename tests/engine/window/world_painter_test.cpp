@@ -96,7 +96,12 @@ TEST_F(WorldPainterTest, EachKindOfShapeShowsInItsLegendColourWhereTheCameraSees
     MakeBox("Stone", Vector3(4.0f, 0.5f, 2.0f), Vector3(1.0f, 1.0f, 1.0f));
     MakeBox("OpenGate", Vector3(0.0f, 0.5f, 4.0f), Vector3(2.0f, 1.0f, 0.5f))->SetEnabled(false);
     MakeBox("Trap", Vector3(2.0f, 0.1f, -3.0f), Vector3(1.6f, 0.2f, 1.6f), "Untagged", true);
-    MakeCharacter("Hero", "Player", Vector3(0.0f, 0.0f, 0.0f));
+    engine::GameObject* hero = MakeCharacter("Hero", "Player", Vector3(0.0f, 0.0f, 0.0f));
+    // The reach the hero draws pick-ups from: a tagged trigger that moves with the hero.
+    engine::GameObject* reach = MakeBall("Reach", Vector3(0.0f, 0.3f, 0.0f), true);
+    reach->tag = "SurvivalExpRange";
+    reach->GetComponent<engine::SphereCollider>()->radius = 2.5f;
+    reach->transform()->SetParent(hero->transform(), true);
     MakeCharacter("Enemy", "Enemy", Vector3(2.0f, 0.0f, 2.0f));
     MakeBall("Exp", Vector3(-2.0f, 0.3f, -2.0f), false);
     MakeBall("Shot", Vector3(-2.0f, 0.3f, 2.0f), true);
@@ -112,6 +117,7 @@ TEST_F(WorldPainterTest, EachKindOfShapeShowsInItsLegendColourWhereTheCameraSees
         {"wall top", Vector3(-4.0f, 1.0f, 1.0f), WorldLegend::ColorOf(WorldKind::Wall)},
         {"obstacle top", Vector3(4.0f, 1.0f, 2.0f), WorldLegend::ColorOf(WorldKind::Obstacle)},
         {"disabled box is not there", Vector3(0.0f, 1.0f, 4.0f), WorldLegend::ColorOf(WorldKind::Floor)},
+        {"the hero's reach is not there", Vector3(-1.2f, 0.0f, 0.6f), WorldLegend::ColorOf(WorldKind::Floor)},
         {"hero", Vector3(0.0f, 0.8f, 0.0f), WorldLegend::ColorOf(WorldKind::Hero)},
         {"enemy", Vector3(2.0f, 0.8f, 2.0f), WorldLegend::ColorOf(WorldKind::Enemy)},
         {"pick-up", Vector3(-2.0f, 0.3f, -2.0f), WorldLegend::ColorOf(WorldKind::Pickup)},
