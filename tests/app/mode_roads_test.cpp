@@ -74,9 +74,10 @@ TEST_P(ModeRoadTest, IsPlayedByFingerToItsResultAndBackToTheLobby) {
     const ClientRun::Result run = ClientRun::Run(options);
     EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
     EXPECT_EQ(run.endScene, "Lobby") << AllOf(run.log);
-    // The result was accepted, and the road came back to the lobby after it.
-    ExpectInOrder(run.log, {std::string("request: ") + road.resultRequest + " -> OK", "scene: Lobby",
-                            "ended in scene: Lobby"});
+    // The result was accepted, and the run ended in the lobby after it (a road of the lobby's own pages
+    // never leaves it; a mode's road comes back to it, the last scene the run loaded).
+    ExpectInOrder(run.log,
+                  {std::string("request: ") + road.resultRequest + " -> OK", "ended in scene: Lobby"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ModeRoadTest, ::testing::ValuesIn(AllRoads()),
