@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/chat_client.h"
 #include "engine/net/chat_subjects.h"
@@ -132,7 +133,19 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     natsOptions* options = nullptr;
     natsConnection* connection = nullptr;
     natsStatus status = natsOptions_Create(&options);
-    if (status == NATS_OK) status = natsOptions_SetURL(options, url.c_str());
+    // Several addresses (the servers of a cluster): the first is this keeper's own, the others where it
+    // moves when that one goes.
+    std::vector<std::string> servers;
+    for (size_t begin = 0; begin <= url.size();) {
+        const size_t comma = std::min(url.find(',', begin), url.size());
+        if (comma > begin) servers.push_back(url.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+    std::vector<const char*> serverList;
+    for (const std::string& server : servers) serverList.push_back(server.c_str());
+    if (status == NATS_OK)
+        status = natsOptions_SetServers(options, serverList.data(), static_cast<int>(serverList.size()));
+    if (status == NATS_OK) status = natsOptions_SetNoRandomize(options, true);
     if (status == NATS_OK)
         status = natsOptions_SetUserInfo(options, social_keeper::kKeeperUser, password.c_str());
     if (status == NATS_OK) status = natsOptions_SetName(options, "social_keeper");
@@ -179,7 +192,10 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     bool plazaOpen = false;
     for (int attempt = 0; status == NATS_OK && !plazaOpen && attempt < 50 && !stopRequested; ++attempt) {
         plazaOpen = plaza.Open(connection, &plazaError);
-        if (!plazaOpen) ::usleep(200'000);
+        if (!plazaOpen) {
+            std::fprintf(stderr, "social_keeper: %s (trying again)\n", plazaError.c_str());
+            ::usleep(200'000);
+        }
     }
     // The view of the rooms is complete before the first join is answered.
     for (int n = 0; plazaOpen && n < 5000 && !stopRequested; ++n) {
