@@ -15,8 +15,8 @@
 #include "engine/net/http_client_system.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/backend/host_info.h"
-#include "game/account/backend/http_client.h"
 #include "game/account/options/option_manager.h"
+#include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -66,6 +66,7 @@ protected:
             return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle();
         });
     }
+
 };
 
 TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRow) {
