@@ -192,10 +192,18 @@ public:
             links_.push_back(std::move(link));
         }
         for (auto& link : links_) link->thread = std::thread([this, l = link.get()] { Run(*l); });
+        // The beats go out from a thread of their own, whatever the joins are waiting for.
+        beater_ = std::thread([this] { Beat(); });
     }
     ~Fleet() {
         stop_ = true;
         for (auto& link : links_) link->thread.join();
+        beater_.join();
+        for (auto& link : links_) {
+            if (link->welcomes) natsSubscription_Destroy(link->welcomes);
+            if (link->connection) natsConnection_Destroy(link->connection);
+        }
+        if (events_) natsSubscription_Destroy(events_);
         if (watcher_) natsConnection_Destroy(watcher_);
     }
     // Waits until every member is seated; false after `seconds`.
@@ -222,6 +230,10 @@ private:
         int quota = 0;
         std::string prefix;
         std::thread thread;
+        natsConnection* connection = nullptr;
+        natsSubscription* welcomes = nullptr;
+        std::mutex mutex;
+        std::vector<protocol::JoinReply> seats;
     };
 
     static bool Open(const engine::ChatSettings& settings, natsConnection** connection) {
@@ -239,11 +251,28 @@ private:
         auto* self = static_cast<Fleet*>(closure);
         const std::optional<protocol::RoomEvent> event =
             protocol::DecodeRoomEvent(std::string(natsMsg_GetData(msg), natsMsg_GetDataLength(msg)));
-        const std::optional<std::string> room = protocol::ParseEventSubject(natsMsg_GetSubject(msg));
         natsMsg_Destroy(msg);
-        if (!event || !room || event->kind == protocol::EventKind::Entered) return;
+        if (!event || event->kind == protocol::EventKind::Entered) return;
         std::lock_guard<std::mutex> lock(self->mutex_);
-        if (self->epochs_.count(event->player.epoch)) ++self->lost_;
+        // Each member seat counts once, however often it is told.
+        if (self->epochs_.count(event->player.epoch) && self->lostEpochs_.insert(event->player.epoch).second)
+            ++self->lost_;
+    }
+
+    void Beat() {
+        auto next = std::chrono::steady_clock::now();
+        while (!stop_) {
+            for (auto& link : links_) {
+                std::lock_guard<std::mutex> lock(link->mutex);
+                for (const protocol::JoinReply& seat : link->seats)
+                    natsConnection_PublishString(link->connection,
+                                                 protocol::HeartbeatSubject(seat.room, seat.seat).c_str(),
+                                                 std::to_string(seat.epoch).c_str());
+            }
+            next += std::chrono::milliseconds(protocol::kHeartbeatIntervalMs);
+            while (!stop_ && std::chrono::steady_clock::now() < next)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     void Run(Link& link) {
@@ -253,25 +282,21 @@ private:
             return;
         }
         const std::string inbox = "_INBOX.fleet" + link.prefix;
-        natsSubscription* welcomes = nullptr;
         natsConnection_Subscribe(
-            &welcomes, connection, (inbox + ".>").c_str(),
+            &link.welcomes, connection, (inbox + ".>").c_str(),
             [](natsConnection*, natsSubscription*, natsMsg* m, void*) { natsMsg_Destroy(m); }, nullptr);
-        std::vector<protocol::JoinReply> seats;
-        auto nextBeat = std::chrono::steady_clock::now();
-        const auto beatAll = [&] {
-            for (const protocol::JoinReply& seat : seats)
-                natsConnection_PublishString(connection,
-                                             protocol::HeartbeatSubject(seat.room, seat.seat).c_str(),
-                                             std::to_string(seat.epoch).c_str());
-        };
+        {
+            std::lock_guard<std::mutex> lock(link.mutex);
+            link.connection = connection;
+        }
         for (int i = 0; i < link.quota && !stop_; ++i) {
-            protocol::JoinRequest join;
-            join.name = link.prefix + std::to_string(i);
-            const std::string body = protocol::EncodeJoinRequest(join);
-            natsMsg* answer = nullptr;
             std::optional<protocol::JoinReply> reply;
-            for (int attempt = 0; attempt < 5 && !reply; ++attempt) {
+            for (int attempt = 0; attempt < 5 && !reply && !stop_; ++attempt) {
+                // A join that timed out may have seated its name after all: a retry takes another name.
+                protocol::JoinRequest join;
+                join.name = link.prefix + std::to_string(i) + (attempt ? "r" + std::to_string(attempt) : "");
+                const std::string body = protocol::EncodeJoinRequest(join);
+                natsMsg* answer = nullptr;
                 if (natsConnection_Request(&answer, connection, std::string(protocol::kJoinSubject).c_str(),
                                            body.data(), static_cast<int>(body.size()), 10000) != NATS_OK)
                     continue;
@@ -292,29 +317,20 @@ private:
             natsConnection_PublishRequestString(connection,
                                                 protocol::HeartbeatSubject(reply->room, reply->seat).c_str(),
                                                 (inbox + ".w").c_str(), std::to_string(reply->epoch).c_str());
-            seats.push_back(*reply);
+            {
+                std::lock_guard<std::mutex> lock(link.mutex);
+                link.seats.push_back(*reply);
+            }
             ++seated_;
-            if (std::chrono::steady_clock::now() >= nextBeat) {
-                beatAll();
-                nextBeat += std::chrono::milliseconds(protocol::kHeartbeatIntervalMs);
-            }
         }
-        while (!stop_) {
-            if (std::chrono::steady_clock::now() >= nextBeat) {
-                beatAll();
-                nextBeat += std::chrono::milliseconds(protocol::kHeartbeatIntervalMs);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        natsSubscription_Destroy(welcomes);
-        natsConnection_Destroy(connection);
     }
 
     std::vector<std::unique_ptr<Link>> links_;
+    std::thread beater_;
     std::atomic<bool> stop_{false};
     std::atomic<int64_t> seated_{0}, failed_{0}, lost_{0};
     std::mutex mutex_;
-    std::set<int64_t> epochs_;
+    std::set<int64_t> epochs_, lostEpochs_;
     natsConnection* watcher_ = nullptr;
     natsSubscription* events_ = nullptr;
 };

@@ -255,6 +255,10 @@ bool ChatServers::StartServerAgain(std::string* error) {
     return WriteConfiguration(port_, error) && StartServer(error);
 }
 
+std::string ChatServers::KeeperLog() const {
+    return ReadFile(folder_ / "keeper.log");
+}
+
 void ChatServers::StopKeeper() {
     StopProcess(keeper_);
 }

@@ -36,6 +36,8 @@ public:
     std::vector<std::string> keeperArguments;
     const std::string& url() const { return url_; }
     const std::string& clientPassword() const { return clientPassword_; }
+    // What the keeper printed so far (for a failing test's message).
+    std::string KeeperLog() const;
 
 private:
     bool WriteConfiguration(int port, std::string* error);

@@ -143,9 +143,11 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     }
     std::vector<const char*> serverList;
     for (const std::string& server : servers) serverList.push_back(server.c_str());
-    if (status == NATS_OK)
+    if (status == NATS_OK && serverList.size() == 1) status = natsOptions_SetURL(options, serverList[0]);
+    if (status == NATS_OK && serverList.size() > 1) {
         status = natsOptions_SetServers(options, serverList.data(), static_cast<int>(serverList.size()));
-    if (status == NATS_OK) status = natsOptions_SetNoRandomize(options, true);
+        if (status == NATS_OK) status = natsOptions_SetNoRandomize(options, true);
+    }
     if (status == NATS_OK)
         status = natsOptions_SetUserInfo(options, social_keeper::kKeeperUser, password.c_str());
     if (status == NATS_OK) status = natsOptions_SetName(options, "social_keeper");
@@ -223,11 +225,21 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     // Each pass takes what waits on every subscription; the seats are swept twice a second.
     constexpr int64_t kSweepIntervalMs = 500;
     constexpr int64_t kReopenIntervalMs = 500;
+    constexpr int64_t kWritingBudgetMs = 50;
     int64_t nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
     int64_t nextReopen = 0;
+    std::string lastServerId;
+    bool firstPass = true;
     while (!stopRequested) {
         bool busy = false;
-        if (reconnected.exchange(false)) {
+        // A server that came back (or another server of a cluster) has another id; the library's word on
+        // the reconnection is taken too.
+        char serverId[256] = {};
+        const bool known =
+            natsConnection_GetConnectedServerId(connection, serverId, sizeof(serverId)) == NATS_OK;
+        const bool otherServer = known && *serverId && lastServerId != serverId;
+        if (known && *serverId) lastServerId = serverId;
+        if (reconnected.exchange(false) || (otherServer && !firstPass) || plaza.Unanswered()) {
             // The server came back: it may have lost the stream and the bucket (they live in its memory).
             std::fprintf(stderr,
                          "social_keeper: the server is back; making the plaza's stream and bucket again\n");
@@ -239,8 +251,13 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
                 std::fprintf(stderr, "social_keeper: %s (trying again)\n", plazaError.c_str());
         }
         busy |= plaza.Update();
-        const auto drain = [&](natsSubscription* subscription, auto&& handle) {
-            for (int n = 0; n < 500; ++n) {
+        // Requests that write to the bucket take a few milliseconds each: a pass gives them a bounded time,
+        // so the beats waiting behind a crowd of joins are still heard in time.
+        const int64_t passStarted = social_keeper::NowMs();
+        const auto drain = [&](natsSubscription* subscription, auto&& handle, bool bounded = false) {
+            // Beats and relays cost microseconds: all that waits is taken, up to a bound.
+            for (int n = 0; n < 20000; ++n) {
+                if (bounded && n > 0 && social_keeper::NowMs() - passStarted > kWritingBudgetMs) return;
                 natsMsg* message = nullptr;
                 if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) return;
                 busy = true;
@@ -253,15 +270,22 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
             drain(tells, [&](natsMsg* m) { plaza.HandleRelay(m, false); });
             drain(keeps, [&](natsMsg* m) { plaza.HandleRelay(m, true); });
             drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
-            drain(joins, [&](natsMsg* m) { plaza.HandleJoin(m); });
-            drain(leaves, [&](natsMsg* m) { plaza.HandleLeave(m); });
-            drain(gone, [&](natsMsg* m) { plaza.HandleGone(m); });
+            drain(
+                joins, [&](natsMsg* m) { plaza.HandleJoin(m); }, true);
+            drain(
+                leaves, [&](natsMsg* m) { plaza.HandleLeave(m); }, true);
+            drain(
+                gone, [&](natsMsg* m) { plaza.HandleGone(m); }, true);
             if (social_keeper::NowMs() >= nextSweep) {
+                // Beats that came while the writes above waited on the server are heard before anyone
+                // is judged silent.
+                drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
                 plaza.Sweep();
                 nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
             }
         }
         if (natsConnection_IsClosed(connection)) break;
+        firstPass = false;
         if (!busy) ::usleep(1000);
     }
     release();

@@ -143,6 +143,7 @@ bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
     rooms_.clear();
     byWho_.clear();
     viewReady_ = false;
+    unanswered_ = false;
     jsOptions jsOpts;
     jsOptions_Init(&jsOpts);
     jsOpts.Wait = kRequestLimitMs;
@@ -280,10 +281,23 @@ bool PlazaKeeper::WriteRoom(const std::string& room, const Room& value, uint64_t
     return false;
 }
 
-bool PlazaKeeper::Refresh(const std::string& room) {
+bool PlazaKeeper::Refresh(const std::string& room, bool* read) {
     kvEntry* entry = nullptr;
     const natsStatus s = kvStore_Get(&entry, kv_, RoomKey(room).c_str());
+    if (read) *read = s == NATS_OK || s == NATS_NOT_FOUND;
+    // The bucket does not answer (its server restarted without it, say): the keeper makes it again.
+    if (s != NATS_OK && s != NATS_NOT_FOUND) unanswered_ = true;
     if (s == NATS_NOT_FOUND) {
+        // A missing key, or a missing bucket (a server that restarted without it answers so too).
+        jsStreamInfo* info = nullptr;
+        const natsStatus bucket = js_GetStreamInfo(
+            &info, js_, ("KV_" + std::string(protocol::kBucketName)).c_str(), nullptr, nullptr);
+        jsStreamInfo_Destroy(info);
+        if (bucket != NATS_OK) {
+            unanswered_ = true;
+            if (read) *read = false;
+            return false;
+        }
         rooms_.erase(room);
         return false;
     }
@@ -430,7 +444,10 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
         uint64_t revision = 0;
         if (!WriteRoom(room, value, last, &revision)) {
             // Another keeper changed the room first (or a new room's number was taken): read it again.
-            Refresh(room);
+            // A bucket that does not answer ends the join at once.
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) break;
             continue;
         }
         kvStore_PutString(nullptr, kv_, NameKey(name).c_str(),
@@ -470,6 +487,9 @@ bool PlazaKeeper::MakeConsumer(const std::string& room, int32_t seat, int64_t ep
     config.AckPolicy = js_AckNone;
     config.InactiveThreshold = kConsumerInactiveNs;
     config.MemoryStorage = true;
+    // A newcomer's replay needs no copies on other servers: a consumer lost with its server is made again
+    // at the member's next join.
+    config.Replicas = 1;
     jsConsumerInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
     const natsStatus s =
@@ -569,7 +589,7 @@ void PlazaKeeper::HandleLeave(natsMsg* request) {
     if (reply && *reply) Publish(reply, done ? "OK" : "NO");
 }
 
-void PlazaKeeper::Announce(const std::string& room, int32_t seat, const Seat& holder, const char* reply) {
+void PlazaKeeper::Announce(const std::string& room, int32_t seat, Seat holder, const char* reply) {
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         const auto it = rooms_.find(room);
         if (it == rooms_.end()) return;
@@ -600,7 +620,7 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
     const std::optional<int64_t> epoch = protocol::DecodeBeat(Payload(beat));
     const std::optional<std::string> who = Requester(beat);
     if (!address || !epoch || !who) return;
-    const auto room = rooms_.find(address->room);
+    auto room = rooms_.find(address->room);
     const Seat* seat = nullptr;
     if (room != rooms_.end()) {
         const auto s = room->second.seats.find(address->seat);
@@ -615,13 +635,26 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
         return;
     }
     if (seat) return;  // a beat for a seat someone else holds: nothing to tell anyone
-    // A seating the view does not hold, old enough that the view would have heard of it: its holder is
-    // told it is gone.
+    // A seating the view does not hold, old enough that the view would have heard of it. The view may
+    // still lag (its watch may have stalled when a server went): the room is read from the bucket first,
+    // which mends the view, and only a seating the bucket does not hold either is told it is gone.
     if (!viewReady_ || !Relays(address->room) || NewEpoch() - *epoch < kViewLagUs) return;
     int64_t& told = goneToldMs_[{address->room, address->seat}];
     const int64_t now = NowMs();
     if (now - told < kGoneRepeatMs) return;
     told = now;
+    bool read = false;
+    Refresh(address->room, &read);
+    // Without an answer from the bucket nobody is told anything.
+    if (!read) return;
+    room = rooms_.find(address->room);
+    if (room != rooms_.end()) {
+        const auto s = room->second.seats.find(address->seat);
+        if (s != room->second.seats.end() && s->second.epoch == *epoch) {
+            if (s->second.who == *who) beats_[{address->room, address->seat}] = Beat{*epoch, now};
+            return;
+        }
+    }
     const uint64_t revision = room != rooms_.end() ? room->second.revision : 0;
     Publish(protocol::EventSubject(address->room),
             protocol::EncodeRoomEvent({protocol::EventKind::Gone,

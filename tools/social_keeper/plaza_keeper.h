@@ -71,6 +71,8 @@ public:
     bool IsOpen() const { return kv_ != nullptr; }
     // Whether the view holds every room the bucket held when it was opened.
     bool IsReady() const { return viewReady_; }
+    // Whether a read of the bucket went unanswered since it was opened.
+    bool Unanswered() const { return unanswered_; }
     // Lets go of the stream and the bucket (before the connection is closed).
     void Close();
 
@@ -109,11 +111,13 @@ private:
     // Writes a room's seats at `revision` (0: a new room); false when another write came first.
     bool WriteRoom(const std::string& room, const Room& value, uint64_t revision, uint64_t* written);
     // Reads a room from the bucket into the view; false when it has no seats (or cannot be read).
-    bool Refresh(const std::string& room);
+    // `read`, when given, tells whether the bucket answered.
+    bool Refresh(const std::string& room, bool* read = nullptr);
     void Apply(const std::string& room, const std::string& value, uint64_t revision, bool deleted);
     // Frees the seat held by `epoch`; false when it is not held by it any more.
     bool Free(const std::string& room, int32_t seat, int64_t epoch, const char* why);
-    void Announce(const std::string& room, int32_t seat, const Seat& holder, const char* reply);
+    // `holder` is a copy: the view it came from changes under it.
+    void Announce(const std::string& room, int32_t seat, Seat holder, const char* reply);
     bool ClaimName(const std::string& name);
     void ReleaseName(const std::string& name, int64_t epoch);
     bool MakeConsumer(const std::string& room, int32_t seat, int64_t epoch);
@@ -132,6 +136,7 @@ private:
     __kvStore* kv_ = nullptr;
     __kvWatcher* watcher_ = nullptr;
     bool viewReady_ = false;
+    bool unanswered_ = false;
     int64_t readyAtMs_ = 0;
     std::map<std::string, Room> rooms_;
     std::map<std::pair<std::string, int32_t>, Beat> beats_;
