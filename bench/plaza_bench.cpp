@@ -1,6 +1,15 @@
 // The plaza's room service on a real nats-server with the social keeper: how long a join takes, how long
-// a newcomer waits for the buffered calls of 19 avatars, and one round of positions in a full room.
+// a newcomer waits for the buffered calls of 19 avatars, one round of positions in a full room, and the
+// join latency with thousands of members seated and beating, on one server and on a three-server cluster
+// that loses a server in the middle.
 #include <benchmark/benchmark.h>
+#include <nats/nats.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <set>
 
 #include <chrono>
 #include <functional>
@@ -10,6 +19,7 @@
 #include <vector>
 
 #include "engine/net/nats_room_client.h"
+#include "engine/net/room_protocol.h"
 #include "tests/support/chat_servers.h"
 
 namespace {
@@ -87,7 +97,7 @@ void BM_PlazaJoin(benchmark::State& state) {
         state.PauseTiming();
         auto m = std::make_unique<Member>();
         m->client = std::make_unique<engine::NatsRoomClient>(m->events, Servers()->ClientSettings());
-        m->client->Connect("0", "joiner" + std::to_string(n++));
+        m->client->Connect("0", "j" + std::to_string(n++ % 100000));
         Until({m.get()}, [&] { return m->events.connected > 0; });
         state.ResumeTiming();
         m->client->JoinRandomRoom();
@@ -119,7 +129,7 @@ void BM_PlazaReplayOf19Avatars(benchmark::State& state) {
     for (auto& m : room) all.push_back(m.get());
     int n = 0;
     for (auto _ : state) {
-        auto newcomer = Enter("newcomer" + std::to_string(n++));
+        auto newcomer = Enter("nc" + std::to_string(n++ % 100000));
         if (!newcomer) return state.SkipWithError("no join");
         if (!Until({newcomer.get()}, [&] { return newcomer->events.calls >= 19 * 4; }))
             return state.SkipWithError("replay incomplete");
@@ -165,5 +175,267 @@ void BM_PlazaPositionRoundFullRoom(benchmark::State& state) {
     for (auto& m : room) Leave(m.get());
 }
 BENCHMARK(BM_PlazaPositionRoundFullRoom)->Unit(benchmark::kMillisecond);
+
+namespace protocol = engine::room_protocol;
+
+// Many members seated over a few connections (the keeper started with a higher seat limit), each
+// connection's thread joining its share and then beating for all of them once a second, as their clients
+// would. A watcher counts every member seat the keepers free.
+class Fleet {
+public:
+    Fleet(const std::vector<engine::ChatSettings>& servers, int members, int connections) {
+        for (int c = 0; c < connections; ++c) {
+            auto link = std::make_unique<Link>();
+            link->settings = servers[c % servers.size()];
+            link->quota = members / connections + (c < members % connections ? 1 : 0);
+            link->prefix = "m" + std::to_string(c) + "x";
+            links_.push_back(std::move(link));
+        }
+        for (auto& link : links_) link->thread = std::thread([this, l = link.get()] { Run(*l); });
+        // The beats go out from a thread of their own, whatever the joins are waiting for.
+        beater_ = std::thread([this] { Beat(); });
+    }
+    ~Fleet() {
+        stop_ = true;
+        for (auto& link : links_) link->thread.join();
+        beater_.join();
+        for (auto& link : links_) {
+            if (link->welcomes) natsSubscription_Destroy(link->welcomes);
+            if (link->connection) natsConnection_Destroy(link->connection);
+        }
+        if (events_) natsSubscription_Destroy(events_);
+        if (watcher_) natsConnection_Destroy(watcher_);
+    }
+    // Waits until every member is seated; false after `seconds`.
+    bool Seated(int members, double seconds) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (seated_.load() + failed_.load() < members) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return failed_.load() == 0;
+    }
+    // Starts counting freed member seats (on its own connection).
+    bool Watch(const engine::ChatSettings& settings) {
+        if (!Open(settings, &watcher_)) return false;
+        return natsConnection_Subscribe(&events_, watcher_, "plaza.ev.*", &Fleet::OnEvent, this) == NATS_OK &&
+               natsConnection_FlushTimeout(watcher_, 5000) == NATS_OK;
+    }
+    int64_t Lost() const { return lost_.load(); }
+    int64_t Seats() const { return seated_.load(); }
+
+private:
+    struct Link {
+        engine::ChatSettings settings;
+        int quota = 0;
+        std::string prefix;
+        std::thread thread;
+        natsConnection* connection = nullptr;
+        natsSubscription* welcomes = nullptr;
+        std::mutex mutex;
+        std::vector<protocol::JoinReply> seats;
+    };
+
+    static bool Open(const engine::ChatSettings& settings, natsConnection** connection) {
+        natsOptions* options = nullptr;
+        natsOptions_Create(&options);
+        natsOptions_SetURL(options, settings.url.c_str());
+        natsOptions_SetUserInfo(options, settings.user.c_str(), settings.password.c_str());
+        natsOptions_SetTimeout(options, 5000);
+        const natsStatus s = natsConnection_Connect(connection, options);
+        natsOptions_Destroy(options);
+        return s == NATS_OK;
+    }
+
+    static void OnEvent(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+        auto* self = static_cast<Fleet*>(closure);
+        const std::optional<protocol::RoomEvent> event =
+            protocol::DecodeRoomEvent(std::string(natsMsg_GetData(msg), natsMsg_GetDataLength(msg)));
+        natsMsg_Destroy(msg);
+        if (!event || event->kind == protocol::EventKind::Entered) return;
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        // Each member seat counts once, however often it is told.
+        if (self->epochs_.count(event->player.epoch) && self->lostEpochs_.insert(event->player.epoch).second)
+            ++self->lost_;
+    }
+
+    void Beat() {
+        auto next = std::chrono::steady_clock::now();
+        while (!stop_) {
+            for (auto& link : links_) {
+                std::lock_guard<std::mutex> lock(link->mutex);
+                for (const protocol::JoinReply& seat : link->seats)
+                    natsConnection_PublishString(link->connection,
+                                                 protocol::HeartbeatSubject(seat.room, seat.seat).c_str(),
+                                                 std::to_string(seat.epoch).c_str());
+            }
+            next += std::chrono::milliseconds(protocol::kHeartbeatIntervalMs);
+            while (!stop_ && std::chrono::steady_clock::now() < next)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    void Run(Link& link) {
+        natsConnection* connection = nullptr;
+        if (!Open(link.settings, &connection)) {
+            failed_ += link.quota;
+            return;
+        }
+        const std::string inbox = "_INBOX.fleet" + link.prefix;
+        natsConnection_Subscribe(
+            &link.welcomes, connection, (inbox + ".>").c_str(),
+            [](natsConnection*, natsSubscription*, natsMsg* m, void*) { natsMsg_Destroy(m); }, nullptr);
+        {
+            std::lock_guard<std::mutex> lock(link.mutex);
+            link.connection = connection;
+        }
+        for (int i = 0; i < link.quota && !stop_; ++i) {
+            std::optional<protocol::JoinReply> reply;
+            for (int attempt = 0; attempt < 5 && !reply && !stop_; ++attempt) {
+                // A join that timed out may have seated its name after all: a retry takes another name.
+                protocol::JoinRequest join;
+                join.name = link.prefix + std::to_string(i) + (attempt ? "r" + std::to_string(attempt) : "");
+                const std::string body = protocol::EncodeJoinRequest(join);
+                natsMsg* answer = nullptr;
+                if (natsConnection_Request(&answer, connection, std::string(protocol::kJoinSubject).c_str(),
+                                           body.data(), static_cast<int>(body.size()), 10000) != NATS_OK)
+                    continue;
+                reply = protocol::DecodeJoinReply(
+                    std::string(natsMsg_GetData(answer), natsMsg_GetDataLength(answer)));
+                natsMsg_Destroy(answer);
+                if (reply && !reply->ok) reply.reset();
+            }
+            if (!reply) {
+                ++failed_;
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                epochs_.insert(reply->epoch);
+            }
+            // The first beat asks for the welcome, which announces the member.
+            natsConnection_PublishRequestString(connection,
+                                                protocol::HeartbeatSubject(reply->room, reply->seat).c_str(),
+                                                (inbox + ".w").c_str(), std::to_string(reply->epoch).c_str());
+            {
+                std::lock_guard<std::mutex> lock(link.mutex);
+                link.seats.push_back(*reply);
+            }
+            ++seated_;
+        }
+    }
+
+    std::vector<std::unique_ptr<Link>> links_;
+    std::thread beater_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int64_t> seated_{0}, failed_{0}, lost_{0};
+    std::mutex mutex_;
+    std::set<int64_t> epochs_, lostEpochs_;
+    natsConnection* watcher_ = nullptr;
+    natsSubscription* events_ = nullptr;
+};
+
+// One join after another on a connection of its own, each seat given back before the next: the latency
+// of each (request to reply), while the fleet beats. `during` runs once halfway.
+bool MeasureJoins(benchmark::State& state, const engine::ChatSettings& settings, int joins,
+                  const std::function<void()>& during = {}) {
+    natsConnection* connection = nullptr;
+    natsOptions* options = nullptr;
+    natsOptions_Create(&options);
+    natsOptions_SetURL(options, settings.url.c_str());
+    natsOptions_SetUserInfo(options, settings.user.c_str(), settings.password.c_str());
+    const natsStatus s = natsConnection_Connect(&connection, options);
+    natsOptions_Destroy(options);
+    if (s != NATS_OK) return false;
+    std::vector<double> latencies;
+    int64_t failures = 0;
+    for (int i = 0; i < joins; ++i) {
+        if (during && i == joins / 2) during();
+        protocol::JoinRequest join;
+        join.name = "probe" + std::to_string(i % 1000);
+        const std::string body = protocol::EncodeJoinRequest(join);
+        natsMsg* answer = nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        const natsStatus r =
+            natsConnection_Request(&answer, connection, std::string(protocol::kJoinSubject).c_str(),
+                                   body.data(), static_cast<int>(body.size()), 10000);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::optional<protocol::JoinReply> reply;
+        if (r == NATS_OK) {
+            reply = protocol::DecodeJoinReply(
+                std::string(natsMsg_GetData(answer), natsMsg_GetDataLength(answer)));
+            natsMsg_Destroy(answer);
+        }
+        if (!reply || !reply->ok) {
+            ++failures;
+            continue;
+        }
+        latencies.push_back(ms);
+        const std::string leave = protocol::EncodeLeaveRequest({reply->room, reply->seat, reply->epoch});
+        if (natsConnection_Request(&answer, connection, std::string(protocol::kLeaveSubject).c_str(),
+                                   leave.data(), static_cast<int>(leave.size()), 10000) == NATS_OK)
+            natsMsg_Destroy(answer);
+    }
+    natsConnection_Destroy(connection);
+    if (latencies.empty()) return false;
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&](double q) {
+        return latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * latencies.size()))];
+    };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["failed_joins"] = static_cast<double>(failures);
+    return true;
+}
+
+// N members seated and beating on one server and its keeper; 300 joins measured.
+void BM_PlazaJoinLatencyWithMembers(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        test_support::ChatServers servers(SOCIAL_KEEPER_PROGRAM);
+        servers.keeperArguments = {"--seats-per-connection", "1000"};
+        std::string error;
+        if (!servers.Start(&error)) return state.SkipWithError(error.c_str());
+        Fleet fleet({servers.ClientSettings()}, members, std::max(1, members / 50));
+        if (!fleet.Seated(members, 600)) return state.SkipWithError("the members were not all seated");
+        fleet.Watch(servers.ClientSettings());
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (!MeasureJoins(state, servers.ClientSettings(), 300)) return state.SkipWithError("no join");
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        state.counters["members"] = static_cast<double>(fleet.Seats());
+        state.counters["seats_lost"] = static_cast<double>(fleet.Lost());
+    }
+}
+BENCHMARK(BM_PlazaJoinLatencyWithMembers)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// N members on a three-server cluster with three keepers (bucket and stream on all three); the members
+// sit on the second and third servers, and the first is killed halfway through the measured joins. No
+// member may lose its seat.
+void BM_PlazaJoinLatencyOnACluster(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        test_support::ChatCluster cluster(SOCIAL_KEEPER_PROGRAM, 3);
+        cluster.keeperArguments = {"--seats-per-connection", "1000"};
+        std::string error;
+        if (!cluster.Start(&error)) return state.SkipWithError(error.c_str());
+        Fleet fleet({cluster.ClientSettings(1), cluster.ClientSettings(2)}, members,
+                    std::max(2, members / 100));
+        if (!fleet.Seated(members, 1200)) return state.SkipWithError("the members were not all seated");
+        fleet.Watch(cluster.ClientSettings(2));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (!MeasureJoins(state, cluster.ClientSettings(1), 300, [&] { cluster.KillServer(0); }))
+            return state.SkipWithError("no join");
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        state.counters["members"] = static_cast<double>(fleet.Seats());
+        state.counters["seats_lost"] = static_cast<double>(fleet.Lost());
+    }
+}
+BENCHMARK(BM_PlazaJoinLatencyOnACluster)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -109,7 +109,7 @@ bool NatsRoomClient::Instantiate(const std::string& path, const RoomVector& posi
     message.buffered = ++bufferedSent_;
     message.name = path;
     message.position = position;
-    const std::string subject = protocol::BufferedSubject(room_, self_.seat);
+    const std::string subject = protocol::KeepSubject(room_, self_.seat);
     Run([this, subject, payload = protocol::EncodeMessage(message)] { DoPublish(subject, payload); });
     return true;
 }
@@ -126,7 +126,7 @@ bool NatsRoomClient::SendCall(const std::string& name, RoomTarget target, const 
     const bool buffered = target == RoomTarget::AllBuffered;
     message.buffered = buffered ? ++bufferedSent_ : bufferedSent_;
     const std::string subject =
-        buffered ? protocol::BufferedSubject(room_, self_.seat) : protocol::PlainSubject(room_, self_.seat);
+        buffered ? protocol::KeepSubject(room_, self_.seat) : protocol::TellSubject(room_, self_.seat);
     Run([this, subject, payload = protocol::EncodeMessage(message)] { DoPublish(subject, payload); });
     // The sender's own copy runs the call at once.
     listener_.OnRemoteCall(self_, name, args);
@@ -140,7 +140,7 @@ bool NatsRoomClient::SendPosition(const RoomVector& position) {
     message.epoch = self_.epoch;
     message.buffered = bufferedSent_;
     message.position = position;
-    const std::string subject = protocol::PlainSubject(room_, self_.seat);
+    const std::string subject = protocol::TellSubject(room_, self_.seat);
     Run([this, subject, payload = protocol::EncodeMessage(message)] { DoPublish(subject, payload); });
     return true;
 }
@@ -198,6 +198,7 @@ void NatsRoomClient::ResetRoom() {
     peers_.clear();
     early_.clear();
     held_.clear();
+    seatRevisions_.clear();
     bufferedSent_ = 0;
     dispatch_ = true;
 }
@@ -208,6 +209,7 @@ void NatsRoomClient::HandleJoined(const protocol::JoinReply& reply) {
     self_.seat = reply.seat;
     self_.epoch = reply.epoch;
     self_.isLocal = true;
+    for (int32_t seat = 0; seat < kMaxPlayers; ++seat) seatRevisions_[seat] = reply.revision;
     for (const RoomPlayer& member : reply.members) {
         if (member.seat == reply.seat) {
             self_.name = member.name;
@@ -227,6 +229,11 @@ void NatsRoomClient::Drop(const std::string& why) {
 
 void NatsRoomClient::HandleRaw(const Raw& raw) {
     if (!InRoom()) return;
+    if (raw.welcome) {
+        const std::optional<protocol::Welcome> welcome = protocol::DecodeWelcome(raw.data);
+        if (!welcome) return Drop("a welcome that does not decode");
+        return HandleWelcome(*welcome);
+    }
     if (const std::optional<std::string> room = protocol::ParseEventSubject(raw.subject)) {
         if (*room != room_) return;
         const std::optional<protocol::RoomEvent> event = protocol::DecodeRoomEvent(raw.data);
@@ -248,11 +255,52 @@ void NatsRoomClient::HandleRaw(const Raw& raw) {
     HandleMessage(address->seat, bufferedPath, std::move(*message));
 }
 
+void NatsRoomClient::LoseSeat() {
+    // The keeper no longer seats this client: the room is left, the connection kept for a new join.
+    ResetRoom();
+    state_ = RoomState::ConnectedToMaster;
+    Run([this] { DoDropSeat(); });
+    listener_.OnSeatLost();
+}
+
+void NatsRoomClient::HandleWelcome(const protocol::Welcome& welcome) {
+    std::map<int32_t, RoomPlayer> members;
+    for (const RoomPlayer& member : welcome.members) members[member.seat] = member;
+    const auto own = members.find(self_.seat);
+    if (own == members.end() || own->second.epoch != self_.epoch) return LoseSeat();
+    for (int32_t seat = 0; seat < kMaxPlayers && InRoom(); ++seat) {
+        if (seat == self_.seat) continue;
+        int64_t& known = seatRevisions_[seat];
+        if (known >= welcome.revision) continue;
+        known = welcome.revision;
+        const auto member = members.find(seat);
+        const auto peer = peers_.find(seat);
+        if (member != members.end()) {
+            ApplyEvent(protocol::EventKind::Entered, member->second);
+        } else if (peer != peers_.end()) {
+            ApplyEvent(protocol::EventKind::Left, peer->second.player);
+        }
+    }
+}
+
 void NatsRoomClient::HandleEvent(const protocol::RoomEvent& event) {
     const RoomPlayer& player = event.player;
-    if (player.seat == self_.seat) return;
+    if (player.seat == self_.seat) {
+        // Only the keeper publishes a room's events: one that says this seating is gone ends it.
+        if (event.kind != protocol::EventKind::Entered && player.epoch == self_.epoch) LoseSeat();
+        return;
+    }
+    if (event.kind == protocol::EventKind::Gone) return;
+    // Each seat's changes apply once and in order, whichever keeper told them.
+    int64_t& known = seatRevisions_[player.seat];
+    if (event.revision <= known) return;
+    known = event.revision;
+    ApplyEvent(event.kind, player);
+}
+
+void NatsRoomClient::ApplyEvent(protocol::EventKind kind, const RoomPlayer& player) {
     const auto it = peers_.find(player.seat);
-    if (event.entered) {
+    if (kind == protocol::EventKind::Entered) {
         if (it != peers_.end() && it->second.player.epoch >= player.epoch) return;
         if (it != peers_.end()) {
             RoomPlayer gone = it->second.player;
@@ -402,13 +450,6 @@ void NatsRoomClient::DoJoin(bool create) {
     protocol::JoinRequest join;
     join.name = nickname_;
     join.create = create;
-    uint64_t connectionId = 0;
-    char serverId[128] = {};
-    if (natsConnection_GetClientID(connection_, &connectionId) == NATS_OK &&
-        natsConnection_GetConnectedServerId(connection_, serverId, sizeof(serverId)) == NATS_OK) {
-        join.connection = connectionId;
-        join.server = serverId;
-    }
     const std::string request = protocol::EncodeJoinRequest(join);
     natsMsg* replyMessage = nullptr;
     const natsStatus status =
@@ -420,20 +461,35 @@ void NatsRoomClient::DoJoin(bool create) {
     const std::optional<protocol::JoinReply> reply = protocol::DecodeJoinReply(text);
     if (!reply) return fail("the keeper's answer does not decode");
     if (!reply->ok) return fail(reply->reason);
+    // The room is read from here on; the first beat tells the keeper so, and its welcome gives the room
+    // as it is then, so nothing between the join and these subscriptions is missed.
+    natsSubscription* events = nullptr;
     natsSubscription* plain = nullptr;
     natsSubscription* delivery = nullptr;
+    natsSubscription* welcome = nullptr;
+    natsInbox* inbox = nullptr;
     natsStatus s =
-        natsConnection_SubscribeSync(&plain, connection_, protocol::PlainWildcard(reply->room).c_str());
+        natsConnection_SubscribeSync(&events, connection_, protocol::EventSubject(reply->room).c_str());
+    if (s == NATS_OK)
+        s = natsConnection_SubscribeSync(&plain, connection_, protocol::PlainWildcard(reply->room).c_str());
     if (s == NATS_OK)
         s = natsConnection_SubscribeSync(
             &delivery, connection_, protocol::DeliverSubject(reply->room, reply->seat, reply->epoch).c_str());
+    if (s == NATS_OK) s = natsInbox_Create(&inbox);
+    if (s == NATS_OK) s = natsConnection_SubscribeSync(&welcome, connection_, inbox);
     if (s == NATS_OK) s = natsConnection_FlushTimeout(connection_, kBlockingLimitMs);
+    eventsSub_ = events;
     plainSub_ = plain;
     deliverySub_ = delivery;
+    welcomeSub_ = welcome;
+    welcomeInbox_ = inbox ? inbox : "";
+    natsInbox_Destroy(inbox);
+    welcomed_ = false;
     workerRoom_ = reply->room;
     workerSeat_ = reply->seat;
-    workerSession_ = reply->session;
+    workerEpoch_ = reply->epoch;
     nextBeat_ = std::chrono::steady_clock::now();
+    beating_ = true;
     if (s != NATS_OK) {
         // Seated but deaf: give the seat back.
         DoLeaveAndClose();
@@ -454,13 +510,31 @@ void NatsRoomClient::Beat() {
     const auto now = std::chrono::steady_clock::now();
     if (now < nextBeat_) return;
     nextBeat_ = now + std::chrono::milliseconds(protocol::kHeartbeatIntervalMs);
-    natsConnection_PublishString(connection_, protocol::HeartbeatSubject(workerRoom_, workerSeat_).c_str(),
-                                 workerSession_.c_str());
+    const std::string subject = protocol::HeartbeatSubject(workerRoom_, workerSeat_);
+    const std::string epoch = std::to_string(workerEpoch_);
+    // Until the welcome comes, each beat asks for it.
+    if (!welcomed_ && !welcomeInbox_.empty()) {
+        natsConnection_PublishRequestString(connection_, subject.c_str(), welcomeInbox_.c_str(),
+                                            epoch.c_str());
+    } else {
+        natsConnection_PublishString(connection_, subject.c_str(), epoch.c_str());
+    }
+}
+
+void NatsRoomClient::DoDropSeat() {
+    for (natsSubscription** subscription : {&eventsSub_, &plainSub_, &deliverySub_, &welcomeSub_}) {
+        if (*subscription) natsSubscription_Destroy(*subscription);
+        *subscription = nullptr;
+    }
+    workerRoom_.clear();
+    welcomeInbox_.clear();
+    workerSeat_ = -1;
+    workerEpoch_ = 0;
 }
 
 void NatsRoomClient::DoLeaveAndClose() {
     if (connection_ && workerSeat_ >= 0) {
-        const std::string request = protocol::EncodeLeaveRequest({workerRoom_, workerSeat_, workerSession_});
+        const std::string request = protocol::EncodeLeaveRequest({workerRoom_, workerSeat_, workerEpoch_});
         natsMsg* reply = nullptr;
         natsConnection_Request(&reply, connection_, std::string(protocol::kLeaveSubject).c_str(),
                                request.data(), static_cast<int>(request.size()), kBlockingLimitMs);
@@ -478,13 +552,7 @@ void NatsRoomClient::DoLeaveAndClose() {
 }
 
 void NatsRoomClient::DoClose() {
-    for (natsSubscription** subscription : {&eventsSub_, &plainSub_, &deliverySub_}) {
-        if (*subscription) natsSubscription_Destroy(*subscription);
-        *subscription = nullptr;
-    }
-    workerRoom_.clear();
-    workerSession_.clear();
-    workerSeat_ = -1;
+    DoDropSeat();
     if (connection_) {
         natsConnection_Close(connection_);
         natsConnection_Destroy(connection_);
@@ -512,11 +580,11 @@ void NatsRoomClient::PollConnection() {
     // that came before a buffered one read here is read in this same poll, and is handed on ahead of the
     // buffered ones, to be held until the buffered call it follows has run. Membership events go last,
     // so a leaver's final messages run before its leaving does.
-    const auto read = [](natsSubscription* subscription, std::vector<Raw>& into) {
+    const auto read = [](natsSubscription* subscription, std::vector<Raw>& into, bool welcome = false) {
         for (int n = 0; subscription && n < kMaxMessagesPerPoll; ++n) {
             natsMsg* message = nullptr;
             if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) break;
-            into.push_back({natsMsg_GetSubject(message), Text(message)});
+            into.push_back({natsMsg_GetSubject(message), Text(message), welcome});
             natsMsg_Destroy(message);
         }
     };
@@ -524,6 +592,9 @@ void NatsRoomClient::PollConnection() {
     read(deliverySub_, delivered);
     read(plainSub_, arrived);
     read(eventsSub_, events);
+    const size_t before = events.size();
+    read(welcomeSub_, events, true);
+    if (events.size() > before) welcomed_ = true;
     arrived.insert(arrived.end(), std::make_move_iterator(delivered.begin()),
                    std::make_move_iterator(delivered.end()));
     arrived.insert(arrived.end(), std::make_move_iterator(events.begin()),

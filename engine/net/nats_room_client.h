@@ -62,6 +62,7 @@ private:
     struct Raw {
         std::string subject;
         std::string data;
+        bool welcome = false;  // the keeper's answer to a beat
     };
     // What this client knows of one other member's messages.
     struct Peer {
@@ -79,6 +80,7 @@ private:
     void DoLeaveAndClose();
     void DoClose();
     void DoPublish(const std::string& subject, const std::string& payload);
+    void DoDropSeat();
     void PollConnection();
     void Beat();
 
@@ -89,6 +91,9 @@ private:
     void HandleJoined(const room_protocol::JoinReply& reply);
     void HandleRaw(const Raw& raw);
     void HandleEvent(const room_protocol::RoomEvent& event);
+    void HandleWelcome(const room_protocol::Welcome& welcome);
+    void ApplyEvent(room_protocol::EventKind kind, const RoomPlayer& player);
+    void LoseSeat();
     void HandleMessage(int32_t seat, bool bufferedPath, room_protocol::RoomMessage message);
     void Deliver(const RoomPlayer& sender, const room_protocol::RoomMessage& message);
     void ReleaseHeld(Peer& peer);
@@ -108,13 +113,18 @@ private:
 
     // Worker only.
     __natsConnection* connection_ = nullptr;
-    // The room's membership events, every seat's plain traffic, and this seating's buffered delivery.
+    // The room's membership events, every seat's plain traffic, this seating's buffered delivery and the
+    // keeper's welcome.
     __natsSubscription* eventsSub_ = nullptr;
     __natsSubscription* plainSub_ = nullptr;
     __natsSubscription* deliverySub_ = nullptr;
+    __natsSubscription* welcomeSub_ = nullptr;
+    std::string welcomeInbox_;
+    bool welcomed_ = false;
     std::string nickname_;
-    std::string workerRoom_, workerSession_;
+    std::string workerRoom_;
     int32_t workerSeat_ = -1;
+    int64_t workerEpoch_ = 0;
     std::chrono::steady_clock::time_point nextBeat_{};
     std::atomic<bool> beating_{true};
 
@@ -123,6 +133,8 @@ private:
     std::string room_;
     RoomPlayer self_;
     std::map<int32_t, Peer> peers_;
+    // The revision of the last change applied, per seat.
+    std::map<int32_t, int64_t> seatRevisions_;
     // Messages of seatings not announced yet, per seat and epoch, in order of arrival.
     std::map<std::pair<int32_t, int64_t>, std::vector<std::pair<bool, room_protocol::RoomMessage>>> early_;
     std::vector<Raw> held_;  // room traffic kept while dispatch is off

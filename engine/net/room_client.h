@@ -46,6 +46,9 @@ public:
     virtual void OnJoinedRoom() {}
     virtual void OnPlayerEnteredRoom(const RoomPlayer& player) {}
     virtual void OnPlayerLeftRoom(const RoomPlayer& player) {}
+    // The service no longer seats this player (it was freed after a stall, or its seat was lost): it is
+    // in no room, still connected, and may join again.
+    virtual void OnSeatLost() {}
     // Any end of the connection: own disconnect, a refused connection or a lost server.
     virtual void OnDisconnected() {}
     // A player's object made through the room service (also replayed to newcomers while its owner stays).

@@ -206,11 +206,49 @@ std::optional<std::string> ParseEventSubject(std::string_view subject) {
     return std::string(parts[2]);
 }
 
+std::string TellSubject(std::string_view room, int32_t seat) {
+    return std::string(kPrefix) + "tell." + std::string(room) + "." + std::to_string(seat);
+}
+std::string KeepSubject(std::string_view room, int32_t seat) {
+    return std::string(kPrefix) + "keep." + std::string(room) + "." + std::to_string(seat);
+}
+
+bool IsNickname(std::string_view name) {
+    int32_t units = 0;
+    size_t pos = 0;
+    while (pos < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[pos]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || pos + length > name.size()) return false;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? (lead & 0x1F)
+                     : length == 3 ? (lead & 0x0F)
+                                   : (lead & 0x07);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(name[pos + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[length]) return false;  // an overlong form
+        pos += static_cast<size_t>(length);
+        const bool allowed =
+            (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF) ||
+            (c >= 0x2E80 && c <= 0x2EFF) || (c >= 0x31C0 && c <= 0x31EF) || (c >= 0x3400 && c <= 0x4DB5) ||
+            (c >= 0x4E00 && c <= 0x9FD5) || (c >= 0xF900 && c <= 0xFA2D);
+        if (!allowed) return false;
+        units += c >= 0x10000 ? 2 : 1;
+    }
+    return units >= 2 && units <= 8;
+}
+
 std::string EncodeJoinRequest(const JoinRequest& request) {
-    return Dump(Json{{"name", request.name},
-                     {"create", request.create},
-                     {"connection", request.connection},
-                     {"server", request.server}});
+    return Dump(Json{{"name", request.name}, {"create", request.create}});
 }
 
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
@@ -222,18 +260,29 @@ std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
     JoinRequest request;
     request.name = name->get<std::string>();
     request.create = create != json->end() && create->is_boolean() && create->get<bool>();
-    // Without a usable connection id the seat is freed by its missing heartbeats alone.
-    const auto connection = json->find("connection");
-    const auto server = json->find("server");
-    if (connection != json->end() && connection->is_number_unsigned() && server != json->end() &&
-        server->is_string() && server->get<std::string>().size() <= kMaxNameBytes) {
-        request.connection = connection->get<uint64_t>();
-        request.server = server->get<std::string>();
-    }
     return request;
 }
 
-std::optional<GoneConnection> DecodeDisconnectAdvisory(std::string_view text) {
+namespace {
+
+std::optional<std::string> ConnectionName(const std::string& server, const Json& id) {
+    if (server.empty() || server.size() > kMaxNameBytes || !id.is_number_unsigned() ||
+        id.get<uint64_t>() == 0)
+        return std::nullopt;
+    return server + "/" + std::to_string(id.get<uint64_t>());
+}
+
+}  // namespace
+
+std::optional<std::string> DecodeRequester(std::string_view header) {
+    const std::optional<Json> json = ParseObject(header);
+    if (!json) return std::nullopt;
+    const auto id = json->find("id");
+    if (id == json->end()) return std::nullopt;
+    return ConnectionName(JsonGetString(*json, "server"), *id);
+}
+
+std::optional<std::string> DecodeDisconnectAdvisory(std::string_view text) {
     const std::optional<Json> json = ParseObject(text);
     if (!json) return std::nullopt;
     const auto server = json->find("server");
@@ -241,15 +290,8 @@ std::optional<GoneConnection> DecodeDisconnectAdvisory(std::string_view text) {
     if (server == json->end() || !server->is_object() || client == json->end() || !client->is_object())
         return std::nullopt;
     const auto id = client->find("id");
-    const auto serverId = server->find("id");
-    if (id == client->end() || !id->is_number_unsigned() || serverId == server->end() ||
-        !serverId->is_string())
-        return std::nullopt;
-    GoneConnection gone;
-    gone.connection = id->get<uint64_t>();
-    gone.server = serverId->get<std::string>();
-    if (gone.connection == 0 || gone.server.empty()) return std::nullopt;
-    return gone;
+    if (id == client->end()) return std::nullopt;
+    return ConnectionName(JsonGetString(*server, "name"), *id);
 }
 
 std::string EncodeJoinReply(const JoinReply& reply) {
@@ -260,7 +302,7 @@ std::string EncodeJoinReply(const JoinReply& reply) {
                      {"room", reply.room},
                      {"seat", reply.seat},
                      {"epoch", reply.epoch},
-                     {"session", reply.session},
+                     {"rev", reply.revision},
                      {"members", members}});
 }
 
@@ -277,15 +319,16 @@ std::optional<JoinReply> DecodeJoinReply(std::string_view text) {
     reply.ok = true;
     const std::optional<int64_t> seat = GetInteger(*json, "seat");
     const std::optional<int64_t> epoch = GetInteger(*json, "epoch");
+    const std::optional<int64_t> revision = GetInteger(*json, "rev");
     reply.room = JsonGetString(*json, "room");
-    reply.session = JsonGetString(*json, "session");
     const auto members = json->find("members");
-    if (!seat || !IsSeat(*seat) || !epoch || *epoch <= 0 || !IsRoomName(reply.room) ||
-        reply.session.empty() || members == json->end() || !members->is_array() ||
+    if (!seat || !IsSeat(*seat) || !epoch || *epoch <= 0 || !revision || *revision <= 0 ||
+        !IsRoomName(reply.room) || members == json->end() || !members->is_array() ||
         members->size() > RoomClient::kMaxPlayers)
         return std::nullopt;
     reply.seat = static_cast<int32_t>(*seat);
     reply.epoch = *epoch;
+    reply.revision = *revision;
     for (const Json& m : *members) {
         std::optional<RoomPlayer> player = DecodePlayer(m);
         if (!player) return std::nullopt;
@@ -295,34 +338,83 @@ std::optional<JoinReply> DecodeJoinReply(std::string_view text) {
 }
 
 std::string EncodeLeaveRequest(const LeaveRequest& request) {
-    return Dump(Json{{"room", request.room}, {"seat", request.seat}, {"session", request.session}});
+    return Dump(Json{{"room", request.room}, {"seat", request.seat}, {"epoch", request.epoch}});
 }
 
 std::optional<LeaveRequest> DecodeLeaveRequest(std::string_view text) {
     const std::optional<Json> json = ParseObject(text);
     if (!json) return std::nullopt;
     const std::optional<int64_t> seat = GetInteger(*json, "seat");
+    const std::optional<int64_t> epoch = GetInteger(*json, "epoch");
     LeaveRequest request;
     request.room = JsonGetString(*json, "room");
-    request.session = JsonGetString(*json, "session");
-    if (!seat || !IsSeat(*seat) || !IsRoomName(request.room) || request.session.empty()) return std::nullopt;
+    if (!seat || !IsSeat(*seat) || !IsRoomName(request.room) || !epoch || *epoch <= 0) return std::nullopt;
     request.seat = static_cast<int32_t>(*seat);
+    request.epoch = *epoch;
     return request;
 }
 
 std::string EncodeRoomEvent(const RoomEvent& event) {
+    static constexpr const char* kKinds[] = {"entered", "left", "gone"};
     Json json = PlayerJson(event.player);
-    json["event"] = event.entered ? "entered" : "left";
+    if (event.kind == EventKind::Gone) json.erase("name");
+    json["event"] = kKinds[static_cast<int32_t>(event.kind)];
+    json["rev"] = event.revision;
     return Dump(json);
 }
 
 std::optional<RoomEvent> DecodeRoomEvent(std::string_view text) {
-    const std::optional<Json> json = ParseObject(text);
+    std::optional<Json> json = ParseObject(text);
     if (!json) return std::nullopt;
     const std::string kind = JsonGetString(*json, "event");
+    const std::optional<int64_t> revision = GetInteger(*json, "rev");
+    if (!revision || *revision < 0) return std::nullopt;
+    RoomEvent event;
+    event.revision = *revision;
+    if (kind == "gone") {
+        // The holder needs only its seating: the event names no one.
+        event.kind = EventKind::Gone;
+        (*json)["name"] = "-";
+    } else if (kind == "entered" || kind == "left") {
+        event.kind = kind == "entered" ? EventKind::Entered : EventKind::Left;
+    } else {
+        return std::nullopt;
+    }
     std::optional<RoomPlayer> player = DecodePlayer(*json);
-    if (!player || (kind != "entered" && kind != "left")) return std::nullopt;
-    return RoomEvent{kind == "entered", std::move(*player)};
+    if (!player) return std::nullopt;
+    event.player = std::move(*player);
+    if (event.kind == EventKind::Gone) event.player.name.clear();
+    return event;
+}
+
+std::string EncodeWelcome(const Welcome& welcome) {
+    Json members = Json::array();
+    for (const RoomPlayer& p : welcome.members) members.push_back(PlayerJson(p));
+    return Dump(Json{{"rev", welcome.revision}, {"members", members}});
+}
+
+std::optional<Welcome> DecodeWelcome(std::string_view text) {
+    const std::optional<Json> json = ParseObject(text);
+    if (!json) return std::nullopt;
+    const std::optional<int64_t> revision = GetInteger(*json, "rev");
+    const auto members = json->find("members");
+    if (!revision || *revision <= 0 || members == json->end() || !members->is_array() ||
+        members->size() > RoomClient::kMaxPlayers)
+        return std::nullopt;
+    Welcome welcome;
+    welcome.revision = *revision;
+    for (const Json& m : *members) {
+        std::optional<RoomPlayer> player = DecodePlayer(m);
+        if (!player) return std::nullopt;
+        welcome.members.push_back(std::move(*player));
+    }
+    return welcome;
+}
+
+std::optional<int64_t> DecodeBeat(std::string_view text) {
+    const std::optional<int64_t> epoch = ParseNumber(text);
+    if (!epoch || *epoch <= 0) return std::nullopt;
+    return epoch;
 }
 
 std::string EncodeMessage(const RoomMessage& message) {

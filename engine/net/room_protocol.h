@@ -9,26 +9,35 @@
 #include "engine/net/json.h"
 #include "engine/net/room_client.h"
 
-// The plaza's room service on the chat's NATS server. The keeper owns the membership; clients send and
-// read the rest.
+// The plaza's room service on the chat's NATS server. The keeper owns the membership and is the only one
+// who publishes what a room reads; clients reach it through services the server tags with the sending
+// connection, so a seat belongs to the connection that took it and no secret ever travels.
 //
 //   plaza.join                       request to the keeper: a seat for a nickname
 //   plaza.leave                      request to the keeper: give a seat back
-//   plaza.hb.<room>.<seat>           a seated client's heartbeat, once a second, its payload the session
+//   plaza.hb.<room>.<seat>           a seated client's heartbeat, once a second, its payload the epoch; while
+//                                    the client waits for its welcome (below) the beat carries a reply
+//   plaza.tell.<room>.<seat>         a member's call to all or position, for the keeper to pass on
+//   plaza.keep.<room>.<seat>         a member's call to all that the room keeps for newcomers
 //   plaza.ev.<room>                  the keeper's membership events of a room
-//   plaza.msg.<room>.<seat>          calls to all and positions of one member
-//   plaza.buf.<room>.<seat>          calls to all, buffered: kept by the memory stream for newcomers
+//   plaza.msg.<room>.<seat>          what the keeper passes on of plaza.tell
+//   plaza.buf.<room>.<seat>          what the keeper passes on of plaza.keep: kept by the memory stream
 //   plaza.dlv.<room>.<seat>.<epoch>  where the keeper's consumer delivers a room's buffered calls to one
 //                                    member, replayed from the start, then live
 //
-// Room names are "r" and a number; seats are 0 to RoomClient::kMaxPlayers - 1. The session is a secret
-// the keeper gives only the seated client (heartbeats and leaving need it); the epoch is public and tells
-// one seating of a seat from the next.
+// Room names are "r" and a number; seats are 0 to RoomClient::kMaxPlayers - 1. The epoch tells one
+// seating of a seat from the next (a time in microseconds, larger for each later seating). Every change of
+// a room's membership has a revision, larger for each later change: events and the welcome carry it, so a
+// client applies each change once and in order.
 namespace engine::room_protocol {
 
 inline constexpr std::string_view kJoinSubject = "plaza.join";
 inline constexpr std::string_view kLeaveSubject = "plaza.leave";
 inline constexpr std::string_view kHeartbeatWildcard = "plaza.hb.*.*";
+inline constexpr std::string_view kTellWildcard = "plaza.tell.*.*";
+inline constexpr std::string_view kKeepWildcard = "plaza.keep.*.*";
+// The header in which the server names the connection that sent a request to the keeper's services.
+inline constexpr const char* kRequesterHeader = "Nats-Request-Info";
 inline constexpr std::string_view kBufferedWildcard = "plaza.buf.>";
 inline constexpr std::string_view kStreamName = "PLAZA_CALLS";
 inline constexpr std::string_view kBucketName = "PLAZA_SEATS";
@@ -46,17 +55,23 @@ std::string EventSubject(std::string_view room);
 inline constexpr std::string_view kEventWildcard = "plaza.ev.*";
 // The server's disconnect advisories of the game's account, as the keeper receives them.
 inline constexpr std::string_view kGoneSubject = "plaza.gone";
-// The connection an advisory reports gone (the client id and the server's id), if it decodes.
-struct GoneConnection {
-    uint64_t connection = 0;
-    std::string server;
-};
-std::optional<GoneConnection> DecodeDisconnectAdvisory(std::string_view text);
+// A connection as the server names it: its server's name and its client id there, as one text.
+// The connection an advisory reports gone, if it decodes.
+std::optional<std::string> DecodeDisconnectAdvisory(std::string_view text);
+// The connection that sent a request, from the server's requester header; nullopt without one.
+std::optional<std::string> DecodeRequester(std::string_view header);
 std::string PlainSubject(std::string_view room, int32_t seat);
 std::string PlainWildcard(std::string_view room);
 std::string BufferedSubject(std::string_view room, int32_t seat);
 std::string BufferedWildcard(std::string_view room);
 std::string DeliverSubject(std::string_view room, int32_t seat, int64_t epoch);
+std::string TellSubject(std::string_view room, int32_t seat);
+std::string KeepSubject(std::string_view room, int32_t seat);
+
+// The game's nickname rule, which the keeper holds too: 2 to 8 characters (UTF-16 units), each an ASCII
+// letter or digit, a Hangul syllable, Hiragana, Katakana or of the CJK blocks. No control character,
+// escape sequence, blank or markup gets through.
+bool IsNickname(std::string_view name);
 
 struct SeatAddress {
     std::string room;
@@ -72,22 +87,17 @@ std::optional<std::string> ParseEventSubject(std::string_view subject);
 struct JoinRequest {
     std::string name;
     bool create = false;
-    // The joining connection as the server knows it (its client id and the server's id), so that the
-    // keeper can free the seat as soon as the server reports the connection gone. A client that gives
-    // another connection's id only risks its own seat.
-    uint64_t connection = 0;
-    std::string server;
 };
 std::string EncodeJoinRequest(const JoinRequest& request);
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text);
 
 struct JoinReply {
     bool ok = false;
-    std::string reason;  // when refused: "name_taken", "bad_request", "busy"
+    std::string reason;  // when refused: "name_taken", "bad_name", "bad_request", "limit", "busy"
     std::string room;
     int32_t seat = -1;
     int64_t epoch = 0;
-    std::string session;
+    int64_t revision = 0;             // of the room's membership with the newcomer seated
     std::vector<RoomPlayer> members;  // everyone seated at the join, the newcomer included
 };
 std::string EncodeJoinReply(const JoinReply& reply);
@@ -96,17 +106,32 @@ std::optional<JoinReply> DecodeJoinReply(std::string_view text);
 struct LeaveRequest {
     std::string room;
     int32_t seat = -1;
-    std::string session;
+    int64_t epoch = 0;
 };
 std::string EncodeLeaveRequest(const LeaveRequest& request);
 std::optional<LeaveRequest> DecodeLeaveRequest(std::string_view text);
 
+// A membership change. "gone" tells the holder of a seating that it no longer holds it (the keeper freed
+// it, or never knew it); it carries no name.
+enum class EventKind : int32_t { Entered = 0, Left = 1, Gone = 2 };
 struct RoomEvent {
-    bool entered = false;  // else left
+    EventKind kind = EventKind::Entered;
     RoomPlayer player;
+    int64_t revision = 0;
 };
 std::string EncodeRoomEvent(const RoomEvent& event);
 std::optional<RoomEvent> DecodeRoomEvent(std::string_view text);
+
+// The keeper's answer to a newcomer's first heard beat: the room's members at a revision after the
+// newcomer started reading the room, so that nothing it missed before is lost.
+struct Welcome {
+    int64_t revision = 0;
+    std::vector<RoomPlayer> members;
+};
+std::string EncodeWelcome(const Welcome& welcome);
+std::optional<Welcome> DecodeWelcome(std::string_view text);
+// A beat's payload: the seating's epoch.
+std::optional<int64_t> DecodeBeat(std::string_view text);
 
 // ---- what members send each other ----
 

@@ -1,8 +1,11 @@
 #include "tests/support/chat_servers.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,7 +88,135 @@ void StopProcess(pid_t& pid) {
     pid = -1;
 }
 
+// A loopback port nobody listens on now.
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0) ::close(fd);
+    return port;
+}
+
+bool WaitForLine(const std::filesystem::path& log, const std::string& line, pid_t pid) {
+    const auto limit = std::chrono::steady_clock::now() + kStartLimit * 2;
+    for (;;) {
+        if (ReadFile(log).find(line) != std::string::npos) return true;
+        int status = 0;
+        if (Exited(pid, &status) || std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
 }  // namespace
+
+ChatCluster::ChatCluster(std::filesystem::path keeperProgram, int servers)
+    : keeperProgram_(std::move(keeperProgram)), count_(servers) {}
+
+ChatCluster::~ChatCluster() {
+    Stop();
+}
+
+bool ChatCluster::Start(std::string* error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "chat_cluster.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        *error = "cannot make a temporary folder";
+        return false;
+    }
+    folder_ = pattern;
+    keeperPassword_ = RandomPassword();
+    backendPassword_ = RandomPassword();
+    clientPassword_ = RandomPassword();
+    for (int i = 0; i < count_; ++i) {
+        ports_.push_back(FreePort());
+        routes_.push_back(FreePort());
+    }
+    for (int i = 0; i < count_; ++i) {
+        const std::filesystem::path dir = folder_ / ("s" + std::to_string(i));
+        std::filesystem::create_directories(dir);
+        std::string routes;
+        for (int j = 0; j < count_; ++j)
+            if (j != i) routes += (routes.empty() ? "" : ",") + std::to_string(routes_[j]);
+        const pid_t pid =
+            Spawn({keeperProgram_.string(), "config", "--run-folder", dir.string(), "--port",
+                   std::to_string(ports_[i]), "--server-name", "s" + std::to_string(i), "--cluster-port",
+                   std::to_string(routes_[i]), "--routes", routes},
+                  {"CHAT_KEEPER_PASSWORD=" + keeperPassword_, "CHAT_BACKEND_PASSWORD=" + backendPassword_,
+                   "CHAT_CLIENT_PASSWORD=" + clientPassword_},
+                  dir / "config.log");
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            *error = "the keeper did not write a server's configuration: " + ReadFile(dir / "config.log");
+            return false;
+        }
+        servers_.push_back(
+            Spawn({"nats-server", "-c", (dir / "nats.conf").string()}, {}, dir / "server.log"));
+    }
+    for (int i = 0; i < count_; ++i) {
+        const std::filesystem::path dir = folder_ / ("s" + std::to_string(i));
+        if (servers_[i] < 0 || !WaitForLine(dir / "server.log", "Server is ready", servers_[i])) {
+            *error = "a cluster server did not start: " + ReadFile(dir / "server.log");
+            return false;
+        }
+    }
+    for (int i = 0; i < count_; ++i) {
+        std::string urls = "nats://127.0.0.1:" + std::to_string(ports_[i]);
+        for (int j = 0; j < count_; ++j)
+            if (j != i) urls += ",nats://127.0.0.1:" + std::to_string(ports_[j]);
+        std::vector<std::string> argv = {keeperProgram_.string(),
+                                         "serve",
+                                         "--server",
+                                         urls,
+                                         "--relay",
+                                         std::to_string(i) + "/" + std::to_string(count_),
+                                         "--replicas",
+                                         std::to_string(count_)};
+        argv.insert(argv.end(), keeperArguments.begin(), keeperArguments.end());
+        const std::filesystem::path log = folder_ / ("keeper" + std::to_string(i) + ".log");
+        keepers_.push_back(Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, log));
+    }
+    for (int i = 0; i < count_; ++i) {
+        const std::filesystem::path log = folder_ / ("keeper" + std::to_string(i) + ".log");
+        if (keepers_[i] < 0 || !WaitForLine(log, "social_keeper ready", keepers_[i])) {
+            *error = "a keeper did not start: " + ReadFile(log);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ChatCluster::Stop() {
+    for (pid_t& pid : keepers_) StopProcess(pid);
+    for (pid_t& pid : servers_) StopProcess(pid);
+    keepers_.clear();
+    servers_.clear();
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+}
+
+void ChatCluster::KillServer(int index) {
+    if (index < 0 || index >= static_cast<int>(servers_.size()) || servers_[index] <= 0) return;
+    kill(servers_[index], SIGKILL);
+    int status = 0;
+    waitpid(servers_[index], &status, 0);
+    servers_[index] = -1;
+}
+
+engine::ChatSettings ChatCluster::ClientSettings(int server) const {
+    engine::ChatSettings settings;
+    settings.url = "nats://127.0.0.1:" + std::to_string(ports_.at(server));
+    settings.user = "client";
+    settings.password = clientPassword_;
+    return settings;
+}
 
 ChatServers::ChatServers(std::filesystem::path keeperProgram) : keeperProgram_(std::move(keeperProgram)) {}
 
@@ -122,6 +253,18 @@ void ChatServers::StopServer() {
 
 bool ChatServers::StartServerAgain(std::string* error) {
     return WriteConfiguration(port_, error) && StartServer(error);
+}
+
+std::string ChatServers::KeeperLog() const {
+    return ReadFile(folder_ / "keeper.log");
+}
+
+void ChatServers::StopKeeper() {
+    StopProcess(keeper_);
+}
+
+bool ChatServers::StartKeeperAgain(std::string* error) {
+    return StartKeeper(error);
 }
 
 engine::ChatSettings ChatServers::ClientSettings() const {
@@ -182,8 +325,9 @@ bool ChatServers::StartServer(std::string* error) {
 }
 
 bool ChatServers::StartKeeper(std::string* error) {
-    keeper_ = Spawn({keeperProgram_.string(), "serve", "--server", url_},
-                    {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, folder_ / "keeper.log");
+    std::vector<std::string> argv = {keeperProgram_.string(), "serve", "--server", url_};
+    argv.insert(argv.end(), keeperArguments.begin(), keeperArguments.end());
+    keeper_ = Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, folder_ / "keeper.log");
     if (keeper_ < 0) {
         *error = "cannot start the keeper";
         return false;

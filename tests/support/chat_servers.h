@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/net/chat_client.h"
 
@@ -25,11 +26,18 @@ public:
     // Stops the NATS server only, then starts it again on the same port (the keeper reconnects by itself).
     void StopServer();
     bool StartServerAgain(std::string* error);
+    // Stops the keeper only, then starts it again.
+    void StopKeeper();
+    bool StartKeeperAgain(std::string* error);
 
     // What a game client connects with.
     engine::ChatSettings ClientSettings() const;
+    // More arguments for the keeper's serve command (set before Start).
+    std::vector<std::string> keeperArguments;
     const std::string& url() const { return url_; }
     const std::string& clientPassword() const { return clientPassword_; }
+    // What the keeper printed so far (for a failing test's message).
+    std::string KeeperLog() const;
 
 private:
     bool WriteConfiguration(int port, std::string* error);
@@ -43,6 +51,33 @@ private:
     int port_ = 0;
     pid_t server_ = -1;
     pid_t keeper_ = -1;
+};
+
+// A cluster of NATS servers on this machine, with a keeper beside each (keeper i relays its share of the
+// rooms, the bucket and stream are replicated on every server). Each keeper knows every server's address
+// and moves to another when its own goes.
+class ChatCluster {
+public:
+    ChatCluster(std::filesystem::path keeperProgram, int servers);
+    ~ChatCluster();
+    ChatCluster(const ChatCluster&) = delete;
+    ChatCluster& operator=(const ChatCluster&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    // Kills one server at once, as a crash would.
+    void KillServer(int index);
+
+    engine::ChatSettings ClientSettings(int server) const;
+    std::vector<std::string> keeperArguments;
+
+private:
+    std::filesystem::path keeperProgram_;
+    std::filesystem::path folder_;
+    int count_;
+    std::string keeperPassword_, backendPassword_, clientPassword_;
+    std::vector<int> ports_, routes_;
+    std::vector<pid_t> servers_, keepers_;
 };
 
 }  // namespace test_support

@@ -82,11 +82,14 @@ bool ReadAnnouncementTables(const std::string& folder, AnnouncementTables* table
 }
 
 std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords, const std::string& runFolder,
-                                               int32_t port) {
+                                               int32_t port, const ClusterSettings& cluster) {
     if (!SafeForConfiguration(passwords.keeper, true) || !SafeForConfiguration(passwords.backend, true) ||
         !SafeForConfiguration(passwords.client, true) || !SafeForConfiguration(runFolder, false) ||
-        port < 0 || port > 65535)
+        port < 0 || port > 65535 || cluster.port < 0 || cluster.port > 65535 ||
+        (cluster.port != 0 && !SafeForConfiguration(cluster.serverName, true)))
         return std::nullopt;
+    for (const int32_t route : cluster.routes)
+        if (route <= 0 || route > 65535) return std::nullopt;
     const std::string quotedFolder = "\"" + runFolder + "\"";
     std::string c;
     c += "# Made at each start of the chat server; the passwords are new each time.\n";
@@ -94,42 +97,65 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
     c += "port: " + (port == 0 ? std::string("-1") : std::to_string(port)) + "\n";
     c += "ports_file_dir: " + quotedFolder + "\n";
     c += "max_payload: 4096\n";
-    c += "max_connections: 1000\n";
+    // One connection a player for the chat and one for the plaza: the limit fits tens of thousands.
+    c += "max_connections: 65536\n";
+    if (cluster.port != 0) {
+        c += "server_name: " + cluster.serverName + "\n";
+        c += "cluster {\n  name: plaza\n  host: 127.0.0.1\n  port: " + std::to_string(cluster.port) +
+             "\n  routes: [";
+        for (size_t i = 0; i < cluster.routes.size(); ++i)
+            c += (i ? ", " : "") + std::string("\"nats-route://127.0.0.1:") +
+                 std::to_string(cluster.routes[i]) + "\"";
+        c += "]\n}\n";
+    }
     c += "jetstream {\n  store_dir: \"" + runFolder +
-         "/jetstream\"\n  max_memory_store: 64MB\n"
+         "/jetstream\"\n  max_memory_store: 256MB\n"
          "  max_file_store: 256MB\n}\n";
-    // The game's users live in an account of their own beside the server's system account, whose
-    // disconnect advisories for the game's account reach the keeper (and only the keeper may read them) as
-    // "plaza.gone": a plaza seat is freed as soon as its connection is gone.
+    // Three accounts. The server's system account sends the disconnect advisories of the game's account
+    // to the keeper alone. The keeper has an account of its own: JetStream (the seats' bucket, the
+    // buffered calls' stream, the newcomers' consumers), its inboxes and its replies never pass through
+    // the game's account. It exports its services to the game's account with the requester's connection
+    // shared (the server adds who sent each request), so the keeper knows a requester by its connection,
+    // never by a secret; and it exports what it publishes for the clients to read. A seat's traffic is
+    // published by the keeper only, after it checked that the sending connection holds the seat.
     c += "system_account: SYS\n";
     c += "accounts {\n";
     c += "  SYS { exports: [ { stream: \"$SYS.ACCOUNT.GAME.DISCONNECT\" } ] }\n";
-    c += "  GAME {\n    jetstream: enabled\n";
+    c += "  KEEPER {\n    jetstream: enabled\n";
+    c += "    users = [ { user: \"" + std::string(kKeeperUser) + "\", password: \"" + passwords.keeper +
+         "\" } ]\n";
+    c += "    exports: [\n";
+    for (const char* service :
+         {"chat.announce.*", "plaza.join", "plaza.leave", "plaza.hb.*.*", "plaza.tell.*.*", "plaza.keep.*.*"})
+        c += "      { service: \"" + std::string(service) + "\" }\n";
+    for (const char* stream : {"chat.ch.SYSTEM_6.*", "plaza.ev.*", "plaza.msg.*.*", "plaza.dlv.*.*.*"})
+        c += "      { stream: \"" + std::string(stream) + "\" }\n";
+    c += "    ]\n";
     c += "    imports: [ { stream: { account: SYS, subject: \"$SYS.ACCOUNT.GAME.DISCONNECT\" }, to: "
          "\"plaza.gone\" } ]\n";
+    c += "  }\n";
+    c += "  GAME {\n    imports: [\n";
+    for (const char* service :
+         {"chat.announce.*", "plaza.join", "plaza.leave", "plaza.hb.*.*", "plaza.tell.*.*", "plaza.keep.*.*"})
+        c += "      { service: { account: KEEPER, subject: \"" + std::string(service) +
+             "\" }, share: true }\n";
+    for (const char* stream : {"chat.ch.SYSTEM_6.*", "plaza.ev.*", "plaza.msg.*.*", "plaza.dlv.*.*.*"})
+        c += "      { stream: { account: KEEPER, subject: \"" + std::string(stream) + "\" } }\n";
+    c += "    ]\n";
     c += "    users = [\n";
-    // The keeper also keeps the plaza's seats: it answers joins and leaves, reads the heartbeats, tells
-    // rooms who came and went, and alone uses JetStream (the seats' bucket, the buffered calls' stream and
-    // the newcomers' consumers).
-    c += "    { user: \"" + std::string(kKeeperUser) + "\", password: \"" + passwords.keeper +
-         "\",\n"
-         "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\", \"plaza.ev.*\", \"$JS.API.>\", "
-         "\"$KV.PLAZA_SEATS.>\"] },\n"
-         "                     subscribe: { allow: [\"chat.announce.*\", \"plaza.join\", \"plaza.leave\", "
-         "\"plaza.hb.*.*\", \"plaza.gone\", \"_INBOX.>\"] },\n"
-         "                     allow_responses: true } }\n";
     c += "    { user: \"" + std::string(kBackendUser) + "\", password: \"" + passwords.backend +
          "\",\n"
          "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\"] }, subscribe: { deny: [\">\"] } } "
          "}\n";
-    // Game clients: the chat channels, the keeper's requests, their seat's beats and messages (the
-    // buffered ones are captured by the stream as they are published), and reading the rooms. No
-    // JetStream API: a client that could make consumers could have the server deliver onto any subject.
+    // Game clients: the chat channels, the keeper's services (joins, leaves, beats and their seat's
+    // calls and positions, which the keeper publishes for them), and reading the rooms. No JetStream,
+    // and nothing a room reads may be published by a client.
     c += "    { user: \"" + std::string(kClientUser) + "\", password: \"" + passwords.client +
          "\",\n"
          "      permissions: { publish: { allow: [\"chat.ch.*.*\", \"chat.announce.*\", \"plaza.join\", "
          "\"plaza.leave\",\n"
-         "                                         \"plaza.hb.*.*\", \"plaza.msg.*.*\", \"plaza.buf.*.*\"],\n"
+         "                                         \"plaza.hb.*.*\", \"plaza.tell.*.*\", "
+         "\"plaza.keep.*.*\"],\n"
          "                                deny: [\"chat.ch.SYSTEM_6.*\"] },\n"
          "                     subscribe: { allow: [\"chat.ch.*.*\", \"_INBOX.>\", \"plaza.ev.*\", "
          "\"plaza.msg.*.*\",\n"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the keeper accepts as a system announcement: a kind prefix directly followed by a decimal number
 // that names a row of the kind's design table. The prefixes are tried as the clients decode them: the two
@@ -53,8 +54,15 @@ struct ServerPasswords {
 };
 // `port` 0 lets the server pick one. nullopt when a password or folder cannot be written into the file
 // safely (a password must be letters and digits, a folder must not hold a double quote or backslash).
+// A server of a cluster on this machine: its name, its route port and the other servers' route ports.
+// Port 0: a lone server.
+struct ClusterSettings {
+    std::string serverName;
+    int32_t port = 0;
+    std::vector<int32_t> routes;
+};
 std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords, const std::string& runFolder,
-                                               int32_t port);
+                                               int32_t port, const ClusterSettings& cluster = {});
 
 inline constexpr const char* kKeeperUser = "keeper";
 inline constexpr const char* kBackendUser = "backend";

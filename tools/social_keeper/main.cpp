@@ -1,16 +1,21 @@
 // The social keeper: the trusted process beside the chat's NATS server.
 //
-//   social_keeper config --run-folder DIR [--port N]
+//   social_keeper config --run-folder DIR [--port N] [--server-name NAME --cluster-port N --routes N,N]
 //       writes DIR/nats.conf (readable by its owner only) for nats-server, with the passwords taken from
-//       CHAT_KEEPER_PASSWORD, CHAT_BACKEND_PASSWORD and CHAT_CLIENT_PASSWORD.
-//   social_keeper serve --server URL [--tables DIR]
+//       CHAT_KEEPER_PASSWORD, CHAT_BACKEND_PASSWORD and CHAT_CLIENT_PASSWORD; with a cluster port, for
+//       one server of a cluster on this machine whose other servers listen for routes on the given ports.
+//   social_keeper serve --server URL[,URL...] [--tables DIR] [--relay I/N] [--replicas N]
 //       connects as the keeper (password from CHAT_KEEPER_PASSWORD) and relays announcements: a client's
 //       request on chat.announce.<sender> is posted on the system channel under that sender when its
 //       prefix is known and its number names a row of its table, and answered "OK"; otherwise "NO".
 //       It also keeps the plaza's seats (plaza_keeper.h): joins, leaves, heartbeats and the sweep of
 //       seats whose client went silent. Several keepers may serve one server: requests go to one of
-//       them (a queue group) and the seats live in the server's key-value bucket.
-//       Prints "social_keeper ready" once it listens; stops on SIGINT or SIGTERM.
+//       them (a queue group) and the seats live in the server's key-value bucket (replicated on N
+//       servers of a cluster); every keeper hears every beat, and keeper I of N relays the rooms whose
+//       number leaves I divided by N. When the server comes back after a restart, the keeper makes again
+//       what the server lost. A connection holds one seat (--seats-per-connection raises it, for load
+//       tests) and asks for a few joins in ten seconds. Prints "social_keeper ready" once it listens; stops
+//       on SIGINT or SIGTERM.
 //
 // No password is ever printed.
 #include <nats/nats.h>
@@ -19,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -26,6 +32,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/chat_client.h"
 #include "engine/net/chat_subjects.h"
@@ -46,7 +53,9 @@ void OnStopSignal(int) {
 void PrintUsage() {
     std::fputs(
         "usage: social_keeper config --run-folder DIR [--port N]\n"
-        "       social_keeper serve --server URL [--tables DIR]\n",
+        "                                  [--server-name NAME --cluster-port N --routes N,N]\n"
+        "       social_keeper serve --server URL[,URL...] [--tables DIR] [--relay I/N] [--replicas N]\n"
+        "                               [--seats-per-connection N]\n",
         stderr);
 }
 
@@ -55,12 +64,14 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-int WriteConfiguration(const std::string& folder, int32_t port) {
+int WriteConfiguration(const std::string& folder, int32_t port,
+                       const social_keeper::ClusterSettings& cluster) {
     social_keeper::ServerPasswords passwords;
     passwords.keeper = Environment("CHAT_KEEPER_PASSWORD");
     passwords.backend = Environment("CHAT_BACKEND_PASSWORD");
     passwords.client = Environment("CHAT_CLIENT_PASSWORD");
-    const std::optional<std::string> text = social_keeper::ServerConfiguration(passwords, folder, port);
+    const std::optional<std::string> text =
+        social_keeper::ServerConfiguration(passwords, folder, port, cluster);
     if (!text) {
         std::fprintf(stderr,
                      "social_keeper: the passwords (letters and digits) or the run folder are unusable\n");
@@ -104,7 +115,14 @@ void Relay(natsConnection* connection, natsMsg* request, const social_keeper::An
     if (reply && *reply) natsConnection_PublishString(connection, reply, accepted ? "OK" : "NO");
 }
 
-int Serve(const std::string& url, const std::string& tablesFolder) {
+std::atomic<bool> reconnected{false};
+
+void OnReconnected(natsConnection*, void*) {
+    reconnected = true;
+}
+
+int Serve(const std::string& url, const std::string& tablesFolder, int32_t relayIndex, int32_t relayCount,
+          int32_t replicas, social_keeper::ConnectionLimits limits) {
     social_keeper::AnnouncementTables tables;
     std::string error;
     if (!social_keeper::ReadAnnouncementTables(tablesFolder, &tables, &error)) {
@@ -115,7 +133,21 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     natsOptions* options = nullptr;
     natsConnection* connection = nullptr;
     natsStatus status = natsOptions_Create(&options);
-    if (status == NATS_OK) status = natsOptions_SetURL(options, url.c_str());
+    // Several addresses (the servers of a cluster): the first is this keeper's own, the others where it
+    // moves when that one goes.
+    std::vector<std::string> servers;
+    for (size_t begin = 0; begin <= url.size();) {
+        const size_t comma = std::min(url.find(',', begin), url.size());
+        if (comma > begin) servers.push_back(url.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+    std::vector<const char*> serverList;
+    for (const std::string& server : servers) serverList.push_back(server.c_str());
+    if (status == NATS_OK && serverList.size() == 1) status = natsOptions_SetURL(options, serverList[0]);
+    if (status == NATS_OK && serverList.size() > 1) {
+        status = natsOptions_SetServers(options, serverList.data(), static_cast<int>(serverList.size()));
+        if (status == NATS_OK) status = natsOptions_SetNoRandomize(options, true);
+    }
     if (status == NATS_OK)
         status = natsOptions_SetUserInfo(options, social_keeper::kKeeperUser, password.c_str());
     if (status == NATS_OK) status = natsOptions_SetName(options, "social_keeper");
@@ -123,31 +155,57 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     if (status == NATS_OK) status = natsOptions_SetMaxReconnect(options, -1);
     if (status == NATS_OK) status = natsOptions_SetReconnectWait(options, 100);
     if (status == NATS_OK) status = natsOptions_SetRetryOnFailedConnect(options, true, nullptr, nullptr);
+    if (status == NATS_OK) status = natsOptions_SetReconnectedCB(options, OnReconnected, nullptr);
+    // A server that restarts loses its memory of the keeper's subscriptions until it reconnects; what the
+    // library buffers meanwhile stays bounded.
+    if (status == NATS_OK) status = natsOptions_SetReconnectBufSize(options, 8 * 1024 * 1024);
     if (status == NATS_OK) status = natsConnection_Connect(&connection, options);
     natsOptions_Destroy(options);
-    // Several keepers may serve one server: each request and beat goes to one of them (a queue group).
+    // Several keepers may serve one server: each request goes to one of them (a queue group); beats and
+    // the members' messages go to every keeper.
     const char* queue = engine::room_protocol::kKeeperQueue.data();
     natsSubscription* announcements = nullptr;
     natsSubscription* joins = nullptr;
     natsSubscription* leaves = nullptr;
     natsSubscription* beats = nullptr;
+    natsSubscription* tells = nullptr;
+    natsSubscription* keeps = nullptr;
     natsSubscription* gone = nullptr;
-    const auto subscribe = [&](natsSubscription** subscription, std::string_view subject) {
+    const auto subscribe = [&](natsSubscription** subscription, std::string_view subject, bool queued) {
+        if (status != NATS_OK) return;
+        const std::string s(subject);
+        status = queued ? natsConnection_QueueSubscribeSync(subscription, connection, s.c_str(), queue)
+                        : natsConnection_SubscribeSync(subscription, connection, s.c_str());
+        // A keeper far behind drops rather than grows without bound.
         if (status == NATS_OK)
-            status = natsConnection_QueueSubscribeSync(subscription, connection, std::string(subject).c_str(),
-                                                       queue);
+            status = natsSubscription_SetPendingLimits(*subscription, 1'000'000, 512 * 1024 * 1024);
     };
-    subscribe(&announcements, subjects::kAnnounceWildcard);
-    subscribe(&joins, engine::room_protocol::kJoinSubject);
-    subscribe(&leaves, engine::room_protocol::kLeaveSubject);
-    subscribe(&beats, engine::room_protocol::kHeartbeatWildcard);
-    subscribe(&gone, engine::room_protocol::kGoneSubject);
+    subscribe(&announcements, subjects::kAnnounceWildcard, true);
+    subscribe(&joins, engine::room_protocol::kJoinSubject, true);
+    subscribe(&leaves, engine::room_protocol::kLeaveSubject, true);
+    subscribe(&beats, engine::room_protocol::kHeartbeatWildcard, false);
+    subscribe(&tells, engine::room_protocol::kTellWildcard, false);
+    subscribe(&keeps, engine::room_protocol::kKeepWildcard, false);
+    subscribe(&gone, engine::room_protocol::kGoneSubject, true);
     if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
-    social_keeper::PlazaKeeper plaza;
+    social_keeper::PlazaKeeper plaza(relayIndex, relayCount, replicas, limits);
     std::string plazaError;
-    const bool plazaOpen = status == NATS_OK && plaza.Open(connection, &plazaError);
+    // JetStream may need a moment after the server starts (in a cluster, until its servers agree).
+    bool plazaOpen = false;
+    for (int attempt = 0; status == NATS_OK && !plazaOpen && attempt < 50 && !stopRequested; ++attempt) {
+        plazaOpen = plaza.Open(connection, &plazaError);
+        if (!plazaOpen) {
+            std::fprintf(stderr, "social_keeper: %s (trying again)\n", plazaError.c_str());
+            ::usleep(200'000);
+        }
+    }
+    // The view of the rooms is complete before the first join is answered.
+    for (int n = 0; plazaOpen && n < 5000 && !stopRequested; ++n) {
+        plaza.Update();
+        if (plaza.IsReady()) break;
+    }
     const auto release = [&] {
-        for (natsSubscription* s : {announcements, joins, leaves, beats, gone})
+        for (natsSubscription* s : {announcements, joins, leaves, beats, tells, keeps, gone})
             if (s) natsSubscription_Destroy(s);
     };
     if (status != NATS_OK || !plazaOpen) {
@@ -166,11 +224,40 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
     std::fflush(stdout);
     // Each pass takes what waits on every subscription; the seats are swept twice a second.
     constexpr int64_t kSweepIntervalMs = 500;
+    constexpr int64_t kReopenIntervalMs = 500;
+    constexpr int64_t kWritingBudgetMs = 50;
     int64_t nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
+    int64_t nextReopen = 0;
+    std::string lastServerId;
+    bool firstPass = true;
     while (!stopRequested) {
         bool busy = false;
-        const auto drain = [&](natsSubscription* subscription, auto&& handle) {
-            for (int n = 0; n < 200; ++n) {
+        // A server that came back (or another server of a cluster) has another id; the library's word on
+        // the reconnection is taken too.
+        char serverId[256] = {};
+        const bool known =
+            natsConnection_GetConnectedServerId(connection, serverId, sizeof(serverId)) == NATS_OK;
+        const bool otherServer = known && *serverId && lastServerId != serverId;
+        if (known && *serverId) lastServerId = serverId;
+        if (reconnected.exchange(false) || (otherServer && !firstPass) || plaza.Unanswered()) {
+            // The server came back: it may have lost the stream and the bucket (they live in its memory).
+            std::fprintf(stderr,
+                         "social_keeper: the server is back; making the plaza's stream and bucket again\n");
+            plaza.Close();
+        }
+        if (!plaza.IsOpen() && social_keeper::NowMs() >= nextReopen) {
+            nextReopen = social_keeper::NowMs() + kReopenIntervalMs;
+            if (!plaza.Open(connection, &plazaError))
+                std::fprintf(stderr, "social_keeper: %s (trying again)\n", plazaError.c_str());
+        }
+        busy |= plaza.Update();
+        // Requests that write to the bucket take a few milliseconds each: a pass gives them a bounded time,
+        // so the beats waiting behind a crowd of joins are still heard in time.
+        const int64_t passStarted = social_keeper::NowMs();
+        const auto drain = [&](natsSubscription* subscription, auto&& handle, bool bounded = false) {
+            // Beats and relays cost microseconds: all that waits is taken, up to a bound.
+            for (int n = 0; n < 20000; ++n) {
+                if (bounded && n > 0 && social_keeper::NowMs() - passStarted > kWritingBudgetMs) return;
                 natsMsg* message = nullptr;
                 if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) return;
                 busy = true;
@@ -179,16 +266,27 @@ int Serve(const std::string& url, const std::string& tablesFolder) {
             }
         };
         drain(announcements, [&](natsMsg* m) { Relay(connection, m, tables); });
-        drain(joins, [&](natsMsg* m) { plaza.HandleJoin(m); });
-        drain(leaves, [&](natsMsg* m) { plaza.HandleLeave(m); });
-        drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
-        drain(gone, [&](natsMsg* m) { plaza.HandleGone(m); });
-        if (social_keeper::NowMs() >= nextSweep) {
-            plaza.Sweep();
-            nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
+        if (plaza.IsOpen()) {
+            drain(tells, [&](natsMsg* m) { plaza.HandleRelay(m, false); });
+            drain(keeps, [&](natsMsg* m) { plaza.HandleRelay(m, true); });
+            drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
+            drain(
+                joins, [&](natsMsg* m) { plaza.HandleJoin(m); }, true);
+            drain(
+                leaves, [&](natsMsg* m) { plaza.HandleLeave(m); }, true);
+            drain(
+                gone, [&](natsMsg* m) { plaza.HandleGone(m); }, true);
+            if (social_keeper::NowMs() >= nextSweep) {
+                // Beats that came while the writes above waited on the server are heard before anyone
+                // is judged silent.
+                drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
+                plaza.Sweep();
+                nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
+            }
         }
         if (natsConnection_IsClosed(connection)) break;
-        if (!busy) ::usleep(2000);
+        firstPass = false;
+        if (!busy) ::usleep(1000);
     }
     release();
     plaza.Close();
@@ -207,7 +305,13 @@ int main(int argc, char** argv) {
     }
     const std::string_view mode = argv[1];
     std::string runFolder, url, tables = SOCIAL_KEEPER_TABLES_DIR;
-    int32_t port = 0;
+    int32_t port = 0, relayIndex = 0, relayCount = 1, replicas = 1;
+    social_keeper::ClusterSettings cluster;
+    social_keeper::ConnectionLimits limits;
+    const auto number = [](std::string_view text, int32_t* out) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *out);
+        return error == std::errc() && end == text.data() + text.size();
+    };
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) {
@@ -223,6 +327,45 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "social_keeper: --port needs 0 to 65535\n");
                 return 2;
             }
+        } else if (arg == "--server-name") {
+            cluster.serverName = std::string(value);
+        } else if (arg == "--cluster-port") {
+            if (!number(value, &cluster.port)) {
+                std::fprintf(stderr, "social_keeper: --cluster-port needs a number\n");
+                return 2;
+            }
+        } else if (arg == "--routes") {
+            size_t begin = 0;
+            while (begin <= value.size()) {
+                const size_t comma = std::min(value.find(',', begin), value.size());
+                int32_t route = 0;
+                if (!number(value.substr(begin, comma - begin), &route)) {
+                    std::fprintf(stderr, "social_keeper: --routes needs ports separated by commas\n");
+                    return 2;
+                }
+                cluster.routes.push_back(route);
+                begin = comma + 1;
+            }
+        } else if (arg == "--relay") {
+            const size_t slash = value.find('/');
+            if (slash == std::string_view::npos || !number(value.substr(0, slash), &relayIndex) ||
+                !number(value.substr(slash + 1), &relayCount) || relayCount < 1 || relayIndex < 0 ||
+                relayIndex >= relayCount) {
+                std::fprintf(stderr, "social_keeper: --relay needs I/N with I below N\n");
+                return 2;
+            }
+        } else if (arg == "--seats-per-connection") {
+            // For load tests that seat many players over few connections.
+            if (!number(value, &limits.seats) || limits.seats < 1) {
+                std::fprintf(stderr, "social_keeper: --seats-per-connection needs a positive number\n");
+                return 2;
+            }
+            limits.joins = std::max(limits.joins, limits.seats);
+        } else if (arg == "--replicas") {
+            if (!number(value, &replicas) || replicas < 1 || replicas > 5) {
+                std::fprintf(stderr, "social_keeper: --replicas needs 1 to 5\n");
+                return 2;
+            }
         } else if (arg == "--server") {
             url = std::string(value);
         } else if (arg == "--tables") {
@@ -232,11 +375,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (mode == "config" && !runFolder.empty()) return WriteConfiguration(runFolder, port);
+    if (mode == "config" && !runFolder.empty()) return WriteConfiguration(runFolder, port, cluster);
     if (mode == "serve" && !url.empty()) {
         std::signal(SIGINT, OnStopSignal);
         std::signal(SIGTERM, OnStopSignal);
-        return Serve(url, tables);
+        return Serve(url, tables, relayIndex, relayCount, replicas, limits);
     }
     PrintUsage();
     return 2;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "engine/net/json.h"
 #include "engine/net/room_protocol.h"
@@ -18,12 +19,17 @@ using engine::Json;
 namespace {
 
 constexpr int32_t kMaxPlayers = engine::RoomClient::kMaxPlayers;
-// How many times a join reads the seats again after losing a race.
-constexpr int kJoinAttempts = 16;
+// How many times a join or a freeing reads a room again after losing a race.
+constexpr int kWriteAttempts = 8;
 // A join that claimed a nickname and never finished (its keeper stopped) gives the name back after this.
 constexpr int64_t kPendingNameLimitMs = 10000;
-// A freeing left half done (its keeper stopped) is finished by any keeper after this.
-constexpr int64_t kLeavingLimitMs = 2000;
+// How far a keeper's view may lag behind the bucket: a seating younger than this that the view does not
+// hold yet may still be on its way.
+constexpr int64_t kViewLagUs = 5'000'000;
+// How long a bucket or stream request may hold the keeper's loop.
+constexpr int64_t kRequestLimitMs = 1000;
+// A "gone" notice goes to one seating at most this often.
+constexpr int64_t kGoneRepeatMs = 2000;
 // A newcomer's consumer outlives a client that never reads it by at most this.
 constexpr int64_t kConsumerInactiveNs = 30'000'000'000;
 constexpr const char* kFree = "0";
@@ -39,8 +45,8 @@ std::string Hex(std::string_view text) {
     return out;
 }
 
-std::string SeatKey(const std::string& room, int32_t seat) {
-    return "seat." + room + "." + std::to_string(seat);
+std::string RoomKey(const std::string& room) {
+    return "room." + room;
 }
 
 std::string NameKey(const std::string& name) {
@@ -96,7 +102,9 @@ std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt
     std::vector<const RoomSeats*> open;
     for (const RoomSeats& room : rooms) {
         highest = std::max(highest, RoomNumber(room.room));
-        if (room.Count() < kMaxPlayers) open.push_back(&room);
+        // An empty room is on its way out (its key is removed): a join never goes there.
+        const int32_t count = room.Count();
+        if (count > 0 && count < kMaxPlayers) open.push_back(&room);
     }
     if (create || open.empty()) return "r" + std::to_string(highest + 1);
     std::uniform_int_distribution<size_t> pick(0, open.size() - 1);
@@ -110,20 +118,36 @@ int32_t FreeSeat(const RoomSeats& room) {
                                                                 : -1;
 }
 
+PlazaKeeper::PlazaKeeper(int32_t relayIndex, int32_t relayCount, int32_t replicas, ConnectionLimits limits)
+    : relayIndex_(relayIndex),
+      relayCount_(std::max(relayCount, 1)),
+      replicas_(std::max(replicas, 1)),
+      limits_(limits) {}
+
 PlazaKeeper::~PlazaKeeper() {
     Close();
 }
 
 void PlazaKeeper::Close() {
+    kvWatcher_Destroy(watcher_);
     kvStore_Destroy(kv_);
     jsCtx_Destroy(js_);
+    watcher_ = nullptr;
     kv_ = nullptr;
     js_ = nullptr;
 }
 
 bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
+    Close();
     connection_ = connection;
-    natsStatus s = natsConnection_JetStream(&js_, connection, nullptr);
+    rooms_.clear();
+    byWho_.clear();
+    viewReady_ = false;
+    unanswered_ = false;
+    jsOptions jsOpts;
+    jsOptions_Init(&jsOpts);
+    jsOpts.Wait = kRequestLimitMs;
+    natsStatus s = natsConnection_JetStream(&js_, connection, &jsOpts);
     // The buffered calls: in memory, one subject per room and member, kept while their sender stays.
     jsStreamConfig stream;
     jsStreamConfig_Init(&stream);
@@ -135,153 +159,303 @@ bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
     stream.SubjectsLen = 1;
     stream.Storage = js_MemoryStorage;
     stream.MaxMsgsPerSubject = 1024;
-    stream.MaxBytes = 32 * 1024 * 1024;
+    stream.MaxBytes = 128 * 1024 * 1024;
+    stream.Replicas = replicas_;
     jsErrCode code = static_cast<jsErrCode>(0);
     if (s == NATS_OK) {
         jsStreamInfo* info = nullptr;
-        s = js_AddStream(&info, js_, &stream, nullptr, &code);
-        if (s != NATS_OK && code == JSStreamNameExistErr) s = NATS_OK;
+        s = js_GetStreamInfo(&info, js_, streamName.c_str(), nullptr, &code);
         jsStreamInfo_Destroy(info);
+        if (s == NATS_NOT_FOUND) s = js_AddStream(nullptr, js_, &stream, nullptr, &code);
     }
+    const std::string bucket(protocol::kBucketName);
     if (s == NATS_OK) {
-        const std::string bucket(protocol::kBucketName);
         s = js_KeyValue(&kv_, js_, bucket.c_str());
-        if (s != NATS_OK) {
+        if (s == NATS_NOT_FOUND) {
             kvConfig config;
             kvConfig_Init(&config);
             config.Bucket = bucket.c_str();
             config.History = 1;
             config.StorageType = js_MemoryStorage;
+            config.Replicas = replicas_;
             s = js_CreateKeyValue(&kv_, js_, &config);
         }
+    }
+    if (s == NATS_OK) {
+        kvWatchOptions options;
+        kvWatchOptions_Init(&options);
+        s = kvStore_Watch(&watcher_, kv_, "room.*", &options);
     }
     if (s != NATS_OK) {
         *error = std::string("the plaza's stream or bucket: ") + natsStatus_GetText(s) + " (" +
                  std::to_string(static_cast<int>(code)) + ")";
+        Close();
         return false;
     }
     return true;
 }
 
-std::string PlazaKeeper::NewSession() {
-    std::uniform_int_distribution<uint32_t> word;
-    std::string out;
-    for (int i = 0; i < 4; ++i) {
-        char buffer[9];
-        std::snprintf(buffer, sizeof(buffer), "%08x", word(random_));
-        out += buffer;
+bool PlazaKeeper::Update() {
+    if (!watcher_) return false;
+    bool any = false;
+    for (int n = 0; n < 1000; ++n) {
+        kvEntry* entry = nullptr;
+        if (kvWatcher_Next(&entry, watcher_, 1) != NATS_OK) break;
+        any = true;
+        if (!entry) {
+            // Every room the bucket held is in the view: from now on a full heartbeat window is waited
+            // for before anyone is freed.
+            if (!viewReady_) readyAtMs_ = NowMs();
+            viewReady_ = true;
+            continue;
+        }
+        const std::string key = kvEntry_Key(entry);
+        if (key.rfind("room.", 0) == 0)
+            Apply(key.substr(5), EntryText(entry), kvEntry_Revision(entry),
+                  kvEntry_Operation(entry) != kvOp_Put);
+        kvEntry_Destroy(entry);
     }
-    return out;
+    return any;
+}
+
+void PlazaKeeper::Apply(const std::string& room, const std::string& value, uint64_t revision, bool deleted) {
+    const auto it = rooms_.find(room);
+    if (it != rooms_.end() && it->second.revision >= revision) return;
+    Room next;
+    next.revision = revision;
+    if (!deleted) {
+        const std::optional<Json> json = ObjectOf(value);
+        const Json* seats = json && json->contains("seats") ? &(*json)["seats"] : nullptr;
+        if (seats && seats->is_object()) {
+            for (auto s = seats->begin(); s != seats->end(); ++s) {
+                int32_t number = -1;
+                const std::string& k = s.key();
+                std::from_chars(k.data(), k.data() + k.size(), number);
+                if (!protocol::IsSeat(number) || !s.value().is_object()) continue;
+                Seat seat;
+                seat.name = s.value().value("name", std::string());
+                seat.epoch = s.value().value("epoch", int64_t{0});
+                seat.who = s.value().value("who", std::string());
+                seat.fresh = s.value().value("new", false);
+                next.seats[number] = seat;
+            }
+        }
+    }
+    const int64_t now = NowMs();
+    if (it != rooms_.end()) {
+        for (const auto& [number, seat] : it->second.seats) {
+            const auto kept = next.seats.find(number);
+            if (kept != next.seats.end() && kept->second.epoch == seat.epoch) continue;
+            byWho_[seat.who].erase({room, number});
+            if (byWho_[seat.who].empty()) byWho_.erase(seat.who);
+            beats_.erase({room, number});
+            seen_.erase({room, number});
+        }
+    }
+    for (const auto& [number, seat] : next.seats) {
+        byWho_[seat.who][{room, number}] = seat.epoch;
+        Beat& seen = seen_[{room, number}];
+        if (seen.epoch != seat.epoch) seen = Beat{seat.epoch, now};
+    }
+    if (deleted) {
+        rooms_.erase(room);
+    } else {
+        rooms_[room] = std::move(next);
+    }
+}
+
+bool PlazaKeeper::WriteRoom(const std::string& room, const Room& value, uint64_t revision,
+                            uint64_t* written) {
+    Json seats = Json::object();
+    for (const auto& [number, seat] : value.seats) {
+        Json entry{{"name", seat.name}, {"epoch", seat.epoch}, {"who", seat.who}};
+        if (seat.fresh) entry["new"] = true;
+        seats[std::to_string(number)] = std::move(entry);
+    }
+    const std::string text = engine::Dump(Json{{"seats", seats}});
+    if (Put(kv_, RoomKey(room), text, revision, written)) {
+        Apply(room, text, *written, false);
+        return true;
+    }
+    Log("lost race", "social_keeper: a write of room " + room + " lost a race; reading it again");
+    return false;
+}
+
+bool PlazaKeeper::Refresh(const std::string& room, bool* read) {
+    kvEntry* entry = nullptr;
+    const natsStatus s = kvStore_Get(&entry, kv_, RoomKey(room).c_str());
+    if (read) *read = s == NATS_OK || s == NATS_NOT_FOUND;
+    // The bucket does not answer (its server restarted without it, say): the keeper makes it again.
+    if (s != NATS_OK && s != NATS_NOT_FOUND) unanswered_ = true;
+    if (s == NATS_NOT_FOUND) {
+        // A missing key, or a missing bucket (a server that restarted without it answers so too).
+        jsStreamInfo* info = nullptr;
+        const natsStatus bucket = js_GetStreamInfo(
+            &info, js_, ("KV_" + std::string(protocol::kBucketName)).c_str(), nullptr, nullptr);
+        jsStreamInfo_Destroy(info);
+        if (bucket != NATS_OK) {
+            unanswered_ = true;
+            if (read) *read = false;
+            return false;
+        }
+        rooms_.erase(room);
+        return false;
+    }
+    if (s != NATS_OK) return false;
+    Apply(room, EntryText(entry), kvEntry_Revision(entry), kvEntry_Operation(entry) != kvOp_Put);
+    kvEntry_Destroy(entry);
+    const auto it = rooms_.find(room);
+    return it != rooms_.end() && !it->second.seats.empty();
+}
+
+int64_t PlazaKeeper::NewEpoch() {
+    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    lastEpoch_ = std::max(now, lastEpoch_ + 1);
+    return lastEpoch_;
+}
+
+bool PlazaKeeper::Relays(const std::string& room) const {
+    return RoomNumber(room) % relayCount_ == relayIndex_;
+}
+
+void PlazaKeeper::Log(const std::string& kind, const std::string& line) {
+    const int64_t now = NowMs();
+    auto& [last, held] = logged_[kind];
+    if (now - last < 1000) {
+        ++held;
+        return;
+    }
+    if (held > 0) {
+        std::fprintf(stderr, "%s (and %lld more like it)\n", line.c_str(), static_cast<long long>(held));
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    last = now;
+    held = 0;
 }
 
 void PlazaKeeper::Publish(const std::string& subject, const std::string& payload) {
     natsConnection_Publish(connection_, subject.c_str(), payload.data(), static_cast<int>(payload.size()));
 }
 
-std::vector<PlazaKeeper::SeatEntry> PlazaKeeper::ReadSeats() {
-    // One watch over the seat keys hands every current value at once, ended by an empty entry.
-    std::vector<SeatEntry> seats;
-    kvWatchOptions options;
-    kvWatchOptions_Init(&options);
-    options.IgnoreDeletes = true;
-    kvWatcher* watcher = nullptr;
-    if (kvStore_Watch(&watcher, kv_, "seat.>", &options) != NATS_OK) return seats;
-    for (;;) {
-        kvEntry* entry = nullptr;
-        if (kvWatcher_Next(&entry, watcher, 2000) != NATS_OK || !entry) break;
-        const std::string key = kvEntry_Key(entry);
-        const std::optional<protocol::SeatAddress> address =
-            protocol::ParseSeatSubject("plaza." + key, "seat");
-        if (address && kvEntry_Operation(entry) == kvOp_Put) {
-            SeatEntry seat;
-            seat.key = key;
-            seat.room = address->room;
-            seat.seat = address->seat;
-            seat.revision = kvEntry_Revision(entry);
-            seat.value = EntryText(entry);
-            seat.createdMs = kvEntry_Created(entry) / 1'000'000;
-            seats.push_back(std::move(seat));
-        }
-        kvEntry_Destroy(entry);
-    }
-    kvWatcher_Destroy(watcher);
-    return seats;
-}
-
 bool PlazaKeeper::ClaimName(const std::string& name) {
     const std::string key = NameKey(name);
-    const std::string pending = engine::Dump(Json{{"pending", true}});
+    const std::string pending = engine::Dump(Json{{"pending", NowMs()}});
     if (Put(kv_, key, pending, 0, nullptr)) return true;
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return false;
     const std::string value = EntryText(entry);
     const uint64_t revision = kvEntry_Revision(entry);
-    const int64_t ageMs = NowMs() - kvEntry_Created(entry) / 1'000'000;
+    const bool deleted = kvEntry_Operation(entry) != kvOp_Put;
     kvEntry_Destroy(entry);
-    const std::optional<Json> json = ObjectOf(value);
-    const bool stalePending = json && json->value("pending", false) && ageMs > kPendingNameLimitMs;
-    if (value != kFree && !stalePending) return false;
-    return Put(kv_, key, pending, revision, nullptr);
+    bool stale = deleted || value == kFree;
+    if (const std::optional<Json> json = ObjectOf(value); json && !stale) {
+        if (json->contains("pending")) {
+            stale = NowMs() - json->value("pending", int64_t{0}) > kPendingNameLimitMs;
+        } else {
+            // A seating the view no longer holds, old enough for the view to have heard of it: its name
+            // was not given back (its keeper stopped).
+            const std::string room = json->value("room", std::string());
+            const int32_t seat = json->value("seat", -1);
+            const int64_t epoch = json->value("epoch", int64_t{0});
+            const auto r = rooms_.find(room);
+            const bool held =
+                r != rooms_.end() && r->second.seats.count(seat) && r->second.seats.at(seat).epoch == epoch;
+            stale = viewReady_ && !held && NewEpoch() - epoch > kViewLagUs;
+        }
+    }
+    if (!stale) return false;
+    return Put(kv_, key, pending, deleted ? 0 : revision, nullptr);
 }
 
-void PlazaKeeper::ReleaseName(const std::string& name) {
-    kvStore_PutString(nullptr, kv_, NameKey(name).c_str(), kFree);
+void PlazaKeeper::ReleaseName(const std::string& name, int64_t epoch) {
+    const std::string key = NameKey(name);
+    kvEntry* entry = nullptr;
+    if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return;
+    const std::optional<Json> owner = ObjectOf(EntryText(entry));
+    const uint64_t revision = kvEntry_Revision(entry);
+    kvEntry_Destroy(entry);
+    // Only the seating that holds the name gives it back.
+    if (owner && (epoch == 0 ? owner->contains("pending") : owner->value("epoch", int64_t{0}) == epoch))
+        Put(kv_, key, kFree, revision, nullptr);
 }
 
-std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, std::string* reason) {
+void PlazaKeeper::PurgeSeat(const std::string& room, int32_t seat) {
+    jsOptions options;
+    jsOptions_Init(&options);
+    const std::string subject = protocol::BufferedSubject(room, seat);
+    options.Stream.Purge.Subject = subject.c_str();
+    js_PurgeStream(js_, std::string(protocol::kStreamName).c_str(), &options, nullptr);
+}
+
+std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, const std::string& who,
+                                             std::string* reason) {
     const std::string& name = join.name;
-    const bool create = join.create;
+    const int64_t now = NowMs();
+    if (!viewReady_) {
+        *reason = "busy";
+        return std::nullopt;
+    }
+    // One connection holds one seat and tries a few joins in a while: a client that floods joins is
+    // refused at once, at no cost to anyone else's.
+    const auto held = byWho_.find(who);
+    if (held != byWho_.end() && static_cast<int32_t>(held->second.size()) >= limits_.seats) {
+        *reason = "limit";
+        return std::nullopt;
+    }
+    std::vector<int64_t>& recent = joinsByConnection_[who];
+    recent.erase(
+        std::remove_if(recent.begin(), recent.end(), [&](int64_t t) { return now - t > kJoinWindowMs; }),
+        recent.end());
+    if (static_cast<int32_t>(recent.size()) >= limits_.joins) {
+        *reason = "limit";
+        return std::nullopt;
+    }
+    recent.push_back(now);
     if (!ClaimName(name)) {
         *reason = "name_taken";
         return std::nullopt;
     }
-    for (int attempt = 0; attempt < kJoinAttempts; ++attempt) {
-        const std::vector<SeatEntry> entries = ReadSeats();
-        std::map<std::string, RoomSeats> rooms;
-        std::map<std::string, const SeatEntry*> byKey;
-        for (const SeatEntry& e : entries) {
-            RoomSeats& room = rooms[e.room];
-            room.room = e.room;
-            room.taken.resize(kMaxPlayers, false);
-            room.taken[e.seat] = e.value != kFree;
-            byKey[e.key] = &e;
-        }
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         std::vector<RoomSeats> list;
-        for (auto& [id, room] : rooms) list.push_back(room);
-        const std::string room = ChooseRoom(list, create && attempt == 0, random_);
-        RoomSeats chosen{room, std::vector<bool>(kMaxPlayers, false)};
-        if (rooms.count(room)) chosen = rooms[room];
-        const int32_t seat = FreeSeat(chosen);
-        if (seat < 0) continue;
-        const std::string key = SeatKey(room, seat);
-        const auto existing = byKey.find(key);
-        const uint64_t last = existing == byKey.end() ? 0 : existing->second->revision;
-        const std::string session = NewSession();
-        Json value{{"name", name}, {"session", session}, {"hb", NowMs()}, {"epoch", 0}};
-        if (join.connection != 0) {
-            value["conn"] = join.connection;
-            value["srv"] = join.server;
+        list.reserve(rooms_.size());
+        for (const auto& [id, room] : rooms_) {
+            RoomSeats seats{id, std::vector<bool>(kMaxPlayers, false)};
+            for (const auto& [number, seat] : room.seats) seats.taken[number] = true;
+            list.push_back(std::move(seats));
         }
+        const std::string room = ChooseRoom(list, join.create && attempt == 0, random_);
+        const auto existing = rooms_.find(room);
+        Room value;
+        uint64_t last = 0;
+        int32_t seat = 0;
+        if (existing != rooms_.end()) {
+            value = existing->second;
+            last = value.revision;
+            RoomSeats seats{room, std::vector<bool>(kMaxPlayers, false)};
+            for (const auto& [number, s] : value.seats) seats.taken[number] = true;
+            seat = FreeSeat(seats);
+            if (seat < 0 || value.seats.empty()) continue;
+        }
+        const int64_t epoch = NewEpoch();
+        value.seats[seat] = Seat{name, epoch, who, true};
         uint64_t revision = 0;
-        if (!Put(kv_, key, engine::Dump(value), last, &revision)) continue;
-        // The seating's epoch is the revision that took the seat.
-        value["epoch"] = revision;
-        // The room hears of the newcomer at its first heartbeat, which it sends once it reads the room:
-        // a room-mate's answer to the arrival then always reaches it.
-        value["announce"] = true;
-        const int64_t epoch = static_cast<int64_t>(revision);
-        uint64_t seatedRevision = 0;
-        if (!Put(kv_, key, engine::Dump(value), revision, &seatedRevision)) continue;
+        if (!WriteRoom(room, value, last, &revision)) {
+            // Another keeper changed the room first (or a new room's number was taken): read it again.
+            // A bucket that does not answer ends the join at once.
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) break;
+            continue;
+        }
         kvStore_PutString(nullptr, kv_, NameKey(name).c_str(),
                           engine::Dump(Json{{"room", room}, {"seat", seat}, {"epoch", epoch}}).c_str());
         // Nothing of an earlier seating of this seat may reach the newcomer's room-mates.
-        jsOptions options;
-        jsOptions_Init(&options);
-        const std::string subject = protocol::BufferedSubject(room, seat);
-        options.Stream.Purge.Subject = subject.c_str();
-        js_PurgeStream(js_, std::string(protocol::kStreamName).c_str(), &options, nullptr);
+        PurgeSeat(room, seat);
         if (!MakeConsumer(room, seat, epoch)) {
-            Free(room, seat, seatedRevision, epoch, name);
+            Free(room, seat, epoch, "its consumer could not be made");
             *reason = "busy";
             return std::nullopt;
         }
@@ -290,21 +464,12 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
         reply.room = room;
         reply.seat = seat;
         reply.epoch = epoch;
-        reply.session = session;
-        for (const SeatEntry& e : entries) {
-            if (e.room != room || e.seat == seat) continue;
-            const std::optional<Json> other = ObjectOf(e.value);
-            if (!other || !other->contains("session")) continue;
-            engine::RoomPlayer player;
-            player.seat = e.seat;
-            player.name = other->value("name", std::string());
-            player.epoch = other->value("epoch", int64_t{0});
-            if (player.epoch > 0) reply.members.push_back(player);
-        }
-        reply.members.push_back({seat, name, epoch, false});
+        reply.revision = static_cast<int64_t>(revision);
+        for (const auto& [number, s] : rooms_[room].seats)
+            reply.members.push_back({number, s.name, s.epoch, false});
         return protocol::EncodeJoinReply(reply);
     }
-    ReleaseName(name);
+    ReleaseName(name, 0);
     *reason = "busy";
     return std::nullopt;
 }
@@ -322,157 +487,242 @@ bool PlazaKeeper::MakeConsumer(const std::string& room, int32_t seat, int64_t ep
     config.AckPolicy = js_AckNone;
     config.InactiveThreshold = kConsumerInactiveNs;
     config.MemoryStorage = true;
+    // A newcomer's replay needs no copies on other servers: a consumer lost with its server is made again
+    // at the member's next join.
+    config.Replicas = 1;
     jsConsumerInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
     const natsStatus s =
         js_AddConsumer(&info, js_, std::string(protocol::kStreamName).c_str(), &config, nullptr, &code);
     jsConsumerInfo_Destroy(info);
     if (s != NATS_OK)
-        std::fprintf(stderr, "social_keeper: cannot make the consumer %s: %s (%d)\n", name.c_str(),
-                     natsStatus_GetText(s), static_cast<int>(code));
+        Log("consumer", "social_keeper: cannot make the consumer " + name + ": " + natsStatus_GetText(s) +
+                            " (" + std::to_string(static_cast<int>(code)) + ")");
     return s == NATS_OK;
 }
 
-bool PlazaKeeper::Free(const std::string& room, int32_t seat, uint64_t revision, int64_t epoch,
-                       const std::string& name) {
-    const std::string leaving = engine::Dump(Json{{"leaving", true}, {"name", name}, {"epoch", epoch}});
-    if (!Put(kv_, SeatKey(room, seat), leaving, revision, nullptr)) return false;
-    FinishFree(room, seat, epoch, name);
-    return true;
+bool PlazaKeeper::Free(const std::string& room, int32_t seat, int64_t epoch, const char* why) {
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        const auto it = rooms_.find(room);
+        if (it == rooms_.end()) return false;
+        const auto held = it->second.seats.find(seat);
+        if (held == it->second.seats.end() || held->second.epoch != epoch) return false;
+        const Seat leaver = held->second;
+        Room value = it->second;
+        value.seats.erase(seat);
+        uint64_t revision = 0;
+        if (!WriteRoom(room, value, value.revision, &revision)) {
+            Refresh(room);
+            continue;
+        }
+        // The leaver's buffered calls go, then its consumer, its name, and the room hears of it.
+        PurgeSeat(room, seat);
+        js_DeleteConsumer(js_, std::string(protocol::kStreamName).c_str(),
+                          ConsumerName(room, seat, epoch).c_str(), nullptr, nullptr);
+        ReleaseName(leaver.name, epoch);
+        Publish(protocol::EventSubject(room),
+                protocol::EncodeRoomEvent({protocol::EventKind::Left,
+                                           engine::RoomPlayer{seat, leaver.name, epoch, false},
+                                           static_cast<int64_t>(revision)}));
+        Log(std::string("freed ") + why,
+            "social_keeper: freed seat " + std::to_string(seat) + " of " + room + ": " + why);
+        // The last one out takes the room's key with it; a room with no seats is never joined again.
+        if (value.seats.empty()) kvStore_Purge(kv_, RoomKey(room).c_str(), nullptr);
+        return true;
+    }
+    return false;
 }
 
-void PlazaKeeper::FinishFree(const std::string& room, int32_t seat, int64_t epoch, const std::string& name) {
-    // The leaver's buffered calls go first, then its consumer; only then is the seat free for another.
-    jsOptions options;
-    jsOptions_Init(&options);
-    const std::string subject = protocol::BufferedSubject(room, seat);
-    options.Stream.Purge.Subject = subject.c_str();
-    const std::string stream(protocol::kStreamName);
-    js_PurgeStream(js_, stream.c_str(), &options, nullptr);
-    js_DeleteConsumer(js_, stream.c_str(), ConsumerName(room, seat, epoch).c_str(), nullptr, nullptr);
-    kvEntry* entry = nullptr;
-    const std::string key = SeatKey(room, seat);
-    if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return;
-    const uint64_t revision = kvEntry_Revision(entry);
-    const std::optional<Json> json = ObjectOf(EntryText(entry));
-    kvEntry_Destroy(entry);
-    if (!json || !json->value("leaving", false) || json->value("epoch", int64_t{0}) != epoch) return;
-    // Whoever sets the seat free tells the room: a freeing finished by two keepers is told once.
-    if (!Put(kv_, key, kFree, revision, nullptr)) return;
-    kvEntry* nameEntry = nullptr;
-    if (kvStore_Get(&nameEntry, kv_, NameKey(name).c_str()) == NATS_OK) {
-        const std::optional<Json> owner = ObjectOf(EntryText(nameEntry));
-        const uint64_t nameRevision = kvEntry_Revision(nameEntry);
-        kvEntry_Destroy(nameEntry);
-        if (owner && owner->value("epoch", int64_t{0}) == epoch)
-            Put(kv_, NameKey(name), kFree, nameRevision, nullptr);
-    }
-    Publish(protocol::EventSubject(room),
-            protocol::EncodeRoomEvent({false, engine::RoomPlayer{seat, name, epoch, false}}));
+void PlazaKeeper::Refuse(natsMsg* request, const std::string& reason, const std::string& detail) {
+    Log("refused join " + reason, "social_keeper: refused a join (" + reason + "): " + detail);
+    protocol::JoinReply refused;
+    refused.reason = reason;
+    const char* reply = natsMsg_GetReply(request);
+    if (reply && *reply) Publish(reply, protocol::EncodeJoinReply(refused));
 }
+
+namespace {
+
+std::optional<std::string> Requester(natsMsg* message) {
+    const char* header = nullptr;
+    if (natsMsgHeader_Get(message, protocol::kRequesterHeader, &header) != NATS_OK || !header)
+        return std::nullopt;
+    return protocol::DecodeRequester(header);
+}
+
+std::string_view Payload(natsMsg* message) {
+    const int length = natsMsg_GetDataLength(message);
+    return std::string_view(natsMsg_GetData(message), static_cast<size_t>(std::max(length, 0)));
+}
+
+}  // namespace
 
 void PlazaKeeper::HandleJoin(natsMsg* request) {
     const char* reply = natsMsg_GetReply(request);
     if (!reply || !*reply) return;
-    const int length = natsMsg_GetDataLength(request);
-    const std::optional<protocol::JoinRequest> join = protocol::DecodeJoinRequest(
-        std::string_view(natsMsg_GetData(request), static_cast<size_t>(std::max(length, 0))));
-    std::string answer;
-    if (!join) {
-        protocol::JoinReply refused;
-        refused.reason = "bad_request";
-        answer = protocol::EncodeJoinReply(refused);
-    } else {
-        std::string reason;
-        const std::optional<std::string> seated = Join(*join, &reason);
-        if (seated) {
-            answer = *seated;
-        } else {
-            protocol::JoinReply refused;
-            refused.reason = reason;
-            answer = protocol::EncodeJoinReply(refused);
-        }
-    }
-    Publish(reply, answer);
+    const std::optional<std::string> who = Requester(request);
+    const std::optional<protocol::JoinRequest> join = protocol::DecodeJoinRequest(Payload(request));
+    if (!who || !join) return Refuse(request, "bad_request", "a request that does not decode");
+    if (!protocol::IsNickname(join->name))
+        return Refuse(request, "bad_name", "a nickname outside the nickname rule, from " + *who);
+    std::string reason;
+    const std::optional<std::string> seated = Join(*join, *who, &reason);
+    if (!seated) return Refuse(request, reason, "nickname " + join->name + " from " + *who);
+    Publish(reply, *seated);
 }
 
 void PlazaKeeper::HandleLeave(natsMsg* request) {
-    const int length = natsMsg_GetDataLength(request);
-    const std::optional<protocol::LeaveRequest> leave = protocol::DecodeLeaveRequest(
-        std::string_view(natsMsg_GetData(request), static_cast<size_t>(std::max(length, 0))));
+    const std::optional<std::string> who = Requester(request);
+    const std::optional<protocol::LeaveRequest> leave = protocol::DecodeLeaveRequest(Payload(request));
     bool done = false;
-    if (leave) {
-        kvEntry* entry = nullptr;
-        if (kvStore_Get(&entry, kv_, SeatKey(leave->room, leave->seat).c_str()) == NATS_OK) {
-            const uint64_t revision = kvEntry_Revision(entry);
-            const std::optional<Json> json = ObjectOf(EntryText(entry));
-            kvEntry_Destroy(entry);
-            if (json && json->value("session", std::string()) == leave->session)
-                done = Free(leave->room, leave->seat, revision, json->value("epoch", int64_t{0}),
-                            json->value("name", std::string()));
+    if (who && leave) {
+        const auto room = rooms_.find(leave->room);
+        if (room != rooms_.end()) {
+            const auto seat = room->second.seats.find(leave->seat);
+            if (seat != room->second.seats.end() && seat->second.who == *who &&
+                seat->second.epoch == leave->epoch)
+                done = Free(leave->room, leave->seat, leave->epoch, "it left");
         }
     }
+    if (!done) Log("refused leave", "social_keeper: refused a leave of a seat its sender does not hold");
     const char* reply = natsMsg_GetReply(request);
     if (reply && *reply) Publish(reply, done ? "OK" : "NO");
+}
+
+void PlazaKeeper::Announce(const std::string& room, int32_t seat, Seat holder, const char* reply) {
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        const auto it = rooms_.find(room);
+        if (it == rooms_.end()) return;
+        const auto s = it->second.seats.find(seat);
+        if (s == it->second.seats.end() || s->second.epoch != holder.epoch || !s->second.fresh) return;
+        Room value = it->second;
+        value.seats[seat].fresh = false;
+        uint64_t revision = 0;
+        if (!WriteRoom(room, value, value.revision, &revision)) {
+            Refresh(room);
+            continue;
+        }
+        const engine::RoomPlayer player{seat, holder.name, holder.epoch, false};
+        Publish(protocol::EventSubject(room), protocol::EncodeRoomEvent({protocol::EventKind::Entered, player,
+                                                                         static_cast<int64_t>(revision)}));
+        protocol::Welcome welcome;
+        welcome.revision = static_cast<int64_t>(revision);
+        for (const auto& [number, m] : value.seats)
+            welcome.members.push_back({number, m.name, m.epoch, false});
+        Publish(reply, protocol::EncodeWelcome(welcome));
+        return;
+    }
 }
 
 void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
     const std::optional<protocol::SeatAddress> address =
         protocol::ParseSeatSubject(natsMsg_GetSubject(beat), "hb");
-    if (!address) return;
-    const int length = natsMsg_GetDataLength(beat);
-    const std::string session(natsMsg_GetData(beat), static_cast<size_t>(std::max(length, 0)));
-    const std::string key = SeatKey(address->room, address->seat);
-    kvEntry* entry = nullptr;
-    if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return;
-    const uint64_t revision = kvEntry_Revision(entry);
-    std::optional<Json> json = ObjectOf(EntryText(entry));
-    kvEntry_Destroy(entry);
-    if (!json || session.empty() || json->value("session", std::string()) != session) return;
-    const bool announce = json->value("announce", false);
-    json->erase("announce");
-    (*json)["hb"] = NowMs();
-    // A lost race means another write of the seat won (a freeing, or another keeper's announcing of the
-    // same beat); the beat is then moot.
-    if (!Put(kv_, key, engine::Dump(*json), revision, nullptr)) return;
-    if (announce) {
-        const engine::RoomPlayer player{address->seat, json->value("name", std::string()),
-                                        json->value("epoch", int64_t{0}), false};
-        Publish(protocol::EventSubject(address->room), protocol::EncodeRoomEvent({true, player}));
+    const std::optional<int64_t> epoch = protocol::DecodeBeat(Payload(beat));
+    const std::optional<std::string> who = Requester(beat);
+    if (!address || !epoch || !who) return;
+    auto room = rooms_.find(address->room);
+    const Seat* seat = nullptr;
+    if (room != rooms_.end()) {
+        const auto s = room->second.seats.find(address->seat);
+        if (s != room->second.seats.end() && s->second.epoch == *epoch) seat = &s->second;
     }
+    if (seat && seat->who == *who) {
+        beats_[{address->room, address->seat}] = Beat{*epoch, NowMs()};
+        const char* reply = natsMsg_GetReply(beat);
+        // The room hears of the newcomer once it reads the room, which its first beat shows.
+        if (seat->fresh && reply && *reply && Relays(address->room))
+            Announce(address->room, address->seat, *seat, reply);
+        return;
+    }
+    if (seat) return;  // a beat for a seat someone else holds: nothing to tell anyone
+    // A seating the view does not hold, old enough that the view would have heard of it. The view may
+    // still lag (its watch may have stalled when a server went): the room is read from the bucket first,
+    // which mends the view, and only a seating the bucket does not hold either is told it is gone.
+    if (!viewReady_ || !Relays(address->room) || NewEpoch() - *epoch < kViewLagUs) return;
+    int64_t& told = goneToldMs_[{address->room, address->seat}];
+    const int64_t now = NowMs();
+    if (now - told < kGoneRepeatMs) return;
+    told = now;
+    bool read = false;
+    Refresh(address->room, &read);
+    // Without an answer from the bucket nobody is told anything.
+    if (!read) return;
+    room = rooms_.find(address->room);
+    if (room != rooms_.end()) {
+        const auto s = room->second.seats.find(address->seat);
+        if (s != room->second.seats.end() && s->second.epoch == *epoch) {
+            if (s->second.who == *who) beats_[{address->room, address->seat}] = Beat{*epoch, now};
+            return;
+        }
+    }
+    const uint64_t revision = room != rooms_.end() ? room->second.revision : 0;
+    Publish(protocol::EventSubject(address->room),
+            protocol::EncodeRoomEvent({protocol::EventKind::Gone,
+                                       engine::RoomPlayer{address->seat, "", *epoch, false},
+                                       static_cast<int64_t>(revision)}));
+}
+
+void PlazaKeeper::HandleRelay(natsMsg* message, bool keep) {
+    const std::optional<protocol::SeatAddress> address =
+        protocol::ParseSeatSubject(natsMsg_GetSubject(message), keep ? "keep" : "tell");
+    if (!address || !Relays(address->room)) return;
+    const std::optional<std::string> who = Requester(message);
+    const std::string_view payload = Payload(message);
+    const std::optional<protocol::RoomMessage> decoded = protocol::DecodeMessage(payload);
+    const auto room = rooms_.find(address->room);
+    bool held = false;
+    if (who && decoded && room != rooms_.end()) {
+        const auto s = room->second.seats.find(address->seat);
+        held = s != room->second.seats.end() && s->second.who == *who && s->second.epoch == decoded->epoch;
+    }
+    // Positions and plain calls never travel on the kept path, nor objects on the plain one.
+    const bool fits = decoded && (keep ? decoded->kind != protocol::MessageKind::Position
+                                       : decoded->kind != protocol::MessageKind::Instantiate);
+    if (!held || !fits) {
+        Log("refused relay",
+            std::string("social_keeper: refused a message on ") + natsMsg_GetSubject(message) +
+                (held ? " (it does not decode or fit its path)" : " (its sender does not hold the seat)"));
+        return;
+    }
+    const std::string out = keep ? protocol::BufferedSubject(address->room, address->seat)
+                                 : protocol::PlainSubject(address->room, address->seat);
+    natsConnection_Publish(connection_, out.c_str(), payload.data(), static_cast<int>(payload.size()));
 }
 
 void PlazaKeeper::HandleGone(natsMsg* advisory) {
-    const int length = natsMsg_GetDataLength(advisory);
-    const std::optional<protocol::GoneConnection> gone = protocol::DecodeDisconnectAdvisory(
-        std::string_view(natsMsg_GetData(advisory), static_cast<size_t>(std::max(length, 0))));
+    const std::optional<std::string> gone = protocol::DecodeDisconnectAdvisory(Payload(advisory));
     if (!gone) return;
-    for (const SeatEntry& e : ReadSeats()) {
-        if (e.value == kFree) continue;
-        const std::optional<Json> json = ObjectOf(e.value);
-        if (!json || json->value("leaving", false)) continue;
-        if (json->value("conn", uint64_t{0}) != gone->connection ||
-            json->value("srv", std::string()) != gone->server)
-            continue;
-        Free(e.room, e.seat, e.revision, json->value("epoch", int64_t{0}),
-             json->value("name", std::string()));
-    }
+    const auto it = byWho_.find(*gone);
+    if (it == byWho_.end()) return;
+    const std::map<std::pair<std::string, int32_t>, int64_t> seats = it->second;
+    for (const auto& [where, epoch] : seats) Free(where.first, where.second, epoch, "its connection is gone");
 }
 
 void PlazaKeeper::Sweep() {
     const int64_t now = NowMs();
-    for (const SeatEntry& e : ReadSeats()) {
-        if (e.value == kFree) continue;
-        const std::optional<Json> json = ObjectOf(e.value);
-        if (!json) continue;
-        const std::string name = json->value("name", std::string());
-        const int64_t epoch = json->value("epoch", int64_t{0});
-        if (json->value("leaving", false)) {
-            if (now - e.createdMs > kLeavingLimitMs) FinishFree(e.room, e.seat, epoch, name);
-            continue;
+    // A keeper that just started (or whose server came back) has heard nobody's beat yet.
+    if (!viewReady_ || now - readyAtMs_ <= protocol::kHeartbeatLimitMs) return;
+    std::vector<std::tuple<std::string, int32_t, int64_t>> stale;
+    for (const auto& [id, room] : rooms_) {
+        for (const auto& [number, seat] : room.seats) {
+            int64_t last = 0;
+            const auto beat = beats_.find({id, number});
+            if (beat != beats_.end() && beat->second.epoch == seat.epoch) last = beat->second.atMs;
+            const auto seen = seen_.find({id, number});
+            if (seen != seen_.end() && seen->second.epoch == seat.epoch)
+                last = std::max(last, seen->second.atMs);
+            if (now - last > protocol::kHeartbeatLimitMs) stale.emplace_back(id, number, seat.epoch);
         }
-        if (now - json->value("hb", int64_t{0}) > protocol::kHeartbeatLimitMs)
-            Free(e.room, e.seat, e.revision, epoch, name);
+    }
+    for (const auto& [room, seat, epoch] : stale) Free(room, seat, epoch, "its beats stopped");
+    // What is kept of connections and notices that are long past.
+    if (now - lastTrimMs_ > kJoinWindowMs) {
+        lastTrimMs_ = now;
+        for (auto it = joinsByConnection_.begin(); it != joinsByConnection_.end();)
+            it = it->second.empty() || now - it->second.back() > kJoinWindowMs ? joinsByConnection_.erase(it)
+                                                                               : std::next(it);
+        for (auto it = goneToldMs_.begin(); it != goneToldMs_.end();)
+            it = now - it->second > kGoneRepeatMs ? goneToldMs_.erase(it) : std::next(it);
     }
 }
 

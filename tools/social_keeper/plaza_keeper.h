@@ -15,75 +15,140 @@ struct __natsConnection;
 struct __natsMsg;
 struct __jsCtx;
 struct __kvStore;
+struct __kvWatcher;
 
-// The plaza's seats, kept by the keeper in a JetStream key-value bucket so that several keepers on one
-// server (or a cluster) share them:
+// The plaza's seats, kept by the keeper in a JetStream key-value bucket of its own account, so that
+// several keepers on one server (or a cluster) share them:
 //
-//   seat.<room>.<seat>   {"name", "epoch", "session", "hb", "conn", "srv"} while seated; {"leaving", "name",
-//   "epoch"} while
-//                        the seat is being freed; "0" when free
-//   name.<hex of nick>   {"room", "seat", "epoch"} while the nickname is seated; {"pending"} during its join;
-//                        "0" when free
+//   room.<room>        {"seats": {"<seat>": {"name", "epoch", "who", "new"}}}: one key a room, changed by
+//                      compare-and-set, so a join or a freeing costs the same however many rooms there
+//                      are; an empty room's key is removed
+//   name.<hex of nick> {"room", "seat", "epoch"} while the nickname is seated; removed when freed
 //
-// Every change is a compare-and-set on the entry's revision: two joins racing for one seat get one seat
-// between them, and a seat freed by two keepers at once is freed (and announced) once.
+// "who" is the connection that took the seat, as the server named it in the join's requester header; only
+// that connection beats, leaves and speaks for the seat. "new" marks a seat whose room has not heard of it
+// yet (it hears at the newcomer's first beat, sent once the newcomer reads the room).
+//
+// Each keeper keeps a view of the rooms from a watch of the bucket, and the last beat of every seat (every
+// keeper hears every beat): joins choose from the view and sweeps read it, with no scan of the bucket.
+// A room's relaying (its calls, positions, announcements and "gone" notices) is done by one keeper of
+// several, chosen by the room's number, so that a sender's messages keep their order.
 namespace social_keeper {
 
-// What one keeper reads of a room's seats: seat number to whether it is taken.
+// What one keeper knows of a room's seats: seat number to whether it is taken.
 struct RoomSeats {
     std::string room;
     std::vector<bool> taken;  // kMaxPlayers entries
     int32_t Count() const;
 };
 
-// The room a join goes to: a random room among those with a free seat, unless `create` or none has one,
-// then a new room numbered one above the highest. Pure, for the tests.
+// The room a random join goes to: a random room among those with players and a free seat, an empty
+// room only when none has one, and a new room numbered one above the highest when none is open or
+// `create` is set. Pure, for the tests.
 std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt19937& random);
 // The lowest free seat of a room, or -1.
 int32_t FreeSeat(const RoomSeats& room);
 
+// Limits of one connection: the seats it may hold, and the joins it may ask for in a window.
+struct ConnectionLimits {
+    int32_t seats = 1;
+    int32_t joins = 6;
+};
+inline constexpr int64_t kJoinWindowMs = 10000;
+
 class PlazaKeeper {
 public:
-    // Makes (or finds) the stream and the bucket; false with `error` set when the server refuses.
-    bool Open(__natsConnection* connection, std::string* error);
+    // `relayIndex` of `relayCount` keepers: which rooms this keeper relays.
+    PlazaKeeper(int32_t relayIndex = 0, int32_t relayCount = 1, int32_t replicas = 1,
+                ConnectionLimits limits = {});
     ~PlazaKeeper();
+    PlazaKeeper(const PlazaKeeper&) = delete;
+    PlazaKeeper& operator=(const PlazaKeeper&) = delete;
+
+    // Makes (or finds) the stream and the bucket and starts the view; false with `error` set when the
+    // server refuses. Called again after the server came back: a server that lost them gets them anew.
+    bool Open(__natsConnection* connection, std::string* error);
+    bool IsOpen() const { return kv_ != nullptr; }
+    // Whether the view holds every room the bucket held when it was opened.
+    bool IsReady() const { return viewReady_; }
+    // Whether a read of the bucket went unanswered since it was opened.
+    bool Unanswered() const { return unanswered_; }
     // Lets go of the stream and the bucket (before the connection is closed).
     void Close();
+
+    // Takes what the bucket's watch brought; true when something came.
+    bool Update();
 
     // One request or beat, by its subject.
     void HandleJoin(__natsMsg* request);
     void HandleLeave(__natsMsg* request);
     void HandleHeartbeat(__natsMsg* beat);
+    void HandleRelay(__natsMsg* message, bool keep);
     // The server's advisory that a connection is gone: the seats it held are freed at once.
     void HandleGone(__natsMsg* advisory);
-    // Frees the seats whose heartbeat is older than the limit and finishes freeings left half done.
+    // Frees the seats whose last beat is older than the limit. Nobody is freed before a full heartbeat
+    // window has passed since this keeper's view was complete.
     void Sweep();
 
 private:
-    struct SeatEntry {
-        std::string key;
-        std::string room;
-        int32_t seat = -1;
+    struct Seat {
+        std::string name;
+        int64_t epoch = 0;
+        std::string who;
+        bool fresh = false;  // "new": not announced yet
+    };
+    struct Room {
         uint64_t revision = 0;
-        std::string value;
-        int64_t createdMs = 0;
+        std::map<int32_t, Seat> seats;
+    };
+    struct Beat {
+        int64_t epoch = 0;
+        int64_t atMs = 0;
     };
 
-    std::optional<std::string> Join(const engine::room_protocol::JoinRequest& join, std::string* reason);
-    std::vector<SeatEntry> ReadSeats();
-    // Frees a seat held by `epoch` whose entry is at `revision`; false when another keeper was first.
-    bool Free(const std::string& room, int32_t seat, uint64_t revision, int64_t epoch,
-              const std::string& name);
-    void FinishFree(const std::string& room, int32_t seat, int64_t epoch, const std::string& name);
+    std::optional<std::string> Join(const engine::room_protocol::JoinRequest& join, const std::string& who,
+                                    std::string* reason);
+    // Writes a room's seats at `revision` (0: a new room); false when another write came first.
+    bool WriteRoom(const std::string& room, const Room& value, uint64_t revision, uint64_t* written);
+    // Reads a room from the bucket into the view; false when it has no seats (or cannot be read).
+    // `read`, when given, tells whether the bucket answered.
+    bool Refresh(const std::string& room, bool* read = nullptr);
+    void Apply(const std::string& room, const std::string& value, uint64_t revision, bool deleted);
+    // Frees the seat held by `epoch`; false when it is not held by it any more.
+    bool Free(const std::string& room, int32_t seat, int64_t epoch, const char* why);
+    // `holder` is a copy: the view it came from changes under it.
+    void Announce(const std::string& room, int32_t seat, Seat holder, const char* reply);
     bool ClaimName(const std::string& name);
-    void ReleaseName(const std::string& name);
+    void ReleaseName(const std::string& name, int64_t epoch);
     bool MakeConsumer(const std::string& room, int32_t seat, int64_t epoch);
+    void PurgeSeat(const std::string& room, int32_t seat);
     void Publish(const std::string& subject, const std::string& payload);
-    std::string NewSession();
+    bool Relays(const std::string& room) const;
+    int64_t NewEpoch();
+    // At most one line a second of each kind.
+    void Log(const std::string& kind, const std::string& line);
+    void Refuse(__natsMsg* request, const std::string& reason, const std::string& detail);
 
+    const int32_t relayIndex_, relayCount_, replicas_;
+    const ConnectionLimits limits_;
     __natsConnection* connection_ = nullptr;
     __jsCtx* js_ = nullptr;
     __kvStore* kv_ = nullptr;
+    __kvWatcher* watcher_ = nullptr;
+    bool viewReady_ = false;
+    bool unanswered_ = false;
+    int64_t readyAtMs_ = 0;
+    std::map<std::string, Room> rooms_;
+    std::map<std::pair<std::string, int32_t>, Beat> beats_;
+    // When this keeper first saw each seating (a seat is never freed sooner than a window after that).
+    std::map<std::pair<std::string, int32_t>, Beat> seen_;
+    // Each connection's seats: room and seat to epoch.
+    std::map<std::string, std::map<std::pair<std::string, int32_t>, int64_t>> byWho_;
+    std::map<std::string, std::vector<int64_t>> joinsByConnection_;
+    std::map<std::pair<std::string, int32_t>, int64_t> goneToldMs_;
+    std::map<std::string, std::pair<int64_t, int64_t>> logged_;  // kind: last line's time, lines held back
+    int64_t lastEpoch_ = 0;
+    int64_t lastTrimMs_ = 0;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -50,13 +50,31 @@ void SquareConnectionManager::OnConnectedToMaster() {
 
 void SquareConnectionManager::OnJoinRandomFailed(const std::string& reason) {
     std::fprintf(stderr, "plaza: no room to join (%s)\n", reason.c_str());
-    // A refused nickname will be refused for a new room too; the entry's time-out reports it.
-    if (reason == "name_taken") return;
+    // A refused nickname (taken, or outside the nickname rule) or a connection over its limit will be
+    // refused for a new room too; the entry's time-out reports it.
+    if (reason == "name_taken" || reason == "bad_name" || reason == "limit") return LeavePlazaIfIn();
     if (room_) room_->CreateRoom();
 }
 
 void SquareConnectionManager::OnCreateRoomFailed(const std::string& reason) {
     std::fprintf(stderr, "plaza: no room made (%s)\n", reason.c_str());
+    LeavePlazaIfIn();
+}
+
+void SquareConnectionManager::LeavePlazaIfIn() {
+    // A player who lost the seat in the plaza and cannot get another goes back to the lobby (the
+    // disconnect event takes it there).
+    ScenesManager* scenes = ScenesManager::instance;
+    if (room_ && scenes && scenes->sceneIdx == ScenesManager::kSquare) room_->Disconnect();
+}
+
+void SquareConnectionManager::OnSeatLost() {
+    // The room service freed the seat (after a stall, say): the plaza shown is no longer the player's
+    // room. The player joins again; the join loads the plaza anew, with the room it finds.
+    std::fprintf(stderr, "plaza: the seat was lost; joining again\n");
+    ScenesManager* scenes = ScenesManager::instance;
+    if (scenes && scenes->sceneIdx == ScenesManager::kSquare) scenes->OnLoadingPanel();
+    if (room_) room_->JoinRandomRoom();
 }
 
 void SquareConnectionManager::OnJoinedRoom() {

@@ -41,6 +41,7 @@ public:
     void OnCreateRoomFailed(const std::string& reason) override;
     void OnJoinedRoom() override;
     void OnDisconnected() override;
+    void OnSeatLost() override;
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
     void OnPlayerLeftRoom(const engine::RoomPlayer& player) override;
     void OnInstantiate(const engine::RoomPlayer& owner, const std::string& path,
@@ -55,6 +56,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void LeavePlazaIfIn();
+
     std::unique_ptr<engine::RoomClient> room_;
     bool entryPending_ = false;
 };

@@ -1,17 +1,20 @@
 #include "game/social/plaza/square_manager.h"
 
+#include <chrono>
 #include <cstdio>
+#include <random>
+#include <string_view>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,6 +38,23 @@ engine::RoomClient* Room() {
 
 engine::Vector3 ToVector(const engine::RoomVector& v) {
     return engine::Vector3(v[0], v[1], v[2]);
+}
+
+// Where the own avatar appears: drawn from this installation's own sequence, kept in the stored settings,
+// so that players of different devices do not all stand on one spot; the run's seeded draws are left as
+// they are.
+engine::Vector3 SpawnPoint() {
+    constexpr std::string_view kKey = "Plaza_Spawn_Draw";
+    auto state = static_cast<uint32_t>(engine::PlayerPrefs::GetInt(kKey, 0));
+    if (state == 0) state = std::random_device{}() | 1u;
+    std::mt19937 draw(state);
+    // Ranges as the engine's integer draws take them: the upper end is left out.
+    std::uniform_int_distribution<int32_t> xs(plaza_rules::kSpawnMinX, plaza_rules::kSpawnMaxX - 1);
+    std::uniform_int_distribution<int32_t> zs(plaza_rules::kSpawnMinZ, plaza_rules::kSpawnMaxZ - 1);
+    const int32_t x = xs(draw);
+    const int32_t z = zs(draw);
+    engine::PlayerPrefs::SetInt(kKey, static_cast<int32_t>(draw() | 1u));
+    return engine::Vector3(static_cast<float>(x), 0.0f, static_cast<float>(z));
 }
 
 }  // namespace
@@ -62,6 +82,11 @@ void SquareManager::Update() {
     if (!room || !room->InRoom() || !myCharacter_) return;
     positionTimer_ += engine::Time::unscaledDeltaTime();
     if (positionTimer_ < positionInterval) return;
+    // The rate holds in wall time too: a client that runs its frames faster than real time (headless)
+    // still sends at most ten positions a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPositionSent_ < std::chrono::duration<float>(positionInterval)) return;
+    lastPositionSent_ = now;
     positionTimer_ = 0.0f;
     const engine::Vector3 p = myCharacter_->transform()->position();
     room->SendPosition({p.x, p.y, p.z});
@@ -101,9 +126,7 @@ void SquareManager::CreateCharacter() {
     const int32_t skin = hero ? hero->heroSkin : -1;
     const std::string path = skin < 0 ? "Square/Hero/" + std::to_string(player->currentHeroIdx)
                                       : "Square/HeroSkin/" + std::to_string(skin);
-    const int32_t x = engine::Random::Range(plaza_rules::kSpawnMinX, plaza_rules::kSpawnMaxX);
-    const int32_t z = engine::Random::Range(plaza_rules::kSpawnMinZ, plaza_rules::kSpawnMaxZ);
-    const engine::Vector3 position(static_cast<float>(x), 0.0f, static_cast<float>(z));
+    const engine::Vector3 position = SpawnPoint();
     SquarePlayerController* avatar = MakeAvatar(path, position);
     const engine::RoomPlayer self = room->LocalPlayer();
     avatar->isMine = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -114,5 +116,6 @@ private:
     engine::Ref<SquarePlayerController> myCharacter_;
     std::map<int32_t, engine::Ref<SquarePlayerController>> avatars_;
     float positionTimer_ = 0.0f;
+    std::chrono::steady_clock::time_point lastPositionSent_{};
     int64_t droppedCalls_ = 0;
 };

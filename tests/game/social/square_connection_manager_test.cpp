@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
-        player->userNickname = "Plaza Walker";
+        player->userNickname = "Walker";
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         ASSERT_NE(ScenesManager::instance, nullptr);
@@ -58,7 +58,7 @@ TEST_F(SquareConnectionTest, TheEntryJoinsARoomAndLoadsThePlaza) {
     ASSERT_TRUE(StepUntil([&] { return ScenesManager::instance->sceneIdx == ScenesManager::kSquare; }));
     ASSERT_TRUE(manager->Room()->InRoom());
     EXPECT_FALSE(manager->EntryPending());
-    EXPECT_EQ(manager->Room()->LocalPlayer().name, "Plaza Walker");
+    EXPECT_EQ(manager->Room()->LocalPlayer().name, "Walker");
 }
 
 TEST_F(SquareConnectionTest, ALostServerSendsThePlazaToTheLobby) {
@@ -74,6 +74,31 @@ TEST_F(SquareConnectionTest, ALostServerSendsThePlazaToTheLobby) {
     // The disconnect event reaches the manager when it services the room, once a frame.
     StepFrames(3);
     EXPECT_EQ(ScenesManager::instance->sceneIdx, ScenesManager::kLobby);
+}
+
+TEST_F(SquareConnectionTest, APlayerWhoseSeatIsFreedInThePlazaIsToldAndJoinsAgain) {
+    SquareConnectionManager* manager = Manager();
+    manager->click_gwang();
+    ASSERT_TRUE(StepUntil([&] { return manager->Room()->InRoom(); }));
+    ScenesManager::instance->sceneIdx = ScenesManager::kSquare;
+    ScenesManager::instance->isLoading = false;
+    // The plaza scene turns the room's dispatch on when it starts.
+    manager->Room()->SetDispatch(true);
+    const int64_t firstEpoch = manager->Room()->LocalPlayer().epoch;
+    // The client hangs: its beats stop and the keeper frees the seat.
+    auto* room = dynamic_cast<engine::NatsRoomClient*>(manager->Room());
+    ASSERT_NE(room, nullptr);
+    room->StopHeartbeatForTest();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(manager->Room()->InRoom() && manager->Room()->LocalPlayer().epoch != firstEpoch) &&
+           std::chrono::steady_clock::now() < limit) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Told, it took a new seat (the join loads the plaza anew), still connected, never sent to the lobby.
+    ASSERT_TRUE(manager->Room()->InRoom());
+    EXPECT_NE(manager->Room()->LocalPlayer().epoch, firstEpoch);
+    EXPECT_EQ(ScenesManager::instance->sceneIdx, ScenesManager::kSquare);
 }
 
 TEST_F(SquareConnectionTest, ALostServerLeavesAStageRunAlone) {
@@ -111,7 +136,7 @@ TEST_F(SquareConnectionTest, TheLobbyButtonGivesUpAfterFifteenSecondsWhenNoRoomI
         void OnJoinedRoom() override { ++joined; }
     } silent;
     engine::NatsRoomClient twin(silent, servers.ClientSettings());
-    ASSERT_TRUE(twin.Connect("0", "Plaza Walker"));
+    ASSERT_TRUE(twin.Connect("0", "Walker"));
     ASSERT_TRUE(StepUntil([&] {
         twin.Service();
         if (twin.State() == engine::RoomState::ConnectedToMaster) twin.JoinRandomRoom();

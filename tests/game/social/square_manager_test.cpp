@@ -208,14 +208,15 @@ TEST_F(SquareManagerTest, ChatLinesAreMaskedWhenSentAndEscapedWhenShown) {
     }
     chat->inputField = engine::GameObject::Create("Input")->AddComponent<engine::InputField>();
     plaza->chatManager = chat;
-    OtherEnters("Oth<b>er");
+    // (A nickname with markup never gets a seat: the keeper holds the nickname rule.)
+    OtherEnters("Other");
     const int32_t seat = other->LocalPlayer().seat;
     ASSERT_TRUE(StepUntil([&] { return plaza->square_info.count(seat) > 0; }));
     other->SendCall("input_chat", engine::RoomTarget::All, {std::string("<color=red>hi</color>")});
     ASSERT_TRUE(StepUntil([&] { return !chat->chatLines[0]->chat_text->text.empty(); }));
-    EXPECT_EQ(chat->chatLines[0]->chat_text->text,
-              "<color=#BCB2F1>" + engine::Text::EscapeRichText("Oth<b>er") + "</color>  " +
-                  engine::Text::EscapeRichText("<color=red>hi</color>"));
+    EXPECT_EQ(chat->chatLines[0]->chat_text->text, "<color=#BCB2F1>" + engine::Text::EscapeRichText("Other") +
+                                                       "</color>  " +
+                                                       engine::Text::EscapeRichText("<color=red>hi</color>"));
     // A text with a banned entry (the rich-text brackets) is sent masked; the own line shows in the own
     // colour.
     chat->inputField->SetText("look <here>");

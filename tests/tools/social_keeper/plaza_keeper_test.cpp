@@ -12,7 +12,7 @@ RoomSeats Room(const std::string& name, int32_t taken) {
     return room;
 }
 
-TEST(PlazaKeeperTest, AJoinGoesToARoomWithAFreeSeatOrANewOne) {
+TEST(PlazaKeeperTest, AJoinGoesToARoomWithPlayersAndAFreeSeatOrANewOne) {
     std::mt19937 random(7);
     struct Case {
         std::vector<RoomSeats> rooms;
@@ -25,7 +25,10 @@ TEST(PlazaKeeperTest, AJoinGoesToARoomWithAFreeSeatOrANewOne) {
         {{Room("r1", 20)}, false, {"r2"}},
         {{Room("r1", 20), Room("r3", 20)}, false, {"r4"}},
         {{Room("r1", 5)}, true, {"r2"}},
-        {{Room("r1", 20), Room("r2", 3), Room("r3", 0)}, false, {"r2", "r3"}},
+        // Rooms with players fill before an empty one, which is on its way out and never joined.
+        {{Room("r1", 20), Room("r2", 3), Room("r3", 0)}, false, {"r2"}},
+        {{Room("r1", 1), Room("r2", 0), Room("r3", 4)}, false, {"r1", "r3"}},
+        {{Room("r1", 0)}, false, {"r2"}},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 20; ++i) {
