@@ -82,6 +82,11 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    // The update phases (kWantsFixedUpdate, kWantsUpdate, kWantsLateUpdate) that left this behaviour out of
+    // their lists while its object was inactive; its object's activation hands it back.
+    uint8_t parked_ = 0;
+    // Place in the update lists: the order the behaviour was added in, which the lists keep.
+    uint64_t order_ = 0;
     uint8_t wants_ =
         kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate | kWantsTriggerStay | kWantsCollisionStay;
 };

@@ -57,6 +57,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), coroutines_(ti
 Engine::~Engine() {
     Shutdown();
     systemOrder_.clear();
+    closingSystems_ = true;
+    systemSlots_.clear();
     systems_.clear();
     if (current_ == this) current_ = previous_;
 }
@@ -160,6 +162,10 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStarts() {
+    // A waiting start becomes ready only through a queueing, an enable or an activation, each of which
+    // marks the list; without one, nothing in it can start and it is not walked.
+    if (!startsChanged_) return;
+    startsChanged_ = false;
     if (pendingStarts_.empty()) return;
     // Starts may create objects whose Start then runs in this same pass.
     size_t kept = 0;
@@ -178,18 +184,64 @@ void Engine::RunStarts() {
 }
 
 template <typename Call>
-void Engine::RunPhase(std::vector<Behaviour*>& list, uint8_t flag, Call call) {
+void Engine::RunPhase(UpdatePhase& phase, uint8_t flag, Call call) {
+    std::vector<Behaviour*>& list = phase.list;
+    std::vector<Behaviour*>& woken = phase.woken;
+    std::vector<Behaviour*>& out = phase.scratch;
     const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
+    out.clear();
+    out.reserve(count + woken.size());
+    // The list and the woken behaviours are walked together in the order they were added, as one list
+    // holding them all would be; a behaviour woken during the pass at a place already passed waits for
+    // the next pass, as it would have in that list.
+    size_t i = 0;
+    size_t w = 0;
+    size_t wokenSorted = 0;
+    uint64_t reached = 0;
+    bool unsorted = false;
+    auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; };
+    for (;;) {
+        if (woken.size() > wokenSorted) {
+            std::sort(woken.begin() + static_cast<std::ptrdiff_t>(w), woken.end(), byOrder);
+            wokenSorted = woken.size();
+        }
+        const bool haveList = i < count;
+        const bool haveWoken = w < woken.size();
+        if (!haveList && !haveWoken) break;
+        Behaviour* b =
+            haveWoken && (!haveList || woken[w]->order_ < list[i]->order_) ? woken[w++] : list[i++];
         if (b->destroyed_ || !(b->wants_ & flag)) continue;
-        list[kept++] = b;
-        if (b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_) call(b);
+        if (!b->gameObject_->activeInHierarchy_) {
+            b->parked_ |= flag;
+            b->gameObject_->hasParkedBehaviours_ = true;
+            continue;
+        }
+        out.push_back(b);
+        if (b->order_ < reached) {
+            unsorted = true;
+            continue;
+        }
+        reached = b->order_;
+        if (b->started_ && b->enabled_) call(b);
     }
+    woken.clear();
+    if (unsorted) std::sort(out.begin(), out.end(), byOrder);
     // Behaviours added during the pass run from the next frame on.
-    for (size_t i = count; i < list.size(); ++i) list[kept++] = list[i];
-    list.resize(kept);
+    out.insert(out.end(), list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
+    list.swap(out);
+    out.clear();
+}
+
+void Engine::UnparkBehaviours(GameObject& object) {
+    object.hasParkedBehaviours_ = false;
+    for (auto& component : object.components_) {
+        Behaviour* b = AsBehaviour(component.get());
+        if (!b || !b->parked_) continue;
+        if (b->parked_ & Behaviour::kWantsFixedUpdate) fixedUpdates_.woken.push_back(b);
+        if (b->parked_ & Behaviour::kWantsUpdate) updates_.woken.push_back(b);
+        if (b->parked_ & Behaviour::kWantsLateUpdate) lateUpdates_.woken.push_back(b);
+        b->parked_ = 0;
+    }
 }
 
 void Engine::RunInvokes() {
@@ -265,9 +317,10 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, std::uniqu
 void Engine::OnComponentAdded(Component& component) {
     Behaviour* b = AsBehaviour(&component);
     if (!b) return;
-    fixedUpdates_.push_back(b);
-    updates_.push_back(b);
-    lateUpdates_.push_back(b);
+    b->order_ = ++nextBehaviourOrder_;
+    fixedUpdates_.list.push_back(b);
+    updates_.list.push_back(b);
+    lateUpdates_.list.push_back(b);
     GameObject* go = component.gameObject();
     if (buildDepth_ > 0) {
         builtObjects_.emplace_back(go);
@@ -281,11 +334,13 @@ void Engine::OnComponentAdded(Component& component) {
     if (!b->started_ && !b->startQueued_ && !b->destroyed_) {
         b->startQueued_ = true;
         pendingStarts_.push_back(b);
+        startsChanged_ = true;
     }
 }
 
 namespace {
-void QueueStart(Behaviour* b, std::vector<Behaviour*>& pending, bool& queued, bool started) {
+void QueueStart(Behaviour* b, std::vector<Behaviour*>& pending, bool& queued, bool started, bool& changed) {
+    changed = true;  // newly queued, or already waiting and now perhaps ready
     if (started || queued) return;
     queued = true;
     pending.push_back(b);
@@ -300,11 +355,13 @@ void Engine::ActivateSubtree(GameObject& root) {
         const bool active = go->ComputeActiveInHierarchy();
         if (active && !go->activeInHierarchy_) {
             go->activeInHierarchy_ = true;
+            if (go->hasParkedBehaviours_) UnparkBehaviours(*go);
             activated.push_back(go);
         } else if (!active) {
             go->activeInHierarchy_ = false;
         }
     }
+    if (!activated.empty()) startsChanged_ = true;
     std::vector<Ref<GameObject>> refs(activated.begin(), activated.end());
     for (auto& ref : refs) {
         GameObject* go = ref.get();
@@ -330,7 +387,7 @@ void Engine::ActivateSubtree(GameObject& root) {
             }
             if (b->enabled_ && go->activeInHierarchy_) {
                 b->OnEnable();
-                QueueStart(b, pendingStarts_, b->startQueued_, b->started_);
+                QueueStart(b, pendingStarts_, b->startQueued_, b->started_, startsChanged_);
             }
         }
     }
@@ -361,6 +418,7 @@ void Engine::DeactivateSubtree(GameObject& root, bool wasActive) {
 }
 
 void Engine::EnableBehaviour(Behaviour& b) {
+    startsChanged_ = true;
     GameObject* go = b.gameObject();
     if (!go->activeInHierarchy_ || b.destroyed_ || buildDepth_ > 0) return;
     if (!b.awoken_) {
@@ -369,7 +427,7 @@ void Engine::EnableBehaviour(Behaviour& b) {
         if (b.destroyed_ || !b.enabled_) return;
     }
     b.OnEnable();
-    QueueStart(&b, pendingStarts_, b.startQueued_, b.started_);
+    QueueStart(&b, pendingStarts_, b.startQueued_, b.started_, startsChanged_);
 }
 
 void Engine::DisableBehaviour(Behaviour& b) {
@@ -389,6 +447,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::FlushBuild() {
     std::vector<Ref<GameObject>> built;
     built.swap(builtObjects_);
+    startsChanged_ = true;
     for (auto& ref : built) {
         GameObject* go = ref.get();
         if (!go || !go->activeInHierarchy_) continue;
@@ -400,7 +459,7 @@ void Engine::FlushBuild() {
             b->Awake();
             if (b->destroyed_ || !b->enabled_ || !go->activeInHierarchy_) continue;
             b->OnEnable();
-            QueueStart(b, pendingStarts_, b->startQueued_, b->started_);
+            QueueStart(b, pendingStarts_, b->startQueued_, b->started_, startsChanged_);
         }
     }
 }
@@ -578,9 +637,10 @@ void Engine::RemoveFromScene(GameObject& object) {
 void Engine::FreeDead() {
     if (deadObjects_.empty() && deadComponents_.empty()) return;
     auto gone = [](Behaviour* b) { return b->destroyed_; };
-    std::erase_if(fixedUpdates_, gone);
-    std::erase_if(updates_, gone);
-    std::erase_if(lateUpdates_, gone);
+    for (UpdatePhase* phase : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        std::erase_if(phase->list, gone);
+        std::erase_if(phase->woken, gone);
+    }
     std::erase_if(pendingStarts_, gone);
     // Freeing may run destructors that destroy more (sequence frames); loop until settled.
     for (int round = 0; round < 16 && (!deadObjects_.empty() || !deadComponents_.empty()); ++round) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -107,6 +108,7 @@ public:
 
     template <typename T>
     T& System() {
+        if (T* found = FindSystem<T>()) return *found;
         auto it = systems_.find(typeid(T));
         if (it == systems_.end()) {
             auto created = std::make_unique<T>();
@@ -118,8 +120,16 @@ public:
     }
     template <typename T>
     T* FindSystem() {
+        // Systems live as long as the engine, so each one found is kept in its type's slot.
+        const size_t slot = SystemSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T*>(systemSlots_[slot]);
         auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        if (!closingSystems_) {
+            if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+            systemSlots_[slot] = it->second.get();
+        }
+        return static_cast<T*>(it->second.get());
     }
 
     // Application messages to every behaviour.
@@ -202,6 +212,14 @@ private:
     [[noreturn]] static void NoEngineRunning();
     static inline Engine* current_ = nullptr;
 
+    // One update phase's behaviours in the order they were added. A behaviour whose object is inactive
+    // leaves the list when a pass meets it and comes back through woken when the object activates, at
+    // its place in the order; an inactive object's behaviours cost the frame nothing.
+    struct UpdatePhase {
+        std::vector<Behaviour*> list;
+        std::vector<Behaviour*> woken;
+        std::vector<Behaviour*> scratch;
+    };
     struct PendingDestroy {
         std::shared_ptr<LifeBlock> life;
         GameObject* object = nullptr;
@@ -230,7 +248,8 @@ private:
     void RunFixedSteps();
     void RunStarts();
     template <typename Call>
-    void RunPhase(std::vector<Behaviour*>& list, uint8_t flag, Call call);
+    void RunPhase(UpdatePhase& phase, uint8_t flag, Call call);
+    void UnparkBehaviours(GameObject& object);
     void RunInvokes();
     void ProgressAsyncLoads();
     void ProcessDestroys(bool all);
@@ -253,6 +272,14 @@ private:
     SettingsStore* settings_ = nullptr;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    template <typename T>
+    static size_t SystemSlot() {
+        static const size_t slot = nextSystemSlot_.fetch_add(1);
+        return slot;
+    }
+    static inline std::atomic<size_t> nextSystemSlot_{0};
+    std::vector<EngineSystem*> systemSlots_;  // systems found, by SystemSlot<T>()
+    bool closingSystems_ = false;
     std::vector<EngineSystem*> systemOrder_;
     std::vector<EngineSystem*> addedSystems_;  // created during a hook pass, merged when it ends
     int32_t systemPassDepth_ = 0;
@@ -267,10 +294,12 @@ private:
     std::vector<std::pair<int32_t, std::function<void(Scene, LoadSceneMode)>>> sceneLoaded_;
     int32_t nextListenerId_ = 1;
 
-    std::vector<Behaviour*> fixedUpdates_;
-    std::vector<Behaviour*> updates_;
-    std::vector<Behaviour*> lateUpdates_;
+    UpdatePhase fixedUpdates_;
+    UpdatePhase updates_;
+    UpdatePhase lateUpdates_;
+    uint64_t nextBehaviourOrder_ = 0;
     std::vector<Behaviour*> pendingStarts_;
+    bool startsChanged_ = false;  // a pending start may have become ready since the last pass
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;

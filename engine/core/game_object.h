@@ -108,6 +108,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    bool hasParkedBehaviours_ = false;  // one of its behaviours is out of an update list while inactive
     Transform* transform_ = nullptr;
     SceneData* scene_ = nullptr;
     size_t sceneSlot_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_builder.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -7,7 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/math/mathf.h"
 
@@ -74,9 +79,92 @@ void MarkVolume(BuildContext& ctx, rcCompactHeightfield& chf, const NavMeshVolum
                          chf);
 }
 
+// Everything a build reads, as bytes: two builds with equal keys make equal meshes.
+class BuildKey {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const char*>(&value);
+        bytes_.append(bytes, sizeof value);
+    }
+    template <typename T>
+    void AddAll(const std::vector<T>& values) {
+        Add(values.size());
+        if (!values.empty())
+            bytes_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+    void Add(const NavMeshVolume& volume) {
+        AddAll(volume.footprint);
+        Add(volume.minY);
+        Add(volume.maxY);
+        Add(volume.area);
+    }
+    void AddVolumes(const std::vector<NavMeshVolume>& volumes) {
+        Add(volumes.size());
+        for (const NavMeshVolume& volume : volumes) Add(volume);
+    }
+    std::string& bytes() { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// Packed meshes of recent builds by their key. A game builds the same few room layouts again and again
+// (each room of a chapter from its template); their meshes come from here instead of from Recast.
+class BuiltTiles {
+public:
+    struct Tile {
+        std::vector<unsigned char> data;
+        int32_t polygons = 0;
+        int32_t vertices = 0;
+    };
+    bool Find(const std::string& key, Tile& out) {
+        std::lock_guard lock(mutex_);
+        auto it = tiles_.find(key);
+        if (it == tiles_.end()) return false;
+        out = it->second;
+        return true;
+    }
+    void Keep(std::string key, Tile tile) {
+        std::lock_guard lock(mutex_);
+        if (tiles_.size() >= kKept) tiles_.clear();
+        tiles_.emplace(std::move(key), std::move(tile));
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Tile> tiles_;
+};
+
+BuiltTiles& RecentTiles() {
+    static BuiltTiles tiles;
+    return tiles;
+}
+
+// A Detour mesh over its own copy of a packed tile.
+dtNavMesh* MeshOver(const std::vector<unsigned char>& packed) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(packed.size()), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, packed.data(), packed.size());
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh) {
+        dtFree(data);
+        return nullptr;
+    }
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(packed.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        dtFreeNavMesh(mesh);
+        return nullptr;
+    }
+    return mesh;
+}
+
 }  // namespace
 
 struct NavMeshBuilder::Prepared {
+    std::string key;  // the rasterised input and the settings the second half reads
     NavMeshBuildSettings settings;
     rcConfig config{};
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid;
@@ -257,6 +345,17 @@ bool NavMeshBuilder::Prepare(const NavMeshBuildInput& input, const NavMeshBuildS
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *prepared->solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *prepared->solid);
     prepared->volumes = input.volumes;
+    BuildKey key;
+    key.AddAll(verts);
+    key.AddAll(input.triangles);
+    key.AddAll(areas);
+    key.Add(cfg);
+    key.Add(s.agentHeight);
+    key.Add(s.agentRadius);
+    key.Add(s.agentClimb);
+    key.Add(s.partition);
+    key.AddVolumes(input.volumes);
+    prepared->key = std::move(key.bytes());
     prepared->boundsMin = Vector3(cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]);
     prepared->boundsMax = Vector3(cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]);
     prepared_ = std::move(prepared);
@@ -272,6 +371,15 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::BuildPrepared(const std::vector<Nav
     const Prepared& p = *prepared_;
     const rcConfig& cfg = p.config;
     const NavMeshBuildSettings& s = p.settings;
+    BuildKey key;
+    key.bytes() = p.key;
+    key.AddVolumes(extraVolumes);
+    BuiltTiles::Tile tile;
+    if (RecentTiles().Find(key.bytes(), tile)) {
+        if (dtNavMesh* mesh = MeshOver(tile.data))
+            return std::make_unique<NavMeshData>(mesh, s, p.boundsMin, p.boundsMax, tile.polygons,
+                                                 tile.vertices);
+    }
     BuildContext ctx;
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
@@ -372,6 +480,10 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::BuildPrepared(const std::vector<Nav
         SetError(error, "could not pack the mesh (too many vertices or polygons)");
         return nullptr;
     }
+    tile.data.assign(data, data + dataSize);
+    tile.polygons = pmesh->npolys;
+    tile.vertices = pmesh->nverts;
+    RecentTiles().Keep(std::move(key.bytes()), std::move(tile));
     dtNavMesh* mesh = dtAllocNavMesh();
     if (!mesh) {
         dtFree(data);

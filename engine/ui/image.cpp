@@ -52,7 +52,8 @@ uint64_t Image::LayoutInputHash() const {
     LayoutHash h;
     h.Add(static_cast<const void*>(sprite.get())).Add(static_cast<const void*>(overrideSprite.get()));
     h.Add(static_cast<int32_t>(type)).Add(pixelsPerUnitMultiplier);
-    if (const std::shared_ptr<Sprite> s = activeSprite()) {
+    // Read through the pointers the image holds: this runs for every watched image each frame.
+    if (const Sprite* s = overrideSprite ? overrideSprite.get() : sprite.get()) {
         h.Add(s->rect.width).Add(s->rect.height).Add(s->pixelsPerUnit);
         h.Add(s->border.left).Add(s->border.right).Add(s->border.top).Add(s->border.bottom);
     }

@@ -160,6 +160,75 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdateAndStartWaitsForEnable) {
                                              "r:LateUpdate"}));
 }
 
+// Only the entries of one callback, e.g. ":Update".
+std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& callback) {
+    std::vector<std::string> out;
+    for (const std::string& entry : log) {
+        if (entry.ends_with(callback)) out.push_back(entry);
+    }
+    return out;
+}
+
+// An object turned off for a while and back on from another behaviour's Update updates again at its
+// place among the others: in the same frame when the one waking it comes before it, from the next
+// frame when it comes after it.
+TEST_F(LifecycleTest, ReactivatedBehaviourUpdatesAtItsPlaceInTheOrder) {
+    struct Case {
+        const char* waker;
+        std::vector<std::string> frames;  // the Updates of the frame that wakes b, then of the next
+    };
+    const std::vector<Case> cases = {
+        {"a", {"a:Update", "b:Update", "c:Update", "a:Update", "b:Update", "c:Update"}},
+        {"c", {"a:Update", "c:Update", "a:Update", "b:Update", "c:Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waker);
+        std::vector<Recorder*> recorders;
+        std::vector<GameObject*> objects;
+        for (const char* id : {"a", "b", "c"}) {
+            objects.push_back(GameObject::Create(id));
+            recorders.push_back(objects.back()->AddComponent<Recorder>());
+            recorders.back()->id = id;
+        }
+        StepFrames(1);
+        objects[1]->SetActive(false);
+        StepFrames(2);
+        bool woken = false;
+        Recorder* waker = recorders[std::string(c.waker) == "a" ? 0 : 2];
+        GameObject* sleeper = objects[1];
+        waker->onUpdate = [&](Recorder&) {
+            if (woken) return;
+            woken = true;
+            sleeper->SetActive(true);
+        };
+        log.clear();
+        StepFrames(2);
+        EXPECT_EQ(Only(log, ":Update"), c.frames);
+        for (GameObject* go : objects) engine::Destroy(go);
+        StepFrames(1);
+    }
+}
+
+// Starts held back while their objects were off run in the order the behaviours were added, whatever
+// the order the objects come back on in.
+TEST_F(LifecycleTest, HeldBackStartsRunInTheOrderTheBehavioursWereAdded) {
+    std::vector<GameObject*> objects;
+    for (const char* id : {"a", "b", "c"}) {
+        objects.push_back(GameObject::Create(id));
+        objects.back()->AddComponent<Recorder>()->id = id;
+    }
+    objects[0]->SetActive(false);
+    objects[1]->SetActive(false);
+    StepFrames(2);
+    EXPECT_EQ(Only(log, ":Start"), (std::vector<std::string>{"c:Start"}));
+    log.clear();
+    objects[1]->SetActive(true);
+    objects[0]->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Only(log, ":Start"), (std::vector<std::string>{"a:Start", "b:Start"}));
+    EXPECT_EQ(Only(log, ":Update"), (std::vector<std::string>{"a:Update", "b:Update", "c:Update"}));
+}
+
 TEST_F(LifecycleTest, HierarchyQueriesAndKeptObjectsAcrossLoads) {
     engine::RegisterScene("Other", [] { GameObject::Create("fresh"); });
     GameObject* root = GameObject::Create("root");

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <recastnavigation/DetourNavMesh.h>
+
 #include <cmath>
 #include <limits>
 
@@ -209,6 +211,45 @@ TEST_F(NavigationTest, OddSettingsBuildOrFailCleanly) {
         const auto data = engine::NavMeshBuilder::Build(RoomInput(), c.settings, &error);
         EXPECT_EQ(data != nullptr, c.builds) << c.name << ": " << error;
         EXPECT_EQ(error.empty(), c.builds) << c.name;
+    }
+}
+
+// Rooms are built again and again with the same layout: each build of a layout, whatever was built
+// between, gives the same mesh byte for byte, and different layouts or carvings give their own.
+TEST_F(NavigationTest, RepeatedBuildsOfALayoutGiveTheSameMesh) {
+    struct Layout {
+        bool block;
+        bool carved;
+    };
+    const std::vector<Layout> layouts = {{true, false}, {false, false}, {true, true}, {false, true}};
+    auto build = [](const Layout& layout) {
+        engine::NavMeshBuilder builder;
+        std::string error;
+        EXPECT_TRUE(builder.Prepare(RoomInput(layout.block), {}, &error)) << error;
+        std::vector<engine::NavMeshVolume> carving;
+        if (layout.carved) {
+            engine::NavMeshVolume volume;
+            volume.footprint = {{3.0f, 5.0f}, {5.0f, 5.0f}, {5.0f, 7.0f}, {3.0f, 7.0f}};
+            volume.minY = -1.0f;
+            volume.maxY = 2.0f;
+            carving.push_back(volume);
+        }
+        const auto data = builder.BuildPrepared(carving, &error);
+        EXPECT_TRUE(data) << error;
+        std::vector<unsigned char> bytes;
+        if (!data) return bytes;
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(data->mesh())->getTile(0);
+        EXPECT_TRUE(tile && tile->data);
+        if (tile && tile->data) bytes.assign(tile->data, tile->data + tile->dataSize);
+        return bytes;
+    };
+    std::vector<std::vector<unsigned char>> first;
+    for (const Layout& layout : layouts) first.push_back(build(layout));
+    for (size_t i = 0; i < first.size(); ++i) {
+        for (size_t j = i + 1; j < first.size(); ++j) EXPECT_NE(first[i], first[j]) << i << " and " << j;
+    }
+    for (int32_t round = 0; round < 2; ++round) {
+        for (size_t i = layouts.size(); i-- > 0;) EXPECT_EQ(build(layouts[i]), first[i]) << "layout " << i;
     }
 }
 
