@@ -933,7 +933,8 @@ Reply LocalBackend::SeasonPassInfo(const json& request) {
 Reply LocalBackend::SeasonPassLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return MsgReply("NOT");
+    const std::optional<Account> account = store_.FindByIndex(*user);
+    if (configuration_.seasonPassNow < 1 || !account) return MsgReply("NOT");
     const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
     if (!state) return GenericFailure();
     ordered_json body = ordered_json::object();
@@ -946,6 +947,11 @@ Reply LocalBackend::SeasonPassLoad(const json& request) {
     const char* daily[] = {"pass_daily_special", "pass_daily_premium", "pass_daily_adventure",
                            "pass_daily_top", "pass_daily_raid"};
     for (int32_t bit = 0; bit < 5; ++bit) body[daily[bit]] = ((state->dailyFlags >> bit) & 1) != 0;
+    // A daily extra entry of a pass the account does not hold reads as taken: it is not the account's.
+    for (int32_t bit = 2; bit < 5; ++bit) {
+        if (!fields::HoldsPass(account->record, configuration_.seasonPassNow, fields::PassOfDailyEntry(bit)))
+            body[daily[bit]] = true;
+    }
     return Reply{200, body.dump()};
 }
 
