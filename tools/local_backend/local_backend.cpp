@@ -473,6 +473,16 @@ Reply LocalBackend::AddUser(const json& request) {
     // prove the key makes none.
     const bool platform = request.contains("id_token");
     if (platform && !PlatformProved(*device, request)) return Raw("ERROR");
+    if (platform) {
+        // A plain account under this key was signed up without the platform's proof of it: the key is the
+        // proved owner's, so that account is moved off it (kept, under a key nobody signs in with) and
+        // never receives the owner's logins.
+        if (const std::optional<Account> squatter = store_.FindByDevice(*device);
+            squatter && !IsPlatformAccount(squatter->record) &&
+            !store_.SetDevice(squatter->userIndex, "unproved:" + std::to_string(squatter->userIndex))) {
+            return Raw("ERROR");
+        }
+    }
     int64_t userIndex = 0;
     switch (store_.AddUser(*nickname, *device, *access, *country, *ostype, &userIndex)) {
         case AddUserResult::Ok:
@@ -500,11 +510,18 @@ Reply LocalBackend::AddUser(const json& request) {
     return Raw("ERROR");
 }
 
+// Whether an account is there for the key. A platform account is answered only with the platform's proof
+// of its id, and a proved platform id held by a plain account (signed up without the proof) counts as
+// free: its owner's sign-up takes it.
 Reply LocalBackend::LoginCheck(const json& request) {
     const auto device = Field(request, "devicenumber");
     if (!device) return Raw("ERROR");
+    const bool proofGiven = request.contains("id_token");
+    const bool proved = proofGiven && PlatformProved(*device, request);
+    if (proofGiven && !proved) return Raw("ERROR");
     const std::optional<Account> account = store_.FindByDevice(*device);
     if (!account) return Raw("NO");
+    if (IsPlatformAccount(account->record) != proved) return proved ? Raw("NO") : Raw("ERROR");
     return account->banned ? Raw("BAN") : Raw("OK");
 }
 
@@ -516,11 +533,14 @@ bool LocalBackend::PlatformProved(const std::string& id, const json& request) co
 Reply LocalBackend::Login(const json& request, bool platformId) {
     const auto device = Field(request, "devicenumber");
     if (!device) return GenericFailure();
-    // A platform account id is no secret: only the platform's proof signs its account in.
-    if (platformId && !PlatformProved(*device, request)) return MsgReply("NO");
+    // A platform account id is no secret: only the platform's proof signs its account in. A proved
+    // platform login lands only in a platform account, never in a plain one signed up under the id.
+    const bool proofGiven = request.contains("id_token");
+    const bool proved = proofGiven && PlatformProved(*device, request);
+    if ((platformId || proofGiven) && !proved) return MsgReply("NO");
     std::optional<Account> account = store_.FindByDevice(*device);
     if (!account) return MsgReply("NO");
-    if (IsPlatformAccount(account->record) && !PlatformProved(*device, request)) return MsgReply("NO");
+    if (IsPlatformAccount(account->record) != proved) return MsgReply("NO");
     if (account->banned) return MsgReply("BAN");
     const std::string now = ServerZoneNow();
     // A new day or week starts the mission counters and the daily entries afresh, and the energy that
@@ -913,7 +933,8 @@ Reply LocalBackend::SeasonPassInfo(const json& request) {
 Reply LocalBackend::SeasonPassLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return MsgReply("NOT");
+    const std::optional<Account> account = store_.FindByIndex(*user);
+    if (configuration_.seasonPassNow < 1 || !account) return MsgReply("NOT");
     const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
     if (!state) return GenericFailure();
     ordered_json body = ordered_json::object();
@@ -926,6 +947,11 @@ Reply LocalBackend::SeasonPassLoad(const json& request) {
     const char* daily[] = {"pass_daily_special", "pass_daily_premium", "pass_daily_adventure",
                            "pass_daily_top", "pass_daily_raid"};
     for (int32_t bit = 0; bit < 5; ++bit) body[daily[bit]] = ((state->dailyFlags >> bit) & 1) != 0;
+    // A daily extra entry of a pass the account does not hold reads as taken: it is not the account's.
+    for (int32_t bit = 2; bit < 5; ++bit) {
+        if (!fields::HoldsPass(account->record, configuration_.seasonPassNow, fields::PassOfDailyEntry(bit)))
+            body[daily[bit]] = true;
+    }
     return Reply{200, body.dump()};
 }
 

@@ -8,7 +8,8 @@
 // receipt), which the backend checks instead of taking a platform account id or a purchase on trust.
 // A proof is "<expiry>.<signature>": the expiry in UTC seconds, and the lower-case hex HMAC-SHA256, under
 // the key the platform and the backend share, of the subject, a line feed and the expiry in decimal. The
-// subject names what is proved: a platform account id, or a purchase ("pass:<user>:<season>:<grade>").
+// subject names what is proved: a platform account id, or a store purchase of a product by an account
+// ("purchase:<user>:<product>", a season pass being the product "season_pass_<season>_<grade>").
 namespace local_backend::platform_proof {
 
 // The proof of `subject` until `expiry`; empty when `key` is empty or the signature cannot be made.
@@ -18,7 +19,7 @@ std::string Sign(std::string_view key, std::string_view subject, int64_t expiry)
 // empty key proves nothing.
 bool Proves(std::string_view key, std::string_view subject, std::string_view proof, int64_t now);
 
-// The subject of a season pass purchase.
+// The subject of a season pass purchase: the store's receipt of the pass product for that account.
 std::string PassSubject(int64_t userIndex, int32_t season, int32_t grade);
 
 }  // namespace local_backend::platform_proof

@@ -71,6 +71,12 @@ inline bool HoldsPass(const nlohmann::ordered_json& record, int32_t season, int3
     return it != record.end() && it->is_number_integer() && it->get<int64_t>() == season;
 }
 
+// The pass (1 special, 2 premium) whose holders get the daily extra entry of a pass daily-flag bit: the
+// adventure entry (bit 2) comes with the special pass, the tower (3) and raid (4) entries with the premium.
+inline int32_t PassOfDailyEntry(int32_t bit) {
+    return bit == 2 ? 1 : 2;
+}
+
 inline int64_t Clamp32(int64_t value) {
     return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max());

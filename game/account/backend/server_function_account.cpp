@@ -156,10 +156,12 @@ void ServerFunctionAccount::Add_User_New(const std::string& nickname, const std:
 }
 
 void ServerFunctionAccount::Login_Check(const std::string& devicenumber, CodeCallback callback) {
-    Post("/User/Login_Check", {{"devicenumber", devicenumber}},
-         [callback](const engine::HttpResponse& response) {
-             Answer(callback, RawCode(response, {"OK", "NO", "BAN"}));
-         });
+    // A platform account id is checked with the platform's proof of it, which the backend asks for.
+    Params params{{"devicenumber", devicenumber}};
+    AddPlatformProof(devicenumber, params);
+    Post("/User/Login_Check", params, [callback](const engine::HttpResponse& response) {
+        Answer(callback, RawCode(response, {"OK", "NO", "BAN"}));
+    });
 }
 
 void ServerFunctionAccount::LoginRequest(std::string_view path, const std::string& devicenumber,

@@ -14,6 +14,9 @@ constexpr const char* kReward = "/Event/SeasonPass_Reward_New";
 class CrownPassTest : public MissionsTest {
 protected:
     void SetUp() override {
+        // A player who bought both passes: every row and both daily allowances are theirs.
+        player->isBuy_pass_special = true;
+        player->isBuy_pass_premium = true;
         // A reward table: row g of level k pays kind g (gold, ruby, gold keys) of k + 1.
         for (int32_t g = 0; g < 3; ++g) {
             for (int32_t k = 0; k < 30; ++k) {

@@ -187,7 +187,11 @@ TEST_F(ClientSessionsTest, LinkingAnotherPlayersGuestAccountIsRefused) {
     EXPECT_EQ(Post("/User/Login_Link_2", link(bob.user), alice.credential).body, "\"ERROR\"");
     EXPECT_EQ(Post("/User/Login_Check", R"({"devicenumber":"social-x"})").body, "\"NO\"");
     EXPECT_EQ(Post("/User/Login_Link_2", link(alice.user), alice.credential).body, "\"OK\"");
-    EXPECT_EQ(Post("/User/Login_Check", R"({"devicenumber":"social-x"})").body, "\"OK\"");
+    // Now a platform account, which is answered only with the proof of its id.
+    const std::string check =
+        nlohmann::ordered_json{{"devicenumber", "social-x"}, {"id_token", proof}}.dump();
+    EXPECT_EQ(Post("/User/Login_Check", check).body, "\"OK\"");
+    EXPECT_EQ(Post("/User/Login_Check", R"({"devicenumber":"social-x"})").body, "\"ERROR\"");
 }
 
 TEST_F(ClientSessionsTest, NewerLoginOfTheAccountReplacesTheOlderCredential) {

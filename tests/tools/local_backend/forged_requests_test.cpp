@@ -1,6 +1,7 @@
 // Requests a client could forge with a valid session, each refused by the local backend with the record
 // unchanged: pass rows without a bought pass, side-story results sent the moment their run started, a
-// link or a platform login without the platform's proof or with another account's proof. Beside each,
+// link, a platform check, sign-up or login without the platform's proof or with another account's proof,
+// and a proved platform login aimed at a plain account signed up under the id. Beside each,
 // the honest request that is paid, so that a refusal is the rule's and not a broken request's.
 #include <unistd.h>
 
@@ -40,6 +41,14 @@ public:
         other = AddUser("Holder", "platform-id-of-holder");
         ASSERT_GT(user, 0);
         ASSERT_GT(other, 0);
+        // An account made with the platform's proof of its id.
+        ASSERT_EQ(Send("/User/Add_User_Renewal", {{"nickname", "Owner"},
+                                                  {"devicenumber", "platform-id-of-owner"},
+                                                  {"accessdevicenumber", "uid"},
+                                                  {"country", "KR"},
+                                                  {"ostype", "A"},
+                                                  {"id_token", Proof("platform-id-of-owner")}}),
+                  "OK");
     }
     void TearDown() override {
         backend.Stop();
@@ -226,6 +235,47 @@ TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
                                  {"id_token", t.Proof("platform-id-of-forger")}};
          },
          "NO"},
+        {"a platform check with no proof", nullptr, "/User/Login_Check",
+         [](ForgedRequestsTest&) {
+             return ordered_json{{"devicenumber", "platform-id-of-owner"}};
+         },
+         "ERROR"},
+        {"a platform check with another account's proof", nullptr, "/User/Login_Check",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"devicenumber", "platform-id-of-owner"},
+                                 {"id_token", t.Proof("platform-id-of-forger")}};
+         },
+         "ERROR"},
+        {"a guest login of a platform account's id", nullptr, "/User/Login_Renewal",
+         [](ForgedRequestsTest&) {
+             return ordered_json{{"devicenumber", "platform-id-of-owner"}};
+         },
+         "NO"},
+        {"a sign-up under a platform id with another account's proof", nullptr, "/User/Add_User_Renewal",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"nickname", "Newcomer"},
+                                 {"devicenumber", "platform-id-of-newcomer"},
+                                 {"accessdevicenumber", "uid"},
+                                 {"country", "KR"},
+                                 {"ostype", "A"},
+                                 {"id_token", t.Proof("platform-id-of-forger")}};
+         },
+         "ERROR"},
+        {"a guest sign-up over a platform account's id", nullptr, "/User/Add_User_Renewal",
+         [](ForgedRequestsTest&) {
+             return ordered_json{{"nickname", "Squatter"},
+                                 {"devicenumber", "platform-id-of-owner"},
+                                 {"accessdevicenumber", "uid"},
+                                 {"country", "KR"},
+                                 {"ostype", "A"}};
+         },
+         "NO2"},
+        {"a proved platform login into a plain account under the id", nullptr, "/User/Login_New_5",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"devicenumber", "platform-id-of-holder"},
+                                 {"id_token", t.Proof("platform-id-of-holder")}};
+         },
+         "NO"},
     };
     // Both accounts signed in once: their day's counters are rolled before the records are compared.
     ASSERT_EQ(Send("/User/Login_Renewal", {{"devicenumber", "device-forger"}}), "OK");
@@ -322,6 +372,42 @@ TEST_F(ForgedRequestsTest, TheHonestRequestsArePaid) {
     EXPECT_EQ(Send("/User/Login_New_5",
                    {{"devicenumber", "platform-id-of-holder"}, {"id_token", Proof("platform-id-of-holder")}}),
               "OK");
+}
+
+// A guest sign-up under a player's platform id before that player came: the player's proved check finds
+// the id free, the proved sign-up takes it and moves the plain account off it, and the player's platform
+// logins land in the player's own account, never in the one signed up first.
+TEST_F(ForgedRequestsTest, ASquattedPlatformIdGoesToItsProvedOwner) {
+    const auto signUp = [&](const char* nickname, bool withProof) {
+        ordered_json body{{"nickname", nickname},
+                          {"devicenumber", "platform-id-of-victim"},
+                          {"accessdevicenumber", "uid"},
+                          {"country", "KR"},
+                          {"ostype", "A"}};
+        if (withProof) body["id_token"] = Proof("platform-id-of-victim");
+        return Send("/User/Add_User_Renewal", body);
+    };
+    const ordered_json proved{{"devicenumber", "platform-id-of-victim"},
+                              {"id_token", Proof("platform-id-of-victim")}};
+    ASSERT_EQ(signUp("Squatter", false), "OK");
+    const std::optional<int64_t> squatter = backend.WithStore([](local_backend::BackendStore& store) {
+        const std::optional<local_backend::Account> account = store.FindByDevice("platform-id-of-victim");
+        return account ? std::optional<int64_t>(account->userIndex) : std::nullopt;
+    });
+    ASSERT_TRUE(squatter.has_value());
+    EXPECT_EQ(Send("/User/Login_New_5", proved), "NO")
+        << "the owner's login never lands in the squatter's account";
+    EXPECT_EQ(Send("/User/Login_Check", proved), "NO") << "to its proved owner the id is free";
+    ASSERT_EQ(signUp("Victim", true), "OK");
+    EXPECT_NE(DeviceOf(*squatter), "platform-id-of-victim");
+    EXPECT_TRUE(DeviceOf(*squatter).has_value()) << "the plain account is kept";
+    EXPECT_EQ(Send("/User/Login_Check", proved), "OK");
+    const ordered_json login =
+        ordered_json::parse(backend.Handle("/User/Login_New_5", proved.dump()).body, nullptr, false);
+    ASSERT_TRUE(login.is_object());
+    EXPECT_EQ(login.value("msg", ""), "OK");
+    EXPECT_EQ(login.value("nickname", ""), "Victim");
+    EXPECT_EQ(Send("/User/Login_Renewal", {{"devicenumber", "platform-id-of-victim"}}), "NO");
 }
 
 }  // namespace

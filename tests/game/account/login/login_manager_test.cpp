@@ -186,15 +186,15 @@ TEST_P(LoginChainTest, LoginKindRunsTheChainToTheLobby) {
     paths.resize(std::min(paths.size(), expected.size()));
     EXPECT_EQ(paths, expected);
     ASSERT_FALSE(scripted->RequestsTo(kLoginPath).empty());
-    EXPECT_EQ(scripted->RequestsTo(kCheckPath)[0].body, "{\"devicenumber\":\"" + key + "\"}");
-    // A platform sign-in's login carries the platform's identity token, its proof of the id.
+    // A platform sign-in's check and login carry the platform's identity token, its proof of the id.
     std::string token;
     if (c.signsIn && c.storedKind == 3)
         token = engine::Platform::Services().localGameService().config().idToken;
     if (c.signsIn && c.storedKind == 4) token = engine::Platform::Services().localApple().config().idToken;
-    EXPECT_EQ(
-        scripted->RequestsTo(kLoginPath)[0].body,
-        "{\"devicenumber\":\"" + key + "\"" + (token.empty() ? "" : ",\"id_token\":\"" + token + "\"") + "}");
+    const std::string body =
+        "{\"devicenumber\":\"" + key + "\"" + (token.empty() ? "" : ",\"id_token\":\"" + token + "\"") + "}";
+    EXPECT_EQ(scripted->RequestsTo(kCheckPath)[0].body, body);
+    EXPECT_EQ(scripted->RequestsTo(kLoginPath)[0].body, body);
     EXPECT_EQ(scripted->RequestsTo(kMailPath)[0].body, "{\"user_index\":\"1234\"}");
     EXPECT_EQ(Stored(), std::to_string(c.storedKind) + "/" + key);
     EXPECT_EQ(SceneIdx(), ScenesManager::kLobby);
