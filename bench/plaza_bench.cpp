@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -389,9 +390,21 @@ bool MeasureJoins(benchmark::State& state, const engine::ChatSettings& settings,
     return true;
 }
 
+// The smoke run under the sanitizers (BENCH_SMOKE set) seats at most 20 members, or 60 on the cluster,
+// and measures 20 joins: the figures' sizes take minutes, the check that the servers play along seconds.
+bool Smoke() {
+    return std::getenv("BENCH_SMOKE") != nullptr;
+}
+int Members(int wanted, int smokeCap) {
+    return Smoke() ? std::min(wanted, smokeCap) : wanted;
+}
+int MeasuredJoins() {
+    return Smoke() ? 20 : 300;
+}
+
 // N members seated and beating on one server and its keeper; 300 joins measured.
 void BM_PlazaJoinLatencyWithMembers(benchmark::State& state) {
-    const int members = static_cast<int>(state.range(0));
+    const int members = Members(static_cast<int>(state.range(0)), 20);
     for (auto _ : state) {
         test_support::ChatServers servers(SOCIAL_KEEPER_PROGRAM);
         servers.keeperArguments = {"--seats-per-connection", "1000"};
@@ -401,7 +414,8 @@ void BM_PlazaJoinLatencyWithMembers(benchmark::State& state) {
         if (!fleet.Seated(members, 600)) return state.SkipWithError("the members were not all seated");
         fleet.Watch(servers.ClientSettings());
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        if (!MeasureJoins(state, servers.ClientSettings(), 300)) return state.SkipWithError("no join");
+        if (!MeasureJoins(state, servers.ClientSettings(), MeasuredJoins()))
+            return state.SkipWithError("no join");
         std::this_thread::sleep_for(std::chrono::seconds(4));
         state.counters["members"] = static_cast<double>(fleet.Seats());
         state.counters["seats_lost"] = static_cast<double>(fleet.Lost());
@@ -418,7 +432,7 @@ BENCHMARK(BM_PlazaJoinLatencyWithMembers)
 // sit on the second and third servers, and the first is killed halfway through the measured joins. No
 // member may lose its seat.
 void BM_PlazaJoinLatencyOnACluster(benchmark::State& state) {
-    const int members = static_cast<int>(state.range(0));
+    const int members = Members(static_cast<int>(state.range(0)), 60);
     for (auto _ : state) {
         test_support::ChatCluster cluster(SOCIAL_KEEPER_PROGRAM, 3);
         cluster.keeperArguments = {"--seats-per-connection", "1000"};
@@ -429,7 +443,7 @@ void BM_PlazaJoinLatencyOnACluster(benchmark::State& state) {
         if (!fleet.Seated(members, 1200)) return state.SkipWithError("the members were not all seated");
         fleet.Watch(cluster.ClientSettings(2));
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        if (!MeasureJoins(state, cluster.ClientSettings(1), 300, [&] { cluster.KillServer(0); }))
+        if (!MeasureJoins(state, cluster.ClientSettings(1), MeasuredJoins(), [&] { cluster.KillServer(0); }))
             return state.SkipWithError("no join");
         std::this_thread::sleep_for(std::chrono::seconds(5));
         state.counters["members"] = static_cast<double>(fleet.Seats());
