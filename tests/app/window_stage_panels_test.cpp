@@ -558,37 +558,50 @@ TEST_F(StagePanelsTest, OneClickOnAcceptInTheWindowTakesTheBargainOnce) {
 }
 
 // The hero's arrow (the one shot template the chapter stage and the tutorial share) is drawn as an arrow
-// along its flight, long enough on a phone's screen to be followed, whichever way it flies.
+// along its flight, long enough on a phone's screen to be followed, whichever way it flies, through
+// each stage's own camera.
 TEST_F(StagePanelsTest, TheHerosArrowIsDrawnAsAnArrowAPlayerCanSee) {
     EnterStage();
-    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Items/Arrow");
-    ASSERT_NE(prefab, nullptr);
-    engine::GameObject* arrow = engine::Instantiate(*prefab);
-    ASSERT_NE(arrow, nullptr);
-    const engine::Camera* lens = game->mainCam->mainCam.get();
-    ASSERT_NE(lens, nullptr);
-    const engine::Vector3 at =
-        PlayerStatus::instance->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    // Screen pixels at 1080 x 1920.
-    const float toPhone = 1920.0f / static_cast<float>(engine::Screen::height());
-    for (const engine::Vector3& flight : {engine::Vector3::right, engine::Vector3::forward,
-                                          engine::Vector3(-1.0f, 0.0f, 1.0f).normalized()}) {
-        arrow->transform()->SetPosition(at);
-        arrow->transform()->SetForward(flight);
-        const std::vector<engine::Vector2> outline =
-            engine::WorldPainter::ArrowOutline(engine::WorldView::FromCamera(*lens), *arrow);
-        ASSERT_EQ(outline.size(), 7u) << "no arrow drawn for a flight along " << flight.x << ", " << flight.z;
-        float longest = 0.0f;
-        for (const engine::Vector2& a : outline) {
-            for (const engine::Vector2& b : outline) longest = std::max(longest, (a - b).magnitude());
+    const engine::Vector3 heroInStage = PlayerStatus::instance->transform()->position();
+    for (const std::string scene : {"Stage", "TutorialStage"}) {
+        SCOPED_TRACE(scene);
+        engine::Vector3 hero = heroInStage;
+        if (scene == "TutorialStage") {
+            engine::SceneManager::LoadScene(scene);
+            StepFrames(2);
+            const engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+            ASSERT_NE(player, nullptr);
+            hero = player->transform()->position();
         }
-        EXPECT_GE(longest * toPhone, 50.0f) << "along " << flight.x << ", " << flight.z;
-        // Its tip leads the way it flies.
-        const engine::Vector3 ahead = lens->WorldToScreenPoint(at + flight);
-        const engine::Vector3 centre = lens->WorldToScreenPoint(at);
-        const engine::Vector2 way = engine::Vector2(ahead.x - centre.x, ahead.y - centre.y).normalized();
-        const engine::Vector2 toTip = (outline[0] - engine::Vector2(centre.x, centre.y)).normalized();
-        EXPECT_GT(engine::Vector2::Dot(way, toTip), 0.9f);
+        const engine::Camera* lens = engine::Camera::main();
+        ASSERT_NE(lens, nullptr);
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab("Items/Arrow");
+        ASSERT_NE(prefab, nullptr);
+        engine::GameObject* arrow = engine::Instantiate(*prefab);
+        ASSERT_NE(arrow, nullptr);
+        const engine::Vector3 at = hero + engine::Vector3(0.0f, 1.0f, 0.0f);
+        // Screen pixels at 1080 x 1920.
+        const float toPhone = 1920.0f / static_cast<float>(engine::Screen::height());
+        for (const engine::Vector3& flight : {engine::Vector3::right, engine::Vector3::forward,
+                                              engine::Vector3(-1.0f, 0.0f, 1.0f).normalized()}) {
+            arrow->transform()->SetPosition(at);
+            arrow->transform()->SetForward(flight);
+            const std::vector<engine::Vector2> outline =
+                engine::WorldPainter::ArrowOutline(engine::WorldView::FromCamera(*lens), *arrow);
+            ASSERT_EQ(outline.size(), 7u)
+                << "no arrow drawn for a flight along " << flight.x << ", " << flight.z;
+            float longest = 0.0f;
+            for (const engine::Vector2& a : outline) {
+                for (const engine::Vector2& b : outline) longest = std::max(longest, (a - b).magnitude());
+            }
+            EXPECT_GE(longest * toPhone, 50.0f) << "along " << flight.x << ", " << flight.z;
+            // Its tip leads the way it flies.
+            const engine::Vector3 ahead = lens->WorldToScreenPoint(at + flight);
+            const engine::Vector3 centre = lens->WorldToScreenPoint(at);
+            const engine::Vector2 way = engine::Vector2(ahead.x - centre.x, ahead.y - centre.y).normalized();
+            const engine::Vector2 toTip = (outline[0] - engine::Vector2(centre.x, centre.y)).normalized();
+            EXPECT_GT(engine::Vector2::Dot(way, toTip), 0.9f);
+        }
     }
 }
 #endif
