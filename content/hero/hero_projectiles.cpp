@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/particle_system.h"
+#include "engine/rendering/world_arrow_shape.h"
 #include "game/hero/player_arrow.h"
 #include "game/hero/player_curve_bullet.h"
 #include "game/hero/player_magic_ball.h"
@@ -48,6 +49,8 @@ engine::SphereCollider* ShotBody(GameObject& root, float radius) {
 
 void BuildArrow(GameObject& root) {
     auto* body = ShotBody(root, 0.2f);
+    // Drawn as an arrow along its flight, longer than its small body so that a fast one can be seen.
+    root.AddComponent<engine::WorldArrowShape>();
     auto* arrow = root.AddComponent<PlayerArrow>();
     arrow->myCollider = body;
     arrow->arrowEffect = Part("ArrowEffect", root, true);

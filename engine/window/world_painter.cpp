@@ -12,6 +12,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/rendering/world_arrow_shape.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/window/paint_target.h"
@@ -135,8 +136,60 @@ float ScreenLength(const WorldView& view, const Vector3& at, float length) {
     return std::abs(b->x - a->x);
 }
 
+// The outline of the arrow an object marked with WorldArrowShape is drawn as, on the screen: its tip,
+// the head's right barb, the shaft's right side to the tail and back up its left side to the left barb.
+// Empty when the object has no arrow shape or a point of it is behind the view.
+std::vector<Vector2> ArrowPoints(const WorldView& view, const Item& item) {
+    const auto* arrow = item.object->GetComponent<WorldArrowShape>();
+    if (!arrow) return {};
+    // Flat on the ground plane, along the shot's flight.
+    Vector3 forward = item.object->transform()->forward();
+    forward.y = 0.0f;
+    if (forward.magnitude() < 1e-4f) forward = Vector3::forward;
+    forward = forward.normalized();
+    const Vector3 side = Vector3::Cross(Vector3::up, forward);
+    const float length = std::max(arrow->length, 0.05f);
+    const float width = std::max(arrow->width, 0.02f);
+    const float headLength = length * 0.35f;
+    const float shaft = width * 0.35f;
+    const Vector3 c = item.centre;
+    const Vector3 tip = c + forward * (length * 0.5f);
+    const Vector3 headBase = tip - forward * headLength;
+    const Vector3 tail = c - forward * (length * 0.5f);
+    const std::array<Vector3, 7> world = {
+        tip,
+        headBase + side * (width * 0.5f),
+        headBase + side * (shaft * 0.5f),
+        tail + side * (shaft * 0.5f),
+        tail - side * (shaft * 0.5f),
+        headBase - side * (shaft * 0.5f),
+        headBase - side * (width * 0.5f),
+    };
+    std::vector<Vector2> points;
+    for (const Vector3& p : world) {
+        const std::optional<Vector3> at = view.Project(p);
+        if (!at) return {};
+        points.emplace_back(at->x, at->y);
+    }
+    return points;
+}
+
+void PaintArrow(PaintTarget& target, const std::vector<Vector2>& p, const Color& color) {
+    // Two convex pieces: the head and the shaft.
+    const std::vector<Vector2> head = {p[0], p[1], p[6]};
+    const std::vector<Vector2> shaft = {p[2], p[3], p[4], p[5]};
+    const Color edge = Shade(color, 0.45f);
+    target.FillPolygon(shaft, color);
+    target.FillPolygon(head, color);
+    target.OutlinePolygon(p, edge, 1.5f);
+}
+
 void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
                 const WorldPainter::HealthReader& health) {
+    if (const std::vector<Vector2> arrow = ArrowPoints(view, item); !arrow.empty()) {
+        PaintArrow(target, arrow, WorldLegend::ColorOf(item.kind));
+        return;
+    }
     const std::optional<Vector3> centre = view.Project(item.centre);
     if (!centre) return;
     const Vector2 c(centre->x, centre->y);
@@ -279,6 +332,14 @@ std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
         for (const Item& item : *list) order.push_back(item.object);
     }
     return order;
+}
+
+std::vector<Vector2> WorldPainter::ArrowOutline(const WorldView& view, const GameObject& object) {
+    const Shapes scene = Collect(view);
+    for (const Item& item : scene.items) {
+        if (item.object == &object && !item.box) return ArrowPoints(view, item);
+    }
+    return {};
 }
 
 void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& view,

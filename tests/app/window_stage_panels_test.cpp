@@ -5,6 +5,7 @@
 // rectangle), the window inside the screen and every button hit by a tap at its centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "content/content.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
@@ -44,6 +46,16 @@
 #include "game/stage/ui_manager.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/engine_test.h"
+#if GAME_HAS_WINDOW
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/window/window_front_end.h"
+#include "engine/window/world_painter.h"
+#include "engine/window/world_view.h"
+#endif
 
 namespace {
 
@@ -481,6 +493,118 @@ TEST_F(StagePanelsTest, TheGateArrowShowsOnceAsAnArrowWhileItsGateIsOpen) {
     StepSeconds(2.0f);
     EXPECT_TRUE(drawnArrows().empty());
 }
+
+#if GAME_HAS_WINDOW
+// The devil's bargain played with the mouse in the window, as a player meets it: the hero walks up to
+// the devil as soon as he can be touched, opens the explanation with its "?", then clicks Accept once and
+// stays where he stood. That one click takes the bargain, once: the window does not come back over the
+// room with the explanation closed, asking again.
+TEST_F(StagePanelsTest, OneClickOnAcceptInTheWindowTakesTheBargainOnce) {
+    EnterStage();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::WindowFrontEnd::Options options;
+    options.window = true;
+    options.windowHeight = engine::Screen::height();  // one window pixel per screen pixel
+    auto frontEnd = std::make_unique<engine::WindowFrontEnd>(options);
+    std::string error;
+    ASSERT_TRUE(frontEnd->Open(&error)) << error;
+    const auto frame = [&] {
+        frontEnd->PollEvents();
+        StepFrames(1);
+        frontEnd->Present();
+    };
+    const auto frames = [&](int32_t n) {
+        for (int32_t i = 0; i < n; ++i) frame();
+    };
+    const auto click = [&](const std::string& path) {
+        const std::optional<engine::Vector2> at =
+            engine::InputInjector::ScreenPointOf(engine::GameObject::Find(path));
+        ASSERT_TRUE(at) << path;
+        for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int32_t>(at->x);
+            e.button.y = static_cast<int32_t>(static_cast<float>(engine::Screen::height()) - at->y);
+            e.button.clicks = 1;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            frames(4);
+        }
+    };
+    frames(3);
+    // The elite room cleared: the devil appears, and the hero touches him as soon as he can.
+    DevilCollider& devil = *game->devil;
+    devil.gameObject()->SetActive(true);
+    engine::Transform* hero = PlayerStatus::instance->transform();
+    for (int32_t i = 0; i < 240 && !devil.boxCollider->enabled(); ++i) frame();
+    ASSERT_TRUE(devil.boxCollider->enabled());
+    hero->SetPosition(devil.transform()->position());
+    for (int32_t i = 0; i < 240 && !UIManager::instance->devilPanel->activeSelf(); ++i) frame();
+    ASSERT_TRUE(UIManager::instance->devilPanel->activeSelf());
+    const int32_t bargains = PlayerStatus::instance->devilCount;
+    click("Canvas/DevilPanel/SkillExplainButton");
+    ASSERT_TRUE(Drawn(*engine::GameObject::Find("Canvas/DevilPanel/SkillDetail")));
+    click("Canvas/DevilPanel/TakeButton");
+    EXPECT_EQ(PlayerStatus::instance->devilCount, bargains + 1);
+    // Standing still where he met the devil, for longer than the devil's appearing takes.
+    for (int32_t i = 0; i < 60 * 2 * static_cast<int32_t>(DevilCollider::kAppearEventLimit); ++i) {
+        hero->SetPosition(devil.transform()->position());
+        frame();
+        ASSERT_FALSE(UIManager::instance->devilPanel->activeSelf()) << "the bargain is offered again";
+    }
+    EXPECT_EQ(PlayerStatus::instance->devilCount, bargains + 1);
+    frontEnd.reset();
+}
+
+// The hero's arrow (the one shot template the chapter stage and the tutorial share) is drawn as an arrow
+// along its flight, long enough on a phone's screen to be followed, whichever way it flies, through
+// each stage's own camera.
+TEST_F(StagePanelsTest, TheHerosArrowIsDrawnAsAnArrowAPlayerCanSee) {
+    EnterStage();
+    const engine::Vector3 heroInStage = PlayerStatus::instance->transform()->position();
+    for (const std::string scene : {"Stage", "TutorialStage"}) {
+        SCOPED_TRACE(scene);
+        engine::Vector3 hero = heroInStage;
+        if (scene == "TutorialStage") {
+            engine::SceneManager::LoadScene(scene);
+            StepFrames(2);
+            const engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+            ASSERT_NE(player, nullptr);
+            hero = player->transform()->position();
+        }
+        const engine::Camera* lens = engine::Camera::main();
+        ASSERT_NE(lens, nullptr);
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab("Items/Arrow");
+        ASSERT_NE(prefab, nullptr);
+        engine::GameObject* arrow = engine::Instantiate(*prefab);
+        ASSERT_NE(arrow, nullptr);
+        const engine::Vector3 at = hero + engine::Vector3(0.0f, 1.0f, 0.0f);
+        // Screen pixels at 1080 x 1920.
+        const float toPhone = 1920.0f / static_cast<float>(engine::Screen::height());
+        for (const engine::Vector3& flight : {engine::Vector3::right, engine::Vector3::forward,
+                                              engine::Vector3(-1.0f, 0.0f, 1.0f).normalized()}) {
+            arrow->transform()->SetPosition(at);
+            arrow->transform()->SetForward(flight);
+            const std::vector<engine::Vector2> outline =
+                engine::WorldPainter::ArrowOutline(engine::WorldView::FromCamera(*lens), *arrow);
+            ASSERT_EQ(outline.size(), 7u)
+                << "no arrow drawn for a flight along " << flight.x << ", " << flight.z;
+            float longest = 0.0f;
+            for (const engine::Vector2& a : outline) {
+                for (const engine::Vector2& b : outline) longest = std::max(longest, (a - b).magnitude());
+            }
+            EXPECT_GE(longest * toPhone, 50.0f) << "along " << flight.x << ", " << flight.z;
+            // Its tip leads the way it flies.
+            const engine::Vector3 ahead = lens->WorldToScreenPoint(at + flight);
+            const engine::Vector3 centre = lens->WorldToScreenPoint(at);
+            const engine::Vector2 way = engine::Vector2(ahead.x - centre.x, ahead.y - centre.y).normalized();
+            const engine::Vector2 toTip = (outline[0] - engine::Vector2(centre.x, centre.y)).normalized();
+            EXPECT_GT(engine::Vector2::Dot(way, toTip), 0.9f);
+        }
+    }
+}
+#endif
 
 // The stick held for the ultimate: its press image turns white, which is its picture's own look, faint
 // over the ring, never a bare white square.

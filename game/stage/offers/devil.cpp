@@ -116,12 +116,13 @@ void Devil::PlayOnSkillButton() {
 void DevilCollider::OnEnable() {
     // Touchable only once his appear animation reaches its attack event.
     if (boxCollider) boxCollider->SetEnabled(false);
+    touched_ = false;
     StartCoroutine(AppearEventFallback());
 }
 
 engine::Routine DevilCollider::AppearEventFallback() {
     co_await engine::WaitForSeconds(kAppearEventLimit);
-    if (boxCollider && !boxCollider->enabled()) OnCollider();
+    if (boxCollider && !boxCollider->enabled() && !touched_) OnCollider();
 }
 
 void DevilCollider::LoadDevilSkill(int32_t idx) {
@@ -140,6 +141,7 @@ void DevilCollider::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
     if (boxCollider && !boxCollider->enabled()) return;
     if (boxCollider) boxCollider->SetEnabled(false);
+    touched_ = true;
     InGameSaveManager* save = InGameSaveManager::instance;
     const bool restored = save && save->LoadInGameDataSelectPanelOnOff(2);
     if (restored) LoadDevilSkill(save->loadedOffer[0]);

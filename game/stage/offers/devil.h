@@ -70,4 +70,7 @@ protected:
 
 private:
     engine::Routine AppearEventFallback();
+    // The hero has touched him since he appeared: his bargain is offered once, and the fallback above
+    // must not make him touchable again.
+    bool touched_ = false;
 };

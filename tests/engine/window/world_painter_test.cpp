@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/world_arrow_shape.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/world_legend.h"
@@ -126,6 +127,44 @@ TEST_F(WorldPainterTest, EachKindOfShapeShowsInItsLegendColourWhereTheCameraSees
         {"beyond the floor", Vector3(0.0f, 0.0f, 30.0f), Color::black},
     };
     for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
+}
+
+TEST_F(WorldPainterTest, AShotMarkedAsAnArrowIsDrawnAsAnArrowAlongItsFlight) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    engine::GameObject* shot = MakeBall("Arrow", Vector3(0.0f, 0.3f, 0.0f), true);
+    shot->GetComponent<engine::SphereCollider>()->radius = 0.1f;
+    auto* shape = shot->AddComponent<engine::WorldArrowShape>();
+    shape->length = 2.0f;
+    shape->width = 0.6f;
+    shot->transform()->SetForward(Vector3::right);
+    StepFrames(1);
+    Paint();
+    const Color shotColor = WorldLegend::ColorOf(WorldKind::Projectile);
+    const Color floor = WorldLegend::ColorOf(WorldKind::Floor);
+    const struct {
+        const char* what;
+        Vector3 at;
+        Color expected;
+    } probes[] = {
+        {"shaft near the tail", Vector3(-0.8f, 0.3f, 0.0f), shotColor},
+        {"head near the tip", Vector3(0.8f, 0.3f, 0.0f), shotColor},
+        {"the head beside the shaft", Vector3(0.4f, 0.3f, 0.18f), shotColor},
+        {"beside the shaft", Vector3(-0.6f, 0.3f, 0.28f), floor},
+        {"past the tip", Vector3(1.2f, 0.3f, 0.0f), floor},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
+    // Its outline starts at the tip, ahead along the flight.
+    const std::vector<Vector2> outline =
+        engine::WorldPainter::ArrowOutline(engine::WorldView::FromCamera(*camera), *shot);
+    ASSERT_EQ(outline.size(), 7u);
+    const Vector3 tip = camera->WorldToScreenPoint(Vector3(1.0f, 0.3f, 0.0f));
+    EXPECT_NEAR(outline[0].x, tip.x, 1.0f);
+    EXPECT_NEAR(outline[0].y, tip.y, 1.0f);
+    // A shot without the mark has no arrow.
+    engine::GameObject* ball = MakeBall("Ball", Vector3(3.0f, 0.3f, 3.0f), true);
+    StepFrames(1);
+    EXPECT_TRUE(engine::WorldPainter::ArrowOutline(engine::WorldView::FromCamera(*camera), *ball).empty());
 }
 
 TEST_F(WorldPainterTest, CharactersShowTheirFacingAndHealth) {

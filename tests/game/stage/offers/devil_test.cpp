@@ -129,5 +129,28 @@ TEST_F(DevilTest, WithoutItsAppearEventTheDevilBecomesTouchableAfterTheLimit) {
     EXPECT_TRUE(devil.boxCollider->enabled());
 }
 
+TEST_F(DevilTest, AHeroWhoMeetsHimBeforeTheLimitIsOfferedTheBargainOnce) {
+    // The hero walks up to the devil as soon as he appears (before the appear limit passes), takes his
+    // bargain and stays where he stood: the devil's window does not come back for a second bargain.
+    DevilCollider& devil = *game->devil;
+    ASSERT_TRUE(EnterRoom(10));
+    KillRoom();
+    ASSERT_TRUE(devil.gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return devil.boxCollider->enabled(); }, 120));
+    ASSERT_TRUE(TouchDevil());
+    Panel().TouchSkillExplainButton();
+    Panel().SelectDevillSkillButton1();
+    ASSERT_FALSE(ui->devilPanel->activeSelf());
+    ASSERT_EQ(PlayerStatus::instance->devilCount, 1);
+    for (int32_t i = 0; i < 2 * static_cast<int32_t>(DevilCollider::kAppearEventLimit); ++i) {
+        StepSeconds(1.0f);
+        AnswerOpenChoice();
+        PlayerStatus::instance->transform()->SetPosition(devil.transform()->position());
+        EXPECT_FALSE(ui->devilPanel->activeSelf()) << "after " << i + 1 << " s";
+    }
+    EXPECT_FALSE(devil.boxCollider->enabled());
+    EXPECT_EQ(PlayerStatus::instance->devilCount, 1);
+}
+
 }  // namespace
 }  // namespace stage_test
