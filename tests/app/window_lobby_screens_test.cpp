@@ -32,6 +32,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_check.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -50,6 +51,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/social/captain_hero_slot.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
@@ -1186,6 +1188,103 @@ TEST_F(LobbyScreens, ThePlazaIsReadableAndItsControlsAreHitAtTheirCentres) {
             engine::GameObject::Find(std::string(c.control) + "/" + content::scenes::kControlLabelName);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<engine::Text>()->text, content::scenes::TableText(c.key));
+    }
+}
+
+// The profile's captain and title picker reads on both its pages: each cell shows the name of its hero or
+// title (not a "Captain" or "Title" cut in pieces over every cell), and no text of the picker is too small,
+// cut, or wrapped into a narrow box.
+TEST_F(LobbyScreens, TheCaptainAndTitlePickerNamesEachCell) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Profile Button");
+    Tap("Canvas/User Info/User Info Panel/Captain Button");
+    const std::string kPanel = "Canvas/User Info/Change Panel";
+    const engine::GameObject* panel = engine::GameObject::Find(kPanel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Drawn(*panel));
+    const DataManager* data = DataManager::instance;
+    ASSERT_NE(data, nullptr);
+    const struct {
+        const char* page;
+        const char* tab;  // null: the page the picker opens on
+        size_t cells;
+    } cases[] = {
+        {"Hero Page", nullptr, data->heroInfo.size()},
+        {"Name Tag Page", "Name Tag Tab", data->nameTagInfo.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        if (c.tab) Tap(kPanel + "/" + c.tab);
+        const engine::GameObject* page = engine::GameObject::Find(kPanel + "/" + c.page);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->activeInHierarchy());
+        std::vector<std::string> names;
+        for (const engine::Transform* cell : page->transform()->children()) {
+            if (!cell->gameObject()->GetComponent<engine::Button>() ||
+                cell->gameObject()->name == "Change Name Tag")
+                continue;
+            SCOPED_TRACE(cell->gameObject()->name);
+            EXPECT_EQ(cell->Find(content::scenes::kControlLabelName), nullptr)
+                << "labelled by its object's name";
+            const engine::Transform* name = cell->Find("Name");
+            ASSERT_NE(name, nullptr);
+            names.push_back(name->gameObject()->GetComponent<engine::Text>()->text);
+            EXPECT_FALSE(names.back().empty());
+            // A hero's cell names the hero it shows (a new player's heroes wear no skin).
+            if (const auto* hero = cell->gameObject()->GetComponent<Captain_Hero_Slot>()) {
+                EXPECT_EQ(names.back(), data->heroInfo.at(hero->hero_index).heroFirstName);
+            }
+        }
+        EXPECT_EQ(names.size(), c.cells);
+        std::vector<std::string> faults;
+        for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(panel)) {
+            if (f.path.rfind(kPanel + "/", 0) == 0 && f.what.find("text") != std::string::npos)
+                faults.push_back(f.path + ": " + f.what);
+        }
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+}
+
+// The golden carriage's chosen tab (the one that takes no tap) is drawn lit at full strength, the other
+// one as it is; the chosen tab was greyed and half clear, as a refused button is, so that the tab not
+// shown looked chosen.
+TEST_F(LobbyScreens, TheCarriagesChosenTabIsDrawnLit) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Golden Carriage Button");
+    const engine::GameObject* parent = engine::GameObject::Find("Canvas/Golden Carriage Parent");
+    ASSERT_NE(parent, nullptr);
+    const auto tab = [parent](const char* name) -> engine::Button* {
+        for (engine::Button* button : parent->GetComponentsInChildren<engine::Button>(false))
+            if (button->gameObject()->name == name) return button;
+        return nullptr;
+    };
+    const struct {
+        const char* tap;  // null: the tab the window opens on
+        const char* chosen;
+        const char* other;
+    } cases[] = {
+        {nullptr, "Package Tab", "Special Tab"},
+        {"Special Tab", "Special Tab", "Package Tab"},
+        {"Package Tab", "Package Tab", "Special Tab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        if (c.tap) Tap(engine::ScreenCheck::PathOf(tab(c.tap)->gameObject()));
+        engine::Button* chosen = tab(c.chosen);
+        engine::Button* other = tab(c.other);
+        ASSERT_TRUE(chosen && other);
+        EXPECT_FALSE(chosen->IsInteractable());
+        EXPECT_TRUE(other->IsInteractable());
+        const engine::Color shown = chosen->targetGraphic->canvasRendererColor();
+        EXPECT_FLOAT_EQ(shown.a, 1.0f);
+        EXPECT_GE(shown.r + shown.g + shown.b, 2.9f) << "drawn greyed";
+        EXPECT_NE(chosen->image()->sprite, other->image()->sprite) << "both tabs drawn alike";
     }
 }
 
