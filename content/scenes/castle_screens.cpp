@@ -623,14 +623,14 @@ CastleUIPanelManager* BuildCastleScreens(engine::Transform* ui, engine::GameObje
     const engine::Ref<CastleUIPanelManager> ref(panels);
     // The three screens' buttons down the left side, wide enough for their labels at full size.
     engine::Transform* buttons = layer2D->transform();
-    MakeButton("Webtoon Button", buttons, Vector2(-420.0f, 700.0f), Vector2(210.0f, 120.0f), [ref] {
+    MakeButton("Webtoon Button", buttons, Vector2(-420.0f, 700.0f), Vector2(230.0f, 120.0f), [ref] {
         if (ref) ref->TouchWebtoonButton();
     });
-    MakeButton("Collection Button", buttons, Vector2(-420.0f, 560.0f), Vector2(210.0f, 120.0f), [ref] {
+    MakeButton("Collection Button", buttons, Vector2(-420.0f, 560.0f), Vector2(230.0f, 120.0f), [ref] {
         if (ref) ref->TouchCollcectionButton();
     });
     engine::Button* story =
-        MakeButton("Story Replay Button", buttons, Vector2(-420.0f, 420.0f), Vector2(210.0f, 120.0f), [ref] {
+        MakeButton("Story Replay Button", buttons, Vector2(-420.0f, 420.0f), Vector2(230.0f, 120.0f), [ref] {
             if (ref) ref->TouchStoryButton();
         });
     panels->storyReplayButton = story->gameObject();

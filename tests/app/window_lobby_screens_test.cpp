@@ -41,6 +41,7 @@
 #include "game/account/login/login_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
@@ -1154,6 +1155,51 @@ TEST_F(LobbyScreens, LoginAndCastlePopupsTakeTheTapsBesideTheirButtons) {
            {"Canvas/Notice Panel", [] { PopupManager::instance->Open_Notice_Panel("Notice"); },
             "Canvas/Notice Panel/Close Button", kExit}},
           [] { EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TarnhallCastle"); });
+}
+
+// The castle's screen reads: its screens' buttons hold their labels on one line, and the list of the
+// heroes to talk to names each hero under its portrait and is folded and unfolded by a labelled button
+// that stays upright (the list showed a bare dark square, and a small "List" button turned on its side).
+TEST_F(LobbyScreens, TheCastlesHeroListNamesItsHeroes) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Castle Button");
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "TarnhallCastle" && CastleManager::instance &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(2.0f);
+    const std::string kList = "Canvas/Castle 2D Layer/Hero Interact List";
+    const engine::GameObject* list = engine::GameObject::Find(kList);
+    ASSERT_NE(list, nullptr);
+    const auto textFaults = [] {
+        std::vector<std::string> faults;
+        for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(nullptr)) {
+            if (f.path.rfind("Canvas/Castle 2D Layer/", 0) == 0 &&
+                f.path.find("Click Mark") == std::string::npos)
+                faults.push_back(f.path + ": " + f.what);
+        }
+        return faults;
+    };
+    for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded ? "unfolded" : "folded");
+        if (unfolded) Tap(kList + "/Toggle");
+        size_t slots = 0;
+        for (const CastleHeroInteractSlot* slot :
+             list->GetComponentsInChildren<CastleHeroInteractSlot>(false)) {
+            ++slots;
+            ASSERT_TRUE(slot->nameText);
+            EXPECT_FALSE(slot->nameText->text.empty()) << slot->gameObject()->name;
+        }
+        EXPECT_GT(slots, 0u);
+        const engine::GameObject* toggle = engine::GameObject::Find(kList + "/Toggle");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_FLOAT_EQ(toggle->transform()->localEulerAngles().z, 0.0f);
+        EXPECT_TRUE(TapReaches(kList + "/Toggle"));
+        EXPECT_EQ(textFaults(), std::vector<std::string>());
+    }
 }
 
 // The plaza's screen (its touch layer for picking avatars under its controls) draws no bare white
