@@ -18,8 +18,10 @@
 
 #include "content/content.h"
 #include "content/scenes/control_labels.h"
+#include "content/scenes/emote_bubble.h"
 #include "content/scenes/lobby_pages.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/net/http_client_system.h"
@@ -1332,6 +1334,43 @@ TEST_F(LobbyScreens, TheCarriagesChosenTabIsDrawnLit) {
         EXPECT_GE(shown.r + shown.g + shown.b, 2.9f) << "drawn greyed";
         EXPECT_NE(chosen->image()->sprite, other->image()->sprite) << "both tabs drawn alike";
     }
+}
+
+// An avatar's emote bubble stands over its head, clear of the avatar and of the talk bubble's place, not
+// over the avatar's face.
+TEST_F(LobbyScreens, ThePlazasEmoteBubbleStandsOverTheAvatar) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    ScenesManager::instance->LoadScene(ScenesManager::kSquare);
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "Square" &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(1.0f);
+    // An avatar as the plaza places one for each player.
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Square/Hero/0");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* figure = engine::Instantiate(*prefab, engine::Vector3(0.0f, 0.0f, 0.0f),
+                                                     engine::Quaternion::identity, nullptr);
+    ASSERT_NE(figure, nullptr);
+    const EmoteBubble* shown = figure->GetComponentInChildren<EmoteBubble>(true);
+    ASSERT_TRUE(shown && shown->bubble);
+    const auto* rect = shown->bubble->GetComponent<engine::RectTransform>();
+    const auto* canvas = shown->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Transform* avatar = shown->transform()->parent();
+    ASSERT_TRUE(rect && canvas && avatar);
+    // Heights in the world: the avatar's body is 2 units tall from its feet.
+    const float scale = canvas->localScale().y;
+    const float bottom =
+        shown->transform()->position().y + (rect->anchoredPosition().y - rect->sizeDelta().y * 0.5f) * scale;
+    EXPECT_GT(bottom, avatar->position().y + 2.0f) << "the bubble covers the avatar";
+    const engine::Transform* talk = shown->transform()->Find("Talk");
+    ASSERT_NE(talk, nullptr);
+    const auto* talkRect = talk->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_GE(rect->anchoredPosition().y - rect->sizeDelta().y * 0.5f,
+              talkRect->anchoredPosition().y + talkRect->sizeDelta().y * 0.5f)
+        << "the bubble stands lower than the talk's place";
 }
 
 // The home page's offer and season buttons and the event entries say what they open, each by its own
