@@ -407,6 +407,21 @@ void LayOutFriends(Friend_Manager& friends) {
     if (engine::Transform* find = list->Find("Find User Button"))
         GiveFace(
             Put(find->gameObject(), engine::Vector2(0.0f, -top + 80.0f), engine::Vector2(400.0f, 100.0f)));
+    // The search: the nickname's field a finger taps to type into, which says what it finds while empty
+    // (it had no size and nothing drawn, so the window showed only its buttons).
+    engine::InputField* field = friends.input_nickname.get();
+    Paint(Put(field->gameObject(), engine::Vector2(0.0f, 150.0f), engine::Vector2(760.0f, 110.0f)),
+          engine::Color(0.9f, 0.9f, 0.92f, 1.0f))
+        ->raycastTarget = true;
+    if (!field->textComponent)
+        field->textComponent =
+            PutText(Part<engine::Text>("Text", field->transform()), engine::Vector2::zero,
+                    engine::Vector2(720.0f, 90.0f), 36, engine::Color(0.08f, 0.08f, 0.1f, 1.0f),
+                    engine::TextAnchor::MiddleLeft);
+    if (!field->placeholder)
+        field->placeholder = PutText("Placeholder", field->transform(), TableText("UI_Find_User_Button"),
+                                     engine::Vector2::zero, engine::Vector2(720.0f, 90.0f), 36,
+                                     engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
 }
 
 // The profile's panels and the friend window; the profile manager itself is made with the lobby hub.

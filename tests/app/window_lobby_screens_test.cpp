@@ -32,6 +32,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_check.h"
@@ -1371,6 +1372,35 @@ TEST_F(LobbyScreens, ThePlazasEmoteBubbleStandsOverTheAvatar) {
     EXPECT_GE(rect->anchoredPosition().y - rect->sizeDelta().y * 0.5f,
               talkRect->anchoredPosition().y + talkRect->sizeDelta().y * 0.5f)
         << "the bubble stands lower than the talk's place";
+}
+
+// The friend window's search shows a nickname field a tap reaches, which says what it finds while empty
+// and shows what is typed.
+TEST_F(LobbyScreens, TheFindPlayerWindowShowsItsNicknameField) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Friend Button");
+    Tap("Canvas/Friends/Friend Panel/Find User Button");
+    const std::string kField = "Canvas/Friends/Find User Panel/Nickname Input";
+    const engine::GameObject* field = engine::GameObject::Find(kField);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(Drawn(*field));
+    const auto* rect = field->GetComponent<engine::RectTransform>();
+    EXPECT_GE(rect->rect().width, 400.0f);
+    EXPECT_GE(rect->rect().height, 80.0f);
+    EXPECT_TRUE(TapReaches(kField)) << TopAt(kField);
+    auto* input = field->GetComponent<engine::InputField>();
+    ASSERT_TRUE(input->textComponent);
+    input->SetText("Finder");
+    StepSeconds(0.5f);
+    EXPECT_EQ(input->textComponent->text, "Finder");
+    // While empty, the field says what it finds.
+    ASSERT_TRUE(input->placeholder);
+    const auto* hint = dynamic_cast<const engine::Text*>(input->placeholder.get());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text, content::scenes::TableText("UI_Find_User_Button"));
 }
 
 // The home page's offer and season buttons and the event entries say what they open, each by its own
