@@ -1322,6 +1322,11 @@ TEST_F(LobbyScreens, TheCarriagesChosenTabIsDrawnLit) {
         {"Special Tab", "Special Tab", "Package Tab"},
         {"Package Tab", "Package Tab", "Special Tab"},
     };
+    // The window shows its tabs once the backend's answer has filled it.
+    ASSERT_TRUE(Await([&] {
+        const engine::Button* opened = tab("Package Tab");
+        return opened && !opened->IsInteractable();
+    }));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         if (c.tap) Tap(engine::ScreenCheck::PathOf(tab(c.tap)->gameObject()));
