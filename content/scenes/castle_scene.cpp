@@ -257,9 +257,20 @@ void RegisterCastleTemplates() {
             });
     }
     engine::RegisterTemplate("TarnhallCastle/Panel/Interact Slot", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(120.0f, 120.0f));
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(200.0f, 160.0f));
         auto* slot = root.AddComponent<CastleHeroInteractSlot>();
         slot->heroImage = Part<engine::Image>("Portrait", root.transform());
+        Rect(slot->heroImage->gameObject())->SetAnchoredPosition(Vector2(0.0f, 22.0f));
+        Rect(slot->heroImage->gameObject())->SetSizeDelta(Vector2(100.0f, 100.0f));
+        slot->heroImage->raycastTarget = false;
+        engine::GameObject* name = Node("Name", root.transform());
+        Rect(name)->SetAnchoredPosition(Vector2(0.0f, -55.0f));
+        Rect(name)->SetSizeDelta(Vector2(200.0f, 44.0f));
+        slot->nameText = name->AddComponent<engine::Text>();
+        slot->nameText->fontSize = 26;
+        slot->nameText->alignment = engine::TextAnchor::MiddleCenter;
+        slot->nameText->raycastTarget = false;
+        root.AddComponent<engine::Image>()->color = engine::Color(0.22f, 0.26f, 0.36f, 1.0f);
         slot->redMark = Node("Red Mark", root.transform());
         ButtonOn(&root, [ref = engine::Ref<CastleHeroInteractSlot>(slot)] {
             if (ref) ref->TouchSlot();
@@ -472,19 +483,34 @@ void BuildClickMark(engine::Transform* ui, CastleManager& castle) {
 
 void BuildInteractList(engine::Transform* ui, CastleManager& castle) {
     engine::GameObject* panel = Node("Hero Interact List", ui);
-    Rect(panel)->SetAnchoredPosition(Vector2(-460.0f, 200.0f));
-    Rect(panel)->SetSizeDelta(Vector2(150.0f, 380.0f));
+    // Down the left side under the screens' buttons, wide enough for a hero's name under its portrait.
+    // Its top stays put and it unfolds downwards, its fold button under its foot.
+    Rect(panel)->SetPivot(Vector2(0.5f, 1.0f));
+    Rect(panel)->SetAnchoredPosition(Vector2(-425.0f, 310.0f));
+    Rect(panel)->SetSizeDelta(
+        Vector2(CastleHeroInteractManager::kWidth, CastleHeroInteractManager::kFoldedHeight));
     auto* list = panel->AddComponent<CastleHeroInteractManager>();
     list->myRectTransform = Rect(panel);
     engine::GameObject* slots = Node("Slots", panel->transform());
-    slots->AddComponent<engine::VerticalLayoutGroup>();
+    Rect(slots)->SetAnchorMin(Vector2(0.0f, 0.0f));
+    Rect(slots)->SetAnchorMax(Vector2(1.0f, 1.0f));
+    Rect(slots)->SetSizeDelta(Vector2::zero);
+    auto* column = slots->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = 10.0f;
     list->slotParent = slots->transform();
     list->slotPrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Interact Slot");
     const engine::Ref<CastleHeroInteractManager> ref(list);
     engine::Button* toggle =
-        MakeButton("Toggle", panel->transform(), Vector2(0.0f, -220.0f), Vector2(80.0f, 60.0f), [ref] {
+        MakeButton("Toggle", panel->transform(), Vector2(0.0f, -50.0f), Vector2(200.0f, 80.0f), [ref] {
             if (ref) ref->TouchToggleButton();
         });
+    Rect(toggle->gameObject())->SetAnchorMin(Vector2(0.5f, 0.0f));
+    Rect(toggle->gameObject())->SetAnchorMax(Vector2(0.5f, 0.0f));
     list->toggleButtonRectT = Rect(toggle->gameObject());
     castle.heroInteractManager = list;
 }

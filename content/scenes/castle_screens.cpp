@@ -15,6 +15,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -306,6 +307,10 @@ ChapterStoryReplayManager* BuildChapterList(engine::Transform* parent) {
     manager->myPanel = panel;
     engine::GameObject* content = Node("Content", panel->transform());
     ListLayout(*content);
+    // The entries stand in a column down the window's middle from under its close button (the column had
+    // no width, so its entries began at the screen's middle and ran off its right edge).
+    content->GetComponent<engine::VerticalLayoutGroup>()->childAlignment = engine::TextAnchor::UpperCenter;
+    Put(content, Vector2(0.0f, -60.0f), Vector2(760.0f, 1580.0f));
     manager->myContent = Rect(content);
     manager->slotBackgroundAtlas =
         NumberedAtlas("ChapterReplaySlots", ChapterStoryReplayManager::kEntryCount, 700.0f, 260.0f);
@@ -317,10 +322,20 @@ ChapterStoryReplayManager* BuildChapterList(engine::Transform* parent) {
         slot->storyIdx = k;
         slot->backgroundImage = node->AddComponent<engine::Image>();
         slot->titleText = Label("Title", node->transform());
+        // The opened entry's summary over its replay button, in the part the entry grows by when opened.
         engine::GameObject* detail = Node("Detail", node->transform());
-        detail->AddComponent<engine::VerticalLayoutGroup>();
+        auto* column = detail->AddComponent<engine::VerticalLayoutGroup>();
+        column->childControlWidth = false;
+        column->childControlHeight = false;
+        column->childForceExpandWidth = false;
+        column->childForceExpandHeight = false;
+        column->childAlignment = engine::TextAnchor::UpperCenter;
+        column->spacing = 20.0f;
+        Put(detail, Vector2(0.0f, -170.0f), Vector2(680.0f, 320.0f));
         slot->detailPanel = Rect(detail);
         slot->detailText = Label("Summary", detail->transform());
+        Put(slot->detailText->gameObject(), Vector2::zero, Vector2(660.0f, 200.0f));
+        slot->detailText->fontSize = 28;
         MakeButton("Replay", detail->transform(), Vector2(0.0f, -120.0f), Vector2(300.0f, 90.0f),
                    [s = engine::Ref<ChapterStoryReplaySlot>(slot)] {
                        if (s) s->TouchReplayButton();
@@ -424,6 +439,10 @@ void BuildStoryReplayPanel(engine::GameObject& root) {
 // boss-cleared part takes the screen back at its cut-scene lines at once.
 void BuildReplayStoryCanvas(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();
+    // A screen canvas of its own over the open story list (it had none, so a replay drew nothing and took
+    // no tap, and the list's cover took the taps meant for the story).
+    KeepOverPopups(root);
+    root.AddComponent<engine::CanvasScaler>();
     engine::GameObject* panel = Node("Replay Story Panel", root.transform());
     StoryManager* story = BuildStoryPanel(*panel, StoryPanelKind::Lobby);
     const engine::Ref<StoryManager> ref(story);
@@ -604,14 +623,14 @@ CastleUIPanelManager* BuildCastleScreens(engine::Transform* ui, engine::GameObje
     const engine::Ref<CastleUIPanelManager> ref(panels);
     // The three screens' buttons down the left side, wide enough for their labels at full size.
     engine::Transform* buttons = layer2D->transform();
-    MakeButton("Webtoon Button", buttons, Vector2(-420.0f, 700.0f), Vector2(210.0f, 120.0f), [ref] {
+    MakeButton("Webtoon Button", buttons, Vector2(-420.0f, 700.0f), Vector2(230.0f, 120.0f), [ref] {
         if (ref) ref->TouchWebtoonButton();
     });
-    MakeButton("Collection Button", buttons, Vector2(-420.0f, 560.0f), Vector2(210.0f, 120.0f), [ref] {
+    MakeButton("Collection Button", buttons, Vector2(-420.0f, 560.0f), Vector2(230.0f, 120.0f), [ref] {
         if (ref) ref->TouchCollcectionButton();
     });
     engine::Button* story =
-        MakeButton("Story Replay Button", buttons, Vector2(-420.0f, 420.0f), Vector2(210.0f, 120.0f), [ref] {
+        MakeButton("Story Replay Button", buttons, Vector2(-420.0f, 420.0f), Vector2(230.0f, 120.0f), [ref] {
             if (ref) ref->TouchStoryButton();
         });
     panels->storyReplayButton = story->gameObject();

@@ -730,7 +730,11 @@ void BuildGoldenCarriagePanel(engine::GameObject& root) {
         *tabs[i].first = ButtonNode(packageTab ? "Package Tab" : "Special Tab", t, [self, packageTab] {
             if (self) self->Click_Category(packageTab);
         });
-        engine::GameObject* tab = tabs[i].first->get()->gameObject();
+        // The chosen tab is the one that takes no tap; it shows its lit art at full strength, not greyed
+        // as a refused button is.
+        engine::Button* button = tabs[i].first->get();
+        button->colors.disabledColor = button->colors.normalColor;
+        engine::GameObject* tab = button->gameObject();
         Paint(Put(tab, engine::Vector2(i == 0 ? -225.0f : 225.0f, top - 260.0f),
                   engine::Vector2(430.0f, 100.0f)),
               kGiftColour);

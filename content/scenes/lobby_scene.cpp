@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -273,6 +274,75 @@ void LayOutProfile(Lobby_Info_Manager& profile) {
     }
 }
 
+// The captain and name-tag picker: its two tabs under its close button; the heroes' page a grid of cells,
+// each the hero's portrait over its name; the name tags' page the chosen tag's preview at the top, the tags
+// in a grid under it, each its picture over its name, and the change button at the foot. A cell's name is its
+// label, wide enough to read on one line.
+void LayOutChangePanel(Lobby_Info_Manager& profile) {
+    const DataManager* data = DataManager::instance;
+    engine::Transform* change = profile.change_panel->transform();
+    const float top = kPopupSize.y * 0.5f;
+    const engine::Color kCell{0.22f, 0.26f, 0.36f, 1.0f};
+    const engine::Vector2 kTab(400.0f, 90.0f);
+    Put(profile.category_hero->gameObject(), engine::Vector2(-215.0f, top - 150.0f), kTab);
+    Put(profile.category_nametag->gameObject(), engine::Vector2(215.0f, top - 150.0f), kTab);
+    GiveFace(profile.category_hero->gameObject());
+    GiveFace(profile.category_nametag->gameObject());
+    // Four cells a row, 215 pixels wide, from under the tabs down.
+    constexpr int32_t kColumns = 4;
+    const engine::Vector2 kSpacing(10.0f, 10.0f);
+    const auto cellAt = [&](size_t i, float firstRowY, engine::Vector2 cell) {
+        const float column = static_cast<float>(static_cast<int32_t>(i) % kColumns);
+        const float row = static_cast<float>(static_cast<int32_t>(i) / kColumns);
+        const float left = -(kColumns * cell.x + (kColumns - 1) * kSpacing.x) * 0.5f + cell.x * 0.5f;
+        return engine::Vector2(left + column * (cell.x + kSpacing.x),
+                               firstRowY - row * (cell.y + kSpacing.y));
+    };
+    for (engine::GameObject* page : {profile.panel_hero.get(), profile.panel_nametag.get()})
+        Put(page, engine::Vector2::zero, kPopupSize);
+    const engine::Vector2 kHeroCell(215.0f, 165.0f);
+    for (size_t i = 0; i < profile.hero_change_slots.size(); ++i) {
+        Captain_Hero_Slot* cell = profile.hero_change_slots[i].get();
+        Paint(Put(cell->gameObject(), cellAt(i, top - 300.0f, kHeroCell), kHeroCell), kCell);
+        Put(cell->hero_image->gameObject(), engine::Vector2(0.0f, 22.0f), engine::Vector2(110.0f, 110.0f));
+        Put(cell->grade_image->gameObject(), engine::Vector2(-80.0f, 55.0f), engine::Vector2(40.0f, 40.0f));
+        cell->name_text = PutText("Name", cell->transform(), "", engine::Vector2(0.0f, -58.0f),
+                                  engine::Vector2(205.0f, 44.0f), 26);
+        // Until the picker reads the player's heroes, a cell names the table's hero of its place.
+        if (data && i < data->heroInfo.size())
+            cell->name_text->text =
+                std::next(data->heroInfo.begin(), static_cast<std::ptrdiff_t>(i))->second.heroFirstName;
+    }
+    // The chosen tag's preview.
+    Put(profile.preview_image->gameObject(), engine::Vector2(-300.0f, top - 310.0f),
+        engine::Vector2(220.0f, 110.0f));
+    PutText(profile.preview_title.get(), engine::Vector2(110.0f, top - 255.0f),
+            engine::Vector2(560.0f, 46.0f), 28, engine::Color(0.95f, 0.75f, 0.25f, 1.0f),
+            engine::TextAnchor::MiddleLeft);
+    PutText(profile.preview_name.get(), engine::Vector2(110.0f, top - 310.0f), engine::Vector2(560.0f, 50.0f),
+            34, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    PutText(profile.preview_nickname.get(), engine::Vector2(110.0f, top - 365.0f),
+            engine::Vector2(560.0f, 46.0f), 28, engine::Color(0.75f, 0.78f, 0.88f, 1.0f),
+            engine::TextAnchor::MiddleLeft);
+    const engine::Vector2 kTagCell(215.0f, 130.0f);
+    for (size_t i = 0; i < profile.nametag_change_slots.size(); ++i) {
+        Captain_Nametag_Slot* cell = profile.nametag_change_slots[i].get();
+        Paint(Put(cell->gameObject(), cellAt(i, top - 480.0f, kTagCell), kTagCell), kCell);
+        Put(cell->nametag_image->gameObject(), engine::Vector2(0.0f, 38.0f), engine::Vector2(150.0f, 40.0f));
+        cell->name_text = PutText("Name", cell->transform(), "", engine::Vector2(0.0f, -22.0f),
+                                  engine::Vector2(205.0f, 76.0f), 26);
+        if (data && i < data->nameTagInfo.size())
+            cell->name_text->text =
+                std::next(data->nameTagInfo.begin(), static_cast<std::ptrdiff_t>(i))->second.nametag_name;
+    }
+    // The picker opens on its heroes' page.
+    profile.panel_nametag->SetActive(false);
+    Put(profile.nametag_check.get(), engine::Vector2::zero, engine::Vector2(36.0f, 36.0f));
+    Put(profile.nametag_change_btn->gameObject(), engine::Vector2(0.0f, -top + 80.0f),
+        engine::Vector2(400.0f, 100.0f));
+    GiveFace(profile.nametag_change_btn->gameObject());
+}
+
 // The friend window: its three lists' tabs, the shown list scrolled in a view with a row a player
 // (portrait, nickname, level, last login and the row's buttons), the empty list's notice, and the search.
 void LayOutFriends(Friend_Manager& friends) {
@@ -337,6 +407,21 @@ void LayOutFriends(Friend_Manager& friends) {
     if (engine::Transform* find = list->Find("Find User Button"))
         GiveFace(
             Put(find->gameObject(), engine::Vector2(0.0f, -top + 80.0f), engine::Vector2(400.0f, 100.0f)));
+    // The search: the nickname's field a finger taps to type into, which says what it finds while empty
+    // (it had no size and nothing drawn, so the window showed only its buttons).
+    engine::InputField* field = friends.input_nickname.get();
+    Paint(Put(field->gameObject(), engine::Vector2(0.0f, 150.0f), engine::Vector2(760.0f, 110.0f)),
+          engine::Color(0.9f, 0.9f, 0.92f, 1.0f))
+        ->raycastTarget = true;
+    if (!field->textComponent)
+        field->textComponent =
+            PutText(Part<engine::Text>("Text", field->transform()), engine::Vector2::zero,
+                    engine::Vector2(720.0f, 90.0f), 36, engine::Color(0.08f, 0.08f, 0.1f, 1.0f),
+                    engine::TextAnchor::MiddleLeft);
+    if (!field->placeholder)
+        field->placeholder = PutText("Placeholder", field->transform(), TableText("UI_Find_User_Button"),
+                                     engine::Vector2::zero, engine::Vector2(720.0f, 90.0f), 36,
+                                     engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
 }
 
 // The profile's panels and the friend window; the profile manager itself is made with the lobby hub.
@@ -498,6 +583,7 @@ void BuildProfileAndFriends(engine::Transform* ui, Lobby_Info_Manager& profile) 
         }
     }
     LayOutProfile(profile);
+    LayOutChangePanel(profile);
     LayOutFriends(*friends);
 }
 

@@ -184,9 +184,10 @@ void BuildAvatar(engine::GameObject& root, int32_t heroIdx, bool skin) {
     controller->talkText = talkLabel;
     controller->myTalk = talk;
     talk->SetActive(false);
-    // The emote being played, in a bubble under the name.
+    // The emote being played, in a bubble over the talk bubble's place, clear of the avatar's head (under
+    // the name it covered the avatar's face) and of a talk shown with it.
     engine::GameObject* emote = Node("Emote", canvasObject->transform());
-    emote->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
+    emote->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 185.0f));
     emote->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(300.0f, 90.0f));
     emote->AddComponent<engine::Image>()->color = engine::Color(0.98f, 0.85f, 0.35f, 1.0f);
     auto* bubble = canvasObject->AddComponent<EmoteBubble>();

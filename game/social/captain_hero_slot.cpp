@@ -15,9 +15,18 @@ void Captain_Hero_Slot::Init_Slot(int32_t index, bool has_hero) {
         hero_image->sprite = skinned ? AtlasManager::Find(13, hero->heroSkin) : AtlasManager::Find(6, index);
     }
     const DataManager* data = DataManager::instance;
-    if (grade_image && data) {
-        const auto row = data->heroInfo.find(index);
-        if (row != data->heroInfo.end()) grade_image->sprite = AtlasManager::Find(7, row->second.heroGrade);
+    if (!data) return;
+    const auto row = data->heroInfo.find(index);
+    if (row == data->heroInfo.end()) return;
+    if (grade_image) grade_image->sprite = AtlasManager::Find(7, row->second.heroGrade);
+    if (name_text) {
+        std::string name = row->second.heroFirstName;
+        if (has_hero && hero && hero->heroSkin >= 0) {
+            const auto skin = data->heroSkinInfo.find(hero->heroSkin);
+            if (skin != data->heroSkinInfo.end() && !skin->second.skinName.empty())
+                name = skin->second.skinName;
+        }
+        name_text->text = name;
     }
 }
 

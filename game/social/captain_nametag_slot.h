@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class Lobby_Info_Manager;
 
@@ -15,6 +16,8 @@ public:
     engine::Ref<Lobby_Info_Manager> info_manager;
     engine::Ref<engine::Button> slot_btn;
     engine::Ref<engine::Image> nametag_image;
+    // The tag's name under its picture.
+    engine::Ref<engine::Text> name_text;
     int32_t nametag_index = 0;
     bool is_have = false;
 

@@ -18,8 +18,10 @@
 
 #include "content/content.h"
 #include "content/scenes/control_labels.h"
+#include "content/scenes/emote_bubble.h"
 #include "content/scenes/lobby_pages.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/net/http_client_system.h"
@@ -30,8 +32,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_check.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -40,6 +44,7 @@
 #include "game/account/login/login_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
+#include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
@@ -50,6 +55,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/social/captain_hero_slot.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
@@ -1154,6 +1160,51 @@ TEST_F(LobbyScreens, LoginAndCastlePopupsTakeTheTapsBesideTheirButtons) {
           [] { EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TarnhallCastle"); });
 }
 
+// The castle's screen reads: its screens' buttons hold their labels on one line, and the list of the
+// heroes to talk to names each hero under its portrait and is folded and unfolded by a labelled button
+// that stays upright (the list showed a bare dark square, and a small "List" button turned on its side).
+TEST_F(LobbyScreens, TheCastlesHeroListNamesItsHeroes) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Castle Button");
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "TarnhallCastle" && CastleManager::instance &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(2.0f);
+    const std::string kList = "Canvas/Castle 2D Layer/Hero Interact List";
+    const engine::GameObject* list = engine::GameObject::Find(kList);
+    ASSERT_NE(list, nullptr);
+    const auto textFaults = [] {
+        std::vector<std::string> faults;
+        for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(nullptr)) {
+            if (f.path.rfind("Canvas/Castle 2D Layer/", 0) == 0 &&
+                f.path.find("Click Mark") == std::string::npos)
+                faults.push_back(f.path + ": " + f.what);
+        }
+        return faults;
+    };
+    for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded ? "unfolded" : "folded");
+        if (unfolded) Tap(kList + "/Toggle");
+        size_t slots = 0;
+        for (const CastleHeroInteractSlot* slot :
+             list->GetComponentsInChildren<CastleHeroInteractSlot>(false)) {
+            ++slots;
+            ASSERT_TRUE(slot->nameText);
+            EXPECT_FALSE(slot->nameText->text.empty()) << slot->gameObject()->name;
+        }
+        EXPECT_GT(slots, 0u);
+        const engine::GameObject* toggle = engine::GameObject::Find(kList + "/Toggle");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_FLOAT_EQ(toggle->transform()->localEulerAngles().z, 0.0f);
+        EXPECT_TRUE(TapReaches(kList + "/Toggle"));
+        EXPECT_EQ(textFaults(), std::vector<std::string>());
+    }
+}
+
 // The plaza's screen (its touch layer for picking avatars under its controls) draws no bare white
 // picture, labels its controls from the language tables and is hit at each control's centre; the open
 // name box of a picked player shows its buttons labelled.
@@ -1187,6 +1238,174 @@ TEST_F(LobbyScreens, ThePlazaIsReadableAndItsControlsAreHitAtTheirCentres) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<engine::Text>()->text, content::scenes::TableText(c.key));
     }
+}
+
+// The profile's captain and title picker reads on both its pages: each cell shows the name of its hero or
+// title (not a "Captain" or "Title" cut in pieces over every cell), and no text of the picker is too small,
+// cut, or wrapped into a narrow box.
+TEST_F(LobbyScreens, TheCaptainAndTitlePickerNamesEachCell) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Profile Button");
+    Tap("Canvas/User Info/User Info Panel/Captain Button");
+    const std::string kPanel = "Canvas/User Info/Change Panel";
+    const engine::GameObject* panel = engine::GameObject::Find(kPanel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Drawn(*panel));
+    const DataManager* data = DataManager::instance;
+    ASSERT_NE(data, nullptr);
+    const struct {
+        const char* page;
+        const char* tab;  // null: the page the picker opens on
+        size_t cells;
+    } cases[] = {
+        {"Hero Page", nullptr, data->heroInfo.size()},
+        {"Name Tag Page", "Name Tag Tab", data->nameTagInfo.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        if (c.tab) Tap(kPanel + "/" + c.tab);
+        const engine::GameObject* page = engine::GameObject::Find(kPanel + "/" + c.page);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->activeInHierarchy());
+        std::vector<std::string> names;
+        for (const engine::Transform* cell : page->transform()->children()) {
+            if (!cell->gameObject()->GetComponent<engine::Button>() ||
+                cell->gameObject()->name == "Change Name Tag")
+                continue;
+            SCOPED_TRACE(cell->gameObject()->name);
+            EXPECT_EQ(cell->Find(content::scenes::kControlLabelName), nullptr)
+                << "labelled by its object's name";
+            const engine::Transform* name = cell->Find("Name");
+            ASSERT_NE(name, nullptr);
+            names.push_back(name->gameObject()->GetComponent<engine::Text>()->text);
+            EXPECT_FALSE(names.back().empty());
+            // A hero's cell names the hero it shows (a new player's heroes wear no skin).
+            if (const auto* hero = cell->gameObject()->GetComponent<Captain_Hero_Slot>()) {
+                EXPECT_EQ(names.back(), data->heroInfo.at(hero->hero_index).heroFirstName);
+            }
+        }
+        EXPECT_EQ(names.size(), c.cells);
+        std::vector<std::string> faults;
+        for (const engine::ScreenCheck::Fault& f : engine::ScreenCheck::Check(panel)) {
+            if (f.path.rfind(kPanel + "/", 0) == 0 && f.what.find("text") != std::string::npos)
+                faults.push_back(f.path + ": " + f.what);
+        }
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+}
+
+// The golden carriage's chosen tab (the one that takes no tap) is drawn lit at full strength, the other
+// one as it is; the chosen tab was greyed and half clear, as a refused button is, so that the tab not
+// shown looked chosen.
+TEST_F(LobbyScreens, TheCarriagesChosenTabIsDrawnLit) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Golden Carriage Button");
+    const engine::GameObject* parent = engine::GameObject::Find("Canvas/Golden Carriage Parent");
+    ASSERT_NE(parent, nullptr);
+    const auto tab = [parent](const char* name) -> engine::Button* {
+        for (engine::Button* button : parent->GetComponentsInChildren<engine::Button>(false))
+            if (button->gameObject()->name == name) return button;
+        return nullptr;
+    };
+    const struct {
+        const char* tap;  // null: the tab the window opens on
+        const char* chosen;
+        const char* other;
+    } cases[] = {
+        {nullptr, "Package Tab", "Special Tab"},
+        {"Special Tab", "Special Tab", "Package Tab"},
+        {"Package Tab", "Package Tab", "Special Tab"},
+    };
+    // The window shows its tabs once the backend's answer has filled it.
+    ASSERT_TRUE(Await([&] {
+        const engine::Button* opened = tab("Package Tab");
+        return opened && !opened->IsInteractable();
+    }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        if (c.tap) Tap(engine::ScreenCheck::PathOf(tab(c.tap)->gameObject()));
+        engine::Button* chosen = tab(c.chosen);
+        engine::Button* other = tab(c.other);
+        ASSERT_TRUE(chosen && other);
+        EXPECT_FALSE(chosen->IsInteractable());
+        EXPECT_TRUE(other->IsInteractable());
+        const engine::Color shown = chosen->targetGraphic->canvasRendererColor();
+        EXPECT_FLOAT_EQ(shown.a, 1.0f);
+        EXPECT_GE(shown.r + shown.g + shown.b, 2.9f) << "drawn greyed";
+        EXPECT_NE(chosen->image()->sprite, other->image()->sprite) << "both tabs drawn alike";
+    }
+}
+
+// An avatar's emote bubble stands over its head, clear of the avatar and of the talk bubble's place, not
+// over the avatar's face.
+TEST_F(LobbyScreens, ThePlazasEmoteBubbleStandsOverTheAvatar) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    ScenesManager::instance->LoadScene(ScenesManager::kSquare);
+    ASSERT_TRUE(Await([] {
+        return engine::SceneManager::GetActiveScene().name() == "Square" &&
+               !ScenesManager::instance->isLoading;
+    }));
+    StepSeconds(1.0f);
+    // An avatar as the plaza places one for each player.
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab("Square/Hero/0");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* figure = engine::Instantiate(*prefab, engine::Vector3(0.0f, 0.0f, 0.0f),
+                                                     engine::Quaternion::identity, nullptr);
+    ASSERT_NE(figure, nullptr);
+    const EmoteBubble* shown = figure->GetComponentInChildren<EmoteBubble>(true);
+    ASSERT_TRUE(shown && shown->bubble);
+    const auto* rect = shown->bubble->GetComponent<engine::RectTransform>();
+    const auto* canvas = shown->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Transform* avatar = shown->transform()->parent();
+    ASSERT_TRUE(rect && canvas && avatar);
+    // Heights in the world: the avatar's body is 2 units tall from its feet.
+    const float scale = canvas->localScale().y;
+    const float bottom =
+        shown->transform()->position().y + (rect->anchoredPosition().y - rect->sizeDelta().y * 0.5f) * scale;
+    EXPECT_GT(bottom, avatar->position().y + 2.0f) << "the bubble covers the avatar";
+    const engine::Transform* talk = shown->transform()->Find("Talk");
+    ASSERT_NE(talk, nullptr);
+    const auto* talkRect = talk->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_GE(rect->anchoredPosition().y - rect->sizeDelta().y * 0.5f,
+              talkRect->anchoredPosition().y + talkRect->sizeDelta().y * 0.5f)
+        << "the bubble stands lower than the talk's place";
+}
+
+// The friend window's search shows a nickname field a tap reaches, which says what it finds while empty
+// and shows what is typed.
+TEST_F(LobbyScreens, TheFindPlayerWindowShowsItsNicknameField) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Friend Button");
+    Tap("Canvas/Friends/Friend Panel/Find User Button");
+    const std::string kField = "Canvas/Friends/Find User Panel/Nickname Input";
+    const engine::GameObject* field = engine::GameObject::Find(kField);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(Drawn(*field));
+    const auto* rect = field->GetComponent<engine::RectTransform>();
+    EXPECT_GE(rect->rect().width, 400.0f);
+    EXPECT_GE(rect->rect().height, 80.0f);
+    EXPECT_TRUE(TapReaches(kField)) << TopAt(kField);
+    auto* input = field->GetComponent<engine::InputField>();
+    ASSERT_TRUE(input->textComponent);
+    input->SetText("Finder");
+    StepSeconds(0.5f);
+    EXPECT_EQ(input->textComponent->text, "Finder");
+    // While empty, the field says what it finds.
+    ASSERT_TRUE(input->placeholder);
+    const auto* hint = dynamic_cast<const engine::Text*>(input->placeholder.get());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text, content::scenes::TableText("UI_Find_User_Button"));
 }
 
 // The home page's offer and season buttons and the event entries say what they open, each by its own

@@ -28,7 +28,7 @@ int32_t Grade(int32_t heroIdx) {
 
 void CastleHeroInteractManager::Awake() {
     expandSize = engine::Vector2(
-        150.0f, engine::Mathf::Clamp(static_cast<float>(engine::Screen::height()) * 0.4f, 730.0f, 1100.0f));
+        kWidth, engine::Mathf::Clamp(static_cast<float>(engine::Screen::height()) * 0.4f, 730.0f, 1100.0f));
 }
 
 void CastleHeroInteractManager::OrderHeroData() {
@@ -88,11 +88,9 @@ void CastleHeroInteractManager::UpdateSlots() {
 
 void CastleHeroInteractManager::TouchToggleButton() {
     if (isExpand) {
-        if (myRectTransform) myRectTransform->SetSizeDelta(engine::Vector2(150.0f, 380.0f));
-        if (toggleButtonRectT) toggleButtonRectT->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 270.0f));
+        if (myRectTransform) myRectTransform->SetSizeDelta(engine::Vector2(kWidth, kFoldedHeight));
     } else {
         if (myRectTransform) myRectTransform->SetSizeDelta(expandSize);
-        if (toggleButtonRectT) toggleButtonRectT->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 90.0f));
     }
     Rebuild();
     isExpand = !isExpand;

@@ -19,6 +19,9 @@ class CastleHeroInteractSlot;
 // marked red), then by hero grade.
 class CastleHeroInteractManager : public engine::Behaviour {
 public:
+    // The list's width (a slot's, with its hero's name under the portrait) and its folded height.
+    static constexpr float kWidth = 210.0f;
+    static constexpr float kFoldedHeight = 380.0f;
     engine::Ref<engine::RectTransform> myRectTransform;
     engine::Ref<engine::Transform> slotParent;
     const engine::Prefab* slotPrefab = nullptr;

@@ -4,6 +4,7 @@
 #include "game/account/record/player_info.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 
 void CastleHeroInteractSlot::InitSlot(int32_t _heroIdx, bool _hasData, int32_t _markIdx) {
@@ -16,6 +17,13 @@ void CastleHeroInteractSlot::InitSlot(int32_t _heroIdx, bool _hasData, int32_t _
     if (heroImage)
         heroImage->sprite = skin < 0 ? AtlasManager::Find(6, _heroIdx) : AtlasManager::Find(13, skin);
     if (redMark) redMark->SetActive(_hasData);
+    if (nameText) {
+        nameText->text.clear();
+        if (const DataManager* data = DataManager::instance) {
+            const auto row = data->heroInfo.find(_heroIdx);
+            if (row != data->heroInfo.end()) nameText->text = row->second.heroFirstName;
+        }
+    }
 }
 
 void CastleHeroInteractSlot::TouchSlot() {

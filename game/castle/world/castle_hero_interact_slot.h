@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class Image;
@@ -15,6 +16,8 @@ class CastleHeroInteractSlot : public engine::Behaviour {
 public:
     int32_t heroIdx = -1;
     engine::Ref<engine::Image> heroImage;
+    // The hero's name under its portrait.
+    engine::Ref<engine::Text> nameText;
     engine::Ref<engine::GameObject> redMark;
     bool hasData = false;
     int32_t specialMarkIdx = -1;
