@@ -347,6 +347,10 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
         m->category_highlights[s] = tabDot;
         m->category_panels[s] = Node(std::string(tabNames[i]) + " Page", window);
     }
+    // The chosen tab is lit with its own picture, the others dimmed with a shared one.
+    for (size_t s = 0; s < m->btn_on.size(); ++s)
+        m->btn_on[s] = engine::Sprite::Create("mission_tab_on_" + std::to_string(s), 265.0f, 100.0f);
+    m->btn_off = engine::Sprite::Create("mission_tab_off", 265.0f, 100.0f);
     BuildDailyTab(*m, m->category_panels[0]->transform());
     BuildWeeklyTab(*m, m->category_panels[1]->transform());
     BuildAchieveTab(*m, m->category_panels[2]->transform());
