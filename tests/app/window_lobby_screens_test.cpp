@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -48,6 +49,8 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/items/character_select_manager.h"
+#include "game/items/hero_select_slot.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
@@ -1757,6 +1760,32 @@ TEST_F(LobbyScreens, TheChosenMissionTabIsLitAndTheAccountButtonsPress) {
     // The coupon button opens its panel.
     Tap(account + "Coupon Button");
     EXPECT_TRUE(Drawn(*options->Coupon_Panel->gameObject()));
+}
+
+// The hero list names each hero on its tile, on one line at a readable size.
+TEST_F(LobbyScreens, TheHeroTilesNameTheirHeroes) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    CharacterSelectManager* heroes = LobbyManager::instance->characterSelectManager.get();
+    ASSERT_NE(heroes, nullptr);
+    heroes->TouchCharacterChangeButton();
+    StepSeconds(1.0f);
+    ASSERT_FALSE(heroes->heroSelectSlots.empty());
+    std::set<std::string> names;
+    for (const auto& slot : heroes->heroSelectSlots) {
+        ASSERT_NE(slot, nullptr);
+        SCOPED_TRACE(slot->slotIdx);
+        ASSERT_NE(slot->heroNameText, nullptr);
+        const engine::Text* name = slot->heroNameText.get();
+        EXPECT_FALSE(name->text.empty());
+        EXPECT_GE(name->resolvedFontSize(), 26);
+        EXPECT_GE(name->GetComponent<engine::RectTransform>()->rect().width, name->preferredWidth())
+            << name->text << " does not fit its tile";
+        names.insert(name->text);
+    }
+    EXPECT_GT(names.size(), 1u);
 }
 
 // No picture of the chapter panel lies over a stage's button: each stage button is drawn clear and takes
