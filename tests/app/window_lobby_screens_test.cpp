@@ -1622,7 +1622,12 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     Tap("Canvas/Tap Bar/Shop Tab");
     ShopManager* shop = LobbyManager::instance->shopManager.get();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->currentCategory, 0);
+    // A player past the tutorial finds the shop on its hero page, which has boxes to buy, and its boxes
+    // one category over.
+    EXPECT_EQ(shop->currentCategory, 4);
+    EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Hero Page/Hero Box")));
+    shop->Tap_Category(0);
+    StepSeconds(0.5f);
     EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Box Page")));
     // The ruby box's advertisement clock reads "Free now" for a new player and opens the box's panel.
     const std::string advert = "Canvas/Shop/Box Page/Ruby Advert Box";
