@@ -1793,6 +1793,36 @@ TEST_F(LobbyScreens, TheHeroTilesNameTheirHeroes) {
     EXPECT_GT(names.size(), 1u);
 }
 
+// The skin cards stand side by side, each taking its own taps, its colours button over its foot.
+TEST_F(LobbyScreens, TheSkinCardsTakeTheirOwnTaps) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    CharacterSelectManager* heroes = LobbyManager::instance->characterSelectManager.get();
+    ASSERT_NE(heroes, nullptr);
+    heroes->OpenHeroSkinPanel();
+    StepSeconds(1.0f);
+    const std::string row = "Canvas/Hero Skin Panel/Hero Skin/Row/Skin Slot ";
+    std::vector<std::pair<float, float>> spans;  // each drawn card's left and right
+    for (int32_t k = 0; k < 8; ++k) {
+        engine::GameObject* card = engine::GameObject::Find(row + std::to_string(k));
+        if (!card || !Drawn(*card)) continue;
+        SCOPED_TRACE(k);
+        const auto corners = card->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        spans.emplace_back(corners[0].x, corners[2].x);
+        EXPECT_GE(corners[2].x - corners[0].x, 200.0f);
+        const std::string colours = row + std::to_string(k) + "/Colours";
+        engine::GameObject* button = engine::GameObject::Find(colours);
+        if (button && Drawn(*button) && corners[2].x <= 1080.0f && corners[0].x >= 0.0f) {
+            EXPECT_TRUE(TapReaches(colours)) << "under " << TopAt(colours);
+        }
+    }
+    ASSERT_GE(spans.size(), 2u);
+    std::sort(spans.begin(), spans.end());
+    for (size_t k = 1; k < spans.size(); ++k) EXPECT_LE(spans[k - 1].second, spans[k].first + 0.5f);
+}
+
 // No picture of the chapter panel lies over a stage's button: each stage button is drawn clear and takes
 // its taps.
 TEST_F(LobbyScreens, NoPictureLiesOverAChaptersStages) {
