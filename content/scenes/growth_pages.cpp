@@ -249,9 +249,10 @@ void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
     content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     const int32_t count = static_cast<int32_t>(page.heroSelectSlots.size());
     const int32_t columns = (count + 1) / 2;
-    content->SetSizeDelta(engine::Vector2(std::max(900.0f, 140.0f * static_cast<float>(columns)), 280.0f));
+    // Each cell wide enough for its hero's name on one line along its foot.
+    content->SetSizeDelta(engine::Vector2(std::max(900.0f, 240.0f * static_cast<float>(columns)), 280.0f));
     auto* grid = slots.gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = engine::Vector2(130.0f, 130.0f);
+    grid->cellSize = engine::Vector2(230.0f, 130.0f);
     grid->spacing = engine::Vector2(10.0f, 10.0f);
     grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
@@ -271,6 +272,19 @@ void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
             if (!touch->gameObject()->GetComponent<engine::Graphic>())
                 touch->gameObject()->AddComponent<engine::Image>()->color =
                     engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        if (slot->heroNameText) {
+            engine::Text* name = slot->heroNameText.get();
+            auto* rect = name->GetComponent<engine::RectTransform>();
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 0.0f));
+            rect->SetPivot(engine::Vector2(0.5f, 0.0f));
+            rect->SetSizeDelta(engine::Vector2(-4.0f, 40.0f));
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, 2.0f));
+            name->fontSize = 26;
+            name->alignment = engine::TextAnchor::MiddleCenter;
+            name->color = engine::Color(0.97f, 0.96f, 0.9f, 1.0f);
+            name->raycastTarget = false;
+        }
         for (const char* mark : {"Grade", "Up"}) {
             engine::Transform* found = cell->Find(mark);
             if (!found) continue;
@@ -332,6 +346,7 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
         slot->slotIdx = i;
         slot->heroSlotImage = Part<engine::Image>("Portrait", cell->transform());
         slot->herGradeIamge = Part<engine::Image>("Grade", cell->transform());
+        slot->heroNameText = Label("Name", cell->transform());
         slot->levelUpButton = Hidden("Up", cell->transform());
         MakeButton("Touch", cell->transform(), [slot] { slot->TouchSlot(); });
         page->heroSelectSlots.emplace_back(slot);

@@ -1046,6 +1046,50 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
         chapters->stage_texts[static_cast<size_t>(s)]->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
         chapters->stage_records[static_cast<size_t>(s)]->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
     }
+    // The stage's pictures each have a place of their own under the stage buttons (unplaced, they lay
+    // over the fourth stage's button): the map behind everything, the chapter's pictures by its title,
+    // the monsters' strip with the boss at its right and the stage's scrolls at its left, the hero who
+    // plays over the play button.
+    {
+        engine::RectTransform* map = Rect(chapters->mapBackgroundImage->gameObject());
+        map->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+        map->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        map->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        map->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+        map->transform()->SetAsFirstSibling();
+        chapters->mapBackgroundImage->raycastTarget = false;
+        const struct {
+            engine::GameObject* part;
+            engine::Vector2 at;
+            engine::Vector2 size;
+        } kPictures[] = {
+            {chapters->chapter_title_image->gameObject(), engine::Vector2(0.0f, 760.0f),
+             engine::Vector2(700.0f, 90.0f)},
+            {chapters->chapter_image->gameObject(), engine::Vector2(0.0f, 560.0f),
+             engine::Vector2(600.0f, 130.0f)},
+            {chapters->content_monsters->gameObject(), engine::Vector2(0.0f, -300.0f),
+             engine::Vector2(640.0f, 130.0f)},
+            {chapters->stage_monster_boss->gameObject(), engine::Vector2(420.0f, -300.0f),
+             engine::Vector2(130.0f, 130.0f)},
+            {chapters->stage_scroll_1->gameObject(), engine::Vector2(-460.0f, -300.0f),
+             engine::Vector2(100.0f, 100.0f)},
+            {chapters->stage_scroll_2->gameObject(), engine::Vector2(-380.0f, -420.0f),
+             engine::Vector2(100.0f, 100.0f)},
+            {chapters->hero_image->gameObject(), engine::Vector2(-60.0f, -420.0f),
+             engine::Vector2(100.0f, 100.0f)},
+            {chapters->hero_grade->gameObject(), engine::Vector2(60.0f, -420.0f),
+             engine::Vector2(80.0f, 80.0f)},
+        };
+        for (const auto& picture : kPictures) {
+            Rect(picture.part)->SetAnchoredPosition(picture.at);
+            Rect(picture.part)->SetSizeDelta(picture.size);
+        }
+        // The title's picture lies behind the title.
+        chapters->chapter_title_image->transform()->SetSiblingIndex(
+            chapters->chapterTitleText->transform()->GetSiblingIndex());
+        chapters->chapter_title_image->raycastTarget = false;
+        chapters->chapter_image->raycastTarget = false;
+    }
     PlaceButton(chapters->gameStartButtonImage->gameObject(), engine::Vector2(0.0f, -560.0f),
                 engine::Vector2(480.0f, 160.0f), [ref] {
                     if (ref) ref->LoadSelectedChapter();

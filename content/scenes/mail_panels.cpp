@@ -219,6 +219,8 @@ void BuildMailbox(engine::Transform* ui) {
         group->AddComponent<engine::Button>()->onClick.AddListener([ref, first] {
             if (ref) ref->Show_Reward_Detail(first);
         });
+        // Hidden until a mail with a reward fills it: an empty reward is a blank button.
+        group->SetActive(false);
     }
     engine::Button* receive = ButtonNode("Receive", d, [ref] {
         if (ref) ref->Mail_Get();

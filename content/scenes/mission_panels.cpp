@@ -7,6 +7,7 @@
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,18 @@
 namespace content::scenes {
 
 namespace {
+
+// The missions window shows its daily page whenever it opens, however it was opened: only the chosen
+// page's rows are filled and drawn, and its tab is lit.
+class MissionWindowOpening : public engine::Behaviour {
+public:
+    engine::Ref<Mission_Manager> missions;
+
+protected:
+    void OnEnable() override {
+        if (missions) missions->Click_Category(0);
+    }
+};
 
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
@@ -347,6 +360,11 @@ Mission_Manager* BuildMissionPanel(engine::Transform* ui, LobbyManager& lobby) {
         m->category_highlights[s] = tabDot;
         m->category_panels[s] = Node(std::string(tabNames[i]) + " Page", window);
     }
+    // The chosen tab is lit with its own picture, the others dimmed with a shared one.
+    for (size_t s = 0; s < m->btn_on.size(); ++s)
+        m->btn_on[s] = engine::Sprite::Create("mission_tab_on_" + std::to_string(s), 265.0f, 100.0f);
+    m->btn_off = engine::Sprite::Create("mission_tab_off", 265.0f, 100.0f);
+    m->mission_panel->gameObject()->AddComponent<MissionWindowOpening>()->missions = m;
     BuildDailyTab(*m, m->category_panels[0]->transform());
     BuildWeeklyTab(*m, m->category_panels[1]->transform());
     BuildAchieveTab(*m, m->category_panels[2]->transform());

@@ -1,5 +1,6 @@
 #include "content/scenes/options_panel.h"
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -429,6 +430,31 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
     options->nickname_new =
         Part<engine::Text>("New Nickname", options->nickname_change_check_panel->transform());
     options->tutorialReplayPanel = Node("Tutorial Replay", account);
+    // The account tab's buttons: the community pages open in the browser, the coupon and nickname
+    // buttons open their panels.
+    {
+        const engine::Ref<OptionManager> ref(options);
+        const struct {
+            engine::GameObject* control;
+            std::function<void(OptionManager&)> tap;
+        } kAccountButtons[] = {
+            {options->Cafe_Button.get(), [](OptionManager& o) { o.Open_URL(3); }},
+            {options->reddit_btn.get(), [](OptionManager& o) { o.Open_URL(4); }},
+            {options->twitter_btn.get(), [](OptionManager& o) { o.Open_URL(5); }},
+            {options->kakao_Btn.get(), [](OptionManager& o) { o.Open_URL(1); }},
+            {options->Coupon_Btn.get(),
+             [](OptionManager& o) {
+                 if (o.Coupon_Panel) o.Coupon_Panel->Open();
+             }},
+            {options->nickname_change_btn.get(), [](OptionManager& o) { o.Open_Nickname_Change(); }},
+        };
+        for (const auto& b : kAccountButtons) {
+            if (!b.control->GetComponent<engine::Image>()) b.control->AddComponent<engine::Image>();
+            b.control->AddComponent<engine::Button>()->onClick.AddListener([ref, tap = b.tap] {
+                if (ref) tap(*ref);
+            });
+        }
+    }
 
     engine::GameObject* questions = Node("Question Panel", ui);
     questions->AddComponent<Questions>();

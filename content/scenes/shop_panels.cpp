@@ -16,6 +16,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -241,6 +242,93 @@ void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
     }
 }
 
+namespace {
+
+// An offer of a page: a row the width of the page that a finger presses, with its name on it.
+engine::GameObject* OfferRow(const std::string& name, engine::Transform* page, std::string words,
+                             std::function<void()> tap) {
+    engine::GameObject* row = Node(name, page);
+    row->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 150.0f));
+    row->AddComponent<engine::Image>()->color = engine::Color(0.24f, 0.3f, 0.42f, 1.0f);
+    auto* button = row->AddComponent<engine::Button>();
+    if (tap) button->onClick.AddListener(std::move(tap));
+    engine::Text* label = Label("Name", row->transform());
+    label->text = std::move(words);
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(-40.0f, 0.0f));
+    label->fontSize = 36;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = engine::Color(0.95f, 0.95f, 0.97f, 1.0f);
+    label->raycastTarget = false;
+    return row;
+}
+
+// A page whose offers stand in a column at their own heights, as the box page's do.
+void OfferColumn(engine::GameObject* page) {
+    auto* column = page->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = 24.0f;
+}
+
+std::string Thousands(int32_t amount) {
+    return engine::Format("{0:#,##0}", amount);
+}
+
+// The ruby page sells for rubies what the box page does not: ten ruby boxes at once and energy. The gold
+// page sells six piles of gold for rubies. The hero page sells hero boxes, one or ten, and the pick-up
+// hero's summons under its panel.
+void BuildOfferPages(ShopManager& shop) {
+    OfferColumn(shop.ruby_panel.get());
+    OfferRow("Ten Ruby Boxes", shop.ruby_panel->transform(), TableText("UI_Ten_Ruby_Boxes"),
+             [&shop] { shop.Set_Buy_Box(10); });
+    OfferRow("Energy Offer", shop.ruby_panel->transform(), TableText("UI_Energy_Offer"),
+             [&shop] { shop.TouchEnergyBar(); });
+    OfferColumn(shop.gold_panel.get());
+    for (size_t k = 0; k < ShopManager::kGoldOfferGold.size(); ++k) {
+        OfferRow("Gold Offer " + std::to_string(k + 1), shop.gold_panel->transform(),
+                 engine::Format(TableText("Shop_Gold_Offer"), Thousands(ShopManager::kGoldOfferGold[k]),
+                                Thousands(ShopManager::kGoldOfferRuby[k])),
+                 nullptr);
+    }
+    OfferColumn(shop.hero_panel.get());
+    engine::Transform* hero = shop.hero_panel->transform();
+    OfferRow("Hero Box", hero, TableText("UI_Hero_Box_Offer"), [&shop] { shop.Set_Buy_Box(11); });
+    OfferRow("Ten Hero Boxes", hero, TableText("UI_Ten_Hero_Boxes"), [&shop] { shop.Set_Buy_Box(12); });
+    // The pick-up panel: its title and time left over its two summons.
+    engine::GameObject* pickup = shop.pickup_panel.get();
+    pickup->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 520.0f));
+    pickup->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.24f, 0.4f, 1.0f);
+    const auto line = [](engine::Text* text, float y, int32_t size) {
+        auto* rect = text->GetComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(engine::Vector2(0.0f, y));
+        rect->SetSizeDelta(engine::Vector2(960.0f, 60.0f));
+        text->fontSize = size;
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->raycastTarget = false;
+    };
+    line(shop.pickup_title.get(), 200.0f, 38);
+    line(shop.pickup_remain.get(), 130.0f, 28);
+    const int32_t pickupHero = ShopManager::kPickupHero;
+    engine::GameObject* one = OfferRow("Pick-up Summon", pickup->transform(), TableText("UI_Pickup_Summon"),
+                                       [&shop, pickupHero] { shop.Set_Buy_Box_Pickup(pickupHero); });
+    one->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    one->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(940.0f, 130.0f));
+    engine::GameObject* ten = OfferRow("Ten Pick-up Summons", pickup->transform(), TableText("UI_Pickup_Ten"),
+                                       [&shop, pickupHero] { shop.Set_Buy_Box_Pickup_10(pickupHero); });
+    ten->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -170.0f));
+    ten->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(940.0f, 130.0f));
+    // The pick-up panel follows the two boxes.
+    pickup->transform()->SetAsLastSibling();
+}
+
+}  // namespace
+
 void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     engine::Transform* root = shop.transform();
     shop.boxText = Label("Box Tab", root);
@@ -318,6 +406,7 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.pickup_title = Label("Title", shop.pickup_panel->transform());
     shop.pickup_remain = Label("Remain", shop.pickup_panel->transform());
     shop.hero_new_mark = Node("Hero Tab New", root);
+    BuildOfferPages(shop);
     // The banner carousel of the box page: three banners in a horizontal strip.
     engine::GameObject* banners = Node("Banners", boxes);
     auto* carousel = banners->AddComponent<ShopScrollManager>();
@@ -383,6 +472,20 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.product_image = Picture("Pile", gold->transform());
     shop.product_text = Label("Gold", gold->transform());
     shop.product_price = Label("Price", gold->transform());
+    engine::Button* buyGold = Part<engine::Button>("Buy", gold->transform());
+    buyGold->gameObject()->AddComponent<engine::Image>();
+    buyGold->onClick.AddListener([&shop] { shop.Buy_Gold_Server(); });
+    Put(buyGold->gameObject(), engine::Vector2(0.0f, -300.0f), engine::Vector2(300.0f, 110.0f));
+    // Each gold offer names its pile and opens the purchase of it.
+    for (size_t k = 0; k < ShopManager::kGoldOfferGold.size(); ++k) {
+        engine::Transform* offer = shop.gold_panel->transform()->Find("Gold Offer " + std::to_string(k + 1));
+        if (!offer) continue;
+        const engine::Ref<PopupFade> panel(gold);
+        offer->gameObject()->GetComponent<engine::Button>()->onClick.AddListener([&shop, panel, k] {
+            shop.Set_Buy_Gold(static_cast<int32_t>(k));
+            if (panel) panel->Open();
+        });
+    }
 
     shop.energy_ads_btn = lobby.energy_ads_btn;
     shop.energy_ads_ok = lobby.energy_ads_ok;

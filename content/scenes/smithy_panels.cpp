@@ -1026,6 +1026,40 @@ Hero_Skin_Manager* BuildSkinScreen(engine::Transform* parent, PopupFade* chroma)
         slot->chroma_btn = MakeButton("Colours", node->transform(), [slot] { slot->Open_Chroma(); });
         skins->heroSkinSlots.push_back(slot);
         skins->chapterUIRectTransforms.push_back(Rect(node));
+        // A card of its own: the portrait and its touch over the whole card, the colours button along its
+        // foot over the touch, wide enough for its label on one line.
+        Rect(node)->SetSizeDelta(engine::Vector2(260.0f, 400.0f));
+        for (engine::GameObject* whole : {slot->skinImage->gameObject(), slot->slotButton->gameObject()}) {
+            engine::RectTransform* rect = Rect(whole);
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+        }
+        slot->slotButton->gameObject()->AddComponent<engine::Image>()->color =
+            engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        slot->skinImage->raycastTarget = false;  // a picture only: the touch over it takes the taps
+        engine::GameObject* colours = slot->chroma_btn->gameObject();
+        Put(colours, engine::Vector2(0.0f, -155.0f), engine::Vector2(240.0f, 70.0f));
+        colours->AddComponent<engine::Image>();
+        colours->transform()->SetAsLastSibling();
+    }
+    // The cards in a row that scrolls sideways inside its clipped view, over the panel's buttons.
+    Put(view, engine::Vector2(0.0f, 230.0f), engine::Vector2(960.0f, 420.0f));
+    view->AddComponent<engine::RectMask2D>();
+    {
+        engine::RectTransform* strip = Rect(row);
+        strip->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+        strip->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+        strip->SetPivot(engine::Vector2(0.0f, 0.5f));
+        strip->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+        strip->SetSizeDelta(engine::Vector2(280.0f * static_cast<float>(kSkinSlots), 400.0f));
+        auto* grid = row->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = engine::Vector2(260.0f, 400.0f);
+        grid->spacing = engine::Vector2(20.0f, 0.0f);
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+        grid->constraintCount = 1;
+        scroll->content = strip;
     }
     skins->heroSpine = Part<HeroFigure>("Figure", p);
     skins->spineAlpha = Hidden("Figure Dim", p);

@@ -9,10 +9,12 @@ void HeroSelectSlot::InitSlot(int32_t hero) {
     heroIdx = hero;
     Init_Again();
     const DataManager* data = DataManager::instance;
-    if (data && herGradeIamge) {
+    if (data) {
         const auto design = data->heroInfo.find(hero);
-        if (design != data->heroInfo.end())
-            herGradeIamge->sprite = AtlasManager::Find(7, design->second.heroGrade);
+        if (design != data->heroInfo.end()) {
+            if (herGradeIamge) herGradeIamge->sprite = AtlasManager::Find(7, design->second.heroGrade);
+            if (heroNameText) heroNameText->text = design->second.heroLastName;
+        }
     }
     const PlayerInfo* player = PlayerInfo::instance;
     const userHeroInfo* record = player ? player->Hero(hero) : nullptr;

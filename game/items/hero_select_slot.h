@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class CharacterSelectManager;
 
@@ -18,6 +19,7 @@ public:
     int32_t heroIdx = -1;  // hero shown
     engine::Ref<engine::Image> heroSlotImage;
     engine::Ref<engine::Image> herGradeIamge;
+    engine::Ref<engine::Text> heroNameText;  // the hero's name along the cell's foot
     bool canLevelUp = false;
     engine::Ref<engine::GameObject> levelUpButton;
 

@@ -47,8 +47,8 @@ constexpr int32_t kEnergyBought = 20;
 constexpr int32_t kTenBoxes = 10;
 
 // Ruby and gold of the gold offers 0 to 5.
-constexpr int32_t kGoldOfferRuby[] = {50, 100, 250, 500, 1000, 3000};
-constexpr int32_t kGoldOfferGold[] = {8000, 20000, 55000, 120000, 280000, 1000000};
+constexpr auto kGoldOfferRuby = ShopManager::kGoldOfferRuby;
+constexpr auto kGoldOfferGold = ShopManager::kGoldOfferGold;
 
 // Mission counters the box purchases move.
 constexpr size_t kDailyGoldBox = 7;
@@ -852,8 +852,9 @@ void ShopManager::CloseHeroResultPanel() {
 void ShopManager::Set_Buy_Gold(int32_t offer) {
     PlayClick();
     if (offer >= 0 && offer <= 5) {
-        if (product_text) product_text->text = std::to_string(kGoldOfferGold[offer]);
-        if (product_price) product_price->text = "x" + std::to_string(kGoldOfferRuby[offer]);
+        if (product_text) product_text->text = std::to_string(kGoldOfferGold[static_cast<size_t>(offer)]);
+        if (product_price)
+            product_price->text = "x" + std::to_string(kGoldOfferRuby[static_cast<size_t>(offer)]);
     }
     if (product_image) product_image->sprite = AtlasManager::Find(16, offer + 1);
     gold_index = offer;
@@ -868,10 +869,10 @@ void ShopManager::Buy_Gold_Server() {
         PlayerInfo* record = PlayerInfo::instance;
         if (code == "OK" && record) {
             if (offer < 0 || offer > 5) return;
-            record->UpdateRuby(-kGoldOfferRuby[offer], true);
-            record->UpdateUserGold(kGoldOfferGold[offer], true);
+            record->UpdateRuby(-kGoldOfferRuby[static_cast<size_t>(offer)], true);
+            record->UpdateUserGold(kGoldOfferGold[static_cast<size_t>(offer)], true);
             ClosePopup();
-            OpenReward(0, 1, kGoldOfferGold[offer]);
+            OpenReward(0, 1, kGoldOfferGold[static_cast<size_t>(offer)]);
             return;
         }
         ClosePopup();

@@ -70,6 +70,11 @@ public:
     int32_t boxIndex = -1;
     int32_t pickup_hero_index = 0;
     int32_t gold_index = 0;
+    // The gold page's six offers: the rubies each costs and the gold it gives.
+    static constexpr std::array<int32_t, 6> kGoldOfferRuby{50, 100, 250, 500, 1000, 3000};
+    static constexpr std::array<int32_t, 6> kGoldOfferGold{8000, 20000, 55000, 120000, 280000, 1000000};
+    // The hero the pick-up offers summon (the pick-up panel's title names it).
+    static constexpr int32_t kPickupHero = 21;
     engine::Ref<PopupFade> buyBoxPanel;
     engine::Ref<engine::Text> boxPriceText;
     // The box's name and what it can give, by its box art.

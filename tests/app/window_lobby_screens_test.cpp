@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -42,6 +43,7 @@
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/login/login_manager.h"
+#include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/castle/world/castle_hero_interact_slot.h"
@@ -52,6 +54,9 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/items/character_select_manager.h"
+#include "game/items/hero_select_slot.h"
+#include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "game/shop/shop_manager.h"
@@ -1836,7 +1841,12 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     Tap("Canvas/Tap Bar/Shop Tab");
     ShopManager* shop = LobbyManager::instance->shopManager.get();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->currentCategory, 0);
+    // A player past the tutorial finds the shop on its hero page, which has boxes to buy, and its boxes
+    // one category over.
+    EXPECT_EQ(shop->currentCategory, 4);
+    EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Hero Page/Hero Box")));
+    shop->Tap_Category(0);
+    StepSeconds(0.5f);
     EXPECT_TRUE(Drawn(*engine::GameObject::Find("Canvas/Shop/Box Page")));
     // The ruby box's advertisement clock reads "Free now" for a new player and opens the box's panel.
     const std::string advert = "Canvas/Shop/Box Page/Ruby Advert Box";
@@ -1873,6 +1883,199 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     EXPECT_TRUE(std::any_of(shown.labels.begin(), shown.labels.end(), [](const Shown::Label& l) {
         return l.text == content::scenes::TableText("Lobby_Ruby_Lack_Detail");
     }));
+}
+
+// The ruby, gold and hero pages each list their offers, named and pressable; a gold offer opens its
+// purchase, which buys the gold for rubies.
+TEST_F(LobbyScreens, TheShopsPagesListTheirOffers) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    editRecord = [](nlohmann::ordered_json& record) { record["ruby"] = 1000; };
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Shop Tab");
+    ShopManager* shop = LobbyManager::instance->shopManager.get();
+    ASSERT_NE(shop, nullptr);
+    const struct {
+        int32_t category;
+        const char* page;
+        std::vector<const char*> offers;
+    } cases[] = {
+        {1, "Canvas/Shop/Ruby Page/", {"Ten Ruby Boxes", "Energy Offer"}},
+        {2,
+         "Canvas/Shop/Gold Page/",
+         {"Gold Offer 1", "Gold Offer 2", "Gold Offer 3", "Gold Offer 4", "Gold Offer 5", "Gold Offer 6"}},
+        {4, "Canvas/Shop/Hero Page/", {"Hero Box", "Ten Hero Boxes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        shop->Tap_Category(c.category);
+        StepSeconds(0.5f);
+        for (const char* offer : c.offers) {
+            const std::string path = c.page + std::string(offer);
+            SCOPED_TRACE(path);
+            engine::GameObject* row = engine::GameObject::Find(path);
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(Drawn(*row));
+            EXPECT_NE(row->GetComponent<engine::Button>(), nullptr);
+            const auto* name = engine::GameObject::Find(path + "/Name")->GetComponent<engine::Text>();
+            EXPECT_FALSE(name->text.empty());
+            EXPECT_EQ(name->text.find("[ERROR"), std::string::npos) << name->text;
+            EXPECT_TRUE(TapReaches(path)) << "under " << TopAt(path);
+        }
+        ExpectReadable(c.page);
+    }
+    shop->Tap_Category(2);
+    StepSeconds(0.5f);
+    Tap("Canvas/Shop/Gold Page/Gold Offer 1");
+    engine::GameObject* panel = engine::GameObject::Find("Canvas/Buy Gold Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Drawn(*panel));
+    const int64_t gold = PlayerInfo::instance->userGold;
+    const int64_t ruby = PlayerInfo::instance->userRuby;
+    Tap("Canvas/Buy Gold Panel/Buy");
+    ASSERT_TRUE(Await([] { return Idle(); }));
+    StepSeconds(1.0f);
+    EXPECT_EQ(PlayerInfo::instance->userGold, gold + ShopManager::kGoldOfferGold[0]);
+    EXPECT_EQ(PlayerInfo::instance->userRuby, ruby - ShopManager::kGoldOfferRuby[0]);
+}
+
+// The chosen missions tab is lit and the others dimmed; the options' community, coupon and nickname
+// buttons are buttons a finger presses.
+TEST_F(LobbyScreens, TheChosenMissionTabIsLitAndTheAccountButtonsPress) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Missions Button");
+    const char* const tabs[] = {"Daily Tab", "Weekly Tab", "Achievements Tab"};
+    for (int32_t chosen = 0; chosen < 3; ++chosen) {
+        SCOPED_TRACE(tabs[chosen]);
+        Tap(std::string("Canvas/Mission Panel/") + tabs[chosen]);
+        const auto sprite = [&](int32_t t) {
+            return engine::GameObject::Find(std::string("Canvas/Mission Panel/") + tabs[t])
+                ->GetComponent<engine::Image>()
+                ->sprite;
+        };
+        ASSERT_NE(sprite(chosen), nullptr);
+        for (int32_t other = 0; other < 3; ++other) {
+            if (other == chosen) continue;
+            ASSERT_NE(sprite(other), nullptr);
+            EXPECT_NE(sprite(other)->name, sprite(chosen)->name) << tabs[other];
+        }
+    }
+    Tap("Canvas/Mission Panel/Close");
+    Tap("Canvas/Options Button");
+    Tap("Canvas/Option Panel/Tab Background 1");
+    const std::string account = "Canvas/Option Panel/Tab Content 1/Account Panel/";
+    auto* options = engine::FindObjectOfType<OptionManager>(true);
+    ASSERT_NE(options, nullptr);
+    // The community buttons a language does not show are hidden, and buttons all the same.
+    for (engine::GameObject* button :
+         {options->Cafe_Button.get(), options->reddit_btn.get(), options->twitter_btn.get(),
+          options->kakao_Btn.get(), options->Coupon_Btn.get(), options->nickname_change_btn.get()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->name);
+        EXPECT_NE(button->GetComponent<engine::Button>(), nullptr);
+        if (Drawn(*button)) {
+            EXPECT_TRUE(TapReaches(account + button->name)) << "under " << TopAt(account + button->name);
+        }
+    }
+    // The coupon button opens its panel.
+    Tap(account + "Coupon Button");
+    EXPECT_TRUE(Drawn(*options->Coupon_Panel->gameObject()));
+}
+
+// The hero list names each hero on its tile, on one line at a readable size.
+TEST_F(LobbyScreens, TheHeroTilesNameTheirHeroes) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    CharacterSelectManager* heroes = LobbyManager::instance->characterSelectManager.get();
+    ASSERT_NE(heroes, nullptr);
+    heroes->TouchCharacterChangeButton();
+    StepSeconds(1.0f);
+    ASSERT_FALSE(heroes->heroSelectSlots.empty());
+    std::set<std::string> names;
+    for (const auto& slot : heroes->heroSelectSlots) {
+        ASSERT_NE(slot, nullptr);
+        SCOPED_TRACE(slot->slotIdx);
+        ASSERT_NE(slot->heroNameText, nullptr);
+        const engine::Text* name = slot->heroNameText.get();
+        EXPECT_FALSE(name->text.empty());
+        EXPECT_GE(name->resolvedFontSize(), 26);
+        EXPECT_GE(name->GetComponent<engine::RectTransform>()->rect().width, name->preferredWidth())
+            << name->text << " does not fit its tile";
+        names.insert(name->text);
+    }
+    EXPECT_GT(names.size(), 1u);
+}
+
+// The skin cards stand side by side, each taking its own taps, its colours button over its foot.
+TEST_F(LobbyScreens, TheSkinCardsTakeTheirOwnTaps) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    CharacterSelectManager* heroes = LobbyManager::instance->characterSelectManager.get();
+    ASSERT_NE(heroes, nullptr);
+    heroes->OpenHeroSkinPanel();
+    StepSeconds(1.0f);
+    const std::string row = "Canvas/Hero Skin Panel/Hero Skin/Row/Skin Slot ";
+    std::vector<std::pair<float, float>> spans;  // each drawn card's left and right
+    for (int32_t k = 0; k < 8; ++k) {
+        engine::GameObject* card = engine::GameObject::Find(row + std::to_string(k));
+        if (!card || !Drawn(*card)) continue;
+        SCOPED_TRACE(k);
+        const auto corners = card->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        spans.emplace_back(corners[0].x, corners[2].x);
+        EXPECT_GE(corners[2].x - corners[0].x, 200.0f);
+        const std::string colours = row + std::to_string(k) + "/Colours";
+        engine::GameObject* button = engine::GameObject::Find(colours);
+        if (button && Drawn(*button) && corners[2].x <= 1080.0f && corners[0].x >= 0.0f) {
+            EXPECT_TRUE(TapReaches(colours)) << "under " << TopAt(colours);
+        }
+    }
+    ASSERT_GE(spans.size(), 2u);
+    std::sort(spans.begin(), spans.end());
+    for (size_t k = 1; k < spans.size(); ++k) EXPECT_LE(spans[k - 1].second, spans[k].first + 0.5f);
+}
+
+// No picture of the chapter panel lies over a stage's button: each stage button is drawn clear and takes
+// its taps.
+TEST_F(LobbyScreens, NoPictureLiesOverAChaptersStages) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Home/Chapter Button");
+    engine::GameObject* panel = engine::GameObject::Find("Canvas/Chapter Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Drawn(*panel));
+    const auto box = [](engine::GameObject* go) {
+        return go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    };
+    const engine::Rect panelRect = panel->GetComponent<engine::RectTransform>()->rect();
+    for (int32_t s = 1; s <= Chapter_Select_Manager::kStages; ++s) {
+        const std::string stage = "Canvas/Chapter Panel/Stage " + std::to_string(s);
+        SCOPED_TRACE(stage);
+        engine::GameObject* button = engine::GameObject::Find(stage);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(TapReaches(stage)) << "under " << TopAt(stage);
+        const auto b = box(button);
+        for (engine::Transform* child : panel->transform()->children()) {
+            engine::GameObject* part = child->gameObject();
+            auto* image = part->GetComponent<engine::Image>();
+            if (part == button || !image || !Drawn(*part)) continue;
+            // The panel's background covers it all, behind every button.
+            const engine::Rect own = part->GetComponent<engine::RectTransform>()->rect();
+            if (own.width >= panelRect.width && own.height >= panelRect.height) continue;
+            const auto p = box(part);
+            const bool overlaps = p[0].x < b[2].x && b[0].x < p[2].x && p[0].y < b[2].y && b[0].y < p[2].y;
+            EXPECT_FALSE(overlaps) << part->name << " lies over the stage";
+        }
+    }
 }
 
 // The options' language buttons change every label: the lobby comes back in the new language.
