@@ -280,7 +280,6 @@ void LayOutProfile(Lobby_Info_Manager& profile) {
 // label, wide enough to read on one line.
 void LayOutChangePanel(Lobby_Info_Manager& profile) {
     const DataManager* data = DataManager::instance;
-    engine::Transform* change = profile.change_panel->transform();
     const float top = kPopupSize.y * 0.5f;
     const engine::Color kCell{0.22f, 0.26f, 0.36f, 1.0f};
     const engine::Vector2 kTab(400.0f, 90.0f);

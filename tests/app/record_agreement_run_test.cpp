@@ -77,7 +77,9 @@ protected:
         const ClientRun::Result run = ClientRun::Run(options);
         EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
         EXPECT_EQ(run.endScene, "Lobby") << AllOf(run.log);
-        if (resultLine) EXPECT_EQ(Count(run.log, resultLine), 1) << AllOf(run.log);
+        if (resultLine) {
+            EXPECT_EQ(Count(run.log, resultLine), 1) << AllOf(run.log);
+        }
         EXPECT_TRUE(held) << "the client never held a record";
         return held.value_or(HeldRecord{});
     }
@@ -132,9 +134,8 @@ TEST_F(RecordAgreementTest, TheDefaultRunAndTheLobbyTutorialRunEndWithTheRecordT
     EXPECT_EQ(second, FreshLogin());
 }
 
-// Each mode's scripted run, from an account made ready for it, and a fresh login after it. (The
-// survival, dungeon and tower modes have no scripted run yet; their results' agreement is left to
-// the runs that will play them.)
+// Each mode's scripted run or road by finger, from an account made ready for it, and a fresh login after
+// it. (The dungeon side story has no road: no lobby screen starts it.)
 TEST_F(RecordAgreementTest, EachModesResultEndsWithTheRecordTheBackendKeeps) {
     struct Case {
         const char* script;
@@ -161,10 +162,18 @@ TEST_F(RecordAgreementTest, EachModesResultEndsWithTheRecordTheBackendKeeps) {
         r["player_level"] = 20;
         r["pvp_point"] = 1200;
     };
+    // The roads' heroes each hold one of the starting weapons: the bow, the sword and the magic weapon.
+    const auto armed = [&raidReady](nlohmann::ordered_json& r) {
+        raidReady(r);
+        r["hero_weapon"] = nlohmann::ordered_json::array({2, 1, 3});
+    };
     const std::vector<Case> cases = {
         {"raid_run.txt", raidReady, std::nullopt, "request: /Event/Ranking_Raid_Result_New -> OK"},
         {"raid_dragon_run.txt", raidReady, std::nullopt, "request: /Event/Ranking_Raid_Result_New -> OK"},
         {"pvp_run.txt", raidReady, 60 * 60 * 10, "request: /Event/PVP_Result -> OK"},
+        {"roads/survival.txt", armed, std::nullopt, "request: /Event/SubStory2_Result -> OK"},
+        {"roads/tower.txt", armed, std::nullopt, "request: /Event/Ranking_Top_Result_New -> OK"},
+        {"roads/event_stage.txt", armed, std::nullopt, "request: /User/Game_Result_Event_Gold_New -> OK"},
     };
     StartServers();
     SignUp("Earner1");

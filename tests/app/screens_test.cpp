@@ -338,7 +338,9 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
         const bool pictured = std::filesystem::exists(options.allScreensFolder / (scene + ".png"));
         const bool unopened = foundSet.count(scene + ": " + scene + ": the scene does not open") > 0;
         EXPECT_TRUE(pictured || unopened) << scene;
-        if (pictured) EXPECT_TRUE(IsPng(options.allScreensFolder / (scene + ".png"))) << scene;
+        if (pictured) {
+            EXPECT_TRUE(IsPng(options.allScreensFolder / (scene + ".png"))) << scene;
+        }
     }
 
     // The table: every screen's faults against the known list, both ways.

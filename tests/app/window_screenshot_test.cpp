@@ -391,7 +391,9 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
         EXPECT_FALSE(HealthShareOf(*enemy->gameObject())) << enemy->gameObject()->name;
     }
     EXPECT_GT(barred, 0) << "no enemy of the room shows the stage's health bar";
-    if (PlayerStatus::instance->myHpBar) EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
+    if (PlayerStatus::instance->myHpBar) {
+        EXPECT_FALSE(HealthShareOf(*PlayerStatus::instance->gameObject()));
+    }
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ void ExpectReadable(const engine::GameObject& root) {
         EXPECT_GE(text->resolvedFontSize(), 26) << where;
         const engine::TextMeasure measure = engine::TextMetrics::Measure(
             text->text, text->resolvedFontSize(), text->lineSpacing, text->supportRichText, box.width);
-        if (box.width < 200.0f) EXPECT_EQ(measure.lines, 1) << where << " wraps in a narrow box";
+        if (box.width < 200.0f) {
+            EXPECT_EQ(measure.lines, 1) << where << " wraps in a narrow box";
+        }
         EXPECT_LE(measure.width, box.width + 0.5f) << where;
         EXPECT_LE(measure.height, box.height + 0.5f) << where << " is cut";
     }
