@@ -418,6 +418,14 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
     manager->timerRectTransfom = Part<engine::RectTransform>("TimerBar", battleUi->transform());
     manager->myCastleHpText = Label("MyCastleHpText", bars->myCastleHpBarParent.get(), "50000");
     manager->otherCastleHpText = Label("OtherCastleHpText", bars->otherCastleHpBarParent.get(), "50000");
+    // The castles' health, readable: the player's own at the foot of the lane, the opponent's at its head.
+    Place(bars->myCastleHpBarParent->gameObject(), {0.0f, -820.0f}, {520.0f, 64.0f});
+    Place(bars->otherCastleHpBarParent->gameObject(), {0.0f, 700.0f}, {520.0f, 64.0f});
+    for (engine::Text* hp : {manager->myCastleHpText.get(), manager->otherCastleHpText.get()}) {
+        Place(hp->gameObject(), {0.0f, 0.0f}, {520.0f, 64.0f});
+        hp->fontSize = 36;
+        hp->alignment = engine::TextAnchor::MiddleCenter;
+    }
     manager->myCastleHpRect = Part<engine::RectTransform>("MyCastleHpFill", bars->myCastleHpBarParent.get());
     manager->otherCastleHpRect =
         Part<engine::RectTransform>("OtherCastleHpFill", bars->otherCastleHpBarParent.get());
