@@ -478,6 +478,9 @@ void NatsRoomClient::DoJoin(bool create) {
     if (s == NATS_OK) s = natsInbox_Create(&inbox);
     if (s == NATS_OK) s = natsConnection_SubscribeSync(&welcome, connection_, inbox);
     if (s == NATS_OK) s = natsConnection_FlushTimeout(connection_, kBlockingLimitMs);
+    // The events read before the seat was taken give way to the room's own (a subscription left
+    // undestroyed holds its connection for ever).
+    if (eventsSub_ && eventsSub_ != events) natsSubscription_Destroy(eventsSub_);
     eventsSub_ = events;
     plainSub_ = plain;
     deliverySub_ = delivery;
