@@ -607,8 +607,12 @@ void PlazaKeeper::Announce(const std::string& room, int32_t seat, Seat holder, c
                                                                          static_cast<int64_t>(revision)}));
         protocol::Welcome welcome;
         welcome.revision = static_cast<int64_t>(revision);
-        for (const auto& [number, m] : value.seats)
+        // The room as its members know it: a seat still fresh is not heard of until its own first beat
+        // announces it, so a welcome given before that does not name it either.
+        for (const auto& [number, m] : value.seats) {
+            if (m.fresh) continue;
             welcome.members.push_back({number, m.name, m.epoch, false});
+        }
         Publish(reply, protocol::EncodeWelcome(welcome));
         return;
     }
