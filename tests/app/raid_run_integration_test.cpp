@@ -36,19 +36,7 @@ void RaidRunScriptTest::PlayRaid(const std::string& script, RaidRecords* records
         if (!account) return false;
         user = account->userIndex;
         nlohmann::ordered_json r = account->record;
-        for (const char* key :
-             {"hero_level", "hero_upgrade", "hero_skin", "hero_chroma", "hero_special", "hero_weapon",
-              "hero_armor", "hero_ring", "hero_bracelet", "hero_earring", "hero_necklace", "hero_combat"}) {
-            nlohmann::ordered_json column = nlohmann::ordered_json::array();
-            const auto it = r.find(key);
-            column.push_back(it != r.end() && it->is_array() && !it->empty() ? (*it)[0]
-                                                                             : nlohmann::ordered_json(0));
-            column.push_back(0);
-            column.push_back(0);
-            r[key] = column;
-        }
-        r["hero_index"] = nlohmann::ordered_json::array({1, 2, 3});
-        r["hero_level"] = nlohmann::ordered_json::array({80, 80, 80});
+        GiveThreeHeroes(r);
         r["tutorial_index"] = 7;
         r["chapter_clear"] = 300;
         r["player_level"] = 20;

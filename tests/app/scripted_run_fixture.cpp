@@ -110,3 +110,19 @@ int32_t ScriptedRunTest::Count(const std::vector<std::string>& log, const std::s
     for (const std::string& l : log) n += l == line ? 1 : 0;
     return n;
 }
+
+void GiveThreeHeroes(nlohmann::ordered_json& record) {
+    for (const char* key :
+         {"hero_level", "hero_upgrade", "hero_skin", "hero_chroma", "hero_special", "hero_weapon",
+          "hero_armor", "hero_ring", "hero_bracelet", "hero_earring", "hero_necklace", "hero_combat"}) {
+        nlohmann::ordered_json column = nlohmann::ordered_json::array();
+        const auto it = record.find(key);
+        column.push_back(it != record.end() && it->is_array() && !it->empty() ? (*it)[0]
+                                                                              : nlohmann::ordered_json(0));
+        column.push_back(0);
+        column.push_back(0);
+        record[key] = column;
+    }
+    record["hero_index"] = nlohmann::ordered_json::array({1, 2, 3});
+    record["hero_level"] = nlohmann::ordered_json::array({80, 80, 80});
+}

@@ -10,12 +10,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/client_run.h"
 #include "engine/core/clock.h"
 #include "tests/support/chat_servers.h"
 #include "tests/support/test_world.h"
 #include "tools/local_backend/local_backend.h"
+
+// A stored record's hero columns made three long for heroes 1, 2 and 3 at level 80 (the backend numbers
+// heroes from 1), each column's first entry kept: the roster of three that a raid's turns, the side modes
+// and their roads are played with.
+void GiveThreeHeroes(nlohmann::ordered_json& record);
 
 class ScriptedRunTest : public ::testing::Test {
 protected:
