@@ -267,8 +267,24 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
         };
         drain(announcements, [&](natsMsg* m) { Relay(connection, m, tables); });
         if (plaza.IsOpen()) {
+            // A member's kept and plain messages come on two subscriptions whose queues are read one
+            // after the other, and the receivers can only hold a plain message back until the kept one
+            // before it has come, not the other way round. So the kept ones waiting now are taken first
+            // but relayed last: every plain message sent before one of them is already queued, is read
+            // next and goes out ahead of it; one sent after it goes out ahead too and is held back by
+            // its receivers until the kept call it follows arrives.
+            std::vector<natsMsg*> kept;
+            for (int n = 0; n < 20000; ++n) {
+                natsMsg* message = nullptr;
+                if (natsSubscription_NextMsg(&message, keeps, 0) != NATS_OK) break;
+                kept.push_back(message);
+            }
             drain(tells, [&](natsMsg* m) { plaza.HandleRelay(m, false); });
-            drain(keeps, [&](natsMsg* m) { plaza.HandleRelay(m, true); });
+            busy |= !kept.empty();
+            for (natsMsg* m : kept) {
+                plaza.HandleRelay(m, true);
+                natsMsg_Destroy(m);
+            }
             drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
             drain(
                 joins, [&](natsMsg* m) { plaza.HandleJoin(m); }, true);
