@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -107,6 +108,14 @@ std::string TableText(std::string_view key) {
 void LabelControl(engine::GameObject& control) {
     std::string text = TableText(ControlLabelKey(control.name));
     if (!text.empty()) AddLabel(control, std::move(text));
+}
+
+void LabelControl(engine::GameObject& control, std::string text) {
+    if (!text.empty()) AddLabel(control, std::move(text));
+}
+
+std::string RaidBossName(int32_t type) {
+    return TableText(type == 0 ? "Raid_Boss_Last_Name" : "Raid_Boss1_Last_Name");
 }
 
 void LabelControls(engine::Transform* root) {
