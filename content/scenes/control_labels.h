@@ -36,7 +36,8 @@ void TintBareImages(engine::Transform* root);
 void LabelControl(engine::GameObject& control);
 
 // Gives `control` a label that reads `text`: the words of what this one control stands for (a raid's
-// boss on its tab), where its name's table entry would be the word its numbered copies share.
+// boss on its entry), where its name's table entry would be the word its numbered copies share. The
+// label is named "Label", apart from those made from a control's name.
 void LabelControl(engine::GameObject& control, std::string text);
 
 // The name of the raid's boss of `type` (0 or 1) in the current language, as the raid's entries read.
