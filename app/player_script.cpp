@@ -443,6 +443,12 @@ std::optional<PlayerScript> PlayerScript::Load(const std::filesystem::path& path
         if (error) *error = Error{0, "cannot read the script \"" + path.string() + "\""};
         return std::nullopt;
     }
+    // A folder opens as a file but reads as nothing: it is no script, not an empty one.
+    std::error_code kind;
+    if (std::filesystem::is_directory(path, kind)) {
+        if (error) *error = Error{0, "cannot read the script \"" + path.string() + "\" (it is a folder)"};
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), error);

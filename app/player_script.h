@@ -13,10 +13,11 @@
 //   click PATH                 tap the control at PATH (a name or names joined by '/')
 //   toggle PATH on|off         set the toggle at PATH
 //   type PATH TEXT             type TEXT into the input field at PATH
-//   wait SECONDS               let SECONDS of game time pass
+//   wait SECONDS               let SECONDS pass (real time, as a person waits: it runs on while
+//                              the game is paused)
 //   wait_scene NAME [NAME..]   wait until one of the scenes is the active scene
 //   wait_active PATH [PATH..]  wait until one of the objects is active
-//   timeout SECONDS            the game-time limit of the waits that follow (default 120)
+//   timeout SECONDS            the limit of the waits that follow, in real time (default 120)
 //   back                       press the back key
 //   if_active PATH ACTION      do ACTION only when the object at PATH is active now
 //   if_inactive PATH ACTION    do ACTION only when it is not
@@ -121,7 +122,7 @@ public:
         std::string ToString() const;
     };
 
-    // The default game-time limit of a wait.
+    // The default limit of a wait, in real (unscaled) seconds.
     static constexpr float kDefaultWaitLimit = 120.0f;
     // The reference screen that script points are given in.
     static constexpr float kReferenceWidth = 1080.0f;

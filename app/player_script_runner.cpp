@@ -314,7 +314,8 @@ bool PlayerScriptRunner::Perform(const PlayerScript::Action& action, bool firstC
             return true;
         }
         case Kind::Wait:
-            return waited_ >= action.seconds;
+            // A person's wait: real frame time, which runs on while the game is paused.
+            return waitedUnscaled_ >= action.seconds;
         case Kind::Timeout:
             waitLimit_ = action.seconds;
             return true;
@@ -420,8 +421,9 @@ bool PlayerScriptRunner::HitsAim(const PlayerScript::Action& action) {
     const engine::GameObject* hit = events ? events->RaycastTop(ScreenPoint(action.x, action.y)) : nullptr;
     const engine::GameObject* aimed = ActiveObject(action.aim);
     if (hit && aimed && (hit == aimed || hit->transform()->IsChildOf(aimed->transform()))) return true;
-    std::string message = "the point " + Point(action.x, action.y) + " meant " + Quoted(action.aim) + " but hit " +
-                          (hit ? Quoted(PathOf(hit)) : std::string("nothing")) + "; " + Quoted(action.aim) + " ";
+    std::string message = "the point " + Point(action.x, action.y) + " meant " + Quoted(action.aim) +
+                          " but hit " + (hit ? Quoted(PathOf(hit)) : std::string("nothing")) + "; " +
+                          Quoted(action.aim) + " ";
     message += aimed ? WhereOnScreen(aimed) : std::string("is not active now");
     Fail(action, message);
     return false;

@@ -44,8 +44,9 @@ private:
     State state_ = State::Running;
     std::string failure_;
     float waitLimit_ = PlayerScript::kDefaultWaitLimit;
-    // The action in progress: game time waited (scaled, and unscaled for the limits), frames still to
-    // let pass after a tap or a key.
+    // The action in progress: game time waited (scaled, for a held stick), real frame time waited
+    // (unscaled, for waits and limits, which run on while the game is paused), frames still to let pass
+    // after a tap or a key.
     bool started_ = false;
     float waited_ = 0.0f;
     float waitedUnscaled_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -38,12 +39,12 @@ bool IsLabelledControl(const engine::GameObject& go) {
 // and nothing is a bare white rectangle.
 constexpr engine::Color kControlColour{0.78f, 0.82f, 0.9f, 1.0f};
 
-void AddLabel(engine::GameObject& control, std::string text) {
+void AddLabel(engine::GameObject& control, std::string text, const char* name = kControlLabelName) {
     if (auto* image = control.GetComponent<engine::Image>();
         image && !image->activeSprite() && image->color == engine::Color::white) {
         image->color = kControlColour;
     }
-    auto* node = engine::GameObject::Create<engine::RectTransform>(kControlLabelName, control.transform());
+    auto* node = engine::GameObject::Create<engine::RectTransform>(name, control.transform());
     auto* rect = node->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
@@ -107,6 +108,15 @@ std::string TableText(std::string_view key) {
 void LabelControl(engine::GameObject& control) {
     std::string text = TableText(ControlLabelKey(control.name));
     if (!text.empty()) AddLabel(control, std::move(text));
+}
+
+void LabelControl(engine::GameObject& control, std::string text) {
+    // Named apart from the labels made from a control's name: its words are not its name's entry.
+    if (!text.empty()) AddLabel(control, std::move(text), "Label");
+}
+
+std::string RaidBossName(int32_t type) {
+    return TableText(type == 0 ? "Raid_Boss_Last_Name" : "Raid_Boss1_Last_Name");
 }
 
 void LabelControls(engine::Transform* root) {

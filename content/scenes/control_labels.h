@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ void TintBareImages(engine::Transform* root);
 // Gives `control` its label from the language tables even though texts of its own lie under it (a
 // badge's countdown, say, that does not say what the control is).
 void LabelControl(engine::GameObject& control);
+
+// Gives `control` a label that reads `text`: the words of what this one control stands for (a raid's
+// boss on its entry), where its name's table entry would be the word its numbered copies share. The
+// label is named "Label", apart from those made from a control's name.
+void LabelControl(engine::GameObject& control, std::string text);
+
+// The name of the raid's boss of `type` (0 or 1) in the current language, as the raid's entries read.
+std::string RaidBossName(int32_t type);
 
 // A label's text for `key` in the current language, or empty when the table has no such key.
 std::string TableText(std::string_view key);

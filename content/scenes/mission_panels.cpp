@@ -220,6 +220,8 @@ void BuildDailyTab(Mission_Manager& m, engine::Transform* page) {
             },
             m.rewardRedImages[static_cast<size_t>(c)]);
         m.reward_images[static_cast<size_t>(c)] = chest->GetComponent<engine::Image>();
+        // Each chest reads the daily points it opens at, along the points bar above.
+        LabelControl(*chest->gameObject(), std::to_string(Mission_Manager::DailyChestNeed(c)));
     }
     m.dailyMissionContent = RowList("Content", page, 280.0f, -500.0f, Mission_Manager::kDailyMissions);
     const float left = -kRowWidth * 0.5f + 110.0f;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "content/scenes/social_screens.h"
@@ -494,6 +495,8 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
                     ref->raid_type = type;
                     ref->Open_Raid_Panel();
                 });
+            // Each entry names the boss it fights.
+            LabelControl(*entry, RaidBossName(type));
             Place(entry, engine::Vector2(-250.0f + 500.0f * static_cast<float>(type), 0.0f),
                   engine::Vector2(400.0f, 300.0f));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 class GameManager;
@@ -12,6 +13,11 @@ namespace content::stage {
 // holder; the room's angel, devil and roulette chest (when the scene has the chapter arena) get their
 // triggers and panel logic wired.
 void BuildOfferPanels(UIManager& ui, GameManager* game, engine::Transform* canvas, engine::Transform* hud);
+
+// Gives the (inactive) merchant panel its window: the merchant's name and line, the run's points and the
+// purchases left, three goods and three skills, each with its picture, name, price, buy button and
+// explanation. The panel fills it each time it is shown.
+void BuildMerchantWindow(engine::GameObject& panel);
 
 // Registers the animation handlers of the offer panels and figures, and "Stage/EncountStageTimer".
 void RegisterOfferPanelTemplates();

@@ -7,6 +7,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/encount_stage_templates.h"
+#include "content/stage/offer_panels.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
@@ -53,111 +54,6 @@ engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, con
     box->size = size;
     box->isTrigger = trigger;
     return box;
-}
-
-// The animator of an offer's explanation bubble: trigger "ExpOn_Top" shows it.
-std::shared_ptr<const engine::AnimatorController> ExplainController() {
-    static const std::shared_ptr<const engine::AnimatorController> made = [] {
-        auto c = std::make_shared<engine::AnimatorController>("TopCatMerchantExplain");
-        c->AddTrigger("ExpOn_Top");
-        engine::AnimatorControllerLayer& layer = c->AddLayer();
-        layer.AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
-        layer.AddState("ExpOn_Top", std::make_shared<engine::AnimationClipInfo>("ExpOn_Top", 0.3f));
-        layer.defaultState = "Idle";
-        layer.AddAnyStateTransition("ExpOn_Top", {engine::AnimatorCondition::If("ExpOn_Top")});
-        return c;
-    }();
-    return made;
-}
-
-// The merchant's window (made by the stage's interface): the merchant's name and line at the top, the
-// run's points and the purchases left under them, the three goods in the upper row and the three skills
-// in the lower, each with its picture, name, price and buy button.
-void BuildMerchantWindow(TopCatMerchant& merchant, engine::Transform* p) {
-    using namespace stage::panel;
-    merchant.npcName = Node("Name", p)->AddComponent<engine::Text>();
-    Label(merchant.npcName.get(), {0.0f, 670.0f}, {900.0f, 90.0f}, 50)->fontStyle = engine::FontStyle::Bold;
-    merchant.npcSpeech = Node("Speech", p)->AddComponent<engine::Text>();
-    Label(merchant.npcSpeech.get(), {0.0f, 575.0f}, {900.0f, 100.0f}, 32);
-    Picture(Node("PointIcon", p)->AddComponent<engine::Image>(), {-390.0f, 470.0f}, {56.0f, 56.0f},
-            kGoldColour)
-        ->sprite = NamedSprite("TopPoint");
-    merchant.myPointText = Node("Points", p)->AddComponent<engine::Text>();
-    Label(merchant.myPointText.get(), {-230.0f, 470.0f}, {240.0f, 70.0f}, 42, engine::TextAnchor::MiddleLeft);
-    merchant.remainText = Node("Remain", p)->AddComponent<engine::Text>();
-    Label(merchant.remainText.get(), {220.0f, 470.0f}, {460.0f, 70.0f}, 34, engine::TextAnchor::MiddleRight);
-    merchant.saleBanner = Node("SaleBanner", p, false);
-    Picture(merchant.saleBanner->AddComponent<engine::Image>(), {0.0f, 400.0f}, {300.0f, 56.0f},
-            {0.8f, 0.2f, 0.2f, 1.0f});
-    KeyLabel("Text", merchant.saleBanner->transform(), "Stage_Merchant_Sale", {0.0f, 0.0f}, {300.0f, 56.0f},
-             32);
-    for (size_t i = 0; i < merchant.slots.size(); ++i) {
-        engine::GameObject* slot = Node("Slot" + std::to_string(i), p);
-        const engine::Vector2 at(-320.0f + 320.0f * static_cast<float>(i % 3), i < 3 ? 150.0f : -320.0f);
-        Picture(slot->AddComponent<engine::Image>(), at, {300.0f, 440.0f}, {0.16f, 0.18f, 0.26f, 1.0f});
-        auto* offer = slot->AddComponent<TopCatMerchantSlot>();
-        offer->goodsType = i < 3 ? static_cast<int32_t>(i) : 3;
-        engine::Transform* o = slot->transform();
-        offer->goodsImage = Picture(Node("Goods", o)->AddComponent<engine::Image>(), {0.0f, 110.0f},
-                                    {150.0f, 150.0f}, engine::Color::white);
-        offer->goodsImage->sprite = NamedSprite("Top_Cat_Goods_" + std::to_string(std::min<size_t>(i, 3)));
-        offer->goodsNameText = Node("GoodsName", o)->AddComponent<engine::Text>();
-        Label(offer->goodsNameText.get(), {0.0f, -15.0f}, {280.0f, 80.0f}, 30);
-        if (i < 3)
-            o->Find("GoodsName")
-                ->gameObject()
-                ->AddComponent<LocalizedText>()
-                ->SetKey("Top_Cat_Goods_" + std::to_string(i));
-        if (i >= 3) {
-            offer->skillCategory = Picture(Node("Category", o)->AddComponent<engine::Image>(),
-                                           {-110.0f, 180.0f}, {50.0f, 50.0f}, engine::Color::white);
-            offer->skillCategory->sprite = NamedSprite("SkillCategory");
-        }
-        offer->pointImage = Picture(Node("PointIcon", o)->AddComponent<engine::Image>(), {-70.0f, -85.0f},
-                                    {44.0f, 44.0f}, engine::Color::white);
-        offer->pointImage->sprite = NamedSprite("TopPoint");
-        offer->priceText = Node("Price", o)->AddComponent<engine::Text>();
-        Label(offer->priceText.get(), {30.0f, -85.0f}, {160.0f, 56.0f}, 36, engine::TextAnchor::MiddleLeft);
-        engine::GameObject* buy = Node("BuyButton", o);
-        offer->buyButton = buy->AddComponent<engine::Button>();
-        Face(offer->buyButton.get(), {0.0f, -170.0f}, {260.0f, 90.0f}, "Stage_Merchant_Buy");
-        offer->buttonBackgroundImage = buy->GetComponent<engine::Image>();
-        offer->buttonBackgroundSprites = {NamedSprite("Top_Cat_Button_On"),
-                                          NamedSprite("Top_Cat_Button_Off")};
-        engine::Ref<TopCatMerchant> owner(&merchant);
-        const int32_t idx = static_cast<int32_t>(i);
-        offer->buyButton->onClick.AddListener([owner, idx] {
-            if (owner) owner->TouchBuyButton(idx);
-        });
-        // The "?" at the card's upper right shows what the offer does, in a bubble over the card.
-        engine::GameObject* ask = Node("ExplainButton", o);
-        offer->questionMarkImage = Picture(ask->AddComponent<engine::Image>(), {110.0f, 180.0f},
-                                           {64.0f, 64.0f}, engine::Color::white);
-        offer->questionMarkImage->sprite = NamedSprite("QuestionMark");
-        offer->questionMarkImage->raycastTarget = true;
-        Label(Node("Mark", ask->transform())->AddComponent<engine::Text>(), {0.0f, 0.0f}, {64.0f, 64.0f}, 44)
-            ->text = "?";
-        engine::Ref<TopCatMerchantSlot> self(offer);
-        ask->AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (self) self->TouchExplainButton();
-        });
-        engine::GameObject* bubble = Node("Explain", o, false);
-        Picture(bubble->AddComponent<engine::Image>(), {0.0f, 40.0f}, {300.0f, 300.0f},
-                {0.04f, 0.04f, 0.07f, 0.94f});
-        offer->goodsDetailText = Node("Text", bubble->transform())->AddComponent<engine::Text>();
-        Label(offer->goodsDetailText.get(), {0.0f, 0.0f}, {280.0f, 280.0f}, 28);
-        if (i < 3)
-            bubble->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>()->SetKey(
-                "Top_Cat_Goods_Des_" + std::to_string(i));
-        offer->explainAnimator = bubble->AddComponent<engine::Animator>();
-        offer->explainAnimator->SetRuntimeAnimatorController(ExplainController());
-        engine::GameObject* sold = Node("SoldOut", o, false);
-        Picture(sold->AddComponent<engine::Image>(), {0.0f, 0.0f}, {300.0f, 440.0f},
-                {0.0f, 0.0f, 0.0f, 0.55f});
-        KeyLabel("Text", sold->transform(), "Stage_Merchant_Sold", {0.0f, 40.0f}, {280.0f, 90.0f}, 44);
-        offer->soldOutImage = sold;
-        merchant.slots[i] = offer;
-    }
 }
 
 }  // namespace
@@ -234,13 +130,13 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     GameObject* merchantRoom = GameObject::Create("TopCatMerchantStage", arena->transform());
     merchantRoom->transform()->SetPosition(game.mapSpawnPos);
     game.catMerchantStageInfo = merchantRoom->AddComponent<StageInfo>();
+    // The stage's interface has made the merchant's window already; a scene without one gets it here.
     GameObject* panel = ui.catMerchantPanel
                             ? ui.catMerchantPanel.get()
                             : GameObject::Create<engine::RectTransform>("CatMerchantPanel", canvas);
     panel->SetActive(false);
     ui.catMerchantPanel = panel;
-    auto* merchantPanel = panel->AddComponent<TopCatMerchant>();
-    BuildMerchantWindow(*merchantPanel, panel->transform());
+    if (!panel->GetComponent<TopCatMerchant>()) stage::BuildMerchantWindow(*panel);
 
     // The prepared angel and devil rooms, parked until a node of their kind is entered.
     const auto prepared = [&game](const char* path) -> StageInfo* {
@@ -333,7 +229,7 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     trigger->isTrigger = true;
     trigger->size = Vector3(2.0f, 2.0f, 2.0f);
     auto* character = cat->AddComponent<TopCatMerchantCollider>();
-    character->catMerchant = merchantPanel;
+    character->catMerchant = panel->GetComponent<TopCatMerchant>();
     character->boxCollider = trigger;
     game.catMerchant = character;
 }

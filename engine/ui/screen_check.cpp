@@ -187,6 +187,19 @@ std::string BareName(std::string name) {
     return Trimmed(name);
 }
 
+// The name that numbered copies share: "Day 12" -> "Day", "Hero_3" -> "Hero"; empty when the name
+// carries no number of its own (a copy of a template names one item of many by its number).
+std::string SharedStem(const std::string& bare) {
+    size_t end = bare.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(bare[end - 1]))) --end;
+    if (end == bare.size() || end == 0) return "";
+    while (end > 0 && (bare[end - 1] == ' ' || bare[end - 1] == '_' || bare[end - 1] == '-')) --end;
+    return Trimmed(bare.substr(0, end));
+}
+
+// The fewest sibling controls reading one text that make a row of copies left unfilled.
+constexpr size_t kAlikeSiblings = 3;
+
 // A control a player presses: a button, a toggle, a text field.
 bool IsPressable(const Selectable* s) {
     return dynamic_cast<const Button*>(s) || dynamic_cast<const Toggle*>(s) ||
@@ -235,8 +248,14 @@ private:
         const Transform* parent = go->transform()->parent();
         const std::string own = BareName(go->name);
         const std::string owner = parent ? BareName(parent->gameObject()->name) : "";
+        const std::string ownStem = SharedStem(own);
+        const std::string ownerStem = SharedStem(owner);
         if (ScreenCheck::LooksLikeKey(shown)) {
             Add(go, "shows the key \"" + shown + "\" instead of a text");
+        } else if ((!ownStem.empty() && shown == ownStem) || (!ownerStem.empty() && shown == ownerStem)) {
+            // "Hero 3" reading "Hero": the name every copy shares, not what this copy stands for; no table
+            // text makes it this copy's own.
+            Add(go, "shows \"" + shown + "\", the name its numbered copies share, instead of its own text");
         } else if ((shown == own || shown == owner) && !(fromTable_ && fromTable_(*go, shown))) {
             Add(go, "shows the object name \"" + shown + "\" instead of a text");
         }
@@ -318,18 +337,25 @@ private:
 
     void CheckControls() {
         const EventSystem* events = EventSystem::current();
-        for (const auto& [control, placed] : Controls()) {
+        const auto controls = Controls();
+        // What each control reads (its seen texts in drawing order), for the siblings' comparison.
+        std::unordered_map<const GameObject*, std::string> reads;
+        for (const auto& [control, placed] : controls) {
             const GameObject* go = control->gameObject();
             bool label = false;
             bool picture = false;
+            std::string words;
             for (const Item& item : walked_.items) {
                 if (!IsUnder(item.object, go)) continue;
                 if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-                    label = label || !Trimmed(text->visibleText()).empty();
+                    const std::string shown = Trimmed(text->visibleText());
+                    label = label || !shown.empty();
+                    if (!shown.empty()) words += (words.empty() ? "" : " ") + shown;
                 } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
                     picture = picture || image->activeSprite() != nullptr;
                 }
             }
+            reads[go] = std::move(words);
             if (!label && !picture) Add(go, "a control with no label and no picture");
             if (!events) continue;
             const GameObject* hit = events->RaycastTop(placed->visible.centre());
@@ -341,6 +367,44 @@ private:
                 other->second.box.width() * other->second.box.height() / (kScreen.width() * kScreen.height());
             if (share >= kSurfaceShare) continue;
             Add(go, "its taps go to " + ScreenCheck::PathOf(taker->gameObject()) + ", which lies over it");
+        }
+        CheckAlikeSiblings(controls, reads);
+    }
+
+    // Sibling controls of different names (the days of a calendar, the heroes of a picker, the tabs of a
+    // bar) stand for different things; when many of them read one and the same text, each shows a
+    // default where its own should be ("Day" on every day, without its number).
+    void CheckAlikeSiblings(const std::vector<std::pair<const Selectable*, const Placed*>>& controls,
+                            const std::unordered_map<const GameObject*, std::string>& reads) {
+        struct Group {
+            const GameObject* parent = nullptr;
+            std::string words;
+            std::vector<std::string> names;
+        };
+        std::vector<Group> groups;
+        for (const auto& [control, placed] : controls) {
+            const GameObject* go = control->gameObject();
+            const Transform* parent = go->transform()->parent();
+            const auto read = reads.find(go);
+            if (!parent || read == reads.end() || read->second.empty()) continue;
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.parent == parent->gameObject() && g.words == read->second;
+            });
+            if (group == groups.end())
+                group = groups.insert(groups.end(), Group{parent->gameObject(), read->second, {}});
+            const std::string name = BareName(go->name);
+            if (std::find(group->names.begin(), group->names.end(), name) == group->names.end())
+                group->names.push_back(name);
+        }
+        for (const Group& g : groups) {
+            if (g.names.size() < kAlikeSiblings) continue;
+            // Copies reading the name they share ("Hero" on "Hero 0" to "Hero 21") are each found already.
+            const bool stems = std::all_of(g.names.begin(), g.names.end(),
+                                           [&g](const std::string& n) { return SharedStem(n) == g.words; });
+            if (stems) continue;
+            Add(g.parent, std::to_string(g.names.size()) + " controls (" + g.names.front() + ", " +
+                              g.names[1] + ", ...) all read \"" + g.words +
+                              "\" where each should show its own");
         }
     }
 

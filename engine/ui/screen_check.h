@@ -15,7 +15,11 @@ class GameObject;
 // lays out for:
 // - a text drawn smaller than kMinTextPixels, or wrapped into a box narrower than kMinWrapWidth;
 // - a text cut by its box (lines that do not fit, a word broken between its letters) or overflowing it;
-// - a text that shows a language key, a missing-key marker or an object's name instead of a text;
+// - a text that shows a language key, a missing-key marker or an object's name instead of a text; a
+//   numbered copy ("Hero 3", "Day 12") that reads only the name its copies share ("Hero", "Day"), which
+//   no table text makes its own;
+// - many sibling controls of different names (the days of a calendar, the tabs of a bar) that all read
+//   one and the same text, where each should show its own;
 // - a control a player can press that shows no label and no picture of its own;
 // - the popup on top that is drawn under another canvas, does not take the taps at its centre, or
 //   reaches outside the screen;

@@ -157,6 +157,10 @@ void RefreshPassDot() {
 
 }  // namespace
 
+int32_t Mission_Manager::DailyChestNeed(int32_t c) {
+    return ChestNeed(c);
+}
+
 // ---- rules ----
 
 Mission_Manager::PassCredit Mission_Manager::OneClaimPassCredit(int32_t level, int32_t exp, int32_t points) {

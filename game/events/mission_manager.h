@@ -46,6 +46,9 @@ public:
     static constexpr int32_t kPassMaxLevel = 30;
     static constexpr int32_t kPassExpPerLevel = 50;
 
+    // The daily points that daily chest `c` (0 to 4) needs, from the design table.
+    static int32_t DailyChestNeed(int32_t c);
+
     // The season pass after some daily points were paid: its level and experience, and whether the
     // pass's lobby red dot is to be recomputed.
     struct PassCredit {

@@ -13,6 +13,7 @@
 #include "app/player_script.h"
 #include "app/player_script_runner.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
@@ -314,6 +315,32 @@ TEST_F(PlayerScriptPointerTest, AFingerMovedOrLiftedWithoutAPressFailsTheScriptA
         EXPECT_EQ(failure.rfind(c.message, 0), 0u) << c.script << ": " << failure;
     }
     EXPECT_EQ(leftClicks + rightClicks + topClicks, 0);
+}
+
+// A person waits in real time: while the game is paused (its clock stopped) a script's wait and the
+// limit of a wait run on, so a script that pauses, waits and presses Resume plays through.
+TEST_F(PlayerScriptPointerTest, WaitsAndTheirLimitsRunOnWhileTheGameIsPaused) {
+    left->GetComponent<engine::Button>()->onClick.AddListener([]() { engine::Time::SetTimeScale(0.0f); });
+    right->GetComponent<engine::Button>()->onClick.AddListener([]() { engine::Time::SetTimeScale(1.0f); });
+    const struct {
+        const char* script;
+        PlayerScriptRunner::State state;
+        const char* failure;
+        float timeScale;
+    } cases[] = {
+        {"tap 390 960  # aim Canvas/Left (pause)\nwait 0.5\ntap 690 960  # aim Canvas/Right (resume)",
+         PlayerScriptRunner::State::Finished, "", 1.0f},
+        {"tap 390 960\ntimeout 0.5\nwait_active Canvas/Nothing", PlayerScriptRunner::State::Failed,
+         "line 3: \"Canvas/Nothing\" did not become active within 0.5 s", 0.0f},
+    };
+    for (const auto& c : cases) {
+        engine::Time::SetTimeScale(1.0f);
+        std::string failure;
+        EXPECT_EQ(Play(c.script, &failure), c.state) << c.script << ": " << failure;
+        EXPECT_EQ(failure, c.failure) << c.script;
+        EXPECT_EQ(engine::Time::timeScale(), c.timeScale) << c.script;
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 // The smoke script signs a new player up by taps at screen points and the keyboard only; once the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/client_run.h"
 #include "app/player_script.h"
 
 namespace {
@@ -119,6 +120,20 @@ TEST(PlayerScriptLoad, AMissingFileIsAnErrorOfLineZero) {
     EXPECT_FALSE(PlayerScript::Load("/nonexistent/folder/script.txt", &error));
     EXPECT_EQ(error.line, 0);
     EXPECT_NE(error.message.find("cannot read the script"), std::string::npos);
+}
+
+// A folder opens as a file on some systems and reads as nothing: it is refused, not played as an empty
+// script, and the client does not start on it.
+TEST(PlayerScriptLoad, AFolderIsNoScriptAndTheClientRefusesIt) {
+    const std::string folder = std::string(SOURCE_ROOT) + "/content/data/scripts";
+    PlayerScript::Error error;
+    EXPECT_FALSE(PlayerScript::Load(folder, &error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_NE(error.message.find("cannot read the script"), std::string::npos) << error.message;
+    const char* const args[] = {"game", "--script", folder.c_str()};
+    std::string message;
+    EXPECT_FALSE(ClientRun::ParseArguments(3, args, &message));
+    EXPECT_NE(message.find("cannot read the script"), std::string::npos) << message;
 }
 
 TEST(PlayerScriptLoad, TheDefaultScriptParses) {

@@ -163,6 +163,23 @@ protected:
         return LocalizationService::Instance()->GetTextByKey(key);
     }
 
+    // The cat merchant's window as it opens: the merchant's name, its goods with their prices and buy
+    // buttons.
+    void ExpectMerchantWindow() {
+        UIManager::instance->OnCatMerchantPanel();
+        StepFrames(2);
+        ExpectReadable("Canvas/CatMerchantPanel",
+                       {"CloseButton", "Slot0/ExplainButton", "Slot1/ExplainButton", "Slot2/ExplainButton"});
+        EXPECT_FALSE(TextAt("Canvas/CatMerchantPanel/Name").empty());
+        for (int32_t i = 0; i < 3; ++i) {
+            const std::string slot = "Canvas/CatMerchantPanel/Slot" + std::to_string(i);
+            EXPECT_EQ(TextAt(slot + "/GoodsName"), Table("Top_Cat_Goods_" + std::to_string(i)));
+            EXPECT_EQ(TextAt(slot + "/Price").rfind("x ", 0), 0u);
+        }
+        EXPECT_EQ(TextAt("Canvas/CatMerchantPanel/Remain").find("[ERROR"), std::string::npos);
+        EXPECT_NE(TextAt("Canvas/CatMerchantPanel/Remain").find('2'), std::string::npos);
+    }
+
     GameManager* game = nullptr;
 };
 
@@ -631,17 +648,13 @@ TEST_F(StagePanelsTest, TheHeldStickKeepsItsPressImagesLook) {
 // The tower's cat merchant: the merchant's window with its goods, prices and buy buttons.
 TEST_F(StagePanelsTest, TheCatMerchantShowsItsGoodsWithPricesAndButtons) {
     EnterStage("Top_Stage_Path");
-    UIManager::instance->OnCatMerchantPanel();
-    StepFrames(2);
-    ExpectReadable("Canvas/CatMerchantPanel",
-                   {"CloseButton", "Slot0/ExplainButton", "Slot1/ExplainButton", "Slot2/ExplainButton"});
-    for (int32_t i = 0; i < 3; ++i) {
-        const std::string slot = "Canvas/CatMerchantPanel/Slot" + std::to_string(i);
-        EXPECT_EQ(TextAt(slot + "/GoodsName"), Table("Top_Cat_Goods_" + std::to_string(i)));
-        EXPECT_EQ(TextAt(slot + "/Price").rfind("x ", 0), 0u);
-    }
-    EXPECT_EQ(TextAt("Canvas/CatMerchantPanel/Remain").find("[ERROR"), std::string::npos);
-    EXPECT_NE(TextAt("Canvas/CatMerchantPanel/Remain").find('2'), std::string::npos);
+    ExpectMerchantWindow();
+}
+
+// Every stage's interface has the merchant's window, whole: a chapter stage's was an empty frame.
+TEST_F(StagePanelsTest, TheChapterStagesMerchantWindowIsWholeToo) {
+    EnterStage();
+    ExpectMerchantWindow();
 }
 
 // The name of a skill just taken shows above the battlefield's middle for a moment, then is gone.

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -44,10 +46,12 @@ protected:
         return button;
     }
     // The faults found now, one "path: what" a line.
-    std::vector<std::string> Faults(const engine::GameObject* top = nullptr) {
+    std::vector<std::string> Faults(const engine::GameObject* top = nullptr,
+                                    const ScreenCheck::TableText& fromTable = {}) {
         StepFrames(1);
         std::vector<std::string> lines;
-        for (const ScreenCheck::Fault& f : ScreenCheck::Check(top)) lines.push_back(f.path + ": " + f.what);
+        for (const ScreenCheck::Fault& f : ScreenCheck::Check(top, fromTable))
+            lines.push_back(f.path + ": " + f.what);
         return lines;
     }
     static std::string Joined(const std::vector<std::string>& lines) {
@@ -157,6 +161,75 @@ TEST_F(ScreenCheckTest, AControlNeedsALabelOrAPictureOfItsOwn) {
     engine::Button* off = MakeButton("Off", {200.0f, 120.0f}, {0.0f, 400.0f}, false);
     off->interactable = false;
     EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+// A numbered copy ("Hero 3", "Day 12") stands for one item of many: its label reading only the name the
+// copies share is a default even where the language table holds that word; its own words, or its name
+// with its number, are its text. A control whose table entry says its name ("Close") reads right.
+TEST_F(ScreenCheckTest, ANumberedCopyReadingOnlyTheNameItSharesIsADefault) {
+    const ScreenCheck::TableText everyWordIsInTheTable = [](const engine::GameObject&, std::string_view) {
+        return true;
+    };
+    const struct {
+        const char* name;
+        const char* label;
+        const char* fault;
+    } cases[] = {
+        {"Hero 3", "Hero", "Canvas/Hero 3/Label: shows \"Hero\", the name its numbered copies share"},
+        {"Day_12", "Day", "Canvas/Day_12/Label: shows \"Day\", the name its numbered copies share"},
+        {"Hero 3", "Aria", nullptr},
+        {"Day 12", "Day 12", nullptr},
+        {"Close", "Close", nullptr},
+        {"Hero", "Hero", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " reading " + c.label);
+        engine::Button* button = MakeButton(c.name, {300.0f, 120.0f}, {0.0f, 0.0f}, false);
+        MakeText("Label", c.label, {300.0f, 120.0f}, 40, button->transform());
+        const std::string faults = Joined(Faults(nullptr, everyWordIsInTheTable));
+        if (c.fault) {
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
+        } else {
+            EXPECT_EQ(faults, "");
+        }
+        engine::DestroyImmediate(button->gameObject());
+    }
+    // Without the table's word for it, a name shown as its text is a name.
+    engine::Button* hero = MakeButton("Hero", {300.0f, 120.0f}, {0.0f, 0.0f}, false);
+    MakeText("Label", "Hero", {300.0f, 120.0f}, 40, hero->transform());
+    EXPECT_EQ(Joined(Faults()), "Canvas/Hero/Label: shows the object name \"Hero\" instead of a text\n");
+}
+
+// Sibling controls of different names stand for different things: many of them reading one text show a
+// default each; their own texts, two alike, or copies of one control (three "Buy") are fine.
+TEST_F(ScreenCheckTest, ManySiblingControlsReadingOneTextShowADefault) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> controls;
+        const char* fault;
+    } cases[] = {
+        {{{"World", "Tab"}, {"Guild", "Tab"}, {"Friends", "Tab"}},
+         "Canvas/Bar: 3 controls (World, Guild, ...) all read \"Tab\" where each should show its own\n"},
+        {{{"Day 1", "Reward"}, {"Day 2", "Reward"}, {"Day 3", "Reward"}, {"Day 4", "Reward"}},
+         "Canvas/Bar: 4 controls (Day 1, Day 2, ...) all read \"Reward\" where each should show its own\n"},
+        {{{"World", "World"}, {"Guild", "Guild"}, {"Friends", "Friends"}}, ""},
+        {{{"Day 1", "Day 1"}, {"Day 2", "Day 2"}, {"Day 3", "Day 3"}}, ""},
+        {{{"World", "Tab"}, {"Guild", "Tab"}}, ""},
+        {{{"Buy", "Buy"}, {"Buy", "Buy"}, {"Buy", "Buy"}}, ""},
+    };
+    const ScreenCheck::TableText everyWordIsInTheTable = [](const engine::GameObject&, std::string_view) {
+        return true;
+    };
+    for (const auto& c : cases) {
+        engine::RectTransform* bar = MakeRect("Bar", {1000.0f, 200.0f});
+        float x = -400.0f;
+        for (const auto& [name, label] : c.controls) {
+            engine::Button* button = MakeButton(name, {180.0f, 120.0f}, {x, 0.0f}, false, bar);
+            MakeText("Label", label, {180.0f, 120.0f}, 40, button->transform());
+            x += 200.0f;
+        }
+        EXPECT_EQ(Joined(Faults(nullptr, everyWordIsInTheTable)), c.fault) << c.controls.front().first;
+        engine::DestroyImmediate(bar->gameObject());
+    }
 }
 
 TEST_F(ScreenCheckTest, AControlLyingOverAnotherTakesItsTaps) {
