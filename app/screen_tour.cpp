@@ -88,16 +88,24 @@ void CloseDownTo(size_t depth) {
 }
 
 // Opens `popup` the way the game does where a screen fills it as it opens, so that it is taken as a
-// player sees it: the friend window loads its first list, and the castle's story dialogue plays a
-// story (a replay of a placed hero's first one, which changes nothing). False for a popup the game
-// opens as it is.
+// player sees it: the friend window loads its first list, the castle's story list lists a placed hero's
+// stories, and the castle's story dialogue plays a story (a replay of a placed hero's first one, which
+// changes nothing). False for a popup the game opens as it is.
 bool OpenThroughItsScreen(PopupFade* popup) {
-    for (Friend_Manager* friends : engine::FindObjectsOfType<Friend_Manager>()) {
+    for (Friend_Manager* friends : engine::FindObjectsOfType<Friend_Manager>(true)) {
         if (friends->friend_panel.get() != popup) continue;
         friends->Open_Friend_Panel();
         return true;
     }
-    for (CastleHeroSpecialManager* special : engine::FindObjectsOfType<CastleHeroSpecialManager>()) {
+    for (CastleReplaySpecialManager* list : engine::FindObjectsOfType<CastleReplaySpecialManager>(true)) {
+        if (list->replaySpecialPanle.get() != popup || !CastleManager::instance) continue;
+        const CastleHeroSpecialManager* special = CastleManager::instance->castleHeroSpecialManager.get();
+        const int32_t hero = special ? special->GetHeroMarkHeroIdx(0) : -1;
+        if (hero < 0) return false;
+        list->OnPanel(hero);
+        return popup->gameObject()->activeSelf();
+    }
+    for (CastleHeroSpecialManager* special : engine::FindObjectsOfType<CastleHeroSpecialManager>(true)) {
         if (special->myPanel.get() != popup) continue;
         CastleReplaySpecialManager* replay =
             CastleManager::instance ? CastleManager::instance->replaySpecialManager.get() : nullptr;
@@ -105,11 +113,11 @@ bool OpenThroughItsScreen(PopupFade* popup) {
         for (int32_t mark = 0; mark < static_cast<int32_t>(special->heroMarks.size()); ++mark) {
             const int32_t hero = special->GetHeroMarkHeroIdx(mark);
             if (hero < 0) continue;
-            // Hero 0's list starts at its second story.
-            replay->Set_Special_CSV(hero, hero == 0 ? 1 : 0);
-            if (replay->specialInfo.empty()) continue;
-            replay->Start_Special();
-            return popup->gameObject()->activeSelf();
+            // The hero's story list, and in it the replay of its first story (hero 0's list starts at its
+            // second).
+            replay->OnPanel(hero);
+            replay->TouchButton(hero == 0 ? 1 : 0);
+            if (popup->gameObject()->activeSelf()) return true;
         }
         return false;
     }
