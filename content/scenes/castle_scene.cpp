@@ -565,7 +565,13 @@ CastleHeroSpecialManager* BuildSpecialDialogue(engine::Transform* ui, CastleMana
         engine::GameObject::Create("Special Voice", panel->transform())->AddComponent<engine::AudioSource>();
     PopupFade* reward = MakePopup("Special Reward Panel", ui);
     special->rewardPanel = reward;
-    special->rewardText = Label("Reward", reward->transform());
+    // What the cleared step paid: the rubies' amount large under the window's title.
+    PutText("Title", reward->transform(), TableText("UI_Rewards"), Vector2(0.0f, 520.0f),
+            Vector2(700.0f, 90.0f), 46);
+    special->rewardText = PutText(Label("Reward", reward->transform()), Vector2(0.0f, 120.0f),
+                                  Vector2(600.0f, 140.0f), 72, engine::Color(0.95f, 0.75f, 0.25f, 1.0f));
+    PutText("Currency", reward->transform(), TableText("Lobby_Shop_Tap_1"), Vector2(0.0f, 20.0f),
+            Vector2(600.0f, 60.0f), 34);
     MakeButton("Ok", reward->transform(), Vector2(0.0f, -120.0f), Vector2(240.0f, 90.0f),
                [r = engine::Ref<PopupFade>(reward)] {
                    if (r) r->Close();
