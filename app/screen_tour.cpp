@@ -14,10 +14,14 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/castle/screens/castle_hero_special_manager.h"
+#include "game/castle/screens/castle_replay_special_manager.h"
+#include "game/castle/world/castle_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
+#include "game/social/friend_manager.h"
 
 namespace {
 
@@ -81,6 +85,43 @@ void CloseDownTo(size_t depth) {
         top->FastClose();
         if (top->gameObject()->activeSelf()) top->gameObject()->SetActive(false);
     }
+}
+
+// Opens `popup` the way the game does where a screen fills it as it opens, so that it is taken as a
+// player sees it: the friend window loads its first list, the castle's story list lists a placed hero's
+// stories, and the castle's story dialogue plays a story (a replay of a placed hero's first one, which
+// changes nothing). False for a popup the game opens as it is.
+bool OpenThroughItsScreen(PopupFade* popup) {
+    for (Friend_Manager* friends : engine::FindObjectsOfType<Friend_Manager>(true)) {
+        if (friends->friend_panel.get() != popup) continue;
+        friends->Open_Friend_Panel();
+        return true;
+    }
+    for (CastleReplaySpecialManager* list : engine::FindObjectsOfType<CastleReplaySpecialManager>(true)) {
+        if (list->replaySpecialPanle.get() != popup || !CastleManager::instance) continue;
+        const CastleHeroSpecialManager* special = CastleManager::instance->castleHeroSpecialManager.get();
+        const int32_t hero = special ? special->GetHeroMarkHeroIdx(0) : -1;
+        if (hero < 0) return false;
+        list->OnPanel(hero);
+        return popup->gameObject()->activeSelf();
+    }
+    for (CastleHeroSpecialManager* special : engine::FindObjectsOfType<CastleHeroSpecialManager>(true)) {
+        if (special->myPanel.get() != popup) continue;
+        CastleReplaySpecialManager* replay =
+            CastleManager::instance ? CastleManager::instance->replaySpecialManager.get() : nullptr;
+        if (!replay) return false;
+        for (int32_t mark = 0; mark < static_cast<int32_t>(special->heroMarks.size()); ++mark) {
+            const int32_t hero = special->GetHeroMarkHeroIdx(mark);
+            if (hero < 0) continue;
+            // The hero's story list, and in it the replay of its first story (hero 0's list starts at its
+            // second).
+            replay->OnPanel(hero);
+            replay->TouchButton(hero == 0 ? 1 : 0);
+            if (popup->gameObject()->activeSelf()) return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 size_t StackDepth() {
@@ -149,6 +190,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         std::vector<engine::GameObject*> chain;
         for (engine::Transform* t = popup->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
         std::reverse(chain.begin(), chain.end());
+        if (OpenThroughItsScreen(popup)) opened.emplace_back(popup);
         for (engine::GameObject* go : chain) {
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {

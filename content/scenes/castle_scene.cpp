@@ -468,6 +468,9 @@ void BuildMaps(engine::Transform* ui, CastleManager& castle, CastleMiniMap& map)
 void BuildClickMark(engine::Transform* ui, CastleManager& castle) {
     PopupFade* panel = MakePopup("Hero Click Mark", ui, 2);
     Rect(panel->gameObject())->SetSizeDelta(Vector2(360.0f, 140.0f));
+    // The mark's card takes the taps beside its button: a tap on the hero's name would otherwise reach
+    // the touch area under it and turn the camera or pick what stands behind the mark.
+    Paint(panel->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.92f))->raycastTarget = true;
     auto* mark = panel->gameObject()->AddComponent<CastleHeroClickMark>();
     mark->myPanel = panel;
     mark->myRectT = Rect(panel->gameObject());
@@ -520,19 +523,40 @@ CastleHeroSpecialManager* BuildSpecialDialogue(engine::Transform* ui, CastleMana
     Rect(panel->gameObject())->SetSizeDelta(Vector2(1080.0f, 1920.0f));
     auto* special = panel->gameObject()->AddComponent<CastleHeroSpecialManager>();
     special->myPanel = panel;
+    // The castle stays seen, dimmed, behind the dialogue.
     special->storyBackgroundImage = panel->gameObject()->AddComponent<engine::Image>();
+    special->storyBackgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
     special->heroSpine = Part<engine::SkeletonGraphic>("Hero Portrait", panel->transform());
     special->demonSpine = Part<engine::SkeletonGraphic>("Player Portrait", panel->transform());
     special->demonSpine->skeletonDataAsset = PortraitData("CastlePlayerPortrait");
+    Put(special->demonSpine->gameObject(), Vector2(-260.0f, -60.0f), Vector2(520.0f, 760.0f));
+    // The touch area over the whole screen leads the dialogue on; the box across its foot holds the
+    // speaker's name and the line, and the mark at the box's corner shows once the line can be led on.
     engine::GameObject* input = Node("Story Input Panel", panel->transform());
+    Rect(input)->SetSizeDelta(Vector2(1080.0f, 1920.0f));
     special->storyInputPanel = input;
     const engine::Ref<CastleHeroSpecialManager> ref(special);
     special->inputButton = ButtonOn(input, [ref] {
         if (ref) ref->Next_Ment();
     });
-    special->nameText = Label("Name", input->transform());
-    special->storyText = Label("Story", input->transform());
+    input->GetComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    auto* box = Part<engine::Image>("Dialogue Box", input->transform());
+    box->color = engine::Color(0.03f, 0.04f, 0.07f, 0.95f);
+    box->raycastTarget = false;
+    Put(box->gameObject(), Vector2(0.0f, -600.0f), Vector2(1040.0f, 480.0f));
+    special->nameText =
+        PutText(Label("Name", input->transform()), Vector2(-160.0f, -430.0f), Vector2(640.0f, 80.0f), 44,
+                engine::Color(0.95f, 0.75f, 0.25f, 1.0f), engine::TextAnchor::MiddleLeft);
+    special->storyText =
+        PutText(Label("Story", input->transform()), Vector2(0.0f, -640.0f), Vector2(960.0f, 320.0f), 40,
+                engine::Color::white, engine::TextAnchor::UpperLeft);
+    special->storyText->supportRichText = true;
     special->nextButton = Node("Next", input->transform());
+    auto* next = special->nextButton->AddComponent<engine::Image>();
+    next->color = engine::Color(0.95f, 0.75f, 0.25f, 1.0f);
+    next->raycastTarget = false;
+    Put(special->nextButton.get(), Vector2(470.0f, -790.0f), Vector2(40.0f, 40.0f));
+    special->nextButton->SetActive(false);
     special->skipButton =
         MakeButton("Skip", panel->transform(), Vector2(440.0f, 880.0f), Vector2(160.0f, 80.0f), [ref] {
             if (ref) ref->TouchSkipButton();
@@ -541,7 +565,13 @@ CastleHeroSpecialManager* BuildSpecialDialogue(engine::Transform* ui, CastleMana
         engine::GameObject::Create("Special Voice", panel->transform())->AddComponent<engine::AudioSource>();
     PopupFade* reward = MakePopup("Special Reward Panel", ui);
     special->rewardPanel = reward;
-    special->rewardText = Label("Reward", reward->transform());
+    // What the cleared step paid: the rubies' amount large under the window's title.
+    PutText("Title", reward->transform(), TableText("UI_Rewards"), Vector2(0.0f, 520.0f),
+            Vector2(700.0f, 90.0f), 46);
+    special->rewardText = PutText(Label("Reward", reward->transform()), Vector2(0.0f, 120.0f),
+                                  Vector2(600.0f, 140.0f), 72, engine::Color(0.95f, 0.75f, 0.25f, 1.0f));
+    PutText("Currency", reward->transform(), TableText("Lobby_Shop_Tap_1"), Vector2(0.0f, 20.0f),
+            Vector2(600.0f, 60.0f), 34);
     MakeButton("Ok", reward->transform(), Vector2(0.0f, -120.0f), Vector2(240.0f, 90.0f),
                [r = engine::Ref<PopupFade>(reward)] {
                    if (r) r->Close();
@@ -575,11 +605,22 @@ void BuildStoryList(engine::Transform* ui, CastleManager& castle, CastleHeroSpec
         slot->myButton->onClick.AddListener([ref = engine::Ref<CastleReplaySpecialSlot>(slot)] {
             if (ref) ref->TouchSlot();
         });
-        slot->conditionText = Label("Condition", node->transform());
+        // A row: the condition's badge and words at the left, the story's title filling the rest, the
+        // lock or the red mark of the story open now at the right.
         slot->conditionImage = Part<engine::Image>("Badge", node->transform());
-        slot->titleText = Label("Title", node->transform());
+        slot->conditionImage->raycastTarget = false;
+        Put(slot->conditionImage->gameObject(), Vector2(-345.0f, 0.0f), Vector2(80.0f, 80.0f));
+        slot->conditionText = PutText(Label("Condition", node->transform()), Vector2(-170.0f, 0.0f),
+                                      Vector2(250.0f, 124.0f), 28);
+        slot->titleText =
+            PutText(Label("Title", node->transform()), Vector2(140.0f, 0.0f), Vector2(360.0f, 124.0f), 30,
+                    engine::Color::white, engine::TextAnchor::MiddleLeft);
         slot->lockImage = Node("Lock", node->transform());
+        Paint(Put(slot->lockImage.get(), Vector2(360.0f, 0.0f), Vector2(44.0f, 56.0f)),
+              engine::Color(0.55f, 0.57f, 0.62f, 1.0f));
         slot->redHighlight = Node("Red Highlight", node->transform());
+        Paint(Put(slot->redHighlight.get(), Vector2(375.0f, 45.0f), Vector2(28.0f, 28.0f)),
+              engine::Color(0.9f, 0.2f, 0.2f, 1.0f));
         node->SetActive(false);
         replay->slots.emplace_back(slot);
     }

@@ -397,10 +397,13 @@ void LayOutFriends(Friend_Manager& friends) {
              {cell->reject_btn.get(), cell->cancel_btn.get(), cell->delete_btn.get()})
             GiveFace(Put(button, engine::Vector2(355.0f, 0.0f), engine::Vector2(150.0f, 90.0f)));
     }
-    // The empty list's notice lies over the list's view.
+    // The empty list's notice lies in the list's view, over its rows' place: the view then says why it
+    // shows no row. It shows once a list loaded empty.
     engine::GameObject* none = friends.notice_no_friend.get();
+    none->transform()->SetParent(view->transform(), false);
     none->transform()->SetAsLastSibling();
-    Put(none, engine::Vector2(0.0f, -50.0f), engine::Vector2(800.0f, 120.0f));
+    Put(none, engine::Vector2::zero, engine::Vector2(800.0f, 120.0f));
+    none->SetActive(false);
     PutText("Text", none->transform(), TableText("UI_No_Friend"), engine::Vector2::zero,
             engine::Vector2(780.0f, 110.0f), 34, engine::Color(0.75f, 0.78f, 0.88f, 1.0f));
     if (engine::Transform* find = list->Find("Find User Button"))

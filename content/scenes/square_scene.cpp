@@ -31,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/items/hero_material_manager.h"
 #include "game/lobby_core/hero_figure.h"
 #include "game/social/lobby_info_slot.h"
@@ -341,6 +342,8 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
         line->squareMyRectTf = line->GetComponent<engine::RectTransform>();
         line->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
             [line] { line->TouchChatLine(); });
+        // Hidden until a message is written on it.
+        line->gameObject()->SetActive(false);
         chat->chatLines.push_back(line);
     }
     engine::GameObject* field = Node("Chat Input", canvas);
@@ -350,6 +353,13 @@ void BuildChat(engine::Transform* canvas, SquareManager* plaza) {
     input->textComponent = PutText(Part<engine::Text>("Text", field->transform()), engine::Vector2::zero,
                                    engine::Vector2(640.0f, 80.0f), 32,
                                    engine::Color(0.08f, 0.08f, 0.1f, 1.0f), engine::TextAnchor::MiddleLeft);
+    // While empty, the field says what it is for.
+    engine::Text* hint = PutText("Placeholder", field->transform(), TableText("Square_Chat_Placeholder"),
+                                 engine::Vector2::zero, engine::Vector2(640.0f, 80.0f), 32,
+                                 engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
+    hint->alignment = engine::TextAnchor::MiddleLeft;
+    hint->gameObject()->AddComponent<LocalizedText>()->SetKey("Square_Chat_Placeholder");
+    input->placeholder = hint;
     chat->inputField = input;
     input->onValueChanged.AddListener([chat](const std::string&) { chat->CheckInputText(); });
     engine::GameObject* send = Node("Send Button", canvas);
@@ -453,7 +463,8 @@ void BuildNamePopup(engine::Transform* canvas, SquareManager* plaza) {
     plaza->squareUserInfoPanel = popup;
     plaza->squareUserInfoRectTf = SizedNode("Name Box", popup->transform(), engine::Vector2(320.0f, 180.0f));
     engine::Transform* box = plaza->squareUserInfoRectTf->transform();
-    Paint(box->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.95f));
+    // The box takes the taps beside its buttons: a tap on it would otherwise pick what stands behind it.
+    Paint(box->gameObject(), engine::Color(0.13f, 0.15f, 0.21f, 0.95f))->raycastTarget = true;
     plaza->squareUserInfoName = PutText(Part<engine::Text>("Name", box), engine::Vector2(0.0f, 45.0f),
                                         engine::Vector2(300.0f, 60.0f), 34);
     engine::Button* profileButton = Part<engine::Button>("Profile Button", box);

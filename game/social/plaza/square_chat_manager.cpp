@@ -15,6 +15,8 @@ void SquareChatLine::Chat_Set_Message(int32_t, const std::string& name, const st
     if (!chat_text) return;
     chat_text->text = std::string(own ? "<color=#FFE388>" : "<color=#BCB2F1>") +
                       engine::Text::EscapeRichText(name) + "</color>  " + engine::Text::EscapeRichText(text);
+    // A line shows once it holds a message: an empty line would be a blank strip that answers a touch.
+    gameObject()->SetActive(true);
 }
 
 void SquareChatLine::TouchChatLine() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/animation/skeleton_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/screens/castle_replay_special_slot.h"
@@ -14,6 +16,7 @@
 #include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_mini_map.h"
 #include "tests/game/castle/castle_fixture.h"
+#include "tests/support/ui_input.h"
 
 namespace {
 
@@ -327,6 +330,29 @@ TEST_F(CastleSpecialTest, TheOpenSlotPlaysAFirstViewingAndASeenSlotAReplay) {
     EXPECT_FALSE(Special().isRelay) << "a first viewing";
     Special().TouchSkipButton();
     EXPECT_EQ(scripted->CountTo(kClearPath), 1);
+}
+
+// A line of the dialogue is read in its box once faded in: the speaker's name over it, the line in full,
+// and then the touch area over the screen takes the tap that leads to the next line.
+TEST_F(CastleSpecialTest, AReplayedLineFadesInAndATapLeadsOn) {
+    Own({7, 25, 3});
+    Load();
+    List().Set_Special_CSV(7, 1);
+    ASSERT_GE(List().specialInfo.size(), 2u);
+    List().Start_Special();
+    ASSERT_TRUE(DialogueOpen());
+    CastleHeroSpecialManager& special = Special();
+    EXPECT_FALSE(special.inputButton->interactable) << "no touch while the line fades in";
+    StepSeconds(1.0f);
+    EXPECT_EQ(special.storyText->text, List().specialInfo[0].special_Ment);
+    EXPECT_FLOAT_EQ(special.storyText->color.a, 1.0f);
+    EXPECT_FALSE(special.nameText->text.empty());
+    EXPECT_TRUE(special.nextButton->activeSelf());
+    ASSERT_TRUE(special.inputButton->interactable);
+    const auto area = special.inputButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 foot((area[0].x + area[2].x) * 0.5f, area[0].y + 0.2f * (area[2].y - area[0].y));
+    test_support::Tap(world(), foot);
+    EXPECT_EQ(special.storyText->text, List().specialInfo[1].special_Ment);
 }
 
 TEST_F(CastleSpecialTest, TheInteractionListPutsOpenStepsFirstThenGrade) {

@@ -1,11 +1,12 @@
 // The castle's maps, click mark, stick and camera: map positions per room, the marks of heroes with an
-// open special-story step, the click mark moving between tapped heroes, the stick's dead zone and the
-// camera's pitch limit.
+// open special-story step, the click mark moving between tapped heroes and taking the taps on it, the
+// stick's dead zone and the camera's pitch limit.
 #include "game/castle/world/castle_mini_map.h"
 
 #include <cmath>
 
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -121,6 +122,28 @@ TEST_F(CastleTest, TappingASecondHeroMovesTheClickMarkWithAFreshThreeSeconds) {
     EXPECT_FALSE(mark.isOn);
     EXPECT_EQ(mark.heroIdx, -1);
     EXPECT_FALSE(mark.myButton->interactable);
+}
+
+// A tap on the click mark beside its button stays on the mark: the castle's touch area lies under it,
+// and would take the tap as a touch on the world behind the mark (a camera turn, another hero picked).
+TEST_F(CastleTest, ATapOnTheClickMarkStaysOnTheMark) {
+    Own({0, 1, 5});
+    CastleManager& castle = LoadWandering();
+    CastleHeroClickMark& mark = *castle.heroClickMark;
+    mark.InitMark(0);
+    mark.OnMark();
+    StepFrames(10);
+    ASSERT_TRUE(mark.isOn);
+    const auto corners = mark.myRectT->GetWorldCorners();
+    // At its centre, beside the replay button.
+    const Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(mark.transform()) || hit == mark.gameObject()) << hit->name;
+    // Its button still takes its own taps.
+    const auto button = mark.myButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const Vector2 on((button[0].x + button[2].x) * 0.5f, (button[0].y + button[2].y) * 0.5f);
+    EXPECT_EQ(engine::EventSystem::current()->RaycastTop(on), mark.myButton->gameObject());
 }
 
 TEST_F(CastleTest, TheStickWalksOnlyPastItsDeadZoneAndKeepsWalkingUntilRelease) {

@@ -22,6 +22,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/material.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
@@ -188,6 +189,18 @@ TEST_F(PlazaRoundTripTest, APlayerWalksFromTheLobbyIntoThePlazaAndBack) {
               mine->faceOffset.at(static_cast<size_t>(faces.at(1))));
     ASSERT_TRUE(Await([&] { return mine->face == 2; }, 300));
     EXPECT_EQ(mine->faceMaterial->GetTextureOffset("_MainTex"), mine->faceOffset[2]);
+
+    // The name popup's box takes a tap at its centre: the avatar picking layer under it would take the
+    // tap for a touch on the plaza behind the box.
+    plaza->squareUserInfoPanel->FastOpen();
+    StepFrames(2);
+    const auto box = plaza->squareUserInfoRectTf->GetWorldCorners();
+    const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(
+        engine::Vector2((box[0].x + box[2].x) * 0.5f, (box[0].y + box[2].y) * 0.5f));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(plaza->squareUserInfoPanel->transform())) << hit->name;
+    plaza->squareUserInfoPanel->FastClose();
+    StepFrames(2);
 
     // The plaza's exit button disconnects, and the disconnect brings the lobby back.
     ASSERT_EQ(test_support::ClickButton(world(), "Canvas/Exit Button"),

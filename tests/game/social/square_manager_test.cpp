@@ -204,6 +204,8 @@ TEST_F(SquareManagerTest, ChatLinesAreMaskedWhenSentAndEscapedWhenShown) {
     for (int i = 0; i < 3; ++i) {
         auto* line = engine::GameObject::Create("Line", chat->transform())->AddComponent<SquareChatLine>();
         line->chat_text = engine::GameObject::Create("Text", line->transform())->AddComponent<engine::Text>();
+        // Hidden until written, as the plaza builds its lines.
+        line->gameObject()->SetActive(false);
         chat->chatLines.push_back(line);
     }
     chat->inputField = engine::GameObject::Create("Input")->AddComponent<engine::InputField>();
@@ -223,6 +225,10 @@ TEST_F(SquareManagerTest, ChatLinesAreMaskedWhenSentAndEscapedWhenShown) {
     chat->TouchSendButton();
     EXPECT_EQ(chat->inputField->text(), "");
     EXPECT_EQ(chat->chatLines[1]->chat_text->text, "<color=#FFE388>Me</color>  ******");
+    // A written line shows; one not yet written stays hidden, with nothing on it to read or touch.
+    EXPECT_TRUE(chat->chatLines[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(chat->chatLines[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(chat->chatLines[2]->gameObject()->activeSelf());
     ASSERT_TRUE(StepUntil([&] {
         for (const auto& [name, args] : otherEvents.calls)
             if (name == "input_chat") return std::get<std::string>(args[0]) == "******";
