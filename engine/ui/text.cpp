@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_metrics.h"
@@ -47,7 +49,10 @@ std::string Text::EscapeRichText(std::string_view raw) { return TextMetrics::Esc
 
 uint64_t Text::LayoutInputHash() const {
     LayoutHash h;
-    h.Add(std::string_view(text)).Add(fontSize).Add(lineSpacing).Add(supportRichText);
+    // The text through the library's word-at-a-time hash, then its digest into the layout hash: the
+    // byte-at-a-time walk over every watched text each frame was most of the layout check.
+    h.Add(static_cast<uint64_t>(text.size())).Add(static_cast<uint64_t>(std::hash<std::string_view>{}(text)));
+    h.Add(fontSize).Add(lineSpacing).Add(supportRichText);
     h.Add(static_cast<int32_t>(horizontalOverflow)).Add(WrapWidth());
     return h.value();
 }
