@@ -22,17 +22,18 @@
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/nav_mesh_obstacle_source.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 
@@ -204,6 +205,11 @@ void ReportFrames(benchmark::State& state, const BusyRoom& busy, int64_t warmUpF
     state.counters["hits_per_frame"] =
         static_cast<double>(busy.hits()) /
         static_cast<double>(static_cast<int64_t>(state.iterations()) + warmUpFrames);
+    // What the physics world held at the last step: touching pairs and the broadphase's candidates.
+    const engine::PhysicsWorld& physics = busy.world.engine->System<engine::PhysicsWorld>();
+    state.counters["contacts"] = static_cast<double>(physics.contactCount());
+    state.counters["candidate_pairs"] = static_cast<double>(physics.candidatePairCount());
+    state.counters["colliders"] = static_cast<double>(physics.colliderCount());
     // Simulated seconds per second of wall-clock time: frames x frame time, as a rate.
     state.counters["sim_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
@@ -220,6 +226,12 @@ void BM_BusyRoomFrame(benchmark::State& state) {
     ReportFrames(state, busy, 30);
 }
 BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond);
+// The same with a fixed count of frames, for comparing two builds: the room's state (how the enemies
+// have gathered) depends on how many frames it has run.
+BENCHMARK(BM_BusyRoomFrame)
+    ->Name("BM_BusyRoomFrame/frames:2000")
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same room with 10 to 240 enemies, the hero's HP topped up every frame so that the enemies keep
 // chasing and shooting a living hero however many they are: how a frame's cost grows with the enemies.
@@ -244,5 +256,12 @@ void BM_BusyRoomScaling(benchmark::State& state) {
     state.counters["hero_alive"] = hero->myCurrentHp > 0 ? 1.0 : 0.0;
 }
 BENCHMARK(BM_BusyRoomScaling)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyRoomScaling)
+    ->Name("BM_BusyRoomScaling/frames:500")
+    ->Arg(60)
+    ->Arg(120)
+    ->Arg(240)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,6 +25,11 @@ public:
         }
     }
 
+    // Starts reading the slot where a look-up of `key` begins, for a Find soon after.
+    void Prefetch(uint64_t key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+    }
+
     // Holds `value` (not kNone) for `key`, replacing any index held for it.
     void Set(uint64_t key, uint32_t value) {
         if ((count_ + 1) * 2 > slots_.size()) Grow();

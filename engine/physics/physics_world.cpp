@@ -38,8 +38,12 @@ int32_t PhysicsWorld::bodyCount() const {
 }
 int32_t PhysicsWorld::contactCount() const {
     int32_t count = 0;
-    for (const auto& r : impl_->records) count += (r.touching && !r.gone) ? 1 : 0;
+    for (const auto& r : impl_->records) count += (impl_->Touching(r) && !r.gone) ? 1 : 0;
     return count;
+}
+
+int32_t PhysicsWorld::candidatePairCount() const {
+    return static_cast<int32_t>(impl_->pairs.size());
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -121,6 +121,8 @@ public:
     int32_t bodyCount() const;
     // Pairs touching after the last step.
     int32_t contactCount() const;
+    // Pairs whose boxes overlapped at the last step (the broadphase's candidates for contacts).
+    int32_t candidatePairCount() const;
 
     struct Impl;
 

@@ -177,26 +177,26 @@ void PhysicsWorld::DispatchContacts() {
     Impl& w = *impl_;
     if (w.shutDown) return;
     ++w.dispatchDepth;
+    // The records neither move nor grow while a dispatch runs: only a step adds records, and a step never
+    // runs inside a dispatch; records that end meanwhile (a callback destroyed a collider) are only marked
+    // gone, and dropped after the outermost dispatch. So each record is handed to its messages in place,
+    // where a copy of it (four counted references) was a large share of a crowded room's dispatch.
     const size_t count = w.records.size();
     for (size_t i = 0; i < count; ++i) {
-        // Index each time: a callback may not add records, but keep no reference across calls.
-        if (w.records[i].gone) continue;
-        const bool aLive = w.records[i].refA && w.records[i].a->entry_ && w.records[i].a->world_ == this;
-        const bool bLive = w.records[i].refB && w.records[i].b->entry_ && w.records[i].b->world_ == this;
-        if (!w.records[i].touching || !aLive || !bLive) {
-            w.records[i].gone = true;
-            if (w.records[i].entered) {
-                const ContactRecord copy = w.records[i];
-                Send(w, copy, Phase::Exit, true, true);
-            }
+        ContactRecord& record = w.records[i];
+        if (record.gone) continue;
+        const bool aLive = record.refA && record.a->entry_ && record.a->world_ == this;
+        const bool bLive = record.refB && record.b->entry_ && record.b->world_ == this;
+        if (!w.Touching(record) || !aLive || !bLive) {
+            w.MarkGone(record);
+            if (record.entered) Send(w, record, Phase::Exit, true, true);
             continue;
         }
-        const Phase phase = w.records[i].entered ? Phase::Stay : Phase::Enter;
-        w.records[i].entered = true;
-        const ContactRecord copy = w.records[i];
-        Send(w, copy, phase, true, true);
+        const Phase phase = record.entered ? Phase::Stay : Phase::Enter;
+        record.entered = true;
+        Send(w, record, phase, true, true);
     }
-    if (--w.dispatchDepth == 0) w.DropGoneRecords();
+    if (--w.dispatchDepth == 0) w.DropGoneRecordsWhenMany();
 }
 
 void PhysicsWorld::Destroyed(Collider& collider) {
@@ -210,13 +210,13 @@ void PhysicsWorld::Destroyed(Collider& collider) {
     }
     for (size_t i : ending) {
         if (w.records[i].gone) continue;
-        w.records[i].gone = true;
+        w.MarkGone(w.records[i]);
         if (!w.records[i].entered || w.shutDown) continue;
         const ContactRecord copy = w.records[i];
         const bool selfIsA = copy.a == &collider;
         Send(w, copy, Phase::Exit, !selfIsA, selfIsA);
     }
-    if (w.dispatchDepth == 0) w.DropGoneRecords();
+    if (w.dispatchDepth == 0) w.DropGoneRecordsWhenMany();
 }
 
 }  // namespace engine

@@ -136,7 +136,9 @@ struct ContactRecord {
     Ref<Rigidbody> bodyB;
     ShapeContact contact;  // a against b
     Vector3 impulse;
-    bool touching = false;
+    // The step that last found the pair touching (see PhysicsWorld::Impl::Touching): stamping the
+    // touching pairs spares a pass over every record to clear a flag before each step.
+    uint64_t touchedStep = 0;
     bool entered = false;
     bool gone = false;
 };
@@ -190,6 +192,10 @@ struct PhysicsWorld::Impl {
 
     std::vector<ContactRecord> records;     // in the order the pairs first touched
     physics_detail::PairIndex recordIndex;  // record by pair key
+    // Steps counted, for ContactRecord::touchedStep (0 is never a step, so a new world touches nothing).
+    uint64_t stepCount = 0;
+    // Records marked gone and not yet dropped (see DropGoneRecords).
+    size_t goneRecords = 0;
     int32_t dispatchDepth = 0;
     bool shutDown = false;
 
@@ -201,6 +207,7 @@ struct PhysicsWorld::Impl {
     std::vector<uint8_t> stepMoved;
     std::vector<std::pair<Rigidbody*, Vector3>> stepPushes;
     std::vector<ContactRecord> stepCreated;
+    std::vector<uint32_t> stepFound;  // each pair's record, looked up ahead of the contact loop
 
     // Whether a component's class derives from Behaviour, by its dynamic type: contact messages go to
     // every behaviour of an object, and a dynamic_cast per component per message was a large share of
@@ -442,9 +449,28 @@ struct PhysicsWorld::Impl {
 
     // ---- contact records ----
 
+    // Whether the record's pair touched at the last step.
+    bool Touching(const ContactRecord& r) const { return r.touchedStep == stepCount; }
+
+    void MarkGone(ContactRecord& r) {
+        r.gone = true;
+        ++goneRecords;
+    }
+
+    // Drops the gone records once they make up an eighth of all: a gone record is skipped wherever
+    // records are walked and is never found again by its key (the index points past it to a newer
+    // record or is erased with it), so it may wait; dropping them after every step moved every later
+    // record and its index entry each time a pair ended, which in a crowded room was most of a step's
+    // bookkeeping.
+    void DropGoneRecordsWhenMany() {
+        if (goneRecords == 0 || goneRecords * 8 < records.size()) return;
+        DropGoneRecords();
+    }
+
     // Removes the records of ended pairs, keeping the order of the others, and moves their index entries
     // along (updating the entries in place rather than building the index again).
     void DropGoneRecords() {
+        goneRecords = 0;
         size_t kept = 0;
         for (size_t i = 0; i < records.size(); ++i) {
             ContactRecord& r = records[i];

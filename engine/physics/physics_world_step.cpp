@@ -97,12 +97,38 @@ void PhysicsWorld::Simulate(float seconds) {
 
     // Contacts.
     w.broadphase.FindPairs(w.ignoredLayers, w.pairs);
-    for (auto& r : w.records) r.touching = false;
+    // Every record stops touching until this step's pairs find it again.
+    const uint64_t step = ++w.stepCount;
     std::vector<ContactRecord>& created = w.stepCreated;
     created.clear();
-    for (const auto& [first, second] : w.pairs) {
-        ColliderEntry* ea = first;
-        ColliderEntry* eb = second;
+    // Each pair's record is looked up a few pairs ahead, and its record fetched ahead too: the index's
+    // slots and the records are read in the broadphase's order, all over memory, and waiting for each
+    // read in turn was most of this loop's time. (Neither the index nor the records change in the loop:
+    // new records join after it.)
+    const size_t pairCount = w.pairs.size();
+    std::vector<uint32_t>& found = w.stepFound;
+    found.resize(pairCount);
+    {
+        constexpr size_t kAhead = 8;
+        auto keyOf = [](const std::pair<ColliderEntry*, ColliderEntry*>& pair) {
+            const bool trigger = pair.first->trigger || pair.second->trigger;
+            return PairKey(pair.first->instanceId, pair.second->instanceId) | (trigger ? (1ULL << 63) : 0ULL);
+        };
+        for (size_t i = 0; i < pairCount + kAhead; ++i) {
+            if (i < pairCount) w.recordIndex.Prefetch(keyOf(w.pairs[i]));
+            if (i < kAhead) continue;
+            const size_t j = i - kAhead;
+            found[j] = w.recordIndex.Find(keyOf(w.pairs[j]));
+        }
+    }
+    for (size_t pairIndex = 0; pairIndex < pairCount; ++pairIndex) {
+        constexpr size_t kRecordAhead = 4;
+        if (pairIndex + kRecordAhead < pairCount) {
+            const uint32_t ahead = found[pairIndex + kRecordAhead];
+            if (ahead != physics_detail::PairIndex::kNone) __builtin_prefetch(&w.records[ahead], 1);
+        }
+        ColliderEntry* ea = w.pairs[pairIndex].first;
+        ColliderEntry* eb = w.pairs[pairIndex].second;
         if (ea->instanceId > eb->instanceId) std::swap(ea, eb);
         const bool trigger = ea->trigger || eb->trigger;
         if (trigger) {
@@ -117,9 +143,9 @@ void PhysicsWorld::Simulate(float seconds) {
         if (trigger ? c.distance > 0.0f : c.distance > contactOffset) continue;
         const uint64_t key = PairKey(ea->instanceId, eb->instanceId) | (trigger ? (1ULL << 63) : 0ULL);
         ContactRecord* record = nullptr;
-        const uint32_t found = w.recordIndex.Find(key);
-        if (found != physics_detail::PairIndex::kNone && !w.records[found].gone) {
-            record = &w.records[found];
+        const uint32_t at = found[pairIndex];
+        if (at != physics_detail::PairIndex::kNone && !w.records[at].gone) {
+            record = &w.records[at];
         } else {
             created.emplace_back();
             record = &created.back();
@@ -130,7 +156,7 @@ void PhysicsWorld::Simulate(float seconds) {
             record->refA = ea->collider;
             record->refB = eb->collider;
         }
-        record->touching = true;
+        record->touchedStep = step;
         record->contact = c;
         // (Assigned only when they differ: a pair that goes on touching keeps its bodies, and each
         // assignment of a reference updates its target's shared life block.)

@@ -3,13 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
+#include "engine/ui/rect_cast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
-RectTransform* ContentSizeFitter::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* ContentSizeFitter::rectTransform() const { return detail::AsRect(transform()); }
 
 void ContentSizeFitter::Fit(int32_t axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;

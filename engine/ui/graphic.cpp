@@ -4,13 +4,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_cast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return detail::AsRect(transform()); }
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent()) {

@@ -1,5 +1,10 @@
 #include "engine/ui/image.h"
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas.h"
@@ -49,15 +54,30 @@ void Image::SetNativeSize() {
 }
 
 uint64_t Image::LayoutInputHash() const {
-    LayoutHash h;
-    h.Add(static_cast<const void*>(sprite.get())).Add(static_cast<const void*>(overrideSprite.get()));
-    h.Add(static_cast<int32_t>(type)).Add(pixelsPerUnitMultiplier);
-    // Read through the pointers the image holds: this runs for every watched image each frame.
+    // The inputs as words, hashed in one pass of the library's word-at-a-time hash: this runs for every
+    // watched image each frame, and adding them to the layout hash byte by byte was most of its cost.
+    // Read through the pointers the image holds.
+    uint32_t words[14] = {};
+    auto put = [&words](int32_t at, float value) { std::memcpy(&words[at], &value, sizeof value); };
+    const auto spriteAt = reinterpret_cast<uintptr_t>(sprite.get());
+    const auto overrideAt = reinterpret_cast<uintptr_t>(overrideSprite.get());
+    std::memcpy(&words[0], &spriteAt, sizeof spriteAt);
+    std::memcpy(&words[2], &overrideAt, sizeof overrideAt);
+    words[4] = static_cast<uint32_t>(type);
+    put(5, pixelsPerUnitMultiplier);
+    int32_t count = 6;
     if (const Sprite* s = overrideSprite ? overrideSprite.get() : sprite.get()) {
-        h.Add(s->rect.width).Add(s->rect.height).Add(s->pixelsPerUnit);
-        h.Add(s->border.left).Add(s->border.right).Add(s->border.top).Add(s->border.bottom);
+        put(6, s->rect.width);
+        put(7, s->rect.height);
+        put(8, s->pixelsPerUnit);
+        put(9, s->border.left);
+        put(10, s->border.right);
+        put(11, s->border.top);
+        put(12, s->border.bottom);
+        count = 13;
     }
-    return h.value();
+    const std::string_view bytes(reinterpret_cast<const char*>(words), sizeof(uint32_t) * count);
+    return static_cast<uint64_t>(std::hash<std::string_view>{}(bytes));
 }
 
 }  // namespace engine

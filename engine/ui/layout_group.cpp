@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_cast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
@@ -22,7 +23,7 @@ bool IgnoresLayout(const GameObject& object) {
 }
 }  // namespace
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return detail::AsRect(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -84,7 +85,7 @@ uint64_t LayoutGroup::LayoutInputHash() const {
         const Rect r = self->rect();
         h.Add(r.width).Add(r.height);
         for (const Transform* child : self->children()) {
-            const auto* rt = dynamic_cast<const RectTransform*>(child);
+            const auto* rt = detail::AsRect(child);
             h.Add(static_cast<const void*>(child)).Add(child->gameObject()->activeInHierarchy());
             if (!rt) continue;
             const Vector2 size = rt->sizeDelta();

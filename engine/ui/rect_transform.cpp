@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_cast.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
     OnRectChanged();
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return detail::AsRect(parent()); }
 
 Vector2 RectTransform::parentSize() const {
     const RectTransform* p = parentRect();

@@ -1,6 +1,10 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_metrics.h"
@@ -46,10 +50,22 @@ int32_t Text::resolvedFontSize() const {
 std::string Text::EscapeRichText(std::string_view raw) { return TextMetrics::EscapeRichText(raw); }
 
 uint64_t Text::LayoutInputHash() const {
-    LayoutHash h;
-    h.Add(std::string_view(text)).Add(fontSize).Add(lineSpacing).Add(supportRichText);
-    h.Add(static_cast<int32_t>(horizontalOverflow)).Add(WrapWidth());
-    return h.value();
+    // The text and then the other inputs as one block of words, each through the library's
+    // word-at-a-time hash: adding them to the layout hash byte by byte, for every watched text each
+    // frame, was most of the layout check.
+    const auto digest = static_cast<uint64_t>(std::hash<std::string_view>{}(text));
+    const auto size = static_cast<uint64_t>(text.size());
+    const float wrap = WrapWidth();
+    uint32_t words[9] = {};
+    std::memcpy(&words[0], &digest, sizeof digest);
+    std::memcpy(&words[2], &size, sizeof size);
+    words[4] = static_cast<uint32_t>(fontSize);
+    std::memcpy(&words[5], &lineSpacing, sizeof lineSpacing);
+    words[6] = supportRichText ? 1u : 0u;
+    words[7] = static_cast<uint32_t>(horizontalOverflow);
+    std::memcpy(&words[8], &wrap, sizeof wrap);
+    return static_cast<uint64_t>(
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(words), sizeof words)));
 }
 
 }  // namespace engine

@@ -239,6 +239,44 @@ TEST_F(ContactTest, MessagesGoOutInTheOrderPairsFirstTouched) {
                               "hero TriggerStay early", "hero TriggerStay late"}));
 }
 
+// Ended pairs leave the world's list only now and then; until they do, one that ends and touches again
+// over and over must still give one exit and one enter each time, in its new place at the end of the order.
+TEST_F(ContactTest, PairThatKeepsLeavingAndReturningJoinsAtTheEndEachTime) {
+    SphereCollider* hero = Sphere("hero", Vector3(0, 0, 0), 0.5f, true);
+    Body(hero, true);
+    Listen(hero);
+    SphereCollider* blinker = Sphere("blinker", Vector3(0.5f, 0, 0), 0.5f);
+    StepFrames(1);
+    constexpr int32_t kStill = 16;
+    for (int32_t i = 0; i < kStill; ++i) Sphere("s" + std::to_string(i), Vector3(0, 0.05f * i, 0), 0.5f);
+    StepFrames(1);
+    TakeLog();
+    auto stays = [] {
+        Log out;
+        for (int32_t i = 0; i < kStill; ++i) out.push_back("hero TriggerStay s" + std::to_string(i));
+        return out;
+    };
+    // First the blinker stands before the others; once it has come back, after them.
+    blinker->transform()->SetPosition(Vector3(10, 0, 0));
+    StepFrames(1);
+    Log expected{"hero TriggerExit blinker"};
+    for (const std::string& line : stays()) expected.push_back(line);
+    EXPECT_EQ(TakeLog(), expected);
+    for (int32_t round = 0; round < 6; ++round) {
+        blinker->transform()->SetPosition(Vector3(0.5f, 0, 0));
+        StepFrames(1);
+        expected = stays();
+        expected.push_back("hero TriggerEnter blinker");
+        EXPECT_EQ(TakeLog(), expected) << "round " << round;
+        blinker->transform()->SetPosition(Vector3(10, 0, 0));
+        StepFrames(1);
+        expected = stays();
+        expected.push_back("hero TriggerExit blinker");
+        EXPECT_EQ(TakeLog(), expected) << "round " << round;
+        EXPECT_EQ(PhysicsWorld::Current().contactCount(), kStill) << "round " << round;
+    }
+}
+
 TEST_F(ContactTest, GrowingCapsuleTriggerReachesWhatStandsInFrontOfIt) {
     // A jet along the object's forward axis that grows from its origin: the centre moves forward by
     // half of what the length gains, so the back end stays put.
