@@ -233,19 +233,50 @@ void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills) {
 
 void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
     const GameMode mode = GameModeManager::CurrentMode();
-    if (mode == GameMode::Event_Top_Path) {
-        engine::GameObject* map = Node("TopPathPanel", canvas, false);
-        engine::Transform* m = map->transform();
-        ui.topPathPanel = map;
-        ui.pathDesStageText = Ui<engine::Text>("NextBossFloor", m);
-        ui.pathHeroImage = Ui<engine::Image>("HeroImage", m);
-        ui.pathHpBarRect = Rect(Node("HpBar", m));
-        ui.pathManaBarRect = Rect(Node("ManaBar", m));
-        ui.pathHpText = Ui<engine::Text>("HpText", m);
-        ui.pathManaText = Ui<engine::Text>("ManaText", m);
-        ui.pathPointText = Ui<engine::Text>("PointText", m);
-    }
+    if (mode == GameMode::Event_Top_Path) BuildTopPathPanel(ui, canvas);
     if (mode == GameMode::Raid) BuildRaidPanels(ui, canvas, hud);
+}
+
+void BuildTopPathPanel(UIManager& ui, engine::Transform* canvas) {
+    // The path map over the whole screen: the section's boss floor at its top, the paths between, and
+    // the hero's HP, ultimate charges and points along its foot.
+    engine::GameObject* map = Node("TopPathPanel", canvas, false);
+    engine::Transform* m = map->transform();
+    ui.topPathPanel = map;
+    Rect(map)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    map->AddComponent<engine::Image>()->color = engine::Color(0.06f, 0.07f, 0.1f, 0.94f);
+    const auto place = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+        Rect(go)->SetAnchoredPosition(at);
+        Rect(go)->SetSizeDelta(size);
+        return go;
+    };
+    const auto text = [&place](engine::Text* t, engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+        place(t->gameObject(), at, size);
+        t->fontSize = fontSize;
+        t->color = engine::Color::white;
+        t->alignment = engine::TextAnchor::MiddleCenter;
+        t->raycastTarget = false;
+        return t;
+    };
+    ui.pathDesStageText = text(Ui<engine::Text>("NextBossFloor", m), {-100.0f, 840.0f}, {700.0f, 80.0f}, 44);
+    ui.pathHeroImage = Ui<engine::Image>("HeroImage", m);
+    place(ui.pathHeroImage->gameObject(), {-420.0f, -850.0f}, {110.0f, 110.0f});
+    ui.pathHeroImage->raycastTarget = false;
+    // The bars fill from their left end, as wide as the share of HP and of ultimate charges left.
+    const auto bar = [&place, m](const char* name, float y, engine::Vector2 size, engine::Color colour) {
+        auto* image = Ui<engine::Image>(name, m);
+        image->color = colour;
+        image->raycastTarget = false;
+        Rect(image->gameObject())->SetPivot(engine::Vector2(0.0f, 0.5f));
+        return Rect(place(image->gameObject(), {-230.0f, y}, size));
+    };
+    bar("HpBack", -825.0f, {260.0f, 43.0f}, {0.15f, 0.15f, 0.2f, 1.0f});
+    bar("ManaBack", -880.0f, {248.0f, 25.0f}, {0.15f, 0.15f, 0.2f, 1.0f});
+    ui.pathHpBarRect = bar("HpBar", -825.0f, {260.0f, 43.0f}, {0.85f, 0.25f, 0.25f, 1.0f});
+    ui.pathManaBarRect = bar("ManaBar", -880.0f, {248.0f, 25.0f}, {0.3f, 0.55f, 1.0f, 1.0f});
+    ui.pathHpText = text(Ui<engine::Text>("HpText", m), {-100.0f, -825.0f}, {260.0f, 43.0f}, 30);
+    ui.pathManaText = text(Ui<engine::Text>("ManaText", m), {90.0f, -880.0f}, {120.0f, 43.0f}, 28);
+    ui.pathPointText = text(Ui<engine::Text>("PointText", m), {350.0f, -850.0f}, {300.0f, 70.0f}, 38);
 }
 
 void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
