@@ -79,7 +79,7 @@ engine::GameObject* Place(engine::GameObject* object, engine::Vector2 position, 
 // The start panel's and the picker's close, in the window's upper right corner; the start at its foot.
 constexpr engine::Vector2 kWindowClose{410.0f, 580.0f};
 constexpr engine::Vector2 kWindowCloseSize{120.0f, 100.0f};
-constexpr engine::Vector2 kStartAt{0.0f, -530.0f};
+constexpr engine::Vector2 kStartAt{0.0f, -560.0f};
 constexpr engine::Vector2 kStartSize{400.0f, 130.0f};
 constexpr engine::Vector2 kPickerCell{210.0f, 170.0f};
 
