@@ -140,8 +140,8 @@ void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
         {0.0f, 0.0f}, kSlotSize)
         ->GetComponent<engine::Image>()
         ->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    // The summon queue's first place, left of the screen over the button row.
-    engine::GameObject* summon = Hidden(Put(Node("SummonSlot", root), {-400.0f, -450.0f}, {130.0f, 130.0f}));
+    // The summon queue's first place, right of the gold over the button row.
+    engine::GameObject* summon = Hidden(Put(Node("SummonSlot", root), {200.0f, -470.0f}, {130.0f, 130.0f}));
     Paint(summon, kSlotBack);
     auto* summonSlot = summon->AddComponent<PvpSummonSlot>();
     summonSlot->heroImage = Part<engine::Image>("Portrait", summon->transform());
@@ -156,8 +156,8 @@ void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
     summonSlot->levelUpEffect =
         Highlight("LevelUpEffect", summon->transform(), {0.0f, 0.0f}, {130.0f, 130.0f});
     manager.summonSlot = summonSlot;
-    // The round's clock, a bar across the top of the lane.
-    manager.timer = Highlight("Timer", root, {0.0f, 640.0f}, {1050.0f, 30.0f});
+    // The round's clock under the players' names.
+    manager.timer = Highlight("Timer", root, {0.0f, 755.0f}, {1060.0f, 35.0f});
     // The battle skill's copy, over the draw row's first place.
     engine::GameObject* skill = Hidden(Put(Node("SkillSlot", root), DrawSlotAt(0), kSlotSize));
     engine::Transform* st = skill->transform();
@@ -203,7 +203,7 @@ void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
 
     // The text box high on the screen, clear of the buff offer in the middle and the rows at the foot,
     // with its Next button in its lower right corner, above everything else of the lesson.
-    engine::GameObject* box = Hidden(Put(Node("MentBox", root), {0.0f, 500.0f}, {1000.0f, 400.0f}));
+    engine::GameObject* box = Hidden(Put(Node("MentPanel", root), {0.0f, 500.0f}, {1000.0f, 400.0f}));
     Paint(box, engine::Color(0.08f, 0.09f, 0.14f, 0.95f));
     manager.mentRectTransfrom = dynamic_cast<engine::RectTransform*>(box->transform());
     manager.mentText = PutText(Label("Ment", box->transform()), {0.0f, 50.0f}, {940.0f, 260.0f}, 36);
