@@ -129,7 +129,7 @@ private:
 // panel and its hero picker are opened by the tower tab's start (the start panel shown for the first
 // tower, then its hero button, which fills the picker). Whether `popup` is such a popup.
 bool OpenAsTheGameDoes(const PopupFade* popup) {
-    for (Event_Mode_Manager* start : engine::FindObjectsOfType<Event_Mode_Manager>()) {
+    for (Event_Mode_Manager* start : engine::FindObjectsOfType<Event_Mode_Manager>(true)) {
         const bool picker = popup == start->character_select_panel.get();
         if (!picker && popup != start->start_panel.get()) continue;
         start->Character_Select_Top(0);
