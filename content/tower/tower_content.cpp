@@ -232,11 +232,49 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     if (auto* straight = dynamic_cast<TopGameManager*>(&game))
         straight->goldGoblinPrefab = engine::Resources::LoadPrefab(enemies::kGoldGoblinPath);
 
-    // The run clock on the interface, and a lightning hazard of the climb.
+    // The run clock high on the interface, under the result, which covers it; and a lightning hazard of
+    // the climb.
     GameObject* clock = GameObject::Create<engine::RectTransform>("TopTimer", canvas);
     auto* timer = clock->AddComponent<TopTimer>();
     timer->timerText = clock->AddComponent<engine::Text>();
+    stage::panel::Label(timer->timerText.get(), {0.0f, 790.0f}, {400.0f, 60.0f}, 36);
+    if (ui.gameResultPanel)
+        clock->transform()->SetSiblingIndex(ui.gameResultPanel->transform()->GetSiblingIndex());
     game.topTimer = timer;
+    // The tower's figures on the stage's result: the run's time under the rooms reached, the raid tokens
+    // it brought over the rewards, and the new record's banner under the title.
+    if (ui.gameResultPanel) {
+        engine::Transform* result = ui.gameResultPanel->transform();
+        game.resultTimeText =
+            stage::panel::Label(stage::panel::Node("TowerTime", result)->AddComponent<engine::Text>(),
+                                {0.0f, 170.0f}, {600.0f, 70.0f}, 48);
+        engine::GameObject* token = stage::panel::Node("TowerTokens", result);
+        auto* tokenRect = dynamic_cast<engine::RectTransform*>(token->transform());
+        tokenRect->SetAnchoredPosition(engine::Vector2(0.0f, -60.0f));
+        tokenRect->SetSizeDelta(engine::Vector2(400.0f, 90.0f));
+        auto tokenSprite = std::make_shared<engine::Sprite>();
+        tokenSprite->name = "Raid Token";
+        stage::panel::Picture(stage::panel::Node("Icon", token->transform())->AddComponent<engine::Image>(),
+                              {-120.0f, 0.0f}, {80.0f, 80.0f}, {1.0f, 1.0f, 1.0f, 1.0f})
+            ->sprite = std::move(tokenSprite);
+        game.resultTokenText =
+            stage::panel::Label(stage::panel::Node("Count", token->transform())->AddComponent<engine::Text>(),
+                                {60.0f, 0.0f}, {240.0f, 80.0f}, 44, engine::TextAnchor::MiddleLeft);
+        engine::GameObject* record = stage::panel::Node("NewRecord", result, false);
+        auto* recordRect = dynamic_cast<engine::RectTransform*>(record->transform());
+        recordRect->SetAnchoredPosition(engine::Vector2(0.0f, 480.0f));
+        recordRect->SetSizeDelta(engine::Vector2(760.0f, 90.0f));
+        auto* band = record->AddComponent<engine::Image>();
+        band->color = engine::Color(0.55f, 0.4f, 0.1f, 1.0f);
+        band->raycastTarget = false;
+        game.newRecordMedal = stage::panel::Picture(
+            stage::panel::Node("Medal", record->transform())->AddComponent<engine::Image>(), {-320.0f, 0.0f},
+            {70.0f, 70.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
+        game.newRecordText =
+            stage::panel::Label(stage::panel::Node("Text", record->transform())->AddComponent<engine::Text>(),
+                                {40.0f, 0.0f}, {620.0f, 80.0f}, 40);
+        game.newRecordObject = record;
+    }
     GameObject* lightning = GameObject::Create("TopLightningTrap", arena->transform());
     auto* trap = lightning->AddComponent<TopLightningTrap>();
     GameObject* mark = GameObject::Create("WarningMark", lightning->transform());
