@@ -6,19 +6,20 @@
 #include <utility>
 
 #include "app/client_run.h"
-#include "game/foundation/localisation/localization_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_mode_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
-#include "game/events/event_manager.h"
-#include "game/events/event_tap_panel_manger.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/social/friend_manager.h"
@@ -165,6 +166,20 @@ private:
     std::vector<std::string> last_;
 };
 
+// Opens `popup` the way the game does where a screen fills it before it opens: the event-mode start
+// panel and its hero picker are opened by the tower tab's start (the start panel shown for the first
+// tower, then its hero button, which fills the picker). Whether `popup` is such a popup.
+bool OpenAsTheGameDoes(const PopupFade* popup) {
+    for (Event_Mode_Manager* start : engine::FindObjectsOfType<Event_Mode_Manager>(true)) {
+        const bool picker = popup == start->character_select_panel.get();
+        if (!picker && popup != start->start_panel.get()) continue;
+        start->Character_Select_Top(0);
+        if (picker) start->Open_Character_Select();
+        return true;
+    }
+    return false;
+}
+
 // Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
 // and closes it again.
 void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
@@ -190,7 +205,11 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         std::vector<engine::GameObject*> chain;
         for (engine::Transform* t = popup->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
         std::reverse(chain.begin(), chain.end());
-        if (OpenThroughItsScreen(popup)) opened.emplace_back(popup);
+        if (OpenThroughItsScreen(popup)) {
+            opened.emplace_back(popup);
+        } else if (OpenAsTheGameDoes(popup)) {
+            chain.clear();
+        }
         for (engine::GameObject* go : chain) {
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {
@@ -271,8 +290,9 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
             ref->Open_Event_Panel(c);
             ScreenTour::Settle(step);
             if (!ref || !ref->event_popup) return;
-            screens.Take(ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
-                         TopOfStack());
+            screens.Take(
+                ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
+                TopOfStack());
             CloseDownTo(depth);
             step();
         }
@@ -372,7 +392,8 @@ int32_t ScreenTour::Visit(const Step& step, const Shot& shot, const Log& log) {
     if (PopupManager* manager = PopupManager::instance) manager->CloseAllFast(true);
     const std::string start = ActiveScene();
     std::string names;
-    for (const std::string& scene : engine::SceneManager::SceneNames()) names += (names.empty() ? "" : " ") + scene;
+    for (const std::string& scene : engine::SceneManager::SceneNames())
+        names += (names.empty() ? "" : " ") + scene;
     log("screens: scenes " + names);
     std::vector<engine::Ref<PopupFade>> visited;
     VisitScene(start, step, shot, log, count, visited);

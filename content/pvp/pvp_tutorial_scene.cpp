@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/pvp/battle/pvp_player_info.h"
 #include "game/pvp/battle/pvp_tutorial_game_manager.h"
 #include "game/pvp/screens/pvp_draw_slots.h"
@@ -24,6 +25,12 @@
 namespace content::scenes {
 
 namespace {
+
+// A static label that shows `key`'s text in the current language.
+engine::Text* Keyed(engine::Text* text, const std::string& key) {
+    text->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
+    return text;
+}
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);
@@ -43,23 +50,63 @@ engine::Button* ButtonOn(const std::string& name, engine::Transform* parent, std
     return button;
 }
 
-// A copy of a draw slot's hero face, drawn above the dim layer.
+// Where the lesson's copies lie: each over the battle control it stands for, so that the player touches
+// the copy where the battle's own control is (the draw row at the screen's foot, the buttons over it).
+constexpr float kDrawRowY = -800.0f;
+constexpr float kButtonRowY = -600.0f;
+constexpr engine::Vector2 kSlotSize{180.0f, 180.0f};
+constexpr engine::Color kSlotBack{0.16f, 0.19f, 0.28f, 1.0f};
+constexpr engine::Color kHighlight{1.0f, 0.85f, 0.3f, 0.35f};
+engine::Vector2 DrawSlotAt(int32_t index) {
+    return {-400.0f + 200.0f * static_cast<float>(index), kDrawRowY};
+}
+
+// A text of a slot, readable on its dark face.
+engine::Text* SlotText(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    return PutText(Label(name, parent), at, engine::Vector2(176.0f, 40.0f), 26);
+}
+
+// A copy of a draw slot's hero face, drawn above the dim layer: the portrait on the slot's face, the
+// price above it, the name under it, the stars and the attack type in its corners.
 PvpHeroSlot* HeroSlotCopy(int32_t index, engine::Transform* parent) {
-    engine::GameObject* object = Node("HeroSlot" + std::to_string(index), parent);
+    engine::GameObject* object =
+        Put(Node("HeroSlot" + std::to_string(index), parent), DrawSlotAt(index), kSlotSize);
+    engine::Transform* t = object->transform();
     auto* slot = object->AddComponent<PvpHeroSlot>();
-    slot->heroNameText = Label("Name", object->transform());
-    slot->requiredGoldText = Label("Gold", object->transform());
-    slot->heroImage = Part<engine::Image>("Portrait", object->transform());
-    slot->backgroundImage = Part<engine::Image>("Background", object->transform());
-    slot->heroAttackTypeImage = Part<engine::Image>("AttackType", object->transform());
-    for (int32_t i = 0; i < 3; ++i)
-        slot->stars.emplace_back(Node("Star" + std::to_string(i), object->transform()));
+    slot->backgroundImage = Part<engine::Image>("Background", t);
+    Put(slot->backgroundImage->gameObject(), {0.0f, 0.0f}, kSlotSize);
+    Paint(slot->backgroundImage->gameObject(), kSlotBack);
+    slot->heroImage = Part<engine::Image>("Portrait", t);
+    Put(slot->heroImage->gameObject(), {0.0f, 5.0f}, {100.0f, 100.0f});
+    slot->heroImage->raycastTarget = false;
+    slot->requiredGoldText = SlotText("Gold", t, {0.0f, 68.0f});
+    slot->heroNameText = SlotText("Name", t, {0.0f, -68.0f});
+    slot->heroAttackTypeImage = Part<engine::Image>("AttackType", t);
+    Put(slot->heroAttackTypeImage->gameObject(), {66.0f, 30.0f}, {36.0f, 36.0f});
+    slot->heroAttackTypeImage->raycastTarget = false;
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::GameObject* star = Put(Node("Star" + std::to_string(i), t),
+                                       {-66.0f, 40.0f - 28.0f * static_cast<float>(i)}, {24.0f, 24.0f});
+        Paint(star, engine::Color(1.0f, 0.85f, 0.25f, 1.0f));
+        slot->stars.emplace_back(star);
+    }
     for (engine::Ref<engine::GameObject>* mark :
          {&slot->blockPanel, &slot->upgradeEffect, &slot->grade6Effect}) {
-        *mark = Hidden(Node("Mark", object->transform()));
+        *mark = Hidden(Put(Node("Mark", t), {0.0f, 0.0f}, kSlotSize));
     }
+    Paint(slot->blockPanel.get(), engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
+    Paint(slot->upgradeEffect.get(), kHighlight);
+    Paint(slot->grade6Effect.get(), engine::Color(0.9f, 0.4f, 1.0f, 0.35f));
     Hidden(object);
     return slot;
+}
+
+// A frame over a battle control or display that a lesson points at; it takes no touches.
+engine::GameObject* Highlight(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                              engine::Vector2 size) {
+    engine::GameObject* frame = Put(Node(name, parent), at, size);
+    Paint(frame, kHighlight);
+    return Hidden(frame);
 }
 
 void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
@@ -69,60 +116,104 @@ void BuildLessonLayer(PvpTutorialGameManager& manager, engine::Transform& ui) {
     engine::Transform* root = layer->transform();
 
     manager.backgroundImage = Part<engine::Image>("Dim", root);
+    Put(manager.backgroundImage->gameObject(), {0.0f, 0.0f}, {1080.0f, 1920.0f});
     manager.backgroundImage->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     Hidden(manager.backgroundImage->gameObject());
     manager.tempColor = manager.backgroundImage->color;
 
     // The buttons the lessons show, each above the dim layer.
-    manager.reloadButton = Hidden(ButtonOn("ReloadButton", root, [hub] {
-                                      if (hub) hub->TouchReloadButton();
-                                  })->gameObject());
-    engine::GameObject* slots = Node("HeroSlots", root);
-    for (int32_t i = 0; i < 5; ++i) manager.heroslots.emplace_back(HeroSlotCopy(i, slots->transform()));
-    ButtonOn("Touch", manager.heroslots[0]->transform(), [hub] {
-        if (hub) hub->SelectHeroSlot();
+    // The reroll of its lesson, over the battle's own reroll in the button row.
+    engine::Button* reload = ButtonOn("ReloadButton", root, [hub] {
+        if (hub) hub->TouchReloadButton();
     });
-    engine::GameObject* summon = Hidden(Node("SummonSlot", root));
+    Put(reload->gameObject(), {-200.0f, kButtonRowY}, {180.0f, 110.0f});
+    Paint(reload->gameObject(), engine::Color(0.25f, 0.5f, 0.85f, 1.0f));
+    Keyed(PutText(Label("Label", reload->transform()), {0.0f, 0.0f}, {170.0f, 100.0f}, 30), "UI_Refresh");
+    manager.reloadButton = Hidden(reload->gameObject());
+    engine::GameObject* slots = Put(Node("HeroSlots", root), {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    for (int32_t i = 0; i < 5; ++i) manager.heroslots.emplace_back(HeroSlotCopy(i, slots->transform()));
+    Put(ButtonOn("Touch", manager.heroslots[0]->transform(),
+                 [hub] {
+                     if (hub) hub->SelectHeroSlot();
+                 })
+            ->gameObject(),
+        {0.0f, 0.0f}, kSlotSize)
+        ->GetComponent<engine::Image>()
+        ->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    // The summon queue's first place, right of the gold over the button row.
+    engine::GameObject* summon = Hidden(Put(Node("SummonSlot", root), {200.0f, -470.0f}, {130.0f, 130.0f}));
+    Paint(summon, kSlotBack);
     auto* summonSlot = summon->AddComponent<PvpSummonSlot>();
     summonSlot->heroImage = Part<engine::Image>("Portrait", summon->transform());
-    for (int32_t i = 0; i < 3; ++i)
-        summonSlot->stars.emplace_back(Node("Star" + std::to_string(i), summon->transform()));
-    summonSlot->levelUpEffect = Hidden(Node("LevelUpEffect", summon->transform()));
+    Put(summonSlot->heroImage->gameObject(), {0.0f, 8.0f}, {100.0f, 100.0f});
+    summonSlot->heroImage->raycastTarget = false;
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::GameObject* star = Put(Node("Star" + std::to_string(i), summon->transform()),
+                                       {-30.0f + 30.0f * static_cast<float>(i), -50.0f}, {24.0f, 24.0f});
+        Paint(star, engine::Color(1.0f, 0.85f, 0.25f, 1.0f));
+        summonSlot->stars.emplace_back(star);
+    }
+    summonSlot->levelUpEffect =
+        Highlight("LevelUpEffect", summon->transform(), {0.0f, 0.0f}, {130.0f, 130.0f});
     manager.summonSlot = summonSlot;
-    manager.timer = Hidden(Node("Timer", root));
-    engine::GameObject* skill = Hidden(Node("SkillSlot", root));
+    // The round's clock under the players' names.
+    manager.timer = Highlight("Timer", root, {0.0f, 755.0f}, {1060.0f, 35.0f});
+    // The battle skill's copy, over the draw row's first place.
+    engine::GameObject* skill = Hidden(Put(Node("SkillSlot", root), DrawSlotAt(0), kSlotSize));
+    engine::Transform* st = skill->transform();
     auto* skillSlot = skill->AddComponent<PvpSkillSlot>();
-    skillSlot->requiredGoldText = Label("Gold", skill->transform());
-    skillSlot->skillNameText = Label("Name", skill->transform());
-    skillSlot->skillImage = Part<engine::Image>("Icon", skill->transform());
-    skillSlot->backgroundImage = Part<engine::Image>("Background", skill->transform());
-    skillSlot->blockPanel = Hidden(Node("Block", skill->transform()));
-    ButtonOn("Touch", skill->transform(), [hub] {
-        if (hub) hub->TouchSkillSlot();
-    });
+    skillSlot->backgroundImage = Part<engine::Image>("Background", st);
+    Put(skillSlot->backgroundImage->gameObject(), {0.0f, 0.0f}, kSlotSize);
+    Paint(skillSlot->backgroundImage->gameObject(), kSlotBack);
+    skillSlot->skillImage = Part<engine::Image>("Icon", st);
+    Put(skillSlot->skillImage->gameObject(), {0.0f, 5.0f}, {100.0f, 100.0f});
+    skillSlot->skillImage->raycastTarget = false;
+    skillSlot->requiredGoldText = SlotText("Gold", st, {0.0f, 68.0f});
+    skillSlot->skillNameText = SlotText("Name", st, {0.0f, -68.0f});
+    skillSlot->blockPanel = Hidden(Put(Node("Block", st), {0.0f, 0.0f}, kSlotSize));
+    Paint(skillSlot->blockPanel.get(), engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
+    Put(ButtonOn("Touch", st,
+                 [hub] {
+                     if (hub) hub->TouchSkillSlot();
+                 })
+            ->gameObject(),
+        {0.0f, 0.0f}, kSlotSize)
+        ->GetComponent<engine::Image>()
+        ->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     manager.skillSlot = skillSlot;
-    manager.levelObj = Hidden(Node("Level", root));
-    manager.levelUpButton = Hidden(Node("LevelUpButton", root));
-    manager.tutorialGoldObj = Hidden(Node("Gold", root));
-    manager.tutorialGoldText = Label("GoldText", manager.tutorialGoldObj->transform());
-    manager.percentObj = Hidden(Node("DrawPercent", root));
+    // What the level lesson points at: the level and its button left in the button row, the gold
+    // over the row's middle; then the draw percentages along the draw row and the three upgrades.
+    manager.levelObj = Highlight("Level", root, {-400.0f, -470.0f}, {180.0f, 70.0f});
+    manager.levelUpButton = Highlight("LevelUpButton", root, {-400.0f, kButtonRowY}, {180.0f, 120.0f});
+    manager.tutorialGoldObj = Highlight("Gold", root, {-100.0f, -470.0f}, {300.0f, 70.0f});
+    manager.tutorialGoldText =
+        PutText(Label("GoldText", manager.tutorialGoldObj->transform()), {0.0f, 0.0f}, {290.0f, 64.0f}, 40);
+    manager.percentObj = Highlight("DrawPercent", root, {0.0f, -690.0f}, {1000.0f, 44.0f});
     for (size_t i = 0; i < manager.typeUpgradeButtons.size(); ++i) {
-        manager.typeUpgradeButtons[i] = Hidden(Node("UpgradeButton" + std::to_string(i), root));
+        manager.typeUpgradeButtons[i] =
+            Highlight("UpgradeButton" + std::to_string(i), root,
+                      {200.0f * static_cast<float>(i), kButtonRowY}, {180.0f, 120.0f});
     }
 
     // Once the last free phase begins, this cover takes every touch on the field; the text box and its
     // Next button, made after it, stay above it.
-    engine::GameObject* block = Hidden(Node("BlockPanel", root));
-    block->AddComponent<engine::Image>();
+    engine::GameObject* block = Hidden(Put(Node("BlockPanel", root), {0.0f, 0.0f}, {1080.0f, 1920.0f}));
+    block->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     manager.blockPanel = block;
 
-    // The text box and its Next button, above everything else of the lesson.
-    engine::GameObject* box = Hidden(Node("MentBox", root));
+    // The text box high on the screen, clear of the buff offer in the middle and the rows at the foot,
+    // with its Next button in its lower right corner, above everything else of the lesson.
+    engine::GameObject* box = Hidden(Put(Node("MentPanel", root), {0.0f, 500.0f}, {1000.0f, 400.0f}));
+    Paint(box, engine::Color(0.08f, 0.09f, 0.14f, 0.95f));
     manager.mentRectTransfrom = dynamic_cast<engine::RectTransform*>(box->transform());
-    manager.mentText = Label("Ment", box->transform());
+    manager.mentText = PutText(Label("Ment", box->transform()), {0.0f, 50.0f}, {940.0f, 260.0f}, 36);
     manager.nextButton = ButtonOn("NextButton", root, [hub] {
         if (hub) hub->TouchNextButton();
     });
+    Put(manager.nextButton->gameObject(), {340.0f, 365.0f}, {260.0f, 100.0f});
+    Paint(manager.nextButton->gameObject(), engine::Color(0.25f, 0.5f, 0.85f, 1.0f));
+    Keyed(PutText(Label("Label", manager.nextButton->transform()), {0.0f, 0.0f}, {250.0f, 90.0f}, 36),
+          "UI_Next");
     Hidden(manager.nextButton->gameObject());
 
     // The tutorial's buff offer: its two choices take the offered devil buffs through the lesson.

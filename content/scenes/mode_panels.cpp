@@ -77,6 +77,13 @@ engine::GameObject* Place(engine::GameObject* object, engine::Vector2 position, 
     return object;
 }
 
+// The start panel's and the picker's close, in the window's upper right corner; the start at its foot.
+constexpr engine::Vector2 kWindowClose{410.0f, 580.0f};
+constexpr engine::Vector2 kWindowCloseSize{120.0f, 100.0f};
+constexpr engine::Vector2 kStartAt{0.0f, -560.0f};
+constexpr engine::Vector2 kStartSize{400.0f, 130.0f};
+constexpr engine::Vector2 kPickerCell{210.0f, 170.0f};
+
 void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
     const engine::Ref<Event_Mode_Manager> ref(&m);
     m.character_select_panel = MakePopup("Event Mode Hero Picker", ui);
@@ -84,9 +91,11 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
     const size_t heroes = DataManager::instance ? DataManager::instance->heroInfo.size() : 0;
     for (size_t h = 0; h < heroes; ++h) {
         engine::GameObject* cell = Node("Hero " + std::to_string(h), m.content_hero_select.get());
+        // Four columns of cells inside the window, under its close button: every hero the table has
+        // (up to 24) is on the screen at once.
         const int32_t column = static_cast<int32_t>(h % 4), row = static_cast<int32_t>(h / 4);
-        Place(cell, engine::Vector2(-375.0f + 250.0f * static_cast<float>(column), 600.0f - 250.0f * row),
-              engine::Vector2(220.0f, 220.0f));
+        Place(cell, engine::Vector2(-345.0f + 230.0f * static_cast<float>(column), 440.0f - 185.0f * row),
+              kPickerCell);
         auto* slot = cell->AddComponent<Event_Mode_Hero_Slot>();
         slot->event_mode_manager = ref;
         slot->hero_image = cell->AddComponent<engine::Image>();
@@ -97,14 +106,14 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
         });
         // A hero this pick cannot take (not owned, or of another weapon than the tower's) lies under a
         // dark cover; every cell names its hero.
-        engine::GameObject* cover = Put(Node("Cover", cell->transform()), engine::Vector2(0.0f, 0.0f),
-                                        engine::Vector2(220.0f, 220.0f));
+        engine::GameObject* cover =
+            Put(Node("Cover", cell->transform()), engine::Vector2(0.0f, 0.0f), kPickerCell);
         Paint(cover, engine::Color(0.05f, 0.05f, 0.08f, 0.7f));
         slot->block_obj = Hidden(cover);
-        slot->name_text = PutText(Label("Name", cell->transform()), engine::Vector2(0.0f, -80.0f),
-                                  engine::Vector2(210.0f, 56.0f), 28);
-        engine::GameObject* chosen = Put(Node("Chosen", cell->transform()), engine::Vector2(0.0f, 90.0f),
-                                         engine::Vector2(210.0f, 40.0f));
+        slot->name_text = PutText(Label("Name", cell->transform()), engine::Vector2(0.0f, -55.0f),
+                                  engine::Vector2(206.0f, 56.0f), 26);
+        engine::GameObject* chosen = Put(Node("Chosen", cell->transform()), engine::Vector2(0.0f, 70.0f),
+                                         engine::Vector2(200.0f, 30.0f));
         Paint(chosen, engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
         slot->ment_obj = Hidden(chosen);
         m.hero_select_slots.emplace_back(slot);
@@ -113,7 +122,7 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
                      [ref] {
                          if (ref && ref->character_select_panel) ref->character_select_panel->Close();
                      }),
-          engine::Vector2(440.0f, 850.0f), engine::Vector2(120.0f, 120.0f));
+          kWindowClose, kWindowCloseSize);
 }
 
 }  // namespace
@@ -133,8 +142,13 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                                                       }),
                                            engine::Vector2(0.0f, 380.0f), engine::Vector2(360.0f, 360.0f));
     m->hero_slot = heroButton->GetComponent<engine::Image>();
-    Keyed(PutText(Label("Pick", heroButton->transform()), engine::Vector2(0.0f, -150.0f),
-                  engine::Vector2(340.0f, 56.0f), 30),
+    // The hint on a dark band across the picture's foot, with room for the three lines its longest
+    // translation takes.
+    Paint(Put(Node("Band", heroButton->transform()), engine::Vector2(0.0f, -115.0f),
+              engine::Vector2(360.0f, 130.0f)),
+          engine::Color(0.05f, 0.06f, 0.1f, 0.8f));
+    Keyed(PutText(Label("Pick", heroButton->transform()), engine::Vector2(0.0f, -115.0f),
+                  engine::Vector2(340.0f, 120.0f), 30),
           "Lobby_ClickTutorial_HeroSelect_0");
     m->hero_grade = Part<engine::Image>("Grade", single);
     Put(m->hero_grade->gameObject(), engine::Vector2(-150.0f, 530.0f), engine::Vector2(60.0f, 60.0f));
@@ -153,7 +167,7 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                      [ref] {
                          if (ref) ref->Click_Game_Start();
                      }),
-          engine::Vector2(0.0f, -600.0f), engine::Vector2(400.0f, 140.0f));
+          kStartAt, kStartSize);
     // Raid view.
     m->character_select_2 = Hidden(Node("Raid Team", panel));
     engine::Transform* raid = m->character_select_2->transform();
@@ -181,7 +195,7 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                      [ref] {
                          if (ref) ref->Check_Additional_Raid();
                      }),
-          engine::Vector2(0.0f, -600.0f), engine::Vector2(400.0f, 140.0f));
+          kStartAt, kStartSize);
     // The figure and the hint are shared by both views.
     m->hero_spine = Node("Hero Figure", panel);
     m->hero_spine_graphic = m->hero_spine->AddComponent<SpineFigureLayer>();
@@ -190,7 +204,7 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                      [ref] {
                          if (ref && ref->start_panel) ref->start_panel->Close();
                      }),
-          engine::Vector2(440.0f, 850.0f), engine::Vector2(120.0f, 120.0f));
+          kWindowClose, kWindowCloseSize);
     BuildPicker(*m, ui);
     // Extra-entry panels.
     m->additional_panel_Free = MakePopup("Free Extra Entry Panel", ui);

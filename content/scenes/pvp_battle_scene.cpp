@@ -30,6 +30,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/pvp/battle/pvp_castle.h"
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_ai.h"
@@ -136,18 +137,51 @@ engine::Button* ButtonOn(const std::string& name, engine::Transform* parent, std
     return button;
 }
 
+// A draw slot's face: a dark card with the picture on it, the price above and the name under it; the
+// slot's touch area over it is clear, so that the face is what the player sees and presses.
+constexpr engine::Vector2 kSlotSize{180.0f, 180.0f};
+engine::Image* SlotBackground(engine::Transform* face) {
+    auto* image = Part<engine::Image>("Background", face);
+    Place(image->gameObject(), {}, kSlotSize);
+    image->color = engine::Color(0.16f, 0.19f, 0.28f, 1.0f);
+    image->raycastTarget = false;
+    return image;
+}
+engine::Image* SlotPicture(const std::string& name, engine::Transform* face) {
+    auto* image = Part<engine::Image>(name, face);
+    Place(image->gameObject(), {0.0f, 5.0f}, {100.0f, 100.0f});
+    image->raycastTarget = false;
+    return image;
+}
+engine::Text* SlotText(const std::string& name, engine::Transform* face, float y) {
+    return PutText(Label(name, face), {0.0f, y}, {176.0f, 40.0f}, 26);
+}
+engine::Button* Clear(engine::Button* touch) {
+    touch->GetComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    return touch;
+}
+// A button of the battle's row with its caption.
+engine::Button* Captioned(engine::Button* button, const std::string& key) {
+    button->GetComponent<engine::Image>()->color = engine::Color(0.25f, 0.5f, 0.85f, 1.0f);
+    engine::Text* caption = PutText(Label("Label", button->transform()), {0.0f, 12.0f}, {170.0f, 50.0f}, 28);
+    caption->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
+    return button;
+}
+
 // One draw slot: the hero face and the battle-skill face over it, each with its price.
 void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent) {
     engine::GameObject* root = Place(Node("DrawSlot" + std::to_string(index), parent),
                                      engine::Vector2(-400.0f + 200.0f * static_cast<float>(index), -800.0f),
                                      engine::Vector2(180.0f, 180.0f));
-    engine::GameObject* heroFace = Node("Hero", root->transform());
+    engine::GameObject* heroFace = Place(Node("Hero", root->transform()), {}, kSlotSize);
     auto* hero = heroFace->AddComponent<PvpHeroSlot>();
-    hero->heroNameText = Label("Name", heroFace->transform());
-    hero->requiredGoldText = Label("Gold", heroFace->transform());
-    hero->heroImage = Part<engine::Image>("Portrait", heroFace->transform());
-    hero->backgroundImage = Part<engine::Image>("Background", heroFace->transform());
+    hero->backgroundImage = SlotBackground(heroFace->transform());
+    hero->heroImage = SlotPicture("Portrait", heroFace->transform());
+    hero->requiredGoldText = SlotText("Gold", heroFace->transform(), 68.0f);
+    hero->heroNameText = SlotText("Name", heroFace->transform(), -68.0f);
     hero->heroAttackTypeImage = Part<engine::Image>("AttackType", heroFace->transform());
+    Place(hero->heroAttackTypeImage->gameObject(), {66.0f, 30.0f}, {36.0f, 36.0f});
+    hero->heroAttackTypeImage->raycastTarget = false;
     for (int32_t i = 0; i < 3; ++i)
         hero->stars.emplace_back(Node("Star" + std::to_string(i), heroFace->transform()));
     for (engine::Ref<engine::GameObject>* mark :
@@ -155,26 +189,28 @@ void DrawSlot(PvpGameManager& manager, int32_t index, engine::Transform* parent)
         *mark = Node("Mark", heroFace->transform());
         (*mark)->SetActive(false);
     }
-    ButtonOn("Touch", heroFace->transform(),
-             [hero = engine::Ref<PvpHeroSlot>(hero)] {
-                 if (hero) hero->TouchSlot();
-             },
-             {}, {180.0f, 180.0f});
+    Clear(ButtonOn(
+        "Touch", heroFace->transform(),
+        [hero = engine::Ref<PvpHeroSlot>(hero)] {
+            if (hero) hero->TouchSlot();
+        },
+        {}, kSlotSize));
     heroFace->SetActive(false);
-    engine::GameObject* skillFace = Node("Skill", root->transform());
+    engine::GameObject* skillFace = Place(Node("Skill", root->transform()), {}, kSlotSize);
     auto* skill = skillFace->AddComponent<PvpSkillSlot>();
     skill->slotIdx = index;
-    skill->requiredGoldText = Label("Gold", skillFace->transform());
-    skill->skillNameText = Label("Name", skillFace->transform());
-    skill->skillImage = Part<engine::Image>("Icon", skillFace->transform());
-    skill->backgroundImage = Part<engine::Image>("Background", skillFace->transform());
+    skill->backgroundImage = SlotBackground(skillFace->transform());
+    skill->skillImage = SlotPicture("Icon", skillFace->transform());
+    skill->requiredGoldText = SlotText("Gold", skillFace->transform(), 68.0f);
+    skill->skillNameText = SlotText("Name", skillFace->transform(), -68.0f);
     skill->blockPanel = Node("Block", skillFace->transform());
     skill->blockPanel->SetActive(false);
-    ButtonOn("Touch", skillFace->transform(),
-             [skill = engine::Ref<PvpSkillSlot>(skill)] {
-                 if (skill) skill->TouchSlot();
-             },
-             {}, {180.0f, 180.0f});
+    Clear(ButtonOn(
+        "Touch", skillFace->transform(),
+        [skill = engine::Ref<PvpSkillSlot>(skill)] {
+            if (skill) skill->TouchSlot();
+        },
+        {}, kSlotSize));
     skillFace->SetActive(false);
     manager.drawHeroSlots.emplace_back(hero);
     manager.drawSkillSlots.emplace_back(skill);
@@ -216,7 +252,9 @@ void SpeedUi(PvpGameManager& manager, engine::Transform* parent) {
 void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
     engine::GameObject* row = Node("DrawSlots", parent);
     for (int32_t i = 0; i < kDrawSlotCount; ++i) DrawSlot(manager, i, row->transform());
-    manager.summonSlotsParent = Node("SummonSlots", parent)->transform();
+    // The summon queue right of the gold, over the button row.
+    manager.summonSlotsParent =
+        Place(Node("SummonSlots", parent), {200.0f, -470.0f}, {100.0f, 100.0f})->transform();
     manager.summonSlotTemplate = engine::Resources::LoadPrefab("PVP_UI/SummonSlot");
     manager.goldText = Label("GoldText", parent, "100");
     manager.goldPerRoundText = Label("GoldPerRoundText", parent, "+ 75");
@@ -224,28 +262,52 @@ void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
     manager.levelUpGoldText = Label("LevelUpGoldText", parent, "200");
     manager.changeSlotGoldText = Label("ChangeSlotGoldText", parent, "50");
     const engine::Ref<PvpGameManager> hub(&manager);
-    ButtonOn("LevelUpButton", parent,
-             [hub] {
-                 if (hub) hub->TouchLevelUpButton();
-             },
-             {-400.0f, -600.0f});
-    ButtonOn("ChangeSlotButton", parent,
-             [hub] {
-                 if (hub) hub->TouchChangeHeroSlotButton();
-             },
-             {-200.0f, -600.0f});
+    // The row over the draw row: the level up and the reroll, each with its price under its caption,
+    // then the three attack-type upgrades with their level and price; the gold left over the row.
+    Captioned(ButtonOn("LevelUpButton", parent,
+                       [hub] {
+                           if (hub) hub->TouchLevelUpButton();
+                       },
+                       {-400.0f, -600.0f}, {180.0f, 110.0f}),
+              "UI_Level_Up");
+    Captioned(ButtonOn("ChangeSlotButton", parent,
+                       [hub] {
+                           if (hub) hub->TouchChangeHeroSlotButton();
+                       },
+                       {-200.0f, -600.0f}, {180.0f, 110.0f}),
+              "UI_Refresh");
+    // The prices lie on their buttons, drawn over them.
+    for (engine::Text* price : {manager.levelUpGoldText.get(), manager.changeSlotGoldText.get()}) {
+        PutText(price, {price == manager.levelUpGoldText.get() ? -400.0f : -200.0f, -625.0f}, {170.0f, 40.0f},
+                26);
+        price->transform()->SetAsLastSibling();
+    }
+    PutText(manager.goldText.get(), {-300.0f, -480.0f}, {260.0f, 56.0f}, 40,
+            engine::Color(1.0f, 0.85f, 0.4f, 1.0f));
+    PutText(manager.goldPerRoundText.get(), {-100.0f, -480.0f}, {200.0f, 56.0f}, 30);
+    Place(manager.levelImage->gameObject(), {-470.0f, -480.0f}, {60.0f, 60.0f});
+    manager.levelImage->raycastTarget = false;
+    manager.levelImage->color = engine::Color(0.55f, 0.6f, 0.75f, 1.0f);
     for (int32_t t = 0; t < 3; ++t) {
         const size_t k = static_cast<size_t>(t);
-        manager.attackTypeUpgradeButtons[k] = ButtonOn("UpgradeButton" + std::to_string(t), parent,
-                                                       [hub, t] {
-                                                           if (hub) hub->TouchAttackTypeUpgrade(t);
-                                                       },
-                                                       {200.0f * static_cast<float>(t), -600.0f});
-        manager.attackTypeUpgradeLevelTexts[k] = Label("UpgradeLevel" + std::to_string(t), parent, "Lv.0");
-        manager.attackTypeUpgradeGoldTexts[k] = Label("UpgradeGold" + std::to_string(t), parent, "50");
+        const float x = 200.0f * static_cast<float>(t);
+        manager.attackTypeUpgradeButtons[k] = Captioned(ButtonOn("UpgradeButton" + std::to_string(t), parent,
+                                                                 [hub, t] {
+                                                                     if (hub) hub->TouchAttackTypeUpgrade(t);
+                                                                 },
+                                                                 {x, -600.0f}, {180.0f, 110.0f}),
+                                                        "UI_Upgrade");
+        manager.attackTypeUpgradeLevelTexts[k] =
+            PutText(Label("UpgradeLevel" + std::to_string(t), parent, "Lv.0"), {x - 45.0f, -625.0f},
+                    {85.0f, 40.0f}, 26);
+        manager.attackTypeUpgradeGoldTexts[k] = PutText(
+            Label("UpgradeGold" + std::to_string(t), parent, "50"), {x + 45.0f, -625.0f}, {85.0f, 40.0f}, 26);
     }
+    // The draw chances of the five grades along a strip between the two rows.
     for (int32_t i = 0; i < 5; ++i)
-        manager.heroDrawPercentTexts.emplace_back(Label("DrawPercent" + std::to_string(i), parent));
+        manager.heroDrawPercentTexts.emplace_back(PutText(Label("DrawPercent" + std::to_string(i), parent),
+                                                          {-400.0f + 200.0f * static_cast<float>(i), -690.0f},
+                                                          {180.0f, 40.0f}, 26));
     for (size_t i = 0; i < manager.levelUpEffects.size(); ++i) {
         manager.levelUpEffects[i] = Node("LevelUpEffect" + std::to_string(i), parent);
         manager.levelUpEffects[i]->SetActive(false);
@@ -429,11 +491,21 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
     manager->myCastleHpRect = Part<engine::RectTransform>("MyCastleHpFill", bars->myCastleHpBarParent.get());
     manager->otherCastleHpRect =
         Part<engine::RectTransform>("OtherCastleHpFill", bars->otherCastleHpBarParent.get());
+    // The two players along the top, each name beside its tier, the player's own first; the round and its
+    // clock under them.
     for (size_t i = 0; i < 2; ++i) {
-        manager->playerNameTexts[i] = Label("PlayerName" + std::to_string(i), battleUi->transform());
+        const float x = i == 0 ? -300.0f : 160.0f;
+        manager->playerNameTexts[i] = PutText(Label("PlayerName" + std::to_string(i), battleUi->transform()),
+                                              {x, 900.0f}, {i == 0 ? 300.0f : 260.0f, 50.0f}, 30);
         manager->playerTierImages[i] =
             Part<engine::Image>("PlayerTier" + std::to_string(i), battleUi->transform());
+        Place(manager->playerTierImages[i]->gameObject(), {i == 0 ? -480.0f : 320.0f, 900.0f},
+              {50.0f, 50.0f});
+        manager->playerTierImages[i]->raycastTarget = false;
     }
+    PutText(manager->roundText.get(), {-360.0f, 830.0f}, {280.0f, 50.0f}, 32);
+    Place(manager->timerRectTransfom->gameObject(), {0.0f, 755.0f}, {0.0f, 25.0f});
+    Paint(manager->timerRectTransfom->gameObject(), engine::Color(1.0f, 0.8f, 0.3f, 1.0f));
     auto banner = [ui](const char* name) {
         engine::GameObject* object = Node(name, ui);
         object->SetActive(false);
@@ -486,15 +558,26 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
         for (const bool isMine : {true, false}) {
             const std::string name =
                 std::string(isMine ? "MyBuffButton" : "OtherBuffButton") + std::to_string(i);
-            engine::GameObject* object = Node(name, battleUi->transform());
+            // The player's chosen buffs left over the gold, the opponent's under its castle; each a dark
+            // button with the buff's picture on it.
+            const engine::Vector2 at(-460.0f + 110.0f * static_cast<float>(i), isMine ? -380.0f : 560.0f);
+            engine::GameObject* object = Place(Node(name, battleUi->transform()), at, {100.0f, 100.0f});
             auto* button = object->AddComponent<PvpBuffButton>();
+            engine::Button* touch = ButtonOn("Touch", object->transform(),
+                                             [button = engine::Ref<PvpBuffButton>(button)] {
+                                                 if (button) button->TouchDetailButton();
+                                             },
+                                             {}, {100.0f, 100.0f});
+            touch->GetComponent<engine::Image>()->color = engine::Color(0.2f, 0.12f, 0.28f, 1.0f);
             button->buffImage = Part<engine::Image>("Icon", object->transform());
-            engine::GameObject* portrait = Node("HeroBuff", object->transform());
+            Place(button->buffImage->gameObject(), {}, {80.0f, 80.0f});
+            button->buffImage->raycastTarget = false;
+            engine::GameObject* portrait =
+                Place(Node("HeroBuff", object->transform()), {25.0f, -25.0f}, {44.0f, 44.0f});
             button->heroBuffParent = portrait;
             button->heroBuffImae = Part<engine::Image>("Portrait", portrait->transform());
-            ButtonOn("Touch", object->transform(), [button = engine::Ref<PvpBuffButton>(button)] {
-                if (button) button->TouchDetailButton();
-            });
+            Place(button->heroBuffImae->gameObject(), {}, {44.0f, 44.0f});
+            button->heroBuffImae->raycastTarget = false;
             object->SetActive(false);
             (isMine ? manager->myBuffButtons : manager->otherBuffButtons)[i] = button;
         }

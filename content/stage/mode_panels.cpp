@@ -15,7 +15,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
 #include "game/stage/game_manager.h"
@@ -233,19 +235,50 @@ void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills) {
 
 void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
     const GameMode mode = GameModeManager::CurrentMode();
-    if (mode == GameMode::Event_Top_Path) {
-        engine::GameObject* map = Node("TopPathPanel", canvas, false);
-        engine::Transform* m = map->transform();
-        ui.topPathPanel = map;
-        ui.pathDesStageText = Ui<engine::Text>("NextBossFloor", m);
-        ui.pathHeroImage = Ui<engine::Image>("HeroImage", m);
-        ui.pathHpBarRect = Rect(Node("HpBar", m));
-        ui.pathManaBarRect = Rect(Node("ManaBar", m));
-        ui.pathHpText = Ui<engine::Text>("HpText", m);
-        ui.pathManaText = Ui<engine::Text>("ManaText", m);
-        ui.pathPointText = Ui<engine::Text>("PointText", m);
-    }
+    if (mode == GameMode::Event_Top_Path) BuildTopPathPanel(ui, canvas);
     if (mode == GameMode::Raid) BuildRaidPanels(ui, canvas, hud);
+}
+
+void BuildTopPathPanel(UIManager& ui, engine::Transform* canvas) {
+    // The path map over the whole screen: the section's boss floor at its top, the paths between, and
+    // the hero's HP, ultimate charges and points along its foot.
+    engine::GameObject* map = Node("TopPathPanel", canvas, false);
+    engine::Transform* m = map->transform();
+    ui.topPathPanel = map;
+    Rect(map)->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+    map->AddComponent<engine::Image>()->color = engine::Color(0.06f, 0.07f, 0.1f, 0.94f);
+    const auto place = [](engine::GameObject* go, engine::Vector2 at, engine::Vector2 size) {
+        Rect(go)->SetAnchoredPosition(at);
+        Rect(go)->SetSizeDelta(size);
+        return go;
+    };
+    const auto text = [&place](engine::Text* t, engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+        place(t->gameObject(), at, size);
+        t->fontSize = fontSize;
+        t->color = engine::Color::white;
+        t->alignment = engine::TextAnchor::MiddleCenter;
+        t->raycastTarget = false;
+        return t;
+    };
+    ui.pathDesStageText = text(Ui<engine::Text>("NextBossFloor", m), {-100.0f, 840.0f}, {700.0f, 80.0f}, 44);
+    ui.pathHeroImage = Ui<engine::Image>("HeroImage", m);
+    place(ui.pathHeroImage->gameObject(), {-420.0f, -850.0f}, {110.0f, 110.0f});
+    ui.pathHeroImage->raycastTarget = false;
+    // The bars fill from their left end, as wide as the share of HP and of ultimate charges left.
+    const auto bar = [&place, m](const char* name, float y, engine::Vector2 size, engine::Color colour) {
+        auto* image = Ui<engine::Image>(name, m);
+        image->color = colour;
+        image->raycastTarget = false;
+        Rect(image->gameObject())->SetPivot(engine::Vector2(0.0f, 0.5f));
+        return Rect(place(image->gameObject(), {-230.0f, y}, size));
+    };
+    bar("HpBack", -825.0f, {260.0f, 43.0f}, {0.15f, 0.15f, 0.2f, 1.0f});
+    bar("ManaBack", -880.0f, {248.0f, 25.0f}, {0.15f, 0.15f, 0.2f, 1.0f});
+    ui.pathHpBarRect = bar("HpBar", -825.0f, {260.0f, 43.0f}, {0.85f, 0.25f, 0.25f, 1.0f});
+    ui.pathManaBarRect = bar("ManaBar", -880.0f, {248.0f, 25.0f}, {0.3f, 0.55f, 1.0f, 1.0f});
+    ui.pathHpText = text(Ui<engine::Text>("HpText", m), {-100.0f, -825.0f}, {260.0f, 43.0f}, 30);
+    ui.pathManaText = text(Ui<engine::Text>("ManaText", m), {90.0f, -880.0f}, {120.0f, 43.0f}, 28);
+    ui.pathPointText = text(Ui<engine::Text>("PointText", m), {350.0f, -850.0f}, {300.0f, 70.0f}, 38);
 }
 
 void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud) {
@@ -283,23 +316,74 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
     ui.totalDamageText = Ui<engine::Text>("TotalDamage", hud);
     figure(ui.totalDamageText.get(), {0.0f, 640.0f}, {600.0f, 70.0f}, 40, engine::TextAnchor::MiddleCenter);
     ui.raidTimeRectT = Rect(Node("RaidBossTime", hud));
-    // The raid's result: a slot per picked hero, the total and the rewards.
+    // The raid's result over the stage's result panel, whose exit at the foot stays in view and takes the
+    // touches: the raid's title, a card a picked hero (portrait, names, damage, the best hero's band), the
+    // total and the rewards it brings.
     engine::GameObject* result = Node("RaidResultPanel", canvas, false);
     ui.raidResultPanel = result;
+    engine::Transform* r = result->transform();
+    put(result, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    const auto paint = [&put](const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                              engine::Vector2 size, engine::Color colour) {
+        auto* image = Ui<engine::Image>(name, parent);
+        image->color = colour;
+        image->raycastTarget = false;
+        put(image->gameObject(), at, size);
+        return image;
+    };
+    paint("Backdrop", r, {0.0f, 30.0f}, {1080.0f, 1360.0f}, {0.04f, 0.05f, 0.08f, 1.0f});
+    const auto keyed = [&figure](const std::string& name, engine::Transform* parent, const char* key,
+                                 engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
+        auto* text = Ui<engine::Text>(name, parent);
+        figure(text, at, size, fontSize, engine::TextAnchor::MiddleCenter);
+        text->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
+        return text;
+    };
+    keyed("Title", r, "Lobby_Raid_Title", {0.0f, 610.0f}, {900.0f, 120.0f}, 80);
     for (size_t i = 0; i < ui.raidResultSlots.size(); ++i) {
-        engine::GameObject* parent = Node("RaidResultSlotParent" + std::to_string(i), result->transform());
+        engine::GameObject* parent = Node("RaidResultSlotParent" + std::to_string(i), r);
+        put(parent, {-340.0f + 340.0f * static_cast<float>(i), 220.0f}, {320.0f, 440.0f});
         engine::GameObject* slot = Node("RaidResultSlot", parent->transform());
+        put(slot, {0.0f, 0.0f}, {320.0f, 440.0f});
+        engine::Transform* t = slot->transform();
+        paint("Card", t, {0.0f, 0.0f}, {320.0f, 440.0f}, {0.14f, 0.16f, 0.22f, 1.0f});
         ui.raidResultSlotParent[i] = parent;
         ui.raidResultSlots[i] = slot;
-        ui.raidResultHeroImages[i] = Ui<engine::Image>("HeroImage", slot->transform());
-        ui.raidHeroFirstNameTexts[i] = Ui<engine::Text>("FirstName", slot->transform());
-        ui.raidHeroLastNameTexts[i] = Ui<engine::Text>("LastName", slot->transform());
-        ui.raidResultDamageTexts[i] = Ui<engine::Text>("Damage", slot->transform());
-        ui.raidMvps[i] = Node("Mvp", slot->transform(), false);
+        ui.raidResultHeroImages[i] =
+            paint("HeroImage", t, {0.0f, 80.0f}, {180.0f, 180.0f}, engine::Color::white);
+        ui.raidHeroFirstNameTexts[i] = Ui<engine::Text>("FirstName", t);
+        figure(ui.raidHeroFirstNameTexts[i].get(), {0.0f, -40.0f}, {300.0f, 44.0f}, 28,
+               engine::TextAnchor::MiddleCenter);
+        ui.raidHeroLastNameTexts[i] = Ui<engine::Text>("LastName", t);
+        figure(ui.raidHeroLastNameTexts[i].get(), {0.0f, -90.0f}, {300.0f, 52.0f}, 36,
+               engine::TextAnchor::MiddleCenter);
+        ui.raidResultDamageTexts[i] = Ui<engine::Text>("Damage", t);
+        figure(ui.raidResultDamageTexts[i].get(), {0.0f, -160.0f}, {300.0f, 56.0f}, 38,
+               engine::TextAnchor::MiddleCenter);
+        ui.raidResultDamageTexts[i]->color = engine::Color(1.0f, 0.85f, 0.4f, 1.0f);
+        // The best hero's card carries a gold band along its top.
+        engine::GameObject* mvp = Node("Mvp", t, false);
+        put(mvp, {0.0f, 205.0f}, {320.0f, 30.0f});
+        paint("Band", mvp->transform(), {0.0f, 0.0f}, {320.0f, 30.0f}, {1.0f, 0.8f, 0.3f, 1.0f});
+        ui.raidMvps[i] = mvp;
     }
-    ui.raidResultTotalDamageText = Ui<engine::Text>("TotalDamage", result->transform());
-    ui.raidResultTokenText = Ui<engine::Text>("Token", result->transform());
-    ui.raidResultRubyText = Ui<engine::Text>("Ruby", result->transform());
+    ui.raidResultTotalDamageText = Ui<engine::Text>("TotalDamage", r);
+    figure(ui.raidResultTotalDamageText.get(), {0.0f, -140.0f}, {900.0f, 100.0f}, 64,
+           engine::TextAnchor::MiddleCenter);
+    keyed("RewardTitle", r, "Raid_Reward_Title", {0.0f, -300.0f}, {800.0f, 70.0f}, 40);
+    // Each reward's figure beside its picture.
+    static const char* const kRewardPictures[] = {"Raid Token", "Ruby"};
+    for (int32_t k = 0; k < 2; ++k) {
+        const float x = k == 0 ? -230.0f : 230.0f;
+        auto* picture = paint(std::string(kRewardPictures[k]) + " Icon", r, {x - 110.0f, -410.0f},
+                              {90.0f, 90.0f}, engine::Color::white);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = kRewardPictures[k];
+        picture->sprite = std::move(sprite);
+        auto* figureText = Ui<engine::Text>(k == 0 ? "Token" : "Ruby", r);
+        figure(figureText, {x + 50.0f, -410.0f}, {220.0f, 80.0f}, 44, engine::TextAnchor::MiddleLeft);
+        (k == 0 ? ui.raidResultTokenText : ui.raidResultRubyText) = figureText;
+    }
 }
 
 void RegisterModePanelTemplates() {

@@ -22,6 +22,9 @@ void WireSkillSelectPanel(const UIManager& ui, SkillManager& skills);
 void BuildModePanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud);
 // The raid's panels alone (a scene that builds its interface before its mode holder is awake).
 void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform* hud);
+// The tower path map's panel over the whole screen, hidden: the section's boss floor at its top, the hero's
+// HP, ultimate charges and points along its foot (the paths' nodes are the tower's content).
+void BuildTopPathPanel(UIManager& ui, engine::Transform* canvas);
 
 // Registers the animation handler of the choice's opening.
 void RegisterModePanelTemplates();

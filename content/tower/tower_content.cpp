@@ -7,6 +7,7 @@
 #include "content/enemies/framework_templates.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/encount_stage_templates.h"
+#include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/stage_templates.h"
@@ -45,6 +46,21 @@ using engine::Vector3;
 
 // Room slots stand 40 units apart along the climb; a room is 20 by 20.
 constexpr float kSlotStep = 40.0f;
+// The path map's rows: the first floor of a section, and the step between floors (a mark at its largest
+// is 150 high).
+constexpr float kPathFirstY = -600.0f;
+constexpr float kPathStepY = 150.0f;
+
+// A line of the path map, drawn from its start (its pivot) along its rotation; it takes no taps.
+engine::RectTransform* PathLine(const std::string& name, engine::Transform* parent) {
+    GameObject* line = GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rect = dynamic_cast<engine::RectTransform*>(line->transform());
+    rect->SetPivot(engine::Vector2(0.0f, 0.5f));
+    auto* picture = line->AddComponent<engine::Image>();
+    picture->color = engine::Color(0.55f, 0.58f, 0.68f, 1.0f);
+    picture->raycastTarget = false;
+    return rect;
+}
 
 engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, const Vector3& at,
                          const Vector3& size, bool trigger) {
@@ -112,11 +128,49 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     if (auto* straight = dynamic_cast<TopGameManager*>(&game))
         straight->goldGoblinPrefab = engine::Resources::LoadPrefab(enemies::kGoldGoblinPath);
 
-    // The run clock on the interface, and a lightning hazard of the climb.
+    // The run clock high on the interface, under the result, which covers it; and a lightning hazard of
+    // the climb.
     GameObject* clock = GameObject::Create<engine::RectTransform>("TopTimer", canvas);
     auto* timer = clock->AddComponent<TopTimer>();
     timer->timerText = clock->AddComponent<engine::Text>();
+    stage::panel::Label(timer->timerText.get(), {0.0f, 790.0f}, {400.0f, 60.0f}, 36);
+    if (ui.gameResultPanel)
+        clock->transform()->SetSiblingIndex(ui.gameResultPanel->transform()->GetSiblingIndex());
     game.topTimer = timer;
+    // The tower's figures on the stage's result: the run's time under the rooms reached, the raid tokens
+    // it brought over the rewards, and the new record's banner under the title.
+    if (ui.gameResultPanel) {
+        engine::Transform* result = ui.gameResultPanel->transform();
+        game.resultTimeText =
+            stage::panel::Label(stage::panel::Node("TowerTime", result)->AddComponent<engine::Text>(),
+                                {0.0f, 170.0f}, {600.0f, 70.0f}, 48);
+        engine::GameObject* token = stage::panel::Node("TowerTokens", result);
+        auto* tokenRect = dynamic_cast<engine::RectTransform*>(token->transform());
+        tokenRect->SetAnchoredPosition(engine::Vector2(0.0f, -60.0f));
+        tokenRect->SetSizeDelta(engine::Vector2(400.0f, 90.0f));
+        auto tokenSprite = std::make_shared<engine::Sprite>();
+        tokenSprite->name = "Raid Token";
+        stage::panel::Picture(stage::panel::Node("Icon", token->transform())->AddComponent<engine::Image>(),
+                              {-120.0f, 0.0f}, {80.0f, 80.0f}, {1.0f, 1.0f, 1.0f, 1.0f})
+            ->sprite = std::move(tokenSprite);
+        game.resultTokenText =
+            stage::panel::Label(stage::panel::Node("Count", token->transform())->AddComponent<engine::Text>(),
+                                {60.0f, 0.0f}, {240.0f, 80.0f}, 44, engine::TextAnchor::MiddleLeft);
+        engine::GameObject* record = stage::panel::Node("NewRecord", result, false);
+        auto* recordRect = dynamic_cast<engine::RectTransform*>(record->transform());
+        recordRect->SetAnchoredPosition(engine::Vector2(0.0f, 480.0f));
+        recordRect->SetSizeDelta(engine::Vector2(760.0f, 90.0f));
+        auto* band = record->AddComponent<engine::Image>();
+        band->color = engine::Color(0.55f, 0.4f, 0.1f, 1.0f);
+        band->raycastTarget = false;
+        game.newRecordMedal = stage::panel::Picture(
+            stage::panel::Node("Medal", record->transform())->AddComponent<engine::Image>(), {-320.0f, 0.0f},
+            {70.0f, 70.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
+        game.newRecordText =
+            stage::panel::Label(stage::panel::Node("Text", record->transform())->AddComponent<engine::Text>(),
+                                {40.0f, 0.0f}, {620.0f, 80.0f}, 40);
+        game.newRecordObject = record;
+    }
     GameObject* lightning = GameObject::Create("TopLightningTrap", arena->transform());
     auto* trap = lightning->AddComponent<TopLightningTrap>();
     GameObject* mark = GameObject::Create("WarningMark", lightning->transform());
@@ -151,32 +205,34 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     // The path map's panel over the whole screen, hidden until the map opens: its nodes lie on it, so
     // that they show and take taps only with the map, under the stage's skill choice.
     if (!ui.topPathPanel) {
-        GameObject* mapPanel = GameObject::Create<engine::RectTransform>("TopPathPanel", canvas);
-        auto* backdrop = mapPanel->AddComponent<engine::Image>();
-        backdrop->color = engine::Color(0.06f, 0.07f, 0.1f, 0.94f);
-        dynamic_cast<engine::RectTransform*>(mapPanel->transform())
-            ->SetSizeDelta(engine::Vector2(1080.0f, 1920.0f));
+        stage::BuildTopPathPanel(ui, canvas);
         if (engine::Transform* choice = canvas->Find("SkillSelectPanel"))
-            mapPanel->transform()->SetSiblingIndex(choice->GetSiblingIndex());
-        mapPanel->SetActive(false);
-        ui.topPathPanel = mapPanel;
+            ui.topPathPanel->transform()->SetSiblingIndex(choice->GetSiblingIndex());
     }
-    // The path map's nodes: three columns of nine on the path panel.
+    // The path map's nodes: three columns of nine on the path panel, a column a path (its nodes zig-zag
+    // about the column's x + 100), the floors 150 apart from the section's start up to its boss.
     engine::Transform* map = ui.topPathPanel->transform();
     engine::Ref<TopPathGameManager> g(&game);
+    game.pathColumnX = {-400.0f, -100.0f, 200.0f};
     for (int32_t p = 0; p < 3; ++p) {
         for (int32_t j = 0; j < tower_rules::kPathLength; ++j) {
             GameObject* node = GameObject::Create<engine::RectTransform>(
                 "PathNode" + std::to_string(p) + "_" + std::to_string(j), map);
             auto* n = node->AddComponent<TopPathNode>();
             n->myRectTransform = dynamic_cast<engine::RectTransform*>(node->transform());
-            n->myRectTransform->SetAnchoredPosition(engine::Vector2(-300.0f + 300.0f * static_cast<float>(p),
-                                                                    -400.0f + 90.0f * static_cast<float>(j)));
+            n->myRectTransform->SetAnchoredPosition(
+                engine::Vector2(game.pathColumnX[static_cast<size_t>(p)] + 100.0f,
+                                kPathFirstY + kPathStepY * static_cast<float>(j)));
+            n->myRectTransform->SetSizeDelta(n->originSize);
             GameObject* mark = GameObject::Create<engine::RectTransform>("Mark", node->transform());
             n->backgroundImage = mark->AddComponent<engine::Image>();
             n->backgroundRectTransform = dynamic_cast<engine::RectTransform*>(mark->transform());
-            n->myLineRectTransform = dynamic_cast<engine::RectTransform*>(
-                GameObject::Create<engine::RectTransform>("Line", node->transform())->transform());
+            n->backgroundRectTransform->SetSizeDelta(n->originSize);
+            n->backgroundImage->raycastTarget = j == 0;
+            // The line back to the previous floor starts at the foot of the mark and lies under it.
+            n->myLineRectTransform = PathLine("Line", node->transform());
+            n->myLineRectTransform->SetAnchoredPosition(engine::Vector2(0.0f, -45.0f));
+            n->myLineRectTransform->transform()->SetAsFirstSibling();
             GameObject* tick = GameObject::Create<engine::RectTransform>("Clear", node->transform());
             tick->SetActive(false);
             n->clearImage = tick;
@@ -194,19 +250,32 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
             }
             game.pathNodes[static_cast<size_t>(p)][static_cast<size_t>(j)] = n;
         }
-        game.pathDesLines[static_cast<size_t>(p)] = dynamic_cast<engine::RectTransform*>(
-            GameObject::Create<engine::RectTransform>("DesLine" + std::to_string(p), map)->transform());
+        // Each path's line to the boss starts at the boss's place.
+        engine::RectTransform* toBoss = PathLine("DesLine" + std::to_string(p), map);
+        toBoss->SetAnchoredPosition(
+            engine::Vector2(0.0f, kPathFirstY + kPathStepY * static_cast<float>(tower_rules::kPathLength)));
+        toBoss->transform()->SetAsFirstSibling();
+        game.pathDesLines[static_cast<size_t>(p)] = toBoss;
     }
     game.pathStartNode = dynamic_cast<engine::RectTransform*>(
         GameObject::Create<engine::RectTransform>("StartNode", map)->transform());
-    game.pathStartNode->SetAnchoredPosition(engine::Vector2(0.0f, -500.0f));
+    game.pathStartNode->SetAnchoredPosition(engine::Vector2(0.0f, kPathFirstY - kPathStepY));
     game.pathDesNode = dynamic_cast<engine::RectTransform*>(
         GameObject::Create<engine::RectTransform>("BossNode", map)->transform());
-    game.pathDesNode->SetAnchoredPosition(engine::Vector2(0.0f, 450.0f));
+    game.pathDesNode->SetAnchoredPosition(
+        engine::Vector2(0.0f, kPathFirstY + kPathStepY * static_cast<float>(tower_rules::kPathLength)));
     game.currentPosEffect = dynamic_cast<engine::RectTransform*>(
         GameObject::Create<engine::RectTransform>("CurrentPos", map)->transform());
     GameObject* close = GameObject::Create<engine::RectTransform>("PathExitButton", map);
-    close->AddComponent<engine::Image>();
+    auto* closeRect = dynamic_cast<engine::RectTransform*>(close->transform());
+    closeRect->SetAnchoredPosition(engine::Vector2(400.0f, 840.0f));
+    closeRect->SetSizeDelta(engine::Vector2(200.0f, 110.0f));
+    close->AddComponent<engine::Image>()->color = engine::Color(0.25f, 0.5f, 0.85f, 1.0f);
+    auto* closeLabel = stage::panel::Node("Label", close->transform())->AddComponent<engine::Text>();
+    stage::panel::Label(closeLabel, {0.0f, 0.0f}, {190.0f, 100.0f}, 36)
+        ->gameObject()
+        ->AddComponent<LocalizedText>()
+        ->SetKey("UI_Close");
     close->AddComponent<engine::Button>()->onClick.AddListener([] {
         if (UIManager::instance) UIManager::instance->OffTopPathPanel();
     });

@@ -91,6 +91,8 @@ Callback_PVP_Start ServerFunctionGameRanked::ApplyPvpStart(const engine::HttpRes
     Callback_PVP_Start record;
     record.msg = "ERROR";
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
+    // "NO": the backend found no opponent to draw, which the player is told as such.
+    if (reply && reply->msg == "NO") record.msg = "NO";
     if (!reply || reply->msg != "OK") return record;
 
     ReplyReader read(reply->object);

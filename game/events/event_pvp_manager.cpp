@@ -182,6 +182,10 @@ void Event_PVP_Manager::Click_Start() {
     server->PVP_Start(player->userID, [self](const Callback_PVP_Start& reply) {
         PlayerInfo* record = PlayerInfo::instance;
         if (!self || !record) return;
+        if (reply.msg == "NO") {
+            Notice(Text("PVP_No_Opponent"));
+            return;
+        }
         if (reply.msg != "OK") {
             Notice(Text("Lobby_ServerError_Detail"));
             return;

@@ -14,5 +14,5 @@ struct Callback_PVP_Start {
     std::optional<std::vector<int32_t>> hero_skin;
     std::optional<std::vector<int32_t>> hero_chroma;
     std::optional<std::vector<int32_t>> hero_combat;
-    std::string msg;  // "OK" or "ERROR"
+    std::string msg;  // "OK", "NO" (no opponent to draw) or "ERROR"
 };

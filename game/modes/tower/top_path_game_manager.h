@@ -81,6 +81,9 @@ public:
 
     // ---- the path map ----
     std::array<std::array<engine::Ref<TopPathNode>, tower_rules::kPathLength>, 3> pathNodes;
+    // The panel x of each path's column: a path's nodes zig-zag about its column's x + 100, so that the
+    // three paths lie side by side on one panel and not on top of each other.
+    std::array<float, 3> pathColumnX{};
     // The drawn node types of the three paths (the nodes show them).
     std::array<std::array<int32_t, tower_rules::kPathLength>, 3> pathTypes{};
     int32_t selectedPathIdx = 0;

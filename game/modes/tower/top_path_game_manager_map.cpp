@@ -67,7 +67,9 @@ void TopPathGameManager::LayoutPaths() {
             const auto& node = nodes[static_cast<size_t>(i)];
             if (!node || !node->myRectTransform) continue;
             const engine::Vector2 at = node->myRectTransform->anchoredPosition();
-            node->myRectTransform->SetAnchoredPosition(engine::Vector2(100.0f + static_cast<float>(o), at.y));
+            const float column = pathColumnX[static_cast<size_t>(p)];
+            node->myRectTransform->SetAnchoredPosition(
+                engine::Vector2(column + 100.0f + static_cast<float>(o), at.y));
         }
         const engine::Vector2 up(0.0f, 45.0f);
         for (int32_t k = 7; k >= 0; --k) {

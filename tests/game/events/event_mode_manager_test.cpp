@@ -153,6 +153,13 @@ TEST_F(EventModeTest, TowerPickerOffersOnlyOwnedHeroesOfItsWeaponFirst) {
         const int32_t before = data->heroInfo[list[i - 1].hero_index].heroGrade;
         EXPECT_LE(before, data->heroInfo[list[i].hero_index].heroGrade) << "cell " << i;
     }
+    // Every filled cell names its hero, the pickable ones and the covered ones alike.
+    for (size_t i = 0; i < list.size() && i < start->hero_select_slots.size(); ++i) {
+        const Event_Mode_Hero_Slot& cell = *start->hero_select_slots[i];
+        EXPECT_EQ(cell.name_text->text, data->heroInfo[list[i].hero_index].heroLastName) << "cell " << i;
+        EXPECT_FALSE(cell.name_text->text.empty()) << "cell " << i;
+        EXPECT_EQ(cell.block_obj->activeSelf(), !list[i].pickable) << "cell " << i;
+    }
     EXPECT_TRUE(start->character_select_panel->gameObject()->activeSelf());
 }
 

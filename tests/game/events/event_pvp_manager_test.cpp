@@ -113,6 +113,17 @@ TEST_F(PvpPageTest, StartFetchesTheOpponentAndLoadsTheBattle) {
     EXPECT_EQ(pvp->launchedScene, ScenesManager::kPvpStage);
 }
 
+TEST_F(PvpPageTest, NoOpponentToDrawIsToldAsSuchAndLoadsNothing) {
+    BuildLobby();
+    Reply(kPvpStart, R"({"msg":"NO"})");
+    pvp->Click_Start();
+    Settle();
+    EXPECT_EQ(NoticeShown(), Text("PVP_No_Opponent"));
+    EXPECT_EQ(NoticeShown().find("[ERROR KEY"), std::string::npos);
+    EXPECT_FALSE(player->pvp_vs_info.has_value());
+    EXPECT_EQ(pvp->launchedScene, -1);
+}
+
 TEST_F(PvpPageTest, RankerRosterOpensOnItsReply) {
     BuildLobby();
     Reply(kRankingDetail, R"({"msg":"NO"})");

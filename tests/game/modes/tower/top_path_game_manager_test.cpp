@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
 #include "game/modes/tower/top_cat_merchant.h"
+#include "game/modes/tower/top_path_node.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui/hp_canvas_manager.h"
@@ -227,6 +230,40 @@ TEST_F(TopPathRunTest, TheFirstPathsAreDrawnForFloorsOneToNine) {
         EXPECT_LE(special, 4);
     }
     EXPECT_TRUE(ui->isOnPathPanel);
+}
+
+TEST_F(TopPathRunTest, TheThreePathsLieSideBySideEachAboutItsOwnColumn) {
+    // Nine 120-wide marks a path, each node on a panel of its own column.
+    engine::GameObject* panel = engine::GameObject::Create<engine::RectTransform>("Panel");
+    for (size_t p = 0; p < 3; ++p) {
+        for (size_t j = 0; j < tower_rules::kPathLength; ++j) {
+            engine::GameObject* node =
+                engine::GameObject::Create<engine::RectTransform>("Node", panel->transform());
+            auto* n = node->AddComponent<TopPathNode>();
+            n->myRectTransform = dynamic_cast<engine::RectTransform*>(node->transform());
+            n->myRectTransform->SetAnchoredPosition(engine::Vector2(0.0f, 150.0f * static_cast<float>(j)));
+            n->myLineRectTransform = dynamic_cast<engine::RectTransform*>(
+                engine::GameObject::Create<engine::RectTransform>("Line", node->transform())->transform());
+            game->pathNodes[p][j] = n;
+        }
+    }
+    game->pathColumnX = {-400.0f, -100.0f, 200.0f};
+    for (int32_t draw = 0; draw < 5; ++draw) {
+        game->InitPath();
+        float previousRight = -1e9f;
+        for (size_t p = 0; p < 3; ++p) {
+            float left = 1e9f, right = -1e9f;
+            for (const auto& node : game->pathNodes[p]) {
+                const float x = node->myRectTransform->anchoredPosition().x;
+                left = std::min(left, x - node->originSize.x / 2.0f);
+                right = std::max(right, x + node->originSize.x / 2.0f);
+                // Each node zig-zags within 70 of its column's x + 100.
+                EXPECT_LE(std::abs(x - (game->pathColumnX[p] + 100.0f)), 70.0f) << "path " << p;
+            }
+            EXPECT_LT(previousRight, left) << "path " << p << " overlaps the one left of it";
+            previousRight = right;
+        }
+    }
 }
 
 TEST_F(TopPathRunTest, AHeadlessClimbReachesTheFirstBossAndSendsTheResult) {
