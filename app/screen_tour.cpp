@@ -1,6 +1,7 @@
 #include "app/screen_tour.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/items/character_select_manager.h"
+#include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
@@ -81,6 +84,28 @@ void CloseDownTo(size_t depth) {
         top->FastClose();
         if (top->gameObject()->activeSelf()) top->gameObject()->SetActive(false);
     }
+}
+
+// Opens `popup` as the game opens it where the game fills it while opening it (the chapter select fills
+// its stages from the player's progress), so that its screen shows what a player sees; returns what puts
+// the screen under it back once it is closed, or nothing when the popup is opened as it stands.
+std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (!lobby) return std::nullopt;
+    if (Chapter_Select_Manager* chapters = lobby->chapterSelectManager.get();
+        chapters && chapters->chapter_panel.get() == &popup) {
+        chapters->Open_Chapter_Panel();
+        return [] {
+            if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
+        };
+    }
+    // The hero's detail opens with its story shown (and the story's close button in place of its open).
+    if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
+        heroes && heroes->heroDetailPanel.get() == &popup) {
+        heroes->ShowHeroDetail();
+        return [] {};
+    }
+    return std::nullopt;
 }
 
 size_t StackDepth() {
@@ -149,10 +174,12 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         std::vector<engine::GameObject*> chain;
         for (engine::Transform* t = popup->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
         std::reverse(chain.begin(), chain.end());
+        std::optional<std::function<void()>> putBack;
         for (engine::GameObject* go : chain) {
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {
-                fade->FastOpen();
+                if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
+                if (!putBack) fade->FastOpen();
                 opened.emplace_back(fade);
             } else {
                 go->SetActive(true);
@@ -173,6 +200,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
             }
         }
         CloseDownTo(depth);
+        if (putBack) (*putBack)();
         for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
             if (engine::GameObject* go = it->get()) go->SetActive(false);
         }
