@@ -21,6 +21,7 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
+#include "game/social/ranking_manager.h"
 
 namespace {
 
@@ -98,6 +99,11 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
         return [] {
             if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
         };
+    }
+    // The tower ranking opens on its first tower, its page loaded from the backend.
+    if (Ranking_Manager* towers = Ranking_Manager::instance; towers && towers->ranking_panel.get() == &popup) {
+        towers->Open_Ranking_Panel();
+        return [] {};
     }
     // The hero's detail opens with its story shown (and the story's close button in place of its open).
     if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();

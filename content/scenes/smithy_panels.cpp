@@ -503,8 +503,7 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
     // button's short word on one line.
     engine::GameObject* description = w->Find("Description")->gameObject();
     Put(description, 400.0f, 565.0f, 150.0f, 100.0f);
-    engine::Text* descriptionName =
-        Caption(kControlLabelName, description->transform(), "UI_Description_Button", 30);
+    engine::Text* descriptionName = Caption("Name", description->transform(), "UI_Description_Button", 30);
     Fill(descriptionName->gameObject(), 8.0f);
     descriptionName->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
     descriptionName->resizeTextForBestFit = true;
