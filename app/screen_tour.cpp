@@ -20,6 +20,7 @@
 #include "game/items/character_select_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/social/ranking_manager.h"
 
@@ -99,6 +100,12 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
         return [] {
             if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
         };
+    }
+    // The reward popup opens showing a reward: as a mail's claim of 1,000 gold shows it (a display only).
+    if (Notice_Reward_Manager* rewards = lobby->notice_reward_manager.get();
+        rewards && rewards->notice_reward_panel.get() == &popup) {
+        rewards->Open_Reward_Panel_Mail(1, 1000);
+        return [] {};
     }
     // The tower ranking opens on its first tower, its page loaded from the backend.
     if (Ranking_Manager* towers = Ranking_Manager::instance; towers && towers->ranking_panel.get() == &popup) {

@@ -19,6 +19,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
@@ -58,6 +59,43 @@ engine::RectTransform* Rect(engine::GameObject* object) {
     return object->GetComponent<engine::RectTransform>();
 }
 
+// The reward popup as a player reads it: one reward large at the window's centre, its picture in its
+// frame over its amount and its name; or up to five in a row, each picture over its amount, the row
+// centred on those shown.
+void LayOutRewardPopup(Notice_Reward_Manager& reward) {
+    constexpr engine::Color kWords{0.95f, 0.95f, 0.97f, 1.0f};
+    Put(reward.reward_obj.get(), engine::Vector2(0.0f, 60.0f), engine::Vector2(860.0f, 620.0f));
+    Put(reward.reward_image_back->gameObject(), engine::Vector2(0.0f, 120.0f),
+        engine::Vector2(300.0f, 300.0f));
+    Put(reward.reward_image->gameObject(), engine::Vector2(0.0f, 120.0f), engine::Vector2(250.0f, 250.0f));
+    PutText(reward.reward_count.get(), engine::Vector2(0.0f, -90.0f), engine::Vector2(800.0f, 80.0f), 44,
+            kWords);
+    PutText(reward.reward_name.get(), engine::Vector2(0.0f, -180.0f), engine::Vector2(800.0f, 80.0f), 36,
+            kWords);
+    Put(reward.reward_obj_5.get(), engine::Vector2(0.0f, 60.0f), engine::Vector2(900.0f, 260.0f));
+    auto* row = reward.reward_obj_5->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->spacing = 16.0f;
+    for (size_t k = 0; k < reward.rewards.size(); ++k) {
+        Put(reward.rewards[k].get(), engine::Vector2::zero, engine::Vector2(164.0f, 240.0f));
+        Put(reward.reward_image_back_5[k]->gameObject(), engine::Vector2(0.0f, 35.0f),
+            engine::Vector2(160.0f, 160.0f));
+        Put(reward.reward_image_5[k]->gameObject(), engine::Vector2(0.0f, 35.0f),
+            engine::Vector2(130.0f, 130.0f));
+        PutText(reward.reward_count_5[k].get(), engine::Vector2(0.0f, -85.0f), engine::Vector2(164.0f, 56.0f),
+                30, kWords);
+    }
+    // The pictures take no taps: a tap beside the popup's close goes to its cover.
+    for (engine::GameObject* group : {reward.reward_obj.get(), reward.reward_obj_5.get()}) {
+        for (engine::Image* picture : group->GetComponentsInChildren<engine::Image>(true))
+            picture->raycastTarget = false;
+    }
+}
+
 void BuildRewardPopup(Notice_Reward_Manager& reward) {
     engine::Transform* root = reward.notice_reward_panel->transform();
     reward.reward_obj = Node("One Reward", root);
@@ -79,6 +117,7 @@ void BuildRewardPopup(Notice_Reward_Manager& reward) {
     reward.spine_mask_rt = reward.spine_obj->GetComponent<engine::RectTransform>();
     reward.hero_spine = Part<SpineFigureLayer>("Figure", reward.spine_obj->transform());
     reward.spine_obj->SetActive(false);
+    LayOutRewardPopup(reward);
 }
 
 // A clip of a reveal timeline that plays once, with its steps at their moments (seconds).
