@@ -17,6 +17,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/events/sub_story_panel_manager.h"
 #include "game/items/character_select_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
@@ -105,6 +106,12 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     if (Notice_Reward_Manager* rewards = lobby->notice_reward_manager.get();
         rewards && rewards->notice_reward_panel.get() == &popup) {
         rewards->Open_Reward_Panel_Mail(1, 1000);
+        return [] {};
+    }
+    // The side story's window loads its event, which fills its missions, as the lobby's button does.
+    if (SubStoryPanelManager* story = popup.gameObject()->GetComponent<SubStoryPanelManager>()) {
+        popup.FastOpen();
+        story->OpenPanel(true);
         return [] {};
     }
     // The tower ranking opens on its first tower, its page loaded from the backend.
