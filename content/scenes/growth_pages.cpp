@@ -398,6 +398,12 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     page->storyOpenButton = MakeButton("Story Open", d, [page] { page->StoryOpen(true); })->gameObject();
     page->storyCloseButton = MakeButton("Story Close", d, [page] { page->StoryOpen(false); })->gameObject();
     MakeButton("Close", d, [detail] { detail->Close(); });
+    // The story's switch at the panel's foot, its two buttons in one place (one is shown at a time), away
+    // from the panel's close button at the top.
+    for (engine::GameObject* story : {page->storyOpenButton.get(), page->storyCloseButton.get()}) {
+        Put(story, engine::Vector2(0.0f, -kPopupSize.y * 0.5f + 220.0f), engine::Vector2(300.0f, 110.0f));
+        if (!story->GetComponent<engine::Graphic>()) story->AddComponent<engine::Image>();
+    }
 
     // The skill panel.
     PopupFade* skill = MakePopup("Hero Skill Panel", parent);

@@ -1115,8 +1115,9 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
                         if (ref) ref->Get_Reward(s);
                     });
     }
-    PlaceButton(chapters->nametag_panel.get(), engine::Vector2(-400.0f, -560.0f),
-                engine::Vector2(200.0f, 140.0f), [ref] {
+    // Against the screen's left edge, wide enough that its label reads on one line.
+    PlaceButton(chapters->nametag_panel.get(), engine::Vector2(-418.0f, -560.0f),
+                engine::Vector2(232.0f, 140.0f), [ref] {
                     if (ref) ref->Get_Chapter_Nametag();
                 });
 
@@ -1298,7 +1299,10 @@ void LayOutShopPage(engine::Transform* ui) {
             button->transform()->SetSiblingIndex(tab->GetSiblingIndex());
             Rect(button)->SetAnchoredPosition(at);
             Rect(button)->SetSizeDelta(engine::Vector2(200.0f, 90.0f));
-            button->AddComponent<engine::Image>()->color = engine::Color(0.24f, 0.28f, 0.38f, 1.0f);
+            auto* face = button->AddComponent<engine::Image>();
+            face->color = engine::Color(0.24f, 0.28f, 0.38f, 1.0f);
+            // The tab's art under its name.
+            face->sprite = engine::Sprite::Create("shop_category_tab", 200.0f, 90.0f);
             const engine::Ref<ShopManager> ref(manager);
             button->AddComponent<engine::Button>()->onClick.AddListener([ref, c] {
                 if (ref) ref->Tap_Category(c);
@@ -1361,6 +1365,11 @@ void LayOutShopPage(engine::Transform* ui) {
     if (manager) manager->Tap_Category(0);
 }
 
+// The home screen's right column of event buttons, against the screen's right edge: wide enough that each
+// button's label ("Special login", "Cube missions") reads on one line or wraps in a box a player reads.
+constexpr float kRightColumnWidth = 232.0f;
+constexpr float kRightColumnX = 540.0f - 4.0f - kRightColumnWidth * 0.5f;
+
 // Each lobby page shows its own screens: the shop, the equipment, the home screen, the talents and
 // mastery (the content modes lie on the pager's own fifth page), laid out over the room between the top
 // bar and the tab bar.
@@ -1417,10 +1426,12 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         engine::Vector2 at;
         engine::Vector2 size;
     } kRight[] = {
-        {"Event Hub/Right Icons", engine::Vector2(450.0f, 150.0f), engine::Vector2(170.0f, 500.0f)},
-        {"Special Icon", engine::Vector2(450.0f, -170.0f), engine::Vector2(170.0f, 110.0f)},
-        {"Event Shop", engine::Vector2(450.0f, -350.0f), engine::Vector2(170.0f, 230.0f)},
-        {"Side Story Button", engine::Vector2(450.0f, -530.0f), engine::Vector2(170.0f, 100.0f)},
+        {"Event Hub/Right Icons", engine::Vector2(kRightColumnX, 150.0f),
+         engine::Vector2(kRightColumnWidth, 500.0f)},
+        {"Special Icon", engine::Vector2(kRightColumnX, -170.0f), engine::Vector2(kRightColumnWidth, 110.0f)},
+        {"Event Shop", engine::Vector2(kRightColumnX, -350.0f), engine::Vector2(kRightColumnWidth, 230.0f)},
+        {"Side Story Button", engine::Vector2(kRightColumnX, -530.0f),
+         engine::Vector2(kRightColumnWidth, 100.0f)},
     };
     for (const auto& r : kRight) {
         engine::Transform* part = ui->Find(r.path);
@@ -1449,7 +1460,7 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         engine::Transform* button = ui->Find(b.path);
         if (!button) continue;
         Rect(button->gameObject())->SetAnchoredPosition(b.at);
-        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(170.0f, 106.0f));
+        Rect(button->gameObject())->SetSizeDelta(engine::Vector2(kRightColumnWidth, 106.0f));
     }
     // These lie under every panel and popup of the lobby: right after the home screen.
     const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();

@@ -335,6 +335,41 @@ engine::GameObject* PutPart(engine::GameObject* go, engine::Vector2 at, engine::
     return go;
 }
 
+// A side-story mission row: its condition and, over its progress bar, how far the player is; the reward
+// with its amount and the claim button at the right; the cover over all once claimed.
+constexpr engine::Vector2 kSubStoryRowSize{900.0f, 140.0f};
+void LayOutSubStoryRow(SubStoryMissionSlot& slot) {
+    engine::GameObject* row = slot.gameObject();
+    Put(row, engine::Vector2::zero, kSubStoryRowSize);
+    auto* back = row->AddComponent<engine::Image>();
+    back->color = engine::Color(0.24f, 0.28f, 0.38f, 1.0f);
+    back->raycastTarget = false;
+    const float left = -kSubStoryRowSize.x * 0.5f;
+    PutText(slot.missionText.get(), engine::Vector2(left + 20.0f + 310.0f, 32.0f),
+            engine::Vector2(620.0f, 52.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft);
+    // The bar grows from its left end (to its full width at the goal) as the progress does, under the
+    // progress's words.
+    engine::RectTransform* bar = slot.slideImageRT.get();
+    bar->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+    bar->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+    bar->SetPivot(engine::Vector2(0.0f, 0.5f));
+    bar->SetAnchoredPosition(engine::Vector2(20.0f, -30.0f));
+    bar->SetSizeDelta(engine::Vector2(0.0f, SubStoryMissionSlot::kBarHeight));
+    auto* fill = bar->gameObject()->AddComponent<engine::Image>();
+    fill->color = engine::Color(0.36f, 0.62f, 0.42f, 1.0f);
+    fill->raycastTarget = false;
+    bar->transform()->SetSiblingIndex(slot.missionAchieveText->transform()->GetSiblingIndex());
+    PutText(slot.missionAchieveText.get(), engine::Vector2(left + 20.0f + 310.0f, -30.0f),
+            engine::Vector2(620.0f, 50.0f), 28);
+    PutPart(slot.rewardImage->gameObject(), engine::Vector2(left + 700.0f, 14.0f),
+            engine::Vector2(80.0f, 80.0f));
+    PutText(slot.rewardCntText.get(), engine::Vector2(left + 700.0f, -46.0f), engine::Vector2(200.0f, 40.0f),
+            26);
+    PutPart(slot.achieveButton.get(), engine::Vector2(left + 830.0f, 0.0f), engine::Vector2(120.0f, 110.0f));
+    PutPart(slot.blockPanel.get(), engine::Vector2::zero, kSubStoryRowSize);
+    slot.blockPanel->transform()->SetAsLastSibling();
+}
+
 // What a day of the special login board gives, in the words of its reward popup: the amount and the
 // name (of the first of several kinds); an item day says only that it gives equipment, which
 // the backend draws when it is claimed.
@@ -637,10 +672,41 @@ void BuildEventPanels(engine::Transform* ui) {
     PopupFade* story = MakePopup("Sub Story Event Panel", ui);
     auto* panel = story->gameObject()->AddComponent<SubStoryPanelManager>();
     const engine::Ref<SubStoryPanelManager> storyRef(panel);
+    // The window as a player reads it: the time left in the title row, the player's tokens and the
+    // event's three lines under it, the missions in a column that scrolls, the start button at the foot.
+    const float top = kPopupSize.y * 0.5f;
     panel->myTokenText = Label("Tokens", story->transform());
-    panel->content = Part<engine::RectTransform>("Missions", story->transform());
-    for (size_t i = 0; i < panel->detail_texts.size(); ++i)
+    PutText(panel->myTokenText.get(), engine::Vector2(0.0f, top - 170.0f), engine::Vector2(880.0f, 56.0f),
+            34);
+    engine::GameObject* list =
+        PutPart(Node("Mission List", story->transform()), engine::Vector2(0.0f, -50.0f),
+                engine::Vector2(kSubStoryRowSize.x + 20.0f, 620.0f));
+    list->AddComponent<engine::RectMask2D>();
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    panel->content = Part<engine::RectTransform>("Missions", list->transform());
+    panel->content->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
+    panel->content->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
+    panel->content->SetPivot(engine::Vector2(0.5f, 1.0f));
+    panel->content->SetAnchoredPosition(engine::Vector2::zero);
+    panel->content->SetSizeDelta(engine::Vector2(kSubStoryRowSize.x, 620.0f));
+    auto* column = panel->content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = 10.0f;
+    panel->content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = panel->content.get();
+    for (size_t i = 0; i < panel->detail_texts.size(); ++i) {
         panel->detail_texts[i] = Label("Detail " + std::to_string(i), story->transform());
+        PutText(panel->detail_texts[i].get(),
+                engine::Vector2(0.0f, top - 240.0f - 50.0f * static_cast<float>(i)),
+                engine::Vector2(880.0f, 48.0f), 28);
+    }
     for (int32_t m = 1; m <= SubStoryPanelManager::kMissions; ++m) {
         engine::GameObject* object = Node("Mission " + std::to_string(m), panel->content->transform());
         auto* slot = object->AddComponent<SubStoryMissionSlot>();
@@ -657,12 +723,18 @@ void BuildEventPanels(engine::Transform* ui) {
         slot->achieveButton->SetActive(false);
         slot->blockPanel = Hidden("Cover", object->transform());
         slot->myAnimator = object->AddComponent<engine::Animator>();
+        LayOutSubStoryRow(*slot);
         panel->missionSlots.emplace_back(slot);
     }
-    ButtonNode("Start", story->transform(), [storyRef] {
-        if (storyRef) storyRef->TouchStartButton();
-    });
-    panel->remainTime = RemainLabels(story->gameObject(), {Label("Remain", story->transform())});
+    PutPart(ButtonNode("Start", story->transform(),
+                       [storyRef] {
+                           if (storyRef) storyRef->TouchStartButton();
+                       })
+                ->gameObject(),
+            engine::Vector2(0.0f, -top + 220.0f), engine::Vector2(300.0f, 110.0f));
+    engine::Text* remain = Label("Remain", story->transform());
+    PutText(remain, engine::Vector2(-150.0f, top - 70.0f), engine::Vector2(560.0f, 80.0f), 32);
+    panel->remainTime = RemainLabels(story->gameObject(), {remain});
     // The lobby's side-story button shows the panel; its first showing of the run loads the event.
     const engine::Ref<PopupFade> storyPopup(story);
     ButtonNode("Side Story Button", ui, [storyRef, storyPopup, first = std::make_shared<bool>(true)] {

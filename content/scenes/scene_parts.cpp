@@ -383,9 +383,17 @@ void MakeLevelUpBadge(PopupFade& popup, engine::Vector2 at) {
     look->group = band->AddComponent<engine::CanvasGroup>();
     look->group->SetAlpha(0.0f);
     look->group->blocksRaycasts = false;
+    // While seen, the band takes the taps that fall on it (it is the top of the popup stack, and a tap
+    // through it would press what it hides) and a tap closes it, so that what lies under it is a tap
+    // away; once faded it takes none.
+    look->takesTapsWhileSeen = true;
     auto* back = band->AddComponent<engine::Image>();
     back->color = engine::Color(0.98f, 0.8f, 0.3f, 0.95f);
-    back->raycastTarget = false;
+    back->raycastTarget = true;
+    const engine::Ref<PopupFade> badge(&popup);
+    band->AddComponent<engine::Button>()->onClick.AddListener([badge] {
+        if (badge) badge->Close();
+    });
     auto* title = Part<engine::Text>("Title", band->transform());
     auto* titleRect = static_cast<engine::RectTransform*>(title->transform());
     titleRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));

@@ -108,8 +108,9 @@ void LayOutWindow(engine::GameObject& window);
 PopupFade* MakePopup(const std::string& name, engine::Transform* parent, int32_t closeIdx = 0,
                      bool isFastClose = false);
 // Makes `popup` a level-up badge at `at`: "Level up!" on a bright band, shown for a moment each time it
-// opens (or its animator's "On" is set) and then faded out; it takes no taps, so that what lies under it
-// (a result's exit, a window's buttons) stays usable.
+// opens (or its animator's "On" is set) and then faded out; while seen it takes the taps on it and a tap
+// closes it, and once faded it takes none, so that what lies under it (a result's exit, a window's
+// buttons) stays usable.
 void MakeLevelUpBadge(PopupFade& popup, engine::Vector2 at);
 // The services every scene with screens holds: the popup stack (with its notice, material tooltip and,
 // when asked, quit confirmation), the atlas lookup and the vibration service.

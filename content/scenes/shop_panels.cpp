@@ -19,6 +19,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
@@ -58,6 +59,43 @@ engine::RectTransform* Rect(engine::GameObject* object) {
     return object->GetComponent<engine::RectTransform>();
 }
 
+// The reward popup as a player reads it: one reward large at the window's centre, its picture in its
+// frame over its amount and its name; or up to five in a row, each picture over its amount, the row
+// centred on those shown.
+void LayOutRewardPopup(Notice_Reward_Manager& reward) {
+    constexpr engine::Color kWords{0.95f, 0.95f, 0.97f, 1.0f};
+    Put(reward.reward_obj.get(), engine::Vector2(0.0f, 60.0f), engine::Vector2(860.0f, 620.0f));
+    Put(reward.reward_image_back->gameObject(), engine::Vector2(0.0f, 120.0f),
+        engine::Vector2(300.0f, 300.0f));
+    Put(reward.reward_image->gameObject(), engine::Vector2(0.0f, 120.0f), engine::Vector2(250.0f, 250.0f));
+    PutText(reward.reward_count.get(), engine::Vector2(0.0f, -90.0f), engine::Vector2(800.0f, 80.0f), 44,
+            kWords);
+    PutText(reward.reward_name.get(), engine::Vector2(0.0f, -180.0f), engine::Vector2(800.0f, 80.0f), 36,
+            kWords);
+    Put(reward.reward_obj_5.get(), engine::Vector2(0.0f, 60.0f), engine::Vector2(900.0f, 260.0f));
+    auto* row = reward.reward_obj_5->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->spacing = 16.0f;
+    for (size_t k = 0; k < reward.rewards.size(); ++k) {
+        Put(reward.rewards[k].get(), engine::Vector2::zero, engine::Vector2(164.0f, 240.0f));
+        Put(reward.reward_image_back_5[k]->gameObject(), engine::Vector2(0.0f, 35.0f),
+            engine::Vector2(160.0f, 160.0f));
+        Put(reward.reward_image_5[k]->gameObject(), engine::Vector2(0.0f, 35.0f),
+            engine::Vector2(130.0f, 130.0f));
+        PutText(reward.reward_count_5[k].get(), engine::Vector2(0.0f, -85.0f), engine::Vector2(164.0f, 56.0f),
+                30, kWords);
+    }
+    // The pictures take no taps: a tap beside the popup's close goes to its cover.
+    for (engine::GameObject* group : {reward.reward_obj.get(), reward.reward_obj_5.get()}) {
+        for (engine::Image* picture : group->GetComponentsInChildren<engine::Image>(true))
+            picture->raycastTarget = false;
+    }
+}
+
 void BuildRewardPopup(Notice_Reward_Manager& reward) {
     engine::Transform* root = reward.notice_reward_panel->transform();
     reward.reward_obj = Node("One Reward", root);
@@ -79,6 +117,7 @@ void BuildRewardPopup(Notice_Reward_Manager& reward) {
     reward.spine_mask_rt = reward.spine_obj->GetComponent<engine::RectTransform>();
     reward.hero_spine = Part<SpineFigureLayer>("Figure", reward.spine_obj->transform());
     reward.spine_obj->SetActive(false);
+    LayOutRewardPopup(reward);
 }
 
 // A clip of a reveal timeline that plays once, with its steps at their moments (seconds).
@@ -189,6 +228,82 @@ engine::Animator* RevealAnimator(engine::GameObject& object,
     return animator;
 }
 
+namespace {
+
+// The item box's result as a player reads it: the box (and, once open, the item won in its grade's frame
+// with its emblem) large at the window's centre with the item's name under it, the ten-box's cells in a
+// grid of four a row, each picture over its name; the box again and the exit side by side under them,
+// the skip along the foot.
+void LayOutItemBoxResult(BuyBoxResultPanel& result) {
+    constexpr engine::Color kWords{0.95f, 0.95f, 0.97f, 1.0f};
+    for (engine::GameObject* art : {result.box.get(), result.box_open.get(), result.shadow.get(),
+                                    result.eff_box_open.get(), result.eff_box_charge.get()}) {
+        Put(art, engine::Vector2(0.0f, 140.0f), engine::Vector2(360.0f, 360.0f));
+    }
+    // The box's art lies behind the item it opens on.
+    for (engine::GameObject* art : {result.box_open.get(), result.box.get(), result.shadow.get()})
+        art->transform()->SetSiblingIndex(result.itemFrame->transform()->GetSiblingIndex());
+    Put(result.eff_box_open_10.get(), engine::Vector2(0.0f, 60.0f), engine::Vector2(880.0f, 640.0f));
+    Put(result.eff_flash.get(), engine::Vector2::zero, kPopupSize);
+    Put(result.itemFrame.get(), engine::Vector2(0.0f, 80.0f), engine::Vector2(860.0f, 560.0f));
+    Put(result.itemBackgroundImage->gameObject(), engine::Vector2(0.0f, 70.0f),
+        engine::Vector2(320.0f, 320.0f));
+    Put(result.itemImage->gameObject(), engine::Vector2(0.0f, 70.0f), engine::Vector2(270.0f, 270.0f));
+    Put(result.EmblemImage->gameObject(), engine::Vector2(-120.0f, 190.0f), engine::Vector2(80.0f, 80.0f));
+    PutText(result.nameText.get(), engine::Vector2(0.0f, -170.0f), engine::Vector2(820.0f, 80.0f), 40,
+            kWords);
+    // The ten cells, four a row.
+    constexpr engine::Vector2 kCell{200.0f, 190.0f};
+    Put(result.box10_result_panel.get(), engine::Vector2(0.0f, 80.0f), engine::Vector2(880.0f, 600.0f));
+    for (size_t k = 0; k < result.result_item_scripts.size(); ++k) {
+        Box_Result_10* cell = result.result_item_scripts[k].get();
+        const float col = static_cast<float>(k % 4);
+        const float row = static_cast<float>(k / 4);
+        Put(cell->gameObject(), engine::Vector2(-330.0f + 220.0f * col, 200.0f - 200.0f * row), kCell);
+        Put(cell->item_grade_image->gameObject(), engine::Vector2(0.0f, 30.0f),
+            engine::Vector2(120.0f, 120.0f));
+        Put(cell->item_image->gameObject(), engine::Vector2(0.0f, 30.0f), engine::Vector2(100.0f, 100.0f));
+        Put(cell->item_emblem->gameObject(), engine::Vector2(-50.0f, 80.0f), engine::Vector2(40.0f, 40.0f));
+        PutText(cell->item_name.get(), engine::Vector2(0.0f, -65.0f), engine::Vector2(kCell.x, 52.0f), 26,
+                kWords);
+        Put(cell->hero_new.get(), engine::Vector2(70.0f, 80.0f), engine::Vector2(40.0f, 40.0f));
+    }
+    constexpr float kButtonsY = -400.0f;
+    constexpr engine::Vector2 kButton{400.0f, 130.0f};
+    constexpr engine::Color kButtonWords{0.08f, 0.08f, 0.1f, 1.0f};
+    // Each button named as a player reads it: a box again by its offer's name and price, the exits.
+    const struct {
+        engine::GameObject* button;
+        const char* key;
+        engine::Vector2 at;
+    } kButtons[] = {
+        {result.goldBoxButton.get(), "UI_Gold_Box_Ruby_Button", {-210.0f, kButtonsY}},
+        {result.rubyBoxButton.get(), "UI_Ruby_Box_Ruby_Button", {-210.0f, kButtonsY}},
+        {result.goldKeyBoxButton.get(), "UI_Gold_Box_Key_Button", {-210.0f, kButtonsY}},
+        {result.rubyKeyBoxButton.get(), "UI_Ruby_Box_Key_Button", {-210.0f, kButtonsY}},
+        {result.exit_Btn.get(), "UI_Exit", {210.0f, kButtonsY}},
+        {result.exit_Btn_2.get(), "UI_Exit", {0.0f, kButtonsY}},
+    };
+    for (const auto& b : kButtons) {
+        Put(b.button, b.at, kButton);
+        engine::Text* name = Label("Name", b.button->transform());
+        name->text = TableText(b.key);
+        PutText(name, engine::Vector2(0.0f, 8.0f), kButton - engine::Vector2(24.0f, 40.0f), 32, kButtonWords);
+    }
+    // The keys the player still holds, under the key box's name.
+    for (engine::Text* count : {result.goldkeyCountText.get(), result.rubykeyCountText.get()}) {
+        PutText(count, engine::Vector2(0.0f, -42.0f), engine::Vector2(kButton.x - 24.0f, 40.0f), 28,
+                kButtonWords);
+    }
+    Put(result.skip_button.get(), engine::Vector2(0.0f, -540.0f), engine::Vector2(280.0f, 110.0f));
+    // Only the buttons take taps.
+    for (engine::Image* picture : result.panel->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
+        if (!picture->gameObject()->GetComponent<engine::Button>()) picture->raycastTarget = false;
+    }
+}
+
+}  // namespace
+
 void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
     engine::Transform* root = result.panel->transform();
     result.userInventory = lobby.inven;
@@ -239,6 +354,30 @@ void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
           result.rubyKeyBoxButton.get(), result.exit_Btn.get(), result.exit_Btn_2.get(),
           result.skip_button.get(), result.eff_flash.get(), result.box10_result_panel.get()}) {
         hidden->SetActive(false);
+    }
+    LayOutItemBoxResult(result);
+    // The box again (bought as the shop's box page buys it) and the exits.
+    const engine::Ref<ShopManager> shop(lobby.shopManager.get());
+    const engine::Ref<BuyBoxResultPanel> panel(&result);
+    const std::pair<engine::GameObject*, int32_t> again[] = {{result.goldBoxButton.get(), 1},
+                                                             {result.rubyBoxButton.get(), 2},
+                                                             {result.goldKeyBoxButton.get(), 3},
+                                                             {result.rubyKeyBoxButton.get(), 4}};
+    for (const auto& [button, kind] : again) {
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>()->onClick.AddListener([shop, kind = kind] {
+            if (shop) shop->TouchBuyBoxButton(kind);
+        });
+    }
+    result.skip_button->AddComponent<engine::Image>();
+    result.skip_button->AddComponent<engine::Button>()->onClick.AddListener([panel] {
+        if (panel) panel->Skip_Draw();
+    });
+    for (engine::GameObject* exit : {result.exit_Btn.get(), result.exit_Btn_2.get()}) {
+        exit->AddComponent<engine::Image>();
+        exit->AddComponent<engine::Button>()->onClick.AddListener([panel] {
+            if (panel) panel->CloseResultPanel();
+        });
     }
 }
 

@@ -499,7 +499,16 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
     }
     for (const char* button : {"Description", "Options"})
         w->Find(button)->gameObject()->AddComponent<engine::Image>();
-    Put(w->Find("Description")->gameObject(), 405.0f, 565.0f, 130.0f, 100.0f);
+    // The description button beside the close button has room for a short name only: it reads the
+    // button's short word on one line.
+    engine::GameObject* description = w->Find("Description")->gameObject();
+    Put(description, 400.0f, 565.0f, 150.0f, 100.0f);
+    engine::Text* descriptionName = Caption("Name", description->transform(), "UI_Description_Button", 30);
+    Fill(descriptionName->gameObject(), 8.0f);
+    descriptionName->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+    descriptionName->resizeTextForBestFit = true;
+    descriptionName->resizeTextMinSize = 26;
+    descriptionName->resizeTextMaxSize = 30;
     Put(fusion.block_title_panel.get(), 0.0f, 565.0f, 960.0f, 130.0f);
     Tint(fusion.block_title_panel.get(), kCover, true);
     Put(fusion.anim->gameObject(), 0.0f, 360.0f, 900.0f, 300.0f);
@@ -513,7 +522,8 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
             Caption("Caption", chosen->transform(), k == 0 ? "Smithy_Main_Item" : "Smithy_Material", 28);
         Put(caption->gameObject(), 0.0f, -122.0f, 210.0f, 44.0f);
     }
-    Put(w->Find("Options")->gameObject(), -390.0f, 390.0f, 150.0f, 100.0f);
+    // Left of the chosen slots, wide enough for its name on one line.
+    Put(w->Find("Options")->gameObject(), -380.0f, 390.0f, 170.0f, 100.0f);
     engine::GameObject* fusionView = fusion.smith_scroll_view[0].get();
     Put(fusionView, 0.0f, -150.0f, 920.0f, 740.0f);
     Tint(fusionView, kWell, true);

@@ -1,8 +1,10 @@
 #include "content/scenes/social_screens.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "engine/core/game_object.h"
@@ -86,6 +88,69 @@ Raid_Ranking_Panel* RaidRow(const std::string& name, engine::Transform* parent, 
     return row;
 }
 
+// A tower ranking row as a player reads it across `width`: the medal behind the place, the hero's
+// portrait, the nickname with its name tag beside it, the floor reached and the time.
+void LayOutTowerRow(Ranking_Panel& row, float width, float height) {
+    Put(row.gameObject(), engine::Vector2::zero, engine::Vector2(width, height));
+    row.rank_panel->color = engine::Color(0.26f, 0.3f, 0.4f, 1.0f);
+    const float left = -width * 0.5f;
+    const float tall = height - 8.0f;
+    const auto text = [tall](engine::Text* t, float x, float w, engine::TextAnchor anchor) {
+        PutText(t, engine::Vector2(x, 0.0f), engine::Vector2(w, tall), 28, engine::Color::white, anchor);
+    };
+    Put(row.rank_image->gameObject(), engine::Vector2(left + 50.0f, 0.0f), engine::Vector2(tall, tall));
+    row.rank_image->raycastTarget = false;
+    text(row.rank_text.get(), left + 55.0f, 100.0f, engine::TextAnchor::MiddleCenter);
+    Put(row.character_image->gameObject(), engine::Vector2(left + 145.0f, 0.0f), engine::Vector2(tall, tall));
+    row.character_image->raycastTarget = false;
+    text(row.nickname.get(), left + 370.0f, 360.0f, engine::TextAnchor::MiddleLeft);
+    Put(row.nametag->gameObject(), engine::Vector2(left + 590.0f, 0.0f), engine::Vector2(60.0f, tall * 0.7f));
+    row.nametag->raycastTarget = false;
+    text(row.floor.get(), left + 690.0f, 110.0f, engine::TextAnchor::MiddleCenter);
+    text(row.record.get(), left + 820.0f, 150.0f, engine::TextAnchor::MiddleCenter);
+}
+
+// The tower ranking popup: the towers' tabs under the title, the page's range under them, the page's
+// rows in a column, the player's own row under the column and the page arrows and the rewards along the
+// foot.
+void LayOutTowerRanking(Ranking_Manager& tower) {
+    constexpr float kTop = kPopupSize.y * 0.5f;
+    constexpr float kWidth = 900.0f;
+    constexpr float kRowHeight = 60.0f;
+    constexpr float kRowStep = 64.0f;
+    for (size_t i = 0; i < tower.category_btn.size(); ++i) {
+        engine::GameObject* tab = tower.category_btn[i]->gameObject();
+        Put(tab, engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), kTop - 190.0f),
+            engine::Vector2(280.0f, 110.0f));
+        Put(tower.category_icon[i]->gameObject(), engine::Vector2(-100.0f, 0.0f),
+            engine::Vector2(64.0f, 64.0f));
+        tower.category_icon[i]->raycastTarget = false;
+        PutText(tower.category_text[i].get(), engine::Vector2(30.0f, 0.0f), engine::Vector2(200.0f, 100.0f),
+                34);
+    }
+    PutText(tower.ranking_text.get(), engine::Vector2(0.0f, kTop - 285.0f), engine::Vector2(kWidth, 50.0f),
+            30);
+    const float listHeight = kRowStep * static_cast<float>(tower.ranking_panels.size());
+    const float listTop = kTop - 320.0f;
+    Put(tower.ranker_content->gameObject(), engine::Vector2(0.0f, listTop - listHeight * 0.5f),
+        engine::Vector2(kWidth, listHeight));
+    for (size_t i = 0; i < tower.ranking_panels.size(); ++i) {
+        Ranking_Panel& row = *tower.ranking_panels[i];
+        LayOutTowerRow(row, kWidth, kRowHeight);
+        row.gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            engine::Vector2(0.0f, listHeight * 0.5f - kRowStep * (static_cast<float>(i) + 0.5f)));
+    }
+    LayOutTowerRow(*tower.myRankingPanel, kWidth, 80.0f);
+    tower.myRankingPanel->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+        engine::Vector2(0.0f, listTop - listHeight - 60.0f));
+    tower.myRankingPanel->rank_panel->color = engine::Color(0.34f, 0.32f, 0.22f, 1.0f);
+    const float foot = -kTop + 90.0f;
+    Put(tower.previous_btn.get(), engine::Vector2(-300.0f, foot), engine::Vector2(280.0f, 110.0f));
+    Put(tower.next_btn.get(), engine::Vector2(300.0f, foot), engine::Vector2(280.0f, 110.0f));
+    if (engine::Transform* rewards = tower.ranking_panel->transform()->Find("Rewards"))
+        Put(rewards->gameObject(), engine::Vector2(0.0f, foot), engine::Vector2(280.0f, 110.0f));
+}
+
 void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManager& lobby) {
     const engine::Ref<Ranking_Manager> ref(&tower);
     tower.user_info_manager = lobby.user_info_manager;
@@ -103,6 +168,10 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
         tower.category_btn[i]->sprite = std::make_shared<engine::Sprite>();
         tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
         tower.category_text[i] = Label("Caption", tab->transform());
+        // Each tab is named by its tower, as the towers' cards on the modes page are.
+        static const char* const kTowerNames[] = {"Lobby_Top_Melee", "Lobby_Top_Range", "Lobby_Top_Magic"};
+        static_assert(std::size(kTowerNames) == static_cast<size_t>(Ranking_Manager::kCategories));
+        tower.category_text[i]->text = TableText(kTowerNames[i]);
     }
     tower.ranker_content = Rect("Content", list);
     // The rows stay hidden until a page of the ranking fills them, the player's own row until the player
@@ -124,6 +193,7 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
     ButtonNode("Rewards", list, [ref] {
         if (ref) ref->Open_Top_Reward();
     });
+    LayOutTowerRanking(tower);
 
     tower.info_panel = MakePopup("Tower Ranker Info", ui);
     engine::Transform* info = tower.info_panel->transform();

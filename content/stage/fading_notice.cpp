@@ -19,6 +19,7 @@ void FadingNotice::LateUpdate() {
         }
     }
     group->SetAlpha(alpha);
+    if (takesTapsWhileSeen) group->blocksRaycasts = alpha > 0.0f;
 }
 
 }  // namespace content::stage

@@ -19,6 +19,8 @@ public:
     std::string stateName = "On";
     // The share of the clip after which the notice fades.
     float fadeFrom = 0.6f;
+    // Whether the notice takes the taps that fall on it while it is seen (and none once it has faded).
+    bool takesTapsWhileSeen = false;
 
 protected:
     void Start() override;

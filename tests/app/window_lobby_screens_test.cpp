@@ -1865,11 +1865,13 @@ TEST_F(LobbyScreens, TheShopsFreeBoxIsClaimedAndARefusalSaysWhy) {
     engine::GameObject* result = engine::GameObject::Find("Canvas/Box Result Panel");
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Drawn(*result));
+    // Its exit shows once the box has opened, and a tap on it closes the result.
     for (int32_t step = 0; step < 10 && Drawn(*result); ++step) {
-        engine::GameObject* close = engine::GameObject::Find("Canvas/Box Result Panel/Close Button");
-        if (close && Drawn(*close)) Tap("Canvas/Box Result Panel/Close Button");
+        engine::GameObject* exit = engine::GameObject::Find("Canvas/Box Result Panel/Exit");
+        if (exit && Drawn(*exit)) Tap("Canvas/Box Result Panel/Exit");
         StepSeconds(1.0f);
     }
+    EXPECT_FALSE(Drawn(*result));
     // The ruby box for rubies, which a new player does not have: the lack panel says what is short.
     ASSERT_LT(PlayerInfo::instance->userRuby, 300);
     const std::string box = "Canvas/Shop/Box Page/Ruby Box Ruby Button";

@@ -5,6 +5,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input_injector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -139,7 +140,9 @@ TEST_F(PopupLayoutTest, ThePopupOpenedLastIsOnTopAndTakesTheTapsBesideItsButtons
 
 // A level-up badge shows its words when it opens, fades out after a moment, and never takes a tap: the
 // button under it stays usable while it shows.
-TEST_F(PopupLayoutTest, ALevelUpBadgeShowsAMomentAndTakesNoTaps) {
+// A level-up badge shows for a moment: while seen it takes the taps on it (none reach what it hides) and a
+// tap closes it; once faded it takes none, so that what lies under it is pressed again.
+TEST_F(PopupLayoutTest, ALevelUpBadgeTakesTheTapsOnItWhileSeenAndNoneOnceFaded) {
     engine::GameObject* under = engine::GameObject::Create<RectTransform>("Exit Button", canvas->transform());
     under->AddComponent<engine::Image>();
     under->AddComponent<engine::Button>();
@@ -147,6 +150,12 @@ TEST_F(PopupLayoutTest, ALevelUpBadgeShowsAMomentAndTakesNoTaps) {
     PopupFade* badge = content::scenes::MakePopup("Level Up Panel", canvas->transform());
     content::scenes::MakeLevelUpBadge(*badge, engine::Vector2(0.0f, 300.0f));
     content::scenes::DressPopups(canvas->transform(), nullptr);
+    const engine::Vector2 onBadge(540.0f, 1260.0f);
+    const auto hitAt = [](engine::Vector2 at) {
+        const engine::GameObject* hit = engine::EventSystem::current()->RaycastTop(at);
+        return hit ? hit->name : std::string("nothing");
+    };
+
     badge->FastOpen();
     StepFrames(2);
     const auto* band = engine::GameObject::Find("Canvas/Level Up Panel/Badge");
@@ -156,12 +165,22 @@ TEST_F(PopupLayoutTest, ALevelUpBadgeShowsAMomentAndTakesNoTaps) {
     EXPECT_FALSE(engine::GameObject::Find("Canvas/Level Up Panel/Badge/Title")
                      ->GetComponent<engine::Text>()
                      ->text.empty());
-    const engine::GameObject* hit =
-        engine::EventSystem::current()->RaycastTop(engine::Vector2(540.0f, 1260.0f));
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->name, "Exit Button");
+    EXPECT_EQ(hitAt(onBadge), "Badge");
+    EXPECT_EQ(hitAt(engine::Vector2(540.0f, 300.0f)), "Exit Button");
     StepSeconds(3.0f);
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_EQ(hitAt(onBadge), "Exit Button");
+
+    // Opened again, a tap on it closes it.
+    badge->close = true;
+    badge->FastClose();
+    badge->FastOpen();
+    StepFrames(2);
+    ASSERT_EQ(hitAt(onBadge), "Badge");
+    engine::InputInjector::Tap(onBadge);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(hitAt(onBadge), "Exit Button");
 }
 
 }  // namespace
