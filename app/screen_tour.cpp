@@ -129,299 +129,295 @@ bool OpenThroughItsScreen(PopupFade* popup) {
         return false;
     }
     return false;
-    // Opens `popup` as the game opens it where the game fills it while opening it (the chapter select fills
-    // its stages from the player's progress), so that its screen shows what a player sees; returns what puts
-    // the screen under it back once it is closed, or nothing when the popup is opened as it stands.
-    std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade & popup) {
-        LobbyManager* lobby = LobbyManager::instance;
-        if (!lobby) return std::nullopt;
-        if (Chapter_Select_Manager* chapters = lobby->chapterSelectManager.get();
-            chapters && chapters->chapter_panel.get() == &popup) {
-            chapters->Open_Chapter_Panel();
-            return [] {
-                if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
-            };
+}
+
+// Opens `popup` as the game opens it where the game fills it while opening it (the chapter select fills
+// its stages from the player's progress), so that its screen shows what a player sees; returns what puts
+// the screen under it back once it is closed, or nothing when the popup is opened as it stands.
+std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
+    LobbyManager* lobby = LobbyManager::instance;
+    if (!lobby) return std::nullopt;
+    if (Chapter_Select_Manager* chapters = lobby->chapterSelectManager.get();
+        chapters && chapters->chapter_panel.get() == &popup) {
+        chapters->Open_Chapter_Panel();
+        return [] {
+            if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
+        };
+    }
+    // The reward popup opens showing a reward: as a mail's claim of 1,000 gold shows it (a display only).
+    if (Notice_Reward_Manager* rewards = lobby->notice_reward_manager.get();
+        rewards && rewards->notice_reward_panel.get() == &popup) {
+        rewards->Open_Reward_Panel_Mail(1, 1000);
+        return [] {};
+    }
+    // The side story's window loads its event, which fills its missions, as the lobby's button does.
+    if (SubStoryPanelManager* story = popup.gameObject()->GetComponent<SubStoryPanelManager>()) {
+        popup.FastOpen();
+        story->OpenPanel(true);
+        return [] {};
+    }
+    // The tower ranking opens on its first tower, its page loaded from the backend.
+    if (Ranking_Manager* towers = Ranking_Manager::instance;
+        towers && towers->ranking_panel.get() == &popup) {
+        towers->Open_Ranking_Panel();
+        return [] {};
+    }
+    // The hero's detail opens with its story shown (and the story's close button in place of its open).
+    if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
+        heroes && heroes->heroDetailPanel.get() == &popup) {
+        heroes->ShowHeroDetail();
+        return [] {};
+    }
+    return std::nullopt;
+}
+
+size_t StackDepth() {
+    return PopupManager::instance ? PopupManager::instance->stacks.size() : 0;
+}
+
+// The screens of one scene, each fault given once.
+class SceneScreens {
+public:
+    SceneScreens(const ScreenTour::Step& step, const ScreenTour::Shot& shot, int32_t& count)
+        : step_(step), shot_(shot), count_(count) {}
+
+    void Take(const std::string& name, const engine::GameObject* top) {
+        std::string unique = name;
+        for (int32_t n = 2; !names_.insert(unique).second; ++n) unique = name + "_" + std::to_string(n);
+        last_.clear();
+        ScreenTour::Screen screen{unique, true, {}};
+        for (Fault& fault : engine::ScreenCheck::Check(top, FromTable)) {
+            const std::string key = fault.path + "\n" + fault.what;
+            if (!seen_.insert(key).second) continue;
+            last_.push_back(key);
+            screen.faults.push_back(std::move(fault));
         }
-        // The reward popup opens showing a reward: as a mail's claim of 1,000 gold shows it (a display only).
-        if (Notice_Reward_Manager* rewards = lobby->notice_reward_manager.get();
-            rewards && rewards->notice_reward_panel.get() == &popup) {
-            rewards->Open_Reward_Panel_Mail(1, 1000);
-            return [] {};
-        }
-        // The side story's window loads its event, which fills its missions, as the lobby's button does.
-        if (SubStoryPanelManager* story = popup.gameObject()->GetComponent<SubStoryPanelManager>()) {
-            popup.FastOpen();
-            story->OpenPanel(true);
-            return [] {};
-        }
-        // The tower ranking opens on its first tower, its page loaded from the backend.
-        if (Ranking_Manager* towers = Ranking_Manager::instance;
-            towers && towers->ranking_panel.get() == &popup) {
-            towers->Open_Ranking_Panel();
-            return [] {};
-        }
-        // The hero's detail opens with its story shown (and the story's close button in place of its open).
-        if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
-            heroes && heroes->heroDetailPanel.get() == &popup) {
-            heroes->ShowHeroDetail();
-            return [] {};
-        }
-        return std::nullopt;
+        shot_(screen);
+        ++count_;
+    }
+    // Takes the screen taken last again, in its place (the same name, its faults found anew).
+    void Retake(const std::string& name, const engine::GameObject* top) {
+        for (const std::string& key : last_) seen_.erase(key);
+        names_.erase(name);
+        --count_;
+        Take(name, top);
     }
 
-    size_t StackDepth() {
-        return PopupManager::instance ? PopupManager::instance->stacks.size() : 0;
+private:
+    const ScreenTour::Step& step_;
+    const ScreenTour::Shot& shot_;
+    int32_t& count_;
+    std::set<std::string> names_;
+    std::set<std::string> seen_;
+    std::vector<std::string> last_;
+};
+
+// Opens `popup` the way the game does where a screen fills it before it opens: the event-mode start
+// panel and its hero picker are opened by the tower tab's start (the start panel shown for the first
+// tower, then its hero button, which fills the picker). Whether `popup` is such a popup.
+bool OpenThroughTheTowerTab(const PopupFade* popup) {
+    for (Event_Mode_Manager* start : engine::FindObjectsOfType<Event_Mode_Manager>(true)) {
+        const bool picker = popup == start->character_select_panel.get();
+        if (!picker && popup != start->start_panel.get()) continue;
+        start->Character_Select_Top(0);
+        if (picker) start->Open_Character_Select();
+        return true;
     }
+    return false;
+}
 
-    // The screens of one scene, each fault given once.
-    class SceneScreens {
-    public:
-        SceneScreens(const ScreenTour::Step& step, const ScreenTour::Shot& shot, int32_t& count)
-            : step_(step), shot_(shot), count_(count) {}
-
-        void Take(const std::string& name, const engine::GameObject* top) {
-            std::string unique = name;
-            for (int32_t n = 2; !names_.insert(unique).second; ++n) unique = name + "_" + std::to_string(n);
-            last_.clear();
-            ScreenTour::Screen screen{unique, true, {}};
-            for (Fault& fault : engine::ScreenCheck::Check(top, FromTable)) {
-                const std::string key = fault.path + "\n" + fault.what;
-                if (!seen_.insert(key).second) continue;
-                last_.push_back(key);
-                screen.faults.push_back(std::move(fault));
-            }
-            shot_(screen);
-            ++count_;
-        }
-        // Takes the screen taken last again, in its place (the same name, its faults found anew).
-        void Retake(const std::string& name, const engine::GameObject* top) {
-            for (const std::string& key : last_) seen_.erase(key);
-            names_.erase(name);
-            --count_;
-            Take(name, top);
-        }
-
-    private:
-        const ScreenTour::Step& step_;
-        const ScreenTour::Shot& shot_;
-        int32_t& count_;
-        std::set<std::string> names_;
-        std::set<std::string> seen_;
-        std::vector<std::string> last_;
-    };
-
-    // Opens `popup` the way the game does where a screen fills it before it opens: the event-mode start
-    // panel and its hero picker are opened by the tower tab's start (the start panel shown for the first
-    // tower, then its hero button, which fills the picker). Whether `popup` is such a popup.
-    bool OpenThroughTheTowerTab(const PopupFade* popup) {
-        for (Event_Mode_Manager* start : engine::FindObjectsOfType<Event_Mode_Manager>(true)) {
-            const bool picker = popup == start->character_select_panel.get();
-            if (!picker && popup != start->start_panel.get()) continue;
-            start->Character_Select_Top(0);
-            if (picker) start->Open_Character_Select();
-            return true;
-        }
-        return false;
+// Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
+// and closes it again.
+void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
+                 const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited) {
+    std::vector<std::pair<std::string, engine::Ref<PopupFade>>> popups;
+    for (PopupFade* popup : engine::FindObjectsOfType<PopupFade>(true)) {
+        if (popup->gameObject()->activeSelf()) continue;
+        // A popup kept across scene changes (the scene flow's own) is one screen, taken in the first
+        // scene.
+        const bool seen = std::any_of(visited.begin(), visited.end(),
+                                      [popup](const engine::Ref<PopupFade>& v) { return v.get() == popup; });
+        if (seen) continue;
+        visited.emplace_back(popup);
+        popups.emplace_back(engine::ScreenCheck::PathOf(popup->gameObject()), engine::Ref<PopupFade>(popup));
     }
-
-    // Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
-    // and closes it again.
-    void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
-                     const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited) {
-        std::vector<std::pair<std::string, engine::Ref<PopupFade>>> popups;
-        for (PopupFade* popup : engine::FindObjectsOfType<PopupFade>(true)) {
-            if (popup->gameObject()->activeSelf()) continue;
-            // A popup kept across scene changes (the scene flow's own) is one screen, taken in the first
-            // scene.
-            const bool seen =
-                std::any_of(visited.begin(), visited.end(),
-                            [popup](const engine::Ref<PopupFade>& v) { return v.get() == popup; });
-            if (seen) continue;
-            visited.emplace_back(popup);
-            popups.emplace_back(engine::ScreenCheck::PathOf(popup->gameObject()),
-                                engine::Ref<PopupFade>(popup));
+    std::sort(popups.begin(), popups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [path, ref] : popups) {
+        PopupFade* popup = ref.get();
+        if (!popup || ActiveScene() != scene || popup->gameObject()->activeSelf()) continue;
+        const size_t depth = StackDepth();
+        // The panels it lies in open first (a popup of the popup), then the popup.
+        std::vector<engine::Ref<PopupFade>> opened;
+        std::vector<engine::Ref<engine::GameObject>> shown;
+        std::vector<engine::GameObject*> chain;
+        for (engine::Transform* t = popup->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
+        std::reverse(chain.begin(), chain.end());
+        std::optional<std::function<void()>> putBack;
+        if (OpenThroughItsScreen(popup)) {
+            opened.emplace_back(popup);
+        } else if (OpenThroughTheTowerTab(popup)) {
+            chain.clear();
         }
-        std::sort(popups.begin(), popups.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [path, ref] : popups) {
-            PopupFade* popup = ref.get();
-            if (!popup || ActiveScene() != scene || popup->gameObject()->activeSelf()) continue;
-            const size_t depth = StackDepth();
-            // The panels it lies in open first (a popup of the popup), then the popup.
-            std::vector<engine::Ref<PopupFade>> opened;
-            std::vector<engine::Ref<engine::GameObject>> shown;
-            std::vector<engine::GameObject*> chain;
-            for (engine::Transform* t = popup->transform(); t; t = t->parent())
-                chain.push_back(t->gameObject());
-            std::reverse(chain.begin(), chain.end());
-            std::optional<std::function<void()>> putBack;
-            if (OpenThroughItsScreen(popup)) {
-                opened.emplace_back(popup);
-            } else if (OpenThroughTheTowerTab(popup)) {
-                chain.clear();
-            }
-            for (engine::GameObject* go : chain) {
-                if (go->activeSelf()) continue;
-                if (PopupFade* fade = go->GetComponent<PopupFade>()) {
-                    if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
-                    if (!putBack) fade->FastOpen();
-                    opened.emplace_back(fade);
-                } else {
-                    go->SetActive(true);
-                    shown.emplace_back(go);
-                }
-            }
-            ScreenTour::Settle(step);
-            if (ActiveScene() != scene) {
-                log("screens: opening " + path + " left the scene " + scene);
-                return;
-            }
-            screens.Take(scene + "_" + ClientRun::ScreenWord(popup->gameObject()->name), TopOfStack());
-            for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
-                if (PopupFade* fade = it->get()) {
-                    fade->close = true;
-                    fade->FastClose();
-                    if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
-                }
-            }
-            CloseDownTo(depth);
-            if (putBack) (*putBack)();
-            for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-                if (engine::GameObject* go = it->get()) go->SetActive(false);
-            }
-            if (PopupManager* manager = PopupManager::instance) manager->close = true;
-            step();
-        }
-    }
-
-    // The lobby's pages, one per tab, the home page last again.
-    void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
-        TapManager* tabs = TapManager::instance;
-        if (!tabs) return;
-        const int32_t home = tabs->currentTap;
-        for (int32_t page = 0; page < TapManager::tapCount && page < static_cast<int32_t>(tabs->taps.size());
-             ++page) {
-            if (page == home || !tabs->taps[page]) continue;
-            const std::string tab = tabs->taps[page]->gameObject()->name;
-            const size_t depth = StackDepth();
-            tabs->MoveTap(page);
-            ScreenTour::Settle(step);
-            screens.Take(ActiveScene() + "_" + ClientRun::ScreenWord(tab), TopOfStack());
-            CloseDownTo(depth);
-            if (!TapManager::instance) return;
-        }
-        // The content-mode page's own tabs (adventure, tower, raid, PvP), each a panel of the page.
-        const LobbyManager* lobby = LobbyManager::instance;
-        if (EventTapPanelManger* modes = lobby ? lobby->eventTapPanelManger.get() : nullptr) {
-            tabs->MoveTap(kModesPage);
-            ScreenTour::Settle(step);
-            for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
-                const engine::GameObject* panel = modes->eventTapPanels[static_cast<size_t>(t)].get();
-                if (!panel) continue;
-                const size_t depth = StackDepth();
-                modes->TouchCategoryButton(t);
-                ScreenTour::Settle(step);
-                screens.Take(ActiveScene() + "_Modes_" + ClientRun::ScreenWord(panel->name), TopOfStack());
-                CloseDownTo(depth);
-                if (!TapManager::instance || !LobbyManager::instance) return;
+        for (engine::GameObject* go : chain) {
+            if (go->activeSelf()) continue;
+            if (PopupFade* fade = go->GetComponent<PopupFade>()) {
+                if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
+                if (!putBack) fade->FastOpen();
+                opened.emplace_back(fade);
+            } else {
+                go->SetActive(true);
+                shown.emplace_back(go);
             }
         }
-        tabs->MoveTap(home);
         ScreenTour::Settle(step);
-    }
-
-    // The event window on each of its categories (the gifts, the special event, the draw or bingo, the cube
-    // missions), each a panel of the window.
-    void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
-        for (Event_Manager* hub : engine::FindObjectsOfType<Event_Manager>()) {
-            const engine::Ref<Event_Manager> ref(hub);
-            for (int32_t c = 0; c < Event_Manager::kCategories; ++c) {
-                if (!ref || !ref->event_popup) return;
-                const engine::GameObject* entry = ref->event_btn_objs[static_cast<size_t>(c)].get();
-                const size_t depth = StackDepth();
-                ref->Open_Event_Panel(c);
-                ScreenTour::Settle(step);
-                if (!ref || !ref->event_popup) return;
-                screens.Take(ActiveScene() + "_Event_Window_" +
-                                 ClientRun::ScreenWord(entry ? entry->name : "Category"),
-                             TopOfStack());
-                CloseDownTo(depth);
-                step();
+        if (ActiveScene() != scene) {
+            log("screens: opening " + path + " left the scene " + scene);
+            return;
+        }
+        screens.Take(scene + "_" + ClientRun::ScreenWord(popup->gameObject()->name), TopOfStack());
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+            if (PopupFade* fade = it->get()) {
+                fade->close = true;
+                fade->FastClose();
+                if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
             }
         }
-    }
-
-    // Changes to the named scene through the scene flow where it has a number, else at once; whether it
-    // became the active scene and its loading ended.
-    bool Enter(const std::string& scene, const ScreenTour::Step& step) {
-        const auto& numbered = ScenesManager::SceneNames();
-        const auto it = std::find(numbered.begin(), numbered.end(), scene);
-        if (ScenesManager::instance && it != numbered.end()) {
-            ScenesManager::instance->LoadScene(static_cast<int32_t>(it - numbered.begin()));
-        } else {
-            // Outside a frame the scene replaces the loaded one at once.
-            return engine::SceneManager::LoadScene(scene) && ActiveScene() == scene;
+        CloseDownTo(depth);
+        if (putBack) (*putBack)();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            if (engine::GameObject* go = it->get()) go->SetActive(false);
         }
-        for (float waited = 0.0f; waited < ScreenTour::kLongestLoad;
-             waited += engine::Time::unscaledDeltaTime()) {
-            step();
-            const bool loading = ScenesManager::instance && ScenesManager::instance->isLoading;
-            if (ActiveScene() == scene && !loading) return true;
-        }
-        return false;
+        if (PopupManager* manager = PopupManager::instance) manager->close = true;
+        step();
     }
+}
 
-    void VisitScene(const std::string& scene, const ScreenTour::Step& step, const ScreenTour::Shot& shot,
-                    const ScreenTour::Log& log, int32_t& count,
-                    std::vector<engine::Ref<PopupFade>>& visited) {
-        SceneScreens screens(step, shot, count);
-        const auto& numbered = ScenesManager::SceneNames();
-        if (std::find(numbered.begin(), numbered.end(), scene) == numbered.end() && scene != "Lobby") {
-            // A scene without a number may move on by itself (the first scene, the loading scene): it is
-            // taken as it arrives, and again each time its look has stood still for a moment while it stays.
-            screens.Take(scene, TopOfStack());
-            uint64_t look = engine::ScreenCheck::Look();
-            float still = 0.0f;
-            bool retaken = false;
-            float sinceTaken = 0.0f;
-            for (float waited = 0.0f;
-                 waited < ScreenTour::kLongestSettle && still < ScreenTour::kSettleSeconds;) {
-                step();
-                if (ActiveScene() != scene) break;
-                const float dt = engine::Time::unscaledDeltaTime();
-                waited += dt;
-                const uint64_t now = engine::ScreenCheck::Look();
-                const bool stood = still >= kPassingStill;
-                still = now == look ? still + dt : 0.0f;
-                look = now;
-                sinceTaken += dt;
-                // A progress screen never stands still: it is taken again every little while, so that the
-                // last picture shows it as it was just before it moved on.
-                if ((!stood && still >= kPassingStill) || sinceTaken >= kPassingRetake) {
-                    screens.Retake(scene, TopOfStack());
-                    retaken = true;
-                    sinceTaken = 0.0f;
-                }
-            }
-            if (ActiveScene() != scene) {
-                if (!retaken)
-                    log("screens: the scene " + scene + " moved on to " + ActiveScene() + " at once");
-                return;
-            }
-        } else {
+// The lobby's pages, one per tab, the home page last again.
+void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
+    TapManager* tabs = TapManager::instance;
+    if (!tabs) return;
+    const int32_t home = tabs->currentTap;
+    for (int32_t page = 0; page < TapManager::tapCount && page < static_cast<int32_t>(tabs->taps.size());
+         ++page) {
+        if (page == home || !tabs->taps[page]) continue;
+        const std::string tab = tabs->taps[page]->gameObject()->name;
+        const size_t depth = StackDepth();
+        tabs->MoveTap(page);
+        ScreenTour::Settle(step);
+        screens.Take(ActiveScene() + "_" + ClientRun::ScreenWord(tab), TopOfStack());
+        CloseDownTo(depth);
+        if (!TapManager::instance) return;
+    }
+    // The content-mode page's own tabs (adventure, tower, raid, PvP), each a panel of the page.
+    const LobbyManager* lobby = LobbyManager::instance;
+    if (EventTapPanelManger* modes = lobby ? lobby->eventTapPanelManger.get() : nullptr) {
+        tabs->MoveTap(kModesPage);
+        ScreenTour::Settle(step);
+        for (int32_t t = 0; t < EventTapPanelManger::kTabs; ++t) {
+            const engine::GameObject* panel = modes->eventTapPanels[static_cast<size_t>(t)].get();
+            if (!panel) continue;
+            const size_t depth = StackDepth();
+            modes->TouchCategoryButton(t);
             ScreenTour::Settle(step);
-            if (ActiveScene() != scene) {
-                log("screens: the scene " + scene + " moved on to " + ActiveScene() + " by itself");
-                return;
-            }
-            screens.Take(scene, TopOfStack());
+            screens.Take(ActiveScene() + "_Modes_" + ClientRun::ScreenWord(panel->name), TopOfStack());
+            CloseDownTo(depth);
+            if (!TapManager::instance || !LobbyManager::instance) return;
         }
-        if (scene == "Lobby") {
-            VisitPages(step, screens);
-            VisitEventWindow(step, screens);
-        }
-        VisitPopups(scene, step, screens, log, visited);
     }
+    tabs->MoveTap(home);
+    ScreenTour::Settle(step);
+}
+
+// The event window on each of its categories (the gifts, the special event, the draw or bingo, the cube
+// missions), each a panel of the window.
+void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
+    for (Event_Manager* hub : engine::FindObjectsOfType<Event_Manager>()) {
+        const engine::Ref<Event_Manager> ref(hub);
+        for (int32_t c = 0; c < Event_Manager::kCategories; ++c) {
+            if (!ref || !ref->event_popup) return;
+            const engine::GameObject* entry = ref->event_btn_objs[static_cast<size_t>(c)].get();
+            const size_t depth = StackDepth();
+            ref->Open_Event_Panel(c);
+            ScreenTour::Settle(step);
+            if (!ref || !ref->event_popup) return;
+            screens.Take(
+                ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
+                TopOfStack());
+            CloseDownTo(depth);
+            step();
+        }
+    }
+}
+
+// Changes to the named scene through the scene flow where it has a number, else at once; whether it
+// became the active scene and its loading ended.
+bool Enter(const std::string& scene, const ScreenTour::Step& step) {
+    const auto& numbered = ScenesManager::SceneNames();
+    const auto it = std::find(numbered.begin(), numbered.end(), scene);
+    if (ScenesManager::instance && it != numbered.end()) {
+        ScenesManager::instance->LoadScene(static_cast<int32_t>(it - numbered.begin()));
+    } else {
+        // Outside a frame the scene replaces the loaded one at once.
+        return engine::SceneManager::LoadScene(scene) && ActiveScene() == scene;
+    }
+    for (float waited = 0.0f; waited < ScreenTour::kLongestLoad;
+         waited += engine::Time::unscaledDeltaTime()) {
+        step();
+        const bool loading = ScenesManager::instance && ScenesManager::instance->isLoading;
+        if (ActiveScene() == scene && !loading) return true;
+    }
+    return false;
+}
+
+void VisitScene(const std::string& scene, const ScreenTour::Step& step, const ScreenTour::Shot& shot,
+                const ScreenTour::Log& log, int32_t& count, std::vector<engine::Ref<PopupFade>>& visited) {
+    SceneScreens screens(step, shot, count);
+    const auto& numbered = ScenesManager::SceneNames();
+    if (std::find(numbered.begin(), numbered.end(), scene) == numbered.end() && scene != "Lobby") {
+        // A scene without a number may move on by itself (the first scene, the loading scene): it is
+        // taken as it arrives, and again each time its look has stood still for a moment while it stays.
+        screens.Take(scene, TopOfStack());
+        uint64_t look = engine::ScreenCheck::Look();
+        float still = 0.0f;
+        bool retaken = false;
+        float sinceTaken = 0.0f;
+        for (float waited = 0.0f;
+             waited < ScreenTour::kLongestSettle && still < ScreenTour::kSettleSeconds;) {
+            step();
+            if (ActiveScene() != scene) break;
+            const float dt = engine::Time::unscaledDeltaTime();
+            waited += dt;
+            const uint64_t now = engine::ScreenCheck::Look();
+            const bool stood = still >= kPassingStill;
+            still = now == look ? still + dt : 0.0f;
+            look = now;
+            sinceTaken += dt;
+            // A progress screen never stands still: it is taken again every little while, so that the
+            // last picture shows it as it was just before it moved on.
+            if ((!stood && still >= kPassingStill) || sinceTaken >= kPassingRetake) {
+                screens.Retake(scene, TopOfStack());
+                retaken = true;
+                sinceTaken = 0.0f;
+            }
+        }
+        if (ActiveScene() != scene) {
+            if (!retaken) log("screens: the scene " + scene + " moved on to " + ActiveScene() + " at once");
+            return;
+        }
+    } else {
+        ScreenTour::Settle(step);
+        if (ActiveScene() != scene) {
+            log("screens: the scene " + scene + " moved on to " + ActiveScene() + " by itself");
+            return;
+        }
+        screens.Take(scene, TopOfStack());
+    }
+    if (scene == "Lobby") {
+        VisitPages(step, screens);
+        VisitEventWindow(step, screens);
+    }
+    VisitPopups(scene, step, screens, log, visited);
+}
 
 }  // namespace
 
