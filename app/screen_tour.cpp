@@ -6,16 +6,17 @@
 #include <utility>
 
 #include "app/client_run.h"
-#include "game/foundation/localisation/localization_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/account/record/player_info.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_tap_panel_manger.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
-#include "game/events/event_manager.h"
-#include "game/events/event_tap_panel_manger.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
@@ -229,11 +230,24 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
             ref->Open_Event_Panel(c);
             ScreenTour::Settle(step);
             if (!ref || !ref->event_popup) return;
-            screens.Take(ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
-                         TopOfStack());
+            screens.Take(
+                ActiveScene() + "_Event_Window_" + ClientRun::ScreenWord(entry ? entry->name : "Category"),
+                TopOfStack());
             CloseDownTo(depth);
             step();
         }
+    }
+}
+
+// What the lobby's launch of a mode writes into the record before it loads the mode's scene, where the
+// record holds no choice yet: an adventure stage is entered with its mode and level chosen (the first
+// mode at its first level), as the adventure's start panel chooses them.
+void ChooseAsTheLaunchDoes(const std::string& scene) {
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    if (scene == "Event_Stage" && player->selectedEventDifficulty < 0) {
+        player->selectedGameMode = 1;
+        player->selectedEventDifficulty = 0;
     }
 }
 
@@ -242,6 +256,7 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
 bool Enter(const std::string& scene, const ScreenTour::Step& step) {
     const auto& numbered = ScenesManager::SceneNames();
     const auto it = std::find(numbered.begin(), numbered.end(), scene);
+    ChooseAsTheLaunchDoes(scene);
     if (ScenesManager::instance && it != numbered.end()) {
         ScenesManager::instance->LoadScene(static_cast<int32_t>(it - numbered.begin()));
     } else {
@@ -330,7 +345,8 @@ int32_t ScreenTour::Visit(const Step& step, const Shot& shot, const Log& log) {
     if (PopupManager* manager = PopupManager::instance) manager->CloseAllFast(true);
     const std::string start = ActiveScene();
     std::string names;
-    for (const std::string& scene : engine::SceneManager::SceneNames()) names += (names.empty() ? "" : " ") + scene;
+    for (const std::string& scene : engine::SceneManager::SceneNames())
+        names += (names.empty() ? "" : " ") + scene;
     log("screens: scenes " + names);
     std::vector<engine::Ref<PopupFade>> visited;
     VisitScene(start, step, shot, log, count, visited);
