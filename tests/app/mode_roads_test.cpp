@@ -111,14 +111,21 @@ protected:
 };
 
 // Survival opens on its story, whose lines a tap leads on; then the hero stands on the field, the horde
-// comes and the run's clock counts, as the result of the run left a minute and more later shows.
+// comes and the run's clock counts, as the result of the run left a minute and more later shows. The
+// result measures the run by the time the hero held out, not by rooms, which survival has none of.
 TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     std::optional<std::string> clock;
+    std::string measureLabel;
+    std::string measure;
     bool heroShown = false;
     const ClientRun::Result run = Play("survival", [&](const std::string& screen) {
         if (screen != "Survival_Stage_GameResultPanel") return;
         if (const engine::GameObject* timer = engine::GameObject::Find("Canvas/Survival Timer"))
             clock = timer->GetComponent<engine::Text>()->text;
+        if (const engine::GameObject* label = engine::GameObject::Find("Canvas/GameResultPanel/RoomsLabel"))
+            measureLabel = label->GetComponent<engine::Text>()->text;
+        if (const engine::GameObject* figure = engine::GameObject::Find("Canvas/GameResultPanel/StageText"))
+            measure = figure->GetComponent<engine::Text>()->text;
         const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
         heroShown = hero && hero->activeInHierarchy();
     });
@@ -126,6 +133,8 @@ TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     ASSERT_TRUE(clock) << "the run never reached its result:\n" << AllOf(run.log);
     // The road leaves after more than a minute of the horde: "01 : ss".
     EXPECT_EQ(clock->rfind("01 : ", 0), 0u) << *clock;
+    EXPECT_EQ(measure, *clock);
+    EXPECT_EQ(measureLabel, "Time survived");
     EXPECT_TRUE(heroShown);
     ExpectInOrder(run.log,
                   {"scene: Survival_Stage", "request: /Event/SubStory2_Result -> OK", "scene: Lobby"});
