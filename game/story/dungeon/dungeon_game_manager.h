@@ -119,6 +119,9 @@ public:
     void EndGame(bool _isRuby) override;
     void ExitChapter_Ready() override;
     void ExitChapter_Server() override;
+    // The dungeon's rooms are its own (no blank chapter room): the hero's entry, which shows the hero
+    // and opens the run's first skill choice, runs all the same.
+    bool HasHeroEntry() const override { return true; }
 
     // Walks through the door of direction row `_dirIdx`.
     void MoveToNextStage(int32_t _dirIdx);
