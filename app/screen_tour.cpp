@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/account/record/player_info.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
@@ -349,11 +350,24 @@ void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
     }
 }
 
+// What the lobby's launch of a mode writes into the record before it loads the mode's scene, where the
+// record holds no choice yet: an adventure stage is entered with its mode and level chosen (the first
+// mode at its first level), as the adventure's start panel chooses them.
+void ChooseAsTheLaunchDoes(const std::string& scene) {
+    PlayerInfo* player = PlayerInfo::instance;
+    if (!player) return;
+    if (scene == "Event_Stage" && player->selectedEventDifficulty < 0) {
+        player->selectedGameMode = 1;
+        player->selectedEventDifficulty = 0;
+    }
+}
+
 // Changes to the named scene through the scene flow where it has a number, else at once; whether it
 // became the active scene and its loading ended.
 bool Enter(const std::string& scene, const ScreenTour::Step& step) {
     const auto& numbered = ScenesManager::SceneNames();
     const auto it = std::find(numbered.begin(), numbered.end(), scene);
+    ChooseAsTheLaunchDoes(scene);
     if (ScenesManager::instance && it != numbered.end()) {
         ScenesManager::instance->LoadScene(static_cast<int32_t>(it - numbered.begin()));
     } else {

@@ -7,6 +7,7 @@
 
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/roster_parts.h"
+#include "content/stage/panel_parts.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
@@ -325,20 +326,33 @@ void RegisterDungeonTemplates() {
 
 void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
     // The map: its button on the interface, its panel with the node widgets and the hero's marker.
+    // The minimap of the rooms around the hero stands at the right under the level bar, its button
+    // (which opens the whole map) under it, clear of its slots and of the battle's buttons. Both belong
+    // to the head-up display: the stage's panels (the skill choice, the pause, the result) open over them.
     engine::Ref<DungeonGameManager> g(&game);
-    UiButton("DungeonMapButton", canvas, [g] {
-        if (g) g->OnDungeonMap();
-    });
+    engine::Button* mapButton =
+        content::stage::panel::LabelledButton("DungeonMapButton", canvas, engine::Vector2(380.0f, 340.0f),
+                                              engine::Vector2(260.0f, 110.0f), "UI_Mini_Map", [g] {
+                                                  if (g) g->OnDungeonMap();
+                                              });
     GameObject* panel = UiNode("DungeonMapPanel", canvas, false);
     game.dungeonMapPanel = panel;
-    UiButton("CloseButton", panel->transform(), [g] {
-        if (g) g->OffDungeonMap();
-    });
+    content::stage::panel::LabelledButton("CloseButton", panel->transform(), engine::Vector2(0.0f, -760.0f),
+                                          engine::Vector2(400.0f, 120.0f), "Stage_Panel_Close", [g] {
+                                              if (g) g->OffDungeonMap();
+                                          });
     game.dungeonMapParent = UiNode("Nodes", panel->transform())->transform();
     GameObject* marker = UiNode("HeroMarker", panel->transform());
     game.mapHeroHolder = marker->transform();
     game.mapHeroImages[0] = marker->AddComponent<engine::Image>();
-    game.miniMapParent = UiNode("MiniMap", canvas)->transform();
+    game.miniMapParent =
+        PlacedNode("MiniMap", canvas, engine::Vector2(380.0f, 560.0f), engine::Vector2(300.0f, 300.0f))
+            ->transform();
+    if (engine::Transform* hud = canvas->Find("HUD")) {
+        const int32_t at = hud->GetSiblingIndex() + 1;
+        game.miniMapParent->SetSiblingIndex(at);
+        mapButton->transform()->SetSiblingIndex(at + 1);
+    }
     game.dungeonNodeAtlas.clear();
     for (int32_t i = 0; i <= 18; ++i) {
         auto sprite = std::make_shared<engine::Sprite>();

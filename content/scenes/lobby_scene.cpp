@@ -1432,6 +1432,8 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         {"Event Shop", engine::Vector2(kRightColumnX, -350.0f), engine::Vector2(kRightColumnWidth, 230.0f)},
         {"Side Story Button", engine::Vector2(kRightColumnX, -530.0f),
          engine::Vector2(kRightColumnWidth, 100.0f)},
+        {"Dungeon Story Button", engine::Vector2(kRightColumnX, -680.0f),
+         engine::Vector2(kRightColumnWidth, 110.0f)},
     };
     for (const auto& r : kRight) {
         engine::Transform* part = ui->Find(r.path);
@@ -1464,9 +1466,9 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     }
     // These lie under every panel and popup of the lobby: right after the home screen.
     const int32_t homeIndex = lobby.lobby_canvas->transform()->GetSiblingIndex();
-    for (const char* name :
-         {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
-          "Event Shop", "Options Button", "Side Story Button", "New Player Icon", "Follow-up Icon"}) {
+    for (const char* name : {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button",
+                             "Event Hub", "Special Icon", "Event Shop", "Options Button", "Side Story Button",
+                             "Dungeon Story Button", "New Player Icon", "Follow-up Icon"}) {
         engine::Transform* screen = ui->Find(name);
         if (!screen) continue;
         pages->Add(LobbyPages::kHomePage, screen->gameObject());
@@ -1477,7 +1479,7 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
     int32_t lastMenu = homeIndex;
     for (const char* name :
          {"Profile Button", "Friend Button", "Chat", "Mail Button", "Tax Button", "Event Hub", "Special Icon",
-          "Event Shop", "Options Button", "Side Story Button"}) {
+          "Event Shop", "Options Button", "Side Story Button", "Dungeon Story Button"}) {
         if (engine::Transform* screen = ui->Find(name))
             lastMenu = std::max(lastMenu, screen->GetSiblingIndex());
     }

@@ -743,6 +743,10 @@ void BuildEventPanels(engine::Transform* ui) {
         storyRef->OpenPanel(*first);
         *first = false;
     });
+    // The dungeon side story's start: the lobby's launch, with its start request.
+    ButtonNode("Dungeon Story Button", ui, [] {
+        if (LobbyManager::instance) LobbyManager::instance->LoadStage_Dungeon();
+    });
 
     // The event shop panel.
     engine::GameObject* shopHost = Node("Event Shop", ui);

@@ -28,6 +28,8 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
+#include "game/modes/survival/survival_game_manager.h"
+#include "game/modes/survival/survival_rules.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/ui/acquire_goods_slot.h"
@@ -81,11 +83,14 @@ engine::Image* Colour(engine::Image* image, engine::Color color, engine::Vector2
 
 // The result's title, chosen when the result opens from how the run ended: cleared (a chapter, or another
 // mode), the hero fallen, or the run left by the player while the hero still stood. The chapter's stage
-// label is the chapter run's alone: the other modes show the rooms they reached.
+// label is the chapter run's alone: the other modes show the rooms they reached, but for survival, which
+// has no rooms and measures how long the hero held out: its figure is the run's clock.
 class ResultTitle : public engine::Behaviour {
 public:
     engine::Ref<LocalizedText> title;
     engine::Ref<engine::GameObject> chapterLabel;
+    engine::Ref<LocalizedText> measureLabel;
+    engine::Ref<engine::Text> measure;
 
 protected:
     void OnEnable() override {
@@ -93,6 +98,9 @@ protected:
         const GameManager* game = modes ? modes->gameManager.get() : nullptr;
         const bool chapter = GameModeManager::CurrentMode() == GameMode::Normal;
         if (chapterLabel) chapterLabel->SetActive(chapter);
+        const SurvivalGameManager* survival = SurvivalGameManager::Current();
+        if (measureLabel) measureLabel->SetKey(survival ? "Stage_Result_Survived" : "Stage_Result_Rooms");
+        if (survival && measure) measure->text = survival_rules::ClockText(survival->currentTime);
         if (!title) return;
         const bool cleared = game && (game->endedCleared || game->gameState == GameState::Clear);
         const bool fallen = PlayerStatus::instance && !PlayerStatus::instance->living;
@@ -211,8 +219,11 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     auto* resultTitle = panel->AddComponent<ResultTitle>();
     resultTitle->title = KeyLabel("Title", p, "Stage_Result_Defeat", {0.0f, 620.0f}, {1000.0f, 140.0f}, 80)
                              ->GetComponent<LocalizedText>();
-    KeyLabel("RoomsLabel", p, "Stage_Result_Rooms", {0.0f, 360.0f}, {800.0f, 80.0f}, 40);
+    resultTitle->measureLabel =
+        KeyLabel("RoomsLabel", p, "Stage_Result_Rooms", {0.0f, 360.0f}, {800.0f, 80.0f}, 40)
+            ->GetComponent<LocalizedText>();
     ui.gameResultStageText = Ui<engine::Text>("StageText", p, false);
+    resultTitle->measure = ui.gameResultStageText;
     ui.gameResultStageText->supportRichText = true;
     Label(ui.gameResultStageText.get(), {0.0f, 260.0f}, {600.0f, 120.0f}, 80,
           engine::TextAnchor::MiddleCenter);

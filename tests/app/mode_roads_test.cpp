@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/events/event_mode_manager.h"
+#include "game/hero/player_status.h"
 #include "game/lobby/lobby_manager.h"
 #include "tests/app/mode_roads.h"
 #include "tests/app/screen_reading.h"
@@ -111,21 +112,35 @@ protected:
 };
 
 // Survival opens on its story, whose lines a tap leads on; then the hero stands on the field, the horde
-// comes and the run's clock counts, as the result of the run left a minute and more later shows.
+// comes at it over the field and is fought (the hero levels up on what it leaves), and the run's clock
+// counts, as the result of the run shows. The result measures the run by the time the hero held out,
+// not by rooms, which survival has none of.
 TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     std::optional<std::string> clock;
+    std::string measureLabel;
+    std::string measure;
     bool heroShown = false;
+    int32_t heroLevel = 0;
     const ClientRun::Result run = Play("survival", [&](const std::string& screen) {
         if (screen != "Survival_Stage_GameResultPanel") return;
         if (const engine::GameObject* timer = engine::GameObject::Find("Canvas/Survival Timer"))
             clock = timer->GetComponent<engine::Text>()->text;
+        if (const engine::GameObject* label = engine::GameObject::Find("Canvas/GameResultPanel/RoomsLabel"))
+            measureLabel = label->GetComponent<engine::Text>()->text;
+        if (const engine::GameObject* figure = engine::GameObject::Find("Canvas/GameResultPanel/StageText"))
+            measure = figure->GetComponent<engine::Text>()->text;
         const engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
         heroShown = hero && hero->activeInHierarchy();
+        if (const PlayerStatus* status = PlayerStatus::instance) heroLevel = status->level;
     });
     EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
     ASSERT_TRUE(clock) << "the run never reached its result:\n" << AllOf(run.log);
-    // The road leaves after more than a minute of the horde: "01 : ss".
-    EXPECT_EQ(clock->rfind("01 : ", 0), 0u) << *clock;
+    // The horde is fought for minutes: "mm : ss" past the first minute.
+    ASSERT_EQ(clock->size(), 7u) << *clock;
+    EXPECT_GE(std::stoi(clock->substr(0, 2)), 1) << *clock;
+    EXPECT_GT(heroLevel, 5) << "the horde never reached the hero, or was never fought";
+    EXPECT_EQ(measure, *clock);
+    EXPECT_EQ(measureLabel, "Time survived");
     EXPECT_TRUE(heroShown);
     ExpectInOrder(run.log,
                   {"scene: Survival_Stage", "request: /Event/SubStory2_Result -> OK", "scene: Lobby"});

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -183,6 +184,8 @@ engine::Routine SurvivalGameManager::PlayerSpawnCoroutine() {
 
 void SurvivalGameManager::StartSpawn() {
     gameState = GameState::Start;
+    // The horde chases the hero over the field's navigation mesh, made before its first enemy stands.
+    engine::NavMesh::BuildFromScene();
     for (int32_t i = 0; i < 10; ++i) SpawnEnemy(kPlain, false);
     StopCoroutine(spawnLoop_);
     spawnLoop_ = StartCoroutine(SpawnLoop());
@@ -509,6 +512,8 @@ engine::Routine SurvivalGameManager::BossStageTransition() {
     if (ui) ui->OffPlayerLevelUI();
     if (ui) ui->OnStoryPanel_Survival(1);
     if (arena) arena->gameObject()->SetActive(true);
+    // The boss walks the arena's navigation mesh, made while the screen is black.
+    engine::NavMesh::BuildFromScene();
     if (hpCanvasManager) hpCanvasManager->OffEnemyHpBar();
     if (SkillManager::instance) SkillManager::instance->OffElementalTrail();
     // 4. The elementals' trails come back and the fade lifts.

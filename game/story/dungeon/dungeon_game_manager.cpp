@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -384,6 +385,8 @@ engine::Routine DungeonGameManager::MoveToNextStageCoroutine() {
             if (!isOnStory) room->gameObject()->SetActive(true);
         }
         if (mainCam && camAreas[1]) mainCam->SetCamArea(camAreas[1].get());
+        // The room's enemies walk its navigation mesh, made while the screen is black.
+        engine::NavMesh::BuildFromScene();
     }
     if (playerController) {
         const engine::Vector3 at = isOnStory ? kStoryEndPos : dungeonStartPos[static_cast<size_t>(dirIdx)];
@@ -722,6 +725,7 @@ void DungeonGameManager::StartSubStoryMiddle() {
         currentStageInfo = room;
         if (hpCanvasManager) hpCanvasManager->SetEnemyHpBar(*room);
         ShowBossBar(*room);
+        engine::NavMesh::BuildFromScene();
     }
     isOnStory = true;
     if (UIManager::instance) UIManager::instance->OnStoryPanel_Dungeon(2);
@@ -747,6 +751,37 @@ void DungeonGameManager::ExitChapter_Ready() {
     // The stage core's end has set the state End; the state the run ended in is kept beside it.
     const bool cleared = gameState == GameState::Clear || (gameState == GameState::End && endedCleared);
     isClearStory = !OwnsRewardSkin() && IsOnBossNode() && cleared;
+    SendRunResult(cleared && IsOnBossNode());
+}
+
+// The run's result goes to the backend once, whether the story was cleared, the hero fell or the run was
+// left: the rooms it cleared, which the backend bounds by the time since the start, and the story's clear.
+void DungeonGameManager::SendRunResult(bool cleared) {
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
+    if (!server || resultSent_) {
+        if (!resultPending_) ExitChapter_Server();
+        return;
+    }
+    resultSent_ = true;
+    resultPending_ = true;
+    engine::Ref<DungeonGameManager> self(this);
+    server->Event_Anniversary_Result_First(stageCount, 0, cleared, [self](const std::string&) {
+        if (self) self->RunResultReplied();
+    });
+    StopCoroutine(resultLimit_);
+    resultLimit_ = StartCoroutine(ResultReplyLimit());
+}
+
+engine::Routine DungeonGameManager::ResultReplyLimit() {
+    // Past the request service's own time limit, so that the request in flight has ended by then.
+    co_await engine::WaitForSecondsRealtime(HTTPClient::kTimeoutMs / 1000.0f + 2.0f);
+    if (resultPending_) RunResultReplied();
+}
+
+void DungeonGameManager::RunResultReplied() {
+    if (!resultPending_) return;
+    resultPending_ = false;
+    StopCoroutine(resultLimit_);
     ExitChapter_Server();
 }
 

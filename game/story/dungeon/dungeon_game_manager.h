@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "game/account/backend/http_client.h"
 #include "game/account/record/borrowed_hero.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/ui/side_story_mode.h"
@@ -118,6 +119,9 @@ public:
     void EndGame(bool _isRuby) override;
     void ExitChapter_Ready() override;
     void ExitChapter_Server() override;
+    // The dungeon's rooms are its own (no blank chapter room): the hero's entry, which shows the hero
+    // and opens the run's first skill choice, runs all the same.
+    bool HasHeroEntry() const override { return true; }
 
     // Walks through the door of direction row `_dirIdx`.
     void MoveToNextStage(int32_t _dirIdx);
@@ -190,4 +194,12 @@ private:
 
     std::vector<const engine::Prefab*> enemyPrefabCache_;
     engine::CoroutineHandle move_;
+    // The run's result is sent once, at its end: the rooms cleared and whether the story was cleared.
+    // The reward step (and the exit) follows its reply, or its time limit for a reply that never comes.
+    void SendRunResult(bool cleared);
+    void RunResultReplied();
+    engine::Routine ResultReplyLimit();
+    bool resultSent_ = false;
+    bool resultPending_ = false;
+    engine::CoroutineHandle resultLimit_;
 };

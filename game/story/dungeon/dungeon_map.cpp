@@ -54,6 +54,23 @@ DungeonMiniMapNode* DungeonMap::MakeSlot(engine::Transform* parent, int32_t i) {
     engine::GameObject* widget = PlainNodeWidget(i == 0 ? "MiniMapCenter" : "MiniMapSlot", parent);
     auto* slot = widget->AddComponent<DungeonMiniMapNode>();
     WireImages(*slot);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(widget->transform())) {
+        engine::Vector2 at(0.0f, 0.0f);
+        if (i >= 1 && i <= 8) {
+            const auto& delta = DungeonLayouts::kDeltaDir[static_cast<size_t>(i - 1)];
+            at = engine::Vector2(kMiniMapCell * static_cast<float>(delta[0]),
+                                 kMiniMapCell * static_cast<float>(delta[1]));
+        }
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(engine::Vector2(kMiniMapSlotSize, kMiniMapSlotSize));
+    }
+    // A touch on a slot asks for the move there, as a touch on the map panel's node does.
+    if (engine::Button* button = widget->GetComponent<engine::Button>()) {
+        engine::Ref<DungeonMiniMapNode> self(slot);
+        button->onClick.AddListener([self] {
+            if (self) self->TouchNode();
+        });
+    }
     widget->SetActive(false);
     return slot;
 }
@@ -120,7 +137,9 @@ void DungeonMap::Build(const DungeonLayouts::Cells& cells, engine::Transform* ma
         for (int32_t i = 0; i < 9; ++i) miniMapNodes[static_cast<size_t>(i)] = MakeSlot(miniMapParent, i);
     }
     for (const auto& slot : miniMapNodes) {
-        if (slot) slot->atlas = atlas;
+        if (!slot) continue;
+        slot->atlas = atlas;
+        slot->map = this;
     }
 }
 

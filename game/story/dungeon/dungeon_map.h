@@ -59,5 +59,9 @@ public:
 
 private:
     DungeonNode* MakeNode(engine::Transform* parent, int32_t t, int32_t c);
+    // Slot i of the minimap, laid out as the room it shows lies from the hero's: the centre for slot 0,
+    // the neighbour in direction row i - 1 one cell away, so that each slot takes its own touches.
     static DungeonMiniMapNode* MakeSlot(engine::Transform* parent, int32_t i);
+    static constexpr float kMiniMapCell = 100.0f;
+    static constexpr float kMiniMapSlotSize = 92.0f;
 };

@@ -240,6 +240,8 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         for (int32_t y = 0; y < 7 && !boss; ++y)
             if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
     ASSERT_NE(boss, nullptr);
+    scripted->SetReply("/Event/Anniversary_Result_First",
+                       engine::ScriptedReply::Ok(R"({"msg":"OK","my_energy":5})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         player->my_skin.assign(31, false);
@@ -252,8 +254,9 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         game->map.SetCurrentNode(boss);
         game->ExitChapter_Ready();
         EXPECT_FALSE(game->isClearStory) << "the boss node is not cleared";
+        // The exit follows the run's result (sent once, at the first end).
+        ASSERT_TRUE(RunUntil([this] { return exitButton->gameObject()->activeSelf(); }, 60));
         EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
-        EXPECT_TRUE(exitButton->gameObject()->activeSelf());
         // Cleared.
         game->gameState = GameState::Clear;
         game->ExitChapter_Ready();
@@ -274,6 +277,32 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
     StepFrames(5);
     EXPECT_FALSE(game->isClearStory);
     EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+}
+
+// A run's end sends its result once, whichever way it ended: the rooms cleared and whether the boss
+// node was cleared; the exit waits for its reply, and for a reply that never comes only until its limit.
+TEST_F(DungeonRunTest, TheRunsResultIsSentOnceAndTheExitFollowsItsReply) {
+    DungeonNode* boss = nullptr;
+    for (int32_t x = 0; x < 7 && !boss; ++x)
+        for (int32_t y = 0; y < 7 && !boss; ++y)
+            if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
+    ASSERT_NE(boss, nullptr);
+    player->my_skin.assign(31, true);
+    scripted->SetReply("/Event/Anniversary_Result_First", engine::ScriptedReply::Never());
+    exitButton->gameObject()->SetActive(false);
+    game->clearNodeCount = 4;
+    game->gameState = GameState::Clear;
+    game->map.SetCurrentNode(boss);
+    game->ExitChapter_Ready();
+    game->ExitChapter_Ready();
+    StepFrames(5);
+    const auto sent = scripted->RequestsTo("/Event/Anniversary_Result_First");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("\"clear_stage\":\"4\""), std::string::npos) << sent[0].body;
+    EXPECT_NE(sent[0].body.find("\"is_clear\":\"True\""), std::string::npos) << sent[0].body;
+    EXPECT_FALSE(exitButton->gameObject()->activeSelf()) << "the exit waits for the result's reply";
+    ASSERT_TRUE(RunUntil([this] { return exitButton->gameObject()->activeSelf(); }));
+    EXPECT_EQ(scripted->RequestsTo("/Event/Anniversary_Result_First").size(), 1u);
 }
 
 // The result of a dungeon run shows no goods and no event tokens: only skin 12 on the first slot, and only

@@ -8,6 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/rect.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/design_data/csv_reader.h"
@@ -235,6 +237,36 @@ TEST_F(MiniMapTest, TouchesAskForAMoveOnlyToClearedRoomsOtherThanTheBoss) {
     map.NodeAt(4, 3)->TouchNode();  // not cleared
     map.NodeAt(3, 4)->SetClearNode();
     map.NodeAt(3, 4)->TouchNode();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::pair<int32_t, int32_t>{3, 4}));
+}
+
+// Each slot lies where its room lies from the hero's, one cell from the centre, with no slot over
+// another, and a touch on a slot asks for the move to its room as a touch on the map's node does.
+TEST_F(MiniMapTest, EachSlotLiesTowardItsRoomAndATouchOnItAsksForTheMove) {
+    std::vector<engine::Rect> rects;
+    for (int32_t i = 0; i < 9; ++i) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(Slot(i).transform());
+        ASSERT_NE(rect, nullptr);
+        const engine::Vector2 at = rect->anchoredPosition();
+        const engine::Vector2 size = rect->sizeDelta();
+        if (i > 0) {
+            const auto& delta = DungeonLayouts::kDeltaDir[static_cast<size_t>(i - 1)];
+            EXPECT_EQ(at.x > 0.0f, delta[0] > 0) << "slot " << i;
+            EXPECT_EQ(at.x < 0.0f, delta[0] < 0) << "slot " << i;
+            EXPECT_EQ(at.y > 0.0f, delta[1] > 0) << "slot " << i;
+            EXPECT_EQ(at.y < 0.0f, delta[1] < 0) << "slot " << i;
+        }
+        const engine::Rect mine(at.x - size.x / 2, at.y - size.y / 2, size.x, size.y);
+        for (const engine::Rect& other : rects) EXPECT_FALSE(mine.Overlaps(other)) << "slot " << i;
+        rects.push_back(mine);
+    }
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    map.onMoveRequest = [&asked](int32_t x, int32_t y) { asked.emplace_back(x, y); };
+    map.NodeAt(3, 4)->SetClearNode();
+    map.UpdateMiniMap();
+    Slot(1).GetComponent<engine::Button>()->Press();  // right: not cleared
+    Slot(4).GetComponent<engine::Button>()->Press();  // up: cleared
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], (std::pair<int32_t, int32_t>{3, 4}));
 }

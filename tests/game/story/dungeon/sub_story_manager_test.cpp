@@ -89,10 +89,14 @@ TEST_F(SubStoryTest, CutSceneLinesWaitForTheirCutSceneToHandBack) {
     const Case cases[] = {{1, "Dungeon_Boss_Appear(Clone)", {22, 29}},
                           {2, "Dungeon_Boss_Middle(Clone)", {31, 33, 35, 37, 40}},
                           {4, "Dungeon_Boss_End(Clone)", {47}}};
-    // The scene's opening part comes first, as in a run.
+    // The scene's opening part comes first, as in a run, and the hero's entry after it ends with the
+    // run's first skill choice, which the player answers before the boss node is reached.
     SubStoryManager* opening = OpenPart(0);
     ASSERT_NE(opening, nullptr);
     opening->SkipReplay();
+    ASSERT_TRUE(RunUntil([this] { return ui->OnUIPanel; }, 300)) << "the hero's entry opens the first choice";
+    ui->OffSkillSelectPanel(0);
+    StepFrames(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
         SubStoryManager* story = OpenPart(c.part);
