@@ -695,11 +695,20 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
     engine::Transform* shop = dia.shop_panel->transform();
     dia.my_diamond = Label("Diamonds", shop);
     dia.content = Node("Content", shop)->GetComponent<engine::RectTransform>();
+    // The eight offers in a column, each named with what it gives and its price.
+    OfferColumn(dia.content->gameObject());
     for (int32_t offer = 1; offer <= 8; ++offer) {
-        Press("Offer " + std::to_string(offer), dia.content->transform(), [ref, offer] {
-            if (ref) ref->Buy_Check(offer);
-        });
+        engine::GameObject* row = OfferRow(
+            "Offer " + std::to_string(offer), dia.content->transform(),
+            engine::Format(TableText("Shop_Diamond_Offer"), Diamond_Shop_Manager::OfferName(offer),
+                           Diamond_Shop_Manager::OfferAmount(offer), Diamond_Shop_Manager::Price(offer)),
+            [ref, offer] {
+                if (ref) ref->Buy_Check(offer);
+            });
+        row->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(900.0f, 110.0f));
     }
+    Put(dia.content->gameObject(), engine::Vector2(0.0f, -80.0f), engine::Vector2(900.0f, 1050.0f));
+    PutText(dia.my_diamond.get(), engine::Vector2(0.0f, 520.0f), engine::Vector2(600.0f, 60.0f), 36);
     dia.buy_check_panel = MakePopup("Diamond Shop Confirm", ui);
     dia.product_name = Label("Product", dia.buy_check_panel->transform());
     Press("Buy", dia.buy_check_panel->transform(), [ref] {

@@ -47,6 +47,20 @@ int32_t Diamond_Shop_Manager::Price(int32_t offer) {
     }
 }
 
+std::string Diamond_Shop_Manager::OfferName(int32_t offer) {
+    // Offers 1 to 6 are named after their scroll kind; 7 and 8 are the item-scroll bundles.
+    static constexpr int32_t kKinds[] = {9, 10, 11, 12, 15, 0};
+    if (offer >= 1 && offer <= 6) return ScrollName(kKinds[offer - 1]);
+    if (offer == 7 || offer == 8) return Text("Lobby_HeroSelect_LevelUp_UpgradeTitle");
+    return {};
+}
+
+int32_t Diamond_Shop_Manager::OfferAmount(int32_t offer) {
+    if (offer >= 1 && offer <= 5) return 10;
+    if (offer >= 6 && offer <= 8) return 100;
+    return 0;
+}
+
 void Diamond_Shop_Manager::Open_Shop() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (my_diamond && player) my_diamond->text = std::to_string(player->userDiamond);
@@ -55,15 +69,8 @@ void Diamond_Shop_Manager::Open_Shop() {
 }
 
 void Diamond_Shop_Manager::Buy_Check(int32_t offer) {
-    if (product_name) {
-        // Offers 1 to 6 are named after their scroll kind; 7 and 8 are the item-scroll bundles.
-        static constexpr int32_t kKinds[] = {9, 10, 11, 12, 15, 0};
-        if (offer >= 1 && offer <= 6) {
-            product_name->text = ScrollName(kKinds[offer - 1]);
-        } else if (offer == 7 || offer == 8) {
-            product_name->text = Text("Lobby_HeroSelect_LevelUp_UpgradeTitle");
-        }
-    }
+    // An offer outside 1 to 8 leaves the name as it was.
+    if (product_name && offer >= 1 && offer <= 8) product_name->text = OfferName(offer);
     buy_index = offer;
     if (buy_check_panel) buy_check_panel->Open();
 }

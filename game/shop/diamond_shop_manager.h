@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -22,6 +23,10 @@ public:
 
     // Diamonds of offers 1 to 8; 0 for any other offer.
     static int32_t Price(int32_t offer);
+    // What offer 1 to 8 is called (its scroll kind's name, or the item-scroll bundle's), and how many of
+    // each it gives; empty and 0 for any other offer.
+    static std::string OfferName(int32_t offer);
+    static int32_t OfferAmount(int32_t offer);
 
     void Open_Shop();
     void Buy_Check(int32_t offer);
