@@ -232,6 +232,14 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     bool firstPass = true;
     while (!stopRequested) {
         bool busy = false;
+        // Cut off from the server (it restarted, or went with its cluster peer), the keeper does nothing:
+        // what it wrote now would wait in the library's buffer and reach the server late, against a
+        // bucket that changed meanwhile, and every bucket request would hold the loop for its whole limit.
+        if (natsConnection_Status(connection) != NATS_CONN_STATUS_CONNECTED) {
+            if (natsConnection_IsClosed(connection)) break;
+            ::usleep(5000);
+            continue;
+        }
         // A server that came back (or another server of a cluster) has another id; the library's word on
         // the reconnection is taken too.
         char serverId[256] = {};

@@ -76,13 +76,14 @@ int64_t RoomNumber(const std::string& room) {
     return n;
 }
 
-bool Put(kvStore* kv, const std::string& key, const std::string& value, uint64_t last, uint64_t* revision) {
+natsStatus Put(kvStore* kv, const std::string& key, const std::string& value, uint64_t last,
+               uint64_t* revision) {
     uint64_t rev = 0;
     const natsStatus s =
         last == 0 ? kvStore_Create(&rev, kv, key.c_str(), value.data(), static_cast<int>(value.size()))
                   : kvStore_Update(&rev, kv, key.c_str(), value.data(), static_cast<int>(value.size()), last);
     if (revision) *revision = rev;
-    return s == NATS_OK;
+    return s;
 }
 
 }  // namespace
@@ -273,11 +274,13 @@ bool PlazaKeeper::WriteRoom(const std::string& room, const Room& value, uint64_t
         seats[std::to_string(number)] = std::move(entry);
     }
     const std::string text = engine::Dump(Json{{"seats", seats}});
-    if (Put(kv_, RoomKey(room), text, revision, written)) {
+    const natsStatus s = Put(kv_, RoomKey(room), text, revision, written);
+    if (s == NATS_OK) {
         Apply(room, text, *written, false);
         return true;
     }
-    Log("lost race", "social_keeper: a write of room " + room + " lost a race; reading it again");
+    Log("failed write", "social_keeper: a write of room " + room + " failed (" + natsStatus_GetText(s) +
+                            "); reading it again");
     return false;
 }
 
@@ -343,9 +346,14 @@ void PlazaKeeper::Publish(const std::string& subject, const std::string& payload
 bool PlazaKeeper::ClaimName(const std::string& name) {
     const std::string key = NameKey(name);
     const std::string pending = engine::Dump(Json{{"pending", NowMs()}});
-    if (Put(kv_, key, pending, 0, nullptr)) return true;
+    if (Put(kv_, key, pending, 0, nullptr) == NATS_OK) return true;
     kvEntry* entry = nullptr;
-    if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return false;
+    const natsStatus got = kvStore_Get(&entry, kv_, key.c_str());
+    if (got != NATS_OK) {
+        // Neither written nor read: the bucket does not answer.
+        if (got != NATS_NOT_FOUND) unanswered_ = true;
+        return false;
+    }
     const std::string value = EntryText(entry);
     const uint64_t revision = kvEntry_Revision(entry);
     const bool deleted = kvEntry_Operation(entry) != kvOp_Put;
@@ -367,7 +375,7 @@ bool PlazaKeeper::ClaimName(const std::string& name) {
         }
     }
     if (!stale) return false;
-    return Put(kv_, key, pending, deleted ? 0 : revision, nullptr);
+    return Put(kv_, key, pending, deleted ? 0 : revision, nullptr) == NATS_OK;
 }
 
 void PlazaKeeper::ReleaseName(const std::string& name, int64_t epoch) {
@@ -394,7 +402,7 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
                                              std::string* reason) {
     const std::string& name = join.name;
     const int64_t now = NowMs();
-    if (!viewReady_) {
+    if (!viewReady_ || unanswered_) {
         *reason = "busy";
         return std::nullopt;
     }
@@ -415,7 +423,7 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
     }
     recent.push_back(now);
     if (!ClaimName(name)) {
-        *reason = "name_taken";
+        *reason = unanswered_ ? "busy" : "name_taken";
         return std::nullopt;
     }
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
@@ -512,7 +520,12 @@ bool PlazaKeeper::Free(const std::string& room, int32_t seat, int64_t epoch, con
         value.seats.erase(seat);
         uint64_t revision = 0;
         if (!WriteRoom(room, value, value.revision, &revision)) {
-            Refresh(room);
+            // Another keeper changed the room first: read it again. A bucket that does not answer ends
+            // the freeing at once (the server is gone or came back without it): retrying would hold the
+            // keeper's loop for seconds a try.
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) return false;
             continue;
         }
         // The leaver's buffered calls go, then its consumer, its name, and the room hears of it.
@@ -599,7 +612,9 @@ void PlazaKeeper::Announce(const std::string& room, int32_t seat, Seat holder, c
         value.seats[seat].fresh = false;
         uint64_t revision = 0;
         if (!WriteRoom(room, value, value.revision, &revision)) {
-            Refresh(room);
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) return;
             continue;
         }
         const engine::RoomPlayer player{seat, holder.name, holder.epoch, false};
@@ -699,13 +714,16 @@ void PlazaKeeper::HandleGone(natsMsg* advisory) {
     const auto it = byWho_.find(*gone);
     if (it == byWho_.end()) return;
     const std::map<std::pair<std::string, int32_t>, int64_t> seats = it->second;
-    for (const auto& [where, epoch] : seats) Free(where.first, where.second, epoch, "its connection is gone");
+    for (const auto& [where, epoch] : seats) {
+        if (unanswered_) return;
+        Free(where.first, where.second, epoch, "its connection is gone");
+    }
 }
 
 void PlazaKeeper::Sweep() {
     const int64_t now = NowMs();
     // A keeper that just started (or whose server came back) has heard nobody's beat yet.
-    if (!viewReady_ || now - readyAtMs_ <= protocol::kHeartbeatLimitMs) return;
+    if (!viewReady_ || unanswered_ || now - readyAtMs_ <= protocol::kHeartbeatLimitMs) return;
     std::vector<std::tuple<std::string, int32_t, int64_t>> stale;
     for (const auto& [id, room] : rooms_) {
         for (const auto& [number, seat] : room.seats) {
@@ -718,7 +736,11 @@ void PlazaKeeper::Sweep() {
             if (now - last > protocol::kHeartbeatLimitMs) stale.emplace_back(id, number, seat.epoch);
         }
     }
-    for (const auto& [room, seat, epoch] : stale) Free(room, seat, epoch, "its beats stopped");
+    for (const auto& [room, seat, epoch] : stale) {
+        // A bucket that stopped answering frees nobody more until it is made again.
+        if (unanswered_) break;
+        Free(room, seat, epoch, "its beats stopped");
+    }
     // What is kept of connections and notices that are long past.
     if (now - lastTrimMs_ > kJoinWindowMs) {
         lastTrimMs_ = now;

@@ -541,9 +541,7 @@ TEST_F(NatsRoomClientTest, AClientFreedByTheSweepIsToldAndJoinsAgain) {
     EXPECT_EQ(stalled->events.seatLost, 1);
 }
 
-// Off for now: the keeper does not always come back after the restart (a join then waits for it well past
-// the five seconds); the restart paths of the keeper are being looked into.
-TEST_F(NatsRoomClientTest, DISABLED_AfterTheServerRestartsOnItsPortAJoinSucceedsWithinFiveSeconds) {
+TEST_F(NatsRoomClientTest, AfterTheServerRestartsOnItsPortAJoinSucceedsWithinFiveSeconds) {
     auto before = Enter("before");
     servers.StopServer();
     ASSERT_TRUE(ServiceUntil({before.get()}, [&] { return before->events.disconnected > 0; }));
