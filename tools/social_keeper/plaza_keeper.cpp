@@ -10,6 +10,7 @@
 
 #include "engine/net/json.h"
 #include "engine/net/room_protocol.h"
+#include "game/account/backend/host_info.h"
 
 namespace social_keeper {
 
@@ -32,6 +33,7 @@ constexpr int64_t kRequestLimitMs = 1000;
 constexpr int64_t kGoneRepeatMs = 2000;
 // A newcomer's consumer outlives a client that never reads it by at most this.
 constexpr int64_t kConsumerInactiveNs = 30'000'000'000;
+// What keepers of an earlier make wrote in a freed name's key (it is removed now).
 constexpr const char* kFree = "0";
 
 std::string Hex(std::string_view text) {
@@ -385,9 +387,18 @@ void PlazaKeeper::ReleaseName(const std::string& name, int64_t epoch) {
     const std::optional<Json> owner = ObjectOf(EntryText(entry));
     const uint64_t revision = kvEntry_Revision(entry);
     kvEntry_Destroy(entry);
-    // Only the seating that holds the name gives it back.
-    if (owner && (epoch == 0 ? owner->contains("pending") : owner->value("epoch", int64_t{0}) == epoch))
-        Put(kv_, key, kFree, revision, nullptr);
+    // Only the seating that holds the name gives it back. Its key goes, so that the bucket holds a key
+    // for the nicknames seated now and for no other: the purge takes the entry read here and nothing
+    // after it, so a join that claimed the name meanwhile keeps its claim.
+    if (!owner || (epoch == 0 ? !owner->contains("pending") : owner->value("epoch", int64_t{0}) != epoch))
+        return;
+    const std::string bucket(protocol::kBucketName);
+    const std::string subject = "$KV." + bucket + "." + key;
+    jsOptions options;
+    jsOptions_Init(&options);
+    options.Stream.Purge.Subject = subject.c_str();
+    options.Stream.Purge.Sequence = revision + 1;
+    js_PurgeStream(js_, ("KV_" + bucket).c_str(), &options, nullptr);
 }
 
 void PlazaKeeper::PurgeSeat(const std::string& room, int32_t seat) {
@@ -576,7 +587,9 @@ void PlazaKeeper::HandleJoin(natsMsg* request) {
     const std::optional<std::string> who = Requester(request);
     const std::optional<protocol::JoinRequest> join = protocol::DecodeJoinRequest(Payload(request));
     if (!who || !join) return Refuse(request, "bad_request", "a request that does not decode");
-    if (!protocol::IsNickname(join->name))
+    // The game's nickname rule whole: its characters and length, and none of the words it refuses in a
+    // nickname (the staff titles, and the banned words it is given).
+    if (!protocol::IsNickname(join->name) || HostInfo::ContainsBannedWord(join->name))
         return Refuse(request, "bad_name", "a nickname outside the nickname rule, from " + *who);
     std::string reason;
     const std::optional<std::string> seated = Join(*join, *who, &reason);
