@@ -275,6 +275,14 @@ engine::ChatSettings ChatServers::ClientSettings() const {
     return settings;
 }
 
+engine::ChatSettings ChatServers::KeeperSettings() const {
+    engine::ChatSettings settings;
+    settings.url = url_;
+    settings.user = "keeper";
+    settings.password = keeperPassword_;
+    return settings;
+}
+
 bool ChatServers::WriteConfiguration(int port, std::string* error) {
     const pid_t pid = Spawn(
         {keeperProgram_.string(), "config", "--run-folder", folder_.string(), "--port", std::to_string(port)},

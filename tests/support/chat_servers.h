@@ -32,6 +32,8 @@ public:
 
     // What a game client connects with.
     engine::ChatSettings ClientSettings() const;
+    // What the keeper connects with (for a test that looks into the keeper's own bucket).
+    engine::ChatSettings KeeperSettings() const;
     // More arguments for the keeper's serve command (set before Start).
     std::vector<std::string> keeperArguments;
     const std::string& url() const { return url_; }

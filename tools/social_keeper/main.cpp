@@ -9,10 +9,11 @@
 //       request on chat.announce.<sender> is posted on the system channel under that sender when its
 //       prefix is known and its number names a row of its table, and answered "OK"; otherwise "NO".
 //       It also keeps the plaza's seats (plaza_keeper.h): joins, leaves, heartbeats and the sweep of
-//       seats whose client went silent. Several keepers may serve one server: requests go to one of
+//       seats whose client went silent. Several keepers may serve one server: joins go to one of
 //       them (a queue group) and the seats live in the server's key-value bucket (replicated on N
-//       servers of a cluster); every keeper hears every beat, and keeper I of N relays the rooms whose
-//       number leaves I divided by N. When the server comes back after a restart, the keeper makes again
+//       servers of a cluster); every keeper hears every beat and leave, and keeper I of N relays, seats
+//       newcomers in and frees the seats of the rooms whose number leaves I divided by N. When the
+//       server comes back after a restart, the keeper makes again
 //       what the server lost. A connection holds one seat (--seats-per-connection raises it, for load
 //       tests) and asks for a few joins in ten seconds. Prints "social_keeper ready" once it listens; stops
 //       on SIGINT or SIGTERM.
@@ -161,8 +162,8 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     if (status == NATS_OK) status = natsOptions_SetReconnectBufSize(options, 8 * 1024 * 1024);
     if (status == NATS_OK) status = natsConnection_Connect(&connection, options);
     natsOptions_Destroy(options);
-    // Several keepers may serve one server: each request goes to one of them (a queue group); beats and
-    // the members' messages go to every keeper.
+    // Several keepers may serve one server: each join and announcement goes to one of them (a queue
+    // group); beats, leaves and the members' messages go to every keeper.
     const char* queue = engine::room_protocol::kKeeperQueue.data();
     natsSubscription* announcements = nullptr;
     natsSubscription* joins = nullptr;
@@ -182,11 +183,13 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     };
     subscribe(&announcements, subjects::kAnnounceWildcard, true);
     subscribe(&joins, engine::room_protocol::kJoinSubject, true);
-    subscribe(&leaves, engine::room_protocol::kLeaveSubject, true);
+    // Leaves and the server's word on a gone connection reach every keeper: each frees the seats of
+    // its own rooms.
+    subscribe(&leaves, engine::room_protocol::kLeaveSubject, false);
     subscribe(&beats, engine::room_protocol::kHeartbeatWildcard, false);
     subscribe(&tells, engine::room_protocol::kTellWildcard, false);
     subscribe(&keeps, engine::room_protocol::kKeepWildcard, false);
-    subscribe(&gone, engine::room_protocol::kGoneSubject, true);
+    subscribe(&gone, engine::room_protocol::kGoneSubject, false);
     if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
     social_keeper::PlazaKeeper plaza(relayIndex, relayCount, replicas, limits);
     std::string plazaError;
@@ -232,6 +235,14 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     bool firstPass = true;
     while (!stopRequested) {
         bool busy = false;
+        // Cut off from the server (it restarted, or went with its cluster peer), the keeper does nothing:
+        // what it wrote now would wait in the library's buffer and reach the server late, against a
+        // bucket that changed meanwhile, and every bucket request would hold the loop for its whole limit.
+        if (natsConnection_Status(connection) != NATS_CONN_STATUS_CONNECTED) {
+            if (natsConnection_IsClosed(connection)) break;
+            ::usleep(5000);
+            continue;
+        }
         // A server that came back (or another server of a cluster) has another id; the library's word on
         // the reconnection is taken too.
         char serverId[256] = {};
@@ -254,18 +265,42 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
         // Requests that write to the bucket take a few milliseconds each: a pass gives them a bounded time,
         // so the beats waiting behind a crowd of joins are still heard in time.
         const int64_t passStarted = social_keeper::NowMs();
+        // Whether the queue was found empty (all that had come was taken).
         const auto drain = [&](natsSubscription* subscription, auto&& handle, bool bounded = false) {
             // Beats and relays cost microseconds: all that waits is taken, up to a bound.
             for (int n = 0; n < 20000; ++n) {
-                if (bounded && n > 0 && social_keeper::NowMs() - passStarted > kWritingBudgetMs) return;
+                if (bounded && n > 0 && social_keeper::NowMs() - passStarted > kWritingBudgetMs) return false;
                 natsMsg* message = nullptr;
-                if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) return;
+                if (natsSubscription_NextMsg(&message, subscription, 0) != NATS_OK) return true;
                 busy = true;
                 handle(message);
                 natsMsg_Destroy(message);
             }
+            return false;
+        };
+        // Every beat that had come by now was heard: the sweep judges silence up to here, never beyond.
+        // A keeper whose loop fell behind (a server of its cluster went, and its bucket requests waited
+        // their limits) has not heard the beats still queued, however late it is.
+        const auto hearBeats = [&] {
+            if (drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); }))
+                plaza.HeardBeatsUntil(social_keeper::NowMs());
         };
         drain(announcements, [&](natsMsg* m) { Relay(connection, m, tables); });
+        // A keeper that cannot seat anyone now (its plaza is being made again after the server came back
+        // or it moved to another server of its cluster, which may take JetStream seconds) leaves the
+        // joins to the other keepers: it stops taking them, and refuses at once the few already waiting
+        // with it, instead of holding them until it is ready.
+        const bool seating = plaza.IsOpen() && plaza.IsReady() && !plaza.Unanswered();
+        if (!seating && joins) {
+            drain(joins, [&](natsMsg* m) { plaza.HandleJoin(m); });
+            natsSubscription_Destroy(joins);
+            joins = nullptr;
+        } else if (seating && !joins) {
+            if (natsConnection_QueueSubscribeSync(&joins, connection,
+                                                  std::string(engine::room_protocol::kJoinSubject).c_str(),
+                                                  queue) != NATS_OK)
+                joins = nullptr;
+        }
         if (plaza.IsOpen()) {
             // A member's kept and plain messages come on two subscriptions whose queues are read one
             // after the other, and the receivers can only hold a plain message back until the kept one
@@ -285,9 +320,10 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
                 plaza.HandleRelay(m, true);
                 natsMsg_Destroy(m);
             }
-            drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
-            drain(
-                joins, [&](natsMsg* m) { plaza.HandleJoin(m); }, true);
+            hearBeats();
+            if (joins)
+                drain(
+                    joins, [&](natsMsg* m) { plaza.HandleJoin(m); }, true);
             drain(
                 leaves, [&](natsMsg* m) { plaza.HandleLeave(m); }, true);
             drain(
@@ -295,7 +331,7 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
             if (social_keeper::NowMs() >= nextSweep) {
                 // Beats that came while the writes above waited on the server are heard before anyone
                 // is judged silent.
-                drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); });
+                hearBeats();
                 plaza.Sweep();
                 nextSweep = social_keeper::NowMs() + kSweepIntervalMs;
             }

@@ -10,6 +10,7 @@
 
 #include "engine/net/json.h"
 #include "engine/net/room_protocol.h"
+#include "game/account/backend/host_info.h"
 
 namespace social_keeper {
 
@@ -32,6 +33,9 @@ constexpr int64_t kRequestLimitMs = 1000;
 constexpr int64_t kGoneRepeatMs = 2000;
 // A newcomer's consumer outlives a client that never reads it by at most this.
 constexpr int64_t kConsumerInactiveNs = 30'000'000'000;
+// A consumer asked for and not answered for this long is taken as refused.
+constexpr int64_t kConsumerAnswerLimitMs = 10000;
+// What keepers of an earlier make wrote in a freed name's key (it is removed now).
 constexpr const char* kFree = "0";
 
 std::string Hex(std::string_view text) {
@@ -76,13 +80,14 @@ int64_t RoomNumber(const std::string& room) {
     return n;
 }
 
-bool Put(kvStore* kv, const std::string& key, const std::string& value, uint64_t last, uint64_t* revision) {
+natsStatus Put(kvStore* kv, const std::string& key, const std::string& value, uint64_t last,
+               uint64_t* revision) {
     uint64_t rev = 0;
     const natsStatus s =
         last == 0 ? kvStore_Create(&rev, kv, key.c_str(), value.data(), static_cast<int>(value.size()))
                   : kvStore_Update(&rev, kv, key.c_str(), value.data(), static_cast<int>(value.size()), last);
     if (revision) *revision = rev;
-    return s == NATS_OK;
+    return s;
 }
 
 }  // namespace
@@ -97,16 +102,24 @@ int32_t RoomSeats::Count() const {
     return static_cast<int32_t>(std::count(taken.begin(), taken.end(), true));
 }
 
-std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt19937& random) {
+std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt19937& random,
+                       int32_t keeperIndex, int32_t keeperCount) {
+    keeperCount = std::max(keeperCount, 1);
+    const auto owned = [&](int64_t number) { return number % keeperCount == keeperIndex; };
     int64_t highest = 0;
     std::vector<const RoomSeats*> open;
     for (const RoomSeats& room : rooms) {
-        highest = std::max(highest, RoomNumber(room.room));
+        const int64_t number = RoomNumber(room.room);
+        highest = std::max(highest, number);
         // An empty room is on its way out (its key is removed): a join never goes there.
         const int32_t count = room.Count();
-        if (count > 0 && count < kMaxPlayers) open.push_back(&room);
+        if (owned(number) && count > 0 && count < kMaxPlayers) open.push_back(&room);
     }
-    if (create || open.empty()) return "r" + std::to_string(highest + 1);
+    if (create || open.empty()) {
+        int64_t next = highest + 1;
+        while (!owned(next)) ++next;
+        return "r" + std::to_string(next);
+    }
     std::uniform_int_distribution<size_t> pick(0, open.size() - 1);
     return open[pick(random)]->room;
 }
@@ -129,9 +142,14 @@ PlazaKeeper::~PlazaKeeper() {
 }
 
 void PlazaKeeper::Close() {
+    if (answers_) natsSubscription_Destroy(answers_);
+    answers_ = nullptr;
+    pendingConsumers_.clear();
     kvWatcher_Destroy(watcher_);
     kvStore_Destroy(kv_);
     jsCtx_Destroy(js_);
+    // Nobody is seated until it is opened again and its view is complete.
+    viewReady_ = false;
     watcher_ = nullptr;
     kv_ = nullptr;
     js_ = nullptr;
@@ -186,6 +204,14 @@ bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
         kvWatchOptions_Init(&options);
         s = kvStore_Watch(&watcher_, kv_, "room.*", &options);
     }
+    // The answers to the stream and consumer requests sent without waiting.
+    natsInbox* inbox = nullptr;
+    if (s == NATS_OK) s = natsInbox_Create(&inbox);
+    if (s == NATS_OK) {
+        answersInbox_ = inbox;
+        s = natsConnection_SubscribeSync(&answers_, connection, (answersInbox_ + ".>").c_str());
+    }
+    natsInbox_Destroy(inbox);
     if (s != NATS_OK) {
         *error = std::string("the plaza's stream or bucket: ") + natsStatus_GetText(s) + " (" +
                  std::to_string(static_cast<int>(code)) + ")";
@@ -197,7 +223,7 @@ bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
 
 bool PlazaKeeper::Update() {
     if (!watcher_) return false;
-    bool any = false;
+    bool any = TakeAnswers();
     for (int n = 0; n < 1000; ++n) {
         kvEntry* entry = nullptr;
         if (kvWatcher_Next(&entry, watcher_, 1) != NATS_OK) break;
@@ -273,17 +299,24 @@ bool PlazaKeeper::WriteRoom(const std::string& room, const Room& value, uint64_t
         seats[std::to_string(number)] = std::move(entry);
     }
     const std::string text = engine::Dump(Json{{"seats", seats}});
-    if (Put(kv_, RoomKey(room), text, revision, written)) {
+    const natsStatus s = Put(kv_, RoomKey(room), text, revision, written);
+    if (s == NATS_OK) {
         Apply(room, text, *written, false);
         return true;
     }
-    Log("lost race", "social_keeper: a write of room " + room + " lost a race; reading it again");
+    Log("failed write", "social_keeper: a write of room " + room + " failed (" + natsStatus_GetText(s) +
+                            "); reading it again");
     return false;
 }
 
 bool PlazaKeeper::Refresh(const std::string& room, bool* read) {
-    kvEntry* entry = nullptr;
-    const natsStatus s = kvStore_Get(&entry, kv_, RoomKey(room).c_str());
+    // Read from the bucket's leader: in a cluster any server may answer a plain read of the bucket, and
+    // one that lags behind would tell of a room as it was (without a member seated since, whom the
+    // keeper would then tell it is gone).
+    const std::string bucket(protocol::kBucketName);
+    natsMsg* last = nullptr;
+    const natsStatus s = js_GetLastMsg(&last, js_, ("KV_" + bucket).c_str(),
+                                       ("$KV." + bucket + "." + RoomKey(room)).c_str(), nullptr, nullptr);
     if (read) *read = s == NATS_OK || s == NATS_NOT_FOUND;
     // The bucket does not answer (its server restarted without it, say): the keeper makes it again.
     if (s != NATS_OK && s != NATS_NOT_FOUND) unanswered_ = true;
@@ -302,8 +335,12 @@ bool PlazaKeeper::Refresh(const std::string& room, bool* read) {
         return false;
     }
     if (s != NATS_OK) return false;
-    Apply(room, EntryText(entry), kvEntry_Revision(entry), kvEntry_Operation(entry) != kvOp_Put);
-    kvEntry_Destroy(entry);
+    const char* operation = nullptr;
+    const bool deleted = natsMsgHeader_Get(last, "KV-Operation", &operation) == NATS_OK && operation;
+    const int length = natsMsg_GetDataLength(last);
+    Apply(room, std::string(natsMsg_GetData(last), static_cast<size_t>(std::max(length, 0))),
+          natsMsg_GetSequence(last), deleted);
+    natsMsg_Destroy(last);
     const auto it = rooms_.find(room);
     return it != rooms_.end() && !it->second.seats.empty();
 }
@@ -343,9 +380,14 @@ void PlazaKeeper::Publish(const std::string& subject, const std::string& payload
 bool PlazaKeeper::ClaimName(const std::string& name) {
     const std::string key = NameKey(name);
     const std::string pending = engine::Dump(Json{{"pending", NowMs()}});
-    if (Put(kv_, key, pending, 0, nullptr)) return true;
+    if (Put(kv_, key, pending, 0, nullptr) == NATS_OK) return true;
     kvEntry* entry = nullptr;
-    if (kvStore_Get(&entry, kv_, key.c_str()) != NATS_OK) return false;
+    const natsStatus got = kvStore_Get(&entry, kv_, key.c_str());
+    if (got != NATS_OK) {
+        // Neither written nor read: the bucket does not answer.
+        if (got != NATS_NOT_FOUND) unanswered_ = true;
+        return false;
+    }
     const std::string value = EntryText(entry);
     const uint64_t revision = kvEntry_Revision(entry);
     const bool deleted = kvEntry_Operation(entry) != kvOp_Put;
@@ -367,7 +409,7 @@ bool PlazaKeeper::ClaimName(const std::string& name) {
         }
     }
     if (!stale) return false;
-    return Put(kv_, key, pending, deleted ? 0 : revision, nullptr);
+    return Put(kv_, key, pending, deleted ? 0 : revision, nullptr) == NATS_OK;
 }
 
 void PlazaKeeper::ReleaseName(const std::string& name, int64_t epoch) {
@@ -377,12 +419,19 @@ void PlazaKeeper::ReleaseName(const std::string& name, int64_t epoch) {
     const std::optional<Json> owner = ObjectOf(EntryText(entry));
     const uint64_t revision = kvEntry_Revision(entry);
     kvEntry_Destroy(entry);
-    // Only the seating that holds the name gives it back.
-    if (owner && (epoch == 0 ? owner->contains("pending") : owner->value("epoch", int64_t{0}) == epoch))
-        Put(kv_, key, kFree, revision, nullptr);
+    // Only the seating that holds the name gives it back. Its key goes, so that the bucket holds a key
+    // for the nicknames seated now and for no other: the purge takes the entry read here and nothing
+    // after it, so a join that claimed the name meanwhile keeps its claim.
+    if (!owner || (epoch == 0 ? !owner->contains("pending") : owner->value("epoch", int64_t{0}) != epoch))
+        return;
+    const std::string bucket(protocol::kBucketName);
+    Ask("$JS.API.STREAM.PURGE.KV_" + bucket,
+        Json{{"filter", "$KV." + bucket + "." + key}, {"seq", revision + 1}}, "x");
 }
 
 void PlazaKeeper::PurgeSeat(const std::string& room, int32_t seat) {
+    // Waited for: the seat's next holder may send its own calls soon after, which a purge arriving
+    // late would take with it.
     jsOptions options;
     jsOptions_Init(&options);
     const std::string subject = protocol::BufferedSubject(room, seat);
@@ -390,20 +439,63 @@ void PlazaKeeper::PurgeSeat(const std::string& room, int32_t seat) {
     js_PurgeStream(js_, std::string(protocol::kStreamName).c_str(), &options, nullptr);
 }
 
-std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, const std::string& who,
-                                             std::string* reason) {
+void PlazaKeeper::Ask(const std::string& subject, const Json& body, const std::string& about) {
+    const std::string text = engine::Dump(body);
+    natsConnection_PublishRequest(connection_, subject.c_str(), (answersInbox_ + "." + about).c_str(),
+                                  text.data(), static_cast<int>(text.size()));
+}
+
+bool PlazaKeeper::TakeAnswers() {
+    bool any = false;
+    for (int n = 0; answers_ && n < 1000; ++n) {
+        natsMsg* message = nullptr;
+        if (natsSubscription_NextMsg(&message, answers_, 0) != NATS_OK) break;
+        any = true;
+        const std::string about = std::string(natsMsg_GetSubject(message)).substr(answersInbox_.size() + 1);
+        const int length = natsMsg_GetDataLength(message);
+        const std::optional<Json> answer =
+            ObjectOf(std::string(natsMsg_GetData(message), static_cast<size_t>(std::max(length, 0))));
+        natsMsg_Destroy(message);
+        const auto pending = pendingConsumers_.find(about);
+        if (pending == pendingConsumers_.end()) continue;
+        const Consumer consumer = pending->second;
+        pendingConsumers_.erase(pending);
+        if (answer && !answer->contains("error")) continue;
+        Log("consumer", "social_keeper: cannot make the consumer " +
+                            ConsumerName(consumer.room, consumer.seat, consumer.epoch) + ": " +
+                            (answer ? engine::Dump((*answer)["error"]) : std::string("no answer")));
+        Free(consumer.room, consumer.seat, consumer.epoch, "its consumer could not be made");
+    }
+    // A request that was never answered (its server went) counts as refused.
+    const int64_t now = NowMs();
+    for (auto it = pendingConsumers_.begin(); it != pendingConsumers_.end();) {
+        if (now - it->second.askedMs < kConsumerAnswerLimitMs) {
+            ++it;
+            continue;
+        }
+        const Consumer consumer = it->second;
+        it = pendingConsumers_.erase(it);
+        Log("consumer", "social_keeper: no answer to the making of the consumer " +
+                            ConsumerName(consumer.room, consumer.seat, consumer.epoch));
+        Free(consumer.room, consumer.seat, consumer.epoch, "its consumer could not be made");
+    }
+    return any;
+}
+
+bool PlazaKeeper::Join(const protocol::JoinRequest& join, const std::string& who, const std::string& replyTo,
+                       std::string* reason) {
     const std::string& name = join.name;
     const int64_t now = NowMs();
-    if (!viewReady_) {
+    if (!viewReady_ || unanswered_) {
         *reason = "busy";
-        return std::nullopt;
+        return false;
     }
     // One connection holds one seat and tries a few joins in a while: a client that floods joins is
     // refused at once, at no cost to anyone else's.
     const auto held = byWho_.find(who);
     if (held != byWho_.end() && static_cast<int32_t>(held->second.size()) >= limits_.seats) {
         *reason = "limit";
-        return std::nullopt;
+        return false;
     }
     std::vector<int64_t>& recent = joinsByConnection_[who];
     recent.erase(
@@ -411,12 +503,12 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
         recent.end());
     if (static_cast<int32_t>(recent.size()) >= limits_.joins) {
         *reason = "limit";
-        return std::nullopt;
+        return false;
     }
     recent.push_back(now);
     if (!ClaimName(name)) {
-        *reason = "name_taken";
-        return std::nullopt;
+        *reason = unanswered_ ? "busy" : "name_taken";
+        return false;
     }
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         std::vector<RoomSeats> list;
@@ -426,7 +518,12 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
             for (const auto& [number, seat] : room.seats) seats.taken[number] = true;
             list.push_back(std::move(seats));
         }
-        const std::string room = ChooseRoom(list, join.create && attempt == 0, random_);
+        // A keeper seats newcomers in its own rooms only, and frees only their seats: each room has
+        // one writer. The bucket's compare-and-set does not hold when writers race on one key in a
+        // cluster (two updates from the same revision may both be taken there, and one seat then
+        // vanishes without its member being freed).
+        const std::string room =
+            ChooseRoom(list, join.create && attempt == 0, random_, relayIndex_, relayCount_);
         const auto existing = rooms_.find(room);
         Room value;
         uint64_t last = 0;
@@ -450,15 +547,8 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
             if (!read) break;
             continue;
         }
-        kvStore_PutString(nullptr, kv_, NameKey(name).c_str(),
-                          engine::Dump(Json{{"room", room}, {"seat", seat}, {"epoch", epoch}}).c_str());
-        // Nothing of an earlier seating of this seat may reach the newcomer's room-mates.
-        PurgeSeat(room, seat);
-        if (!MakeConsumer(room, seat, epoch)) {
-            Free(room, seat, epoch, "its consumer could not be made");
-            *reason = "busy";
-            return std::nullopt;
-        }
+        // The newcomer has its seat: it hears so at once, and what is left to do follows. Its own
+        // calls come through this keeper, which reads them only once this is done.
         protocol::JoinReply reply;
         reply.ok = true;
         reply.room = room;
@@ -467,38 +557,44 @@ std::optional<std::string> PlazaKeeper::Join(const protocol::JoinRequest& join, 
         reply.revision = static_cast<int64_t>(revision);
         for (const auto& [number, s] : rooms_[room].seats)
             reply.members.push_back({number, s.name, s.epoch, false});
-        return protocol::EncodeJoinReply(reply);
+        Publish(replyTo, protocol::EncodeJoinReply(reply));
+        // The name's key says who holds it (written without waiting: it is read only when the name
+        // is given back or claimed, both later on this same connection).
+        const std::string holder = engine::Dump(Json{{"room", room}, {"seat", seat}, {"epoch", epoch}});
+        natsConnection_PublishRequest(
+            connection_, ("$KV." + std::string(protocol::kBucketName) + "." + NameKey(name)).c_str(),
+            (answersInbox_ + ".x").c_str(), holder.data(), static_cast<int>(holder.size()));
+        // Nothing of an earlier seating of this seat may reach the newcomer's room-mates.
+        PurgeSeat(room, seat);
+        MakeConsumer(room, seat, epoch);
+        return true;
     }
     ReleaseName(name, 0);
     *reason = "busy";
-    return std::nullopt;
+    return false;
 }
 
-bool PlazaKeeper::MakeConsumer(const std::string& room, int32_t seat, int64_t epoch) {
+void PlazaKeeper::MakeConsumer(const std::string& room, int32_t seat, int64_t epoch) {
+    // Asked for without waiting: in a cluster a consumer is made by its leader of the whole
+    // JetStream, which may take its time, and the join's answer does not wait for it. The newcomer reads
+    // its delivery once it has the answer, and a consumer delivers once somebody reads; should the
+    // making fail, the seat is freed and the newcomer, told, joins again.
     const std::string name = ConsumerName(room, seat, epoch);
-    const std::string filter = protocol::BufferedWildcard(room);
-    const std::string deliver = protocol::DeliverSubject(room, seat, epoch);
-    jsConsumerConfig config;
-    jsConsumerConfig_Init(&config);
-    config.Durable = name.c_str();
-    config.FilterSubject = filter.c_str();
-    config.DeliverSubject = deliver.c_str();
-    config.DeliverPolicy = js_DeliverAll;
-    config.AckPolicy = js_AckNone;
-    config.InactiveThreshold = kConsumerInactiveNs;
-    config.MemoryStorage = true;
-    // A newcomer's replay needs no copies on other servers: a consumer lost with its server is made again
-    // at the member's next join.
-    config.Replicas = 1;
-    jsConsumerInfo* info = nullptr;
-    jsErrCode code = static_cast<jsErrCode>(0);
-    const natsStatus s =
-        js_AddConsumer(&info, js_, std::string(protocol::kStreamName).c_str(), &config, nullptr, &code);
-    jsConsumerInfo_Destroy(info);
-    if (s != NATS_OK)
-        Log("consumer", "social_keeper: cannot make the consumer " + name + ": " + natsStatus_GetText(s) +
-                            " (" + std::to_string(static_cast<int>(code)) + ")");
-    return s == NATS_OK;
+    Json config{{"durable_name", name},
+                {"deliver_subject", protocol::DeliverSubject(room, seat, epoch)},
+                {"deliver_policy", "all"},
+                {"ack_policy", "none"},
+                {"filter_subject", protocol::BufferedWildcard(room)},
+                {"inactive_threshold", kConsumerInactiveNs},
+                {"mem_storage", true},
+                // A newcomer's replay needs no copies on other servers: a consumer lost with its server
+                // is made again at the member's next join.
+                {"num_replicas", 1}};
+    const std::string stream(protocol::kStreamName);
+    const std::string about = "c." + name;
+    pendingConsumers_[about] = Consumer{room, seat, epoch, NowMs()};
+    Ask("$JS.API.CONSUMER.DURABLE.CREATE." + stream + "." + name,
+        Json{{"stream_name", stream}, {"config", std::move(config)}}, about);
 }
 
 bool PlazaKeeper::Free(const std::string& room, int32_t seat, int64_t epoch, const char* why) {
@@ -512,20 +608,28 @@ bool PlazaKeeper::Free(const std::string& room, int32_t seat, int64_t epoch, con
         value.seats.erase(seat);
         uint64_t revision = 0;
         if (!WriteRoom(room, value, value.revision, &revision)) {
-            Refresh(room);
+            // Another keeper changed the room first: read it again. A bucket that does not answer ends
+            // the freeing at once (the server is gone or came back without it): retrying would hold the
+            // keeper's loop for seconds a try.
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) return false;
             continue;
         }
         // The leaver's buffered calls go, then its consumer, its name, and the room hears of it.
         PurgeSeat(room, seat);
-        js_DeleteConsumer(js_, std::string(protocol::kStreamName).c_str(),
-                          ConsumerName(room, seat, epoch).c_str(), nullptr, nullptr);
+        pendingConsumers_.erase("c." + ConsumerName(room, seat, epoch));
+        Ask("$JS.API.CONSUMER.DELETE." + std::string(protocol::kStreamName) + "." +
+                ConsumerName(room, seat, epoch),
+            Json::object(), "x");
         ReleaseName(leaver.name, epoch);
         Publish(protocol::EventSubject(room),
                 protocol::EncodeRoomEvent({protocol::EventKind::Left,
                                            engine::RoomPlayer{seat, leaver.name, epoch, false},
                                            static_cast<int64_t>(revision)}));
-        Log(std::string("freed ") + why,
-            "social_keeper: freed seat " + std::to_string(seat) + " of " + room + ": " + why);
+        if (std::string(why) != "it left")
+            Log(std::string("freed ") + why,
+                "social_keeper: freed seat " + std::to_string(seat) + " of " + room + ": " + why);
         // The last one out takes the room's key with it; a room with no seats is never joined again.
         if (value.seats.empty()) kvStore_Purge(kv_, RoomKey(room).c_str(), nullptr);
         return true;
@@ -563,17 +667,21 @@ void PlazaKeeper::HandleJoin(natsMsg* request) {
     const std::optional<std::string> who = Requester(request);
     const std::optional<protocol::JoinRequest> join = protocol::DecodeJoinRequest(Payload(request));
     if (!who || !join) return Refuse(request, "bad_request", "a request that does not decode");
-    if (!protocol::IsNickname(join->name))
+    // The game's nickname rule whole: its characters and length, and none of the words it refuses in a
+    // nickname (the staff titles, and the banned words it is given).
+    if (!protocol::IsNickname(join->name) || HostInfo::ContainsBannedWord(join->name))
         return Refuse(request, "bad_name", "a nickname outside the nickname rule, from " + *who);
     std::string reason;
-    const std::optional<std::string> seated = Join(*join, *who, &reason);
-    if (!seated) return Refuse(request, reason, "nickname " + join->name + " from " + *who);
-    Publish(reply, *seated);
+    if (!Join(*join, *who, reply, &reason))
+        Refuse(request, reason, "nickname " + join->name + " from " + *who);
 }
 
 void PlazaKeeper::HandleLeave(natsMsg* request) {
     const std::optional<std::string> who = Requester(request);
     const std::optional<protocol::LeaveRequest> leave = protocol::DecodeLeaveRequest(Payload(request));
+    // Every keeper hears each leave; the room's own keeper answers it (the first keeper answers one
+    // that names no room of anyone's).
+    if (leave ? !Relays(leave->room) : relayIndex_ != 0) return;
     bool done = false;
     if (who && leave) {
         const auto room = rooms_.find(leave->room);
@@ -599,7 +707,9 @@ void PlazaKeeper::Announce(const std::string& room, int32_t seat, Seat holder, c
         value.seats[seat].fresh = false;
         uint64_t revision = 0;
         if (!WriteRoom(room, value, value.revision, &revision)) {
-            Refresh(room);
+            bool read = false;
+            Refresh(room, &read);
+            if (!read) return;
             continue;
         }
         const engine::RoomPlayer player{seat, holder.name, holder.epoch, false};
@@ -699,15 +809,27 @@ void PlazaKeeper::HandleGone(natsMsg* advisory) {
     const auto it = byWho_.find(*gone);
     if (it == byWho_.end()) return;
     const std::map<std::pair<std::string, int32_t>, int64_t> seats = it->second;
-    for (const auto& [where, epoch] : seats) Free(where.first, where.second, epoch, "its connection is gone");
+    for (const auto& [where, epoch] : seats) {
+        if (unanswered_) return;
+        if (!Relays(where.first)) continue;
+        Free(where.first, where.second, epoch, "its connection is gone");
+    }
+}
+
+void PlazaKeeper::HeardBeatsUntil(int64_t atMs) {
+    if (atMs - heardUntilMs_ > protocol::kHeartbeatIntervalMs) readyAtMs_ = std::max(readyAtMs_, atMs);
+    heardUntilMs_ = atMs;
 }
 
 void PlazaKeeper::Sweep() {
     const int64_t now = NowMs();
-    // A keeper that just started (or whose server came back) has heard nobody's beat yet.
-    if (!viewReady_ || now - readyAtMs_ <= protocol::kHeartbeatLimitMs) return;
+    // A keeper that just started (or whose server came back) has heard nobody's beat yet: it waits a
+    // full window of beats it heard.
+    const int64_t heard = std::min(now, heardUntilMs_);
+    if (!viewReady_ || unanswered_ || heard - readyAtMs_ <= protocol::kHeartbeatLimitMs) return;
     std::vector<std::tuple<std::string, int32_t, int64_t>> stale;
     for (const auto& [id, room] : rooms_) {
+        if (!Relays(id)) continue;
         for (const auto& [number, seat] : room.seats) {
             int64_t last = 0;
             const auto beat = beats_.find({id, number});
@@ -715,10 +837,14 @@ void PlazaKeeper::Sweep() {
             const auto seen = seen_.find({id, number});
             if (seen != seen_.end() && seen->second.epoch == seat.epoch)
                 last = std::max(last, seen->second.atMs);
-            if (now - last > protocol::kHeartbeatLimitMs) stale.emplace_back(id, number, seat.epoch);
+            if (heard - last > protocol::kHeartbeatLimitMs) stale.emplace_back(id, number, seat.epoch);
         }
     }
-    for (const auto& [room, seat, epoch] : stale) Free(room, seat, epoch, "its beats stopped");
+    for (const auto& [room, seat, epoch] : stale) {
+        // A bucket that stopped answering frees nobody more until it is made again.
+        if (unanswered_) break;
+        Free(room, seat, epoch, "its beats stopped");
+    }
     // What is kept of connections and notices that are long past.
     if (now - lastTrimMs_ > kJoinWindowMs) {
         lastTrimMs_ = now;

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/json.h"
 #include "engine/net/room_client.h"
 #include "engine/net/room_protocol.h"
 
 struct __natsConnection;
 struct __natsMsg;
+struct __natsSubscription;
 struct __jsCtx;
 struct __kvStore;
 struct __kvWatcher;
@@ -31,8 +33,9 @@ struct __kvWatcher;
 //
 // Each keeper keeps a view of the rooms from a watch of the bucket, and the last beat of every seat (every
 // keeper hears every beat): joins choose from the view and sweeps read it, with no scan of the bucket.
-// A room's relaying (its calls, positions, announcements and "gone" notices) is done by one keeper of
-// several, chosen by the room's number, so that a sender's messages keep their order.
+// A room's relaying (its calls, positions, announcements and "gone" notices) and every write of its key
+// (its joins, frees and the sweep of its seats) are done by one keeper of several, chosen by the room's
+// number, so that a sender's messages keep their order and no two keepers race on one key.
 namespace social_keeper {
 
 // What one keeper knows of a room's seats: seat number to whether it is taken.
@@ -42,10 +45,12 @@ struct RoomSeats {
     int32_t Count() const;
 };
 
-// The room a random join goes to: a random room among those with players and a free seat, an empty
-// room only when none has one, and a new room numbered one above the highest when none is open or
-// `create` is set. Pure, for the tests.
-std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt19937& random);
+// The room a random join goes to, among the rooms of keeper `keeperIndex` of `keeperCount` (those
+// whose number leaves that index divided by the count): a random room among those with players and a
+// free seat, never an empty one, and a new room of that keeper's, numbered above the highest room of
+// anyone's, when none is open or `create` is set. Pure, for the tests.
+std::string ChooseRoom(const std::vector<RoomSeats>& rooms, bool create, std::mt19937& random,
+                       int32_t keeperIndex = 0, int32_t keeperCount = 1);
 // The lowest free seat of a room, or -1.
 int32_t FreeSeat(const RoomSeats& room);
 
@@ -86,8 +91,13 @@ public:
     void HandleRelay(__natsMsg* message, bool keep);
     // The server's advisory that a connection is gone: the seats it held are freed at once.
     void HandleGone(__natsMsg* advisory);
-    // Frees the seats whose last beat is older than the limit. Nobody is freed before a full heartbeat
-    // window has passed since this keeper's view was complete.
+    // Every beat that came before `atMs` has been handled. A keeper that went unheard-from for longer
+    // than a beat's interval (its loop waited on the server, or the process stood still) may have
+    // beats still on their way: it waits a full heartbeat window again, as after its start.
+    void HeardBeatsUntil(int64_t atMs);
+    // Frees the seats whose last beat came longer than the limit before the time up to which every beat
+    // was heard. Nobody is freed before a full heartbeat window has passed since this keeper's view was
+    // complete.
     void Sweep();
 
 private:
@@ -105,9 +115,16 @@ private:
         int64_t epoch = 0;
         int64_t atMs = 0;
     };
+    struct Consumer {
+        std::string room;
+        int32_t seat = 0;
+        int64_t epoch = 0;
+        int64_t askedMs = 0;
+    };
 
-    std::optional<std::string> Join(const engine::room_protocol::JoinRequest& join, const std::string& who,
-                                    std::string* reason);
+    // Seats the newcomer and answers it on `replyTo`; false with `reason` set when it is refused.
+    bool Join(const engine::room_protocol::JoinRequest& join, const std::string& who,
+              const std::string& replyTo, std::string* reason);
     // Writes a room's seats at `revision` (0: a new room); false when another write came first.
     bool WriteRoom(const std::string& room, const Room& value, uint64_t revision, uint64_t* written);
     // Reads a room from the bucket into the view; false when it has no seats (or cannot be read).
@@ -120,8 +137,12 @@ private:
     void Announce(const std::string& room, int32_t seat, Seat holder, const char* reply);
     bool ClaimName(const std::string& name);
     void ReleaseName(const std::string& name, int64_t epoch);
-    bool MakeConsumer(const std::string& room, int32_t seat, int64_t epoch);
+    void MakeConsumer(const std::string& room, int32_t seat, int64_t epoch);
     void PurgeSeat(const std::string& room, int32_t seat);
+    // A JetStream request sent without waiting for its answer, which comes to the answers' inbox under
+    // `about`; TakeAnswers reads them (only the consumers' answers matter).
+    void Ask(const std::string& subject, const engine::Json& body, const std::string& about);
+    bool TakeAnswers();
     void Publish(const std::string& subject, const std::string& payload);
     bool Relays(const std::string& room) const;
     int64_t NewEpoch();
@@ -135,9 +156,14 @@ private:
     __jsCtx* js_ = nullptr;
     __kvStore* kv_ = nullptr;
     __kvWatcher* watcher_ = nullptr;
+    __natsSubscription* answers_ = nullptr;
+    std::string answersInbox_;
+    // The consumers asked for and not answered yet, by what their answer comes under.
+    std::map<std::string, Consumer> pendingConsumers_;
     bool viewReady_ = false;
     bool unanswered_ = false;
     int64_t readyAtMs_ = 0;
+    int64_t heardUntilMs_ = 0;
     std::map<std::string, Room> rooms_;
     std::map<std::pair<std::string, int32_t>, Beat> beats_;
     // When this keeper first saw each seating (a seat is never freed sooner than a window after that).

@@ -541,9 +541,7 @@ TEST_F(NatsRoomClientTest, AClientFreedByTheSweepIsToldAndJoinsAgain) {
     EXPECT_EQ(stalled->events.seatLost, 1);
 }
 
-// Off for now: the keeper does not always come back after the restart (a join then waits for it well past
-// the five seconds); the restart paths of the keeper are being looked into.
-TEST_F(NatsRoomClientTest, DISABLED_AfterTheServerRestartsOnItsPortAJoinSucceedsWithinFiveSeconds) {
+TEST_F(NatsRoomClientTest, AfterTheServerRestartsOnItsPortAJoinSucceedsWithinFiveSeconds) {
     auto before = Enter("before");
     servers.StopServer();
     ASSERT_TRUE(ServiceUntil({before.get()}, [&] { return before->events.disconnected > 0; }));
@@ -641,9 +639,65 @@ TEST_F(NatsRoomClientTest, RandomJoinsFillARoomWithPlayersBeforeAnEmptyOne) {
     }
 }
 
+// The nickname keys of the keeper's bucket that hold anything at all (a value or a marker).
+int NameKeysInTheBucket(const engine::ChatSettings& keeper) {
+    natsOptions* options = nullptr;
+    natsConnection* connection = nullptr;
+    jsCtx* js = nullptr;
+    jsStreamInfo* info = nullptr;
+    natsOptions_Create(&options);
+    natsOptions_SetURL(options, keeper.url.c_str());
+    natsOptions_SetUserInfo(options, keeper.user.c_str(), keeper.password.c_str());
+    natsStatus s = natsConnection_Connect(&connection, options);
+    natsOptions_Destroy(options);
+    const std::string filter = "$KV." + std::string(protocol::kBucketName) + ".name.>";
+    if (s == NATS_OK) s = natsConnection_JetStream(&js, connection, nullptr);
+    jsOptions o;
+    jsOptions_Init(&o);
+    o.Wait = 5000;
+    o.Stream.Info.SubjectsFilter = filter.c_str();
+    if (s == NATS_OK)
+        s = js_GetStreamInfo(&info, js, ("KV_" + std::string(protocol::kBucketName)).c_str(), &o, nullptr);
+    const int keys = s != NATS_OK ? -1 : info->State.Subjects ? info->State.Subjects->Count : 0;
+    jsStreamInfo_Destroy(info);
+    jsCtx_Destroy(js);
+    natsConnection_Destroy(connection);
+    return keys;
+}
+
+TEST_F(NatsRoomClientTest, AFreedNicknameLeavesNoKeyInTheBucket) {
+    // Two leave, one by leaving and one as its client goes; one stays.
+    auto leaver = Enter("leaver");
+    auto dropped = Enter("dropped");
+    auto stayer = Enter("stayer");
+    const std::vector<Player*> all = {leaver.get(), dropped.get(), stayer.get()};
+    ASSERT_TRUE(ServiceUntil(all, [&] { return stayer->client->Players().size() == 3; }));
+    EXPECT_EQ(NameKeysInTheBucket(servers.KeeperSettings()), 3);
+    leaver->client->Disconnect();
+    dropped.reset();
+    ASSERT_TRUE(
+        ServiceUntil({leaver.get(), stayer.get()}, [&] { return stayer->client->Players().size() == 1; }));
+    // The room heard of both before their names were given back: the keys may take a moment more.
+    ASSERT_TRUE(ServiceUntil({stayer.get()}, [&] {
+        return NameKeysInTheBucket(servers.KeeperSettings()) == 1;
+    })) << NameKeysInTheBucket(servers.KeeperSettings());
+    // A freed name is free to be taken again.
+    auto again = Enter("leaver");
+    EXPECT_TRUE(again->client->InRoom());
+}
+
 TEST_F(NatsRoomClientTest, NicknamesOutsideTheNicknameRuleAreRefused) {
-    const std::vector<std::string> refused = {
-        std::string("ab\0c", 4), "a\x01b", "\x1b[31mred", "<b>bold", "a b", "x", "waytoolong"};
+    // Control characters, escapes, markup, blanks and the wrong length; then words the game refuses in a
+    // nickname though their characters are allowed: a staff tag in any case, a staff title in Hangul.
+    const std::vector<std::string> refused = {std::string("ab\0c", 4),
+                                              "a\x01b",
+                                              "\x1b[31mred",
+                                              "<b>bold",
+                                              "a b",
+                                              "x",
+                                              "waytoolong",
+                                              "xGmx",
+                                              "\xec\x9a\xb4\xec\x98\x81\xec\x9e\x90"};
     for (const std::string& name : refused) {
         auto player = Connect(name);
         ASSERT_TRUE(player->client->JoinRandomRoom());
