@@ -62,7 +62,8 @@ TEST_F(PvpRequestsTest, LoneAccountHasNoOpponent) {
     EXPECT_EQ(season.msg, "OK");
     EXPECT_EQ(season.ranking, 1);
     EXPECT_EQ(season.point, 1000);
-    EXPECT_EQ(Draw().msg, "ERROR");
+    // No opponent to draw is told as such, not folded into a failure.
+    EXPECT_EQ(Draw().msg, "NO");
 }
 
 TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
