@@ -92,6 +92,7 @@ bool BackendStore::BeginSteps() {
 
 bool BackendStore::EndSteps(bool ok) {
     if (ok) return Exec("RELEASE steps", nullptr);
+    accounts_.clear();
     Exec("ROLLBACK TO steps", nullptr);
     Exec("RELEASE steps", nullptr);
     return false;
@@ -99,22 +100,40 @@ bool BackendStore::EndSteps(bool ok) {
 
 bool BackendStore::BeginRequest() {
     // A transaction left open (a request whose handling ended without committing) is not this request's.
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    if (!sqlite3_get_autocommit(db_)) {
+        Exec("ROLLBACK", nullptr);
+        accounts_.clear();
+    }
     return Exec("BEGIN IMMEDIATE", nullptr);
 }
 
 bool BackendStore::CommitRequest() {
     if (Exec("COMMIT", nullptr)) return true;
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    accounts_.clear();
     return false;
 }
 
 void BackendStore::RollbackRequest() {
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    accounts_.clear();
+}
+
+void BackendStore::ForgetIfChangedElsewhere() {
+    Statement version(*this, "PRAGMA data_version");
+    const int64_t now = version.Step() == SQLITE_ROW ? version.Int(0) : -1;
+    if (now != dataVersion_ || now < 0) accounts_.clear();
+    dataVersion_ = now;
+}
+
+void BackendStore::Remember(const Account& account) {
+    if (accounts_.size() >= 4096) accounts_.clear();
+    accounts_[account.userIndex] = account;
 }
 
 bool BackendStore::Open(const std::string& path, std::string* error) {
     // A server started again opens its file again: the connection of the last start is closed first.
+    accounts_.clear();
     if (db_) {
         statements_ = std::make_unique<StatementCache>();
         sqlite3_close(db_);
@@ -378,17 +397,24 @@ std::optional<Account> BackendStore::FindWhere(const char* sql, const std::funct
 }
 
 std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumber) {
-    return FindWhere(
+    ForgetIfChangedElsewhere();
+    std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "devicenumber = ?1",
         [&](Statement& s) { s.Bind(1, devicenumber); });
+    if (account) Remember(*account);
+    return account;
 }
 
 std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
-    return FindWhere(
+    ForgetIfChangedElsewhere();
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) return known->second;
+    std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "user_index = ?1",
         [&](Statement& s) { s.Bind(1, userIndex); });
+    if (account) Remember(*account);
+    return account;
 }
 
 bool BackendStore::NicknameExists(const std::string& nickname) {
@@ -398,31 +424,50 @@ bool BackendStore::NicknameExists(const std::string& nickname) {
 }
 
 bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
-    return UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex);
+    if (!UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.nickname = nickname;
+    return true;
 }
 
 bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
-    return UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex);
+    if (!UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.record = record;
+    return true;
 }
 
 bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
-    return UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex);
+    if (!UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.lastLogin = when;
+    return true;
 }
 
 bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
-    return UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
-                         static_cast<int64_t>(banned ? 1 : 0), userIndex);
+    if (!UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
+                       static_cast<int64_t>(banned ? 1 : 0), userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.banned = banned;
+    return true;
 }
 
 bool BackendStore::DeleteAccount(int64_t userIndex) {
+    accounts_.erase(userIndex);
     Statement remove(*this, "DELETE FROM accounts WHERE user_index = ?1");
     remove.Bind(1, userIndex);
     return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
 bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber) {
-    return UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
-                         userIndex);
+    if (!UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
+                       userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.devicenumber = devicenumber;
+    return true;
 }
 
 bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -183,6 +184,14 @@ private:
     sqlite3* db_ = nullptr;
     struct StatementCache;
     std::unique_ptr<StatementCache> statements_;
+    // The accounts read or written lately, as the file holds them: through this connection an account
+    // changes only by the calls below, which keep this in step; a rollback forgets them all, and so does a
+    // commit by another connection to the file (a second server on it), which the file's data version tells.
+    // Reading an account parsed its whole record, twice in most requests.
+    std::unordered_map<int64_t, Account> accounts_;
+    int64_t dataVersion_ = -1;
+    void Remember(const Account& account);
+    void ForgetIfChangedElsewhere();
 
 public:
     // ---- rankings, raid and friends (local_backend_social.cpp) ----
