@@ -20,11 +20,22 @@ function(project_library name dir)
     endif()
 endfunction()
 
+# The engine headers that nearly every game and test file includes (directly or through the others).
+set(ENGINE_COMMON_HEADERS
+    "${PROJECT_SOURCE_DIR}/engine/math/mathf.h" "${PROJECT_SOURCE_DIR}/engine/math/vector2.h"
+    "${PROJECT_SOURCE_DIR}/engine/math/vector3.h" "${PROJECT_SOURCE_DIR}/engine/math/quaternion.h"
+    "${PROJECT_SOURCE_DIR}/engine/math/color.h" "${PROJECT_SOURCE_DIR}/engine/core/object.h"
+    "${PROJECT_SOURCE_DIR}/engine/core/coroutine.h" "${PROJECT_SOURCE_DIR}/engine/core/component.h"
+    "${PROJECT_SOURCE_DIR}/engine/core/behaviour.h" "${PROJECT_SOURCE_DIR}/engine/core/ref.h"
+    "${PROJECT_SOURCE_DIR}/engine/core/transform.h" "${PROJECT_SOURCE_DIR}/engine/core/game_object.h"
+    "${PROJECT_SOURCE_DIR}/engine/core/resources.h" "${PROJECT_SOURCE_DIR}/engine/core/time.h")
+
 # precompile_common_headers(TARGET [HOST [HOST_DEPS ...]]): TARGET compiles against the JSON library and
 # the standard headers most files include, precompiled once in HOST (common_pch unless given). Parsing
-# them was about a third of the compile time of a file that includes the JSON header. The host is an
-# object library made by the first call for it, linked to HOST_DEPS so that its compile flags are those
-# of the targets that reuse it; a host whose name starts with test_pch precompiles GoogleTest too. One
+# them was about a third of the compile time of a file that includes the JSON header. The hosts game_pch
+# and game_json_pch (and the test hosts) hold ENGINE_COMMON_HEADERS too; game_pch leaves the JSON
+# library out. The host is an object library made by the first call for it, linked to HOST_DEPS so that
+# its compile flags are those of the targets that reuse it; a host whose name starts with test_pch precompiles GoogleTest too. One
 # precompiled header with the sanitizers on is about 130 MB: a copy per target filled the disk.
 # CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without, which shows a file that leans on them instead of
 # including what it uses.
@@ -44,12 +55,22 @@ function(precompile_common_headers target)
         if(deps)
             target_link_libraries(${host} PRIVATE ${deps})
         endif()
+        # The JSON library, except in game_pch: even precompiled it costs each file about half a second
+        # (what it instantiates at the end of every file), and most game files never read JSON.
         set(extra "")
-        if(host MATCHES "^test_pch")
-            set(extra <gtest/gtest.h>)
+        if(NOT host STREQUAL "game_pch")
+            list(APPEND extra <nlohmann/json.hpp>)
         endif()
-        target_precompile_headers(${host} PRIVATE <nlohmann/json.hpp> <algorithm> <functional> <map>
-            <memory> <optional> <string> <vector> ${extra})
+        if(host MATCHES "^test_pch")
+            list(APPEND extra <gtest/gtest.h>)
+        endif()
+        # Hosts that link the engine precompile its core headers too: nearly every game and test file
+        # includes them, and parsing them was most of the compile time of a small game file.
+        if(host MATCHES "^(test_pch|game_pch|game_json_pch)")
+            list(APPEND extra ${ENGINE_COMMON_HEADERS})
+        endif()
+        target_precompile_headers(${host} PRIVATE <algorithm> <functional> <map> <memory> <optional>
+            <string> <vector> ${extra})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()

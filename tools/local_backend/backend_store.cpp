@@ -3,19 +3,43 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <utility>
 
 namespace local_backend {
 
-// A prepared statement with bound parameters, finalised on scope exit.
+// The statements of the connection, prepared once each and kept for reuse: preparing one costs about as
+// much as running it. A statement in use is taken off its list, so that the same text may run twice at once
+// (a query inside a loop over another).
+struct BackendStore::StatementCache {
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
+    ~StatementCache() {
+        for (auto& [sql, statements] : idle) {
+            for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+        }
+    }
+};
+
+// A prepared statement with bound parameters, given back to the cache, reset, on scope exit.
 struct BackendStore::Statement {
     sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) stmt = nullptr;
+    BackendStore& store;
+    std::string sql;
+    Statement(BackendStore& owner, const char* text) : store(owner), sql(text) {
+        auto& idle = store.statements_->idle[sql];
+        if (!idle.empty()) {
+            stmt = idle.back();
+            idle.pop_back();
+        } else if (sqlite3_prepare_v2(store.db_, text, -1, &stmt, nullptr) != SQLITE_OK) {
+            stmt = nullptr;
+        }
     }
     ~Statement() {
-        if (stmt) sqlite3_finalize(stmt);
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        store.statements_->idle[sql].push_back(stmt);
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -39,15 +63,16 @@ struct BackendStore::Statement {
 
 template <typename Value>
 bool BackendStore::UpdateAccount(const char* sql, const Value& value, int64_t userIndex) {
-    Statement update(db_, sql);
+    Statement update(*this, sql);
     update.Bind(1, value);
     update.Bind(2, userIndex);
     return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
-BackendStore::BackendStore() = default;
+BackendStore::BackendStore() : statements_(std::make_unique<StatementCache>()) {}
 
 BackendStore::~BackendStore() {
+    statements_.reset();
     if (db_) sqlite3_close(db_);
 }
 
@@ -61,9 +86,56 @@ bool BackendStore::Exec(const char* sql, std::string* error) {
     return true;
 }
 
+bool BackendStore::BeginSteps() {
+    return Exec("SAVEPOINT steps", nullptr);
+}
+
+bool BackendStore::EndSteps(bool ok) {
+    if (ok) return Exec("RELEASE steps", nullptr);
+    accounts_.clear();
+    Exec("ROLLBACK TO steps", nullptr);
+    Exec("RELEASE steps", nullptr);
+    return false;
+}
+
+bool BackendStore::BeginRequest() {
+    // A transaction left open (a request whose handling ended without committing) is not this request's.
+    if (!sqlite3_get_autocommit(db_)) {
+        Exec("ROLLBACK", nullptr);
+        accounts_.clear();
+    }
+    return Exec("BEGIN IMMEDIATE", nullptr);
+}
+
+bool BackendStore::CommitRequest() {
+    if (Exec("COMMIT", nullptr)) return true;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    accounts_.clear();
+    return false;
+}
+
+void BackendStore::RollbackRequest() {
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    accounts_.clear();
+}
+
+void BackendStore::ForgetIfChangedElsewhere() {
+    Statement version(*this, "PRAGMA data_version");
+    const int64_t now = version.Step() == SQLITE_ROW ? version.Int(0) : -1;
+    if (now != dataVersion_ || now < 0) accounts_.clear();
+    dataVersion_ = now;
+}
+
+void BackendStore::Remember(const Account& account) {
+    if (accounts_.size() >= 4096) accounts_.clear();
+    accounts_[account.userIndex] = account;
+}
+
 bool BackendStore::Open(const std::string& path, std::string* error) {
     // A server started again opens its file again: the connection of the last start is closed first.
+    accounts_.clear();
     if (db_) {
+        statements_ = std::make_unique<StatementCache>();
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -76,6 +148,18 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Write-ahead logging: a commit appends its pages to the log in one write instead of journalling
+    // and rewriting the file's pages. With synchronous = NORMAL a commit is in the log (written through
+    // the operating system) before its reply is sent, so a crash or kill of the server loses nothing
+    // answered; only a power cut or a crash of the system itself can take back the last commits since the
+    // log was last synced (at each checkpoint), and the file is never corrupted. FULL would sync the disk
+    // at every commit, about a millisecond here, which caps the server, one writer at a time, at several
+    // hundred requests a second.
+    if (!Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", error)) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
     return Exec(
         "PRAGMA foreign_keys = ON;"
         "CREATE TABLE IF NOT EXISTS accounts ("
@@ -153,22 +237,18 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
 }
 
 bool BackendStore::OpenSession(int64_t userIndex, const std::string& tokenDigest, const std::string& when) {
-    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
-    Statement drop(db_, "DELETE FROM sessions WHERE user_index = ?1");
+    if (!BeginSteps()) return false;
+    Statement drop(*this, "DELETE FROM sessions WHERE user_index = ?1");
     drop.Bind(1, userIndex);
-    Statement add(db_, "INSERT INTO sessions (token_digest, user_index, created) VALUES (?1, ?2, ?3)");
+    Statement add(*this, "INSERT INTO sessions (token_digest, user_index, created) VALUES (?1, ?2, ?3)");
     add.Bind(1, tokenDigest);
     add.Bind(2, userIndex);
     add.Bind(3, when);
-    if (drop.Step() != SQLITE_DONE || add.Step() != SQLITE_DONE) {
-        Exec("ROLLBACK", nullptr);
-        return false;
-    }
-    return Exec("COMMIT", nullptr);
+    return EndSteps(drop.Step() == SQLITE_DONE && add.Step() == SQLITE_DONE);
 }
 
 std::optional<int64_t> BackendStore::SessionAccount(const std::string& tokenDigest) {
-    Statement find(db_, "SELECT user_index FROM sessions WHERE token_digest = ?1");
+    Statement find(*this, "SELECT user_index FROM sessions WHERE token_digest = ?1");
     find.Bind(1, tokenDigest);
     if (find.Step() != SQLITE_ROW) return std::nullopt;
     return find.Int(0);
@@ -286,7 +366,7 @@ AddUserResult BackendStore::AddUser(const std::string& nickname, const std::stri
     if (FindByDevice(devicenumber)) return AddUserResult::DeviceTaken;
     if (NicknameExists(nickname)) return AddUserResult::NicknameTaken;
     Statement insert(
-        db_,
+        *this,
         "INSERT INTO accounts (devicenumber, accessdevicenumber, nickname, country, ostype, record)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, devicenumber);
@@ -301,7 +381,7 @@ AddUserResult BackendStore::AddUser(const std::string& nickname, const std::stri
 }
 
 std::optional<Account> BackendStore::FindWhere(const char* sql, const std::function<void(Statement&)>& bind) {
-    Statement query(db_, sql);
+    Statement query(*this, sql);
     if (!query.ok()) return std::nullopt;
     bind(query);
     if (query.Step() != SQLITE_ROW) return std::nullopt;
@@ -317,55 +397,81 @@ std::optional<Account> BackendStore::FindWhere(const char* sql, const std::funct
 }
 
 std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumber) {
-    return FindWhere(
+    ForgetIfChangedElsewhere();
+    std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "devicenumber = ?1",
         [&](Statement& s) { s.Bind(1, devicenumber); });
+    if (account) Remember(*account);
+    return account;
 }
 
 std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
-    return FindWhere(
+    ForgetIfChangedElsewhere();
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) return known->second;
+    std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "user_index = ?1",
         [&](Statement& s) { s.Bind(1, userIndex); });
+    if (account) Remember(*account);
+    return account;
 }
 
 bool BackendStore::NicknameExists(const std::string& nickname) {
-    Statement query(db_, "SELECT 1 FROM accounts WHERE nickname = ?1");
+    Statement query(*this, "SELECT 1 FROM accounts WHERE nickname = ?1");
     query.Bind(1, nickname);
     return query.Step() == SQLITE_ROW;
 }
 
 bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
-    return UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex);
+    if (!UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.nickname = nickname;
+    return true;
 }
 
 bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
-    return UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex);
+    if (!UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.record = record;
+    return true;
 }
 
 bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
-    return UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex);
+    if (!UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.lastLogin = when;
+    return true;
 }
 
 bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
-    return UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
-                         static_cast<int64_t>(banned ? 1 : 0), userIndex);
+    if (!UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
+                       static_cast<int64_t>(banned ? 1 : 0), userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.banned = banned;
+    return true;
 }
 
 bool BackendStore::DeleteAccount(int64_t userIndex) {
-    Statement remove(db_, "DELETE FROM accounts WHERE user_index = ?1");
+    accounts_.erase(userIndex);
+    Statement remove(*this, "DELETE FROM accounts WHERE user_index = ?1");
     remove.Bind(1, userIndex);
     return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
 bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber) {
-    return UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
-                         userIndex);
+    if (!UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
+                       userIndex))
+        return false;
+    if (const auto known = accounts_.find(userIndex); known != accounts_.end())
+        known->second.devicenumber = devicenumber;
+    return true;
 }
 
 bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {
-    Statement insert(db_, "INSERT OR REPLACE INTO coupons (coupon_id, coupon_type) VALUES (?1, ?2)");
+    Statement insert(*this, "INSERT OR REPLACE INTO coupons (coupon_id, coupon_type) VALUES (?1, ?2)");
     insert.Bind(1, couponId);
     insert.Bind(2, static_cast<int64_t>(couponType));
     return insert.Step() == SQLITE_DONE;
@@ -373,11 +479,11 @@ bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {
 
 CouponResult BackendStore::UseCoupon(int64_t userIndex, const std::string& couponId, int32_t* couponType) {
     if (!FindByIndex(userIndex)) return CouponResult::NoAccount;
-    Statement coupon(db_, "SELECT coupon_type FROM coupons WHERE coupon_id = ?1");
+    Statement coupon(*this, "SELECT coupon_type FROM coupons WHERE coupon_id = ?1");
     coupon.Bind(1, couponId);
     if (coupon.Step() != SQLITE_ROW) return CouponResult::Unknown;
     const int32_t type = static_cast<int32_t>(coupon.Int(0));
-    Statement use(db_, "INSERT OR IGNORE INTO coupon_uses (coupon_id, user_index) VALUES (?1, ?2)");
+    Statement use(*this, "INSERT OR IGNORE INTO coupon_uses (coupon_id, user_index) VALUES (?1, ?2)");
     use.Bind(1, couponId);
     use.Bind(2, userIndex);
     if (use.Step() != SQLITE_DONE || sqlite3_changes(db_) == 0) return CouponResult::AlreadyUsed;
@@ -386,7 +492,7 @@ CouponResult BackendStore::UseCoupon(int64_t userIndex, const std::string& coupo
 }
 
 bool BackendStore::AddMail(int64_t userIndex, const Mail& mail, int64_t* mailIndex) {
-    Statement insert(db_,
+    Statement insert(*this,
                      "INSERT INTO mails (user_index, title, body, reward_type_1, reward_1, reward_type_2,"
                      " reward_2, end_date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     insert.Bind(1, userIndex);
@@ -405,7 +511,7 @@ bool BackendStore::AddMail(int64_t userIndex, const Mail& mail, int64_t* mailInd
 std::vector<Mail> BackendStore::OpenMails(int64_t userIndex, const std::string& now) {
     std::vector<Mail> mails;
     Statement query(
-        db_,
+        *this,
         "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date"
         " FROM mails WHERE user_index = ?1 AND received = 0 AND end_date > ?2 ORDER BY mail_index");
     query.Bind(1, userIndex);
@@ -427,7 +533,7 @@ std::vector<Mail> BackendStore::OpenMails(int64_t userIndex, const std::string& 
 
 AdsTimes BackendStore::AdsTimesOf(int64_t userIndex) {
     AdsTimes times;
-    Statement query(db_, "SELECT gold, ruby, hero FROM ads_times WHERE user_index = ?1");
+    Statement query(*this, "SELECT gold, ruby, hero FROM ads_times WHERE user_index = ?1");
     query.Bind(1, userIndex);
     if (query.Step() == SQLITE_ROW) {
         times.gold = query.Text(0);
@@ -438,7 +544,7 @@ AdsTimes BackendStore::AdsTimesOf(int64_t userIndex) {
 }
 
 bool BackendStore::SetAdsTimes(int64_t userIndex, const AdsTimes& times) {
-    Statement upsert(db_,
+    Statement upsert(*this,
                      "INSERT INTO ads_times (user_index, gold, ruby, hero) VALUES (?1, ?2, ?3, ?4)"
                      " ON CONFLICT(user_index) DO UPDATE SET gold = ?2, ruby = ?3, hero = ?4");
     upsert.Bind(1, userIndex);
@@ -449,7 +555,7 @@ bool BackendStore::SetAdsTimes(int64_t userIndex, const AdsTimes& times) {
 }
 
 std::optional<SeasonPassState> BackendStore::SeasonPassOf(int64_t userIndex, int32_t season) {
-    Statement query(db_,
+    Statement query(*this,
                     "SELECT level, exp, normal, special, premium, daily_flags FROM season_pass"
                     " WHERE user_index = ?1 AND season = ?2");
     query.Bind(1, userIndex);
@@ -470,7 +576,7 @@ std::optional<SeasonPassState> BackendStore::SeasonPassOf(int64_t userIndex, int
 }
 
 bool BackendStore::SetSeasonPass(int64_t userIndex, int32_t season, const SeasonPassState& state) {
-    Statement upsert(db_,
+    Statement upsert(*this,
                      "INSERT INTO season_pass (user_index, season, level, exp, normal, special, premium,"
                      " daily_flags) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
                      " ON CONFLICT(user_index, season) DO UPDATE SET level = ?3, exp = ?4, normal = ?5,"
@@ -489,7 +595,7 @@ bool BackendStore::SetSeasonPass(int64_t userIndex, int32_t season, const Season
 std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userIndex, int32_t season,
                                                                  const std::string& today) {
     Statement query(
-        db_,
+        *this,
         "SELECT token, token_today, login_cnt, login_clear, shop_flag, last_day FROM special_event"
         " WHERE user_index = ?1 AND season = ?2");
     query.Bind(1, userIndex);
@@ -511,7 +617,7 @@ std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userInd
         // A new day of the event: one more login day, and today's tokens start again.
         state.loginCount = std::min(state.loginCount + 1, 7);
         state.tokenToday = 0;
-        Statement upsert(db_,
+        Statement upsert(*this,
                          "INSERT INTO special_event (user_index, season, token, token_today, login_cnt,"
                          " login_clear, shop_flag, last_day) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
                          " ON CONFLICT(user_index, season) DO UPDATE SET token_today = ?4, login_cnt = ?5,"
@@ -531,7 +637,7 @@ std::optional<SpecialEventState> BackendStore::SpecialEventVisit(int64_t userInd
 
 bool BackendStore::SetSpecialEvent(int64_t userIndex, int32_t season, const SpecialEventState& state) {
     Statement update(
-        db_,
+        *this,
         "UPDATE special_event SET token = ?3, token_today = ?4, login_cnt = ?5, login_clear = ?6,"
         " shop_flag = ?7 WHERE user_index = ?1 AND season = ?2");
     update.Bind(1, userIndex);
@@ -545,7 +651,7 @@ bool BackendStore::SetSpecialEvent(int64_t userIndex, int32_t season, const Spec
 }
 
 bool BackendStore::AddRunStart(int64_t userIndex, int32_t gameType, const std::string& when) {
-    Statement s(db_, "INSERT INTO run_starts (user_index, game_type, started) VALUES (?, ?, ?)");
+    Statement s(*this, "INSERT INTO run_starts (user_index, game_type, started) VALUES (?, ?, ?)");
     s.Bind(1, userIndex);
     s.Bind(2, static_cast<int64_t>(gameType));
     s.Bind(3, when);
@@ -553,7 +659,7 @@ bool BackendStore::AddRunStart(int64_t userIndex, int32_t gameType, const std::s
 }
 
 std::optional<int64_t> BackendStore::OpenRunStart(int64_t userIndex, int32_t gameType) {
-    Statement s(db_,
+    Statement s(*this,
                 "SELECT start_index FROM run_starts WHERE user_index = ? AND game_type = ? AND finished = 0"
                 " ORDER BY start_index LIMIT 1");
     s.Bind(1, userIndex);
@@ -563,7 +669,7 @@ std::optional<int64_t> BackendStore::OpenRunStart(int64_t userIndex, int32_t gam
 }
 
 std::optional<std::string> BackendStore::RunResultReply(int64_t userIndex, const std::string& randomSeed) {
-    Statement s(db_, "SELECT reply FROM run_results WHERE user_index = ? AND random_seed = ?");
+    Statement s(*this, "SELECT reply FROM run_results WHERE user_index = ? AND random_seed = ?");
     s.Bind(1, userIndex);
     s.Bind(2, randomSeed);
     if (s.Step() != SQLITE_ROW) return std::nullopt;
@@ -572,34 +678,30 @@ std::optional<std::string> BackendStore::RunResultReply(int64_t userIndex, const
 
 bool BackendStore::FinishRun(int64_t userIndex, int64_t startIndex, const std::string& randomSeed,
                              const std::string& reply, const nlohmann::ordered_json& record) {
-    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
+    if (!BeginSteps()) return false;
     bool ok = SetRecord(userIndex, record);
     if (ok) {
         Statement s(
-            db_,
+            *this,
             "UPDATE run_starts SET finished = 1 WHERE start_index = ? AND user_index = ? AND finished = 0");
         s.Bind(1, startIndex);
         s.Bind(2, userIndex);
         ok = s.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
     }
     if (ok) {
-        Statement s(db_, "INSERT INTO run_results (user_index, random_seed, reply) VALUES (?, ?, ?)");
+        Statement s(*this, "INSERT INTO run_results (user_index, random_seed, reply) VALUES (?, ?, ?)");
         s.Bind(1, userIndex);
         s.Bind(2, randomSeed);
         s.Bind(3, reply);
         ok = s.Step() == SQLITE_DONE;
     }
-    if (!ok) {
-        Exec("ROLLBACK", nullptr);
-        return false;
-    }
-    return Exec("COMMIT", nullptr);
+    return EndSteps(ok);
 }
 
 // ---- PvP season ----
 
 std::optional<int64_t> BackendStore::PvpRank(int64_t userIndex, int64_t point) {
-    Statement query(db_,
+    Statement query(*this,
                     "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND "
                     "COALESCE(json_extract(record, '$.pvp_point'), ?3) > ?2");
     if (!query.ok()) return std::nullopt;
@@ -626,7 +728,7 @@ std::optional<int64_t> BackendStore::TowerRank(int64_t userIndex, int32_t type, 
                                                int64_t seconds) {
     if (type < 1 || type > 3) return std::nullopt;
     const std::string t = std::to_string(type);
-    Statement query(db_,
+    Statement query(*this,
                     "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND "
                     "json_extract(record, ?4) IS NOT NULL AND (json_extract(record, ?4) > ?2 OR "
                     "(json_extract(record, ?4) = ?2 AND COALESCE(json_extract(record, ?5), 0) < ?3))");
@@ -644,7 +746,7 @@ std::optional<int64_t> BackendStore::TowerRank(int64_t userIndex, int32_t type, 
 
 std::optional<StoredMail> BackendStore::FindMail(int64_t userIndex, int64_t mailIndex) {
     Statement query(
-        db_,
+        *this,
         "SELECT mail_index, title, body, reward_type_1, reward_1, reward_type_2, reward_2, end_date,"
         " received FROM mails WHERE user_index = ?1 AND mail_index = ?2");
     if (!query.ok()) return std::nullopt;
@@ -666,7 +768,7 @@ std::optional<StoredMail> BackendStore::FindMail(int64_t userIndex, int64_t mail
 
 bool BackendStore::SetMailReceived(int64_t userIndex, int64_t mailIndex) {
     Statement update(
-        db_, "UPDATE mails SET received = 1 WHERE user_index = ?1 AND mail_index = ?2 AND received = 0");
+        *this, "UPDATE mails SET received = 1 WHERE user_index = ?1 AND mail_index = ?2 AND received = 0");
     if (!update.ok()) return false;
     update.Bind(1, userIndex);
     update.Bind(2, mailIndex);
@@ -683,7 +785,7 @@ constexpr const char* kAccountColumns =
 std::vector<Account> BackendStore::FindAllWhere(const char* sql,
                                                 const std::function<void(Statement&)>& bind) {
     std::vector<Account> accounts;
-    Statement query(db_, sql);
+    Statement query(*this, sql);
     if (!query.ok()) return accounts;
     bind(query);
     while (query.Step() == SQLITE_ROW) {
@@ -742,7 +844,7 @@ std::vector<Account> BackendStore::PvpPage(int64_t offset, int64_t count) {
 std::optional<int64_t> BackendStore::RaidRank(int64_t userIndex, int32_t type, int64_t point) {
     if (type < 1 || type > 2) return std::nullopt;
     Statement query(
-        db_,
+        *this,
         "SELECT COUNT(*) FROM accounts WHERE user_index <> ?1 AND json_extract(record, ?3) IS NOT "
         "NULL AND (json_extract(record, ?3) > ?2 OR (json_extract(record, ?3) = ?2 AND "
         "user_index < ?1))");
@@ -777,7 +879,7 @@ bool BackendStore::FriendTable() {
 std::optional<BackendStore::FriendState> BackendStore::FriendStateOf(int64_t userIndex, int64_t otherIndex) {
     if (!FriendTable()) return std::nullopt;
     Statement query(
-        db_,
+        *this,
         "SELECT user_index, friends FROM friend_links WHERE (user_index = ?1 AND other_index = ?2) "
         "OR (user_index = ?2 AND other_index = ?1) ORDER BY friends DESC LIMIT 1");
     if (!query.ok()) return std::nullopt;
@@ -824,7 +926,7 @@ std::optional<int64_t> BackendStore::FriendCount(int64_t userIndex, int32_t list
     const char* condition = FriendListCondition(list);
     if (!condition || !FriendTable()) return std::nullopt;
     const std::string sql = std::string("SELECT COUNT(*)") + condition;
-    Statement query(db_, sql.c_str());
+    Statement query(*this, sql.c_str());
     if (!query.ok()) return std::nullopt;
     query.Bind(1, userIndex);
     if (query.Step() != SQLITE_ROW) return std::nullopt;
@@ -833,7 +935,7 @@ std::optional<int64_t> BackendStore::FriendCount(int64_t userIndex, int32_t list
 
 bool BackendStore::AddFriendRequest(int64_t fromIndex, int64_t toIndex) {
     if (fromIndex == toIndex || !FriendTable()) return false;
-    Statement insert(db_, "INSERT INTO friend_links (user_index, other_index, friends) VALUES (?1, ?2, 0)");
+    Statement insert(*this, "INSERT INTO friend_links (user_index, other_index, friends) VALUES (?1, ?2, 0)");
     if (!insert.ok()) return false;
     insert.Bind(1, fromIndex);
     insert.Bind(2, toIndex);
@@ -842,7 +944,7 @@ bool BackendStore::AddFriendRequest(int64_t fromIndex, int64_t toIndex) {
 
 bool BackendStore::RemoveFriendRequest(int64_t fromIndex, int64_t toIndex) {
     if (!FriendTable()) return false;
-    Statement remove(db_,
+    Statement remove(*this,
                      "DELETE FROM friend_links WHERE user_index = ?1 AND other_index = ?2 AND friends = 0");
     if (!remove.ok()) return false;
     remove.Bind(1, fromIndex);
@@ -852,34 +954,30 @@ bool BackendStore::RemoveFriendRequest(int64_t fromIndex, int64_t toIndex) {
 
 bool BackendStore::AcceptFriendRequest(int64_t fromIndex, int64_t toIndex) {
     if (fromIndex == toIndex || !FriendTable()) return false;
-    if (!Exec("BEGIN IMMEDIATE", nullptr)) return false;
+    if (!BeginSteps()) return false;
     bool ok = RemoveFriendRequest(fromIndex, toIndex);
     if (ok) {
         // A request the other way, if any, is answered by the same friendship.
-        Statement stale(db_, "DELETE FROM friend_links WHERE user_index = ?1 AND other_index = ?2");
+        Statement stale(*this, "DELETE FROM friend_links WHERE user_index = ?1 AND other_index = ?2");
         stale.Bind(1, toIndex);
         stale.Bind(2, fromIndex);
         ok = stale.Step() == SQLITE_DONE;
     }
     for (const auto& [a, b] : {std::pair{fromIndex, toIndex}, std::pair{toIndex, fromIndex}}) {
         if (!ok) break;
-        Statement insert(db_,
+        Statement insert(*this,
                          "INSERT INTO friend_links (user_index, other_index, friends) VALUES (?1, ?2, 1)");
         insert.Bind(1, a);
         insert.Bind(2, b);
         ok = insert.Step() == SQLITE_DONE;
     }
-    if (!ok) {
-        Exec("ROLLBACK", nullptr);
-        return false;
-    }
-    return Exec("COMMIT", nullptr);
+    return EndSteps(ok);
 }
 
 bool BackendStore::RemoveFriends(int64_t userIndex, int64_t otherIndex) {
     if (!FriendTable()) return false;
     Statement remove(
-        db_,
+        *this,
         "DELETE FROM friend_links WHERE friends = 1 AND ((user_index = ?1 AND other_index = ?2) OR "
         "(user_index = ?2 AND other_index = ?1))");
     if (!remove.ok()) return false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -86,6 +87,14 @@ public:
     // Opens or creates the file and its tables; false with `error` set on failure.
     bool Open(const std::string& path, std::string* error);
 
+    // One request's changes as one transaction: everything changed between BeginRequest and
+    // CommitRequest is committed together, in one write of the log, or not at all (RollbackRequest, or a
+    // failed commit, which rolls back). The store's own steps of several changes nest inside as savepoints.
+    // Outside a request each change commits on its own.
+    bool BeginRequest();
+    bool CommitRequest();
+    void RollbackRequest();
+
     AddUserResult AddUser(const std::string& nickname, const std::string& devicenumber,
                           const std::string& accessdevicenumber, const std::string& country,
                           const std::string& ostype, int64_t* userIndex = nullptr);
@@ -163,6 +172,9 @@ public:
 private:
     struct Statement;
     bool Exec(const char* sql, std::string* error);
+    // A step of several changes that stands or falls whole, inside a request's transaction or on its own.
+    bool BeginSteps();
+    bool EndSteps(bool ok);
     // Runs `sql`, an UPDATE of one column of one account (?1 the value, ?2 the account): true when that
     // account was changed.
     template <typename Value>
@@ -170,6 +182,16 @@ private:
     std::optional<Account> FindWhere(const char* sql, const std::function<void(Statement&)>& bind);
 
     sqlite3* db_ = nullptr;
+    struct StatementCache;
+    std::unique_ptr<StatementCache> statements_;
+    // The accounts read or written lately, as the file holds them: through this connection an account
+    // changes only by the calls below, which keep this in step; a rollback forgets them all, and so does a
+    // commit by another connection to the file (a second server on it), which the file's data version tells.
+    // Reading an account parsed its whole record, twice in most requests.
+    std::unordered_map<int64_t, Account> accounts_;
+    int64_t dataVersion_ = -1;
+    void Remember(const Account& account);
+    void ForgetIfChangedElsewhere();
 
 public:
     // ---- rankings, raid and friends (local_backend_social.cpp) ----

@@ -289,11 +289,39 @@ std::string LocalBackend::baseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
+namespace {
+// The store's changes of one request, committed together once its reply is ready; rolled back when the
+// request's handling ends without the commit (a handler that threw).
+class RequestTransaction {
+public:
+    explicit RequestTransaction(BackendStore& store) : store_(store), open_(store.BeginRequest()) {}
+    ~RequestTransaction() {
+        if (open_) store_.RollbackRequest();
+    }
+    RequestTransaction(const RequestTransaction&) = delete;
+    RequestTransaction& operator=(const RequestTransaction&) = delete;
+    bool open() const { return open_; }
+    bool Commit() {
+        open_ = false;
+        return store_.CommitRequest();
+    }
+
+private:
+    BackendStore& store_;
+    bool open_;
+};
+}  // namespace
+
 Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
     std::lock_guard<std::mutex> lock(mutex_);
-    return Dispatch(path, request);
+    RequestTransaction transaction(store_);
+    if (!transaction.open()) return GenericFailure();
+    Reply reply = Dispatch(path, request);
+    // A reply tells of changes only once they are committed.
+    if (!transaction.Commit()) return GenericFailure();
+    return reply;
 }
 
 Reply LocalBackend::HandleFromClient(const std::string& path, const std::string& body,
@@ -301,6 +329,17 @@ Reply LocalBackend::HandleFromClient(const std::string& path, const std::string&
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
     std::lock_guard<std::mutex> lock(mutex_);
+    RequestTransaction transaction(store_);
+    if (!transaction.open()) return GenericFailure();
+    std::string token;
+    Reply reply = AnswerClient(path, request, credential, &token);
+    if (!transaction.Commit()) return GenericFailure();
+    if (issued) *issued = std::move(token);
+    return reply;
+}
+
+Reply LocalBackend::AnswerClient(const std::string& path, const json& request, const std::string& credential,
+                                 std::string* issued) {
     const SessionRules::Need need = SessionRules::NeedOf(path, request);
     if (need != SessionRules::Need::None) {
         // The account the credential signed in; an empty, oversized or unknown credential signs in none.

@@ -283,6 +283,10 @@ public:
 private:
     // Answers a request read whole, under the server's lock.
     Reply Dispatch(const std::string& path, const nlohmann::json& request);
+    // HandleFromClient's answer inside the request's transaction: the session check, the request, and the
+    // session a login opens.
+    Reply AnswerClient(const std::string& path, const nlohmann::json& request, const std::string& credential,
+                       std::string* issued);
     // Opens a session of the account (replacing its older ones) and gives its credential, under the
     // server's lock; absent when no credential could be made or stored.
     std::optional<std::string> OpenSession(int64_t userIndex);
