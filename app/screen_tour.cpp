@@ -16,6 +16,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/events/tax_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
@@ -81,6 +82,17 @@ void CloseDownTo(size_t depth) {
         top->FastClose();
         if (top->gameObject()->activeSelf()) top->gameObject()->SetActive(false);
     }
+}
+
+// Opens `popup` through its screen's opener where that screen fills it as it opens (the tax panel from
+// the player's progress and heroes), as the game shows it; false for a popup opened plainly.
+bool OpenAsTheGameDoes(PopupFade& popup) {
+    for (TaxManager* tax : engine::FindObjectsOfType<TaxManager>(true)) {
+        if (tax->taxPanel.get() != &popup) continue;
+        tax->OpenPanel();
+        return popup.gameObject()->activeSelf();
+    }
+    return false;
 }
 
 size_t StackDepth() {
@@ -152,7 +164,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         for (engine::GameObject* go : chain) {
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {
-                fade->FastOpen();
+                if (!OpenAsTheGameDoes(*fade)) fade->FastOpen();
                 opened.emplace_back(fade);
             } else {
                 go->SetActive(true);

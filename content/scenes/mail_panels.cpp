@@ -256,15 +256,15 @@ TaxManager* BuildTax(engine::Transform* ui) {
         tax->rewardSlots[i] = slot;
         tax->rewardTexts[i] = Label("Amount", slot->transform());
     }
-    // The heroes who raise the income: a grid of slots a finger can tap, seven across, each large enough
-    // for its hero's picture and a readable label.
+    // The heroes who raise the income: a grid of slots a finger can tap, four across, each wide enough
+    // for its hero's name on two readable lines over its picture.
     engine::GameObject* heroGrid =
         Put(Node("Heroes", p), engine::Vector2(0.0f, 40.0f), engine::Vector2(900.0f, 780.0f));
     auto* grid = heroGrid->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = engine::Vector2(120.0f, 120.0f);
-    grid->spacing = engine::Vector2(8.0f, 8.0f);
+    grid->cellSize = engine::Vector2(210.0f, 120.0f);
+    grid->spacing = engine::Vector2(12.0f, 10.0f);
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 7;
+    grid->constraintCount = 4;
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     engine::Transform* heroes = heroGrid->transform();
     heroes->gameObject()->AddComponent<TaxPanelBuffDrag>()->taxManager = ref;
@@ -273,9 +273,15 @@ TaxManager* BuildTax(engine::Transform* ui) {
         auto* slot = object->AddComponent<TaxHeroSlot>();
         slot->taxManager = ref;
         slot->heroImage = object->AddComponent<engine::Image>();
-        slot->lockImage = Hidden("Lock", object->transform());
+        // The lock dims a hero the player does not have.
+        slot->lockImage = Stretch(Hidden("Lock", object->transform()));
+        auto* shade = slot->lockImage->AddComponent<engine::Image>();
+        shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.55f);
+        shade->raycastTarget = false;
         for (int32_t star = 0; star < kMaxStars; ++star)
             slot->starImages.emplace_back(Hidden("Star " + std::to_string(star), object->transform()));
+        slot->nameText = PutText(Label("Name", object->transform()), engine::Vector2(0.0f, 0.0f),
+                                 engine::Vector2(204.0f, 110.0f), 26);
         const engine::Ref<TaxHeroSlot> slotRef(slot);
         object->AddComponent<engine::Button>()->onClick.AddListener([slotRef] {
             if (slotRef) slotRef->TouchSlot();
