@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "engine/core/game_object.h"
@@ -22,6 +23,17 @@
 namespace content::scenes {
 
 namespace {
+
+// The height a row of the raid shop takes, its gap under it included.
+constexpr float kShopRowPitch = 100.0f;
+
+// Puts one of the raid's two tabs (one per boss) beside the other along the top of its window, reading
+// its boss's name on one line.
+void PlaceBossTab(engine::GameObject& tab, int32_t type) {
+    LabelControl(tab, RaidBossName(type));
+    Put(&tab, engine::Vector2(-215.0f + 430.0f * static_cast<float>(type), 420.0f),
+        engine::Vector2(400.0f, 100.0f));
+}
 
 engine::Text* Label(const std::string& name, engine::Transform* parent) {
     return Part<engine::Text>(name, parent);
@@ -164,6 +176,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
                 ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
                     if (ref) ref->Set_Ready_Category(t);
                 })->GetComponent<engine::Image>();
+            PlaceBossTab(*raid.ready_category[static_cast<size_t>(t)]->gameObject(), t);
             // The tab's face: the screen tints it full when chosen, faded otherwise.
             raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
         }
@@ -197,6 +210,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
             ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
                 if (ref) ref->Show_Rank_Category(t);
             })->GetComponent<engine::Image>();
+        PlaceBossTab(*raid.ranking_category[static_cast<size_t>(t)]->gameObject(), t);
         raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
     }
     raid.ranker_content = Rect("Content", list);
@@ -241,14 +255,35 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
     shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();
     auto* shop = shopPanel->gameObject()->AddComponent<Raid_Shop_Manager>();
     raid.shop_content = Rect("Content", shopPanel);
-    raid.my_raid_token = Label("Raid Tokens", shopPanel);
+    // The player's raid tokens, over the goods beside the close button.
+    raid.my_raid_token = PutText(Label("Raid Tokens", shopPanel), engine::Vector2(-170.0f, 555.0f),
+                                 engine::Vector2(540.0f, 80.0f), 30, engine::Color(1.0f, 0.86f, 0.45f, 1.0f),
+                                 engine::TextAnchor::MiddleLeft);
     shop->my_raid_token = raid.my_raid_token;
     shop->buyCheckPanel = MakePopup("Raid Shop Confirmation", ui);
     const engine::Ref<Raid_Shop_Manager> shopRef(shop);
+    // The goods, one row each: what it gives, its price in raid tokens and its buy button, which asks
+    // for the purchase to be confirmed.
+    Put(raid.shop_content->gameObject(), engine::Vector2(0.0f, 0.0f),
+        engine::Vector2(900.0f, kShopRowPitch * static_cast<float>(Raid_Shop_Manager::kItems)));
     for (int32_t item = 1; item <= Raid_Shop_Manager::kItems; ++item) {
-        ButtonNode("Item " + std::to_string(item), raid.shop_content->transform(), [shopRef, item] {
-            if (shopRef) shopRef->SetSelecedShopItmeIdx(item);
-        });
+        engine::GameObject* row = Node("Item " + std::to_string(item), raid.shop_content->transform());
+        Put(row,
+            engine::Vector2(0.0f, kShopRowPitch * (static_cast<float>(Raid_Shop_Manager::kItems) * 0.5f -
+                                                   static_cast<float>(item) + 0.5f)),
+            engine::Vector2(900.0f, kShopRowPitch - 10.0f));
+        Paint(row, engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
+        PutText(Label("Goods", row->transform()), engine::Vector2(-195.0f, 0.0f),
+                engine::Vector2(470.0f, 80.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft)
+            ->text = Raid_Shop_Manager::GoodsName(item);
+        PutText(Label("Price", row->transform()), engine::Vector2(155.0f, 0.0f),
+                engine::Vector2(190.0f, 80.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f))
+            ->text = std::to_string(Raid_Shop_Manager::Price(item));
+        Put(ButtonNode("Buy", row->transform(),
+                       [shopRef, item] {
+                           if (shopRef) shopRef->SetSelecedShopItmeIdx(item);
+                       }),
+            engine::Vector2(345.0f, 0.0f), engine::Vector2(190.0f, 76.0f));
     }
     ButtonNode("Buy", shop->buyCheckPanel->transform(), [shopRef] {
         if (shopRef) shopRef->TouchCheckPanelBuyButton();
