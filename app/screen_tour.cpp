@@ -17,6 +17,8 @@
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/tax_manager.h"
+#include "game/account/record/player_info.h"
+#include "game/social/raid_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
@@ -29,6 +31,8 @@ constexpr float kPassingStill = 0.1f;
 constexpr float kPassingRetake = 0.25f;
 // The lobby's page of content modes, whose tabs are panels of their own.
 constexpr int32_t kModesPage = 4;
+// The least chapter progress the raid lobby opens to.
+constexpr int32_t kRaidProgress = 60;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
@@ -90,6 +94,18 @@ bool OpenAsTheGameDoes(PopupFade& popup) {
     for (TaxManager* tax : engine::FindObjectsOfType<TaxManager>(true)) {
         if (tax->taxPanel.get() != &popup) continue;
         tax->OpenPanel();
+        return popup.gameObject()->activeSelf();
+    }
+    for (Raid_Manager* raid : engine::FindObjectsOfType<Raid_Manager>(true)) {
+        if (raid->raid_panel.get() != &popup) continue;
+        // The raid lobby opens to a player past the first chapter's third stage: the tour's new player
+        // has that progress for the opening and its own again after.
+        PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return false;
+        const int32_t progress = player->chapter_clear;
+        player->chapter_clear = std::max(progress, kRaidProgress);
+        raid->Open_Raid_Panel2();
+        player->chapter_clear = progress;
         return popup.gameObject()->activeSelf();
     }
     return false;

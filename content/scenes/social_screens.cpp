@@ -1,5 +1,6 @@
 #include "content/scenes/social_screens.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -98,6 +99,28 @@ Raid_Ranking_Panel* RaidRow(const std::string& name, engine::Transform* parent, 
     return row;
 }
 
+// Places a picture that takes no taps.
+void PutPicture(engine::Image* image, engine::Vector2 at, engine::Vector2 size) {
+    Put(image->gameObject(), at, size);
+    image->raycastTarget = false;
+}
+
+// Lays a raid ranking row out at `at` across its window: place and medal, nickname and name tag, score,
+// then the three heroes' portraits.
+void PlaceRaidRow(Raid_Ranking_Panel& row, engine::Vector2 at) {
+    Put(row.gameObject(), at, engine::Vector2(880.0f, 110.0f));
+    PutText(row.rank_text.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(100.0f, 80.0f), 28);
+    PutPicture(row.rank_image.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(70.0f, 70.0f));
+    PutText(row.nickname.get(), engine::Vector2(-195.0f, 0.0f), engine::Vector2(250.0f, 80.0f), 28,
+            engine::Color::white, engine::TextAnchor::MiddleLeft);
+    PutPicture(row.nametag.get(), engine::Vector2(-35.0f, 0.0f), engine::Vector2(60.0f, 60.0f));
+    PutText(row.record.get(), engine::Vector2(85.0f, 0.0f), engine::Vector2(160.0f, 80.0f), 28);
+    const engine::Ref<engine::Image> heroes[] = {row.hero_1, row.hero_2, row.hero_3};
+    for (size_t k = 0; k < 3; ++k)
+        PutPicture(heroes[k].get(), engine::Vector2(230.0f + 85.0f * static_cast<float>(k), 0.0f),
+                   engine::Vector2(76.0f, 76.0f));
+}
+
 void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManager& lobby) {
     const engine::Ref<Ranking_Manager> ref(&tower);
     tower.user_info_manager = lobby.user_info_manager;
@@ -180,27 +203,42 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
             // The tab's face: the screen tints it full when chosen, faded otherwise.
             raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
         }
-        raid.ready_boss_aka = Label("Boss Title", ready);
-        raid.ready_boss_name = Label("Boss Name", ready);
+        // Under the tabs the chosen boss: its art on a band tinted by the boss, its title and name over it.
         raid.back_image = Part<engine::Image>("Boss Back", ready);
+        PutPicture(raid.back_image.get(), engine::Vector2(0.0f, 270.0f), engine::Vector2(880.0f, 140.0f));
         raid.inner_image = Part<engine::Image>("Boss", ready);
-        raid.remain_text = Label("Entries Left", ready);
+        PutPicture(raid.inner_image.get(), engine::Vector2(-370.0f, 270.0f), engine::Vector2(110.0f, 110.0f));
+        raid.ready_boss_aka = PutText(Label("Boss Title", ready), engine::Vector2(50.0f, 300.0f),
+                                      engine::Vector2(740.0f, 50.0f), 28);
+        raid.ready_boss_name = PutText(Label("Boss Name", ready), engine::Vector2(50.0f, 245.0f),
+                                       engine::Vector2(740.0f, 56.0f), 34);
+        // Under the bosses' entries the entries left today and the player's own raid row.
+        raid.remain_text = PutText(Label("Entries Left", ready), engine::Vector2(0.0f, -190.0f),
+                                   engine::Vector2(860.0f, 50.0f), 28);
         raid.eventTapMyRankingPanel = RaidRow("My Ranking", ready, &raid);
+        PlaceRaidRow(*raid.eventTapMyRankingPanel, engine::Vector2(0.0f, -300.0f));
         raid.eventTapMyRankingPanel->gameObject()->SetActive(false);
         raid.first_reward_alarm = Node("First Reward", ready);
         raid.first_reward_alarm->SetActive(false);
-        ButtonNode("Ranking", ready, [ref] {
-            if (ref) ref->Open_Ranking_Panel();
-        });
-        ButtonNode("Rewards", ready, [ref] {
-            if (ref) ref->Open_Raid_Reward();
-        });
-        ButtonNode("Shop", ready, [ref] {
-            if (ref) ref->Open_Raid_Shop();
-        });
-        ButtonNode("Start", ready, [ref] {
-            if (ref) ref->Open_Raid_Panel();
-        });
+        // The panel's buttons in one row along its foot.
+        const char* names[] = {"Ranking", "Rewards", "Shop", "Start"};
+        const std::function<void()> actions[] = {[ref] {
+                                                     if (ref) ref->Open_Ranking_Panel();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Reward();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Shop();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Panel();
+                                                 }};
+        for (size_t b = 0; b < 4; ++b) {
+            Put(ButtonNode(names[b], ready, actions[b]),
+                engine::Vector2(-345.0f + 230.0f * static_cast<float>(b), -470.0f),
+                engine::Vector2(210.0f, 100.0f));
+        }
     }
 
     raid.ranking_panel = MakePopup("Raid Ranking Panel", ui);
