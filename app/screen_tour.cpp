@@ -19,6 +19,7 @@
 #include "game/events/event_mode_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/sub_story_panel_manager.h"
+#include "game/events/tax_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -29,6 +30,7 @@
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/social/friend_manager.h"
+#include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"
 
 namespace {
@@ -40,6 +42,8 @@ constexpr float kPassingStill = 0.1f;
 constexpr float kPassingRetake = 0.25f;
 // The lobby's page of content modes, whose tabs are panels of their own.
 constexpr int32_t kModesPage = 4;
+// The least chapter progress the raid lobby opens to.
+constexpr int32_t kRaidProgress = 60;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
@@ -128,6 +132,29 @@ bool OpenThroughItsScreen(PopupFade* popup) {
             if (popup->gameObject()->activeSelf()) return true;
         }
         return false;
+    }
+    return false;
+}
+
+// Opens `popup` through its screen's opener where that screen fills it as it opens (the tax panel from
+// the player's progress and heroes), as the game shows it; false for a popup opened plainly.
+bool OpenThroughItsOpener(PopupFade& popup) {
+    for (TaxManager* tax : engine::FindObjectsOfType<TaxManager>(true)) {
+        if (tax->taxPanel.get() != &popup) continue;
+        tax->OpenPanel();
+        return popup.gameObject()->activeSelf();
+    }
+    for (Raid_Manager* raid : engine::FindObjectsOfType<Raid_Manager>(true)) {
+        if (raid->raid_panel.get() != &popup) continue;
+        // The raid lobby opens to a player past the first chapter's third stage: the tour's new player
+        // has that progress for the opening and its own again after.
+        PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return false;
+        const int32_t progress = player->chapter_clear;
+        player->chapter_clear = std::max(progress, kRaidProgress);
+        raid->Open_Raid_Panel2();
+        player->chapter_clear = progress;
+        return popup.gameObject()->activeSelf();
     }
     return false;
 }
@@ -263,7 +290,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {
                 if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
-                if (!putBack) fade->FastOpen();
+                if (!putBack && !OpenThroughItsOpener(*fade)) fade->FastOpen();
                 opened.emplace_back(fade);
             } else {
                 go->SetActive(true);

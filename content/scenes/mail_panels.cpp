@@ -251,20 +251,31 @@ TaxManager* BuildTax(engine::Transform* ui) {
         if (ref) ref->OpenPanel();
     });
     tax->redHightlight = Hidden("Red Dot", open->transform());
+    // The income, in two columns under the pass: the gold, then the nine scroll kinds, each reading
+    // what it is and how much of it the panel's filling shows.
     for (size_t i = 0; i < tax->rewardSlots.size(); ++i) {
         engine::GameObject* slot = Node("Reward " + std::to_string(i), p);
+        Put(slot, engine::Vector2(i % 2 == 0 ? -222.0f : 222.0f, 440.0f - 60.0f * static_cast<float>(i / 2)),
+            engine::Vector2(430.0f, 54.0f));
+        Paint(slot, engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
         tax->rewardSlots[i] = slot;
-        tax->rewardTexts[i] = Label("Amount", slot->transform());
+        PutText(Label("Kind", slot->transform()), engine::Vector2(-65.0f, 0.0f),
+                engine::Vector2(280.0f, 54.0f), 26, engine::Color::white, engine::TextAnchor::MiddleLeft)
+            ->text = i == 0 ? reward_texts::Text("Lobby_Shop_Tap_2")
+                            : reward_texts::ScrollName(static_cast<int32_t>(i) - 1);
+        tax->rewardTexts[i] = PutText(
+            Label("Amount", slot->transform()), engine::Vector2(145.0f, 0.0f), engine::Vector2(120.0f, 54.0f),
+            28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f), engine::TextAnchor::MiddleRight);
     }
-    // The heroes who raise the income: a grid of slots a finger can tap, seven across, each large enough
-    // for its hero's picture and a readable label.
+    // The heroes who raise the income: a grid of slots a finger can tap, four across, each wide enough
+    // for its hero's name on two readable lines over its picture.
     engine::GameObject* heroGrid =
-        Put(Node("Heroes", p), engine::Vector2(0.0f, 40.0f), engine::Vector2(900.0f, 780.0f));
+        Put(Node("Heroes", p), engine::Vector2(0.0f, -89.0f), engine::Vector2(900.0f, 498.0f));
     auto* grid = heroGrid->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = engine::Vector2(120.0f, 120.0f);
-    grid->spacing = engine::Vector2(8.0f, 8.0f);
+    grid->cellSize = engine::Vector2(210.0f, 78.0f);
+    grid->spacing = engine::Vector2(12.0f, 6.0f);
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 7;
+    grid->constraintCount = 4;
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     engine::Transform* heroes = heroGrid->transform();
     heroes->gameObject()->AddComponent<TaxPanelBuffDrag>()->taxManager = ref;
@@ -273,9 +284,15 @@ TaxManager* BuildTax(engine::Transform* ui) {
         auto* slot = object->AddComponent<TaxHeroSlot>();
         slot->taxManager = ref;
         slot->heroImage = object->AddComponent<engine::Image>();
-        slot->lockImage = Hidden("Lock", object->transform());
+        // The lock dims a hero the player does not have.
+        slot->lockImage = Stretch(Hidden("Lock", object->transform()));
+        auto* shade = slot->lockImage->AddComponent<engine::Image>();
+        shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.55f);
+        shade->raycastTarget = false;
         for (int32_t star = 0; star < kMaxStars; ++star)
             slot->starImages.emplace_back(Hidden("Star " + std::to_string(star), object->transform()));
+        slot->nameText = PutText(Label("Name", object->transform()), engine::Vector2(0.0f, 0.0f),
+                                 engine::Vector2(204.0f, 74.0f), 26);
         const engine::Ref<TaxHeroSlot> slotRef(slot);
         object->AddComponent<engine::Button>()->onClick.AddListener([slotRef] {
             if (slotRef) slotRef->TouchSlot();

@@ -176,6 +176,10 @@ void TaxManager::InitPanel() {
         if (taxHeroSlots[slot]) taxHeroSlots[slot]->InitHeroSlot(static_cast<int32_t>(slot), h, false);
         ++slot;
     }
+    // The panel holds a slot for every hero the game may have; those no hero took stay out of the list.
+    for (size_t s = 0; s < taxHeroSlots.size(); ++s) {
+        if (taxHeroSlots[s]) taxHeroSlots[s]->gameObject()->SetActive(s < slot);
+    }
 
     for (int32_t h = 0; h < heroes; ++h) {
         const userHeroInfo* hero = Owned(h);

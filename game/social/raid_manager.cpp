@@ -11,6 +11,7 @@
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/lobby_core/reward_texts.h"
 #include "game/social/lobby_info_manager.h"
 #include "game/social/ranking_rows.h"
 
@@ -395,6 +396,34 @@ void Raid_Ranking_Panel::Open_Ranker() {
 int32_t Raid_Shop_Manager::Price(int32_t idx) {
     static constexpr int32_t kPrices[kItems] = {300, 300, 300, 300, 200, 200, 100, 30, 200, 500};
     return idx >= 1 && idx <= kItems ? kPrices[idx - 1] : 0;
+}
+
+std::string Raid_Shop_Manager::GoodsName(int32_t idx) {
+    using reward_texts::ScrollName;
+    using reward_texts::Text;
+    // The scroll slots the items credit (the mastery scrolls, the option scroll) name their goods.
+    switch (idx) {
+        case 1:
+        case 2:
+        case 3:
+            return ScrollName(8 + idx);
+        case 4:
+            return Text("Lobby_Equip_Token") + " x5";
+        case 5:
+            return ScrollName(12);
+        case 6:
+            return ScrollName(16);
+        case 7:
+            return ScrollName(14);
+        case 8:
+            return ScrollName(13) + " x2";
+        case 9:
+            return "100,000 " + Text("Lobby_Shop_Tap_2");
+        case 10:
+            return "300,000 " + Text("Lobby_Shop_Tap_2");
+        default:
+            return {};
+    }
 }
 
 void Raid_Shop_Manager::SetSelecedShopItmeIdx(int32_t idx) {

@@ -153,6 +153,9 @@ public:
 
     // The price in raid tokens of items 1 to 10 (0 outside).
     static int32_t Price(int32_t idx);
+    // What item idx (1 to 10) gives, in the current language and in the reward popup's words: its goods
+    // and, where it gives more than one, how many ("Gold Key x2"); empty outside.
+    static std::string GoodsName(int32_t idx);
 };
 
 // The shop panel's own component; it does nothing by itself.

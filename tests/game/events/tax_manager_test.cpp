@@ -129,6 +129,35 @@ TEST_F(TaxManagerTest, OwnedHeroesFillTheSlotsByGradeThenTheOthers) {
     EXPECT_TRUE(slots[2]->lockImage->activeSelf());
 }
 
+TEST_F(TaxManagerTest, EachSlotReadsItsHerosNameAndOnlyTheHeroesSlotsShow) {
+    const char* first[] = {"Aria", "Borin", "Celeste", "Dorian"};
+    const char* last[] = {"Swiftwind", "Ironfist", "Moonveil", "Blackthorn"};
+    for (int32_t h = 0; h < 4; ++h) {
+        data->heroInfo[h].heroFirstName = first[h];
+        data->heroInfo[h].heroLastName = last[h];
+    }
+    Own(2, 1);
+    BuildMailLobby();
+    Tax()->OpenPanel();
+    const auto& slots = Tax()->taxHeroSlots;
+    // The owned hero first, then the others in hero order, each reading its name; a hero not owned is
+    // dimmed under its lock but still named.
+    const int32_t order[] = {2, 0, 1, 3};
+    for (size_t s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        const int32_t h = order[s];
+        EXPECT_TRUE(slots[s]->gameObject()->activeSelf());
+        ASSERT_TRUE(slots[s]->nameText);
+        EXPECT_EQ(slots[s]->nameText->text, std::string(first[h]) + "\n" + last[h]);
+        EXPECT_EQ(slots[s]->lockImage->activeSelf(), s != 0);
+    }
+    // A slot for every hero of the table; the slots no hero took are not in the list.
+    const size_t heroes = data->heroInfo.size();
+    ASSERT_LT(heroes, slots.size());
+    for (size_t s = 0; s < slots.size(); ++s)
+        EXPECT_EQ(slots[s]->gameObject()->activeSelf(), s < heroes) << s;
+}
+
 TEST_F(TaxManagerTest, HeroExplanationShowsItsShare) {
     Own(1, 4);
     Own(2, 4);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -14,9 +15,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/net/http_client_system.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/account/backend/host_info.h"
-#include "game/account/options/option_manager.h"
 #include "game/account/backend/http_client.h"
+#include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -66,7 +69,6 @@ protected:
             return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle();
         });
     }
-
 };
 
 TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRow) {
@@ -119,6 +121,47 @@ TEST_F(SocialScreensIntegrationTest, RaidShopBuysGoldKeysWithTheServersTokens) {
     EXPECT_EQ(player->goldKeyCount, keys + 2);
     EXPECT_EQ(player->userRaidToken, 10);
     EXPECT_EQ(shop->my_raid_token->text, "10");
+}
+
+TEST_F(SocialScreensIntegrationTest, RaidShopRowsShowTheirGoodsAndPricesAndTheirBuyButtonsBuy) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(LoginReady());
+    SignUp("Buyer", "buy-device", [](ordered_json& r) { r["raid_token"] = 40; });
+    ASSERT_TRUE(EnterLobby("buy-device"));
+    auto* shop = engine::FindObjectOfType<Raid_Shop_Manager>(true);
+    ASSERT_NE(shop, nullptr);
+    engine::Transform* content = shop->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    const int32_t prices[] = {300, 300, 300, 300, 200, 200, 100, 30, 200, 500};
+    std::set<std::string> goods;
+    for (int32_t item = 1; item <= 10; ++item) {
+        SCOPED_TRACE(item);
+        engine::Transform* row = content->Find("Item " + std::to_string(item));
+        ASSERT_NE(row, nullptr);
+        const engine::Transform* name = row->Find("Goods");
+        const engine::Transform* price = row->Find("Price");
+        ASSERT_TRUE(name && price && row->Find("Buy"));
+        const std::string& shown = name->gameObject()->GetComponent<engine::Text>()->text;
+        EXPECT_FALSE(shown.empty());
+        goods.insert(shown);
+        EXPECT_EQ(price->gameObject()->GetComponent<engine::Text>()->text, std::to_string(prices[item - 1]));
+    }
+    // Every row names goods of its own.
+    EXPECT_EQ(goods.size(), 10u);
+    EXPECT_EQ(content->Find("Item 8/Goods")->gameObject()->GetComponent<engine::Text>()->text, "Gold Key x2");
+
+    // The open shop's buy button of a row asks to confirm that row's purchase.
+    ASSERT_TRUE(engine::FindObjectOfType<Raid_Manager>(true));
+    engine::FindObjectOfType<Raid_Manager>(true)->Open_Raid_Shop();
+    ASSERT_TRUE(Await([&] { return Idle(); }));
+    content->Find("Item 8/Buy")->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(shop->selecedShopItmeIdx, 8);
+    EXPECT_TRUE(shop->buyCheckPanel->gameObject()->activeSelf());
+    PlayerInfo* player = PlayerInfo::instance;
+    const int32_t keys = player->goldKeyCount;
+    shop->TouchCheckPanelBuyButton();
+    ASSERT_TRUE(Await([&] { return Idle() && player->goldKeyCount != keys; }));
+    EXPECT_EQ(player->goldKeyCount, keys + 2);
 }
 
 }  // namespace
