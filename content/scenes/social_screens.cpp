@@ -161,247 +161,246 @@ void LayOutTowerRanking(Ranking_Manager& tower) {
     Put(tower.next_btn.get(), engine::Vector2(300.0f, foot), engine::Vector2(280.0f, 110.0f));
     if (engine::Transform* rewards = tower.ranking_panel->transform()->Find("Rewards"))
         Put(rewards->gameObject(), engine::Vector2(0.0f, foot), engine::Vector2(280.0f, 110.0f));
+}
 
-    // Places a picture that takes no taps.
-    void PutPicture(engine::Image * image, engine::Vector2 at, engine::Vector2 size) {
-        Put(image->gameObject(), at, size);
-        image->raycastTarget = false;
+// Places a picture that takes no taps.
+void PutPicture(engine::Image* image, engine::Vector2 at, engine::Vector2 size) {
+    Put(image->gameObject(), at, size);
+    image->raycastTarget = false;
+}
+
+// Lays a raid ranking row out at `at` across its window: place and medal, nickname and name tag, score,
+// then the three heroes' portraits.
+void PlaceRaidRow(Raid_Ranking_Panel& row, engine::Vector2 at) {
+    Put(row.gameObject(), at, engine::Vector2(880.0f, 110.0f));
+    PutText(row.rank_text.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(100.0f, 80.0f), 28);
+    PutPicture(row.rank_image.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(70.0f, 70.0f));
+    PutText(row.nickname.get(), engine::Vector2(-195.0f, 0.0f), engine::Vector2(250.0f, 80.0f), 28,
+            engine::Color::white, engine::TextAnchor::MiddleLeft);
+    PutPicture(row.nametag.get(), engine::Vector2(-35.0f, 0.0f), engine::Vector2(60.0f, 60.0f));
+    PutText(row.record.get(), engine::Vector2(85.0f, 0.0f), engine::Vector2(160.0f, 80.0f), 28);
+    const engine::Ref<engine::Image> heroes[] = {row.hero_1, row.hero_2, row.hero_3};
+    for (size_t k = 0; k < 3; ++k)
+        PutPicture(heroes[k].get(), engine::Vector2(230.0f + 85.0f * static_cast<float>(k), 0.0f),
+                   engine::Vector2(76.0f, 76.0f));
+}
+
+void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManager& lobby) {
+    const engine::Ref<Ranking_Manager> ref(&tower);
+    tower.user_info_manager = lobby.user_info_manager;
+    tower.ranking_image = Sprites(3);
+    tower.ranking_panel_image = Sprites(3);
+    tower.ranking_panel = MakePopup("Tower Ranking Panel", ui);
+    engine::Transform* list = tower.ranking_panel->transform();
+    for (int32_t c = 0; c < Ranking_Manager::kCategories; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        engine::GameObject* tab = ButtonNode("Category " + std::to_string(c + 1), list, [ref, c] {
+            if (ref) ref->Show_Rank_Category(c + 1);
+        });
+        tower.category_btn[i] = tab->GetComponent<engine::Image>();
+        // The tab's face: the screen tints it white when chosen, grey otherwise.
+        tower.category_btn[i]->sprite = std::make_shared<engine::Sprite>();
+        tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
+        tower.category_text[i] = Label("Caption", tab->transform());
+        // Each tab is named by its tower, as the towers' cards on the modes page are.
+        static const char* const kTowerNames[] = {"Lobby_Top_Melee", "Lobby_Top_Range", "Lobby_Top_Magic"};
+        static_assert(std::size(kTowerNames) == static_cast<size_t>(Ranking_Manager::kCategories));
+        tower.category_text[i]->text = TableText(kTowerNames[i]);
     }
-
-    // Lays a raid ranking row out at `at` across its window: place and medal, nickname and name tag, score,
-    // then the three heroes' portraits.
-    void PlaceRaidRow(Raid_Ranking_Panel & row, engine::Vector2 at) {
-        Put(row.gameObject(), at, engine::Vector2(880.0f, 110.0f));
-        PutText(row.rank_text.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(100.0f, 80.0f), 28);
-        PutPicture(row.rank_image.get(), engine::Vector2(-385.0f, 0.0f), engine::Vector2(70.0f, 70.0f));
-        PutText(row.nickname.get(), engine::Vector2(-195.0f, 0.0f), engine::Vector2(250.0f, 80.0f), 28,
-                engine::Color::white, engine::TextAnchor::MiddleLeft);
-        PutPicture(row.nametag.get(), engine::Vector2(-35.0f, 0.0f), engine::Vector2(60.0f, 60.0f));
-        PutText(row.record.get(), engine::Vector2(85.0f, 0.0f), engine::Vector2(160.0f, 80.0f), 28);
-        const engine::Ref<engine::Image> heroes[] = {row.hero_1, row.hero_2, row.hero_3};
-        for (size_t k = 0; k < 3; ++k)
-            PutPicture(heroes[k].get(), engine::Vector2(230.0f + 85.0f * static_cast<float>(k), 0.0f),
-                       engine::Vector2(76.0f, 76.0f));
+    tower.ranker_content = Rect("Content", list);
+    // The rows stay hidden until a page of the ranking fills them, the player's own row until the player
+    // has a place: an empty row would be a blank control.
+    for (size_t i = 0; i < tower.ranking_panels.size(); ++i) {
+        tower.ranking_panels[i] =
+            TowerRow("Row " + std::to_string(i + 1), tower.ranker_content->transform(), &tower);
+        tower.ranking_panels[i]->gameObject()->SetActive(false);
     }
+    tower.myRankingPanel = TowerRow("My Ranking", list, &tower);
+    tower.myRankingPanel->gameObject()->SetActive(false);
+    tower.next_btn = ButtonNode("Next", list, [ref] {
+        if (ref) ref->Next_Ranker();
+    });
+    tower.previous_btn = ButtonNode("Previous", list, [ref] {
+        if (ref) ref->Previous_Ranker();
+    });
+    tower.ranking_text = Label("Range", list);
+    ButtonNode("Rewards", list, [ref] {
+        if (ref) ref->Open_Top_Reward();
+    });
+    LayOutTowerRanking(tower);
 
-    void BuildTowerRanking(engine::Transform * ui, Ranking_Manager & tower, LobbyManager & lobby) {
-        const engine::Ref<Ranking_Manager> ref(&tower);
-        tower.user_info_manager = lobby.user_info_manager;
-        tower.ranking_image = Sprites(3);
-        tower.ranking_panel_image = Sprites(3);
-        tower.ranking_panel = MakePopup("Tower Ranking Panel", ui);
-        engine::Transform* list = tower.ranking_panel->transform();
-        for (int32_t c = 0; c < Ranking_Manager::kCategories; ++c) {
-            const size_t i = static_cast<size_t>(c);
-            engine::GameObject* tab = ButtonNode("Category " + std::to_string(c + 1), list, [ref, c] {
-                if (ref) ref->Show_Rank_Category(c + 1);
-            });
-            tower.category_btn[i] = tab->GetComponent<engine::Image>();
-            // The tab's face: the screen tints it white when chosen, grey otherwise.
-            tower.category_btn[i]->sprite = std::make_shared<engine::Sprite>();
-            tower.category_icon[i] = Part<engine::Image>("Icon", tab->transform());
-            tower.category_text[i] = Label("Caption", tab->transform());
-            // Each tab is named by its tower, as the towers' cards on the modes page are.
-            static const char* const kTowerNames[] = {"Lobby_Top_Melee", "Lobby_Top_Range",
-                                                      "Lobby_Top_Magic"};
-            static_assert(std::size(kTowerNames) == static_cast<size_t>(Ranking_Manager::kCategories));
-            tower.category_text[i]->text = TableText(kTowerNames[i]);
-        }
-        tower.ranker_content = Rect("Content", list);
-        // The rows stay hidden until a page of the ranking fills them, the player's own row until the player
-        // has a place: an empty row would be a blank control.
-        for (size_t i = 0; i < tower.ranking_panels.size(); ++i) {
-            tower.ranking_panels[i] =
-                TowerRow("Row " + std::to_string(i + 1), tower.ranker_content->transform(), &tower);
-            tower.ranking_panels[i]->gameObject()->SetActive(false);
-        }
-        tower.myRankingPanel = TowerRow("My Ranking", list, &tower);
-        tower.myRankingPanel->gameObject()->SetActive(false);
-        tower.next_btn = ButtonNode("Next", list, [ref] {
-            if (ref) ref->Next_Ranker();
-        });
-        tower.previous_btn = ButtonNode("Previous", list, [ref] {
-            if (ref) ref->Previous_Ranker();
-        });
-        tower.ranking_text = Label("Range", list);
-        ButtonNode("Rewards", list, [ref] {
-            if (ref) ref->Open_Top_Reward();
-        });
-        LayOutTowerRanking(tower);
+    tower.info_panel = MakePopup("Tower Ranker Info", ui);
+    engine::Transform* info = tower.info_panel->transform();
+    tower.info_nickname = Label("Nickname", info);
+    tower.info_ranking = Label("Place", info);
+    tower.info_floor = Label("Floor", info);
+    tower.info_record = Label("Record", info);
+    tower.info_atk = Label("Attack", info);
+    tower.info_hp = Label("Health", info);
+    tower.info_nametag = Part<engine::Image>("Name Tag", info);
+    tower.info_spine = Part<SpineFigureLayer>("Figure", info);
+    tower.skillContent = Rect("Skills", info);
+    for (int i = 0; i < 12; ++i)
+        tower.infoSkillImages.push_back(
+            Part<engine::Image>("Skill " + std::to_string(i + 1), tower.skillContent->transform()));
+    ButtonNode("Profile", info, [ref] {
+        if (ref) ref->Open_User_Info();
+    });
 
-        tower.info_panel = MakePopup("Tower Ranker Info", ui);
-        engine::Transform* info = tower.info_panel->transform();
-        tower.info_nickname = Label("Nickname", info);
-        tower.info_ranking = Label("Place", info);
-        tower.info_floor = Label("Floor", info);
-        tower.info_record = Label("Record", info);
-        tower.info_atk = Label("Attack", info);
-        tower.info_hp = Label("Health", info);
-        tower.info_nametag = Part<engine::Image>("Name Tag", info);
-        tower.info_spine = Part<SpineFigureLayer>("Figure", info);
-        tower.skillContent = Rect("Skills", info);
-        for (int i = 0; i < 12; ++i)
-            tower.infoSkillImages.push_back(
-                Part<engine::Image>("Skill " + std::to_string(i + 1), tower.skillContent->transform()));
-        ButtonNode("Profile", info, [ref] {
-            if (ref) ref->Open_User_Info();
-        });
+    tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
+    BuildTowerRewardPanel(tower);
+    tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
+}
 
-        tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
-        BuildTowerRewardPanel(tower);
-        tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
-    }
+void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& lobby) {
+    const engine::Ref<Raid_Manager> ref(&raid);
+    raid.user_info_manager = lobby.user_info_manager;
+    raid.ranking_image = Sprites(3);
+    raid.ranking_panel_image = Sprites(3);
+    raid.empty_image = std::make_shared<engine::Sprite>();
+    for (auto& sprite : raid.ready_boss_sprites) sprite = std::make_shared<engine::Sprite>();
 
-    void BuildRaidScreens(engine::Transform * ui, Raid_Manager & raid, LobbyManager & lobby) {
-        const engine::Ref<Raid_Manager> ref(&raid);
-        raid.user_info_manager = lobby.user_info_manager;
-        raid.ranking_image = Sprites(3);
-        raid.ranking_panel_image = Sprites(3);
-        raid.empty_image = std::make_shared<engine::Sprite>();
-        for (auto& sprite : raid.ready_boss_sprites) sprite = std::make_shared<engine::Sprite>();
-
-        // The ready panel is the raid lobby the mode pages made.
-        if (raid.raid_panel) {
-            engine::Transform* ready = raid.raid_panel->transform();
-            for (int32_t t = 0; t < Raid_Manager::kTypes; ++t) {
-                raid.ready_category[static_cast<size_t>(t)] =
-                    ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
-                        if (ref) ref->Set_Ready_Category(t);
-                    })->GetComponent<engine::Image>();
-                PlaceBossTab(*raid.ready_category[static_cast<size_t>(t)]->gameObject(), t);
-                // The tab's face: the screen tints it full when chosen, faded otherwise.
-                raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
-            }
-            // Under the tabs the chosen boss: its art on a band tinted by the boss, its title and name over
-            // it.
-            raid.back_image = Part<engine::Image>("Boss Back", ready);
-            PutPicture(raid.back_image.get(), engine::Vector2(0.0f, 270.0f), engine::Vector2(880.0f, 140.0f));
-            raid.inner_image = Part<engine::Image>("Boss", ready);
-            PutPicture(raid.inner_image.get(), engine::Vector2(-370.0f, 270.0f),
-                       engine::Vector2(110.0f, 110.0f));
-            raid.ready_boss_aka = PutText(Label("Boss Title", ready), engine::Vector2(50.0f, 300.0f),
-                                          engine::Vector2(740.0f, 50.0f), 28);
-            raid.ready_boss_name = PutText(Label("Boss Name", ready), engine::Vector2(50.0f, 245.0f),
-                                           engine::Vector2(740.0f, 56.0f), 34);
-            // Under the bosses' entries the entries left today and the player's own raid row.
-            raid.remain_text = PutText(Label("Entries Left", ready), engine::Vector2(0.0f, -190.0f),
-                                       engine::Vector2(860.0f, 50.0f), 28);
-            raid.eventTapMyRankingPanel = RaidRow("My Ranking", ready, &raid);
-            PlaceRaidRow(*raid.eventTapMyRankingPanel, engine::Vector2(0.0f, -300.0f));
-            raid.eventTapMyRankingPanel->gameObject()->SetActive(false);
-            raid.first_reward_alarm = Node("First Reward", ready);
-            raid.first_reward_alarm->SetActive(false);
-            // The panel's buttons in one row along its foot.
-            const char* names[] = {"Ranking", "Rewards", "Shop", "Start"};
-            const std::function<void()> actions[] = {[ref] {
-                                                         if (ref) ref->Open_Ranking_Panel();
-                                                     },
-                                                     [ref] {
-                                                         if (ref) ref->Open_Raid_Reward();
-                                                     },
-                                                     [ref] {
-                                                         if (ref) ref->Open_Raid_Shop();
-                                                     },
-                                                     [ref] {
-                                                         if (ref) ref->Open_Raid_Panel();
-                                                     }};
-            for (size_t b = 0; b < 4; ++b) {
-                Put(ButtonNode(names[b], ready, actions[b]),
-                    engine::Vector2(-345.0f + 230.0f * static_cast<float>(b), -470.0f),
-                    engine::Vector2(210.0f, 100.0f));
-            }
-        }
-
-        raid.ranking_panel = MakePopup("Raid Ranking Panel", ui);
-        engine::Transform* list = raid.ranking_panel->transform();
+    // The ready panel is the raid lobby the mode pages made.
+    if (raid.raid_panel) {
+        engine::Transform* ready = raid.raid_panel->transform();
         for (int32_t t = 0; t < Raid_Manager::kTypes; ++t) {
-            raid.ranking_category[static_cast<size_t>(t)] =
-                ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
-                    if (ref) ref->Show_Rank_Category(t);
+            raid.ready_category[static_cast<size_t>(t)] =
+                ButtonNode("Boss " + std::to_string(t + 1), ready, [ref, t] {
+                    if (ref) ref->Set_Ready_Category(t);
                 })->GetComponent<engine::Image>();
-            PlaceBossTab(*raid.ranking_category[static_cast<size_t>(t)]->gameObject(), t);
-            raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
+            PlaceBossTab(*raid.ready_category[static_cast<size_t>(t)]->gameObject(), t);
+            // The tab's face: the screen tints it full when chosen, faded otherwise.
+            raid.ready_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
         }
-        raid.ranker_content = Rect("Content", list);
-        // Hidden until filled, as the tower's rows.
-        for (size_t i = 0; i < raid.ranking_panels.size(); ++i) {
-            raid.ranking_panels[i] =
-                RaidRow("Row " + std::to_string(i + 1), raid.ranker_content->transform(), &raid);
-            raid.ranking_panels[i]->gameObject()->SetActive(false);
+        // Under the tabs the chosen boss: its art on a band tinted by the boss, its title and name over
+        // it.
+        raid.back_image = Part<engine::Image>("Boss Back", ready);
+        PutPicture(raid.back_image.get(), engine::Vector2(0.0f, 270.0f), engine::Vector2(880.0f, 140.0f));
+        raid.inner_image = Part<engine::Image>("Boss", ready);
+        PutPicture(raid.inner_image.get(), engine::Vector2(-370.0f, 270.0f), engine::Vector2(110.0f, 110.0f));
+        raid.ready_boss_aka = PutText(Label("Boss Title", ready), engine::Vector2(50.0f, 300.0f),
+                                      engine::Vector2(740.0f, 50.0f), 28);
+        raid.ready_boss_name = PutText(Label("Boss Name", ready), engine::Vector2(50.0f, 245.0f),
+                                       engine::Vector2(740.0f, 56.0f), 34);
+        // Under the bosses' entries the entries left today and the player's own raid row.
+        raid.remain_text = PutText(Label("Entries Left", ready), engine::Vector2(0.0f, -190.0f),
+                                   engine::Vector2(860.0f, 50.0f), 28);
+        raid.eventTapMyRankingPanel = RaidRow("My Ranking", ready, &raid);
+        PlaceRaidRow(*raid.eventTapMyRankingPanel, engine::Vector2(0.0f, -300.0f));
+        raid.eventTapMyRankingPanel->gameObject()->SetActive(false);
+        raid.first_reward_alarm = Node("First Reward", ready);
+        raid.first_reward_alarm->SetActive(false);
+        // The panel's buttons in one row along its foot.
+        const char* names[] = {"Ranking", "Rewards", "Shop", "Start"};
+        const std::function<void()> actions[] = {[ref] {
+                                                     if (ref) ref->Open_Ranking_Panel();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Reward();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Shop();
+                                                 },
+                                                 [ref] {
+                                                     if (ref) ref->Open_Raid_Panel();
+                                                 }};
+        for (size_t b = 0; b < 4; ++b) {
+            Put(ButtonNode(names[b], ready, actions[b]),
+                engine::Vector2(-345.0f + 230.0f * static_cast<float>(b), -470.0f),
+                engine::Vector2(210.0f, 100.0f));
         }
-        raid.myRankingPanel = RaidRow("My Ranking", list, &raid);
-        raid.myRankingPanel->gameObject()->SetActive(false);
-        raid.next_btn = ButtonNode("Next", list, [ref] {
-            if (ref) ref->Next_Ranker();
-        });
-        raid.previous_btn = ButtonNode("Previous", list, [ref] {
-            if (ref) ref->Previous_Ranker();
-        });
-        raid.ranking_text = Label("Range", list);
-
-        raid.info_panel = MakePopup("Raid Ranker Info", ui);
-        engine::Transform* info = raid.info_panel->transform();
-        raid.info_nickname = Label("Nickname", info);
-        raid.info_ranking = Label("Place", info);
-        raid.info_nametag = Part<engine::Image>("Name Tag", info);
-        for (size_t k = 0; k < 3; ++k) {
-            engine::Transform* hero = Node("Hero " + std::to_string(k + 1), info)->transform();
-            raid.info_hero_images[k] = Part<engine::Image>("Portrait", hero);
-            raid.info_hero_name[k] = Label("Name", hero);
-            raid.info_hero_atks[k] = Label("Attack", hero);
-            raid.info_hero_hps[k] = Label("Health", hero);
-            raid.info_hero_points[k] = Label("Points", hero);
-        }
-        raid.info_spine = Part<SpineFigureLayer>("Figure", info);
-        ButtonNode("Profile", info, [ref] {
-            if (ref) ref->Open_User_Info();
-        });
-
-        raid.raid_reward_panel = MakePopup("Raid Rewards", ui);
-        BuildRaidRewardPanel(*raid.raid_reward_panel);
-        raid.raid_shop_panel = MakePopup("Raid Shop", ui);
-        engine::Transform* shopPanel = raid.raid_shop_panel->transform();
-        shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();
-        auto* shop = shopPanel->gameObject()->AddComponent<Raid_Shop_Manager>();
-        raid.shop_content = Rect("Content", shopPanel);
-        // The player's raid tokens, over the goods beside the close button.
-        raid.my_raid_token = PutText(Label("Raid Tokens", shopPanel), engine::Vector2(-170.0f, 555.0f),
-                                     engine::Vector2(540.0f, 80.0f), 30,
-                                     engine::Color(1.0f, 0.86f, 0.45f, 1.0f), engine::TextAnchor::MiddleLeft);
-        shop->my_raid_token = raid.my_raid_token;
-        shop->buyCheckPanel = MakePopup("Raid Shop Confirmation", ui);
-        const engine::Ref<Raid_Shop_Manager> shopRef(shop);
-        // The goods, one row each: what it gives, its price in raid tokens and its buy button, which asks
-        // for the purchase to be confirmed.
-        Put(raid.shop_content->gameObject(), engine::Vector2(0.0f, 0.0f),
-            engine::Vector2(900.0f, kShopRowPitch * static_cast<float>(Raid_Shop_Manager::kItems)));
-        for (int32_t item = 1; item <= Raid_Shop_Manager::kItems; ++item) {
-            engine::GameObject* row = Node("Item " + std::to_string(item), raid.shop_content->transform());
-            Put(row,
-                engine::Vector2(0.0f, kShopRowPitch * (static_cast<float>(Raid_Shop_Manager::kItems) * 0.5f -
-                                                       static_cast<float>(item) + 0.5f)),
-                engine::Vector2(900.0f, kShopRowPitch - 10.0f));
-            Paint(row, engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
-            PutText(Label("Goods", row->transform()), engine::Vector2(-195.0f, 0.0f),
-                    engine::Vector2(470.0f, 80.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft)
-                ->text = Raid_Shop_Manager::GoodsName(item);
-            PutText(Label("Price", row->transform()), engine::Vector2(155.0f, 0.0f),
-                    engine::Vector2(190.0f, 80.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f))
-                ->text = std::to_string(Raid_Shop_Manager::Price(item));
-            Put(ButtonNode("Buy", row->transform(),
-                           [shopRef, item] {
-                               if (shopRef) shopRef->SetSelecedShopItmeIdx(item);
-                           }),
-                engine::Vector2(345.0f, 0.0f), engine::Vector2(190.0f, 76.0f));
-        }
-        ButtonNode("Buy", shop->buyCheckPanel->transform(), [shopRef] {
-            if (shopRef) shopRef->TouchCheckPanelBuyButton();
-        });
-        const engine::Ref<Notice_Reward_Manager> rewards = lobby.notice_reward_manager;
-        shop->openRewardPanel = [rewards](int32_t family, int32_t item, int32_t detail) {
-            if (rewards) rewards->Open_Reward_Panel(family, item, detail);
-        };
     }
+
+    raid.ranking_panel = MakePopup("Raid Ranking Panel", ui);
+    engine::Transform* list = raid.ranking_panel->transform();
+    for (int32_t t = 0; t < Raid_Manager::kTypes; ++t) {
+        raid.ranking_category[static_cast<size_t>(t)] =
+            ButtonNode("Category " + std::to_string(t + 1), list, [ref, t] {
+                if (ref) ref->Show_Rank_Category(t);
+            })->GetComponent<engine::Image>();
+        PlaceBossTab(*raid.ranking_category[static_cast<size_t>(t)]->gameObject(), t);
+        raid.ranking_category[static_cast<size_t>(t)]->sprite = std::make_shared<engine::Sprite>();
+    }
+    raid.ranker_content = Rect("Content", list);
+    // Hidden until filled, as the tower's rows.
+    for (size_t i = 0; i < raid.ranking_panels.size(); ++i) {
+        raid.ranking_panels[i] =
+            RaidRow("Row " + std::to_string(i + 1), raid.ranker_content->transform(), &raid);
+        raid.ranking_panels[i]->gameObject()->SetActive(false);
+    }
+    raid.myRankingPanel = RaidRow("My Ranking", list, &raid);
+    raid.myRankingPanel->gameObject()->SetActive(false);
+    raid.next_btn = ButtonNode("Next", list, [ref] {
+        if (ref) ref->Next_Ranker();
+    });
+    raid.previous_btn = ButtonNode("Previous", list, [ref] {
+        if (ref) ref->Previous_Ranker();
+    });
+    raid.ranking_text = Label("Range", list);
+
+    raid.info_panel = MakePopup("Raid Ranker Info", ui);
+    engine::Transform* info = raid.info_panel->transform();
+    raid.info_nickname = Label("Nickname", info);
+    raid.info_ranking = Label("Place", info);
+    raid.info_nametag = Part<engine::Image>("Name Tag", info);
+    for (size_t k = 0; k < 3; ++k) {
+        engine::Transform* hero = Node("Hero " + std::to_string(k + 1), info)->transform();
+        raid.info_hero_images[k] = Part<engine::Image>("Portrait", hero);
+        raid.info_hero_name[k] = Label("Name", hero);
+        raid.info_hero_atks[k] = Label("Attack", hero);
+        raid.info_hero_hps[k] = Label("Health", hero);
+        raid.info_hero_points[k] = Label("Points", hero);
+    }
+    raid.info_spine = Part<SpineFigureLayer>("Figure", info);
+    ButtonNode("Profile", info, [ref] {
+        if (ref) ref->Open_User_Info();
+    });
+
+    raid.raid_reward_panel = MakePopup("Raid Rewards", ui);
+    BuildRaidRewardPanel(*raid.raid_reward_panel);
+    raid.raid_shop_panel = MakePopup("Raid Shop", ui);
+    engine::Transform* shopPanel = raid.raid_shop_panel->transform();
+    shopPanel->gameObject()->AddComponent<Raid_Shop_Panel>();
+    auto* shop = shopPanel->gameObject()->AddComponent<Raid_Shop_Manager>();
+    raid.shop_content = Rect("Content", shopPanel);
+    // The player's raid tokens, over the goods beside the close button.
+    raid.my_raid_token = PutText(Label("Raid Tokens", shopPanel), engine::Vector2(-170.0f, 555.0f),
+                                 engine::Vector2(540.0f, 80.0f), 30, engine::Color(1.0f, 0.86f, 0.45f, 1.0f),
+                                 engine::TextAnchor::MiddleLeft);
+    shop->my_raid_token = raid.my_raid_token;
+    shop->buyCheckPanel = MakePopup("Raid Shop Confirmation", ui);
+    const engine::Ref<Raid_Shop_Manager> shopRef(shop);
+    // The goods, one row each: what it gives, its price in raid tokens and its buy button, which asks
+    // for the purchase to be confirmed.
+    Put(raid.shop_content->gameObject(), engine::Vector2(0.0f, 0.0f),
+        engine::Vector2(900.0f, kShopRowPitch * static_cast<float>(Raid_Shop_Manager::kItems)));
+    for (int32_t item = 1; item <= Raid_Shop_Manager::kItems; ++item) {
+        engine::GameObject* row = Node("Item " + std::to_string(item), raid.shop_content->transform());
+        Put(row,
+            engine::Vector2(0.0f, kShopRowPitch * (static_cast<float>(Raid_Shop_Manager::kItems) * 0.5f -
+                                                   static_cast<float>(item) + 0.5f)),
+            engine::Vector2(900.0f, kShopRowPitch - 10.0f));
+        Paint(row, engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
+        PutText(Label("Goods", row->transform()), engine::Vector2(-195.0f, 0.0f),
+                engine::Vector2(470.0f, 80.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft)
+            ->text = Raid_Shop_Manager::GoodsName(item);
+        PutText(Label("Price", row->transform()), engine::Vector2(155.0f, 0.0f),
+                engine::Vector2(190.0f, 80.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f))
+            ->text = std::to_string(Raid_Shop_Manager::Price(item));
+        Put(ButtonNode("Buy", row->transform(),
+                       [shopRef, item] {
+                           if (shopRef) shopRef->SetSelecedShopItmeIdx(item);
+                       }),
+            engine::Vector2(345.0f, 0.0f), engine::Vector2(190.0f, 76.0f));
+    }
+    ButtonNode("Buy", shop->buyCheckPanel->transform(), [shopRef] {
+        if (shopRef) shopRef->TouchCheckPanelBuyButton();
+    });
+    const engine::Ref<Notice_Reward_Manager> rewards = lobby.notice_reward_manager;
+    shop->openRewardPanel = [rewards](int32_t family, int32_t item, int32_t detail) {
+        if (rewards) rewards->Open_Reward_Panel(family, item, detail);
+    };
+}
 
 }  // namespace
 
