@@ -92,8 +92,6 @@ public:
         Expect(Post("/User/Game_Result_Renewal", result, tally), "OK", tally, "LV");
     }
 
-    static constexpr int32_t kRequestsPerRound = 9;
-
 private:
     std::string Post(const char* path, const ordered_json& body, ClientTally* tally,
                      std::string* session = nullptr) {
