@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/account/ads/ads_manager.h"
+#include "game/account/backend/http_client.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/original_player_info.h"
 #include "game/account/record/player_info.h"
@@ -1530,8 +1531,8 @@ void GameManager::PrepareResult() {
         r.weapon_type = player->playerAttackType;
         r.random_seed = randomSeed_Server;
         // An account the backend never gave an index (no sign-in) has nothing to send. The dungeon and
-        // survival side stories send no chapter result (their own end asks for their reward), so they
-        // keep none either.
+        // survival side stories send no chapter result (their own end sends their story's result), so
+        // they keep none either.
         // The towers send a ranking record of their own instead of a chapter result.
         const bool tower = mode == GameMode::Event_Top || mode == GameMode::Event_Top_Path;
         const bool sideStory = mode == GameMode::Dungeon || mode == GameMode::Survival;
@@ -1555,6 +1556,38 @@ void GameManager::ExitChapter_Server() {
     pending->Send([self, tutorial](const RunResultReply& reply) {
         if (self) self->ApplyResult(reply, tutorial);
     });
+}
+
+void GameManager::SendResultOnceThenExit(const std::function<bool(std::function<void()>)>& send) {
+    if (!resultSent_) {
+        resultSent_ = true;
+        resultPending_ = true;
+        engine::Ref<GameManager> self(this);
+        if (send([self] {
+                if (self) self->ResultReplied();
+            })) {
+            StopCoroutine(resultLimit_);
+            if (resultPending_) resultLimit_ = StartCoroutine(ResultReplyLimit());
+            return;
+        }
+        // Nothing went out (no backend): a later end may still send it.
+        resultSent_ = false;
+        resultPending_ = false;
+    }
+    if (!resultPending_) ExitChapter_Server();
+}
+
+engine::Routine GameManager::ResultReplyLimit() {
+    // Past the request service's own time limit, so that the request in flight has ended by then.
+    co_await engine::WaitForSecondsRealtime(HTTPClient::kTimeoutMs / 1000.0f + 2.0f);
+    if (resultPending_) ResultReplied();
+}
+
+void GameManager::ResultReplied() {
+    if (!resultPending_) return;
+    resultPending_ = false;
+    StopCoroutine(resultLimit_);
+    ExitChapter_Server();
 }
 
 void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {

@@ -386,8 +386,18 @@ protected:
     // reload was asked for. A mode whose runs find no items passes `withFoundItems` false.
     bool CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,
                    bool withFoundItems = true);
+    // A side story's end: its result goes to the backend once (`send` sends it, calls its argument on the
+    // reply whatever the code, and returns false when there is no backend to send to), and the run is left
+    // (`ExitChapter_Server`) on that reply, or past the request service's own time limit for a reply that
+    // never comes. A later call, or one with nothing sent, leaves at once unless a reply is awaited.
+    void SendResultOnceThenExit(const std::function<bool(std::function<void()>)>& send);
 
 private:
+    void ResultReplied();
+    engine::Routine ResultReplyLimit();
+    bool resultSent_ = false;
+    bool resultPending_ = false;
+    engine::CoroutineHandle resultLimit_;
     void CarryOutRevive();
     // Fixes the result's numbers (seed, rooms, bonuses) once and keeps them as the pending result.
     void PrepareResult();

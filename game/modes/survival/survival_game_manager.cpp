@@ -592,30 +592,11 @@ void SurvivalGameManager::ExitChapter_Ready() {
 // (and the exit) follows its reply.
 void SurvivalGameManager::SendRunResult(bool cleared) {
     ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
-    if (!server || resultSent_) {
-        if (!resultPending_) ExitChapter_Server();
-        return;
-    }
-    resultSent_ = true;
-    resultPending_ = true;
-    engine::Ref<SurvivalGameManager> self(this);
-    server->Event_SubStory2_Result(myToken, cleared, [self](const std::string&) {
-        if (self) self->RunResultReplied();
+    SendResultOnceThenExit([server, tokens = myToken, cleared](std::function<void()> replied) {
+        if (!server) return false;
+        server->Event_SubStory2_Result(tokens, cleared, [replied](const std::string&) { replied(); });
+        return true;
     });
-    StopCoroutine(resultLimit_);
-    resultLimit_ = StartCoroutine(ResultReplyLimit());
-}
-
-engine::Routine SurvivalGameManager::ResultReplyLimit() {
-    co_await engine::WaitForSecondsRealtime(kRewardReplyLimit);
-    if (resultPending_) RunResultReplied();
-}
-
-void SurvivalGameManager::RunResultReplied() {
-    if (!resultPending_) return;
-    resultPending_ = false;
-    StopCoroutine(resultLimit_);
-    ExitChapter_Server();
 }
 
 void SurvivalGameManager::ExitChapter_Server() {

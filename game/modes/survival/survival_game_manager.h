@@ -167,7 +167,6 @@ private:
     void StartWave(int32_t level);
     void RewardReplied(const std::string& code);
     void SendRunResult(bool cleared);
-    void RunResultReplied();
     void RefreshRecord();
     engine::Routine SpawnLoop();
     engine::Routine RunTimer();
@@ -175,12 +174,7 @@ private:
     engine::Routine BossStageTransition();
     engine::Routine LevelUpDisplay();
     engine::Routine RewardReplyLimit();
-    engine::Routine ResultReplyLimit();
     bool rewardPending_ = false;
-    // The run's result is sent once, at its end; the exit waits for its reply (or its limit).
-    bool resultSent_ = false;
-    bool resultPending_ = false;
-    engine::CoroutineHandle resultLimit_;
     engine::CoroutineHandle spawnLoop_;
     engine::CoroutineHandle timer_;
     engine::CoroutineHandle transition_;

@@ -758,31 +758,12 @@ void DungeonGameManager::ExitChapter_Ready() {
 // left: the rooms it cleared, which the backend bounds by the time since the start, and the story's clear.
 void DungeonGameManager::SendRunResult(bool cleared) {
     ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
-    if (!server || resultSent_) {
-        if (!resultPending_) ExitChapter_Server();
-        return;
-    }
-    resultSent_ = true;
-    resultPending_ = true;
-    engine::Ref<DungeonGameManager> self(this);
-    server->Event_Anniversary_Result_First(stageCount, 0, cleared, [self](const std::string&) {
-        if (self) self->RunResultReplied();
+    SendResultOnceThenExit([server, rooms = stageCount, cleared](std::function<void()> replied) {
+        if (!server) return false;
+        server->Event_Anniversary_Result_First(rooms, 0, cleared,
+                                               [replied](const std::string&) { replied(); });
+        return true;
     });
-    StopCoroutine(resultLimit_);
-    resultLimit_ = StartCoroutine(ResultReplyLimit());
-}
-
-engine::Routine DungeonGameManager::ResultReplyLimit() {
-    // Past the request service's own time limit, so that the request in flight has ended by then.
-    co_await engine::WaitForSecondsRealtime(HTTPClient::kTimeoutMs / 1000.0f + 2.0f);
-    if (resultPending_) RunResultReplied();
-}
-
-void DungeonGameManager::RunResultReplied() {
-    if (!resultPending_) return;
-    resultPending_ = false;
-    StopCoroutine(resultLimit_);
-    ExitChapter_Server();
 }
 
 void DungeonGameManager::ExitChapter_Server() {

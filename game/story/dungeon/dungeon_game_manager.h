@@ -197,9 +197,4 @@ private:
     // The run's result is sent once, at its end: the rooms cleared and whether the story was cleared.
     // The reward step (and the exit) follows its reply, or its time limit for a reply that never comes.
     void SendRunResult(bool cleared);
-    void RunResultReplied();
-    engine::Routine ResultReplyLimit();
-    bool resultSent_ = false;
-    bool resultPending_ = false;
-    engine::CoroutineHandle resultLimit_;
 };
