@@ -498,13 +498,7 @@ void BuildInteractList(engine::Transform* ui, CastleManager& castle) {
     Rect(slots)->SetAnchorMin(Vector2(0.0f, 0.0f));
     Rect(slots)->SetAnchorMax(Vector2(1.0f, 1.0f));
     Rect(slots)->SetSizeDelta(Vector2::zero);
-    auto* column = slots->AddComponent<engine::VerticalLayoutGroup>();
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->spacing = 10.0f;
+    Column(slots, 10.0f);
     list->slotParent = slots->transform();
     list->slotPrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Interact Slot");
     const engine::Ref<CastleHeroInteractManager> ref(list);

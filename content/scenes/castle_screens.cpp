@@ -324,13 +324,7 @@ ChapterStoryReplayManager* BuildChapterList(engine::Transform* parent) {
         slot->titleText = Label("Title", node->transform());
         // The opened entry's summary over its replay button, in the part the entry grows by when opened.
         engine::GameObject* detail = Node("Detail", node->transform());
-        auto* column = detail->AddComponent<engine::VerticalLayoutGroup>();
-        column->childControlWidth = false;
-        column->childControlHeight = false;
-        column->childForceExpandWidth = false;
-        column->childForceExpandHeight = false;
-        column->childAlignment = engine::TextAnchor::UpperCenter;
-        column->spacing = 20.0f;
+        Column(detail, 20.0f);
         Put(detail, Vector2(0.0f, -170.0f), Vector2(680.0f, 320.0f));
         slot->detailPanel = Rect(detail);
         slot->detailText = Label("Summary", detail->transform());

@@ -506,16 +506,6 @@ CharacterSelectManager* BuildHeroPage(engine::Transform* parent) {
     return page;
 }
 
-// Makes `object` cover its parent whole.
-engine::GameObject* Stretch(engine::GameObject* object) {
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
-    return object;
-}
-
 // A small mark (a red dot, an up arrow) at `at`, taking no taps.
 void Mark(engine::GameObject* mark, engine::Vector2 at, engine::Color colour) {
     Put(mark, at, engine::Vector2(28.0f, 28.0f));

@@ -370,13 +370,7 @@ void LayOutFriends(Friend_Manager& friends) {
     content->SetPivot(engine::Vector2(0.5f, 1.0f));
     content->SetAnchoredPosition(engine::Vector2::zero);
     content->SetSizeDelta(engine::Vector2(kViewSize.x, (kRowSize.y + 10.0f) * Friend_Manager::kSlots));
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->spacing = 10.0f;
+    auto* column = Column(content->gameObject(), 10.0f);
     column->padding.top = 10;
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->content = content;

@@ -86,16 +86,6 @@ std::shared_ptr<const engine::AnimatorController> TaxExplainController() {
     return controller;
 }
 
-// Makes `object` cover its parent whole; returns it.
-engine::GameObject* Stretch(engine::GameObject* object) {
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
-    return object;
-}
-
 // A mail's reward: its picture and the amount beside it, in a group of `size` at `at`; the claimed
 // cover dims the group once the mail is received.
 MailRewardGroup RewardGroup(const std::string& name, engine::Transform* parent, bool withCover,
@@ -167,13 +157,7 @@ void BuildMailbox(engine::Transform* ui) {
     content->SetPivot(engine::Vector2(0.5f, 1.0f));
     content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     content->SetSizeDelta(engine::Vector2(kMailRowSize.x, 1000.0f));
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->spacing = 12.0f;
+    Column(content->gameObject(), 12.0f);
     content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = content;
@@ -708,13 +692,7 @@ void BuildEventPanels(engine::Transform* ui) {
     panel->content->SetPivot(engine::Vector2(0.5f, 1.0f));
     panel->content->SetAnchoredPosition(engine::Vector2::zero);
     panel->content->SetSizeDelta(engine::Vector2(kSubStoryRowSize.x, 620.0f));
-    auto* column = panel->content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->spacing = 10.0f;
+    Column(panel->content->gameObject(), 10.0f);
     panel->content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = panel->content.get();

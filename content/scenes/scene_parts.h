@@ -10,11 +10,34 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 
 // Pieces the scene builders share: a UI root, popup panels and the per-scene services.
 namespace content::scenes {
+
+// Makes `object` cover its parent whole; returns it.
+inline engine::GameObject* Stretch(engine::GameObject* object) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    return object;
+}
+
+// Stands `object`'s children in a column at their own sizes, `spacing` apart, centred from its top.
+inline engine::VerticalLayoutGroup* Column(engine::GameObject* object, float spacing) {
+    auto* column = object->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->spacing = spacing;
+    return column;
+}
 
 // A UI node (an object with a rectangle) under `parent`.
 inline engine::GameObject* Node(const std::string& name, engine::Transform* parent) {

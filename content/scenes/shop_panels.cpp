@@ -404,16 +404,8 @@ engine::GameObject* OfferRow(const std::string& name, engine::Transform* page, s
     return row;
 }
 
-// A page whose offers stand in a column at their own heights, as the box page's do.
-void OfferColumn(engine::GameObject* page) {
-    auto* column = page->AddComponent<engine::VerticalLayoutGroup>();
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->spacing = 24.0f;
-}
+// A page's offers stand in a column at their own heights, as the box page's do.
+constexpr float kOfferSpacing = 24.0f;
 
 std::string Thousands(int32_t amount) {
     return engine::Format("{0:#,##0}", amount);
@@ -423,19 +415,19 @@ std::string Thousands(int32_t amount) {
 // page sells six piles of gold for rubies. The hero page sells hero boxes, one or ten, and the pick-up
 // hero's summons under its panel.
 void BuildOfferPages(ShopManager& shop) {
-    OfferColumn(shop.ruby_panel.get());
+    Column(shop.ruby_panel.get(), kOfferSpacing);
     OfferRow("Ten Ruby Boxes", shop.ruby_panel->transform(), TableText("UI_Ten_Ruby_Boxes"),
              [&shop] { shop.Set_Buy_Box(10); });
     OfferRow("Energy Offer", shop.ruby_panel->transform(), TableText("UI_Energy_Offer"),
              [&shop] { shop.TouchEnergyBar(); });
-    OfferColumn(shop.gold_panel.get());
+    Column(shop.gold_panel.get(), kOfferSpacing);
     for (size_t k = 0; k < ShopManager::kGoldOfferGold.size(); ++k) {
         OfferRow("Gold Offer " + std::to_string(k + 1), shop.gold_panel->transform(),
                  engine::Format(TableText("Shop_Gold_Offer"), Thousands(ShopManager::kGoldOfferGold[k]),
                                 Thousands(ShopManager::kGoldOfferRuby[k])),
                  nullptr);
     }
-    OfferColumn(shop.hero_panel.get());
+    Column(shop.hero_panel.get(), kOfferSpacing);
     engine::Transform* hero = shop.hero_panel->transform();
     OfferRow("Hero Box", hero, TableText("UI_Hero_Box_Offer"), [&shop] { shop.Set_Buy_Box(11); });
     OfferRow("Ten Hero Boxes", hero, TableText("UI_Ten_Hero_Boxes"), [&shop] { shop.Set_Buy_Box(12); });
@@ -696,7 +688,7 @@ void BuildDiamondShop(Diamond_Shop_Manager& dia, engine::Transform* ui) {
     dia.my_diamond = Label("Diamonds", shop);
     dia.content = Node("Content", shop)->GetComponent<engine::RectTransform>();
     // The eight offers in a column, each named with what it gives and its price.
-    OfferColumn(dia.content->gameObject());
+    Column(dia.content->gameObject(), kOfferSpacing);
     for (int32_t offer = 1; offer <= 8; ++offer) {
         engine::GameObject* row = OfferRow(
             "Offer " + std::to_string(offer), dia.content->transform(),
@@ -1108,13 +1100,7 @@ void BuildCubeMissions(engine::GameObject& root) {
             30, kCubeGold);
     engine::GameObject* list = Node("Missions", t);
     Put(list, engine::Vector2(0.0f, -70.0f), engine::Vector2(900.0f, kEventPageSize.y - 160.0f));
-    auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 12.0f;
-    column->childControlWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
+    Column(list, 12.0f);
     for (size_t m = 0; m < board->mission_slots.size(); ++m) {
         auto* slot = Part<Mystic_Cube_Mission_Slot>("Mission " + std::to_string(m), list->transform());
         engine::Transform* s = slot->transform();
