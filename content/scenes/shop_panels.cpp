@@ -445,13 +445,12 @@ void BuildOfferPages(ShopManager& shop) {
     };
     line(shop.pickup_title.get(), 200.0f, 38);
     line(shop.pickup_remain.get(), 130.0f, 28);
-    const int32_t pickupHero = ShopManager::kPickupHero;
     engine::GameObject* one = OfferRow("Pick-up Summon", pickup->transform(), TableText("UI_Pickup_Summon"),
-                                       [&shop, pickupHero] { shop.Set_Buy_Box_Pickup(pickupHero); });
+                                       [&shop] { shop.Set_Buy_Box_Pickup(ShopManager::kPickupHero); });
     one->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     one->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(940.0f, 130.0f));
     engine::GameObject* ten = OfferRow("Ten Pick-up Summons", pickup->transform(), TableText("UI_Pickup_Ten"),
-                                       [&shop, pickupHero] { shop.Set_Buy_Box_Pickup_10(pickupHero); });
+                                       [&shop] { shop.Set_Buy_Box_Pickup_10(ShopManager::kPickupHero); });
     ten->GetComponent<engine::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, -170.0f));
     ten->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(940.0f, 130.0f));
     // The pick-up panel follows the two boxes.

@@ -46,10 +46,6 @@ constexpr int32_t kDiamondOneRuby = 300;
 constexpr int32_t kEnergyBought = 20;
 constexpr int32_t kTenBoxes = 10;
 
-// Ruby and gold of the gold offers 0 to 5.
-constexpr auto kGoldOfferRuby = ShopManager::kGoldOfferRuby;
-constexpr auto kGoldOfferGold = ShopManager::kGoldOfferGold;
-
 // Mission counters the box purchases move.
 constexpr size_t kDailyGoldBox = 7;
 constexpr size_t kDailyRubyBox = 8;
