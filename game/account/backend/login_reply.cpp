@@ -204,110 +204,17 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
 }
 
 void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_t heroTableCount) const {
-    player.userID = userID;
-    player.userNickname = userNickname;
-    player.userLevel = userLevel;
-    player.userExp = userExp;
-    player.userEnergy = userEnergy;
-    player.userGold = userGold;
-    player.userRuby = userRuby;
-    player.userDiamond = userDiamond;
-    player.userRaidToken = userRaidToken;
-    player.goldKeyCount = goldKeyCount;
-    player.rubyKeyCount = rubyKeyCount;
-    player.summonCard = summonCard;
-    player.userMysticCube = userMysticCube;
-    // Parse has checked the 13 counts, so the fill is not refused.
-    player.FillScrolls(userScrollInfo);
-    player.userHeroTokenInfo = userHeroTokenInfo;
-    player.userAbilityLevelInfo = userAbilityLevelInfo;
-    player.userMasteryLevelInfo = userMasteryLevelInfo;
-    player.equippedItemInvenIdx.assign(6, 0);
-    player.userAchieveRewardInfo = userAchieveRewardInfo;
-    player.userAchieveInfo = userAchieveInfo;
-    player.userDailyMissionClear = userDailyMissionClear;
-    player.userDailyMissionExp = userDailyMissionExp;
-    player.userDailyMissionInfo = userDailyMissionInfo;
-    player.userDailyMissionRewardInfo = userDailyMissionRewardInfo;
-    player.userWeeklyMissionClear = userWeeklyMissionClear;
-    player.userWeeklyMissionExp = userWeeklyMissionExp;
-    player.userWeeklyMissionInfo = userWeeklyMissionInfo;
-    player.userWeeklyMissionRewardInfo = userWeeklyMissionRewardInfo;
-    player.lastLoginTime = lastLoginTime;
-    player.countStartTime = countStartTime;
-    player.lastAdsTime = lastAdsTime;
-    player.SetServerTime(serverTime);
-    player.attend_condition = attend_condition;
-    player.attend_clear = attend_clear;
-    player.package = package;
-    player.clear_ticket = clear_ticket;
-    player.skill_reset_ticket = skill_reset_ticket;
-    player.eventModeCounts = eventModeCounts;
-    player.raidModeCounts = raidModeCounts;
-    player.pvpModeCount = pvpModeCount;
-    player.tutorial_index = tutorial_index;
-    player.captain_hero_index = captain_hero_index;
-    player.nametag = nametag;
-
     server.packageFlags = packageFlags;
     server.packageFlags_2 = packageFlags_2;
-    player.chapter_clear = chapter_clear;
-    player.hell_clear = hell_clear;
-    player.chapter_reward_bit = chapter_reward_bit;
-    player.hell_reward_bit = hell_reward_bit;
-    player.chapter_special_bit = chapter_special_bit;
-    player.hell_special_bit = hell_special_bit;
-
-    // Parsed under their own indexes, each index once: the whole bag is taken.
-    player.ReplaceInvenItems(invenItems);
-    player.userHeroInfo = heroes;
-    for (int32_t key = 0; key < heroTableCount; ++key) {
-        if (player.userHeroInfo.count(key) != 0) continue;
-        ::userHeroInfo missing;
-        missing.heroIdx = key;
-        player.userHeroInfo.emplace(key, missing);
-    }
-
-    // The chosen hero of this account on this device. A stored index that is not one of the reply's heroes
-    // (another device's choice, an edited setting) falls back to the first owned hero.
-    const std::string selectedKey = "Selected_Hero_Index" + std::to_string(userID);
-    int32_t selected = 0;
-    if (engine::PlayerPrefs::HasKey(selectedKey)) {
-        selected = engine::PlayerPrefs::GetInt(selectedKey, 0);
-    } else {
-        engine::PlayerPrefs::SetInt(selectedKey, 0);
-    }
-    if (heroes.count(selected) == 0 && !heroes.empty()) {
-        selected = heroes.begin()->first;
-        engine::PlayerPrefs::SetInt(selectedKey, selected);
-    }
-    player.selected_hero_index = selected;
-    player.Set_Equip_Items();
-
-    player.top_ranking = {9999, 9999, 9999};
-    player.top_floor = {-1, -1, -1};
-    player.topModeCounts = topModeCounts;
-    player.isGotTax = isGotTax;
-    player.ingame_ads_rubybox = ingame_ads_rubybox;
-    player.isBuyDia = isBuyDia;
-    player.isGotEnergy = isGotEnergy;
-    player.isDailyRuby = isDailyRuby;
-    player.isDailyDia = isDailyDia;
-    player.isDailyFreePack = isDailyFreePack;
-    player.isBuy_pass_special = isBuy_pass_special;
-    player.isBuy_pass_premium = isBuy_pass_premium;
 
     const auto flag = [](const std::vector<bool>& list, size_t entry) {
         return entry < list.size() && list[entry];
     };
-    if (flag(server.serverFlags, 3)) {
-        const int32_t count = static_cast<int32_t>(player.userHeroInfo.size());
-        for (int32_t key = 0; key < count; ++key) {
-            if (::userHeroInfo* hero = player.Hero(key)) hero->heroSkin = -1;
-        }
-    }
-    if (flag(server.serverFlags, 5) && player.tutorial_index <= 4) player.tutorial_index = 5;
-    if (flag(server.serverFlags_2, 17) && player.tutorial_index == 5) player.tutorial_index = 6;
+    PlayerInfo::LoginSwitches switches;
+    switches.plainSkins = flag(server.serverFlags, 3);
+    switches.tutorialAtLeastFive = flag(server.serverFlags, 5);
+    switches.tutorialPastFive = flag(server.serverFlags_2, 17);
+    player.FillFromLogin(*this, heroTableCount, switches);
 
     // Daily news: the not-again-today tick holds for the calendar day (server zone) of the last login.
     const int64_t today = ServerFunctionAccount::ServerNow().Date().Ticks();
@@ -322,8 +229,4 @@ void LoginReply::Apply(PlayerInfo& player, ServerFunctionAccount& server, int32_
         server.is_news_read = false;
         engine::PlayerPrefs::Save();
     }
-
-    player.my_chroma = my_chroma;
-    player.my_skin = my_skin;
-    player.my_nametag = my_nametag;
 }

@@ -30,6 +30,7 @@
 // Arrays that the login fill creates are empty until then; every operation here reads them through
 // bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
 class DataManager;
+class LoginReply;
 
 class PlayerInfo : public engine::Behaviour {
     // The stat slots and the scroll counts change only through the record's own steps below; screens read
@@ -182,6 +183,18 @@ public:
     std::optional<PvpVsInfo> pvp_vs_info;
     int32_t hero17PassiveValue = 0;
     int32_t selected_hero_index = 0;
+
+    // ---- the login ----
+    // What the backend's switches change in a login's account: every hero shown in its plain skin, the
+    // tutorial step raised to at least 5, and step 5 taken as done (raised to 6).
+    struct LoginSwitches {
+        bool plainSkins = false;
+        bool tutorialAtLeastFive = false;
+        bool tutorialPastFive = false;
+    };
+    // Writes the account of a checked login reply into the record, completes the hero map up to
+    // `heroTableCount` heroes of the design table, picks this device's chosen hero and applies `switches`.
+    void FillFromLogin(const LoginReply& login, int32_t heroTableCount, const LoginSwitches& switches);
 
     // ---- the server's clock ----
     // Stores a server time that has just arrived with a reply, and the moment it arrived.
