@@ -21,3 +21,13 @@ struct PlayerInfoTestAccess {
     // The record's scroll counts as they are stored, for set-ups of an unfilled or short list.
     static std::vector<int32_t>& Scrolls(PlayerInfo& player) { return player.userScrollInfo_; }
 };
+
+// Test set-ups that need a record field at a value the record's steps would not give it in one step (an
+// account part-way through a season, a count left by an earlier day) write it through here:
+// `PlayerInfoFields(player).userDiamond = 50;`. Each member is the record's own field; game code has no such
+// way in, so only the record's steps change the record there.
+struct PlayerInfoFields {
+    explicit PlayerInfoFields(PlayerInfo& player) : p(player) {}
+    PlayerInfo& p;
+};
+

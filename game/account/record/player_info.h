@@ -40,6 +40,14 @@ class PlayerInfo : public engine::Behaviour {
     std::vector<int32_t> userScrollInfo_;
     // Test set-ups write slots and counts directly (tests/support/player_info_test_access.h).
     friend struct PlayerInfoTestAccess;
+    friend struct PlayerInfoFields;
+
+    // The record's own fields, changed only by its steps; everyone reads them through the const references
+    // of the same names without the trailing underscore, declared further down in the record's order.
+    // -- currencies, counters, clears:
+
+    // -- the rest:
+
 
 public:
     static PlayerInfo* instance;
