@@ -1,11 +1,10 @@
 # The layers of the game's own code, lowest first. A folder of game/ is one library (game_<folder>) and
-# belongs to one layer; it links only libraries of the layers below its own. The folders of one layer
-# are separated by "|". Below the screens stands the lobby core (lobby_core: the reward popup, the tab
-# bar, the top bar, the remaining-time labels), which includes and links none of them. The last layer,
-# the screens, is the exception for now: their sources still call each other (the lobby and the screens
-# it opens), so they may link each other and a .cpp file may include another screen's header, but a
-# screen's header includes no other screen's header (it names another screen's class by a declaration,
-# or uses what the core holds), and nothing below them links them.
+# belongs to one layer; it links and includes only folders of the layers below its own. The folders of one
+# layer are separated by "|" and use nothing of each other. Below the screens stands the lobby core
+# (lobby_core: the reward popup, the tab bar, the top bar, the remaining-time labels, the hooks the screens
+# set for each other); then the screens, each above the screens it opens: the item and hero pages; the
+# shop, the plaza and the castle; the events and missions; and the lobby root, which opens them all. A
+# lower screen reaches a higher one only through a hook that the higher one sets.
 #
 # This file is read both by the build (check_game_layers, on the libraries' links) and by the include
 # check in tests/layers (on the sources' #include lines), so that the two hold the same order.
@@ -19,39 +18,30 @@ set(GAME_LAYERS
     stage
     "modes|story|pvp"
     lobby_core
-    "lobby|items|shop|events|castle|social")
+    items
+    "shop|social|castle"
+    events
+    lobby)
 
-# The layer number of each folder: GAME_LAYER_OF_<folder>. The last layer's number is GAME_SCREEN_LAYER.
+# The layer number of each folder: GAME_LAYER_OF_<folder>.
 set(_layer 0)
 foreach(entry IN LISTS GAME_LAYERS)
     string(REPLACE "|" ";" folders "${entry}")
     foreach(folder IN LISTS folders)
         set(GAME_LAYER_OF_${folder} ${_layer})
     endforeach()
-    set(GAME_SCREEN_LAYER ${_layer})
     math(EXPR _layer "${_layer} + 1")
 endforeach()
 
-# Whether folder `from` may use folder `to`: the same folder, a lower layer, or two screens.
+# Whether folder `from` may use folder `to`: the same folder or a lower layer.
 function(game_layer_allows from to out)
     set(ok FALSE)
     if(DEFINED GAME_LAYER_OF_${from} AND DEFINED GAME_LAYER_OF_${to})
         set(a ${GAME_LAYER_OF_${from}})
         set(b ${GAME_LAYER_OF_${to}})
-        if(from STREQUAL to OR b LESS a OR (a EQUAL GAME_SCREEN_LAYER AND b EQUAL GAME_SCREEN_LAYER))
+        if(from STREQUAL to OR b LESS a)
             set(ok TRUE)
         endif()
-    endif()
-    set(${out} ${ok} PARENT_SCOPE)
-endfunction()
-
-# Whether a header of folder `from` may include a header of folder `to`: as game_layer_allows, except
-# that two different screens may not (a screen's header declares another screen's class instead).
-function(game_layer_allows_in_header from to out)
-    game_layer_allows(${from} ${to} ok)
-    if(ok AND NOT from STREQUAL to AND GAME_LAYER_OF_${from} EQUAL GAME_SCREEN_LAYER
-       AND GAME_LAYER_OF_${to} EQUAL GAME_SCREEN_LAYER)
-        set(ok FALSE)
     endif()
     set(${out} ${ok} PARENT_SCOPE)
 endfunction()
@@ -88,7 +78,7 @@ function(game_walk target path)
 endfunction()
 
 # Fails the configuration on the first link that does not go down the layers, naming it, and on any cycle
-# of links outside the screens.
+# of links.
 function(check_game_layers)
     list(JOIN GAME_LAYERS ", " order)
     string(REPLACE "|" " " order "${order}")
@@ -107,9 +97,7 @@ function(check_game_layers)
                         "game_${folder} links ${link}, which is not in a layer below it (lowest first: ${order})")
                 endif()
             endforeach()
-            if(NOT GAME_LAYER_OF_${folder} EQUAL GAME_SCREEN_LAYER)
-                game_walk(game_${folder} "")
-            endif()
+            game_walk(game_${folder} "")
         endforeach()
     endforeach()
 endfunction()

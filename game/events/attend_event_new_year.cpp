@@ -9,7 +9,7 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -115,9 +115,8 @@ void Attend_Event_New_Year::Get_Reward(int32_t attend_index) {
         if (!self) return;
         if (code == "OK") {
             if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->notice_reward_manager)
-                lobby->notice_reward_manager->Open_Reward_Panel_Attend_Year(attend_index);
+            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+                popup->Open_Reward_Panel_Attend_Year(attend_index);
             if (self->reward_bit.size() < static_cast<size_t>(kDays)) self->reward_bit.resize(kDays, false);
             self->reward_bit[static_cast<size_t>(attend_index - 1)] = true;
             self->Set_Rewards();

@@ -6,7 +6,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 Attend_Manager* Attend_Manager::instance = nullptr;
@@ -40,8 +40,7 @@ void Cover(Attend_Panel* slot) {
 }
 
 Notice_Reward_Manager* RewardPopup() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby ? lobby->notice_reward_manager.get() : nullptr;
+    return LobbyRootHooks::rewardPopup();
 }
 
 }  // namespace

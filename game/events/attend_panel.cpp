@@ -6,7 +6,7 @@
 #include "game/backend_api/server_function_game_attendance.h"
 #include "game/events/attend_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
 
 void Attend_Panel::SetReady(bool ready) {
     isReady = ready;
@@ -54,8 +54,7 @@ void Attend_Panel::Claim(Board board, int32_t day) {
                 return;
             case Board::SpecialItem: {
                 manager->Show_Reward_Special_Item(day, item);
-                LobbyManager* lobby = LobbyManager::instance;
-                if (lobby && lobby->inven) lobby->inven->InitInvenPage(1);
+                if (Inventory* page = LobbyItemPages::inventory()) page->InitInvenPage(1);
                 return;
             }
             case Board::Regular:

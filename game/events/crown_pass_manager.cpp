@@ -16,7 +16,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -433,7 +433,7 @@ void CrownPass_Manager::Buy_Pass(int32_t pass_grade) {
                 }
                 Set_Pass_Page(page_now);
                 ShowDailyRubyHighlight();
-                if (LobbyManager::instance) LobbyManager::instance->CrownPass_Highlight();
+                LobbyRootHooks::crownPassHighlight();
             });
         });
 }
@@ -454,14 +454,12 @@ void CrownPass_Manager::Get_Reward_Server(int32_t pass_index, int32_t pass_grade
                                   const int32_t level = pass_index - kLevels * pass_grade;
                                   if (reply.msg == "OK" || reply.msg == "OK2" || reply.msg == "TOKEN") {
                                       // The popup credits the reward to the record.
-                                      LobbyManager* lobby = LobbyManager::instance;
                                       const int32_t detail = reply.msg == "OK" ? -1 : reply.detail_index;
-                                      if (lobby && lobby->notice_reward_manager)
-                                          lobby->notice_reward_manager->Open_Reward_Panel(9, pass_index,
-                                                                                          detail);
+                                      if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+                                          popup->Open_Reward_Panel(9, pass_index, detail);
                                       if (row) SetEntry(*row, level);
                                       Set_Pass_Page(page_now);
-                                      if (lobby) lobby->CrownPass_Highlight();
+                                      LobbyRootHooks::crownPassHighlight();
                                   } else if (reply.msg == "GOT") {
                                       // Claimed earlier on the backend: marked, without a popup.
                                       if (row) SetEntry(*row, level);
@@ -556,18 +554,16 @@ void CrownPass_Manager::Get_Ruby_Server() {
             if (is_premium) record->seasonPass_daily_premium = true;
             const int32_t amount =
                 (is_special ? kSpecialDailyRuby : 0) + (is_premium ? kPremiumDailyRuby : 0);
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->notice_reward_manager)
-                lobby->notice_reward_manager->Open_Reward_Panel(0, 2, amount);
+            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+                popup->Open_Reward_Panel(0, 2, amount);
             record->UpdateRuby(amount, true);
             ShowDailyRubyHighlight();
-            if (lobby) lobby->CrownPass_Highlight();
+            LobbyRootHooks::crownPassHighlight();
         });
 }
 
 void CrownPass_Manager::Close_Panel() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->crownpass_parent) lobby->crownpass_parent->FastClose();
+    if (PopupFade* frame = LobbyRootHooks::crownPassFrame()) frame->FastClose();
 }
 
 // ---- remaining time ----

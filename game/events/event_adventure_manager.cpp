@@ -13,8 +13,7 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/lobby/chapter_select_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -122,12 +121,12 @@ void Event_Adventure_Manager::ShowLevel(int32_t index, bool withPictures) {
     SetText(level_reward_1, RewardFigure(index, now_level));
     if (withPictures) {
         const EventStageEnemyInfo* e = Enemy(now_level);
-        LobbyManager* lobby = LobbyManager::instance;
+        Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup();
         std::shared_ptr<engine::Sprite> first, second;
         if (index == 0) {
             SetText(level_reward_2, std::to_string(static_cast<int64_t>(e ? e->enemyExp : 0) * 100) + "%");
             first = AtlasManager::Find(kGoldAtlas, 0);
-            if (lobby && lobby->notice_reward_manager) second = lobby->notice_reward_manager->exp_img;
+            if (popup) second = popup->exp_img;
         } else if (index == 1) {
             SetText(level_reward_2, "");
             first = reward_scroll_image;
@@ -195,9 +194,7 @@ void Event_Adventure_Manager::OpenClearTicketPanel() {
     if (now_level == -1) return;
     const int32_t cleared = Cleared(now_mode == 0 ? 0 : (now_mode == 1 ? 1 : 2));
     if (now_level <= cleared - 1) {
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->chapterSelectManager)
-            lobby->chapterSelectManager->OpenClearTicket_Evnet(now_mode + 1, now_level);
+        LobbyRootHooks::openClearTicketEvent(now_mode + 1, now_level);
         return;
     }
     Notice(Text("Clear_Ticket_EventMode_Error"));

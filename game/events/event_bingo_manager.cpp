@@ -11,16 +11,16 @@
 #include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
+#include "game/events/lobby_event_pages.h"
 #include "game/events/mission_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/chapter_select_manager.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/lobby/widgets/ui_button.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/press_button.h"
 #include "game/lobby_core/tap_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 constexpr int32_t kLineRuby = 100;
@@ -53,12 +53,10 @@ void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
         LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
 }
 Notice_Reward_Manager* RewardPopup() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->notice_reward_manager ? lobby->notice_reward_manager.get() : nullptr;
+    return LobbyRootHooks::rewardPopup();
 }
 void RefreshShopBox() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->InitShopBox();
+    LobbyScreenHooks::initShopBox();
 }
 bool In(int32_t cell, std::initializer_list<int32_t> cells) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -201,8 +199,7 @@ void Event_Bingo_Manager::Open_Panel() {
     if (myData) {
         SAM(true);
         if (remainTime_Text) {
-            LobbyManager* lobby = LobbyManager::instance;
-            Event_Manager* hub = lobby && lobby->eventManager ? lobby->eventManager.get() : nullptr;
+            Event_Manager* hub = LobbyEventPages::eventManager();
             if (hub && hub->remain_time_draw) remainTime_Text->text = hub->remain_time_draw->text;
         }
         FullBoardCheck();
@@ -296,7 +293,7 @@ void Event_Bingo_Manager::LineRewardState() {
         if (lineRewardBtn[r]) {
             lineRewardBtn[r]->gameObject()->SetActive(ready);
             lineRewardBtn[r]->interactable = ready;
-            if (UIButton* press = lineRewardBtn[r]->gameObject()->GetComponent<UIButton>())
+            if (PressButton* press = lineRewardBtn[r]->gameObject()->GetComponent<PressButton>())
                 press->isAct = ready;
         }
         Show(offLineRewardBtn[r], reached && claimed[r]);
@@ -513,16 +510,15 @@ void Event_Bingo_Manager::ReturnBingoAdsCallback(const std::string& code) {
 
 void Event_Bingo_Manager::MissionMoveBtn(int32_t mission) {
     if (missionPopup) missionPopup->FastClose();
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->eventManager && lobby->eventManager->event_popup)
-        lobby->eventManager->event_popup->FastClose();
+    Event_Manager* hub = LobbyEventPages::eventManager();
+    if (hub && hub->event_popup) hub->event_popup->FastClose();
     if (mission == 1) {
         if (Mission_Manager::instance) Mission_Manager::instance->Open_Panel();
     } else if (mission == 2) {
-        if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Open_Chapter_Panel();
+        LobbyRootHooks::openChapterPanel();
     } else if (mission == 3) {
         if (TapManager::instance) TapManager::instance->MoveTap(4);
-        if (lobby && lobby->eventTapPanelManger) lobby->eventTapPanelManger->TouchCategoryButton(2);
+        if (EventTapPanelManger* tabs = LobbyEventPages::eventTapPanel()) tabs->TouchCategoryButton(2);
     }
 }
 

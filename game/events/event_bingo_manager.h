@@ -21,7 +21,7 @@
 #include "game/foundation/popups/popup_fade.h"
 
 class Event_Bingo_Manager;
-class UIButton;
+class PressButton;
 
 // One cell of the bingo board.
 class Event_Bingo_Slot : public engine::Behaviour {
@@ -61,7 +61,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kCells> slotPaticles;
     std::array<std::shared_ptr<engine::Sprite>, 2> devilSpr;
     engine::Ref<engine::Button> start_btn;
-    engine::Ref<UIButton> startBtnAin;
+    engine::Ref<PressButton> startBtnAin;
     engine::Ref<engine::Text> bingoToken_Text;
     engine::Ref<engine::GameObject> bingoTokenRedLight, bingoResetObj;
     engine::Ref<engine::Text> bingoLineNumberText, bingoLineNumberText_2;

@@ -13,9 +13,9 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 constexpr int32_t kScrollAtlas = 5;
@@ -47,8 +47,7 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
     list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
 }
 void RefreshShopBox() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->InitShopBox();
+    LobbyScreenHooks::initShopBox();
 }
 template <typename Hook, typename... Args>
 void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
@@ -400,9 +399,8 @@ void EventDrawManager::TouchCumulativeReward(int32_t threshold) {
                 if (p) p->userDiamond = stat_math::Add(p->userDiamond, 10);
             }
             self->RefreshCumulative();
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->notice_reward_manager) {
-                lobby->notice_reward_manager->Open_Reward_Panel_Draw(1, threshold, -1);
+            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) {
+                popup->Open_Reward_Panel_Draw(1, threshold, -1);
             }
         } else if (code == "NO") {
             self->RefreshCumulative();

@@ -12,7 +12,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/mystic_cube_mission_manager.h"
 
@@ -248,9 +248,8 @@ void Event_Manager::Get_Energy() {
         Show(self->event_redlights[0], false);
         Show(self->energy_got_already, true);
         Show(self->energy_get_button, false);
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->notice_reward_manager) {
-            lobby->notice_reward_manager->Open_Reward_Panel(kEnergyFamily, kEnergyIndex, kEnergyAmount);
+        if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) {
+            popup->Open_Reward_Panel(kEnergyFamily, kEnergyIndex, kEnergyAmount);
         }
     });
 }

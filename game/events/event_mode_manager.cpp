@@ -13,7 +13,8 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/character_select_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 
 namespace {
 
@@ -313,13 +314,12 @@ void Event_Mode_Manager::Set_Hero_Info(int32_t hero_index) {
     Set_Hero_Spine(hero_index);
     Show(select_ment, false);
     // The picked hero becomes the lobby's selected hero; the attack and HP are the equipment page's.
-    LobbyManager* lobby = LobbyManager::instance;
     PlayerInfo* player = PlayerInfo::instance;
-    if (lobby && lobby->characterSelectManager && player)
-        lobby->characterSelectManager->ChangeHero_2(player->userID, hero_index);
-    if (lobby && lobby->inven) {
-        SetText(hero_atk, lobby->inven->Get_Inven_ATK());
-        SetText(hero_hp, lobby->inven->Get_Inven_HP());
+    CharacterSelectManager* heroPage = LobbyItemPages::characterSelect();
+    if (heroPage && player) heroPage->ChangeHero_2(player->userID, hero_index);
+    if (Inventory* page = LobbyItemPages::inventory()) {
+        SetText(hero_atk, page->Get_Inven_ATK());
+        SetText(hero_hp, page->Get_Inven_HP());
     }
     SetText(hero_combat, std::to_string(CombatOf(hero_index)));
 }
@@ -483,7 +483,7 @@ void Event_Mode_Manager::Start_Adventure() {
     if (!player) return;
     // Only a cleared level or the next one to clear starts.
     if (adventure_level > CountOf(player->userAchieveInfo, 11 + adventure_mode)) return;
-    if (LobbyManager::instance) LobbyManager::instance->LoadStage_Event(adventure_mode, adventure_level);
+    LobbyRootHooks::loadStageEvent(adventure_mode, adventure_level);
 }
 
 void Event_Mode_Manager::Start_Top() {
@@ -491,7 +491,7 @@ void Event_Mode_Manager::Start_Top() {
         Notice(Text("Error_Ban_User"));
         return;
     }
-    if (LobbyManager::instance) LobbyManager::instance->LoadStage_Top(top_mode + 1);
+    LobbyRootHooks::loadStageTop(top_mode + 1);
 }
 
 void Event_Mode_Manager::Start_Raid() {
@@ -499,7 +499,7 @@ void Event_Mode_Manager::Start_Raid() {
         Notice(Text("Error_Ban_User"));
         return;
     }
-    if (LobbyManager::instance) LobbyManager::instance->LoadStage_Raid();
+    LobbyRootHooks::loadStageRaid();
 }
 
 bool Event_Mode_Manager::CanStartRaid() {

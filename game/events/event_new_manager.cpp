@@ -12,9 +12,7 @@
 #include "game/account/record/stat_math.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
-#include "game/shop/shop_manager.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 
 Event_New_Manager* Event_New_Manager::instance = nullptr;
 
@@ -190,11 +188,8 @@ void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine
     std::vector<PlayerInfo::ScrollChange> scrolls;
     for (const int32_t kind : reward->scrollKinds) scrolls.push_back({kind, reward->scrollAmount});
     player->ChangeScrolls(scrolls);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (!lobby) return;
-    if (!reward->scrollKinds.empty() && lobby->inven) lobby->inven->InitUserScroll();
-    if ((reward->goldKeys != 0 || reward->rubyKeys != 0) && lobby->shopManager)
-        lobby->shopManager->InitShopBox();
+    if (!reward->scrollKinds.empty()) LobbyScreenHooks::initUserScroll();
+    if (reward->goldKeys != 0 || reward->rubyKeys != 0) LobbyScreenHooks::initShopBox();
 }
 
 void Event_New_Manager::Show_Reward(int32_t day) {

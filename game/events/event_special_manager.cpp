@@ -17,7 +17,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
@@ -40,8 +40,7 @@ void Show(const engine::Ref<engine::GameObject>& target, bool on) {
     if (target) target->SetActive(on);
 }
 Notice_Reward_Manager* RewardPopup() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->notice_reward_manager ? lobby->notice_reward_manager.get() : nullptr;
+    return LobbyRootHooks::rewardPopup();
 }
 bool Entry(const std::vector<bool>& list, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];

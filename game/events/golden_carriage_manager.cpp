@@ -9,8 +9,9 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
+#include "game/shop/lobby_shop_pages.h"
 #include "game/shop/shop_manager.h"
 
 namespace {
@@ -33,12 +34,10 @@ bool SwitchOn(size_t index) {
     return server && index < server->serverFlags_2.size() && server->serverFlags_2[index];
 }
 Notice_Reward_Manager* RewardPopup() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->notice_reward_manager ? lobby->notice_reward_manager.get() : nullptr;
+    return LobbyRootHooks::rewardPopup();
 }
 void OpenParent() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->gold_carriage_parent) lobby->gold_carriage_parent->FastOpen();
+    if (PopupFade* frame = LobbyRootHooks::carriageFrame()) frame->FastOpen();
 }
 }  // namespace
 
@@ -109,8 +108,7 @@ void Golden_Carriage_Manager::Init_Panel(bool first, bool packageTab) {
         }
     }
     Click_Category(packageTab);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby) Show(lobby->golden_carriage_redlight, !is_buy_free);
+    LobbyRootHooks::showCarriageRedlight(!is_buy_free);
     Show(daily_soldout, is_buy_free);
     if (daily_package_btn) daily_package_btn->interactable = !is_buy_free;
     Show(item_soldouts[0], is_buy_unique);
@@ -179,8 +177,7 @@ void Golden_Carriage_Manager::Buy_Item() {
                                          });
         return;
     }
-    LobbyManager* lobby = LobbyManager::instance;
-    ShopManager* shop = lobby && lobby->shopManager ? lobby->shopManager.get() : nullptr;
+    ShopManager* shop = LobbyShopPages::shop();
     if (offer >= 11 && offer <= 13) {
         if (player->userRuby < kSummonPrice) return Notice(Text("Lobby_Ruby_Lack_Detail"));
         if (shop) shop->BuyHero_Type_Server(offer - 10);
@@ -208,8 +205,7 @@ void Golden_Carriage_Manager::After_Daily_Ads_Pack() {
 }
 
 void Golden_Carriage_Manager::Close_Panel() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->gold_carriage_parent) lobby->gold_carriage_parent->FastClose();
+    if (PopupFade* frame = LobbyRootHooks::carriageFrame()) frame->FastClose();
 }
 
 // ---- remaining time ----

@@ -14,7 +14,7 @@
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 MailManager* MailManager::instance = nullptr;
@@ -310,8 +310,7 @@ void MailManager::AfterClaim(const std::string& code, bool showPopup) {
         opened_MailPanel->Set_Receive();
     }
     if (detailPanel) detailPanel->Close();
-    LobbyManager* lobby = LobbyManager::instance;
-    Notice_Reward_Manager* popup = lobby ? lobby->notice_reward_manager.get() : nullptr;
+    Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup();
     if (showPopup && popup && shown.reward_type_1 != 0) {
         if (shown.reward_type_2 != 0) {
             popup->Open_Reward_Panel_Mail(shown.reward_type_2, shown.reward_2, shown.reward_type_1,

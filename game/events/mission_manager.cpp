@@ -15,6 +15,7 @@
 #include "game/backend_api/server_function_game_missions.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
+#include "game/events/lobby_event_pages.h"
 #include "game/events/tax_manager.h"
 #include "game/events/weekly_mission_panel.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -24,11 +25,14 @@
 #include "game/items/ability_manager.h"
 #include "game/items/character_select_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/mastery_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/screen_hooks.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/lobby_core/upper_ui_manager.h"
+#include "game/shop/lobby_shop_pages.h"
 #include "game/shop/shop_manager.h"
 
 Mission_Manager* Mission_Manager::instance = nullptr;
@@ -143,8 +147,7 @@ void MoveTap(int32_t page) {
 }
 
 ShopManager* Shop() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->shopManager ? lobby->shopManager.get() : nullptr;
+    return LobbyShopPages::shop();
 }
 
 void PlayMissionSound() {
@@ -152,7 +155,7 @@ void PlayMissionSound() {
 }
 
 void RefreshPassDot() {
-    if (LobbyManager::instance) LobbyManager::instance->CrownPass_Highlight();
+    LobbyRootHooks::crownPassHighlight();
 }
 
 }  // namespace
@@ -234,6 +237,8 @@ void Mission_Manager::Awake() {
         CanRewardWeeklyMission();
     });
     RecordScreenHooks::canRewardAchieve.Set(this, [this] { CanRewardAchieve(); });
+    MissionScreenHooks::canRewardDailyMission.Set(this, [this] { CanRewardDailyMission(); });
+    MissionScreenHooks::canRewardWeeklyMission.Set(this, [this] { CanRewardWeeklyMission(); });
     // The box and summon replies and the item fusion re-check the weekly tab through the request service.
     if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running()) {
         const engine::Ref<Mission_Manager> self(this);
@@ -252,6 +257,8 @@ void Mission_Manager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
     AdsRewardHooks::missionCheck.Clear(this);
     RecordScreenHooks::canRewardAchieve.Clear(this);
+    MissionScreenHooks::canRewardDailyMission.Clear(this);
+    MissionScreenHooks::canRewardWeeklyMission.Clear(this);
     if (instance == nullptr) {
         if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running())
             server->lobbyHooks.CanRewardWeeklyMission = nullptr;
@@ -398,11 +405,10 @@ void Mission_Manager::CloseWindow() {
 
 void Mission_Manager::TouchMoveButton(int32_t k) {
     CloseWindow();
-    LobbyManager* lobby = LobbyManager::instance;
     switch (k) {
         case 1:
             MoveTap(2);
-            if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Open_Chapter_Panel();
+            LobbyRootHooks::openChapterPanel();
             break;
         case 2:
             MoveTap(4);
@@ -415,10 +421,8 @@ void Mission_Manager::TouchMoveButton(int32_t k) {
             break;
         case 4: {
             MoveTap(-1);
-            CharacterSelectManager* heroes = characterSelectManager ? characterSelectManager.get()
-                                             : lobby && lobby->characterSelectManager
-                                                 ? lobby->characterSelectManager.get()
-                                                 : nullptr;
+            CharacterSelectManager* heroes =
+                characterSelectManager ? characterSelectManager.get() : LobbyItemPages::characterSelect();
             if (heroes) heroes->TouchCharacterChangeButton();
             break;
         }
@@ -434,9 +438,7 @@ void Mission_Manager::TouchMoveButton(int32_t k) {
             MoveTap(3);
             Show(abilityPanel, false);
             Show(masteryPanel, true);
-            MasteryManager* masteries = masteryManager                   ? masteryManager.get()
-                                        : lobby && lobby->masteryManager ? lobby->masteryManager.get()
-                                                                         : nullptr;
+            MasteryManager* masteries = masteryManager ? masteryManager.get() : LobbyItemPages::mastery();
             if (masteries) masteries->TouchMasteryButton();
             break;
         }
@@ -454,17 +456,16 @@ void Mission_Manager::TouchMoveButton(int32_t k) {
 }
 
 void Mission_Manager::TouchMoveButton_Weekly(int32_t k) {
-    LobbyManager* lobby = LobbyManager::instance;
     if (k == 5) {
         if (mission_panel) mission_panel->FastClose();
-        if (lobby && lobby->tax_manager) lobby->tax_manager->OpenPanel();
+        if (TaxManager* tax = LobbyEventPages::taxManager()) tax->OpenPanel();
         return;
     }
     CloseWindow();
     switch (k) {
         case 1:
             MoveTap(2);
-            if (lobby && lobby->chapterSelectManager) lobby->chapterSelectManager->Open_Chapter_Panel();
+            LobbyRootHooks::openChapterPanel();
             break;
         case 2:
         case 3:
@@ -474,7 +475,7 @@ void Mission_Manager::TouchMoveButton_Weekly(int32_t k) {
         case 6:
             // The fusion mission leads to the equipment page and opens its smithy on the fusion tab.
             MoveTap(1);
-            if (lobby && lobby->inven) lobby->inven->InitFusionSlot();
+            if (Inventory* page = LobbyItemPages::inventory()) page->InitFusionSlot();
             break;
         case 7:
             MoveTap(0);
@@ -531,9 +532,8 @@ void Mission_Manager::NoticeClaimRefusal(const std::string& code) {
 }
 
 void Mission_Manager::OpenReward(int32_t type, int32_t index, int32_t amount) {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->notice_reward_manager)
-        lobby->notice_reward_manager->Open_Reward_Panel(type, index, amount);
+    if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+        popup->Open_Reward_Panel(type, index, amount);
 }
 
 void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {

@@ -9,7 +9,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -41,8 +41,7 @@ void SetClaimed(int32_t i) {
 }
 
 Notice_Reward_Manager* RewardPopup() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby ? lobby->notice_reward_manager.get() : nullptr;
+    return LobbyRootHooks::rewardPopup();
 }
 
 }  // namespace
@@ -103,10 +102,10 @@ void SubStoryPanelManager::OpenPanel(bool first) {
                     self->myTokenText->text = TokenLabel(record->anniversary_token);
                 self->Set_Mission_Rows();
                 if (Claimed(0)) return;
-                LobbyManager* lobby = LobbyManager::instance;
+                const bool lobby = LobbyRootHooks::noWeaponPanelParent.IsSet();
                 const engine::Prefab* prefab = engine::Resources::LoadPrefab(kLobbyStoryPath);
                 if (!lobby || !prefab || self->subStoryManager) return;
-                self->subStoryManager = engine::Instantiate(*prefab, lobby->noWeaponPanelParent.get());
+                self->subStoryManager = engine::Instantiate(*prefab, LobbyRootHooks::noWeaponPanelParent());
                 if (self->subStoryManager) self->subStoryManager->SetActive(true);
             });
         }
@@ -140,7 +139,7 @@ void SubStoryPanelManager::Set_Mission_Rows() {
 }
 
 void SubStoryPanelManager::TouchStartButton() {
-    if (LobbyManager::instance) LobbyManager::instance->LoadStage_Survival();
+    LobbyRootHooks::loadStageSurvival();
 }
 
 void SubStoryPanelManager::Achieve_Reward_Server(int32_t i) {

@@ -17,8 +17,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 
 namespace {
 
@@ -314,8 +313,7 @@ void TaxManager::End_Success() {
             rewardPanelTexts[i]->text = i == 0 ? amount : "x" + amount;
         }
     }
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->InitUserScroll();
+    LobbyScreenHooks::initUserScroll();
     if (player) player->UpdateUserGold(0, true);
     Show(claimButtons[0], false);
     Show(claimButtons[1], true);

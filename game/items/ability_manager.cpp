@@ -17,7 +17,8 @@
 #include "game/items/growth_ui.h"
 #include "game/items/inventory.h"
 #include "game/items/level_up_multi_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/mission_progress.h"
 #include "game/lobby_core/tap_manager.h"
 
 AbilityManager* AbilityManager::instance = nullptr;
@@ -197,8 +198,8 @@ void AbilityManager::OnReply(const GrowthReply& reply) {
         isResponsedServer = true;
         growth_ui::AddCounter(player->userDailyMissionInfo, kTalentLevelUpDaily, 1);
         growth_ui::AddCounter(player->userAchieveInfo, kTalentAchieve, 1);
-        growth_ui::RecheckDaily();
-        growth_ui::RecheckAchieve();
+        mission_progress::RecheckDaily();
+        mission_progress::RecheckAchieve();
         levelCount = stat_math::Add(levelCount, 1);
         player->UpdateUserGold(-price, false);
         // The flashing gave up waiting: show the result at once.
@@ -298,7 +299,7 @@ void AbilityManager::SetResult() {
     UpdateAbilityRedHighlight();
     if (engine::Text* text = Entry(abilityLevelText, k)) text->text = levelS + std::to_string(L);
     if (k == kItemFactorTalent || k == kHeroFactorTalent) {
-        Inventory* page = LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
+        Inventory* page = LobbyItemPages::inventory();
         if (page) page->SetEquipmentPanelTexts(false);
     }
 

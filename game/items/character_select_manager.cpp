@@ -16,6 +16,7 @@
 #include "game/backend_api/server_function_game_growth.h"
 #include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -26,11 +27,13 @@
 #include "game/items/hero_skin_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/level_up_multi_manager.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/touch_character_animation_manager.h"
-#include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/hero_figure.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
+#include "game/lobby_core/mission_progress.h"
 #include "game/lobby_core/tap_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -74,7 +77,7 @@ int32_t Tokens(int32_t h) {
 }
 
 Inventory* Page() {
-    return LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
+    return LobbyItemPages::inventory();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -184,8 +187,7 @@ void CharacterSelectManager::TouchCharacterChangeButton() {
 }
 
 void CharacterSelectManager::StartClickTutorial(int32_t n) {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->lobbyClickTutorialManager) lobby->lobbyClickTutorialManager->StartClickTutorial(n);
+    LobbyScreenHooks::startClickTutorial(n);
 }
 
 void CharacterSelectManager::ShowFigure(int32_t hero) {
@@ -347,7 +349,7 @@ void CharacterSelectManager::TouchExitButton() {
 
 void CharacterSelectManager::TouchBuyButton() {
     if (TapManager::instance) TapManager::instance->MoveTap(0);
-    if (PopupManager::instance && PopupManager::instance->shop) PopupManager::instance->shop->Tap_Category(0);
+    if (PopupManager::instance && PopupManager::instance->shop) PopupHooks::shopCategory(0);
 }
 
 // ---- detail, story and skill panels ----
@@ -436,16 +438,14 @@ void CharacterSelectManager::ChangeHeroSkin(int32_t heroIdx) {
     BuildModel(heroIdx, pos2);
     if (HeroSelectSlot* slot = Entry(heroSelectSlots, selected_slot_index)) slot->Init_Again();
     ShowFigure(heroIdx);
-    LobbyManager* lobby = LobbyManager::instance;
     const PlayerInfo* player = PlayerInfo::instance;
-    if (!lobby || !player || player->captain_hero_index - 1 != heroIdx) return;
+    if (!player || player->captain_hero_index - 1 != heroIdx) return;
     if (hero->heroSkin < 0) {
-        lobby->Set_Captain_Hero(player->captain_hero_index, -1);
-        if (lobby->lobbyHeroSpineManager) lobby->lobbyHeroSpineManager->SetHeroTouchPos(0, heroIdx, -1);
+        LobbyRootHooks::setCaptainHero(player->captain_hero_index, -1);
+        LobbyRootHooks::setHeroTouchPos(0, heroIdx, -1);
     } else {
-        lobby->Set_Captain_Hero(player->captain_hero_index, hero->heroSkin);
-        if (lobby->lobbyHeroSpineManager)
-            lobby->lobbyHeroSpineManager->SetHeroTouchPos(1, heroIdx, hero->heroSkin);
+        LobbyRootHooks::setCaptainHero(player->captain_hero_index, hero->heroSkin);
+        LobbyRootHooks::setHeroTouchPos(1, heroIdx, hero->heroSkin);
     }
 }
 
@@ -709,10 +709,10 @@ void CharacterSelectManager::OnLevelUpReply(int32_t h, int32_t oldLevel, bool hi
     SetCharacterInfo();
     UpdateSlotMarks();
     growth_ui::AddCounter(player->userDailyMissionInfo, kHeroLevelDaily, 1);
-    growth_ui::RecheckDaily();
+    mission_progress::RecheckDaily();
     if (highest) {
         growth_ui::AddCounter(player->userAchieveInfo, kHighestHeroLevelAchieve, 1);
-        growth_ui::RecheckAchieve();
+        mission_progress::RecheckAchieve();
     }
     if (lvHeroAnimator) lvHeroAnimator->SetTrigger("LevelUP");
     UpdateHeroLevelUpPanel();
@@ -881,7 +881,7 @@ void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std
     Check_Alarm();
     if (growth_ui::At(player->userAchieveInfo, kHighestStarAchieve) < hero->heroStar)
         growth_ui::AddCounter(player->userAchieveInfo, kHighestStarAchieve, 1);
-    growth_ui::RecheckAchieve();
+    mission_progress::RecheckAchieve();
     UpdateHeroStarUpPanel();
     if (h == player->currentHeroIdx) CanLevelUpCurrentHero();
 }
@@ -970,7 +970,7 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     if (SoundManager::instance) SoundManager::instance->Play_Shop_Hero_Background();
     if (combine_hero_panel) combine_hero_panel->FastOpen();
     if (combine_hero) combine_hero->Init_Combine_Hero();
-    if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(false);
+    LobbyRootHooks::lobbyCanvasActive(false);
     hero->heroIdx = design->heroIdx - 1;
     hero->hasHero = true;
     struct GradeRule {
@@ -990,11 +990,11 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     Show(buyButton, false);
     Show(summonButton, false);
     growth_ui::AddCounter(player->userAchieveInfo, kHeroesUnlockedAchieve, 1);
-    growth_ui::RecheckAchieve();
+    mission_progress::RecheckAchieve();
 }
 
 void CharacterSelectManager::Close_Combine_Panel() {
     if (PopupManager::instance) PopupManager::instance->close = true;
-    if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
+    LobbyRootHooks::lobbyCanvasActive(true);
     if (combine_hero_panel) combine_hero_panel->FastClose();
 }

@@ -4,16 +4,8 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/character_select_manager.h"
-#include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/hero_figure.h"
-
-namespace {
-
-LobbyHeroSpineManager* Voices() {
-    return LobbyManager::instance ? LobbyManager::instance->lobbyHeroSpineManager.get() : nullptr;
-}
-
-}  // namespace
+#include "game/lobby_core/lobby_root_hooks.h"
 
 void Combine_Hero_Panel::Init_Combine_Hero() {
     if (!character_select_manager) return;
@@ -48,10 +40,8 @@ void Combine_Hero_Panel::Anim_Sound_Combine() {
 }
 
 void Combine_Hero_Panel::PlaySummonVoice() {
-    if (LobbyHeroSpineManager* voices = Voices()) {
-        voices->SetHeroSummonVoice(hero_index);
-        voices->PlaySummonVoice();
-    }
+    LobbyRootHooks::setHeroSummonVoice(hero_index);
+    LobbyRootHooks::playSummonVoice();
 }
 
 void Combine_Hero_Panel::Sound_BGM_Replay() {
@@ -59,5 +49,5 @@ void Combine_Hero_Panel::Sound_BGM_Replay() {
         SoundManager::instance->Play_Shop_Hero_Background_Stop();
         SoundManager::instance->PlayBGM();
     }
-    if (LobbyHeroSpineManager* voices = Voices()) voices->StopSummonVoice();
+    LobbyRootHooks::stopSummonVoice();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/text/format.h"
 #include "game/account/record/stat_math.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 
@@ -43,14 +42,6 @@ void AddCounter(std::vector<int32_t>& counters, int32_t i, int32_t amount) {
 
 void SetCounter(std::vector<int32_t>& counters, int32_t i, int32_t value) {
     if (i >= 0 && i < static_cast<int32_t>(counters.size())) counters[static_cast<size_t>(i)] = value;
-}
-
-void RecheckDaily() {
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
-}
-
-void RecheckAchieve() {
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
 }
 
 std::string Thousands(int64_t amount) {

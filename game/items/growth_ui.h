@@ -25,9 +25,6 @@ int32_t At(const std::vector<int32_t>& values, int32_t i);
 // Adds to or sets entry i of a counter list; nothing when the list is shorter.
 void AddCounter(std::vector<int32_t>& counters, int32_t i, int32_t amount);
 void SetCounter(std::vector<int32_t>& counters, int32_t i, int32_t value);
-// Lets the mission screen re-check its daily rewards and achievements when it exists.
-void RecheckDaily();
-void RecheckAchieve();
 // An amount with thousands separators ("{0:#,##0}").
 std::string Thousands(int64_t amount);
 // "<color=#F83537>" + text + "</color>".

@@ -18,13 +18,12 @@
 #include "game/items/hero_material_manager.h"
 #include "game/items/hero_skin_slot.h"
 #include "game/items/inventory.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/screen_helpers.h"
 #include "game/items/skin_records.h"
-#include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/hero_figure.h"
+#include "game/lobby_core/screen_hooks.h"
 #include "game/lobby_core/tap_manager.h"
-#include "game/shop/mystic_cube_manager.h"
-#include "game/shop/shop_manager.h"
 
 using screen_helpers::Notice;
 using screen_helpers::SetText;
@@ -52,8 +51,7 @@ std::string LastName(int32_t hero) {
 }
 
 CharacterSelectManager* HeroPage() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby ? lobby->characterSelectManager.get() : nullptr;
+    return LobbyItemPages::characterSelect();
 }
 
 }  // namespace
@@ -313,8 +311,7 @@ void Hero_Skin_Manager::BuySkin_Server() {
             record->userDiamond = std::max(0, record->userDiamond - bought->skinPrice);
             self->SetDiamondText();
             if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->inven) lobby->inven->SetEquipmentPanelTexts(false);
+            if (Inventory* page = LobbyItemPages::inventory()) page->SetEquipmentPanelTexts(false);
             Notice("Shop_Buy_OK");
         } else if (code == "NEED") {
             if (PopupManager::instance && PopupManager::instance->diamondLackPanel)
@@ -387,21 +384,14 @@ void Hero_Skin_Manager::MoveToSubStory(int32_t sideStory) {
 void Hero_Skin_Manager::Open_Mystic_Cube() {
     if (PopupManager::instance) PopupManager::instance->CloseAllFast(false);
     if (TapManager::instance) TapManager::instance->MoveTap(2);
-    ShopManager* shop = PopupManager::instance ? PopupManager::instance->shop.get() : nullptr;
-    if (!shop) return;
-    shop->Open_Mystic_Cube();
+    if (!PopupManager::instance || !PopupManager::instance->shop) return;
+    ShopScreenHooks::openMysticCube();
     // The cube screen opens on the current season; it is stepped back, one season at a time, to the season
     // that offered the skin (the skin's get type names that season).
     const HeroSkinInfo* skin = skin_records::Skin(SelectedSkin());
     const int32_t offeredIn = skin ? skin->skinGetType : 0;
-    if (offeredIn < 1 || !shop->mystic_cube_manager) return;
-    auto* cube = shop->mystic_cube_manager->GetComponentInChildren<Mystic_Cube_Manager>(true);
-    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
-    if (!cube || !server) return;
-    // Season 1 is the first: a season number out of range steps no further than that.
-    for (int64_t step = int64_t{server->mystic_cube_season} - offeredIn; step > 0 && cube->now_season > 1;
-         --step)
-        cube->Before_Season();
+    if (offeredIn < 1) return;
+    ShopScreenHooks::mysticCubeStepBack(offeredIn);
 }
 
 void Hero_Skin_Manager::Open_Chroma_Panel(int32_t hero, int32_t skin) {

@@ -18,9 +18,9 @@
 #include "game/items/character_select_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/screen_helpers.h"
-#include "game/lobby/lobby_click_tutorial_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/tap_manager.h"
 
 using screen_helpers::Show;
@@ -144,9 +144,8 @@ void Inventory::InstantiateFusionItemSlot() {
 }
 
 void Inventory::InitFusionSlot() {
-    if (LobbyManager* lobby = LobbyManager::instance) {
-        if (lobby->characterSelectManager && lobby->characterSelectManager->selectedCharacter)
-            lobby->characterSelectManager->selectedCharacter->SetActive(false);
+    if (CharacterSelectManager* heroPage = LobbyItemPages::characterSelect()) {
+        if (heroPage->selectedCharacter) heroPage->selectedCharacter->SetActive(false);
     }
     if (SoundManager::instance) SoundManager::instance->PlayBlackSmith();
     if (PopupManager::instance) PopupManager::instance->OnUpperUIBlockPanel();
@@ -185,9 +184,7 @@ void Inventory::InitFusionSlot() {
     StartCoroutine(FitContent(contentRectTransform, fusionRectTransform));
     if (fusion) fusion->Smith_Init(0);
     if (player && player->userLevel <= 5 && engine::PlayerPrefs::GetInt("ClickTutorial1", 0) == 0) {
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->lobbyClickTutorialManager)
-            lobby->lobbyClickTutorialManager->StartClickTutorial(1);
+        LobbyScreenHooks::startClickTutorial(1);
     }
 }
 
@@ -299,9 +296,8 @@ void Inventory::OnSelectedFusionItemButtons() {
 }
 
 void Inventory::ExitFusionWindow() {
-    if (LobbyManager* lobby = LobbyManager::instance) {
-        if (lobby->characterSelectManager && lobby->characterSelectManager->selectedCharacter)
-            lobby->characterSelectManager->selectedCharacter->SetActive(true);
+    if (CharacterSelectManager* heroPage = LobbyItemPages::characterSelect()) {
+        if (heroPage->selectedCharacter) heroPage->selectedCharacter->SetActive(true);
     }
     for (int32_t k = 0; k < 3; ++k) {
         ItemSlot* chosen = At(selectedFusionItemSlots, k);

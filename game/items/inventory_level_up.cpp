@@ -7,13 +7,13 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function_game_items.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
 #include "game/items/level_up_multi_manager.h"
+#include "game/lobby_core/mission_progress.h"
 #include "game/lobby_core/tap_manager.h"
 
 namespace {
@@ -117,10 +117,9 @@ void Inventory::LevelUpItem_Server() {
                              if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
                              SetShown(page.Eff_Level_Up_Item, true);
                              AddCounter(record->userDailyMissionInfo, kItemLevelUpDaily, 1);
-                             if (Mission_Manager::instance)
-                                 Mission_Manager::instance->CanRewardDailyMission();
+                             mission_progress::RecheckDaily();
                              if (highest) AddCounter(record->userAchieveInfo, kHighestItemLevelAchieve, 1);
-                             if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+                             mission_progress::RecheckAchieve();
 
                              record->LevelUpItem(index, level, stat_math::Add(level, 1));
                              const bool worn = item->isEquipped;
@@ -239,9 +238,9 @@ void Inventory::LevelUpTutorial() {
     if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
     SetShown(Eff_Level_Up_Item, true);
     SetCounter(player->userDailyMissionInfo, kItemLevelUpDaily, 1);
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
+    mission_progress::RecheckDaily();
     SetCounter(player->userAchieveInfo, kHighestItemLevelAchieve, 2);
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+    mission_progress::RecheckAchieve();
     const InvenItem* item = player->Item(kTutorialItem);
     if (!item) return;
     player->LevelUpItem(kTutorialItem, item->itemLv, stat_math::Add(item->itemLv, 1));

@@ -9,8 +9,8 @@
 #include "game/items/inventory.h"
 #include "game/items/item_option_change_panel.h"
 #include "game/items/item_rules.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/screen_helpers.h"
-#include "game/lobby/lobby_manager.h"
 
 namespace {
 constexpr int32_t kOptionChangeClosedSwitch = 23;
@@ -61,8 +61,7 @@ void Inventory::Compare_Items() {
     if (!slot || *slot >= static_cast<int32_t>(player->equippedItemInvenIdx.size())) return;
     const int32_t worn = player->equippedItemInvenIdx[static_cast<size_t>(*slot)];
     if (worn == 0) return;
-    LobbyManager* lobby = LobbyManager::instance;
-    Compare_Items_Manager* compare = lobby ? lobby->compare_item_manager.get() : nullptr;
+    Compare_Items_Manager* compare = LobbyItemPages::compareItems();
     if (!compare) compare = engine::FindObjectOfType<Compare_Items_Manager>();
     if (compare) compare->Open_Item_Compare(worn, shown->invenIdx);
 }

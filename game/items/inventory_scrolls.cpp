@@ -9,8 +9,8 @@
 #include "game/items/character_select_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/mastery_manager.h"
-#include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/tap_manager.h"
 
 namespace {
@@ -20,15 +20,12 @@ constexpr int32_t kScrollKinds = 13;
 constexpr std::pair<int32_t, int32_t> kSpecialCells[] = {{13, 15}, {14, 22}, {15, 23}};
 
 void CheckCurrentHero() {
-    if (LobbyManager::instance && LobbyManager::instance->characterSelectManager) {
-        LobbyManager::instance->characterSelectManager->CanLevelUpCurrentHero();
-    }
+    if (CharacterSelectManager* heroPage = LobbyItemPages::characterSelect())
+        heroPage->CanLevelUpCurrentHero();
 }
 
 void CheckMastery(int32_t masteryType) {
-    if (LobbyManager::instance && LobbyManager::instance->masteryManager) {
-        LobbyManager::instance->masteryManager->CanLevelUpMastery(masteryType);
-    }
+    if (MasteryManager* mastery = LobbyItemPages::mastery()) mastery->CanLevelUpMastery(masteryType);
 }
 
 ScrollSlot* ScrollCell(const std::vector<engine::Ref<ScrollSlot>>& cells, int32_t n) {

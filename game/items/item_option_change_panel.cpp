@@ -7,8 +7,8 @@
 #include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/screen_helpers.h"
-#include "game/lobby/lobby_manager.h"
 
 using screen_helpers::Notice;
 using screen_helpers::Show;
@@ -43,8 +43,7 @@ void AllowBack(bool on) {
 
 Inventory* ItemOptionChangePanel::Page() const {
     if (inven) return inven.get();
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby ? lobby->inven.get() : nullptr;
+    return LobbyItemPages::inventory();
 }
 
 int32_t ItemOptionChangePanel::HeroIndexSent() const {

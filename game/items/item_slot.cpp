@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "game/account/record/player_info.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
 
 void ItemSlot::Start() {
     Page();
@@ -11,8 +11,8 @@ void ItemSlot::Start() {
 
 Inventory* ItemSlot::Page() {
     if (!inventory) {
-        if (LobbyManager::instance && LobbyManager::instance->inven) {
-            inventory = LobbyManager::instance->inven;
+        if (Inventory* lobbyPage = LobbyItemPages::inventory()) {
+            inventory = engine::Ref<Inventory>(lobbyPage);
         } else {
             inventory = engine::FindObjectOfType<Inventory>();
         }

@@ -20,7 +20,8 @@
 #include "game/items/growth_ui.h"
 #include "game/items/inventory.h"
 #include "game/items/item_rules.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/mission_progress.h"
 
 Level_Up_Multi_Manager* Level_Up_Multi_Manager::instance = nullptr;
 
@@ -33,11 +34,11 @@ constexpr size_t kMultiClosedFlag = 2;
 constexpr float kGrey = 0.5f;
 
 Inventory* Page() {
-    return LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
+    return LobbyItemPages::inventory();
 }
 
 CharacterSelectManager* HeroPage() {
-    return LobbyManager::instance ? LobbyManager::instance->characterSelectManager.get() : nullptr;
+    return LobbyItemPages::characterSelect();
 }
 
 Level_Up_Multi_Manager::TotalsAt LevelTable(const std::map<int32_t, UpgradeItemInfo>* table) {
@@ -350,10 +351,10 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
             growth_ui::SetShown(self->eff_LevelUp, true);
             if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
             growth_ui::AddCounter(record->userDailyMissionInfo, kItemDaily, 1);
-            growth_ui::RecheckDaily();
+            mission_progress::RecheckDaily();
             if (highest) {
                 growth_ui::SetCounter(record->userAchieveInfo, kItemAchieve, target);
-                growth_ui::RecheckAchieve();
+                mission_progress::RecheckAchieve();
             }
             record->LevelUpItem(index, from, target);
             Inventory* page = Page();
@@ -412,10 +413,10 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    growth_ui::SetShown(self->eff_LevelUp, true);
                                    if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
                                    growth_ui::AddCounter(record->userDailyMissionInfo, kHeroDaily, 1);
-                                   growth_ui::RecheckDaily();
+                                   mission_progress::RecheckDaily();
                                    if (highest) {
                                        growth_ui::SetCounter(record->userAchieveInfo, kHeroAchieve, target);
-                                       growth_ui::RecheckAchieve();
+                                       mission_progress::RecheckAchieve();
                                    }
                                    // Level by level, so that each level gained adds its combat step and every
                                    // milestone passed on the way applies its bonus.
@@ -461,9 +462,9 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         growth_ui::SetShown(panel.eff_LevelUp, true);
         if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
         growth_ui::AddCounter(record->userDailyMissionInfo, kTalentDaily, 1);
-        growth_ui::RecheckDaily();
+        mission_progress::RecheckDaily();
         growth_ui::SetCounter(record->userAchieveInfo, kTalentAchieve, target);
-        growth_ui::RecheckAchieve();
+        mission_progress::RecheckAchieve();
         panel.now_ability_level = target;
 
         // The request raised the levels; the stat slots follow them here.

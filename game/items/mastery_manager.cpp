@@ -10,7 +10,8 @@
 #include "game/items/ability_manager.h"
 #include "game/items/growth_ui.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/mission_progress.h"
 #include "game/lobby_core/tap_manager.h"
 
 namespace {
@@ -185,7 +186,7 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
     if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
     growth_ui::SetShown(Eff_Level_Up_Item, true);
     player->UpdateUserGold(-price->requireGold, true);
-    Inventory* page = LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr;
+    Inventory* page = LobbyItemPages::inventory();
     if (page) {
         page->UpdateScrollSlot(8 + type, -price->requireIngredient);
     } else {
@@ -200,8 +201,8 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
         mastery->masteryStatus, stat_math::ClampToInt32(static_cast<int64_t>(level) * mastery->masteryRise));
     growth_ui::AddCounter(player->userDailyMissionInfo, kMasteryDaily, 1);
     growth_ui::AddCounter(player->userAchieveInfo, kMasteryAchieve, 1);
-    growth_ui::RecheckDaily();
-    growth_ui::RecheckAchieve();
+    mission_progress::RecheckDaily();
+    mission_progress::RecheckAchieve();
     CanLevelUpMastery(type);
     if (masterySelectAnimator) masterySelectAnimator->SetTrigger("LevelUp");
 }

@@ -13,7 +13,9 @@
 #include "game/backend_api/ads_reward_grant.h"
 #include "game/events/crown_pass_manager.h"
 #include "game/events/event_manager.h"
+#include "game/events/event_tap_panel_manger.h"
 #include "game/events/golden_carriage_manager.h"
+#include "game/events/lobby_event_pages.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -23,11 +25,16 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/compare_items_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/items/mastery_manager.h"
 #include "game/lobby/lobby_arrival.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/shop/buy_box_result_panel.h"
+#include "game/shop/lobby_shop_pages.h"
+#include "game/shop/notice_reward_nametag.h"
 #include "game/shop/package_shop_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/chat_test.h"
@@ -129,6 +136,7 @@ void LobbyManager::Awake() {
     LobbyScreenHooks::startClickTutorial.Set(this, [this](int32_t step) {
         if (lobbyClickTutorialManager) lobbyClickTutorialManager->StartClickTutorial(step);
     });
+    SetScreenHooks();
 
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
@@ -197,6 +205,100 @@ void LobbyManager::OnDestroy() {
     LobbyScreenHooks::updateHeroTokenSlot.Clear(this);
     LobbyScreenHooks::initShopBox.Clear(this);
     LobbyScreenHooks::startClickTutorial.Clear(this);
+    ClearScreenHooks();
+}
+
+void LobbyManager::SetScreenHooks() {
+    // The pages the lobby holds and what the screens below it ask of the lobby itself.
+    LobbyItemPages::inventory.Set(this, [this] { return inven.get(); });
+    LobbyItemPages::characterSelect.Set(this, [this] { return characterSelectManager.get(); });
+    LobbyItemPages::mastery.Set(this, [this] { return masteryManager.get(); });
+    LobbyItemPages::compareItems.Set(this, [this] { return compare_item_manager.get(); });
+    LobbyShopPages::shop.Set(this, [this] { return shopManager.get(); });
+    LobbyShopPages::nameTagPopup.Set(this, [this] { return notice_reward_nametag.get(); });
+    LobbyEventPages::eventManager.Set(this, [this] { return eventManager.get(); });
+    LobbyEventPages::taxManager.Set(this, [this] { return tax_manager.get(); });
+    LobbyEventPages::eventTapPanel.Set(this, [this] { return eventTapPanelManger.get(); });
+    LobbyRootHooks::rewardPopup.Set(this, [this] { return notice_reward_manager.get(); });
+    LobbyRootHooks::lobbyCanvasActive.Set(this, [this](bool active) { Lobby_Canvas_Active(active); });
+    LobbyRootHooks::setCaptainHero.Set(this,
+                                       [this](int32_t hero, int32_t skin) { Set_Captain_Hero(hero, skin); });
+    LobbyRootHooks::setHeroTouchPos.Set(this, [this](int32_t kind, int32_t hero, int32_t skin) {
+        if (lobbyHeroSpineManager) lobbyHeroSpineManager->SetHeroTouchPos(kind, hero, skin);
+    });
+    LobbyRootHooks::setHeroSummonVoice.Set(this, [this](int32_t hero) {
+        if (lobbyHeroSpineManager) lobbyHeroSpineManager->SetHeroSummonVoice(hero);
+    });
+    LobbyRootHooks::playSummonVoice.Set(this, [this] {
+        if (lobbyHeroSpineManager) lobbyHeroSpineManager->PlaySummonVoice();
+    });
+    LobbyRootHooks::stopSummonVoice.Set(this, [this] {
+        if (lobbyHeroSpineManager) lobbyHeroSpineManager->StopSummonVoice();
+    });
+    LobbyRootHooks::crownPassHighlight.Set(this, [this] { CrownPass_Highlight(); });
+    LobbyRootHooks::mysticCubeHighlight.Set(this, [this](bool on) { Mystic_Cube_Highlight(on); });
+    LobbyRootHooks::showCarriageRedlight.Set(this, [this](bool on) { Show(golden_carriage_redlight, on); });
+    LobbyRootHooks::crownPassFrame.Set(this, [this] { return crownpass_parent.get(); });
+    LobbyRootHooks::carriageFrame.Set(this, [this] { return gold_carriage_parent.get(); });
+    LobbyRootHooks::setCarriageRubyText.Set(this, [this](const std::string& text) {
+        if (!gold_carriage_manager) return;
+        auto* carriage = gold_carriage_manager->GetComponentInChildren<Golden_Carriage_Manager>(true);
+        if (carriage && carriage->my_ruby) carriage->my_ruby->text = text;
+    });
+    LobbyRootHooks::noWeaponPanelParent.Set(this, [this] { return noWeaponPanelParent.get(); });
+    LobbyRootHooks::adTimerRuns.Set(this, [this] { return isAdTimer; });
+    LobbyRootHooks::onAdTimerText.Set(this, [this] { OnAdTimerText(); });
+    LobbyRootHooks::offAdTimerText.Set(this, [this] { OffAdTimerText(); });
+    LobbyRootHooks::openChapterPanel.Set(this, [this] {
+        if (chapterSelectManager) chapterSelectManager->Open_Chapter_Panel();
+    });
+    LobbyRootHooks::openClearTicketEvent.Set(this, [this](int32_t mode, int32_t level) {
+        if (chapterSelectManager) chapterSelectManager->OpenClearTicket_Evnet(mode, level);
+    });
+    LobbyRootHooks::endBuyBoxAniTutorial.Set(this, [this] {
+        if (lobbyTutorialManager) lobbyTutorialManager->EndBuyBoxAniTutorial();
+    });
+    LobbyRootHooks::loadStageEvent.Set(this,
+                                       [this](int32_t mode, int32_t level) { LoadStage_Event(mode, level); });
+    LobbyRootHooks::loadStageTop.Set(this, [this](int32_t mode) { LoadStage_Top(mode); });
+    LobbyRootHooks::loadStageRaid.Set(this, [this] { LoadStage_Raid(); });
+    LobbyRootHooks::loadStageSurvival.Set(this, [this] { LoadStage_Survival(); });
+}
+
+void LobbyManager::ClearScreenHooks() {
+    LobbyItemPages::inventory.Clear(this);
+    LobbyItemPages::characterSelect.Clear(this);
+    LobbyItemPages::mastery.Clear(this);
+    LobbyItemPages::compareItems.Clear(this);
+    LobbyShopPages::shop.Clear(this);
+    LobbyShopPages::nameTagPopup.Clear(this);
+    LobbyEventPages::eventManager.Clear(this);
+    LobbyEventPages::taxManager.Clear(this);
+    LobbyEventPages::eventTapPanel.Clear(this);
+    LobbyRootHooks::rewardPopup.Clear(this);
+    LobbyRootHooks::lobbyCanvasActive.Clear(this);
+    LobbyRootHooks::setCaptainHero.Clear(this);
+    LobbyRootHooks::setHeroTouchPos.Clear(this);
+    LobbyRootHooks::setHeroSummonVoice.Clear(this);
+    LobbyRootHooks::playSummonVoice.Clear(this);
+    LobbyRootHooks::stopSummonVoice.Clear(this);
+    LobbyRootHooks::crownPassHighlight.Clear(this);
+    LobbyRootHooks::mysticCubeHighlight.Clear(this);
+    LobbyRootHooks::showCarriageRedlight.Clear(this);
+    LobbyRootHooks::crownPassFrame.Clear(this);
+    LobbyRootHooks::carriageFrame.Clear(this);
+    LobbyRootHooks::setCarriageRubyText.Clear(this);
+    LobbyRootHooks::noWeaponPanelParent.Clear(this);
+    LobbyRootHooks::adTimerRuns.Clear(this);
+    LobbyRootHooks::onAdTimerText.Clear(this);
+    LobbyRootHooks::offAdTimerText.Clear(this);
+    LobbyRootHooks::openChapterPanel.Clear(this);
+    LobbyRootHooks::openClearTicketEvent.Clear(this);
+    LobbyRootHooks::endBuyBoxAniTutorial.Clear(this);
+    LobbyRootHooks::loadStageEvent.Clear(this);
+    LobbyRootHooks::loadStageTop.Clear(this);
+    LobbyRootHooks::loadStageRaid.Clear(this);
+    LobbyRootHooks::loadStageSurvival.Clear(this);
 }
 
 void LobbyManager::CloseRoute(int32_t closeIdx) {
@@ -310,7 +412,8 @@ void LobbyManager::CrownPass_Highlight() {
     // The special and premium rows count only for a player holding that pass.
     const bool special = player->isBuy_pass_special;
     const bool premium = player->isBuy_pass_premium;
-    bool on = (special && !player->seasonPass_daily_special) || (premium && !player->seasonPass_daily_premium);
+    bool on =
+        (special && !player->seasonPass_daily_special) || (premium && !player->seasonPass_daily_premium);
     for (int32_t level = 0; !on && level < player->seasonPass_Level; ++level) {
         const size_t i = static_cast<size_t>(level);
         on = !Entry(player->seasonPass_Normal, i) || (special && !Entry(player->seasonPass_Special, i)) ||

@@ -203,6 +203,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The slots of the pages it holds and of what the screens below it ask of it, set while it is the
+    // lobby (LobbyItemPages, LobbyShopPages, LobbyEventPages, LobbyRootHooks).
+    void SetScreenHooks();
+    void ClearScreenHooks();
     // The popup close routes of the lobby's screens (PopupFade::closeIdx).
     void CloseRoute(int32_t closeIdx);
     engine::Routine AdTimer();

@@ -2,13 +2,12 @@
 
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_hero_spine_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/mission_progress.h"
 
 namespace {
 constexpr int32_t kShownMark = -99;
@@ -26,17 +25,12 @@ SoundManager* Sound() {
     return SoundManager::instance;
 }
 
-// The hero voice channel of the lobby's captain figure, which speaks the summoned hero's line.
-LobbyHeroSpineManager* Voices() {
-    return LobbyManager::instance ? LobbyManager::instance->lobbyHeroSpineManager.get() : nullptr;
-}
-
 void CountNewHeroes(int32_t count) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || player->userAchieveInfo.size() <= Box_Hero_Result_Panel::kOwnedHeroesAchievement) return;
     int32_t& owned = player->userAchieveInfo[Box_Hero_Result_Panel::kOwnedHeroesAchievement];
     owned = stat_math::Add(owned, count);
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
+    mission_progress::RecheckAchieve();
 }
 }  // namespace
 
@@ -107,7 +101,7 @@ void Box_Hero_Result_Panel::InitPanel(int32_t boxType, int32_t result_type, int3
     if (panel && !panel->gameObject()->activeSelf()) {
         panel->Open();
         if (PopupManager::instance) PopupManager::instance->OnUpperUIBlockPanel();
-        if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(false);
+        LobbyRootHooks::lobbyCanvasActive(false);
     }
     if (result_type == 1 || result_type == 2) {
         if (myAnimator) myAnimator->Play("Box_Hero_Once", -1, 0.0f);
@@ -211,7 +205,7 @@ void Box_Hero_Result_Panel::Show_Hero(int32_t heroKey) {
         default:
             break;
     }
-    if (LobbyHeroSpineManager* voices = Voices()) voices->SetHeroSummonVoice(heroKey);
+    LobbyRootHooks::setHeroSummonVoice(heroKey);
     if (data) {
         const auto info = data->heroInfo.find(heroKey);
         if (info != data->heroInfo.end() && heroNameText) {
@@ -246,7 +240,7 @@ void Box_Hero_Result_Panel::End_Hero_Open() {
             if (hero == kShownMark) continue;
             Show_Hero(hero - 1);
             if (show_hero_anim) show_hero_anim->Play("Box_Hero_Show", -1, 0.0f);
-            if (LobbyHeroSpineManager* voices = Voices()) voices->StopSummonVoice();
+            LobbyRootHooks::stopSummonVoice();
             return;
         }
         Show(show_hero_panel, false);
@@ -259,12 +253,12 @@ void Box_Hero_Result_Panel::End_Hero_Open() {
         if (Sound()) Sound()->Play_Shop_Hero_Card();
         if (opened_result_now) opened_result_now->PlayTurn();
     }
-    if (LobbyHeroSpineManager* voices = Voices()) voices->StopSummonVoice();
+    LobbyRootHooks::stopSummonVoice();
 }
 
 void Box_Hero_Result_Panel::CloseResultPanel() {
     StopCoroutine(revealLimit_);
-    if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
+    LobbyRootHooks::lobbyCanvasActive(true);
     BackKey(true);
     if (panel) panel->Close();
     if (Sound()) {
@@ -284,7 +278,7 @@ void Box_Hero_Result_Panel::PlayHeroClip() {
 
 void Box_Hero_Result_Panel::PlaySlotClip() {
     if (Sound()) Sound()->PlayBuyBoxSlot();
-    if (LobbyHeroSpineManager* voices = Voices()) voices->PlaySummonVoice();
+    LobbyRootHooks::playSummonVoice();
 }
 
 void Box_Hero_Result_Panel::PlaySkillSelectClip() {

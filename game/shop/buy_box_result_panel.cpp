@@ -6,7 +6,8 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 
 namespace {
 // Items of design index 201 and above are not shown in the ten-box grid.
@@ -47,9 +48,7 @@ void BuyBoxResultPanel::Prepare(int32_t type, int32_t idx, bool singleOnly) {
     Show(rubyKeyBoxButton, false);
     Show(exit_Btn, false);
     Show(exit_Btn_2, false);
-    const Inventory* inventory =
-        userInventory ? userInventory.get()
-                      : (LobbyManager::instance ? LobbyManager::instance->inven.get() : nullptr);
+    const Inventory* inventory = userInventory ? userInventory.get() : LobbyItemPages::inventory();
     if (EmblemImage) EmblemImage->sprite = inventory ? inventory->empty_Sprite : nullptr;
     Show(shadow, true);
     Show(itemFrame, true);
@@ -112,7 +111,7 @@ void BuyBoxResultPanel::InitPanel(int32_t boxType, int32_t type, int32_t idx, co
     if (panel && !panel->gameObject()->activeSelf()) {
         panel->Open();
         if (PopupManager::instance) PopupManager::instance->OnUpperUIBlockPanel();
-        if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(false);
+        LobbyRootHooks::lobbyCanvasActive(false);
     }
     if (type == 0) StartReveal("Test_box_open");
     if (type == 10) StartReveal("Box10_Open_Ready");
@@ -120,8 +119,8 @@ void BuyBoxResultPanel::InitPanel(int32_t boxType, int32_t type, int32_t idx, co
     if (type != 0 && type != 10) BackKey(true);
     if (userInventory) {
         userInventory->InitInvenPage(1);
-    } else if (LobbyManager::instance && LobbyManager::instance->inven) {
-        LobbyManager::instance->inven->InitInvenPage(1);
+    } else if (Inventory* page = LobbyItemPages::inventory()) {
+        page->InitInvenPage(1);
     }
 }
 
@@ -133,8 +132,8 @@ void BuyBoxResultPanel::InitPanel_Rebuy(int32_t boxType, int32_t type, int32_t i
     StartReveal("Test_box_open_Rebuy");
     if (userInventory) {
         userInventory->InitInvenPage(1);
-    } else if (LobbyManager::instance && LobbyManager::instance->inven) {
-        LobbyManager::instance->inven->InitInvenPage(1);
+    } else if (Inventory* page = LobbyItemPages::inventory()) {
+        page->InitInvenPage(1);
     }
 }
 
@@ -250,10 +249,7 @@ void BuyBoxResultPanel::Anim_End() {
         case 1:
             Show(goldBoxButton, true);
             Show(exit_Btn, true);
-            if (player && player->tutorial_index == 3 && LobbyManager::instance &&
-                LobbyManager::instance->lobbyTutorialManager) {
-                LobbyManager::instance->lobbyTutorialManager->EndBuyBoxAniTutorial();
-            }
+            if (player && player->tutorial_index == 3) LobbyRootHooks::endBuyBoxAniTutorial();
             break;
         case 2:
             Show(rubyBoxButton, true);
@@ -292,7 +288,7 @@ void BuyBoxResultPanel::Anim_End() {
 void BuyBoxResultPanel::CloseResultPanel() {
     revealRunning_ = false;
     StopCoroutine(revealLimit_);
-    if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
+    LobbyRootHooks::lobbyCanvasActive(true);
     if (panel) panel->Close();
     if (PopupManager::instance) PopupManager::instance->OffUpperUIBlockPanel();
 }

@@ -7,7 +7,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -88,9 +88,8 @@ void Diamond_Shop_Manager::Buy_Server() {
     server->Diamond_Shop(player->userID, offer, [self, offer](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->notice_reward_manager)
-                lobby->notice_reward_manager->Open_Reward_Panel(2, offer, -1);
+            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+                popup->Open_Reward_Panel(2, offer, -1);
             const PlayerInfo* buyer = PlayerInfo::instance;
             if (self->my_diamond && buyer) self->my_diamond->text = std::to_string(buyer->userDiamond);
             return;

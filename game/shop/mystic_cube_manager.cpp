@@ -12,10 +12,12 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
 #include "game/lobby_core/limited_skin_grant.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
+#include "game/shop/lobby_shop_pages.h"
 #include "game/shop/mystic_cube_result_panel.h"
 #include "game/shop/notice_reward_nametag.h"
 #include "game/shop/shop_manager.h"
@@ -74,8 +76,7 @@ bool OwnsSkin(const PlayerInfo& player, int32_t key) {
 }
 
 Inventory* Inven() {
-    LobbyManager* lobby = LobbyManager::instance;
-    return lobby && lobby->inven ? lobby->inven.get() : nullptr;
+    return LobbyItemPages::inventory();
 }
 
 void RefreshCubeEntry() {
@@ -83,8 +84,7 @@ void RefreshCubeEntry() {
 }
 
 void RefreshShopBox() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->InitShopBox();
+    if (ShopManager* shop = LobbyShopPages::shop()) shop->InitShopBox();
 }
 
 void AddTo(int32_t& count, int32_t amount) {
@@ -384,8 +384,7 @@ void Mystic_Cube_Manager::Before_Season() {
 }
 
 void Mystic_Cube_Manager::Close_Panel() {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->shopManager) lobby->shopManager->Close_Mystic_Cube();
+    if (ShopManager* shop = LobbyShopPages::shop()) shop->Close_Mystic_Cube();
 }
 
 // ---- opening cubes ----
@@ -589,9 +588,8 @@ void Mystic_Cube_Manager::Buy_Mystic_Cube_Dia() {
             if (!buyer) return;
             AddTo(buyer->userMysticCube, 1);
             self->ShowCounts();
-            LobbyManager* lobby = LobbyManager::instance;
-            if (lobby && lobby->notice_reward_manager)
-                lobby->notice_reward_manager->Open_Reward_Panel(7, 0, -1);
+            if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+                popup->Open_Reward_Panel(7, 0, -1);
             RefreshCubeEntry();
             return;
         }
@@ -614,9 +612,8 @@ void Mystic_Cube_Manager::Get_NameTag() {
         const int32_t key = kNametagBase + season;
         if (PlayerInfo::instance) PlayerInfo::instance->my_nametag[key] = true;
         self->Check_Limited_Get();
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->notice_reward_nametag)
-            lobby->notice_reward_nametag->Open_Reward_Panel_NameTag(0, key);
+        if (Notice_Reward_NameTag* nametag = LobbyShopPages::nameTagPopup())
+            nametag->Open_Reward_Panel_NameTag(0, key);
     });
 }
 

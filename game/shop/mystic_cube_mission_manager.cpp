@@ -7,8 +7,8 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -82,10 +82,9 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return;
         player->userMysticCube = stat_math::Add(player->userMysticCube, 1);
-        LobbyManager* lobby = LobbyManager::instance;
-        if (lobby && lobby->inven) lobby->inven->UpdateScrollSlotSpecial(kCubeEntry);
+        LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
         if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
-        if (lobby && lobby->notice_reward_manager) lobby->notice_reward_manager->Open_Reward_Panel(7, 0, -1);
+        if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) popup->Open_Reward_Panel(7, 0, -1);
         if (mission_index >= 0) {
             const size_t bit = static_cast<size_t>(mission_index);
             if (player->mystic_reward_bit.size() <= bit) player->mystic_reward_bit.resize(bit + 1, false);

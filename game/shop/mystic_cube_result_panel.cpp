@@ -2,7 +2,7 @@
 
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void Mystic_Cube_Result_Panel::Close_result() {
 void Mystic_Cube_Result_Panel::CloseResultPanel() {
     opening_ = false;
     StopCoroutine(openLimit_);
-    if (LobbyManager::instance) LobbyManager::instance->Lobby_Canvas_Active(true);
+    LobbyRootHooks::lobbyCanvasActive(true);
     BackKey(true);
     if (panel) panel->FastClose();
     if (SoundManager::instance) {

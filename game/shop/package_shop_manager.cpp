@@ -9,8 +9,8 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -206,12 +206,9 @@ void Package_Shop_Manager::Buy_Daily_Free_Package() {
 void Package_Shop_Manager::Package_Confirm_Open_Daily(int32_t card, int32_t scroll_kind, int32_t hero) {
     if (card >= 0 && static_cast<size_t>(card) < daily_btns.size())
         Cover(daily_btns[static_cast<size_t>(card)], daily_soldouts[static_cast<size_t>(card)]);
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->notice_reward_manager)
-        lobby->notice_reward_manager->Open_Reward_Panel_Package(card, scroll_kind, hero - 1);
-    if (lobby && lobby->inven) {
-        lobby->inven->InitUserScroll();
-        lobby->inven->UpdateHeroTokenSlot(hero - 1);
-    }
+    if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+        popup->Open_Reward_Panel_Package(card, scroll_kind, hero - 1);
+    LobbyScreenHooks::initUserScroll();
+    LobbyScreenHooks::updateHeroTokenSlot(hero - 1);
     if (card == 0 && highlight_free) highlight_free->SetActive(false);
 }

@@ -15,8 +15,6 @@
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/backend_api/server_function_game_shop.h"
-#include "game/events/golden_carriage_manager.h"
-#include "game/events/mission_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_hooks.h"
@@ -24,8 +22,11 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/items/inventory.h"
-#include "game/lobby/lobby_manager.h"
+#include "game/items/lobby_item_pages.h"
+#include "game/lobby_core/lobby_root_hooks.h"
+#include "game/lobby_core/mission_progress.h"
 #include "game/lobby_core/notice_reward_manager.h"
+#include "game/lobby_core/screen_hooks.h"
 #include "game/lobby_core/tap_manager.h"
 #include "game/shop/box_hero_result_panel.h"
 #include "game/shop/buy_box_result_panel.h"
@@ -113,9 +114,8 @@ void PlayClick() {
 }
 
 void OpenReward(int32_t type, int32_t index, int32_t detail) {
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->notice_reward_manager)
-        lobby->notice_reward_manager->Open_Reward_Panel(type, index, detail);
+    if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
+        popup->Open_Reward_Panel(type, index, detail);
 }
 
 }  // namespace
@@ -157,11 +157,11 @@ void ShopManager::ClosePopup() {
 }
 
 void ShopManager::MissionDaily() {
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
+    mission_progress::RecheckDaily();
 }
 
 void ShopManager::MissionWeekly() {
-    if (Mission_Manager::instance) Mission_Manager::instance->CanRewardWeeklyMission();
+    mission_progress::RecheckWeekly();
 }
 
 void ShopManager::Play_Sound_Click() {
@@ -172,6 +172,9 @@ void ShopManager::Play_Sound_Click() {
 
 void ShopManager::Awake() {
     PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
+    ShopScreenHooks::openMysticCube.Set(this, [this] { Open_Mystic_Cube(); });
+    ShopScreenHooks::mysticCubeStepBack.Set(this,
+                                            [this](int32_t offeredIn) { MysticCubeStepBack(offeredIn); });
     if (ServerFunctionGameShop* server = ShopRequests()) {
         const engine::Ref<ShopManager> self(this);
         server->lobbyHooks.InitShopBox = [self] {
@@ -187,6 +190,8 @@ void ShopManager::Start() {
 
 void ShopManager::OnDestroy() {
     PopupHooks::shopCategory.Clear(this);
+    ShopScreenHooks::openMysticCube.Clear(this);
+    ShopScreenHooks::mysticCubeStepBack.Clear(this);
     if (ServerFunctionGameShop* server = ShopRequests()) server->lobbyHooks.InitShopBox = nullptr;
 }
 
@@ -299,8 +304,7 @@ void JumpToShop(ShopManager& shop, int32_t category, bool fast) {
             popups->CloseAll(true);
         }
     }
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->inven) lobby->inven->ExitItemInfo();
+    if (Inventory* page = LobbyItemPages::inventory()) page->ExitItemInfo();
     if (TapManager::instance) TapManager::instance->MoveTap(0);
     shop.Tap_Category(category);
     if (fast) PlayClick();
@@ -385,10 +389,9 @@ void ShopManager::Set_Daily_Time() {
 
 void ShopManager::Open_Mystic_Cube() {
     PlayerInfo* player = PlayerInfo::instance;
-    LobbyManager* lobby = LobbyManager::instance;
     if (player && player->lobby_highlight_mystic) {
         player->lobby_highlight_mystic = false;
-        if (lobby) lobby->Mystic_Cube_Highlight(false);
+        LobbyRootHooks::mysticCubeHighlight(false);
     }
     if (Flag2(26)) return;
     if (!mystic_cube_manager) {
@@ -401,6 +404,17 @@ void ShopManager::Open_Mystic_Cube() {
             cube->Open_Panel();
     }
     if (mystic_parent) mystic_parent->FastOpen();
+}
+
+void ShopManager::MysticCubeStepBack(int32_t offeredIn) {
+    if (!mystic_cube_manager) return;
+    auto* cube = mystic_cube_manager->GetComponentInChildren<Mystic_Cube_Manager>(true);
+    const ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    if (!cube || !server) return;
+    // Season 1 is the first: a season number out of range steps no further than that.
+    for (int64_t step = int64_t{server->mystic_cube_season} - offeredIn; step > 0 && cube->now_season > 1;
+         --step)
+        cube->Before_Season();
 }
 
 void ShopManager::Close_Mystic_Cube() {
@@ -714,11 +728,8 @@ void ShopManager::AfterHeroDebit(HeroDraw draw) {
     // the price is taken. The carriage is made on its first opening; before that there is no label.
     if (draw != HeroDraw::Type) return;
     const PlayerInfo* player = PlayerInfo::instance;
-    LobbyManager* lobby = LobbyManager::instance;
-    if (!player || !lobby || !lobby->gold_carriage_manager) return;
-    auto* carriage = lobby->gold_carriage_manager->GetComponentInChildren<Golden_Carriage_Manager>(true);
-    if (carriage && carriage->my_ruby)
-        carriage->my_ruby->text = engine::Format("{0:#,##0}", player->userRuby);
+    if (!player) return;
+    LobbyRootHooks::setCarriageRubyText(engine::Format("{0:#,##0}", player->userRuby));
 }
 
 void ShopManager::BuyBoxHero_Server() {
@@ -881,14 +892,13 @@ void ShopManager::TouchEnergyBar() {
     ++energyBarTouches;
     PopupManager* popups = Popups();
     if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Open();
-    LobbyManager* lobby = LobbyManager::instance;
-    if (lobby && lobby->isAdTimer) {
+    if (LobbyRootHooks::adTimerRuns()) {
         if (energy_ads_btn) energy_ads_btn->gameObject()->SetActive(true);
         Interactable(energy_ads_btn, false);
         Show(energyFreeBtn, false);
         Show(energy_ads_ok, false);
         Show(energy_ads_no, false);
-        lobby->OnAdTimerText();
+        LobbyRootHooks::onAdTimerText();
         return;
     }
     engine::GameObject* adsButton = energy_ads_btn ? energy_ads_btn->gameObject() : nullptr;
@@ -899,7 +909,7 @@ void ShopManager::TouchEnergyBar() {
     }
     if (adsButton) adsButton->SetActive(true);
     Show(energyFreeBtn, false);
-    if (lobby) lobby->OffAdTimerText();
+    LobbyRootHooks::offAdTimerText();
     const bool ready = AdsManager::instance && AdsManager::instance->Check_Ads_Available();
     Show(energy_ads_ok, ready);
     Show(energy_ads_no, !ready);

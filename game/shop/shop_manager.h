@@ -113,6 +113,9 @@ public:
     void Set_Daily_Goods();
     void Set_Daily_Time();
     void Open_Mystic_Cube();
+    // Steps the cube screen back from the current season to season `offeredIn` (1 the first), once the
+    // cube screen has been made.
+    void MysticCubeStepBack(int32_t offeredIn);
     void Close_Mystic_Cube();
     void Play_Sound_Click();
     // The next daily reset of the shop's goods after `serverZoneNow` (UTC + 9 h): 06:00 of the same day

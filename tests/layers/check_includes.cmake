@@ -1,7 +1,6 @@
 # Fails when code includes a folder above it: the engine includes nothing of game/ or content/; a folder
 # of game/ includes only itself and the folders of the layers below its own (cmake/game_layers.cmake),
-# and never content/; a header of one screen includes no header of another screen (the screens' .cpp
-# files still may). Every offending line is named with its file.
+# and never content/. Every offending line is named with its file.
 #
 #   cmake -DSOURCE_ROOT=<repository> [-DLAYERS_FILE=<file>] -P check_includes.cmake
 #
@@ -25,11 +24,7 @@ function(check_folder folder)
             if(folder MATCHES "^game/(.*)$" AND path MATCHES "^game/([^/]+)/")
                 string(REGEX REPLACE "^game/" "" from "${folder}")
                 string(REGEX REPLACE "^game/([^/]+)/.*$" "\\1" to "${path}")
-                if(file MATCHES "\\.h$")
-                    game_layer_allows_in_header(${from} ${to} ok)
-                else()
-                    game_layer_allows(${from} ${to} ok)
-                endif()
+                game_layer_allows(${from} ${to} ok)
             endif()
             if(NOT ok)
                 file(RELATIVE_PATH name "${SOURCE_ROOT}" "${file}")
@@ -52,6 +47,6 @@ list(FILTER faults EXCLUDE REGEX "^$")
 if(faults)
     list(REMOVE_DUPLICATES faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "upward includes, or a screen header including another screen's:\n  ${text}")
+    message(FATAL_ERROR "upward includes:\n  ${text}")
 endif()
 message(STATUS "layers include only downward")

@@ -1,5 +1,6 @@
 # The layer checks themselves: a planted upward include and a planted upward link are refused, each named,
-# and the same trees without them pass; so is a screen's header that includes another screen's header.
+# and the same trees without them pass; the screens are layers like the others, so a screen that includes
+# or links a screen above it or beside it in its layer is refused too.
 #
 #   cmake -DSOURCE_ROOT=<repository> -DWORK_DIR=<scratch folder> -P check_the_checks.cmake
 set(layers "${SOURCE_ROOT}/cmake/game_layers.cmake")
@@ -23,11 +24,14 @@ function(expect_include_check tree expect_failure expected_text)
     endif()
 endfunction()
 
-# PLANTED goes into the hero's links, or into the lobby core's when a fifth argument CORE is given.
+# PLANTED goes into the hero's links, into the lobby core's when a fifth argument CORE is given, or into
+# the shop's when it is SHOP.
 function(expect_link_check name planted expect_failure expected_text)
     set(option -DPLANTED_LINK=${planted})
     if(ARGV4 STREQUAL "CORE")
         set(option -DPLANTED_CORE_LINK=${planted})
+    elseif(ARGV4 STREQUAL "SHOP")
+        set(option -DPLANTED_SHOP_LINK=${planted})
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_ROOT}/tests/layers/planted_links -B ${WORK_DIR}/${name}
                             -DLAYERS_FILE=${layers} ${option}
@@ -51,8 +55,8 @@ set(clean "${WORK_DIR}/clean")
 file(WRITE "${clean}/game/battle_core/battle_stage.h" "#pragma once\n")
 file(WRITE "${clean}/game/hero/player.cpp" "#include \"game/hero/player.h\"\n#include \"game/battle_core/battle_stage.h\"\n")
 file(WRITE "${clean}/game/stage/run.cpp" "#include \"game/hero/player.h\"\n")
-file(WRITE "${clean}/game/lobby/a.cpp" "#include \"game/shop/b.h\"\n")
-file(WRITE "${clean}/game/shop/b.cpp" "#include \"game/lobby/a.h\"\n")
+file(WRITE "${clean}/game/lobby/a.cpp" "#include \"game/shop/b.h\"\n#include \"game/events/c.h\"\n")
+file(WRITE "${clean}/game/shop/b.cpp" "#include \"game/items/inventory.h\"\n#include \"game/lobby_core/tabs.h\"\n")
 file(WRITE "${clean}/game/lobby_core/tabs.h" "#include \"game/foundation/hooks/hook.h\"\n")
 file(WRITE "${clean}/game/events/c.h" "#include \"game/lobby_core/tabs.h\"\n#include \"game/events/d.h\"\n")
 expect_include_check("${clean}" FALSE "")
@@ -67,13 +71,18 @@ expect_include_check("${planted}" TRUE "game/hero/bad.cpp: #include \"game/stage
 expect_include_check("${planted}" TRUE "game/enemies/bad.h: #include \"game/lobby/lobby_manager.h\"")
 expect_include_check("${planted}" TRUE "engine/core/bad.cpp: #include \"game/foundation/hooks/hook.h\"")
 
-# A screen's header including another screen's header, and the lobby core including a screen, are named;
-# the screens' .cpp files including each other's headers stay allowed (the clean tree above).
+# A screen including the lobby root or a screen of a higher layer, a screen including one beside it in its
+# layer, and the lobby core including a screen, are named, from a .cpp file as from a header; the lobby
+# including the screens it opens stays allowed (the clean tree above).
 set(screens "${WORK_DIR}/screens")
 file(COPY "${clean}/" DESTINATION "${screens}")
-file(WRITE "${screens}/game/events/bad.h" "#pragma once\n#include \"game/social/pvp_panels.h\"\n")
+file(WRITE "${screens}/game/shop/bad.cpp" "#include \"game/lobby/lobby_manager.h\"\n")
+file(WRITE "${screens}/game/items/bad.h" "#pragma once\n#include \"game/events/mission_manager.h\"\n")
+file(WRITE "${screens}/game/social/bad.cpp" "#include \"game/shop/shop_manager.h\"\n")
 file(WRITE "${screens}/game/lobby_core/bad.cpp" "#include \"game/lobby/lobby_manager.h\"\n")
-expect_include_check("${screens}" TRUE "game/events/bad.h: #include \"game/social/pvp_panels.h\"")
+expect_include_check("${screens}" TRUE "game/shop/bad.cpp: #include \"game/lobby/lobby_manager.h\"")
+expect_include_check("${screens}" TRUE "game/items/bad.h: #include \"game/events/mission_manager.h\"")
+expect_include_check("${screens}" TRUE "game/social/bad.cpp: #include \"game/shop/shop_manager.h\"")
 expect_include_check("${screens}" TRUE "game/lobby_core/bad.cpp: #include \"game/lobby/lobby_manager.h\"")
 
 # The libraries linked downward pass; the hero linking the stage (a cycle too) or a screen is named.
@@ -82,4 +91,8 @@ expect_link_check(up game_stage TRUE "game_hero links game_stage, which is not i
 expect_link_check(screen game_lobby TRUE "game_hero links game_lobby, which is not in a layer below it")
 expect_link_check(core_up game_lobby TRUE "game_lobby_core links game_lobby, which is not in a layer below it"
                   CORE)
+# A screen linking the lobby root (a cycle too) or the screen beside it in its layer is named.
+expect_link_check(shop_up game_lobby TRUE "game_shop links game_lobby, which is not in a layer below it" SHOP)
+expect_link_check(shop_side game_social TRUE "game_shop links game_social, which is not in a layer below it"
+                  SHOP)
 message(STATUS "the layer checks refuse planted upward links and includes")

@@ -11,14 +11,6 @@ namespace {
 constexpr int32_t kSpecialTokenScroll = 20;
 }  // namespace
 
-void UIButton::OnPointerDown(engine::PointerEventData&) {
-    if (isAct && myAnimator) myAnimator->SetTrigger("Down");
-}
-
-void UIButton::OnPointerUp(engine::PointerEventData&) {
-    if (isAct && myAnimator) myAnimator->SetTrigger("Up");
-}
-
 void UIButton::OnPointerClick(engine::PointerEventData&) {
     if (SoundManager::instance) SoundManager::instance->PlayClick();
 }

@@ -7,24 +7,18 @@
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/text.h"
+#include "game/lobby_core/press_button.h"
 
 class AbilityManager;
 
-// A lobby button with a press animation ("Down" on press, "Up" on release while `isAct`), the click
-// sound, and the handlers its controls are bound to.
-class UIButton : public engine::Behaviour,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler,
-                 public engine::IPointerClickHandler {
+// A lobby button with a press animation (PressButton: "Down" on press, "Up" on release while `isAct`),
+// the click sound, and the handlers its controls are bound to.
+class UIButton : public PressButton, public engine::IPointerClickHandler {
 public:
-    engine::Ref<engine::Animator> myAnimator;
     engine::Ref<AbilityManager> abilityManager;
-    bool isAct = true;
     engine::Ref<engine::Animator> explainAnimator;
     engine::Ref<engine::Text> explainText;
 
-    void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     // Talent explanation i of the talent screen, when the button has one.

@@ -1,0 +1,20 @@
+#include "game/lobby_core/mission_progress.h"
+
+#include "game/account/record/record_screen_hooks.h"
+#include "game/lobby_core/screen_hooks.h"
+
+namespace mission_progress {
+
+void RecheckDaily() {
+    MissionScreenHooks::canRewardDailyMission();
+}
+
+void RecheckWeekly() {
+    MissionScreenHooks::canRewardWeeklyMission();
+}
+
+void RecheckAchieve() {
+    RecordScreenHooks::canRewardAchieve();
+}
+
+}  // namespace mission_progress
