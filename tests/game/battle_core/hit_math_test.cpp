@@ -321,7 +321,9 @@ TEST(ComputeHit, TableOfHits) {
         EXPECT_EQ(rolls.percentsDrawn(), c.percentsDrawn);
         EXPECT_EQ(rolls.spreads, c.spreads);
         EXPECT_EQ(r.rolled, c.percentsDrawn > 0);
-        if (c.percentsDrawn > 0) EXPECT_EQ(r.lastRoll, c.percents[c.percentsDrawn - 1]);
+        if (c.percentsDrawn > 0) {
+            EXPECT_EQ(r.lastRoll, c.percents[c.percentsDrawn - 1]);
+        }
     }
 }
 

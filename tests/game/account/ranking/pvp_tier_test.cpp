@@ -21,7 +21,9 @@ TEST(PvpTier, FloorsAndCeilingsBoundEachTier) {
     for (int32_t tier = 0; tier <= pvp_tier::kTopTier; ++tier) {
         SCOPED_TRACE(tier);
         EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierFloor(tier)), tier);
-        if (tier > 0) EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierFloor(tier) - 1), tier - 1);
+        if (tier > 0) {
+            EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierFloor(tier) - 1), tier - 1);
+        }
         if (tier < pvp_tier::kTopTier) {
             EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierCeiling(tier)), tier);
             EXPECT_EQ(pvp_tier::TierCeiling(tier) + 1, pvp_tier::TierFloor(tier + 1));
