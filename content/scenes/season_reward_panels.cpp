@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/social/pvp_panels.h"
@@ -109,9 +110,9 @@ std::string Places(const rules::PlaceRange& places) {
 }
 
 std::string Points(int32_t tier) {
-    const int32_t floor = rules::PvpTierFloor(tier);
-    const int32_t ceiling = rules::PvpTierCeiling(tier);
-    if (tier >= rules::kPvpTopTier) return engine::Format(TableText("PVP_Tier_Points_From"), floor);
+    const int32_t floor = pvp_tier::TierFloor(tier);
+    const int32_t ceiling = pvp_tier::TierCeiling(tier);
+    if (tier >= pvp_tier::kTopTier) return engine::Format(TableText("PVP_Tier_Points_From"), floor);
     return engine::Format(TableText("PVP_Tier_Points"), floor, ceiling);
 }
 

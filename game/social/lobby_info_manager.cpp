@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/transform.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function_game_social.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -13,9 +14,9 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
-#include "game/social/friend_manager.h"
 #include "game/social/captain_hero_slot.h"
 #include "game/social/captain_nametag_slot.h"
+#include "game/social/friend_manager.h"
 #include "game/social/lobby_info_slot.h"
 #include "game/social/social_rules.h"
 
@@ -139,7 +140,7 @@ void Lobby_Info_Manager::Init_Slots(UserInfo_Callback info, int32_t friend_page)
     SetText(raid_text, PlaceText(info.raid, language));
     SetText(raid_text_2, PlaceText(info.raid_2, language));
     SetText(pvp_text, PlaceText(info.pvp_ranking, language));
-    if (pvp_tier) pvp_tier->sprite = AtlasManager::Find(24, social_rules::PvpTier(info.pvp_point));
+    if (pvp_tier) pvp_tier->sprite = AtlasManager::Find(24, pvp_tier::TierOf(info.pvp_point));
     SetText(ability_text, "Lv. " + std::to_string(info.ability));
     SetText(mastery_text, "Lv. " + std::to_string(info.mastery));
 

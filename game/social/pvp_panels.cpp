@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/server_function.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -14,7 +15,6 @@
 #include "game/social/lobby_info_manager.h"
 #include "game/social/ranking_manager.h"
 #include "game/social/ranking_rows.h"
-#include "game/social/social_rules.h"
 
 using ranking_rows::Show;
 
@@ -121,8 +121,7 @@ void PVP_Ranking_Panel::Init_Ranking_Panel(const Ranking_PVP_Load_Output& row) {
     if (nickname) nickname->text = EscapeRichText(row.user_nickname);
     if (point) point->text = std::to_string(row.pvp_point);
     if (tier_image)
-        tier_image->sprite =
-            AtlasManager::Find(ranking_rows::kTierAtlas, social_rules::PvpTier(row.pvp_point));
+        tier_image->sprite = AtlasManager::Find(ranking_rows::kTierAtlas, pvp_tier::TierOf(row.pvp_point));
     // The medals and backgrounds are the tower ranking screen's.
     static const std::vector<std::shared_ptr<engine::Sprite>> kNone;
     const Ranking_Manager* tower = Ranking_Manager::instance;
@@ -156,8 +155,7 @@ void PVP_Ranker_Info_Manager::Open_Panel(const Ranker_Info& info) {
     if (user_nickname) user_nickname->text = EscapeRichText(shown.user_nickname);
     if (tier_text) tier_text->text = std::to_string(shown.pvp_point);
     if (tier_image)
-        tier_image->sprite =
-            AtlasManager::Find(ranking_rows::kTierAtlas, social_rules::PvpTier(shown.pvp_point));
+        tier_image->sprite = AtlasManager::Find(ranking_rows::kTierAtlas, pvp_tier::TierOf(shown.pvp_point));
     if (rank_text) rank_text->text = ranking_rows::InfoPlaceText(shown.ranking, ranking_rows::Language());
 
     const DataManager* data = DataManager::instance;

@@ -1,16 +1,8 @@
 #include "game/social/season_reward_rules.h"
 
-#include <array>
-
 #include "engine/text/format.h"
 
 namespace season_reward_rules {
-
-namespace {
-// The points at which each tier above 0 begins.
-constexpr std::array<int32_t, kPvpTopTier> kTierBounds = {1100, 1200, 1400, 1500, 1600, 1800, 1900,
-                                                          2000, 2200, 2300, 2400, 2600, 2700, 2800};
-}  // namespace
 
 const std::vector<TowerReward>& TowerRewards() {
     static const std::vector<TowerReward> rows = {
@@ -44,18 +36,6 @@ int32_t PvpNametagOf(const std::vector<PvpNametagReward>& rows, int32_t place) {
             return row.nametag;
     }
     return -1;
-}
-
-int32_t PvpTierFloor(int32_t tier) {
-    if (tier <= 0) return 0;
-    if (tier > kPvpTopTier) return kTierBounds.back();
-    return kTierBounds[static_cast<size_t>(tier - 1)];
-}
-
-int32_t PvpTierCeiling(int32_t tier) {
-    if (tier < 0) return 0;
-    if (tier >= kPvpTopTier) return 0;
-    return kTierBounds[static_cast<size_t>(tier)] - 1;
 }
 
 std::string PlaceText(const PlaceRange& places, const std::string& one, const std::string& span,

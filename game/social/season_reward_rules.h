@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/account/ranking/pvp_tier.h"
 #include "game/foundation/design_data/hero_design_records.h"
 
 // What the seasons of the tower and of PvP pay their ranked players, as the season reward panels list
@@ -47,10 +48,8 @@ std::vector<PvpNametagReward> PvpNametagRewards(const std::map<int32_t, NameTagI
 // The name tag of a final place by those rows; -1 for none.
 int32_t PvpNametagOf(const std::vector<PvpNametagReward>& rows, int32_t place);
 
-// The lowest points of a PvP tier (0 for tier 0), and the highest (0 for the top tier, which has none).
-int32_t PvpTierFloor(int32_t tier);
-int32_t PvpTierCeiling(int32_t tier);
-inline constexpr int32_t kPvpTopTier = 14;
+// The ruby rows go by the PvP tiers of the one tier table.
+inline constexpr int32_t kPvpTopTier = pvp_tier::kTopTier;
 inline constexpr int32_t kPvpNametagKind = 99;
 
 // A place range as a language table writes it: `one` for a single place ("{0}"), `span` for a closed

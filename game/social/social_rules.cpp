@@ -24,16 +24,6 @@ std::optional<ChapterProgress> DecodeChapterProgress(int32_t value) {
     return p;
 }
 
-int32_t PvpTier(int32_t point) {
-    static constexpr std::array<int32_t, 14> kBounds = {1100, 1200, 1400, 1500, 1600, 1800, 1900,
-                                                        2000, 2200, 2300, 2400, 2600, 2700, 2800};
-    int32_t tier = 0;
-    for (const int32_t bound : kBounds) {
-        if (point >= bound) ++tier;
-    }
-    return tier;
-}
-
 LastLogin LastLoginOf(int64_t seconds) {
     if (seconds > 86400) return {"Last_Date_Day", seconds / 86400};
     if (seconds > 3600) return {"Last_Date_Hour", seconds / 3600};

@@ -17,9 +17,6 @@ struct ChapterProgress {
 // nullopt for 0 (nothing cleared), shown as "-".
 std::optional<ChapterProgress> DecodeChapterProgress(int32_t value);
 
-// The PvP tier 0 to 14 of a rating: the number of the tier bounds it reaches.
-int32_t PvpTier(int32_t point);
-
 // The last-login label: its key and the whole number it is formatted with.
 struct LastLogin {
     const char* key;

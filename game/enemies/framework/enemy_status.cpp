@@ -73,9 +73,6 @@ int32_t Saturate(double value) {
     if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
     return static_cast<int32_t>(value);  // truncation towards zero
 }
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -101,26 +98,57 @@ void EnemyStatus::Awake() {
     }
 }
 
-float EnemyStatus::CalcAddtionalDamage(int32_t attackType) const {
-    if (attackType == 2 || attackType == 3) return 0.0f;
+HeroFactors EnemyStatus::HeroHitFactors() {
+    HeroFactors f;
+    const PlayerInfo* player = PlayerInfo::instance;
+    const HeroInPlay who = CurrentHero();
+    f.heroIdx = who.idx;
+    f.skin = who.skin;
+    f.attackType = player ? player->playerAttackType : 0;
     const PlayerStatus* hero = PlayerStatus::instance;
-    if (!hero) return 0.0f;
-    if (enemyType != 0) return hero->BossAddtionalDamage;
-    float bonus = hero->NomalTypeAddtionalDamage;
-    if (enemyAttackType == 1)
-        bonus += hero->RanageTypeAddtionalDamage;
-    else if (enemyAttackType == 0)
-        bonus += hero->MeleeTypeAddtionalDamage;
-    return bonus;
+    if (!hero) return f;
+    f.present = true;
+    f.headShotRate = hero->HeadShotRate;
+    f.criticalRate = hero->CriticalRate;
+    f.criticalDamage = hero->CriticalDamage;
+    f.bossBonus = hero->BossAddtionalDamage;
+    f.normalBonus = hero->NomalTypeAddtionalDamage;
+    f.rangedBonus = hero->RanageTypeAddtionalDamage;
+    f.meleeBonus = hero->MeleeTypeAddtionalDamage;
+    f.fireFactor = hero->FireAddtionalDamage;
+    f.iceFactor = hero->IceAddtionalDamage;
+    f.poisonFactor = hero->PoisonAddtionalDamage;
+    f.elecFactor = hero->ElecAddtionalDamage;
+    f.jumpFactor = hero->jumpAttackDamageFactor;
+    f.magicFactor = hero->magicAttackDamageFactor;
+    f.explosionSkill = SkillLevel(hero, 53);
+    f.succubusPassive = hero->succubusPassive;
+    f.skill17Critical = SkillLevel(hero, 17) > 0 && hero->attackCount17 % 5 == 0;
+    f.skill18Critical = SkillLevel(hero, 18) > 0 && hero->attackCount18 < 4;
+    return f;
 }
 
-bool EnemyStatus::isCritical(int32_t attackType, float criFactor) {
-    if (attackType == 2 || attackType == 3 || attackType == 6) return false;
-    const PlayerStatus* hero = PlayerStatus::instance;
-    const HeroInPlay who = CurrentHero();
-    if (who.idx == 6 && who.skin == 11 && iced) criFactor += 10.0f;
-    randomNum = engine::Random::Range(0.0f, 100.0f);
-    return randomNum <= criFactor + (hero ? hero->CriticalRate : 0.0f);
+HitInput EnemyStatus::HitInputOf(int32_t code, int32_t element, float factor, bool isCri, float criFactor,
+                                 bool inAura) const {
+    HitInput in;
+    in.code = code;
+    in.element = element;
+    in.factor = factor;
+    in.forcedCritical = isCri;
+    in.criticalChance = criFactor;
+    in.enemyType = enemyType;
+    in.enemyAttackType = enemyAttackType;
+    in.iced = iced;
+    in.marked = isOnSkin22;
+    in.inAura = inAura;
+    return in;
+}
+
+HitResult EnemyStatus::RollHit(const HitInput& in, const HeroFactors& hero) {
+    EngineHitRolls rolls;
+    const HitResult result = ComputeHit(in, hero, rolls);
+    if (result.rolled) randomNum = result.lastRoll;
+    return result;
 }
 
 void EnemyStatus::StartMagicBallRemainCoroutine() {
@@ -160,92 +188,37 @@ void EnemyStatus::Damaged(const engine::Vector3& _dir, float _a, int32_t _dmg, i
             sound->PlayElemental(_elemental - 1);
     }
 
-    // 4. Head shot: a normal enemy without a standing shield, by a basic or jump attack, on its first hit.
-    if (enemyType == 0 && !hasShield && (code == 0 || code == 1) && canHeadShot && hero &&
-        hero->HeadShotRate >= 1) {
-        randomNum = engine::Random::Range(0.0f, 100.0f);
-        if (randomNum < static_cast<float>(hero->HeadShotRate)) {
-            BattleEvents::cameraShake(CameraShake::HeadShot);
-            currentHp = 0;
-            DeadEnemy();
-            Hit hit;
-            hit.kind = Hit::Kind::HeadShot;
-            hit.at = at;
-            hit.attackCode = code;
-            hit.element = _elemental;
-            hit.killed = true;
-            hit.enemyType = enemyType;
-            ReportHit(hit);
-            return;
-        }
-    }
-    // 5. Every hit that passes the refusals ends the head-shot chance.
-    canHeadShot = false;
-
+    // 4 to 14. The hit's figure: a normal enemy without a standing shield may die of a head shot by a basic
+    // or jump attack on its first hit; hero 9 in skin 3 hits the room's last living enemy harder.
     int32_t dmg = _dmg;
-    float a = _a;
-    // 6. Hero 9 in skin 3 against the room's last living enemy.
     if (hero && who.idx == 9 && who.skin == 3 && (code == 0 || code == 1)) {
         const StageInfo* room = stageInfo ? stageInfo.get() : (game ? game->currentStageInfo.get() : nullptr);
         if (room && room->livingEnemyCount == 1) dmg = hero->HeroSkin3(dmg);
     }
-    // 7. Hero 13 in skin 22 on a marked enemy.
-    if (who.idx == 13 && who.skin == 22 && isOnSkin22) a += 0.3f;
-    // 8. Elemental hits take the hero's bonus of their element.
-    if (code == 2 && hero) {
-        switch (_elemental) {
-            case 1:
-                a *= hero->FireAddtionalDamage;
-                break;
-            case 2:
-                a *= hero->IceAddtionalDamage;
-                break;
-            case 3:
-                a *= hero->PoisonAddtionalDamage;
-                break;
-            case 4:
-                a *= hero->ElecAddtionalDamage;
-                break;
-            default:
-                break;
-        }
-    }
-    // 9. Explosions grow with skill 53.
-    if (code == 5 && SkillLevel(hero, 53) > 0) a += 0.25f * static_cast<float>(SkillLevel(hero, 53));
-    // 10. Hero factors.
     const bool inAura = enemyController && enemyController->isInPassiveArea;
-    if (who.idx == 6 && iced) a *= 1.2f;
-    if (who.idx == 8 && hero) a *= 1.0f + 0.02f * static_cast<float>(hero->succubusPassive);
-    if (((who.idx == 12 && who.skin == 25) || who.idx == 16) && inAura) a *= 1.1f;
-    // 11. Jump attacks and magic heroes.
-    if (code == 1) {
-        if (hero) a *= hero->jumpAttackDamageFactor;
-    } else if (code != 2 && code != 3 && hero && PlayerInfo::instance &&
-               PlayerInfo::instance->playerAttackType == 3) {
-        a *= hero->magicAttackDamageFactor;
+    HitInput in = HitInputOf(code, _elemental, _a, _isCri, _criFactor, inAura);
+    in.base = static_cast<double>(dmg);
+    in.headShotChance = enemyType == 0 && !hasShield && canHeadShot;
+    const HitResult figure = RollHit(in, HeroHitFactors());
+    if (figure.headShot) {
+        BattleEvents::cameraShake(CameraShake::HeadShot);
+        currentHp = 0;
+        DeadEnemy();
+        Hit hit;
+        hit.kind = Hit::Kind::HeadShot;
+        hit.at = at;
+        hit.attackCode = code;
+        hit.element = _elemental;
+        hit.killed = true;
+        hit.enemyType = enemyType;
+        ReportHit(hit);
+        return;
     }
-
-    // 12. Base damage and the flat bonus, each truncated.
-    int64_t num = static_cast<int64_t>(Saturate(static_cast<double>(a) * static_cast<double>(dmg))) +
-                  Saturate(static_cast<double>(CalcAddtionalDamage(code)));
-
-    // 13. Critical: the product with the critical percentage is taken in integers first.
-    bool critical = isCritical(code, _criFactor) || _isCri;
-    if (!critical && hero && (code == 0 || code == 1) && PlayerInfo::instance &&
-        PlayerInfo::instance->playerAttackType == 1) {
-        if (SkillLevel(hero, 17) > 0 && hero->attackCount17 % 5 == 0) critical = true;
-        if (SkillLevel(hero, 18) > 0 && hero->attackCount18 < 4) critical = true;
-    }
-    if (critical) {
-        BattleEvents::cameraShake(CameraShake::Critical);
-        const int64_t criticalDamage = hero ? hero->CriticalDamage : 100;
-        num = Saturate(num) * criticalDamage / 100;
-    }
-
-    // 14. Spread of -5 to +5 percent; every hit deals at least 1.
-    const int32_t r = engine::Random::Range(-5, 6);
-    calcNum = Saturate((1.0 + 0.01 * r) * static_cast<double>(Saturate(num)));
-    if (calcNum < 1) calcNum = 1;
+    // Every hit that passes the refusals ends the head-shot chance.
+    canHeadShot = false;
+    const bool critical = figure.critical;
+    if (critical) BattleEvents::cameraShake(CameraShake::Critical);
+    calcNum = figure.dealt;
     const int32_t dealt = calcNum;
 
     // 15. An elite's standing shield takes the whole hit; the excess of a breaking hit is lost.

@@ -11,6 +11,7 @@
 #include "engine/math/vector3.h"
 #include "engine/rendering/material_property_block.h"
 #include "game/battle_core/battle_enemy.h"
+#include "game/battle_core/hit_math.h"
 
 namespace engine {
 class Collider;
@@ -37,7 +38,7 @@ public:
     bool canHeadShot = true;       // a head shot is possible only until the first hit
     int32_t calcNum = 0;           // the damage of the hit being computed
     float randomNum = 0.0f;        // the last roll
-    bool isRage = false;       // a boss's rage, used by boss controllers
+    bool isRage = false;           // a boss's rage, used by boss controllers
     int32_t elementalDef = 0;  // the element an elite resists: 0 none, 1 fire, 2 ice, 3 poison, 4 electricity
     // The split enemy a child came from (unset for every other enemy).
     engine::Ref<EnemyStatus> splitParent;
@@ -105,10 +106,8 @@ public:
     // Makes the enemy elite: shield on, 1.2 x size, a wider hit width, an elemental defence (none with 50
     // percent, else 1 to 4) and the stage's elite aura.
     void SetElite();
-    // The hero's flat bonus against this enemy for a hit code (none for elemental hits and ticks).
-    float CalcAddtionalDamage(int32_t attackType) const;
-    // Rolls a critical hit (never for elemental hits, ticks and lingering areas).
-    bool isCritical(int32_t attackType, float criFactor);
+    // The hero in play's part in every hit: its record's hero and attack type, its status's factors.
+    static HeroFactors HeroHitFactors();
     // Closes the lingering-area gate for magicBallRemainDelay seconds, when it is open.
     void StartMagicBallRemainCoroutine() override;
     engine::Routine MagicBallRemainCoroutine();
@@ -162,6 +161,13 @@ public:
     void SetInvincibility(bool flag) { isInvincibility = flag; }
 
 protected:
+    // This enemy's part of a hit (its kind, its freeze and mark) with the hit's own values; the intake adds
+    // the base value and what its rules need.
+    HitInput HitInputOf(int32_t code, int32_t element, float factor, bool isCri, float criFactor,
+                        bool inAura) const;
+    // The hit's figure by the engine's generator; the last roll is kept in randomNum.
+    HitResult RollHit(const HitInput& in, const HeroFactors& hero);
+
     void Awake() override;
 
     engine::Routine FireDamageCoroutine(int32_t dmg);

@@ -128,7 +128,7 @@ void DragonBossController::GrowWithTurn() {
 
 engine::Routine DragonBossController::AttackWatchCoroutine() {
     const int32_t serial = attackSerial_;
-    auto over = [this, serial] { return resting_ || serial != attackSerial_ || finalAttackRunning_; };
+    auto over = [this, serial] { return resting_ || serial != attackSerial_ || finalAttackRunning(); };
     const float limit = randomNum == dragon_rules::kUltimatePattern ? kUltimateLimit : kEventLimit;
     engine::WaitUntil<decltype(over)> wait(over, limit);
     const bool ended = co_await wait;
@@ -467,51 +467,22 @@ void DragonBossController::SetIsEndUltimateTrue() {
 
 // ---- the final attack ----
 
-void DragonBossController::StartFinalAttackAni() {
+void DragonBossController::PlayFinalAttackStart() {
     PlayAttack(8);
-    RaidBossHooks::longShake(5.0f, 0.3f);
-    RaidBossHooks::wideBossFraming();
-    finalAttackRunning_ = true;
-    finalHitDone_ = false;
-    if (animator) animator->SetTrigger("FinalAttack");
-    StartCoroutine(FinalAttackWatchCoroutine());
-}
-
-engine::Routine DragonBossController::FinalAttackWatchCoroutine() {
-    auto over = [this] { return !finalAttackRunning_; };
-    engine::WaitUntil<decltype(over)> wait(over, kEventLimit);
-    const bool ended = co_await wait;
-    if (ended) co_return;
-    // The clip never sent its events: the hero still falls and the next one comes.
-    ++forcedEnds;
-    if (!finalHitDone_) FinalAttack();
-    EndFinalAttackAni();
 }
 
 void DragonBossController::OnFinalAttackEffect() {
     Show(finalAttackEffect, true);
 }
 
-void DragonBossController::FinalAttack() {
-    finalHitDone_ = true;
+void DragonBossController::FinalBlow() {
     PlayAttack(9);
-    if (PlayerStatus* hero = PlayerStatus::instance) hero->RaidDeath();
 }
 
-void DragonBossController::EndFinalAttackAni() {
-    if (!finalAttackRunning_) return;
-    finalAttackRunning_ = false;
-    // Hero 20's weakening ends with its hero.
-    if (enemyStatus) enemyStatus->OffHero20ActiveEffect();
-    RaidBossHooks::shakeAmount(0.15f);
-    RaidBossHooks::startInitNewHero();
-    if (animator) animator->SetTrigger("EndFinalAttack");
+void DragonBossController::ResetForNextHero() {
     Show(finalAttackEffect, false);
     // The next hero's turn starts afresh; the orb list and the last pattern stay.
     isOnlyPeerAttack = true;
-    useUltimateCnt = 0;
-    totalAttackCnt = 0;
-    attackCount = 0;
     currentDifficulty = 1;
     heroCnt = std::min(heroCnt + 1, 2);
     maxHpDmgPercent = 0.01f;

@@ -11,7 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
-#include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/raid/raid_boss_controller.h"
 
 namespace engine {
 class Collider;
@@ -29,10 +29,8 @@ class MeteorBullet;
 // and the attacks made), its difficulty follows the damage the current hero has dealt and its damage grows
 // with every attack of a hero's turn. Each turn begins with a debuff roar; when a turn ends and another
 // hero follows, its final attack kills the leaving hero and it resets for the next one.
-class DragonBossController : public EnemyController {
+class DragonBossController : public RaidBossController {
 public:
-    // The event limit of every attack (the longest clip, with its meteor strikes, takes about 4 s).
-    static constexpr float kEventLimit = 12.0f;
     // The ultimate object ends the ultimate at 5 s and itself at 8.4 s; without it the window closes here.
     static constexpr float kUltimateLimit = 10.0f;
     static constexpr float kUltimateRest = 7.0f;
@@ -42,8 +40,6 @@ public:
     // template hands the dragon a setter for each).
     using TrapDamage = std::function<void(int32_t)>;
 
-    int32_t randomNum = 0;
-    int32_t attackCount = 0;
     int32_t preRandomNum = 0;
     int32_t currentDifficulty = 1;
     const engine::Prefab* meteorBulletPrefab = nullptr;
@@ -75,28 +71,20 @@ public:
     std::vector<bool> swordRandomArr;
     const engine::Prefab* meteorUltimatePrefab = nullptr;
     engine::Ref<DragonBossMeteorUltimate> tempMeteorUltimate;
-    bool isEndUltimate = true;
     engine::Ref<engine::GameObject> bigBreatheWarning;
     float bigBreatheDelay = 1.0f;
     engine::Ref<engine::GameObject> finalAttackEffect;
     bool isOnlyPeerAttack = true;
-    int32_t useUltimateCnt = 0;
-    int32_t totalAttackCnt = 0;
     float maxHpDmgPercent = 0.01f;
     std::vector<TrapDamage> breatheTraps;
     int32_t heroCnt = 0;
-
-    // Attacks whose clip never sent its end, ended by the time limit instead (read by tests).
-    int32_t forcedEnds = 0;
-    bool finalAttackRunning() const { return finalAttackRunning_; }
 
     engine::Routine AttackCoroutine() override;
     void EnemyAnimatorControl() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
 
-    // ---- called by the raid manager and the ultimate object ----
-    void StartFinalAttackAni();
+    // ---- called by the ultimate object ----
     void EndMeteorUltimate();
     void SetIsEndUltimateTrue();
 
@@ -117,14 +105,15 @@ public:
     void ExplosionExpandBulelt();
     void EndAttackAni();
     void OnFinalAttackEffect();
-    void FinalAttack();
-    void EndFinalAttackAni();
 
     // The orbs of the list that still lie on the field.
     int32_t LiveOrbCount() const;
 
 protected:
     void Start() override;
+    void PlayFinalAttackStart() override;
+    void FinalBlow() override;
+    void ResetForNextHero() override;
     // Steps 7 and 9 of an attack, after its counts: the difficulty from what the current hero has dealt,
     // and the attack's damage with the breath traps'. A copy of the dragon that keeps its first values
     // replaces it.
@@ -141,11 +130,8 @@ private:
     engine::Routine BigBreatheCoroutine();
     engine::Routine WindBlurCoroutine();
     engine::Routine AttackWatchCoroutine();
-    engine::Routine FinalAttackWatchCoroutine();
 
     engine::CoroutineHandle restRoutine_, breatheRoutine_, watchRoutine_, bigBreatheDelay_;
-    bool finalAttackRunning_ = false;
-    bool finalHitDone_ = false;
     bool resting_ = false;
     int32_t attackSerial_ = 0;
 };

@@ -70,7 +70,7 @@ void TigerBossController::Update() {
         stage && (stage->gameState == GameState::MoveNextStage || stage->gameState == GameState::End))
         return;
     if (enemyStatus->living && !enemyStatus->isWait && !enemyStatus->iced &&
-        enemyStatus->state == CharacterState::Idle && !isAttackCoroutine && !finalAttackRunning_)
+        enemyStatus->state == CharacterState::Idle && !isAttackCoroutine && !finalAttackRunning())
         attackRoutine_ = StartCoroutine(AttackCoroutine());
 }
 
@@ -129,7 +129,7 @@ engine::Routine TigerBossController::AttackWatchCoroutine() {
     };
     engine::WaitUntil<decltype(restBegun)> wait(restBegun, kEventLimit);
     const bool ended = co_await wait;
-    if (ended || isStun || finalAttackRunning_) co_return;
+    if (ended || isStun || finalAttackRunning()) co_return;
     ++forcedEnds;
     if (randomNum == 6) {
         EndAfterimageUltimateEndAttack();
@@ -484,29 +484,11 @@ engine::Routine TigerBossController::StunCoroutine() {
 
 // ---- the final attack ----
 
-void TigerBossController::StartFinalAttackAni() {
+void TigerBossController::PlayFinalAttackStart() {
     PlayTiger(7);
-    RaidBossHooks::longShake(5.0f, 0.3f);
-    RaidBossHooks::wideBossFraming();
-    finalAttackRunning_ = true;
-    finalHitDone_ = false;
-    if (animator) animator->SetTrigger("FinalAttack");
-    StartCoroutine(FinalAttackWatchCoroutine());
 }
 
-engine::Routine TigerBossController::FinalAttackWatchCoroutine() {
-    auto over = [this] { return !finalAttackRunning_; };
-    engine::WaitUntil<decltype(over)> wait(over, kEventLimit);
-    const bool ended = co_await wait;
-    if (ended) co_return;
-    // The clip never sent its events: the hero still falls and the next one comes.
-    ++forcedEnds;
-    if (!finalHitDone_) FinalAttack();
-    EndFinalAttackAni();
-}
-
-void TigerBossController::FinalAttack() {
-    finalHitDone_ = true;
+void TigerBossController::FinalBlow() {
     engine::Vector3 hero;
     const bool seen = roster::HeroPosition(hero);
     for (const engine::Ref<engine::GameObject>& effect : finalAttackEffects) {
@@ -515,28 +497,21 @@ void TigerBossController::FinalAttack() {
         effect->SetActive(true);
     }
     PlayTiger(4);
-    if (PlayerStatus* status = PlayerStatus::instance) status->RaidDeath();
 }
 
-void TigerBossController::EndFinalAttackAni() {
-    if (!finalAttackRunning_) return;
+void TigerBossController::ClearFinalAttack() {
     for (const engine::Ref<engine::GameObject>& effect : finalAttackEffects) Show(effect, false);
+    // The weakened damage of hero 20 goes back to its value (the weakening's own end then finds nothing).
     if (enemyStatus) {
-        // Hero 20's weakening ends with its hero.
         if (enemyStatus->orignDamage != -1) enemyStatus->damage = enemyStatus->orignDamage;
         enemyStatus->orignDamage = -1;
-        enemyStatus->OffHero20ActiveEffect();
     }
-    RaidBossHooks::shakeAmount(0.15f);
     engine::Transform* root = Root();
     root->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 15.0f));
     root->SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    finalAttackRunning_ = false;
-    RaidBossHooks::startInitNewHero();
-    if (animator) animator->SetTrigger("EndFinalAttack");
-    useUltimateCnt = 0;
-    totalAttackCnt = 0;
-    attackCount = 0;
+}
+
+void TigerBossController::ResetForNextHero() {
     rageCnt = 0;
     isRange = false;
     if (enemyStatus) {

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
-#include "game/enemies/framework/enemy_controller.h"
+#include "game/enemies/raid/raid_boss_controller.h"
 
 namespace engine {
 class Collider;
@@ -23,21 +23,13 @@ class TigerBossUltimate;
 // The raid's tiger: it cannot die; it picks one of eight patterns by distance, turn progress and a
 // no-repeat rule, grows stronger with each attack of a hero's turn, rages up to twice per turn (30 points of
 // hits break the rage and stun it for 5 s), and kills the leaving hero with a scripted final attack.
-class TigerBossController : public EnemyController {
+class TigerBossController : public RaidBossController {
 public:
-    // The event limit of every clip (the afterimage ultimate's three volleys and its return take about
-    // 7 s).
-    static constexpr float kEventLimit = 12.0f;
     // The wall layer the jump and the dash look for.
     static constexpr int32_t kWallMask = 1 << 9;
 
-    int32_t randomNum = 0;
     int32_t preRandomNum = -1;
     float tempDis = 0.0f;
-    int32_t attackCount = 0;
-    int32_t useUltimateCnt = 0;
-    int32_t totalAttackCnt = 0;
-    bool isEndUltimate = true;
     float warningDelay = 0.5f;
     const engine::Prefab* reflectBulletPrefab = nullptr;
     engine::Ref<TigerBossReflectBullet> reflectBullet;
@@ -74,8 +66,7 @@ public:
     void EnemyAnimatorControl() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // ---- called by the raid manager, the status and the afterimage ultimate ----
-    void StartFinalAttackAni();
+    // ---- called by the status and the afterimage ultimate ----
     void UpdateRageCnt(int32_t value);
     void OnWarningCircle();
     void EndAfterimageUltimateEffect();
@@ -96,16 +87,14 @@ public:
     void EndBreathAttack();
     void StartRange();
     void EndAttackAni();
-    void FinalAttack();
-    void EndFinalAttackAni();
-
-    bool finalAttackRunning() const { return finalAttackRunning_; }
-    // Attacks whose clip never sent its end event, ended by the time limit instead.
-    int32_t forcedEnds = 0;
 
 protected:
     void Start() override;
     void Update() override;
+    void PlayFinalAttackStart() override;
+    void FinalBlow() override;
+    void ClearFinalAttack() override;
+    void ResetForNextHero() override;
 
 private:
     // The rest after an attack: state Idle, then the pattern's wait.
@@ -117,7 +106,6 @@ private:
     engine::Routine StunCoroutine();
     // Ends an attack whose clip never sent its end event.
     engine::Routine AttackWatchCoroutine();
-    engine::Routine FinalAttackWatchCoroutine();
     void EndDash();
     void FaceHero();
     void HideAttackParts();
@@ -125,6 +113,4 @@ private:
     void HurtHero(int32_t dmg, int32_t attackType);
 
     engine::CoroutineHandle attackRoutine_, restRoutine_, moveRoutine_, watchRoutine_;
-    bool finalAttackRunning_ = false;
-    bool finalHitDone_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/csv_reader.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -196,9 +197,9 @@ bool PvpGameManager::SetUp() {
     SetText(startPlayerNameTexts[0], myName);
     SetText(playerNameTexts[1], otherName);
     SetText(startPlayerNameTexts[1], otherName);
-    const int32_t myTier = pvp_rules::TierOf(player ? player->pvp_point : 0);
+    const int32_t myTier = pvp_tier::TierOf(player ? player->pvp_point : 0);
     const int32_t otherTier =
-        pvp_rules::TierOf((player && player->pvp_vs_info) ? player->pvp_vs_info->pvp_point : 0);
+        pvp_tier::TierOf((player && player->pvp_vs_info) ? player->pvp_vs_info->pvp_point : 0);
     if (myPlayerInfo) myPlayerInfo->myTier = myTier;
     if (otherPlayerInfo) otherPlayerInfo->myTier = otherTier;
     SetTier(playerTierImages[0], myTier);

@@ -8,16 +8,6 @@
 
 namespace pvp_rules {
 
-int32_t TierOf(int32_t rating) {
-    static constexpr std::array<int32_t, 14> kBounds{1100, 1200, 1400, 1500, 1600, 1800, 1900,
-                                                     2000, 2200, 2300, 2400, 2600, 2700, 2800};
-    int32_t tier = 0;
-    for (int32_t bound : kBounds) {
-        if (rating >= bound) ++tier;
-    }
-    return tier;
-}
-
 namespace {
 
 // The bonus of the top rating bands by grade (2400 and above).

@@ -18,9 +18,6 @@ inline constexpr int32_t kCastleHpBuff16 = 60000;
 
 using DevilBuffs = std::array<int32_t, kDevilBuffCount>;
 
-// The number of the tier bounds 1100 ... 2800 that the rating reaches: 0 to 14.
-int32_t TierOf(int32_t rating);
-
 // The combat power of one of the opponent's heroes, by the player's own rating and the hero's grade.
 // `combat` is the opponent's stored combat power when the opponent owns the hero, absent otherwise.
 int32_t OpponentCombatPower(int32_t rating, int32_t grade, std::optional<int32_t> combat);

@@ -8,12 +8,12 @@
 #include "engine/core/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/battle/pvp_player_info.h"
-#include "game/pvp/battle/pvp_rules.h"
 #include "game/pvp/screens/pvp_draw_slots.h"
 #include "game/pvp/screens/pvp_sound_manager.h"
 
@@ -124,7 +124,7 @@ void PvpGameResultPanel::OnPanel(float playTime, int32_t result) {
     SetText(getRatingText, change.label);
     calcPvpPoint += change.delta;
     if (userTierImage) userTierImage->sprite = AtlasManager::Find(24, startTierIdx);
-    myTier = pvp_rules::TierOf(calcPvpPoint);
+    myTier = pvp_tier::TierOf(calcPvpPoint);
     gameObject()->SetActive(true);
     const size_t sprite = result == 1 ? 0 : result == 0 ? 1 : 2;
     if (gameResultImage && sprite < resultSprites.size()) gameResultImage->sprite = resultSprites[sprite];

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "game/pvp/battle/pvp_rules.h"
+#include "game/account/ranking/pvp_tier.h"
 #include "game/pvp/screens/pvp_game_result_panel.h"
 #include "tests/game/pvp/pvp_fixture.h"
 
@@ -51,7 +51,7 @@ TEST_F(PvpResultPanelTest, TheRatingCountsFromTheStartToThePanelsOwnReckoning) {
     };
     for (const auto& c : cases) {
         panel->tierTrigger.clear();
-        panel->SetStartPvpPoint(c.start, pvp_rules::TierOf(c.start));
+        panel->SetStartPvpPoint(c.start, pvp_tier::TierOf(c.start));
         panel->OnPanel(100.0f, c.result);
         EXPECT_TRUE(panel->gameObject()->activeSelf());
         EXPECT_EQ(panel->getRatingText->text, c.change) << c.start << " " << c.result;

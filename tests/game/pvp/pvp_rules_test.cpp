@@ -8,17 +8,6 @@ namespace {
 
 using pvp_rules::DevilBuffs;
 
-TEST(PvpTier, CountsTheBoundsTheRatingReaches) {
-    const struct {
-        int32_t rating;
-        int32_t tier;
-    } cases[] = {{-5, 0},    {0, 0},     {1099, 0},  {1100, 1},  {1199, 1},  {1200, 2},
-                 {1399, 2},  {1400, 3},  {1500, 4},  {1600, 5},  {1800, 6},  {1900, 7},
-                 {2000, 8},  {2200, 9},  {2300, 10}, {2400, 11}, {2599, 11}, {2600, 12},
-                 {2700, 13}, {2799, 13}, {2800, 14}, {99999, 14}};
-    for (const auto& c : cases) EXPECT_EQ(pvp_rules::TierOf(c.rating), c.tier) << c.rating;
-}
-
 TEST(PvpCombatPower, FollowsThePlayersRatingBand) {
     const struct {
         int32_t rating;

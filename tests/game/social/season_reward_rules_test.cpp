@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "game/social/social_rules.h"
+#include "game/account/ranking/pvp_tier.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ TEST(SeasonRewardRules, PvpNametagsComeFromTheDesignsPvpKind) {
 TEST(SeasonRewardRules, TierPointRangesMatchTheTierIcons) {
     for (int32_t tier = 0; tier <= rules::kPvpTopTier; ++tier) {
         SCOPED_TRACE(tier);
-        EXPECT_EQ(social_rules::PvpTier(rules::PvpTierFloor(tier)), tier);
+        EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierFloor(tier)), tier);
         if (tier > 0) {
-            EXPECT_EQ(social_rules::PvpTier(rules::PvpTierFloor(tier) - 1), tier - 1);
+            EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierFloor(tier) - 1), tier - 1);
         }
         if (tier < rules::kPvpTopTier) {
-            EXPECT_EQ(social_rules::PvpTier(rules::PvpTierCeiling(tier)), tier);
+            EXPECT_EQ(pvp_tier::TierOf(pvp_tier::TierCeiling(tier)), tier);
         }
     }
     // Every tier has exactly one ruby row but the top one, whose rows go by place from 1 without a gap.

@@ -31,17 +31,6 @@ TEST(SocialRulesTest, ChapterProgressReadsBackTheClearedRoom) {
     }
 }
 
-TEST(SocialRulesTest, TierBoundsAreReachedExactlyAtTheirValues) {
-    const std::pair<int32_t, int32_t> cases[] = {{0, 0},     {1099, 0},  {1100, 1},  {1199, 1},  {1200, 2},
-                                                 {1400, 3},  {1500, 4},  {1600, 5},  {1800, 6},  {1900, 7},
-                                                 {2000, 8},  {2200, 9},  {2300, 10}, {2400, 11}, {2599, 11},
-                                                 {2600, 12}, {2700, 13}, {2799, 13}, {2800, 14}, {99999, 14}};
-    for (const auto& [point, tier] : cases) {
-        SCOPED_TRACE(point);
-        EXPECT_EQ(social_rules::PvpTier(point), tier);
-    }
-}
-
 TEST(SocialRulesTest, LastLoginTextsUseTheLargestWholeUnit) {
     struct Case {
         int64_t seconds;

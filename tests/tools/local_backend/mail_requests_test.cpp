@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/account/ranking/pvp_tier.h"
 #include "game/backend_api/server_function.h"
 #include "game/social/season_reward_rules.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
@@ -278,11 +279,11 @@ TEST_F(MailRequestsTest, RankingMailsPayWhatTheSeasonRewardPanelsList) {
         }
     }
     for (const rules::PvpRubyReward& row : rules::PvpRubyRewards()) {
-        const int32_t ceiling = row.tier == rules::kPvpTopTier ? 3500 : rules::PvpTierCeiling(row.tier);
+        const int32_t ceiling = row.tier == rules::kPvpTopTier ? 3500 : pvp_tier::TierCeiling(row.tier);
         const bool anyPlace = row.places.first == 0;
         const int32_t first = anyPlace ? 50 : row.places.first;
         const int32_t last = anyPlace ? 1 : (row.places.last == 0 ? 100 : row.places.last);
-        for (const int32_t points : {rules::PvpTierFloor(row.tier), ceiling}) {
+        for (const int32_t points : {pvp_tier::TierFloor(row.tier), ceiling}) {
             for (const int32_t place : {first, last}) {
                 SCOPED_TRACE("tier " + std::to_string(row.tier) + " points " + std::to_string(points) +
                              " place " + std::to_string(place));
