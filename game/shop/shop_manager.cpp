@@ -13,6 +13,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "game/events/golden_carriage_manager.h"
@@ -172,11 +173,11 @@ void ShopManager::Play_Sound_Click() {
 
 void ShopManager::Awake() {
     PopupHooks::shopCategory.Set(this, [this](int32_t category) { Tap_Category(category); });
-    if (ServerFunctionGameShop* server = ShopRequests()) {
+    if (ShopRequests()) {
         const engine::Ref<ShopManager> self(this);
-        server->lobbyHooks.InitShopBox = [self] {
+        RefreshHooks::initShopBox.Set(this, [self] {
             if (self) self->InitShopBox();
-        };
+        });
     }
 }
 
@@ -187,7 +188,7 @@ void ShopManager::Start() {
 
 void ShopManager::OnDestroy() {
     PopupHooks::shopCategory.Clear(this);
-    if (ServerFunctionGameShop* server = ShopRequests()) server->lobbyHooks.InitShopBox = nullptr;
+    RefreshHooks::initShopBox.Clear(this);
 }
 
 void ShopManager::FirstEnable() {
