@@ -26,9 +26,6 @@ namespace backend_api_test {
 inline constexpr const char* kHost = "https://game.test";
 inline constexpr int32_t kUser = 1234;
 
-// A world with the real transport on the scripted HTTP layer, the request service (for its host and
-// server switches), a player record with a filled bag, hero map and scroll list, small design tables,
-// and the game requests with every screen refresh recorded by name.
 // The lobby's top bar, recording its energy redraws by name.
 class RecordingTopBar : public TopBarView {
 public:
@@ -41,6 +38,9 @@ private:
     std::vector<std::string>& calls_;
 };
 
+// A world with the real transport on the scripted HTTP layer, the request service (for its host and
+// server switches), a player record with a filled bag, hero map and scroll list, small design tables,
+// and the game requests with every screen refresh recorded by name.
 // One request of a family: what it posts to and the exact body it sends.
 using Send = std::function<void(ServerFunctionGame&, ServerFunctionGame::CodeCallback)>;
 struct BodyCase {
