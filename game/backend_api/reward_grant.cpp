@@ -6,7 +6,10 @@
 #include "engine/core/engine.h"
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/account/record/top_bar_view.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/foundation/design_data/data_manager.h"
 
 namespace {
@@ -45,7 +48,7 @@ std::optional<std::vector<RewardGrant::GrantedItem>> RewardGrant::ReadItems(cons
 }
 
 void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& player,
-                             const LobbyRefreshHooks& hooks, std::optional<std::vector<int32_t>>* collected) {
+                             std::optional<std::vector<int32_t>>* collected) {
     if (items.empty()) return;
     std::vector<int32_t> indexes;
     indexes.reserve(items.size());
@@ -63,8 +66,8 @@ void RewardGrant::ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& 
         indexes.push_back(granted.itemIdx);
     }
     if (collected) *collected = std::move(indexes);
-    LobbyRefreshHooks::Call(hooks.InitInvenPage, true);
-    LobbyRefreshHooks::Call(hooks.UpdateNewItemCount, 1);
+    RefreshHooks::initInvenPage(true);
+    RecordScreenHooks::updateNewItemCount(1);
 }
 
 bool RewardGrant::CanGrantHero(const boxherooutput& result, const PlayerInfo& player) {
@@ -73,8 +76,7 @@ bool RewardGrant::CanGrantHero(const boxherooutput& result, const PlayerInfo& pl
     return h >= 0 && player.userHeroInfo.count(static_cast<int32_t>(h)) != 0;
 }
 
-void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data,
-                            const LobbyRefreshHooks& hooks) {
+void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data) {
     const int32_t h = result.hero_index - 1;
     if (result.hero_token != 0) {
         int32_t& tokens = player.userHeroTokenInfo[static_cast<size_t>(h)];
@@ -84,7 +86,7 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
     ::userHeroInfo& hero = player.userHeroInfo[h];
     hero.heroIdx = h;
     hero.hasHero = true;
-    LobbyRefreshHooks::Call(hooks.UpdateNewHeroCount, 1);
+    RecordScreenHooks::updateNewHeroCount(1);
 
     int32_t grade = 0;
     if (data) {
@@ -100,24 +102,23 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
             break;
         case 5:
             hero.hero_combat = 500;
-            LobbyRefreshHooks::Call(hooks.Send_System_Chat_Hero, h);
+            RecordScreenHooks::systemChatHero(h);
             break;
         case 6:
             hero.hero_combat = 1000;
-            LobbyRefreshHooks::Call(hooks.Send_System_Chat_Hero_Legend, h);
+            RecordScreenHooks::systemChatHeroLegend(h);
             break;
         default:
             break;
     }
 }
 
-void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player,
-                                          const LobbyRefreshHooks& hooks) {
+void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player) {
     player.userEnergy = energy;
-    LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
+    if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     if (energy >= low && energy <= kEnergyTimerTop) {
         player.countStartTime = ServerNow();
-        LobbyRefreshHooks::Call(hooks.StartEnergyTimer);
+        RecordScreenHooks::startEnergyTimer();
     }
 }
 

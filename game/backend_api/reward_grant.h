@@ -6,7 +6,6 @@
 
 #include "engine/net/json.h"
 #include "engine/text/date_time.h"
-#include "game/backend_api/lobby_refresh_hooks.h"
 #include "game/backend_api/records/boxherooutput.h"
 
 class DataManager;
@@ -35,20 +34,18 @@ public:
     // `collected` when given (left as it is when nothing was granted); then redraws the bag and raises
     // the new-item count once when at least one item was added.
     static void ApplyItems(const std::vector<GrantedItem>& items, PlayerInfo& player,
-                           const LobbyRefreshHooks& hooks, std::optional<std::vector<int32_t>>* collected);
+                           std::optional<std::vector<int32_t>>* collected);
 
     // True when a hero result fits the record: tokens need the hero's token slot, a new hero its entry
     // in the hero map.
     static bool CanGrantHero(const boxherooutput& result, const PlayerInfo& player);
     // Credits one hero result (checked with CanGrantHero): its tokens, or the new hero with its starting
     // combat power by design grade and, for grades 5 and 6, the lobby's system chat line.
-    static void ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data,
-                          const LobbyRefreshHooks& hooks);
+    static void ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data);
 
     // Energy refresh after a sweep: the new energy, the energy display, and when the energy now lies
     // from `low` to 19 the refill start time (server time) and the lobby energy timer.
-    static void RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player,
-                                        const LobbyRefreshHooks& hooks);
+    static void RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player);
 
     // The current time of the server's zone (UTC plus 9 hours): the player record's server clock.
     static engine::DateTime ServerNow();

@@ -8,6 +8,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_ads.h"
 
 namespace {
@@ -98,8 +99,7 @@ std::string ServerFunctionGameAds::ApplyDailyFreePackage(const engine::HttpRespo
     int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
     tokens = stat_math::Add(tokens, 1);
     player->isDailyFreePack = true;
-    LobbyRefreshHooks::Call(lobbyHooks.Package_Confirm_Open_Daily, kDailyPackageItem, kDailyPackageNoScroll,
-                            heroNumber);
+    RefreshHooks::packageConfirmOpenDaily(kDailyPackageItem, kDailyPackageNoScroll, heroNumber);
     return "OK";
 }
 

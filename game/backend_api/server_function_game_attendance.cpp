@@ -6,6 +6,7 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/backend_api/server_function_game_attendance.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -67,7 +68,7 @@ EventBoxReply ServerFunctionGameAttendance::ApplyAttendItem(const engine::HttpRe
     // An item the table lacks, or a bag index already taken, does not fit the bag.
     if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return result;
     event_box_item_index = itemIdx;
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
+    RecordScreenHooks::updateNewItemCount(1);
     result.msg = "OK";
     result.event_box_item_index = itemIdx;
     return result;

@@ -7,7 +7,9 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -62,7 +64,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& r
     if (isNew) {
         const boxherooutput result{h, 0, 0};
         if (!RewardGrant::CanGrantHero(result, *player)) return "ERROR";
-        RewardGrant::ApplyHero(result, *player, DataManager::instance, lobbyHooks);
+        RewardGrant::ApplyHero(result, *player, DataManager::instance);
     } else {
         if (k < 0 || k >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
         int32_t& held = player->userHeroTokenInfo[static_cast<size_t>(k)];
@@ -70,13 +72,13 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& r
         buyHeroTokenCount = tokens;
     }
     buyBoxIdx = h;
-    if (!isNew) LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(k));
+    if (!isNew) RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(k));
     if (!isAds) {
         if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
             int32_t& weekly = player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter];
             weekly = stat_math::Add(weekly, 1);
         }
-        LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
+        RefreshHooks::canRewardWeeklyMission();
     }
     return isNew ? "HERO" : "OK";
 }
@@ -154,15 +156,15 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse&
         results[static_cast<int32_t>(i)] = result;
     }
 
-    for (const auto& [position, result] : results) RewardGrant::ApplyHero(result, *player, data, lobbyHooks);
+    for (const auto& [position, result] : results) RewardGrant::ApplyHero(result, *player, data);
     boxhero10_output = std::move(results);
-    if (reply->msg == "HERO") LobbyRefreshHooks::Call(lobbyHooks.CanRewardAchieve);
-    LobbyRefreshHooks::Call(lobbyHooks.InitUserHeroToken);
+    if (reply->msg == "HERO") RecordScreenHooks::canRewardAchieve();
+    RefreshHooks::initUserHeroToken();
     // A ten draw completes the weekly draw mission outright.
     if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
         player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter] = kTenDrawWeeklyValue;
     }
-    LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
+    RefreshHooks::canRewardWeeklyMission();
     return "OK";
 }
 
@@ -228,7 +230,7 @@ std::string ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& re
     item.isNew = true;
     // An item the table lacks, or a bag index already taken, is refused and changes nothing.
     if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
+    RecordScreenHooks::updateNewItemCount(1);
     buyBoxIdx = key;
     return "OK";
 }
@@ -316,7 +318,7 @@ std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& 
     // All ten or none: an unknown item or a taken (or repeated) bag index refuses the whole box.
     const size_t count = items.size();
     if (player->AddNewItems(std::move(items), data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
-    for (size_t i = 0; i < count; ++i) LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
+    for (size_t i = 0; i < count; ++i) RecordScreenHooks::updateNewItemCount(1);
     box10_output = std::move(records);
     return "OK";
 }

@@ -8,7 +8,6 @@
 
 #include "engine/net/http_client.h"
 #include "game/backend_api/game_request.h"
-#include "game/backend_api/lobby_refresh_hooks.h"
 
 class HostInfo;
 struct Callback_Clear_Ticket;
@@ -16,12 +15,12 @@ struct Callback_PVP_Start;
 struct Callback_Reward;
 struct ServerCallback;
 
-// What every family of game requests stands on: where a request goes, how it is posted, the server
-// switches its handlers read and the screens' refreshes they ask for. An operation builds the endpoint's
-// flat body, posts it in the foreground to the base address plus the path, and its handler turns the
-// reply into a result code or a record. A reply is read and checked whole before anything is applied:
-// what a success confirms is written into the player's record and the caches, and the screens are asked
-// to refresh, before the callback runs. A reply that does not fit gives the request's failure ("ERROR")
+// What every family of game requests stands on: where a request goes, how it is posted and the server
+// switches its handlers read. An operation builds the endpoint's flat body, posts it in the foreground to
+// the base address plus the path, and its handler turns the reply into a result code or a record. A reply
+// is read and checked whole before anything is applied: what a success confirms is written into the
+// player's record and the caches, and the screens are asked to refresh (RefreshHooks, RecordScreenHooks,
+// TopBarView), before the callback runs. A reply that does not fit gives the request's failure ("ERROR")
 // and changes nothing. Nothing is thrown; a request dropped by the transport never calls back.
 //
 // A virtual base of every family (server_function_game_*.h), so that the full game service holds one.
@@ -42,8 +41,6 @@ public:
     ServerFunctionGameCore(const ServerFunctionGameCore&) = delete;
     ServerFunctionGameCore& operator=(const ServerFunctionGameCore&) = delete;
 
-    // The screens' refreshes after a confirmed change (see LobbyRefreshHooks).
-    LobbyRefreshHooks lobbyHooks = LobbyRefreshHooks::Defaults();
     // The item or hero the last attendance or special-event reward handed out, for the popup that shows
     // it (written by two families).
     int32_t event_box_item_index = 0;

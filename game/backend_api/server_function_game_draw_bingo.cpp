@@ -4,6 +4,7 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/top_bar_view.h"
 #include "game/backend_api/server_function_game_draw_bingo.h"
 
 namespace {
@@ -42,7 +43,7 @@ void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallb
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
                  player->userEnergy = energy;
-                 LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
+                 if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
                  player->isGotEnergy = true;
                  Answer(callback, "OK");
              });

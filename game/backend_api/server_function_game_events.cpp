@@ -6,6 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function_game_events.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -137,18 +138,17 @@ EventSweepReply ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResp
     // Apply.
     player->UpdateUserGold(gold, true);
     player->UpdateUserExp(exp);
-    RewardGrant::RefreshEnergyAfterSweep(energy, kEventSweepEnergyLow, *player, lobbyHooks);
+    RewardGrant::RefreshEnergyAfterSweep(energy, kEventSweepEnergyLow, *player);
     player->ChangeScrolls(scrollChanges);
     if (kind == EventSweep::Scroll) {
         lastUpgradeSweepScrolls = credited;
-        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+        RefreshHooks::initUserScroll();
     } else if (kind == EventSweep::Elite) {
-        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+        RefreshHooks::initUserScroll();
     }
     player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
-    if (kind == EventSweep::Elite)
-        RewardGrant::ApplyItems(items, *player, lobbyHooks, &record.reward_item_index);
+    RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
+    if (kind == EventSweep::Elite) RewardGrant::ApplyItems(items, *player, &record.reward_item_index);
     record.msg = reply->msg;
     // The callback's record keeps its own form (items and code); what the sweep paid is kept apart.
     lastEventSweep = record;

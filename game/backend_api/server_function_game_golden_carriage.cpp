@@ -5,7 +5,9 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_golden_carriage.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -82,8 +84,8 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Buy_Item(int32_t user_ind
                  item.itemLv = 1;
                  item.isNew = true;
                  player->AddNewItem(item, data);
-                 LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
-                 LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
+                 RecordScreenHooks::updateNewItemCount(1);
+                 RefreshHooks::initInvenPage(true);
                  Answer(callback, "OK");
              });
 }
@@ -96,8 +98,8 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Package(int32_t use
                  if (code != "OK") return Answer(callback, code);
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!player || !GrantDailyPack(*player)) return Answer(callback, "ERROR");
-                 LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-                 LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+                 RefreshHooks::initShopBox();
+                 RefreshHooks::initUserScroll();
                  Answer(callback, "OK");
              });
 }
@@ -110,9 +112,9 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Ads(CodeCallback ca
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!player || !GrantDailyPack(*player)) return Answer(callback, "ERROR");
                  player->lobby_highlight_golden = false;
-                 LobbyRefreshHooks::Call(lobbyHooks.After_Daily_Ads_Pack);
-                 LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-                 LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+                 RefreshHooks::afterDailyAdsPack();
+                 RefreshHooks::initShopBox();
+                 RefreshHooks::initUserScroll();
                  Answer(callback, "OK");
              });
 }

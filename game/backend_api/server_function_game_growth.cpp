@@ -6,7 +6,9 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -56,7 +58,7 @@ std::string ServerFunctionGameGrowth::ApplyAbilityMulti(const engine::HttpRespon
     for (size_t slot : slots) {
         player->userAbilityLevelInfo[slot] = stat_math::Add(player->userAbilityLevelInfo[slot], 1);
     }
-    LobbyRefreshHooks::Call(lobbyHooks.Set_Ability_Info);
+    RefreshHooks::setAbilityInfo();
     return "OK";
 }
 
@@ -101,9 +103,9 @@ std::string ServerFunctionGameGrowth::ApplyCombineHero(const engine::HttpRespons
     if (data) {
         const auto design = data->heroInfo.find(h);
         if (design != data->heroInfo.end()) {
-            if (design->second.heroGrade == 5) LobbyRefreshHooks::Call(lobbyHooks.Send_System_Chat_Hero, h);
+            if (design->second.heroGrade == 5) RecordScreenHooks::systemChatHero(h);
             if (design->second.heroGrade == 6) {
-                LobbyRefreshHooks::Call(lobbyHooks.Send_System_Chat_Hero_Legend, h);
+                RecordScreenHooks::systemChatHeroLegend(h);
             }
         }
     }

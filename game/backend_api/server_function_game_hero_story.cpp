@@ -4,6 +4,8 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function_game_hero_story.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -98,14 +100,14 @@ std::string ServerFunctionGameHeroStory::ApplyTutorialConfirm(const engine::Http
         }
     }
     for (const boxherooutput& result : toCredit) {
-        RewardGrant::ApplyHero(result, *player, DataManager::instance, lobbyHooks);
+        RewardGrant::ApplyHero(result, *player, DataManager::instance);
     }
     pendingTutorialDraw_.reset();
     if (player->userWeeklyMissionInfo.size() > kTenDrawWeeklyCounter) {
         player->userWeeklyMissionInfo[kTenDrawWeeklyCounter] = kTenDrawWeeklyValue;
     }
-    LobbyRefreshHooks::Call(lobbyHooks.CanRewardAchieve);
-    LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
+    RecordScreenHooks::canRewardAchieve();
+    RefreshHooks::canRewardWeeklyMission();
     return "OK";
 }
 

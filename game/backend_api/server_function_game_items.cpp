@@ -7,7 +7,9 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -86,13 +88,13 @@ CombineItemReply ServerFunctionGameItems::ApplyCombineItem(const engine::HttpRes
     const int32_t itemIdx = kept->second.itemIdx;
     switch (grade) {
         case 3:
-            LobbyRefreshHooks::Call(lobbyHooks.Send_System_Chat_Item, itemIdx);
+            RecordScreenHooks::systemChatItem(itemIdx);
             break;
         case 4:
-            LobbyRefreshHooks::Call(lobbyHooks.Send_System_Chat_Item_Legend, itemIdx);
+            RecordScreenHooks::systemChatItemLegend(itemIdx);
             break;
         case 5:
-            LobbyRefreshHooks::Call(lobbyHooks.Send_System_Chat_Item_Epic, itemIdx);
+            RecordScreenHooks::systemChatItemEpic(itemIdx);
             break;
         default:
             break;
@@ -105,7 +107,7 @@ CombineItemReply ServerFunctionGameItems::ApplyCombineItem(const engine::HttpRes
         int32_t& weekly = player->userWeeklyMissionInfo[kFusionWeeklyCounter];
         weekly = stat_math::Add(weekly, 1);
     }
-    LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
+    RefreshHooks::canRewardWeeklyMission();
     result.msg = "OK";
     return result;
 }

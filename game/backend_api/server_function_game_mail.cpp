@@ -8,6 +8,8 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/account/record/top_bar_view.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_mail.h"
 
 namespace {
@@ -52,7 +54,7 @@ void AddTo(int32_t& counter, int32_t amount) {
 
 // Credits one typed reward of an ordinary mail, its scrolls apart (AddMailScrolls); unknown types pay
 // nothing.
-void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const LobbyRefreshHooks& hooks) {
+void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
     switch (type) {
         case 1:
             player.UpdateUserGold(amount, true);
@@ -69,7 +71,7 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const Lob
         case 5:
             // Energy is replaced, not added.
             player.userEnergy = amount;
-            LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
+            if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
             return;
         case 11:
             AddTo(player.clear_ticket, amount);
@@ -79,7 +81,7 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const Lob
             return;
         case 13:
             AddTo(player.userMysticCube, amount);
-            LobbyRefreshHooks::Call(hooks.UpdateScrollSlotSpecial, kMysticCubeSlot);
+            RefreshHooks::updateScrollSlotSpecial(kMysticCubeSlot);
             return;
         case 14:
             AddTo(player.userRaidToken, amount);
@@ -175,12 +177,12 @@ std::string ServerFunctionGameMail::ApplyMailGet(const engine::HttpResponse& res
     AddMailScrolls(type2, amount2, scrolls);
     if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
 
-    ApplyMailReward(type1, amount1, *player, lobbyHooks);
-    ApplyMailReward(type2, amount2, *player, lobbyHooks);
+    ApplyMailReward(type1, amount1, *player);
+    ApplyMailReward(type2, amount2, *player);
     player->ChangeScrolls(scrolls);
-    LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-    LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+    RefreshHooks::initShopBox();
+    RefreshHooks::initUserScroll();
+    RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
     MarkReceived(*player, mail_index);
     return "OK";
 }
@@ -233,8 +235,8 @@ std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpRespon
     AddTo(player->rubyKeyCount, values[3]);
     player->ChangeScrolls(scrolls);
     for (size_t i = 0; i < values.size(); ++i) player->userTopRewardCount[i] = values[i];
-    LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
-    LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+    RefreshHooks::initShopBox();
+    RefreshHooks::initUserScroll();
     MarkReceived(*player, mail_index);
     return "OK";
 }
@@ -275,10 +277,9 @@ std::string ServerFunctionGameMail::ApplyMailGetRubyRanking(const engine::HttpRe
     AddTo(player->userRaidToken, tokens);
     MarkReceived(*player, mail_index);
     if (kind == RankingMail::Season) {
-        LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel_Mail, kRubyRewardType, ruby,
-                                kRaidTokenRewardType, tokens);
+        RefreshHooks::openRewardPanelMail(kRubyRewardType, ruby, kRaidTokenRewardType, tokens);
     } else if (kind == RankingMail::Pvp) {
-        LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kRubyPopupFamily, kRubyPopupIndex, ruby);
+        RefreshHooks::openRewardPanel(kRubyPopupFamily, kRubyPopupIndex, ruby);
     }
     return "OK";
 }

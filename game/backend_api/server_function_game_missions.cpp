@@ -5,6 +5,8 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/account/record/top_bar_view.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_missions.h"
 
 namespace {
@@ -39,7 +41,7 @@ std::string ServerFunctionGameMissions::ApplyRewardDaily(const engine::HttpRespo
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
     player->userEnergy = energy;
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
+    if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     return "LEVEL";
 }
 
@@ -103,18 +105,18 @@ std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResp
     switch (reward_index) {
         case 1:
             player->UpdateUserGold(kWeeklyGold, true);
-            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 0, -1);
+            RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 0, -1);
             break;
         case 3: {
             if (player->AddScrolls(kOptionScroll, kWeeklyOptionScrolls) != PlayerInfo::ScrollRefusal::None)
                 return "ERROR";
-            LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
-            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 1, -1);
+            RefreshHooks::initUserScroll();
+            RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 1, -1);
             break;
         }
         case 5:
             player->UpdateRuby(kWeeklyRuby, true);
-            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 2, -1);
+            RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 2, -1);
             break;
         case 7: {
             // The hero whose tokens are given, numbered from 1. Only this step's reply names one; the
@@ -126,9 +128,8 @@ std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResp
             if (h < 0 || h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
             int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
             tokens = stat_math::Add(tokens, kWeeklyHeroTokens);
-            LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
-            LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kWeeklyPopupFamily, 3,
-                                    static_cast<int32_t>(h));
+            RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(h));
+            RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 3, static_cast<int32_t>(h));
             break;
         }
         default:

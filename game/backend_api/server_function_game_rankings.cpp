@@ -6,6 +6,7 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/reply_array_reads.h"
 #include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -270,7 +271,7 @@ RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpRespon
     player->userRaidToken = stat_math::Add(player->userRaidToken, -price);
     if (scrollKind >= 0) {
         player->ChangeScrolls(scrolls);
-        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+        RefreshHooks::initUserScroll();
     }
     switch (shop_index) {
         case 4: {
@@ -278,20 +279,20 @@ RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpRespon
             result.raid_shop_token = raid_shop_token;
             int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(hero)];
             tokens = stat_math::Add(tokens, 5);
-            LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, raid_shop_token);
+            RefreshHooks::updateHeroTokenSlot(raid_shop_token);
             break;
         }
         case 6:
             player->summonCard = stat_math::Add(player->summonCard, 1);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         case 7:
             player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         case 8:
             player->goldKeyCount = stat_math::Add(player->goldKeyCount, 2);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         case 9:
             player->UpdateUserGold(100000, true);

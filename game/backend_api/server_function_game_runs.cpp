@@ -7,6 +7,8 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/account/record/top_bar_view.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/reward_grant.h"
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -26,7 +28,9 @@ std::string ServerFunctionGameRuns::ApplyRunStart(const engine::HttpResponse& re
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
     player->userEnergy = energy;
-    if (GameServerFlag(kLobbyStartFlag)) LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
+    if (GameServerFlag(kLobbyStartFlag)) {
+        if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
+    }
     return "OK";
 }
 
@@ -244,14 +248,14 @@ Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::Ht
     if (!items) return record;
 
     // Apply.
-    RewardGrant::RefreshEnergyAfterSweep(energy, kChapterSweepEnergyLow, *player, lobbyHooks);
+    RewardGrant::RefreshEnergyAfterSweep(energy, kChapterSweepEnergyLow, *player);
     player->UpdateUserGold(filled.reward_gold, true);
     player->UpdateUserExp(filled.reward_exp);
     player->ChangeScrolls(scrolls);
-    LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+    RefreshHooks::initUserScroll();
     player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
-    LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
-    RewardGrant::ApplyItems(*items, *player, lobbyHooks, &filled.reward_item_index);
+    RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
+    RewardGrant::ApplyItems(*items, *player, &filled.reward_item_index);
     filled.msg = reply->msg;
     return filled;
 }

@@ -6,6 +6,8 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_season_pass.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -126,8 +128,8 @@ void ServerFunctionGameSeasonPass::SeasonPass_Reward(int32_t user_index, int32_t
                      if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) {
                          return answer(record);
                      }
-                     LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
-                     LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
+                     RecordScreenHooks::updateNewItemCount(1);
+                     RefreshHooks::initInvenPage(true);
                      record.detail_index = key;
                  }
                  record.msg = reply->msg;

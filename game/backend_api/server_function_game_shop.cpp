@@ -5,7 +5,9 @@
 
 #include "game/account/backend/reply_reader.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_shop.h"
 
 namespace {
@@ -67,7 +69,7 @@ BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse
     buyEnergy = energy;
     player->lastAdsTime = adsDate;
     player->SetServerTime(nowDate);
-    if (type == kEnergyByAdvert) LobbyRefreshHooks::Call(lobbyHooks.StartAdTimer);
+    if (type == kEnergyByAdvert) RecordScreenHooks::startAdTimer();
     result.msg = "OK";
     result.buyEnergy = energy;
     return result;
@@ -98,7 +100,7 @@ std::string ServerFunctionGameShop::ApplyBuyDiamondOne(const engine::HttpRespons
     if (!player) return "ERROR";
     player->userDiamond = stat_math::Add(player->userDiamond, 1);
     player->UpdateRuby(-kDiamondOneRubyPrice, true);
-    LobbyRefreshHooks::Call(lobbyHooks.Open_Reward_Panel, kDiamondPopupFamily, kDiamondPopupIndex, 1);
+    RefreshHooks::openRewardPanel(kDiamondPopupFamily, kDiamondPopupIndex, 1);
     return "OK";
 }
 
@@ -126,8 +128,8 @@ std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse&
     player->userDiamond = stat_math::Add(player->userDiamond, -product->price);
     player->ChangeScrolls(scrolls);
     if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
-    LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
-    if (product->clearTickets) LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+    RefreshHooks::initUserScroll();
+    if (product->clearTickets) RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
     return "OK";
 }
 

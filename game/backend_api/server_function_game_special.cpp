@@ -7,7 +7,9 @@
 #include "game/account/backend/reply_reader.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_special.h"
 #include "game/foundation/design_data/data_manager.h"
 
@@ -109,25 +111,25 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
             break;
         case 2:
             player->goldKeyCount = stat_math::Add(player->goldKeyCount, 5);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         case 3:
         case 6:
             AddAt(player->userHeroTokenInfo, hero, 10);
             event_box_item_index = static_cast<int32_t>(hero);
-            LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
+            RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(hero));
             break;
         case 4:
             player->UpdateUserGold(100000, true);
             break;
         case 5:
             player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 5);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         default:  // day 7
             player->UpdateRuby(1000, true);
             player->clear_ticket = stat_math::Add(player->clear_ticket, 10);
-            LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
+            RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
             break;
     }
     EventBoxReply result = Code("OK");
@@ -202,25 +204,25 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                          break;
                      case 4:
                          player->goldKeyCount = stat_math::Add(player->goldKeyCount, v);
-                         LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+                         RefreshHooks::initShopBox();
                          break;
                      case 6:
                          player->UpdateRuby(v, true);
                          break;
                      case 9:
                          player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, v);
-                         LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+                         RefreshHooks::initShopBox();
                          break;
                      default:
                          break;
                  }
                  if (!scrolls.empty()) {
                      player->ChangeScrolls(scrollChanges);
-                     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+                     RefreshHooks::initUserScroll();
                  }
                  if (t >= kFirstHeroTokenReward) {
                      AddAt(player->userHeroTokenInfo, hero, v);
-                     LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
+                     RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(hero));
                  }
                  record.idx = stat_math::Add(t, -1);
                  record.value = v;
@@ -322,16 +324,16 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
     if (chroma) player->my_chroma[static_cast<size_t>(*chroma)] = true;
     if (scrollAmount != 0) {
         player->ChangeScrolls(scrolls);
-        LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
+        RefreshHooks::initUserScroll();
     }
     if (heroTokens != 0) {
         AddAt(player->userHeroTokenInfo, h, heroTokens);
-        LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
+        RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(h));
     }
     if (itemGrade != 0) {
         player->AddNewItem(item, DataManager::instance);
-        LobbyRefreshHooks::Call(lobbyHooks.UpdateNewItemCount, 1);
-        LobbyRefreshHooks::Call(lobbyHooks.InitInvenPage, true);
+        RecordScreenHooks::updateNewItemCount(1);
+        RefreshHooks::initInvenPage(true);
     }
     switch (shop_index) {
         case 101:
@@ -339,11 +341,11 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
             break;
         case 103:
             player->goldKeyCount = stat_math::Add(player->goldKeyCount, 1);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         case 104:
             player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
-            LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
+            RefreshHooks::initShopBox();
             break;
         default:
             break;

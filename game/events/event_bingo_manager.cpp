@@ -8,6 +8,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_tap_panel_manger.h"
@@ -47,10 +48,9 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
     list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
 }
-template <typename Hook, typename... Args>
-void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running())
-        LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
+template <typename Slot, typename... Args>
+void Refresh(const Slot& slot, Args... args) {
+    if (ServerFunctionGameDrawBingo::Running()) slot(args...);
 }
 Notice_Reward_Manager* RewardPopup() {
     return LobbyRootHooks::rewardPopup();
@@ -68,7 +68,7 @@ void CreditCell(int32_t cell, int32_t hero) {
     if (!player) return;
     if (In(cell, {0, 5, 30})) {
         AddAt(player->userHeroTokenInfo, hero - 1, 5);
-        Refresh(&LobbyRefreshHooks::UpdateHeroTokenSlot, hero - 1);
+        Refresh(RefreshHooks::updateHeroTokenSlot, hero - 1);
     } else if (In(cell, {1, 16, 19, 29, 33})) {
         player->goldKeyCount = stat_math::Add(player->goldKeyCount, 1);
         RefreshShopBox();
@@ -105,7 +105,7 @@ void CreditCell(int32_t cell, int32_t hero) {
         for (const auto& [c, kind] : kScrollCells) {
             if (c != cell) continue;
             player->AddScrolls(kind, 30);
-            Refresh(&LobbyRefreshHooks::InitUserScroll);
+            Refresh(RefreshHooks::initUserScroll);
         }
     }
 }

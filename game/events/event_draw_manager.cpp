@@ -8,6 +8,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -49,10 +50,9 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
 void RefreshShopBox() {
     LobbyScreenHooks::initShopBox();
 }
-template <typename Hook, typename... Args>
-void Refresh(Hook LobbyRefreshHooks::*hook, Args... args) {
-    if (ServerFunctionGameDrawBingo* server = ServerFunctionGameDrawBingo::Running())
-        LobbyRefreshHooks::Call(server->lobbyHooks.*hook, args...);
+template <typename Slot, typename... Args>
+void Refresh(const Slot& slot, Args... args) {
+    if (ServerFunctionGameDrawBingo::Running()) slot(args...);
 }
 void Show(const engine::Ref<engine::GameObject>& target, bool on) {
     if (target) target->SetActive(on);
@@ -295,7 +295,7 @@ void EventDrawManager::Credit(int32_t card, int32_t hero) {
         RefreshShopBox();
     } else if (card <= 5) {
         AddAt(player->userHeroTokenInfo, hero - 1, 5);
-        Refresh(&LobbyRefreshHooks::UpdateHeroTokenSlot, hero - 1);
+        Refresh(RefreshHooks::updateHeroTokenSlot, hero - 1);
     } else if (card <= 7) {
         player->UpdateRuby(700, true);
     } else if (card <= 9) {
@@ -310,7 +310,7 @@ void EventDrawManager::Credit(int32_t card, int32_t hero) {
         player->UpdateUserGold(30000, true);
     } else {
         player->AddScrolls(card - 21, 50);
-        Refresh(&LobbyRefreshHooks::InitUserScroll);
+        Refresh(RefreshHooks::initUserScroll);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_golden_carriage.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -42,17 +43,16 @@ void OpenParent() {
 }  // namespace
 
 void Golden_Carriage_Manager::Awake() {
-    if (ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running()) {
+    if (ServerFunctionGameGoldenCarriage::Running()) {
         engine::Ref<Golden_Carriage_Manager> self(this);
-        server->lobbyHooks.After_Daily_Ads_Pack = [self] {
+        RefreshHooks::afterDailyAdsPack.Set(this, [self] {
             if (self) self->After_Daily_Ads_Pack();
-        };
+        });
     }
 }
 
 void Golden_Carriage_Manager::OnDestroy() {
-    if (ServerFunctionGameGoldenCarriage* server = ServerFunctionGameGoldenCarriage::Running())
-        server->lobbyHooks.After_Daily_Ads_Pack = nullptr;
+    RefreshHooks::afterDailyAdsPack.Clear(this);
 }
 
 bool& Golden_Carriage_Manager::BoughtFlag(int32_t offer) {

@@ -12,6 +12,7 @@
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/ads_reward_grant.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_missions.h"
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
@@ -240,11 +241,11 @@ void Mission_Manager::Awake() {
     MissionScreenHooks::canRewardDailyMission.Set(this, [this] { CanRewardDailyMission(); });
     MissionScreenHooks::canRewardWeeklyMission.Set(this, [this] { CanRewardWeeklyMission(); });
     // The box and summon replies and the item fusion re-check the weekly tab through the request service.
-    if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running()) {
+    if (ServerFunctionGameMissions::Running()) {
         const engine::Ref<Mission_Manager> self(this);
-        server->lobbyHooks.CanRewardWeeklyMission = [self] {
+        RefreshHooks::canRewardWeeklyMission.Set(this, [self] {
             if (self) self->CanRewardWeeklyMission();
-        };
+        });
     }
 }
 
@@ -259,10 +260,7 @@ void Mission_Manager::OnDestroy() {
     RecordScreenHooks::canRewardAchieve.Clear(this);
     MissionScreenHooks::canRewardDailyMission.Clear(this);
     MissionScreenHooks::canRewardWeeklyMission.Clear(this);
-    if (instance == nullptr) {
-        if (ServerFunctionGameMissions* server = ServerFunctionGameMissions::Running())
-            server->lobbyHooks.CanRewardWeeklyMission = nullptr;
-    }
+    RefreshHooks::canRewardWeeklyMission.Clear(this);
 }
 
 void Mission_Manager::SetUp() {

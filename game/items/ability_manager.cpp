@@ -9,6 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_growth.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -57,9 +58,9 @@ void AbilityManager::Awake() {
     RecordScreenHooks::goldChanged.Set(this, [this] { UpdateAbilityRedHighlight(); });
     if (ServerFunctionGameGrowth::Running()) {
         const engine::Ref<AbilityManager> self(this);
-        ServerFunctionGameGrowth::Running()->lobbyHooks.Set_Ability_Info = [self] {
+        RefreshHooks::setAbilityInfo.Set(this, [self] {
             if (self) self->Set_Ability_Info();
-        };
+        });
     }
 }
 
@@ -72,8 +73,7 @@ void AbilityManager::Start() {
 }
 
 void AbilityManager::OnDestroy() {
-    if (instance == this && ServerFunctionGameGrowth::Running())
-        ServerFunctionGameGrowth::Running()->lobbyHooks.Set_Ability_Info = nullptr;
+    RefreshHooks::setAbilityInfo.Clear(this);
     engine::ReleaseInstance(instance, this);
     RecordScreenHooks::goldChanged.Clear(this);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_items.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -52,33 +53,31 @@ void Inventory::OnDestroy() {
 }
 
 void Inventory::RegisterHooks(bool on) {
-    ServerFunctionGameItems* server = ServerFunctionGameItems::Running();
-    if (!server) return;
-    LobbyRefreshHooks& hooks = server->lobbyHooks;
     if (!on) {
-        hooks.InitInvenPage = nullptr;
-        hooks.InitUserScroll = nullptr;
-        hooks.UpdateScrollSlotSpecial = nullptr;
-        hooks.UpdateHeroTokenSlot = nullptr;
-        hooks.InitUserHeroToken = nullptr;
+        RefreshHooks::initInvenPage.Clear(this);
+        RefreshHooks::initUserScroll.Clear(this);
+        RefreshHooks::updateScrollSlotSpecial.Clear(this);
+        RefreshHooks::updateHeroTokenSlot.Clear(this);
+        RefreshHooks::initUserHeroToken.Clear(this);
         return;
     }
+    if (!ServerFunctionGameItems::Running()) return;
     const engine::Ref<Inventory> self(this);
-    hooks.InitInvenPage = [self](bool) {
+    RefreshHooks::initInvenPage.Set(this, [self](bool) {
         if (self) self->InitInvenPage();
-    };
-    hooks.InitUserScroll = [self] {
+    });
+    RefreshHooks::initUserScroll.Set(this, [self] {
         if (self) self->InitUserScroll();
-    };
-    hooks.UpdateScrollSlotSpecial = [self](int32_t entry) {
+    });
+    RefreshHooks::updateScrollSlotSpecial.Set(this, [self](int32_t entry) {
         if (self) self->UpdateScrollSlotSpecial(entry);
-    };
-    hooks.UpdateHeroTokenSlot = [self](int32_t hero) {
+    });
+    RefreshHooks::updateHeroTokenSlot.Set(this, [self](int32_t hero) {
         if (self) self->UpdateHeroTokenSlot(hero);
-    };
-    hooks.InitUserHeroToken = [self] {
+    });
+    RefreshHooks::initUserHeroToken.Set(this, [self] {
         if (self) self->InitUserHeroToken();
-    };
+    });
 }
 
 void Inventory::InitInventory() {

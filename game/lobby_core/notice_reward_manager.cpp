@@ -9,6 +9,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -96,23 +97,20 @@ void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
 // ---- lifecycle ----
 
 void Notice_Reward_Manager::Awake() {
-    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
-    if (!server) return;
+    if (!ServerFunctionGameRankings::Running()) return;
     const engine::Ref<Notice_Reward_Manager> self(this);
-    server->lobbyHooks.Open_Reward_Panel = [self](int32_t type, int32_t index, int32_t detail_index) {
+    RefreshHooks::openRewardPanel.Set(this, [self](int32_t type, int32_t index, int32_t detail_index) {
         if (self) self->Open_Reward_Panel(type, index, detail_index);
-    };
-    server->lobbyHooks.Open_Reward_Panel_Mail = [self](int32_t type_1, int32_t amount_1, int32_t type_2,
-                                                       int32_t amount_2) {
-        if (self) self->Open_Reward_Panel_Mail(type_1, amount_1, type_2, amount_2);
-    };
+    });
+    RefreshHooks::openRewardPanelMail.Set(
+        this, [self](int32_t type_1, int32_t amount_1, int32_t type_2, int32_t amount_2) {
+            if (self) self->Open_Reward_Panel_Mail(type_1, amount_1, type_2, amount_2);
+        });
 }
 
 void Notice_Reward_Manager::OnDestroy() {
-    ServerFunctionGameRankings* server = ServerFunctionGameRankings::Running();
-    if (!server) return;
-    server->lobbyHooks.Open_Reward_Panel = nullptr;
-    server->lobbyHooks.Open_Reward_Panel_Mail = nullptr;
+    RefreshHooks::openRewardPanel.Clear(this);
+    RefreshHooks::openRewardPanelMail.Clear(this);
 }
 
 // ---- layouts ----

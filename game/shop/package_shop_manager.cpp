@@ -5,6 +5,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -53,17 +54,15 @@ bool UnderAnHour(engine::TimeSpan span) {
 }  // namespace
 
 void Package_Shop_Manager::Awake() {
-    ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
-    if (!server) return;
+    if (!ServerFunctionGameShop::Running()) return;
     const engine::Ref<Package_Shop_Manager> self(this);
-    server->lobbyHooks.Package_Confirm_Open_Daily = [self](int32_t card, int32_t scroll, int32_t hero) {
+    RefreshHooks::packageConfirmOpenDaily.Set(this, [self](int32_t card, int32_t scroll, int32_t hero) {
         if (self) self->Package_Confirm_Open_Daily(card, scroll, hero);
-    };
+    });
 }
 
 void Package_Shop_Manager::OnDestroy() {
-    ServerFunctionGameShop* server = ServerFunctionGameShop::Running();
-    if (server) server->lobbyHooks.Package_Confirm_Open_Daily = nullptr;
+    RefreshHooks::packageConfirmOpenDaily.Clear(this);
 }
 
 void Package_Shop_Manager::Cover(const engine::Ref<engine::Button>& card,

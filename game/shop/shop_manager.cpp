@@ -13,6 +13,7 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_boxes.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -175,11 +176,11 @@ void ShopManager::Awake() {
     ShopScreenHooks::openMysticCube.Set(this, [this] { Open_Mystic_Cube(); });
     ShopScreenHooks::mysticCubeStepBack.Set(this,
                                             [this](int32_t offeredIn) { MysticCubeStepBack(offeredIn); });
-    if (ServerFunctionGameShop* server = ShopRequests()) {
+    if (ShopRequests()) {
         const engine::Ref<ShopManager> self(this);
-        server->lobbyHooks.InitShopBox = [self] {
+        RefreshHooks::initShopBox.Set(this, [self] {
             if (self) self->InitShopBox();
-        };
+        });
     }
 }
 
@@ -192,7 +193,7 @@ void ShopManager::OnDestroy() {
     PopupHooks::shopCategory.Clear(this);
     ShopScreenHooks::openMysticCube.Clear(this);
     ShopScreenHooks::mysticCubeStepBack.Clear(this);
-    if (ServerFunctionGameShop* server = ShopRequests()) server->lobbyHooks.InitShopBox = nullptr;
+    RefreshHooks::initShopBox.Clear(this);
 }
 
 void ShopManager::FirstEnable() {

@@ -12,15 +12,31 @@
 #include "engine/net/scripted_http_transport.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_screen_hooks.h"
+#include "game/account/record/top_bar_view.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function.h"
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/hook_scope.h"
 
 namespace backend_api_test {
 
 inline constexpr const char* kHost = "https://game.test";
 inline constexpr int32_t kUser = 1234;
+
+// The lobby's top bar, recording its energy redraws by name.
+class RecordingTopBar : public TopBarView {
+public:
+    explicit RecordingTopBar(std::vector<std::string>& calls) : calls_(calls) {}
+    void UpdateGoldUI() override {}
+    void UpdateRubyUI() override {}
+    void UpdateEnergyUI() override { calls_.push_back("UpdateEnergyUI"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
 
 // A world with the real transport on the scripted HTTP layer, the request service (for its host and
 // server switches), a player record with a filled bag, hero map and scroll list, small design tables,
@@ -54,7 +70,10 @@ protected:
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         FillPlayer(*player);
         game = std::make_unique<ServerFunctionGame>();
-        RecordHooks(game->lobbyHooks);
+        RecordHooks();
+    }
+    ~GameApiTest() override {
+        if (TopBarView::current == &topBar) TopBarView::current = nullptr;
     }
 
     static void BuildTables(DataManager& tables) {
@@ -113,30 +132,30 @@ protected:
         p.AddInvenItem(held);
     }
 
-    void RecordHooks(LobbyRefreshHooks& hooks) {
-        hooks.UpdateEnergyUI = [this] { calls.push_back("UpdateEnergyUI"); };
-        hooks.StartEnergyTimer = [this] { calls.push_back("StartEnergyTimer"); };
-        hooks.InitInvenPage = [this](bool check) {
+    void RecordHooks() {
+        TopBarView::current = &topBar;
+        screenHooks.Set(RecordScreenHooks::startEnergyTimer, [this] { calls.push_back("StartEnergyTimer"); });
+        screenHooks.Set(RefreshHooks::initInvenPage, [this](bool check) {
             calls.push_back(check ? "InitInvenPage(1)" : "InitInvenPage(0)");
-        };
-        hooks.InitUserScroll = [this] { calls.push_back("InitUserScroll"); };
-        hooks.UpdateScrollSlotSpecial = [this](int32_t slot) {
+        });
+        screenHooks.Set(RefreshHooks::initUserScroll, [this] { calls.push_back("InitUserScroll"); });
+        screenHooks.Set(RefreshHooks::updateScrollSlotSpecial, [this](int32_t slot) {
             calls.push_back("UpdateScrollSlotSpecial(" + std::to_string(slot) + ")");
-        };
-        hooks.UpdateNewItemCount = [this](int32_t v) {
+        });
+        screenHooks.Set(RecordScreenHooks::updateNewItemCount, [this](int32_t v) {
             calls.push_back("UpdateNewItemCount(" + std::to_string(v) + ")");
-        };
-        hooks.UpdateNewHeroCount = [this](int32_t v) {
+        });
+        screenHooks.Set(RecordScreenHooks::updateNewHeroCount, [this](int32_t v) {
             calls.push_back("UpdateNewHeroCount(" + std::to_string(v) + ")");
-        };
-        hooks.Send_System_Chat_Hero = [this](int32_t h) {
-            calls.push_back("Chat_Hero(" + std::to_string(h) + ")");
-        };
-        hooks.Send_System_Chat_Hero_Legend = [this](int32_t h) {
+        });
+        screenHooks.Set(RecordScreenHooks::systemChatHero,
+                        [this](int32_t h) { calls.push_back("Chat_Hero(" + std::to_string(h) + ")"); });
+        screenHooks.Set(RecordScreenHooks::systemChatHeroLegend, [this](int32_t h) {
             calls.push_back("Chat_Hero_Legend(" + std::to_string(h) + ")");
-        };
-        hooks.CanRewardAchieve = [this] { calls.push_back("CanRewardAchieve"); };
-        hooks.CanRewardWeeklyMission = [this] { calls.push_back("CanRewardWeeklyMission"); };
+        });
+        screenHooks.Set(RecordScreenHooks::canRewardAchieve, [this] { calls.push_back("CanRewardAchieve"); });
+        screenHooks.Set(RefreshHooks::canRewardWeeklyMission,
+                        [this] { calls.push_back("CanRewardWeeklyMission"); });
     }
 
     ServerFunctionGame::CodeCallback Collect() {
@@ -200,6 +219,9 @@ protected:
     std::unique_ptr<ServerFunctionGame> game;
     std::vector<std::string> codes;
     std::vector<std::string> calls;
+    RecordingTopBar topBar{calls};
+    // The screens' refresh slots this world records, cleared when it goes.
+    test_support::HookScope screenHooks;
 };
 
 // What a test compares to see that the record is unchanged.

@@ -11,35 +11,33 @@ namespace backend_api_test {
 class EconomyTest : public GameApiTest {
 protected:
     EconomyTest() {
-        LobbyRefreshHooks& hooks = game->lobbyHooks;
-        hooks.Send_System_Chat_Item = [this](int32_t i) {
-            calls.push_back("Chat_Item(" + std::to_string(i) + ")");
-        };
-        hooks.Send_System_Chat_Item_Legend = [this](int32_t i) {
+        screenHooks.Set(RecordScreenHooks::systemChatItem,
+                        [this](int32_t i) { calls.push_back("Chat_Item(" + std::to_string(i) + ")"); });
+        screenHooks.Set(RecordScreenHooks::systemChatItemLegend, [this](int32_t i) {
             calls.push_back("Chat_Item_Legend(" + std::to_string(i) + ")");
-        };
-        hooks.Send_System_Chat_Item_Epic = [this](int32_t i) {
-            calls.push_back("Chat_Item_Epic(" + std::to_string(i) + ")");
-        };
-        hooks.Set_Ability_Info = [this] { calls.push_back("Set_Ability_Info"); };
-        hooks.UpdateHeroTokenSlot = [this](int32_t h) {
+        });
+        screenHooks.Set(RecordScreenHooks::systemChatItemEpic,
+                        [this](int32_t i) { calls.push_back("Chat_Item_Epic(" + std::to_string(i) + ")"); });
+        screenHooks.Set(RefreshHooks::setAbilityInfo, [this] { calls.push_back("Set_Ability_Info"); });
+        screenHooks.Set(RefreshHooks::updateHeroTokenSlot, [this](int32_t h) {
             calls.push_back("UpdateHeroTokenSlot(" + std::to_string(h) + ")");
-        };
-        hooks.InitUserHeroToken = [this] { calls.push_back("InitUserHeroToken"); };
-        hooks.InitShopBox = [this] { calls.push_back("InitShopBox"); };
-        hooks.Open_Reward_Panel = [this](int32_t t, int32_t i, int32_t d) {
+        });
+        screenHooks.Set(RefreshHooks::initUserHeroToken, [this] { calls.push_back("InitUserHeroToken"); });
+        screenHooks.Set(RefreshHooks::initShopBox, [this] { calls.push_back("InitShopBox"); });
+        screenHooks.Set(RefreshHooks::openRewardPanel, [this](int32_t t, int32_t i, int32_t d) {
             calls.push_back("Open_Reward_Panel(" + std::to_string(t) + "," + std::to_string(i) + "," +
                             std::to_string(d) + ")");
-        };
-        hooks.Open_Reward_Panel_Mail = [this](int32_t t1, int32_t a1, int32_t t2, int32_t a2) {
-            calls.push_back("Open_Reward_Panel_Mail(" + std::to_string(t1) + "," + std::to_string(a1) + "," +
-                            std::to_string(t2) + "," + std::to_string(a2) + ")");
-        };
-        hooks.Package_Confirm_Open_Daily = [this](int32_t p, int32_t s, int32_t t) {
+        });
+        screenHooks.Set(
+            RefreshHooks::openRewardPanelMail, [this](int32_t t1, int32_t a1, int32_t t2, int32_t a2) {
+                calls.push_back("Open_Reward_Panel_Mail(" + std::to_string(t1) + "," + std::to_string(a1) +
+                                "," + std::to_string(t2) + "," + std::to_string(a2) + ")");
+            });
+        screenHooks.Set(RefreshHooks::packageConfirmOpenDaily, [this](int32_t p, int32_t s, int32_t t) {
             calls.push_back("Package_Confirm_Open_Daily(" + std::to_string(p) + "," + std::to_string(s) +
                             "," + std::to_string(t) + ")");
-        };
-        hooks.StartAdTimer = [this] { calls.push_back("StartAdTimer"); };
+        });
+        screenHooks.Set(RecordScreenHooks::startAdTimer, [this] { calls.push_back("StartAdTimer"); });
         player->userAbilityLevelInfo.assign(9, 1);
         player->userDiamond = 100;
         player->goldKeyCount = 1;

@@ -65,7 +65,7 @@ protected:
         player->userRaidToken = 900;
         player->friendIds = {3};
         for (int32_t key = 0; key < 90; ++key) data->seasonPassInfo[key] = SeasonPassInfo{key + 1, 12, 1};
-        RecordEventHooks(*this, game->lobbyHooks, calls);
+        RecordEventHooks(screenHooks, calls);
     }
 };
 

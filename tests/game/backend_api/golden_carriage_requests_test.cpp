@@ -14,7 +14,7 @@ protected:
         player->userRuby = 20000;
         player->goldKeyCount = 1;
         player->lobby_highlight_golden = true;
-        RecordEventHooks(*this, game->lobbyHooks, calls);
+        RecordEventHooks(screenHooks, calls);
     }
     std::string Buy(int32_t slot, int32_t item, const std::string& body) {
         return CodeOf("/User/Golden_Carriage_Buy_Item", Json(body),

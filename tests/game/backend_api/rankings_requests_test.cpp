@@ -59,7 +59,7 @@ protected:
     RankingsTest() {
         player->userNickname = "me";
         player->nametag = 8;
-        RecordEventHooks(*this, game->lobbyHooks, calls);
+        RecordEventHooks(screenHooks, calls);
     }
     std::string TopLoad(int32_t type, int32_t page, const std::string& body) {
         return CodeOf("/Event/Ranking_Top_Load_New", Json(body),

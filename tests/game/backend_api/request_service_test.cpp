@@ -21,9 +21,7 @@ TEST_F(GameApiTest, TheRunningServiceSendsGameRequestsToItsOwnHostAndReadsItsOwn
     EXPECT_EQ(player->userEnergy, 25);
     EXPECT_TRUE(calls.empty());
 
-    // The service's own hooks redraw once its switch 13 is on.
-    std::vector<std::string> redraws;
-    service->lobbyHooks.UpdateEnergyUI = [&] { redraws.push_back("UpdateEnergyUI"); };
+    // The service's run start redraws the energy once its switch 13 is on.
     service->serverFlags[ServerFunctionGame::kLobbyStartFlag] = true;
     EXPECT_TRUE(service->GameServerFlag(ServerFunctionGame::kLobbyStartFlag));
     EXPECT_FALSE(service->GameServerFlag(-1));
@@ -31,7 +29,7 @@ TEST_F(GameApiTest, TheRunningServiceSendsGameRequestsToItsOwnHostAndReadsItsOwn
     EXPECT_EQ(CodeOf("/User/Game_Start", Json(R"({"msg":"OK","energy":20})"),
                      [&](auto cb) { service->Game_Start(kUser, 0, cb); }),
               "OK");
-    EXPECT_EQ(redraws, std::vector<std::string>{"UpdateEnergyUI"});
+    EXPECT_EQ(calls, std::vector<std::string>{"UpdateEnergyUI"});
 
     // A host change of the service moves its game requests with it.
     service->hostInfo.HOST = "https://other.test";

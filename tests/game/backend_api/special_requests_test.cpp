@@ -16,7 +16,7 @@ protected:
         player->goldKeyCount = 1;
         player->rubyKeyCount = 1;
         player->userDiamond = 0;
-        RecordEventHooks(*this, game->lobbyHooks, calls);
+        RecordEventHooks(screenHooks, calls);
     }
     std::string Attend(int32_t day, const std::string& body) {
         return CodeOf("/Event/Special_Attend", Json(body),

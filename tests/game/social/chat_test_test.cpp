@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/net/nats_chat_client.h"
 #include "engine/text/format.h"
-#include "game/backend_api/lobby_refresh_hooks.h"
+#include "game/account/record/record_screen_hooks.h"
 #include "game/lobby_core/limited_skin_grant.h"
 #include "game/social/chat_child.h"
 #include "game/social/chat_manager.h"
@@ -224,12 +224,11 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     StartChat();
     log.state = engine::ChatState::ConnectedAndReady;
     const int32_t item = data->itemInfo.begin()->first;
-    const LobbyRefreshHooks hooks = LobbyRefreshHooks::Defaults();
-    hooks.Send_System_Chat_Item(item);
-    hooks.Send_System_Chat_Item_Legend(item);
-    hooks.Send_System_Chat_Item_Epic(item);
-    hooks.Send_System_Chat_Hero(0);
-    hooks.Send_System_Chat_Hero_Legend(0);
+    RecordScreenHooks::systemChatItem(item);
+    RecordScreenHooks::systemChatItemLegend(item);
+    RecordScreenHooks::systemChatItemEpic(item);
+    RecordScreenHooks::systemChatHero(0);
+    RecordScreenHooks::systemChatHeroLegend(0);
     const int32_t skin = data->heroSkinInfo.rbegin()->first;
     player->my_skin.assign(static_cast<size_t>(skin) + 1, false);
     ASSERT_TRUE(limited_skin::Grant(skin));
@@ -242,7 +241,7 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     // Without the lobby nothing is forwarded.
     log.published.clear();
     engine::DestroyImmediate(lobby->gameObject());
-    hooks.Send_System_Chat_Hero(0);
+    RecordScreenHooks::systemChatHero(0);
     EXPECT_TRUE(log.published.empty());
 }
 
