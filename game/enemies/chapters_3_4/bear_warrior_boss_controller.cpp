@@ -77,23 +77,12 @@ engine::Routine BearWarriorBossController::EndWatch() {
 }
 
 void BearWarriorBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Jump:
-            animator->SetTrigger("JumpAttack");
-            animator->SetBool("Idle", false);
-            break;
-        case State::Attack:
-            if (randomNum == 2) animator->SetTrigger("ThrowAttack");
-            if (randomNum == 0) animator->SetTrigger("StoneAttack");
-            animator->SetBool("Idle", false);
-            break;
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kStandingBossClips, [this](State state) {
+        if (state == State::Jump) animator->SetTrigger("JumpAttack");
+        if (state != State::Attack) return;
+        if (randomNum == 2) animator->SetTrigger("ThrowAttack");
+        if (randomNum == 0) animator->SetTrigger("StoneAttack");
+    });
 }
 
 void BearWarriorBossController::StartJumpAttack() {

@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_3_4/blossom_boss_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -58,33 +59,30 @@ engine::Routine BlossomBossController::EndWatch() {
 }
 
 void BlossomBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    if (enemyStatus->state == CharacterState::Idle) {
-        animator->SetBool("Idle", true);
-        return;
-    }
-    if (enemyStatus->state != CharacterState::Attack) return;
-    switch (randomNum) {
-        case 1:
-            animator->SetTrigger("ThreeAttack");
-            break;
-        case 2: {
-            const int32_t side = engine::Random::Range(0, 2);
-            roster::FaceHero(*this);
-            // The beams open 30 degrees to one side of the hero and sweep back through it.
-            const float turn = side == 1 ? -rotateVec.y : rotateVec.y;
-            sweepDir = side == 1 ? 1 : -1;
-            roster::RootOf(*this)->Rotate(engine::Vector3(0.0f, turn, 0.0f), engine::Space::World);
-            animator->SetTrigger("SolraAttack");
-            break;
-        }
-        case 3:
-            animator->SetTrigger("RandomSkyAttack");
-            break;
-        default:
-            break;
-    }
-    animator->SetBool("Idle", false);
+    roster::AnimateByState(
+        *this, std::span(roster::kStandingBossClips).first(2), [this](CharacterState state) {
+            if (state != CharacterState::Attack) return;
+            switch (randomNum) {
+                case 1:
+                    animator->SetTrigger("ThreeAttack");
+                    break;
+                case 2: {
+                    const int32_t side = engine::Random::Range(0, 2);
+                    roster::FaceHero(*this);
+                    // The beams open 30 degrees to one side of the hero and sweep back through it.
+                    const float turn = side == 1 ? -rotateVec.y : rotateVec.y;
+                    sweepDir = side == 1 ? 1 : -1;
+                    roster::RootOf(*this)->Rotate(engine::Vector3(0.0f, turn, 0.0f), engine::Space::World);
+                    animator->SetTrigger("SolraAttack");
+                    break;
+                }
+                case 3:
+                    animator->SetTrigger("RandomSkyAttack");
+                    break;
+                default:
+                    break;
+            }
+        });
 }
 
 void BlossomBossController::StartTurning() {

@@ -1,5 +1,7 @@
 #include "game/enemies/chapters_3_4/ice_golem_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -54,25 +56,16 @@ engine::Routine IceGolemBossController::EndWatch() {
 }
 
 void IceGolemBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            if (randomNum == 0) {
-                dashCount = 0;
-                animator->SetTrigger("ComboAttack");
-            } else if (randomNum == 1) {
-                roster::FaceHero(*this);
-                animator->SetTrigger("IceExplosionAttack");
-            } else {
-                animator->SetTrigger("TwoHandAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) != State::Attack)
+        return;
+    if (randomNum == 0) {
+        dashCount = 0;
+        animator->SetTrigger("ComboAttack");
+    } else if (randomNum == 1) {
+        roster::FaceHero(*this);
+        animator->SetTrigger("IceExplosionAttack");
+    } else {
+        animator->SetTrigger("TwoHandAttack");
     }
 }
 

@@ -181,13 +181,7 @@ engine::Routine IceGhostController::RandomMoveCoroutine() {
     if (!enemyStatus) co_return;
     enemyStatus->state = State::RandomMove;
     engine::Transform* root = roster::RootOf(*this);
-    engine::Vector3 pick;
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        pick = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        if (!engine::Physics::Raycast(root->position() + root->up(), pick, 2.0f)) break;
-    }
+    const engine::Vector3 pick = roster::DrawFreeFlatDirection(root->position() + root->up());
     EnemyAnimatorControl();
     randomMoveDir = pick;
     SetRotation(pick);
@@ -312,16 +306,7 @@ void IceGhostController::DeadEnemy() {
 // ---- ice wolf ----
 
 engine::Vector3 IceWolfController::AxisOf(int32_t n) {
-    switch (n) {
-        case 0:
-            return engine::Vector3(1.0f, 0.0f, 0.0f);
-        case 1:
-            return engine::Vector3(0.0f, 0.0f, 1.0f);
-        case 2:
-            return engine::Vector3(0.0f, 0.0f, -1.0f);
-        default:
-            return engine::Vector3(-1.0f, 0.0f, 0.0f);
-    }
+    return roster::WalkAxis(n);
 }
 
 // The body moves by its physics so that walls and obstacles meet it; its velocity stays zero.
@@ -356,11 +341,7 @@ engine::Routine IceWolfController::RandomMoveCoroutine() {
     EnemyAnimatorControl();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     engine::Transform* root = roster::RootOf(*this);
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        randomNum = engine::Random::Range(0, 4);
-        randomDir = AxisOf(randomNum);
-        if (!engine::Physics::Raycast(root->position() + root->up(), randomDir, 2.0f, kWolfRoamMask)) break;
-    }
+    randomDir = roster::DrawFreeAxis(root->position() + root->up(), kWolfRoamMask, randomNum);
     SetRotation(randomDir);
     co_await engine::WaitForSeconds{waitTime};
     if (!enemyStatus) co_return;

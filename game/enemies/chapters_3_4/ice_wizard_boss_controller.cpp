@@ -1,5 +1,7 @@
 #include "game/enemies/chapters_3_4/ice_wizard_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -42,24 +44,15 @@ engine::Routine IceWizardBossController::EndWatch() {
 }
 
 void IceWizardBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            sound_once = false;
-            if (randomNum == 0)
-                animator->SetTrigger("IceWallAttack");
-            else if (randomNum == 1)
-                animator->SetTrigger("IceSpearAttack");
-            else
-                animator->SetTrigger("ParabolatAttack");
-            break;
-        default:
-            break;
-    }
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) != State::Attack)
+        return;
+    sound_once = false;
+    if (randomNum == 0)
+        animator->SetTrigger("IceWallAttack");
+    else if (randomNum == 1)
+        animator->SetTrigger("IceSpearAttack");
+    else
+        animator->SetTrigger("ParabolatAttack");
 }
 
 void IceWizardBossController::IceWallAttack() {

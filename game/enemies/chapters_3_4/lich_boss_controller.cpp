@@ -1,5 +1,7 @@
 #include "game/enemies/chapters_3_4/lich_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -55,25 +57,17 @@ engine::Routine LichBossController::EndWatch() {
 }
 
 void LichBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Attack:
-            if (randomNum == 2) {
-                animator->SetTrigger("ReturnAttack");
-            } else if (randomNum == 1) {
-                animator->SetTrigger("WarningAttack");
-            } else {
-                sound_cnt = 0;
-                animator->SetTrigger("SpinAttack");
-            }
-            animator->SetBool("Idle", false);
-            break;
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, std::span(roster::kStandingBossClips).first(2), [this](State state) {
+        if (state != State::Attack) return;
+        if (randomNum == 2) {
+            animator->SetTrigger("ReturnAttack");
+        } else if (randomNum == 1) {
+            animator->SetTrigger("WarningAttack");
+        } else {
+            sound_cnt = 0;
+            animator->SetTrigger("SpinAttack");
+        }
+    });
 }
 
 void LichBossController::SpinAttack() {

@@ -89,39 +89,23 @@ void SkeletonKingBossController::MoveState() {
 }
 
 void SkeletonKingBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != CharacterState::Attack) return;
+    switch (randomNum) {
+        case 0:
+        case 1:
+            animator->SetTrigger("SlashAttack");
             break;
-        case CharacterState::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
+        case 2:
+            StopCoroutine(container);
+            container = StartCoroutine(AimingCoroutine());
+            animator->SetTrigger("AuraAttack");
             break;
-        case CharacterState::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            switch (randomNum) {
-                case 0:
-                case 1:
-                    animator->SetTrigger("SlashAttack");
-                    break;
-                case 2:
-                    StopCoroutine(container);
-                    container = StartCoroutine(AimingCoroutine());
-                    animator->SetTrigger("AuraAttack");
-                    break;
-                case 3:
-                    animator->SetTrigger("RoarAttack");
-                    break;
-                case 4:
-                    animator->SetTrigger("Summon");
-                    StartCoroutine(SummonSound());
-                    break;
-                default:
-                    break;
-            }
+        case 3:
+            animator->SetTrigger("RoarAttack");
+            break;
+        case 4:
+            animator->SetTrigger("Summon");
+            StartCoroutine(SummonSound());
             break;
         default:
             break;

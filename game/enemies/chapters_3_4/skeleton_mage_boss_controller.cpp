@@ -102,24 +102,17 @@ engine::Routine SkeletonMageBossController::EndWatch() {
     }
 }
 
+// The mage's teleport switches Idle off after its trigger; the attack is a bool of its own.
+constexpr roster::StateClip kSkeletonMageBossClips[] = {
+    roster::kStandingBossClips[2],
+    {CharacterStatus::CharacterState::Attack, {{{"Attack", true}, {"Idle", false}}}},
+    {CharacterStatus::CharacterState::Idle, {{{"Idle", true}, {"Attack", false}}}},
+};
+
 void SkeletonMageBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Jump:
-            animator->SetTrigger("Teleport");
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Attack:
-            animator->SetBool("Attack", true);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Attack", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, kSkeletonMageBossClips, [this](CharacterState state) {
+        if (state == CharacterState::Jump) animator->SetTrigger("Teleport");
+    });
 }
 
 void SkeletonMageBossController::StartTeleport() {

@@ -66,30 +66,14 @@ void SnowMonsterBossController::MoveState() {
 }
 
 void SnowMonsterBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
-            break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            if (randomNum == 2) {
-                animator->SetTrigger("Attack");
-            } else if (randomNum == 1) {
-                SkyAttack();
-                animator->SetTrigger("SkyAttack");
-            } else {
-                animator->SetTrigger("ClapAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
+    if (randomNum == 2) {
+        animator->SetTrigger("Attack");
+    } else if (randomNum == 1) {
+        SkyAttack();
+        animator->SetTrigger("SkyAttack");
+    } else {
+        animator->SetTrigger("ClapAttack");
     }
 }
 

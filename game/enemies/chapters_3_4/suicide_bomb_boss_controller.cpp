@@ -28,14 +28,7 @@ void SuicideBombBossController::OnDestroy() {
 void SuicideBombBossController::SetRandomMoveDir() {
     if (enemyStatus) enemyStatus->state = CharacterState::Move;
     engine::Transform* root = roster::RootOf(*this);
-    const engine::Vector3 from = root->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    for (int32_t draw = 0; draw < 10; ++draw) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        randomDir = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(from, randomDir, hit, 2.0f)) break;
-    }
+    randomDir = roster::DrawFreeFlatDirection(root->position() + engine::Vector3(0.0f, 1.0f, 0.0f));
     SetRotation(randomDir);
     EnemyAnimatorControl();
 }

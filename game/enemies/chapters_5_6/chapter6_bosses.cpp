@@ -155,27 +155,12 @@ void BalrogBossController::MoveState() {
 }
 
 void BalrogBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"NormalAttack", "NormalAttack2", "SummonEnemyAttack",
-                                                    "Summon"};
-            if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"NormalAttack", "NormalAttack2", "SummonEnemyAttack",
+                                                "Summon"};
+        if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void BalrogBossController::NormalAttack() {
@@ -519,28 +504,13 @@ void FireMonBossController::MoveState() {
 }
 
 void FireMonBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            if (randomNum == 0) Show(fireSpreadEffect, false);
-            static const char* const kTriggers[] = {"SpreadAttack", "RotateAround", "SpinAttack",
-                                                    "SpreadParabolaAttack"};
-            if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        if (randomNum == 0) Show(fireSpreadEffect, false);
+        static const char* const kTriggers[] = {"SpreadAttack", "RotateAround", "SpinAttack",
+                                                "SpreadParabolaAttack"};
+        if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void FireMonBossController::SpreadAttack() {
@@ -719,27 +689,12 @@ engine::Routine IprisBossController::AttackCoroutine() {
 }
 
 void IprisBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"GuidedAttack", "GroundAttack", "Dash", "CurveAttack",
-                                                    "FireTrapAttack"};
-            if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"GuidedAttack", "GroundAttack", "Dash", "CurveAttack",
+                                                "FireTrapAttack"};
+        if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void IprisBossController::SpawnGuidedBullet() {
@@ -1022,27 +977,12 @@ engine::Routine LavaGolemBossController::CenterCoroutine() {
 }
 
 void LavaGolemBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"NormalAttack", "FistSpinAttack", "WarningBulletAttack",
-                                                    "GroundAttack", "CenterAttack"};
-            if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"NormalAttack", "FistSpinAttack", "WarningBulletAttack",
+                                                "GroundAttack", "CenterAttack"};
+        if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void LavaGolemBossController::FistAttack1() {

@@ -65,17 +65,6 @@ void SetAttackBoolsOff(engine::Animator* animator) {
     animator->SetBool("Attack", false);
 }
 
-// The wanderers' step: a fresh random walk unless one runs, and the agent kept on its direction.
-void WanderStep(EnemyController& enemy) {
-    if (!enemy.enemyStatus) return;
-    if (enemy.enemyStatus->state != State::Move) enemy.NavRandomMove();
-    if (enemy.navMeshAgent) {
-        const engine::Vector3 d = enemy.calcNaviRandomMoveVec3;
-        const engine::Vector3 unit = d.magnitude() < 0.00001f ? engine::Vector3::zero : d.normalized();
-        enemy.navMeshAgent->SetVelocity(unit * enemy.navMeshAgent->speed);
-    }
-}
-
 // The shooters' closing once `done` holds (or the limit has passed): Idle, a rest of attackDelay with
 // isWait held, then the attack flags cleared.
 engine::Routine ShooterEnding(EnemyController& enemy, const bool& done) {
@@ -99,16 +88,7 @@ void LookAtHero(EnemyController& enemy) {
 }  // namespace
 
 engine::Vector3 chapter6::AxisOf(int32_t n) {
-    switch (n) {
-        case 0:
-            return engine::Vector3(1.0f, 0.0f, 0.0f);
-        case 1:
-            return engine::Vector3(0.0f, 0.0f, 1.0f);
-        case 2:
-            return engine::Vector3(0.0f, 0.0f, -1.0f);
-        default:
-            return engine::Vector3(-1.0f, 0.0f, 0.0f);
-    }
+    return roster::WalkAxis(n);
 }
 
 // ---- Cerveros ----
@@ -131,11 +111,7 @@ engine::Routine CerverosController::RandomMoveCoroutine() {
     EnemyAnimatorControl();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     engine::Transform* root = roster::RootOf(*this);
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        randomNum = engine::Random::Range(0, 4);
-        randomDir = chapter6::AxisOf(randomNum);
-        if (!engine::Physics::Raycast(root->position() + root->up(), randomDir, 2.0f, kRoamMask)) break;
-    }
+    randomDir = roster::DrawFreeAxis(root->position() + root->up(), kRoamMask, randomNum);
     SetRotation(randomDir);
     co_await engine::WaitForSeconds{waitTime};
     if (!enemyStatus) co_return;
@@ -276,13 +252,7 @@ engine::Routine CuteDevilController::RandomMoveCoroutine() {
     if (!enemyStatus) co_return;
     enemyStatus->state = State::RandomMove;
     engine::Transform* root = roster::RootOf(*this);
-    engine::Vector3 pick;
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        pick = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        if (!engine::Physics::Raycast(root->position() + root->up(), pick, 2.0f)) break;
-    }
+    const engine::Vector3 pick = roster::DrawFreeFlatDirection(root->position() + root->up());
     EnemyAnimatorControl();
     randomMoveDir = pick;
     SetRotation(pick);
@@ -488,7 +458,7 @@ void ExplosiveBugController::DeadEnemyAfterAni() {
 // ---- fire mon ----
 
 void FireMonController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 engine::Routine FireMonController::AttackCoroutine() {
@@ -520,7 +490,7 @@ void FireMonController::EndAttack() {
 // ---- rock hurler ----
 
 void RockHurlerController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 engine::Routine RockHurlerController::AttackCoroutine() {
