@@ -21,13 +21,8 @@ void ArcherGirlController::Update() {
 }
 
 engine::Routine ArcherGirlController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    engine::Routine shot = roster::AimAndShoot(*this, ShotOf(*this));
-    co_await shot;
-    engine::Routine rest = roster::AttackRest(*this, roster::RestIdle::WhileLiving);
-    co_await rest;
+    engine::Routine attack = roster::AimedShotAttack(*this, ShotOf(*this), roster::RestIdle::WhileLiving);
+    co_await attack;
 }
 
 void ArcherGirlController::Attack() {

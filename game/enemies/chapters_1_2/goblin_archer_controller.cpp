@@ -22,13 +22,8 @@ void GoblinArcherController::Update() {
 }
 
 engine::Routine GoblinArcherController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    engine::Routine shot = roster::AimAndShoot(*this, ShotOf(*this));
-    co_await shot;
-    engine::Routine rest = roster::AttackRest(*this);
-    co_await rest;
+    engine::Routine attack = roster::AimedShotAttack(*this, ShotOf(*this));
+    co_await attack;
 }
 
 void GoblinArcherController::Attack() {

@@ -178,22 +178,9 @@ void IceGhostController::MoveState() {
 }
 
 engine::Routine IceGhostController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = State::RandomMove;
-    engine::Transform* root = roster::RootOf(*this);
-    const engine::Vector3 pick = roster::DrawFreeFlatDirection(root->position() + root->up());
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(pick);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus) co_return;
-    // A dash that started meanwhile keeps its state.
-    if (enemyStatus->state != State::RandomMove) co_return;
-    enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{waitTime};
-    if (enemyStatus) enemyStatus->isWait = false;
+    // A dash that starts meanwhile keeps its state.
+    engine::Routine wander = roster::FlatWander(*this, randomMoveDir, randomMoveTime);
+    co_await wander;
 }
 
 void IceGhostController::Update() {

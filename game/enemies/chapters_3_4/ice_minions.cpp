@@ -190,13 +190,9 @@ void IceGoblinArcherController::Update() {
 }
 
 engine::Routine IceGoblinArcherController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = State::Attack;
-    engine::Routine shot = roster::AimAndShoot(*this, ShotOf(*this), nullptr, ice::kEndLimit);
-    co_await shot;
-    engine::Routine rest = roster::AttackRest(*this);
-    co_await rest;
+    engine::Routine attack =
+        roster::AimedShotAttack(*this, ShotOf(*this), roster::RestIdle::Always, ice::kEndLimit);
+    co_await attack;
 }
 
 void IceGoblinArcherController::Attack() {

@@ -31,14 +31,9 @@ void SkeletonArcherController::Update() {
 }
 
 engine::Routine SkeletonArcherController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     // The shot comes at the clip's "Attack" event; a clip without it ends the attack after the limit.
-    engine::Routine shot = roster::AimAndShoot(*this, ShotOf(*this));
-    co_await shot;
-    engine::Routine rest = roster::AttackRest(*this);
-    co_await rest;
+    engine::Routine attack = roster::AimedShotAttack(*this, ShotOf(*this));
+    co_await attack;
 }
 
 void SkeletonArcherController::Attack() {

@@ -249,20 +249,8 @@ void CuteDevilController::MoveState() {
 }
 
 engine::Routine CuteDevilController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = State::RandomMove;
-    engine::Transform* root = roster::RootOf(*this);
-    const engine::Vector3 pick = roster::DrawFreeFlatDirection(root->position() + root->up());
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(pick);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus || enemyStatus->state != State::RandomMove) co_return;
-    enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{waitTime};
-    if (enemyStatus) enemyStatus->isWait = false;
+    engine::Routine wander = roster::FlatWander(*this, randomMoveDir, randomMoveTime);
+    co_await wander;
 }
 
 void CuteDevilController::Update() {

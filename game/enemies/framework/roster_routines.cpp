@@ -217,6 +217,16 @@ engine::Routine AimAndShoot(EnemyController& enemy, AimedShot shot, bool* came, 
     if (came) *came = arrived;
 }
 
+engine::Routine AimedShotAttack(EnemyController& enemy, AimedShot shot, RestIdle idle, float limit) {
+    enemy.isAttackCoroutine = true;
+    FaceHero(enemy);
+    if (enemy.enemyStatus) enemy.enemyStatus->state = CharacterStatus::CharacterState::Attack;
+    engine::Routine aimed = AimAndShoot(enemy, shot, nullptr, limit);
+    co_await aimed;
+    engine::Routine rest = AttackRest(enemy, idle);
+    co_await rest;
+}
+
 void FollowAim(EnemyController& enemy, const AimedShot& shot, int32_t segments,
                const std::function<void()>& turn) {
     EnemyStatus* status = enemy.enemyStatus.get();
@@ -285,6 +295,24 @@ engine::Vector3 DrawFreeFlatDirection(const engine::Vector3& from) {
         if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
     }
     return pick;
+}
+
+engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime) {
+    if (!enemy.enemyStatus) co_return;
+    enemy.enemyStatus->state = CharacterStatus::CharacterState::RandomMove;
+    engine::Transform* root = RootOf(enemy);
+    const engine::Vector3 pick = DrawFreeFlatDirection(root->position() + root->up());
+    enemy.EnemyAnimatorControl();
+    dir = pick;
+    enemy.SetRotation(pick);
+    co_await engine::WaitForSeconds{moveTime};
+    if (!enemy.enemyStatus || enemy.enemyStatus->state != CharacterStatus::CharacterState::RandomMove)
+        co_return;
+    enemy.enemyStatus->state = CharacterStatus::CharacterState::Idle;
+    enemy.EnemyAnimatorControl();
+    enemy.enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{enemy.waitTime};
+    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
 }
 
 namespace {

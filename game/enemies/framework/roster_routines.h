@@ -146,6 +146,10 @@ struct AimedShot {
 // `came` is given it gets whether the event came.
 engine::Routine AimAndShoot(EnemyController& enemy, AimedShot shot, bool* came = nullptr,
                             float limit = kEventLimit);
+// The whole aimed shot of an archer: the attack flag, the turn to the hero and state Attack, the aimed
+// shot, then the rest.
+engine::Routine AimedShotAttack(EnemyController& enemy, AimedShot shot, RestIdle idle = RestIdle::Always,
+                                float limit = kEventLimit);
 // One frame of the aimed shot, after the controller's own frame: until the shot the shown lines start at
 // the muzzle; while aiming, and unless the run is halted or the enemy rests, is iced or stunned, the enemy
 // turns to the hero (or does `turn`) and the shown lines are drawn again with `segments` segments.
@@ -164,6 +168,11 @@ engine::Vector3 WalkAxis(int32_t n);
 engine::Vector3 DrawFreeAxis(const engine::Vector3& from, int32_t mask, int32_t& drawn);
 // The same with a flat direction of x and z drawn from -2 to 2 and a ray against everything.
 engine::Vector3 DrawFreeFlatDirection(const engine::Vector3& from);
+
+// The flyers' wander: state RandomMove and its clip, a free flat direction (kept in `dir`) faced for
+// `moveTime` seconds; then, unless another state took over meanwhile (a dash), Idle with `isWait` held for
+// the enemy's waitTime.
+engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime);
 
 // One animator bool and the value a state gives it.
 struct ClipBool {
