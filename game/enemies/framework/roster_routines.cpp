@@ -297,22 +297,38 @@ engine::Vector3 DrawFreeFlatDirection(const engine::Vector3& from) {
     return pick;
 }
 
-engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime) {
+engine::Routine TimedWander(EnemyController& enemy, engine::Vector3& dir,
+                            std::function<engine::Vector3()> draw, float moveTime,
+                            std::optional<float> restTime, WanderEnd end) {
     if (!enemy.enemyStatus) co_return;
     enemy.enemyStatus->state = CharacterStatus::CharacterState::RandomMove;
-    engine::Transform* root = RootOf(enemy);
-    const engine::Vector3 pick = DrawFreeFlatDirection(root->position() + root->up());
+    const engine::Vector3 pick = draw();
     enemy.EnemyAnimatorControl();
     dir = pick;
     enemy.SetRotation(pick);
     co_await engine::WaitForSeconds{moveTime};
-    if (!enemy.enemyStatus || enemy.enemyStatus->state != CharacterStatus::CharacterState::RandomMove)
+    if (!enemy.enemyStatus) co_return;
+    if (end == WanderEnd::UnlessTakenOver &&
+        enemy.enemyStatus->state != CharacterStatus::CharacterState::RandomMove)
         co_return;
     enemy.enemyStatus->state = CharacterStatus::CharacterState::Idle;
     enemy.EnemyAnimatorControl();
     enemy.enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{enemy.waitTime};
+    const float rest = restTime ? *restTime : enemy.waitTime;
+    co_await engine::WaitForSeconds{rest};
     if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
+}
+
+engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime) {
+    EnemyController* walker = &enemy;
+    engine::Routine wander = TimedWander(
+        enemy, dir,
+        [walker] {
+            engine::Transform* root = RootOf(*walker);
+            return DrawFreeFlatDirection(root->position() + root->up());
+        },
+        moveTime, std::nullopt, WanderEnd::UnlessTakenOver);
+    co_await wander;
 }
 
 namespace {

@@ -169,9 +169,16 @@ engine::Vector3 DrawFreeAxis(const engine::Vector3& from, int32_t mask, int32_t&
 // The same with a flat direction of x and z drawn from -2 to 2 and a ray against everything.
 engine::Vector3 DrawFreeFlatDirection(const engine::Vector3& from);
 
-// The flyers' wander: state RandomMove and its clip, a free flat direction (kept in `dir`) faced for
-// `moveTime` seconds; then, unless another state took over meanwhile (a dash), Idle with `isWait` held for
-// the enemy's waitTime.
+// How a timed wander ends: always in Idle, or only when no other state (a dash) took over meanwhile.
+enum class WanderEnd : int32_t { Always = 0, UnlessTakenOver = 1 };
+// The flyers' wander: state RandomMove, a direction from `draw` kept in `dir`, the clip, the direction
+// faced for `moveTime` seconds; then Idle with `isWait` held for `restTime` (without one, the enemy's
+// waitTime as it stands then).
+engine::Routine TimedWander(EnemyController& enemy, engine::Vector3& dir,
+                            std::function<engine::Vector3()> draw, float moveTime,
+                            std::optional<float> restTime, WanderEnd end);
+// The same with a free flat direction, ending only when no other state took over, resting the enemy's
+// waitTime.
 engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime);
 
 // One animator bool and the value a state gives it.
