@@ -13,6 +13,7 @@
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -46,13 +47,9 @@ engine::Routine IceGolemBossController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
     if (enemyStatus) enemyStatus->isWait = true;
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
-}
-
-engine::Routine IceGolemBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
 }
 
 void IceGolemBossController::EnemyAnimatorControl() {

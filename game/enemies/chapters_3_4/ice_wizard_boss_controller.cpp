@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/ice_spear_bullet.h"
@@ -34,13 +35,9 @@ engine::Routine IceWizardBossController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
     if (enemyStatus) enemyStatus->isWait = true;
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
-}
-
-engine::Routine IceWizardBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
 }
 
 void IceWizardBossController::EnemyAnimatorControl() {

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -47,13 +48,9 @@ engine::Routine LichBossController::AttackCoroutine() {
         enemyStatus->isWait = true;
     }
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
-}
-
-engine::Routine LichBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
 }
 
 void LichBossController::EnemyAnimatorControl() {
