@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -278,37 +280,35 @@ engine::Routine CerberosBossController::AttackCoroutine() {
 }
 
 void CerberosBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    if (enemyStatus->state == State::Attack) {
-        switch (randomNum) {
-            case 0:
-                animator->SetTrigger("Dash");
-                break;
-            case 1: {
-                jumpAttackDis = DistanceToHero(*this);
-                engine::Vector3 hero = roster::RootOf(*this)->position();
-                roster::HeroPosition(hero);
-                desPos = engine::Vector3(hero.x, 0.05f, hero.z);
-                if (warningCircle) {
-                    warningCircle->transform()->SetPosition(desPos);
-                    warningCircle->SetActive(true);
+    const std::optional<State> state =
+        roster::AnimateByState(*this, std::span(roster::kStandingBossClips).first(2), [this](State shown) {
+            if (shown != State::Attack) return;
+            switch (randomNum) {
+                case 0:
+                    animator->SetTrigger("Dash");
+                    break;
+                case 1: {
+                    jumpAttackDis = DistanceToHero(*this);
+                    engine::Vector3 hero = roster::RootOf(*this)->position();
+                    roster::HeroPosition(hero);
+                    desPos = engine::Vector3(hero.x, 0.05f, hero.z);
+                    if (warningCircle) {
+                        warningCircle->transform()->SetPosition(desPos);
+                        warningCircle->SetActive(true);
+                    }
+                    animator->SetTrigger("Jump");
+                    break;
                 }
-                animator->SetTrigger("Jump");
-                break;
+                case 2:
+                    animator->SetTrigger("Fire");
+                    break;
+                default:
+                    remainAttackCnt = 0;
+                    animator->SetTrigger("FireRemain");
+                    break;
             }
-            case 2:
-                animator->SetTrigger("Fire");
-                break;
-            default:
-                remainAttackCnt = 0;
-                animator->SetTrigger("FireRemain");
-                break;
-        }
-        animator->SetBool("Idle", false);
-        ArmWatch();
-    } else if (enemyStatus->state == State::Idle) {
-        animator->SetBool("Idle", true);
-    }
+        });
+    if (state == State::Attack) ArmWatch();
 }
 
 void CerberosBossController::StartJump() {
