@@ -27,15 +27,6 @@ using State = CharacterStatus::CharacterState;
 constexpr float kBearReach = 3.5f;
 constexpr float kSnowballScale = 1.2f;
 
-// The shooters' common ending once `done` holds (or the limit has passed): Idle, a rest of attackDelay
-// with isWait held, then the attack flags cleared.
-engine::Routine ShooterEnding(EnemyController& enemy, const bool& done) {
-    const bool* flag = &done;
-    co_await engine::WaitUntil([flag] { return *flag; }, ice::kEndLimit);
-    engine::Routine rest = roster::AttackRest(enemy);
-    co_await rest;
-}
-
 }  // namespace
 
 // ---- bear warrior ----
@@ -292,7 +283,7 @@ engine::Routine SnowMonsterController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, ice::kEndLimit);
     co_await ending;
 }
 

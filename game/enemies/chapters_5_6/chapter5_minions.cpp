@@ -46,12 +46,8 @@ engine::Routine TimedShot(EnemyController& enemy, bool& endAttackAni, engine::Ga
         endAttackAni = true;
         if (fireEffect) fireEffect->SetActive(false);
     }
-    if (enemy.enemyStatus) enemy.enemyStatus->state = State::Idle;
-    enemy.EnemyAnimatorControl();
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{enemy.attackDelay};
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
-    enemy.isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(enemy);
+    co_await rest;
 }
 
 }  // namespace
@@ -258,12 +254,8 @@ void DwarfHammerController::EndAttackAnim() {
 
 engine::Routine DwarfHammerController::EndAttackAnimCoroutine() {
     if (meleeAttackEffect) meleeAttackEffect->SetActive(false);
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 // ---- MechaMiniController ----

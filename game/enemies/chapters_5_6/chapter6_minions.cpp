@@ -65,21 +65,6 @@ void SetAttackBoolsOff(engine::Animator* animator) {
     animator->SetBool("Attack", false);
 }
 
-// The shooters' closing once `done` holds (or the limit has passed): Idle, a rest of attackDelay with
-// isWait held, then the attack flags cleared.
-engine::Routine ShooterEnding(EnemyController& enemy, const bool& done) {
-    const bool* flag = &done;
-    engine::WaitUntil wait([flag] { return *flag; }, chapter6::kEventLimit);
-    co_await wait;
-    if (enemy.enemyStatus) enemy.enemyStatus->state = State::Idle;
-    enemy.EnemyAnimatorControl();
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
-    engine::WaitForSeconds rest{enemy.attackDelay};
-    co_await rest;
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
-    enemy.isAttackCoroutine = false;
-}
-
 // Turns the enemy's root to look straight at the hero, height included.
 void LookAtHero(EnemyController& enemy) {
     roster::FaceHero(enemy, roster::Facing::WithHeight);
@@ -195,12 +180,8 @@ void CerverosController::EndAttackAni() {
 }
 
 engine::Routine CerverosController::EndAttackCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 void CerverosController::StartFireBallAttack() {
@@ -455,7 +436,7 @@ engine::Routine FireMonController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, chapter6::kEventLimit);
     co_await ending;
 }
 
@@ -496,7 +477,7 @@ engine::Routine RockHurlerController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, chapter6::kEventLimit);
     co_await ending;
 }
 
@@ -695,10 +676,6 @@ void SalamanderController::EndAttackAnim() {
 }
 
 engine::Routine SalamanderController::EndAttackCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }

@@ -167,6 +167,14 @@ engine::Routine AttackRest(EnemyController& enemy, RestIdle idle) {
     enemy.isAttackCoroutine = false;
 }
 
+engine::Routine RestAfterShot(EnemyController& enemy, const bool& done, float limit) {
+    const bool* flag = &done;
+    engine::WaitUntil wait([flag] { return *flag; }, limit);
+    co_await wait;
+    engine::Routine rest = AttackRest(enemy);
+    co_await rest;
+}
+
 engine::Routine ClipEventAttack(EnemyController& enemy, bool& done, ClipAim aim, float limit) {
     if (enemy.enemyStatus) enemy.enemyStatus->state = CharacterStatus::CharacterState::Attack;
     enemy.EnemyAnimatorControl();

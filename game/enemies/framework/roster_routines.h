@@ -121,6 +121,10 @@ enum class RestIdle : int32_t { Always = 0, WhileLiving = 1 };
 // and `isAttackCoroutine` cleared. Run as the controller's sequence.
 engine::Routine AttackRest(EnemyController& enemy, RestIdle idle = RestIdle::Always);
 
+// The end of a shot once `done` holds (its event's handler sets it) or `limit` seconds have passed: the
+// rest after the attack.
+engine::Routine RestAfterShot(EnemyController& enemy, const bool& done, float limit = kEventLimit);
+
 // How an attack on a clip event aims: once, before it starts, or also on every frame until the event
 // comes (the lobbers that keep turning to the hero while they wind up).
 enum class ClipAim : int32_t { Once = 0, FollowHero = 1 };
