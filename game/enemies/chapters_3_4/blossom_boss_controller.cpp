@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/rendering/particle_system.h"
 #include "game/enemies/chapters_3_4/flame_jet.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/blossom_seed.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
@@ -202,14 +203,8 @@ void BlossomBossController::EndAttackAni() {
 }
 
 engine::Routine BlossomBossController::EndAttackCoroutine() {
-    if (enemyStatus) {
-        enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 void BlossomBossController::DeadEnemy() {

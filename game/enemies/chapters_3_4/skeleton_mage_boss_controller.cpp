@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/skeleton_mage_boss_bullet.h"

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_area.h"
 #include "game/enemies/framework/temp_bullet.h"
