@@ -47,14 +47,8 @@ engine::Routine ArcherBossController::AttackCoroutine() {
     EnemyAnimatorControl();
     roster::PlayAttackNumber(6);
     co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this, roster::RestIdle::WhileLiving);
+    co_await rest;
 }
 
 void ArcherBossController::Attack() {

@@ -8,51 +8,21 @@
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/framework/warning_line.h"
 
+namespace {
+// The aimed shot's flags, times and warning lines on the controller.
+roster::AimedShot ShotOf(ArcherGirlController& c) {
+    return {&c.aiming, &c.canDrawLine, &c.endAttackAni, c.aimingTime, c.drawLineTime, c.warnningLineArr};
+}
+}  // namespace
+
 void ArcherGirlController::Update() {
     EnemyController::Update();
-    if (!enemyStatus) return;
-    if (enemyStatus->state == CharacterState::Attack && !endAttackAni && canDrawLine) {
-        for (const auto& line : warnningLineArr)
-            if (line) line->UpdateLineStartPos();
-    }
-    if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned ||
-        enemyStatus->state != CharacterState::Attack || !aiming)
-        return;
-    roster::FaceHero(*this);
-    if (!canDrawLine) return;
-    for (const auto& line : warnningLineArr) {
-        if (!line) continue;
-        line->EraseLine();
-        line->DrawLine(1);
-    }
+    roster::FollowAim(*this, ShotOf(*this), 1);
 }
 
 engine::Routine ArcherGirlController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    aiming = true;
-    co_await engine::WaitForSeconds{aimingTime};
-    while (enemyStatus && (enemyStatus->iced || enemyStatus->stunned)) co_await engine::NextFrame{};
-    canDrawLine = true;
-    co_await engine::WaitForSeconds{drawLineTime};
-    aiming = false;
-    endAttackAni = false;
-    EnemyAnimatorControl();
-    const bool shot = co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (!shot) {
-        canDrawLine = false;
-        for (const auto& line : warnningLineArr)
-            if (line) line->EraseLine();
-    }
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::AimedShotAttack(*this, ShotOf(*this), roster::RestIdle::WhileLiving);
+    co_await attack;
 }
 
 void ArcherGirlController::Attack() {
@@ -69,9 +39,7 @@ void ArcherGirlController::Attack() {
 }
 
 void ArcherGirlController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }
 
 void ArcherGirlController::DeadEnemy() {

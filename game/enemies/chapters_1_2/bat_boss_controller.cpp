@@ -152,19 +152,10 @@ engine::Routine BatBossController::WaitCoroutine() {
 }
 
 engine::Routine BatBossController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = CharacterState::RandomMove;
-    const engine::Vector3 pick = FreeRandomDirection(Root()->position() + Root()->up(), 2.0f);
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(randomMoveDir);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus) co_return;
-    enemyStatus->state = CharacterState::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{0.25f};
-    if (enemyStatus) enemyStatus->isWait = false;
+    engine::Routine wander = roster::TimedWander(
+        *this, randomMoveDir, [this] { return FreeRandomDirection(Root()->position() + Root()->up(), 2.0f); },
+        randomMoveTime, 0.25f, roster::WanderEnd::Always);
+    co_await wander;
 }
 
 void BatBossController::DeadEnemy() {

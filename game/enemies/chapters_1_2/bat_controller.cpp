@@ -99,19 +99,10 @@ void BatController::MoveState() {
 }
 
 engine::Routine BatController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = CharacterState::RandomMove;
-    const engine::Vector3 pick = FreeRandomDirection(Root()->position() + Root()->up(), 2.0f);
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(randomMoveDir);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus) co_return;
-    enemyStatus->state = CharacterState::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{waitTime};
-    if (enemyStatus) enemyStatus->isWait = false;
+    engine::Routine wander = roster::TimedWander(
+        *this, randomMoveDir, [this] { return FreeRandomDirection(Root()->position() + Root()->up(), 2.0f); },
+        randomMoveTime, std::nullopt, roster::WanderEnd::Always);
+    co_await wander;
 }
 
 void BatController::DeadEnemy() {

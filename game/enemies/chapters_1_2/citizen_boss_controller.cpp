@@ -78,19 +78,9 @@ engine::Vector3 CitizenBossController::SpawnPosition(int32_t i) const {
 engine::Routine CitizenBossController::AttackCoroutine() {
     isAttackCoroutine = true;
     roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
     // A volley of no bullets (type 0) leaves the flag clear: the limit ends the attack.
-    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni);
+    co_await attack;
 }
 
 void CitizenBossController::Attack() {

@@ -10,19 +10,9 @@
 engine::Routine CitizenController::AttackCoroutine() {
     isAttackCoroutine = true;
     roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
     // A citizen that fires nothing (type below 1) never sees its flag set: the limit ends its attack.
-    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni);
+    co_await attack;
 }
 
 void CitizenController::Attack() {
@@ -40,7 +30,5 @@ void CitizenController::Attack() {
 }
 
 void CitizenController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }

@@ -17,39 +17,31 @@ void GoblinMagicBossController::Start() {
     BossStartDelay();
 }
 
+// The walker's clips with the boss attack's bool, switched off after the attack's own.
+constexpr roster::StateClip kGoblinMagicBossClips[] = {
+    {CharacterStatus::CharacterState::Move,
+     {{{"Move", true}, {"Idle", false}, {"Attack", false}, {"BossAttack", false}}}},
+    {CharacterStatus::CharacterState::RandomMove,
+     {{{"Move", true}, {"Idle", false}, {"Attack", false}, {"BossAttack", false}}}},
+    {CharacterStatus::CharacterState::Attack, {}, {{{"Move", false}, {"Idle", false}}}},
+    {CharacterStatus::CharacterState::Idle,
+     {{{"Idle", true}, {"Move", false}, {"Attack", false}, {"BossAttack", false}}}},
+};
+
 void GoblinMagicBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Move:
-        case CharacterState::RandomMove:
-            animator->SetBool("Move", true);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Attack", false);
-            animator->SetBool("BossAttack", false);
-            break;
-        case CharacterState::Attack:
-            if (randomNum == 0) {
-                animator->SetBool("Attack", true);
-            } else if (randomNum == 1) {
-                animator->SetBool("BossAttack", true);
-            } else if (randomNum == 2) {
-                animator->SetFloat("BossAttackSpeed", 0.5f);
-                if (fireWallWarnig) fireWallWarnig->SetActive(true);
-                animator->SetTrigger("FireWall");
-                roster::PlayWarningCircle();
-            }
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Attack", false);
-            animator->SetBool("BossAttack", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, kGoblinMagicBossClips, [this](CharacterState state) {
+        if (state != CharacterState::Attack) return;
+        if (randomNum == 0) {
+            animator->SetBool("Attack", true);
+        } else if (randomNum == 1) {
+            animator->SetBool("BossAttack", true);
+        } else if (randomNum == 2) {
+            animator->SetFloat("BossAttackSpeed", 0.5f);
+            if (fireWallWarnig) fireWallWarnig->SetActive(true);
+            animator->SetTrigger("FireWall");
+            roster::PlayWarningCircle();
+        }
+    });
 }
 
 engine::Routine GoblinMagicBossController::AttackCoroutine() {
@@ -72,24 +64,8 @@ engine::Routine GoblinMagicBossController::AttackCoroutine() {
             roster::HeroPosition(hero) ? engine::Vector3::Distance(Root()->position(), hero) : 0.0f;
         if (d > 4.0f) randomNum = AttackChoice(randomNum, d, engine::Random::Range(0, 2));
     }
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
-    co_await engine::WaitUntil(
-        [this] {
-            engine::Vector3 at;
-            if (!endAttackAni && roster::HeroPosition(at)) SetRotation(at - Root()->position());
-            return endAttackAni;
-        },
-        roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni, roster::ClipAim::FollowHero);
+    co_await attack;
 }
 
 void GoblinMagicBossController::Attack() {

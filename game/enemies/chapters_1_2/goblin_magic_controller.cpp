@@ -15,24 +15,8 @@ void GoblinMagicController::Start() {
 engine::Routine GoblinMagicController::AttackCoroutine() {
     isAttackCoroutine = true;
     roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
-    co_await engine::WaitUntil(
-        [this] {
-            engine::Vector3 at;
-            if (!endAttackAni && roster::HeroPosition(at)) SetRotation(at - Root()->position());
-            return endAttackAni;
-        },
-        roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni, roster::ClipAim::FollowHero);
+    co_await attack;
 }
 
 Bomb* GoblinMagicController::ThrowBomb(int32_t type, float speed, float range, bool searchChildren) {
@@ -59,9 +43,7 @@ void GoblinMagicController::Attack() {
 }
 
 void GoblinMagicController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }
 
 void GoblinMagicController::DeadEnemy() {

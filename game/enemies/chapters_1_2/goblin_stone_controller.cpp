@@ -16,18 +16,8 @@ void GoblinStoneController::Start() {
 engine::Routine GoblinStoneController::AttackCoroutine() {
     isAttackCoroutine = true;
     roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
-    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni);
+    co_await attack;
 }
 
 void GoblinStoneController::Attack() {
@@ -54,7 +44,5 @@ void GoblinStoneController::Attack() {
 }
 
 void GoblinStoneController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }

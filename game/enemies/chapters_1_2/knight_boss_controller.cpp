@@ -1,5 +1,7 @@
 #include "game/enemies/chapters_1_2/knight_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -69,13 +71,10 @@ engine::Routine KnightBossController::AttackCoroutine() {
 }
 
 void KnightBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    if (enemyStatus->state == CharacterState::Idle) {
-        animator->SetBool("Idle", true);
+    // Idle on, or off before the attack's trigger.
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) !=
+        CharacterState::Attack)
         return;
-    }
-    if (enemyStatus->state != CharacterState::Attack) return;
-    animator->SetBool("Idle", false);
     engine::Vector3 hero;
     switch (randomNum) {
         case 0:

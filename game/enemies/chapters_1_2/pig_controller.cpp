@@ -17,16 +17,7 @@ constexpr int32_t kWalkBlockers = (1 << 4) | (1 << 9) | (1 << 19);
 }  // namespace
 
 engine::Vector3 PigController::AxisOf(int32_t n) {
-    switch (n) {
-        case 0:
-            return engine::Vector3(1.0f, 0.0f, 0.0f);
-        case 1:
-            return engine::Vector3(0.0f, 0.0f, 1.0f);
-        case 2:
-            return engine::Vector3(0.0f, 0.0f, -1.0f);
-        default:
-            return engine::Vector3(-1.0f, 0.0f, 0.0f);
-    }
+    return roster::WalkAxis(n);
 }
 
 void PigController::Start() {
@@ -86,12 +77,7 @@ engine::Routine PigController::RandomMoveCoroutine() {
 }
 
 void PigController::SetRandomDir() {
-    const engine::Vector3 from = Root()->position() + Root()->up();
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        randomNum = engine::Random::Range(0, 4);
-        randomDir = AxisOf(randomNum);
-        if (!engine::Physics::Raycast(from, randomDir, 2.0f, kWalkBlockers)) break;
-    }
+    randomDir = roster::DrawFreeAxis(Root()->position() + Root()->up(), kWalkBlockers, randomNum);
     SetRotation(randomDir);
 }
 

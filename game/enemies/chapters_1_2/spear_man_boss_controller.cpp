@@ -61,29 +61,18 @@ engine::Routine SpearManBossController::AttackCoroutine() {
 }
 
 void SpearManBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Jump:
-            animator->SetTrigger("JumpAttack");
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Attack:
-            if (randomNum == 0) {
-                if (spearCollider) spearCollider->SetEnabled(true);
-                animator->SetTrigger("Attack");
-            } else if (randomNum == 2) {
-                animator->SetTrigger("SwingAttack");
-            } else if (randomNum == 3) {
-                animator->SetTrigger("AuraAttack");
-            }
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kStandingBossClips, [this](CharacterState state) {
+        if (state == CharacterState::Jump) animator->SetTrigger("JumpAttack");
+        if (state != CharacterState::Attack) return;
+        if (randomNum == 0) {
+            if (spearCollider) spearCollider->SetEnabled(true);
+            animator->SetTrigger("Attack");
+        } else if (randomNum == 2) {
+            animator->SetTrigger("SwingAttack");
+        } else if (randomNum == 3) {
+            animator->SetTrigger("AuraAttack");
+        }
+    });
 }
 
 void SpearManBossController::StartJumpAttack() {

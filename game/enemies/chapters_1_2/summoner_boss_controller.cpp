@@ -103,43 +103,32 @@ engine::Routine SummonerBossController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->isWait = false;
 }
 
+// The framework's walker, with the walk's bools switched off after the attack's clip.
+constexpr roster::StateClip kSummonerBossClips[] = {
+    {CharacterStatus::CharacterState::Attack, {}, {{{"Move", false}, {"Idle", false}}}},
+    roster::kWalkerClips[0],
+    roster::kWalkerClips[2],
+    roster::kWalkerClips[3],
+};
+
 void SummonerBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Attack:
-            if (canSummon && summonEnemyCount <= 5) {
-                animator->SetTrigger("Summon");
-            } else if (randomNum != 0 && randomNum != 1) {
-                animator->SetBool("Attack", true);
-            } else {
-                roster::PlayMoveSound(*enemyStatus);
-                animator->SetTrigger("Buff");
-                if (randomNum == 1 && healEffectParticleSystem) healEffectParticleSystem->Play();
-                if (randomNum == 0 && rageEffectParticleSystem) rageEffectParticleSystem->Play();
-            }
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Attack", false);
-            break;
-        case CharacterState::Move:
-        case CharacterState::RandomMove:
-            animator->SetBool("Move", true);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Attack", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, kSummonerBossClips, [this](CharacterState state) {
+        if (state != CharacterState::Attack) return;
+        if (canSummon && summonEnemyCount <= 5) {
+            animator->SetTrigger("Summon");
+        } else if (randomNum != 0 && randomNum != 1) {
+            animator->SetBool("Attack", true);
+        } else {
+            roster::PlayMoveSound(*enemyStatus);
+            animator->SetTrigger("Buff");
+            if (randomNum == 1 && healEffectParticleSystem) healEffectParticleSystem->Play();
+            if (randomNum == 0 && rageEffectParticleSystem) rageEffectParticleSystem->Play();
+        }
+    });
 }
 
 void SummonerBossController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }
 
 engine::Routine SummonerBossController::SummonCooldown() {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 
@@ -26,18 +27,8 @@ engine::Routine WizardController::AttackCoroutine() {
         SetRotation(hero - Root()->position());
         desPos = hero;
     }
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    EnemyAnimatorControl();
-    endAttackAni = false;
-    co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (enemyStatus) {
-        if (enemyStatus->living) enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::ClipEventAttack(*this, endAttackAni);
+    co_await attack;
 }
 
 void WizardController::SetAttackPos() {
@@ -61,7 +52,5 @@ void WizardController::Attack() {
 }
 
 void WizardController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -67,33 +68,18 @@ engine::Routine BearWarriorBossController::AttackCoroutine() {
     }
     EnemyAnimatorControl();
     if (enemyStatus) enemyStatus->isWait = true;
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAnim(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
 }
 
-engine::Routine BearWarriorBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAnim();
-}
-
 void BearWarriorBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Jump:
-            animator->SetTrigger("JumpAttack");
-            animator->SetBool("Idle", false);
-            break;
-        case State::Attack:
-            if (randomNum == 2) animator->SetTrigger("ThrowAttack");
-            if (randomNum == 0) animator->SetTrigger("StoneAttack");
-            animator->SetBool("Idle", false);
-            break;
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kStandingBossClips, [this](State state) {
+        if (state == State::Jump) animator->SetTrigger("JumpAttack");
+        if (state != State::Attack) return;
+        if (randomNum == 2) animator->SetTrigger("ThrowAttack");
+        if (randomNum == 0) animator->SetTrigger("StoneAttack");
+    });
 }
 
 void BearWarriorBossController::StartJumpAttack() {

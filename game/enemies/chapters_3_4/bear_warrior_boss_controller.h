@@ -53,6 +53,5 @@ protected:
     void Start() override;
     engine::Routine LeapCoroutine();
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     bool ended_ = true;
 };

@@ -62,7 +62,5 @@ void BloomController::EndAttackAni() {
 }
 
 void BloomController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }

@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_3_4/blossom_boss_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -8,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/rendering/particle_system.h"
 #include "game/enemies/chapters_3_4/flame_jet.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/blossom_seed.h"
 #include "game/enemies/projectiles/parabola_bullet.h"
@@ -58,33 +60,30 @@ engine::Routine BlossomBossController::EndWatch() {
 }
 
 void BlossomBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    if (enemyStatus->state == CharacterState::Idle) {
-        animator->SetBool("Idle", true);
-        return;
-    }
-    if (enemyStatus->state != CharacterState::Attack) return;
-    switch (randomNum) {
-        case 1:
-            animator->SetTrigger("ThreeAttack");
-            break;
-        case 2: {
-            const int32_t side = engine::Random::Range(0, 2);
-            roster::FaceHero(*this);
-            // The beams open 30 degrees to one side of the hero and sweep back through it.
-            const float turn = side == 1 ? -rotateVec.y : rotateVec.y;
-            sweepDir = side == 1 ? 1 : -1;
-            roster::RootOf(*this)->Rotate(engine::Vector3(0.0f, turn, 0.0f), engine::Space::World);
-            animator->SetTrigger("SolraAttack");
-            break;
-        }
-        case 3:
-            animator->SetTrigger("RandomSkyAttack");
-            break;
-        default:
-            break;
-    }
-    animator->SetBool("Idle", false);
+    roster::AnimateByState(
+        *this, std::span(roster::kStandingBossClips).first(2), [this](CharacterState state) {
+            if (state != CharacterState::Attack) return;
+            switch (randomNum) {
+                case 1:
+                    animator->SetTrigger("ThreeAttack");
+                    break;
+                case 2: {
+                    const int32_t side = engine::Random::Range(0, 2);
+                    roster::FaceHero(*this);
+                    // The beams open 30 degrees to one side of the hero and sweep back through it.
+                    const float turn = side == 1 ? -rotateVec.y : rotateVec.y;
+                    sweepDir = side == 1 ? 1 : -1;
+                    roster::RootOf(*this)->Rotate(engine::Vector3(0.0f, turn, 0.0f), engine::Space::World);
+                    animator->SetTrigger("SolraAttack");
+                    break;
+                }
+                case 3:
+                    animator->SetTrigger("RandomSkyAttack");
+                    break;
+                default:
+                    break;
+            }
+        });
 }
 
 void BlossomBossController::StartTurning() {
@@ -204,14 +203,8 @@ void BlossomBossController::EndAttackAni() {
 }
 
 engine::Routine BlossomBossController::EndAttackCoroutine() {
-    if (enemyStatus) {
-        enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 void BlossomBossController::DeadEnemy() {

@@ -1,5 +1,7 @@
 #include "game/enemies/chapters_3_4/ice_golem_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -11,6 +13,7 @@
 #include "game/battle_core/battle_stage.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -44,35 +47,22 @@ engine::Routine IceGolemBossController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
     if (enemyStatus) enemyStatus->isWait = true;
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
 }
 
-engine::Routine IceGolemBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
-}
-
 void IceGolemBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            if (randomNum == 0) {
-                dashCount = 0;
-                animator->SetTrigger("ComboAttack");
-            } else if (randomNum == 1) {
-                roster::FaceHero(*this);
-                animator->SetTrigger("IceExplosionAttack");
-            } else {
-                animator->SetTrigger("TwoHandAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) != State::Attack)
+        return;
+    if (randomNum == 0) {
+        dashCount = 0;
+        animator->SetTrigger("ComboAttack");
+    } else if (randomNum == 1) {
+        roster::FaceHero(*this);
+        animator->SetTrigger("IceExplosionAttack");
+    } else {
+        animator->SetTrigger("TwoHandAttack");
     }
 }
 

@@ -57,6 +57,5 @@ protected:
     void Start() override;
     engine::Routine DashCoroutine();
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     bool ended_ = true;
 };

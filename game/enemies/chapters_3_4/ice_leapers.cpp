@@ -178,28 +178,9 @@ void IceGhostController::MoveState() {
 }
 
 engine::Routine IceGhostController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = State::RandomMove;
-    engine::Transform* root = roster::RootOf(*this);
-    engine::Vector3 pick;
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        pick = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        if (!engine::Physics::Raycast(root->position() + root->up(), pick, 2.0f)) break;
-    }
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(pick);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus) co_return;
-    // A dash that started meanwhile keeps its state.
-    if (enemyStatus->state != State::RandomMove) co_return;
-    enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{waitTime};
-    if (enemyStatus) enemyStatus->isWait = false;
+    // A dash that starts meanwhile keeps its state.
+    engine::Routine wander = roster::FlatWander(*this, randomMoveDir, randomMoveTime);
+    co_await wander;
 }
 
 void IceGhostController::Update() {
@@ -312,16 +293,7 @@ void IceGhostController::DeadEnemy() {
 // ---- ice wolf ----
 
 engine::Vector3 IceWolfController::AxisOf(int32_t n) {
-    switch (n) {
-        case 0:
-            return engine::Vector3(1.0f, 0.0f, 0.0f);
-        case 1:
-            return engine::Vector3(0.0f, 0.0f, 1.0f);
-        case 2:
-            return engine::Vector3(0.0f, 0.0f, -1.0f);
-        default:
-            return engine::Vector3(-1.0f, 0.0f, 0.0f);
-    }
+    return roster::WalkAxis(n);
 }
 
 // The body moves by its physics so that walls and obstacles meet it; its velocity stays zero.
@@ -356,11 +328,7 @@ engine::Routine IceWolfController::RandomMoveCoroutine() {
     EnemyAnimatorControl();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     engine::Transform* root = roster::RootOf(*this);
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        randomNum = engine::Random::Range(0, 4);
-        randomDir = AxisOf(randomNum);
-        if (!engine::Physics::Raycast(root->position() + root->up(), randomDir, 2.0f, kWolfRoamMask)) break;
-    }
+    randomDir = roster::DrawFreeAxis(root->position() + root->up(), kWolfRoamMask, randomNum);
     SetRotation(randomDir);
     co_await engine::WaitForSeconds{waitTime};
     if (!enemyStatus) co_return;

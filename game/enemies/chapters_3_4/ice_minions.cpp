@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_3_4/ice_minions.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -25,26 +26,6 @@ using State = CharacterStatus::CharacterState;
 
 constexpr float kBearReach = 3.5f;
 constexpr float kSnowballScale = 1.2f;
-
-// The wandering shooters' walk: a fresh random walk unless one runs, and the agent kept on its line.
-void WanderStep(EnemyController& enemy) {
-    if (!enemy.enemyStatus) return;
-    if (enemy.enemyStatus->state != State::Move) enemy.NavRandomMove();
-    if (enemy.navMeshAgent) {
-        const engine::Vector3 d = enemy.calcNaviRandomMoveVec3;
-        const engine::Vector3 unit = d.magnitude() < 0.00001f ? engine::Vector3::zero : d.normalized();
-        enemy.navMeshAgent->SetVelocity(unit * enemy.navMeshAgent->speed);
-    }
-}
-
-// The shooters' common ending once `done` holds (or the limit has passed): Idle, a rest of attackDelay
-// with isWait held, then the attack flags cleared.
-engine::Routine ShooterEnding(EnemyController& enemy, const bool& done) {
-    const bool* flag = &done;
-    co_await engine::WaitUntil([flag] { return *flag; }, ice::kEndLimit);
-    engine::Routine rest = roster::AttackRest(enemy);
-    co_await rest;
-}
 
 }  // namespace
 
@@ -139,27 +120,8 @@ engine::Routine IceGolemController::EndWatch() {
 }
 
 void IceGolemController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Attack", false);
-            break;
-        case State::Attack:
-            animator->SetBool("Attack", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", false);
-            break;
-        case State::Move:
-        case State::RandomMove:
-            animator->SetBool("Move", true);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Attack", false);
-            break;
-        default:
-            break;
-    }
+    // The framework's walker without the leap.
+    roster::AnimateByState(*this, std::span(roster::kWalkerClips).first(4));
 }
 
 void IceGolemController::MeleeAttack() {
@@ -206,43 +168,22 @@ engine::Routine IceGolemController::EndAttackCoroutine() {
 
 // ---- ice goblin archer ----
 
+namespace {
+// The aimed shot's flags, times and warning lines on the archer.
+roster::AimedShot ShotOf(IceGoblinArcherController& c) {
+    return {&c.aiming, &c.canDrawLine, &c.endAttackAni, c.aimingTime, c.drawLineTime, c.warnningLines};
+}
+}  // namespace
+
 void IceGoblinArcherController::Update() {
     EnemyController::Update();
-    if (!enemyStatus) return;
-    if (enemyStatus->state == State::Attack && !endAttackAni && canDrawLine)
-        for (auto& line : warnningLines)
-            if (line) line->UpdateLineStartPos();
-    if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned) return;
-    if (enemyStatus->state != State::Attack || !aiming) return;
-    roster::FaceHero(*this);
-    if (!canDrawLine) return;
-    for (auto& line : warnningLines) {
-        if (!line) continue;
-        line->EraseLine();
-        line->DrawLine(1);
-    }
+    roster::FollowAim(*this, ShotOf(*this), 1);
 }
 
 engine::Routine IceGoblinArcherController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = State::Attack;
-    aiming = true;
-    co_await engine::WaitForSeconds{aimingTime};
-    while (enemyStatus && (enemyStatus->iced || enemyStatus->stunned)) co_await engine::NextFrame{};
-    canDrawLine = true;
-    co_await engine::WaitForSeconds{drawLineTime};
-    aiming = false;
-    endAttackAni = false;
-    EnemyAnimatorControl();
-    const bool shot = co_await engine::WaitUntil([this] { return endAttackAni; }, ice::kEndLimit);
-    if (!shot) {
-        canDrawLine = false;
-        for (auto& line : warnningLines)
-            if (line) line->EraseLine();
-    }
-    engine::Routine rest = roster::AttackRest(*this);
-    co_await rest;
+    engine::Routine attack =
+        roster::AimedShotAttack(*this, ShotOf(*this), roster::RestIdle::Always, ice::kEndLimit);
+    co_await attack;
 }
 
 void IceGoblinArcherController::Attack() {
@@ -261,7 +202,7 @@ void IceGoblinArcherController::Attack() {
 }
 
 void IceGoblinArcherController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void IceGoblinArcherController::DeadEnemy() {
@@ -325,7 +266,7 @@ void IceGoblinMagicController::Attack() {
 }
 
 void IceGoblinMagicController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void IceGoblinMagicController::DeadEnemy() {
@@ -342,7 +283,7 @@ engine::Routine SnowMonsterController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, ice::kEndLimit);
     co_await ending;
 }
 
@@ -376,7 +317,7 @@ void SnowMonsterController::EndAttack() {
 }
 
 void SnowMonsterController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 // ---- ice bullet spawner ----

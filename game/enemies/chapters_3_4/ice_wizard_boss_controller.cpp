@@ -1,10 +1,13 @@
 #include "game/enemies/chapters_3_4/ice_wizard_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/ice_spear_bullet.h"
@@ -32,34 +35,21 @@ engine::Routine IceWizardBossController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
     if (enemyStatus) enemyStatus->isWait = true;
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
 }
 
-engine::Routine IceWizardBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
-}
-
 void IceWizardBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            sound_once = false;
-            if (randomNum == 0)
-                animator->SetTrigger("IceWallAttack");
-            else if (randomNum == 1)
-                animator->SetTrigger("IceSpearAttack");
-            else
-                animator->SetTrigger("ParabolatAttack");
-            break;
-        default:
-            break;
-    }
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) != State::Attack)
+        return;
+    sound_once = false;
+    if (randomNum == 0)
+        animator->SetTrigger("IceWallAttack");
+    else if (randomNum == 1)
+        animator->SetTrigger("IceSpearAttack");
+    else
+        animator->SetTrigger("ParabolatAttack");
 }
 
 void IceWizardBossController::IceWallAttack() {

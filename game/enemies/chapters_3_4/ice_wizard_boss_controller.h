@@ -49,7 +49,6 @@ protected:
     void Start() override;
     engine::Routine WallCycle();
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     bool ended_ = true;
 };
 

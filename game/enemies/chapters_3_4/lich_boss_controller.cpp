@@ -1,10 +1,13 @@
 #include "game/enemies/chapters_3_4/lich_boss_controller.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -45,35 +48,23 @@ engine::Routine LichBossController::AttackCoroutine() {
         enemyStatus->isWait = true;
     }
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
 }
 
-engine::Routine LichBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
-}
-
 void LichBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Attack:
-            if (randomNum == 2) {
-                animator->SetTrigger("ReturnAttack");
-            } else if (randomNum == 1) {
-                animator->SetTrigger("WarningAttack");
-            } else {
-                sound_cnt = 0;
-                animator->SetTrigger("SpinAttack");
-            }
-            animator->SetBool("Idle", false);
-            break;
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, std::span(roster::kStandingBossClips).first(2), [this](State state) {
+        if (state != State::Attack) return;
+        if (randomNum == 2) {
+            animator->SetTrigger("ReturnAttack");
+        } else if (randomNum == 1) {
+            animator->SetTrigger("WarningAttack");
+        } else {
+            sound_cnt = 0;
+            animator->SetTrigger("SpinAttack");
+        }
+    });
 }
 
 void LichBossController::SpinAttack() {

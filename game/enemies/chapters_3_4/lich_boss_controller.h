@@ -50,6 +50,5 @@ public:
 protected:
     void Start() override;
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     bool ended_ = true;
 };

@@ -18,46 +18,22 @@ void SkeletonArcherController::OnDestroy() {
     EnemyController::OnDestroy();
 }
 
+namespace {
+// The aimed shot's flags, times and warning lines on the controller.
+roster::AimedShot ShotOf(SkeletonArcherController& c) {
+    return {&c.aiming, &c.canDrawLine, &c.endAttackAni, c.aimingTime, c.drawLineTime, {&c.warnningLine, 1}};
+}
+}  // namespace
+
 void SkeletonArcherController::Update() {
     EnemyController::Update();
-    if (!enemyStatus) return;
-    if (enemyStatus->state == CharacterState::Attack && !endAttackAni && canDrawLine && warnningLine)
-        warnningLine->UpdateLineStartPos();
-    if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned) return;
-    if (enemyStatus->state != CharacterState::Attack || !aiming) return;
-    roster::FaceHero(*this);
-    if (canDrawLine && warnningLine) {
-        warnningLine->EraseLine();
-        warnningLine->DrawLine(type);
-    }
+    roster::FollowAim(*this, ShotOf(*this), type);
 }
 
 engine::Routine SkeletonArcherController::AttackCoroutine() {
-    isAttackCoroutine = true;
-    roster::FaceHero(*this);
-    if (enemyStatus) enemyStatus->state = CharacterState::Attack;
-    aiming = true;
-    co_await engine::WaitForSeconds{aimingTime};
-    while (enemyStatus && (enemyStatus->iced || enemyStatus->stunned)) co_await engine::NextFrame{};
-    canDrawLine = true;
-    co_await engine::WaitForSeconds{drawLineTime};
-    aiming = false;
-    endAttackAni = false;
-    EnemyAnimatorControl();
     // The shot comes at the clip's "Attack" event; a clip without it ends the attack after the limit.
-    const bool shot = co_await engine::WaitUntil([this] { return endAttackAni; }, roster::kEventLimit);
-    if (!shot) {
-        canDrawLine = false;
-        if (warnningLine) warnningLine->EraseLine();
-    }
-    if (enemyStatus) {
-        enemyStatus->state = CharacterState::Idle;
-        EnemyAnimatorControl();
-        enemyStatus->isWait = true;
-    }
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine attack = roster::AimedShotAttack(*this, ShotOf(*this));
+    co_await attack;
 }
 
 void SkeletonArcherController::Attack() {
@@ -81,9 +57,7 @@ void SkeletonArcherController::Attack() {
 }
 
 void SkeletonArcherController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }
 
 void SkeletonArcherController::DeadEnemy() {

@@ -77,13 +77,8 @@ engine::Routine SkeletonGruntBossController::EndWatch() {
 }
 
 void SkeletonGruntBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        case CharacterState::Attack:
-            animator->SetBool("Idle", false);
+    roster::AnimateByState(*this, roster::kIdleFirstBossClips, [this](CharacterState state) {
+        if (state == CharacterState::Attack) {
             if (randomNum == 2) {
                 animator->SetTrigger("MeleeAttack");
             } else if (randomNum == 1) {
@@ -94,28 +89,24 @@ void SkeletonGruntBossController::EnemyAnimatorControl() {
             } else if (randomNum == 0) {
                 animator->SetTrigger("SpinAttack");
             }
-            break;
-        case CharacterState::Jump: {
-            engine::Transform* root = roster::RootOf(*this);
-            jumpDir = root->forward();
-            engine::Vector3 hero = root->position();
-            roster::HeroPosition(hero);
-            const Leap leap = PlanLeap(root->position(), jumpDir, hero);
-            jumpAttackPos = leap.mark;
-            dis = leap.speed;
-            if (jumpAttackMark) {
-                jumpAttackMark->transform()->SetPosition(
-                    engine::Vector3(jumpAttackPos.x, 0.05f, jumpAttackPos.z));
-                jumpAttackMark->SetActive(true);
-            }
-            roster::PlayWarningCircle();
-            animator->SetTrigger("JumpAttack");
-            animator->SetBool("Idle", false);
-            break;
+            return;
         }
-        default:
-            break;
-    }
+        if (state != CharacterState::Jump) return;
+        engine::Transform* root = roster::RootOf(*this);
+        jumpDir = root->forward();
+        engine::Vector3 hero = root->position();
+        roster::HeroPosition(hero);
+        const Leap leap = PlanLeap(root->position(), jumpDir, hero);
+        jumpAttackPos = leap.mark;
+        dis = leap.speed;
+        if (jumpAttackMark) {
+            jumpAttackMark->transform()->SetPosition(
+                engine::Vector3(jumpAttackPos.x, 0.05f, jumpAttackPos.z));
+            jumpAttackMark->SetActive(true);
+        }
+        roster::PlayWarningCircle();
+        animator->SetTrigger("JumpAttack");
+    });
 }
 
 engine::Routine SkeletonGruntBossController::AimingCoroutine() {

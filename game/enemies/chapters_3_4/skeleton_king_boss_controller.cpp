@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/rendering/particle_system.h"
 #include "game/battle_core/stage_info.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -68,15 +69,12 @@ engine::Routine SkeletonKingBossController::AttackCoroutine() {
         enemyStatus->isWait = true;
     }
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, roster::kEventLimit));
     co_await engine::NextFrame{};
 }
 
 // An attack whose clip never raises "EndAttack" still ends after the event limit.
-engine::Routine SkeletonKingBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, roster::kEventLimit);
-    if (!came) EndAttackAni();
-}
 
 void SkeletonKingBossController::MoveState() {
     MoveToPlayer();
@@ -89,39 +87,23 @@ void SkeletonKingBossController::MoveState() {
 }
 
 void SkeletonKingBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != CharacterState::Attack) return;
+    switch (randomNum) {
+        case 0:
+        case 1:
+            animator->SetTrigger("SlashAttack");
             break;
-        case CharacterState::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
+        case 2:
+            StopCoroutine(container);
+            container = StartCoroutine(AimingCoroutine());
+            animator->SetTrigger("AuraAttack");
             break;
-        case CharacterState::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            switch (randomNum) {
-                case 0:
-                case 1:
-                    animator->SetTrigger("SlashAttack");
-                    break;
-                case 2:
-                    StopCoroutine(container);
-                    container = StartCoroutine(AimingCoroutine());
-                    animator->SetTrigger("AuraAttack");
-                    break;
-                case 3:
-                    animator->SetTrigger("RoarAttack");
-                    break;
-                case 4:
-                    animator->SetTrigger("Summon");
-                    StartCoroutine(SummonSound());
-                    break;
-                default:
-                    break;
-            }
+        case 3:
+            animator->SetTrigger("RoarAttack");
+            break;
+        case 4:
+            animator->SetTrigger("Summon");
+            StartCoroutine(SummonSound());
             break;
         default:
             break;

@@ -58,7 +58,6 @@ protected:
     engine::Routine SummonSound();
     engine::Routine SummonCooldown();
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     void MeleeBlow();
     void Summon();
     float GroundDistance();

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/skeleton_mage_boss_bullet.h"
@@ -102,24 +103,17 @@ engine::Routine SkeletonMageBossController::EndWatch() {
     }
 }
 
+// The mage's teleport switches Idle off after its trigger; the attack is a bool of its own.
+constexpr roster::StateClip kSkeletonMageBossClips[] = {
+    roster::kStandingBossClips[2],
+    {CharacterStatus::CharacterState::Attack, {{{"Attack", true}, {"Idle", false}}}},
+    {CharacterStatus::CharacterState::Idle, {{{"Idle", true}, {"Attack", false}}}},
+};
+
 void SkeletonMageBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Jump:
-            animator->SetTrigger("Teleport");
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Attack:
-            animator->SetBool("Attack", true);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Attack", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, kSkeletonMageBossClips, [this](CharacterState state) {
+        if (state == CharacterState::Jump) animator->SetTrigger("Teleport");
+    });
 }
 
 void SkeletonMageBossController::StartTeleport() {

@@ -59,7 +59,5 @@ void SkeletonMageController::Attack() {
 }
 
 void SkeletonMageController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "game/enemies/chapters_3_4/ice_minions.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -45,13 +46,9 @@ engine::Routine SnowMonsterBossController::AttackCoroutine() {
         enemyStatus->isWait = true;
     }
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
     co_await engine::NextFrame{};
-}
-
-engine::Routine SnowMonsterBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, ice::kEndLimit);
-    if (!came) EndAttackAni();
 }
 
 void SnowMonsterBossController::MoveState() {
@@ -62,34 +59,19 @@ void SnowMonsterBossController::MoveState() {
     ended_ = false;
     if (enemyStatus) enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, ice::kEndLimit));
 }
 
 void SnowMonsterBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
-            break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            if (randomNum == 2) {
-                animator->SetTrigger("Attack");
-            } else if (randomNum == 1) {
-                SkyAttack();
-                animator->SetTrigger("SkyAttack");
-            } else {
-                animator->SetTrigger("ClapAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
+    if (randomNum == 2) {
+        animator->SetTrigger("Attack");
+    } else if (randomNum == 1) {
+        SkyAttack();
+        animator->SetTrigger("SkyAttack");
+    } else {
+        animator->SetTrigger("ClapAttack");
     }
 }
 

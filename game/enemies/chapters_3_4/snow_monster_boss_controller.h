@@ -46,6 +46,5 @@ protected:
     void Start() override;
     float GroundDistance();
     engine::Routine EndAttackCoroutine();
-    engine::Routine EndWatch();
     bool ended_ = true;
 };

@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_3_4/spider_controller.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/split.h"
 
 void SpiderController::Start() {
@@ -18,9 +19,7 @@ void SpiderController::InAttackRangeCanNotAttack() {
 }
 
 void SpiderController::MoveState() {
-    if (!enemyStatus) return;
-    if (enemyStatus->state != CharacterState::Move) NavRandomMove();
-    if (navMeshAgent) navMeshAgent->SetVelocity(calcNaviRandomMoveVec3 * navMeshAgent->speed);
+    roster::Wander(*this);
 }
 
 engine::Routine SpiderController::WaitCoroutine() {

@@ -10,6 +10,7 @@
 #include "engine/rendering/particle_system.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/chapters_3_4/suicide_bomb_boss_bomb.h"
+#include "game/enemies/framework/clip_event_watch.h"
 #include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb_boss_rotate_bullet.h"
@@ -28,14 +29,7 @@ void SuicideBombBossController::OnDestroy() {
 void SuicideBombBossController::SetRandomMoveDir() {
     if (enemyStatus) enemyStatus->state = CharacterState::Move;
     engine::Transform* root = roster::RootOf(*this);
-    const engine::Vector3 from = root->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    for (int32_t draw = 0; draw < 10; ++draw) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        randomDir = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(from, randomDir, hit, 2.0f)) break;
-    }
+    randomDir = roster::DrawFreeFlatDirection(root->position() + engine::Vector3(0.0f, 1.0f, 0.0f));
     SetRotation(randomDir);
     EnemyAnimatorControl();
 }
@@ -88,15 +82,12 @@ engine::Routine SuicideBombBossController::AttackCoroutine() {
     roster::FaceHero(*this);
     if (enemyStatus) enemyStatus->state = CharacterState::Attack;
     EnemyAnimatorControl();
-    StartCoroutine(EndWatch());
+    StartCoroutine(roster::WatchClipEvent(
+        ended_, [this] { EndAttackAni(); }, roster::kEventLimit));
     co_await engine::NextFrame{};
 }
 
 // A throw whose clip never raises "EndAttack" still ends after the event limit.
-engine::Routine SuicideBombBossController::EndWatch() {
-    const bool came = co_await engine::WaitUntil([this] { return ended_; }, roster::kEventLimit);
-    if (!came) EndAttackAni();
-}
 
 void SuicideBombBossController::TumbleBombAttack() {
     if (!enemyStatus) return;

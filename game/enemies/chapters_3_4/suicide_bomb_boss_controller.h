@@ -47,6 +47,5 @@ protected:
     void Start() override;
     void OnDestroy() override;
     engine::Routine Cooldown(bool& flag, float seconds);
-    engine::Routine EndWatch();
     bool ended_ = false;
 };

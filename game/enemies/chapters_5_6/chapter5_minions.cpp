@@ -32,19 +32,6 @@ void MeleeRay(EnemyController& enemy) {
         roster::HitHero(*enemy.enemyStatus);
 }
 
-// The random walk of the ranged dwarves: a new walk when not walking, and the agent kept at its speed
-// along the walk's direction.
-void Roam(EnemyController& enemy) {
-    if (!enemy.enemyStatus) return;
-    if (enemy.enemyStatus->state != State::Move) enemy.NavRandomMove();
-    if (enemy.navMeshAgent) {
-        const engine::Vector3 dir = enemy.calcNaviRandomMoveVec3.magnitude() < 0.00001f
-                                        ? engine::Vector3::zero
-                                        : enemy.calcNaviRandomMoveVec3.normalized();
-        enemy.navMeshAgent->SetVelocity(dir * enemy.navMeshAgent->speed);
-    }
-}
-
 // Steps 1 and 3 of the ranged dwarves' timed shot around the clip, whose "EndAttack" has the event limit.
 engine::Routine TimedShot(EnemyController& enemy, bool& endAttackAni, engine::GameObject* fireEffect) {
     enemy.isAttackCoroutine = true;
@@ -59,12 +46,8 @@ engine::Routine TimedShot(EnemyController& enemy, bool& endAttackAni, engine::Ga
         endAttackAni = true;
         if (fireEffect) fireEffect->SetActive(false);
     }
-    if (enemy.enemyStatus) enemy.enemyStatus->state = State::Idle;
-    enemy.EnemyAnimatorControl();
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{enemy.attackDelay};
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
-    enemy.isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(enemy);
+    co_await rest;
 }
 
 }  // namespace
@@ -84,22 +67,16 @@ void CannonController::AimHead() {
     if (aimingDir.magnitude() > 0.0f) cannonHead->LookAt(cannonHead->position() + aimingDir);
 }
 
+namespace {
+// The aimed shot's flags, times and warning lines on the cannon.
+roster::AimedShot ShotOf(CannonController& c) {
+    return {&c.aiming, &c.canDrawLine, &c.endAttackAni, c.aimingTime, c.drawLineTime, c.warnningLines};
+}
+}  // namespace
+
 void CannonController::Update() {
     EnemyController::Update();
-    if (!enemyStatus) return;
-    if (enemyStatus->state == State::Attack && !endAttackAni && canDrawLine) {
-        for (auto& line : warnningLines)
-            if (line) line->UpdateLineStartPos();
-    }
-    if (roster::StageHalted() || enemyStatus->isWait || enemyStatus->iced || enemyStatus->stunned) return;
-    if (enemyStatus->state != State::Attack || !aiming) return;
-    AimHead();
-    if (!canDrawLine) return;
-    for (auto& line : warnningLines) {
-        if (!line) continue;
-        line->EraseLine();
-        line->DrawLine(1);
-    }
+    roster::FollowAim(*this, ShotOf(*this), 1, [this] { AimHead(); });
 }
 
 engine::Routine CannonController::AttackCoroutine() {
@@ -107,26 +84,14 @@ engine::Routine CannonController::AttackCoroutine() {
     AimHead();
     if (enemyStatus) enemyStatus->state = State::Attack;
     if (myRotator3) myRotator3->SetEnabled(false);
-    aiming = true;
+    // The fire effect lights as the aim begins.
     if (fireEffect) fireEffect->SetActive(true);
-    co_await engine::WaitForSeconds{aimingTime};
-    while (enemyStatus && (enemyStatus->iced || enemyStatus->stunned)) co_await engine::NextFrame{};
-    canDrawLine = true;
-    co_await engine::WaitForSeconds{drawLineTime};
-    aiming = false;
-    endAttackAni = false;
-    EnemyAnimatorControl();
     // The lasers leave at the clip's "Attack" event; a clip without it ends the attack after the limit,
     // with the lines taken down as the shot would have.
-    const bool* fired = &endAttackAni;
-    engine::WaitUntil wait([fired] { return *fired; }, roster::kEventLimit);
-    const bool came = co_await wait;
-    if (!came) {
-        canDrawLine = false;
-        for (auto& line : warnningLines)
-            if (line) line->EraseLine();
-        endAttackAni = true;
-    }
+    bool came = true;
+    engine::Routine shot = roster::AimAndShoot(*this, ShotOf(*this), &came);
+    co_await shot;
+    if (!came) endAttackAni = true;
     if (enemyStatus) enemyStatus->state = State::Idle;
     EnemyAnimatorControl();
     co_await engine::WaitForSeconds{aimingTime};
@@ -289,12 +254,8 @@ void DwarfHammerController::EndAttackAnim() {
 
 engine::Routine DwarfHammerController::EndAttackAnimCoroutine() {
     if (meleeAttackEffect) meleeAttackEffect->SetActive(false);
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 // ---- MechaMiniController ----
@@ -359,7 +320,7 @@ engine::Routine DwarfExplorerController::AttackCoroutine() {
 }
 
 void DwarfExplorerController::MoveState() {
-    Roam(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void DwarfExplorerController::Attack() {
@@ -391,7 +352,7 @@ engine::Routine DwarfScoutController::AttackCoroutine() {
 }
 
 void DwarfScoutController::MoveState() {
-    Roam(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void DwarfScoutController::Attack() {

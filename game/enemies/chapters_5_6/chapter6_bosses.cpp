@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -155,27 +157,12 @@ void BalrogBossController::MoveState() {
 }
 
 void BalrogBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"NormalAttack", "NormalAttack2", "SummonEnemyAttack",
-                                                    "Summon"};
-            if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"NormalAttack", "NormalAttack2", "SummonEnemyAttack",
+                                                "Summon"};
+        if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void BalrogBossController::NormalAttack() {
@@ -293,37 +280,35 @@ engine::Routine CerberosBossController::AttackCoroutine() {
 }
 
 void CerberosBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    if (enemyStatus->state == State::Attack) {
-        switch (randomNum) {
-            case 0:
-                animator->SetTrigger("Dash");
-                break;
-            case 1: {
-                jumpAttackDis = DistanceToHero(*this);
-                engine::Vector3 hero = roster::RootOf(*this)->position();
-                roster::HeroPosition(hero);
-                desPos = engine::Vector3(hero.x, 0.05f, hero.z);
-                if (warningCircle) {
-                    warningCircle->transform()->SetPosition(desPos);
-                    warningCircle->SetActive(true);
+    const std::optional<State> state =
+        roster::AnimateByState(*this, std::span(roster::kStandingBossClips).first(2), [this](State shown) {
+            if (shown != State::Attack) return;
+            switch (randomNum) {
+                case 0:
+                    animator->SetTrigger("Dash");
+                    break;
+                case 1: {
+                    jumpAttackDis = DistanceToHero(*this);
+                    engine::Vector3 hero = roster::RootOf(*this)->position();
+                    roster::HeroPosition(hero);
+                    desPos = engine::Vector3(hero.x, 0.05f, hero.z);
+                    if (warningCircle) {
+                        warningCircle->transform()->SetPosition(desPos);
+                        warningCircle->SetActive(true);
+                    }
+                    animator->SetTrigger("Jump");
+                    break;
                 }
-                animator->SetTrigger("Jump");
-                break;
+                case 2:
+                    animator->SetTrigger("Fire");
+                    break;
+                default:
+                    remainAttackCnt = 0;
+                    animator->SetTrigger("FireRemain");
+                    break;
             }
-            case 2:
-                animator->SetTrigger("Fire");
-                break;
-            default:
-                remainAttackCnt = 0;
-                animator->SetTrigger("FireRemain");
-                break;
-        }
-        animator->SetBool("Idle", false);
-        ArmWatch();
-    } else if (enemyStatus->state == State::Idle) {
-        animator->SetBool("Idle", true);
-    }
+        });
+    if (state == State::Attack) ArmWatch();
 }
 
 void CerberosBossController::StartJump() {
@@ -450,12 +435,8 @@ void CerberosBossController::EndAttackAni() {
 }
 
 engine::Routine CerberosBossController::EndAttackCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 // ---- fire mon boss ----
@@ -519,28 +500,13 @@ void FireMonBossController::MoveState() {
 }
 
 void FireMonBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            if (randomNum == 0) Show(fireSpreadEffect, false);
-            static const char* const kTriggers[] = {"SpreadAttack", "RotateAround", "SpinAttack",
-                                                    "SpreadParabolaAttack"};
-            if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        if (randomNum == 0) Show(fireSpreadEffect, false);
+        static const char* const kTriggers[] = {"SpreadAttack", "RotateAround", "SpinAttack",
+                                                "SpreadParabolaAttack"};
+        if (randomNum >= 0 && randomNum < 4) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void FireMonBossController::SpreadAttack() {
@@ -719,27 +685,12 @@ engine::Routine IprisBossController::AttackCoroutine() {
 }
 
 void IprisBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"GuidedAttack", "GroundAttack", "Dash", "CurveAttack",
-                                                    "FireTrapAttack"};
-            if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"GuidedAttack", "GroundAttack", "Dash", "CurveAttack",
+                                                "FireTrapAttack"};
+        if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void IprisBossController::SpawnGuidedBullet() {
@@ -1022,27 +973,12 @@ engine::Routine LavaGolemBossController::CenterCoroutine() {
 }
 
 void LavaGolemBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack: {
-            static const char* const kTriggers[] = {"NormalAttack", "FistSpinAttack", "WarningBulletAttack",
-                                                    "GroundAttack", "CenterAttack"};
-            if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            break;
-        }
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kTriggerFirstBossClips, [this](State state) {
+        if (state != State::Attack) return;
+        static const char* const kTriggers[] = {"NormalAttack", "FistSpinAttack", "WarningBulletAttack",
+                                                "GroundAttack", "CenterAttack"};
+        if (randomNum >= 0 && randomNum < 5) animator->SetTrigger(kTriggers[randomNum]);
+    });
 }
 
 void LavaGolemBossController::FistAttack1() {

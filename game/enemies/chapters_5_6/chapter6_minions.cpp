@@ -65,32 +65,6 @@ void SetAttackBoolsOff(engine::Animator* animator) {
     animator->SetBool("Attack", false);
 }
 
-// The wanderers' step: a fresh random walk unless one runs, and the agent kept on its direction.
-void WanderStep(EnemyController& enemy) {
-    if (!enemy.enemyStatus) return;
-    if (enemy.enemyStatus->state != State::Move) enemy.NavRandomMove();
-    if (enemy.navMeshAgent) {
-        const engine::Vector3 d = enemy.calcNaviRandomMoveVec3;
-        const engine::Vector3 unit = d.magnitude() < 0.00001f ? engine::Vector3::zero : d.normalized();
-        enemy.navMeshAgent->SetVelocity(unit * enemy.navMeshAgent->speed);
-    }
-}
-
-// The shooters' closing once `done` holds (or the limit has passed): Idle, a rest of attackDelay with
-// isWait held, then the attack flags cleared.
-engine::Routine ShooterEnding(EnemyController& enemy, const bool& done) {
-    const bool* flag = &done;
-    engine::WaitUntil wait([flag] { return *flag; }, chapter6::kEventLimit);
-    co_await wait;
-    if (enemy.enemyStatus) enemy.enemyStatus->state = State::Idle;
-    enemy.EnemyAnimatorControl();
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
-    engine::WaitForSeconds rest{enemy.attackDelay};
-    co_await rest;
-    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
-    enemy.isAttackCoroutine = false;
-}
-
 // Turns the enemy's root to look straight at the hero, height included.
 void LookAtHero(EnemyController& enemy) {
     roster::FaceHero(enemy, roster::Facing::WithHeight);
@@ -99,16 +73,7 @@ void LookAtHero(EnemyController& enemy) {
 }  // namespace
 
 engine::Vector3 chapter6::AxisOf(int32_t n) {
-    switch (n) {
-        case 0:
-            return engine::Vector3(1.0f, 0.0f, 0.0f);
-        case 1:
-            return engine::Vector3(0.0f, 0.0f, 1.0f);
-        case 2:
-            return engine::Vector3(0.0f, 0.0f, -1.0f);
-        default:
-            return engine::Vector3(-1.0f, 0.0f, 0.0f);
-    }
+    return roster::WalkAxis(n);
 }
 
 // ---- Cerveros ----
@@ -131,11 +96,7 @@ engine::Routine CerverosController::RandomMoveCoroutine() {
     EnemyAnimatorControl();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     engine::Transform* root = roster::RootOf(*this);
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        randomNum = engine::Random::Range(0, 4);
-        randomDir = chapter6::AxisOf(randomNum);
-        if (!engine::Physics::Raycast(root->position() + root->up(), randomDir, 2.0f, kRoamMask)) break;
-    }
+    randomDir = roster::DrawFreeAxis(root->position() + root->up(), kRoamMask, randomNum);
     SetRotation(randomDir);
     co_await engine::WaitForSeconds{waitTime};
     if (!enemyStatus) co_return;
@@ -219,12 +180,8 @@ void CerverosController::EndAttackAni() {
 }
 
 engine::Routine CerverosController::EndAttackCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 void CerverosController::StartFireBallAttack() {
@@ -273,26 +230,8 @@ void CuteDevilController::MoveState() {
 }
 
 engine::Routine CuteDevilController::RandomMoveCoroutine() {
-    if (!enemyStatus) co_return;
-    enemyStatus->state = State::RandomMove;
-    engine::Transform* root = roster::RootOf(*this);
-    engine::Vector3 pick;
-    for (int32_t attempt = 0; attempt < 10; ++attempt) {
-        const float x = engine::Random::Range(-2.0f, 2.0f);
-        const float z = engine::Random::Range(-2.0f, 2.0f);
-        pick = roster::DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
-        if (!engine::Physics::Raycast(root->position() + root->up(), pick, 2.0f)) break;
-    }
-    EnemyAnimatorControl();
-    randomMoveDir = pick;
-    SetRotation(pick);
-    co_await engine::WaitForSeconds{randomMoveTime};
-    if (!enemyStatus || enemyStatus->state != State::RandomMove) co_return;
-    enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{waitTime};
-    if (enemyStatus) enemyStatus->isWait = false;
+    engine::Routine wander = roster::FlatWander(*this, randomMoveDir, randomMoveTime);
+    co_await wander;
 }
 
 void CuteDevilController::Update() {
@@ -488,7 +427,7 @@ void ExplosiveBugController::DeadEnemyAfterAni() {
 // ---- fire mon ----
 
 void FireMonController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 engine::Routine FireMonController::AttackCoroutine() {
@@ -497,7 +436,7 @@ engine::Routine FireMonController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, chapter6::kEventLimit);
     co_await ending;
 }
 
@@ -520,7 +459,7 @@ void FireMonController::EndAttack() {
 // ---- rock hurler ----
 
 void RockHurlerController::MoveState() {
-    WanderStep(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 engine::Routine RockHurlerController::AttackCoroutine() {
@@ -538,7 +477,7 @@ engine::Routine RockHurlerController::AttackCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Attack;
     endAttackAni = false;
     EnemyAnimatorControl();
-    engine::Routine ending = ShooterEnding(*this, endAttackAni);
+    engine::Routine ending = roster::RestAfterShot(*this, endAttackAni, chapter6::kEventLimit);
     co_await ending;
 }
 
@@ -737,10 +676,6 @@ void SalamanderController::EndAttackAnim() {
 }
 
 engine::Routine SalamanderController::EndAttackCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/enemies/chapters_5_6/pattern_guard.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/grenade_bullet.h"
@@ -142,10 +143,6 @@ void DwarfGunBossController::EndAttackAni() {
 }
 
 engine::Routine DwarfGunBossController::EndAttackAniCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }

@@ -177,12 +177,8 @@ void DwarfKingBossController::EndAttackAni() {
 }
 
 engine::Routine DwarfKingBossController::EndAttackAniCoroutine() {
-    if (enemyStatus) enemyStatus->state = State::Idle;
-    EnemyAnimatorControl();
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
-    isAttackCoroutine = false;
+    engine::Routine rest = roster::AttackRest(*this);
+    co_await rest;
 }
 
 engine::Routine DwarfKingBossController::DashDelayCoroutine() {

@@ -6,6 +6,7 @@
 #include "game/account/record/player_info.h"
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/normal_sky_bullet.h"
 #include "game/enemies/projectiles/temp_warning_bullet.h"
@@ -63,32 +64,16 @@ void BigHandGhoulBossController::MoveState() {
 }
 
 void BigHandGhoulBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
-            break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            if (randomNum == 0) {
-                GroundAttack();
-                animator->SetTrigger("GroundAttack");
-            } else if (randomNum == 1) {
-                animator->SetTrigger("TripleAttack");
-            } else {
-                roster::PlayWarningCircle();
-                if (warningCircle) warningCircle->SetActive(true);
-                animator->SetTrigger("NormalAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
+    if (randomNum == 0) {
+        GroundAttack();
+        animator->SetTrigger("GroundAttack");
+    } else if (randomNum == 1) {
+        animator->SetTrigger("TripleAttack");
+    } else {
+        roster::PlayWarningCircle();
+        if (warningCircle) warningCircle->SetActive(true);
+        animator->SetTrigger("NormalAttack");
     }
 }
 

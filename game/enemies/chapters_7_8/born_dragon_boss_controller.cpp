@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_area.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -141,36 +142,31 @@ engine::Routine BornDragonBossController::AttackCoroutine() {
     co_await engine::NextFrame{};
 }
 
+// The dragon walks, and switches Idle off after an attack's trigger.
+constexpr roster::StateClip kBornDragonClips[] = {
+    {State::Move, {{{"Idle", false}, {"Move", true}}}},
+    roster::kStandingBossClips[0],
+    roster::kStandingBossClips[1],
+};
+
 void BornDragonBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            if (randomNum == 0) {
-                if (tailWarningMark) tailWarningMark->SetActive(false);
-                animator->SetTrigger("TailAttack");
-            } else if (randomNum == 1) {
-                if (dashWarningMark) dashWarningMark->SetActive(false);
-                animator->SetTrigger("Dash");
-            } else if (randomNum == 2) {
-                laserCnt = 0;
-                animator->SetTrigger("LaserAttack");
-                roster::PlayAttackNumber(77);
-            } else {
-                roster::PlayAttackNumber(75);
-                animator->SetTrigger("AreaAttack");
-            }
-            animator->SetBool("Idle", false);
-            break;
-        case State::Idle:
-            animator->SetBool("Idle", true);
-            break;
-        default:
-            break;
-    }
+    roster::AnimateByState(*this, kBornDragonClips, [this](State state) {
+        if (state != State::Attack) return;
+        if (randomNum == 0) {
+            if (tailWarningMark) tailWarningMark->SetActive(false);
+            animator->SetTrigger("TailAttack");
+        } else if (randomNum == 1) {
+            if (dashWarningMark) dashWarningMark->SetActive(false);
+            animator->SetTrigger("Dash");
+        } else if (randomNum == 2) {
+            laserCnt = 0;
+            animator->SetTrigger("LaserAttack");
+            roster::PlayAttackNumber(77);
+        } else {
+            roster::PlayAttackNumber(75);
+            animator->SetTrigger("AreaAttack");
+        }
+    });
 }
 
 // ---- tail sweep ----

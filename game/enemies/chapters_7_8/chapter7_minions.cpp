@@ -31,19 +31,6 @@ void PlayMoveNumber(int32_t n) {
     if (SoundManager::instance) SoundManager::instance->PlayEnemyMove(n);
 }
 
-// The random walk of the wanderers: a new walk when not walking, and the agent kept at its speed along
-// the walk's direction.
-void Roam(EnemyController& enemy) {
-    if (!enemy.enemyStatus) return;
-    if (enemy.enemyStatus->state != State::Move) enemy.NavRandomMove();
-    if (enemy.navMeshAgent) {
-        const engine::Vector3 dir = enemy.calcNaviRandomMoveVec3.magnitude() < 0.00001f
-                                        ? engine::Vector3::zero
-                                        : enemy.calcNaviRandomMoveVec3.normalized();
-        enemy.navMeshAgent->SetVelocity(dir * enemy.navMeshAgent->speed);
-    }
-}
-
 // The common opening: the attack runs, the enemy faces the hero, state Attack and its animation; `hold`
 // holds the frame step through the attack.
 void OpenAttack(EnemyController& enemy, bool hold, roster::Facing facing = roster::Facing::Flat) {
@@ -284,7 +271,7 @@ engine::Routine GhoulDogController::AttackCoroutine() {
 }
 
 void GhoulDogController::MoveState() {
-    Roam(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void GhoulDogController::OnDashEffect() {
@@ -360,7 +347,7 @@ engine::Routine NormalGghoulController::AttackCoroutine() {
 }
 
 void NormalGghoulController::MoveState() {
-    Roam(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void NormalGghoulController::StartDashAttack() {
@@ -439,7 +426,7 @@ engine::Routine Chapter7RangedGhoul::AttackCoroutine() {
 }
 
 void Chapter7RangedGhoul::MoveState() {
-    Roam(*this);
+    roster::Wander(*this, roster::WanderSpeed::Unit);
 }
 
 void Chapter7RangedGhoul::EndAttack() {

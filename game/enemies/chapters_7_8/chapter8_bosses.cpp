@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_7_8/chapter8_bosses.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -16,6 +17,7 @@
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
 #include "game/enemies/framework/enemy_attack_collider.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/demon_boss_spawn_bullet.h"
@@ -69,21 +71,6 @@ void Chapter8Boss::BeginClip() {
     ended_ = false;
     StartCoroutine(chapter7::WatchClipEvent(
         ended_, [this] { EndAttackAni(); }, chapter7::kBossClipLimit));
-}
-
-bool Chapter8Boss::ShowIdleOrMove() {
-    if (!animator || !enemyStatus) return false;
-    if (enemyStatus->state == State::Idle) {
-        animator->SetBool("Move", false);
-        animator->SetBool("Idle", true);
-        return true;
-    }
-    if (enemyStatus->state == State::Move) {
-        animator->SetBool("Idle", false);
-        animator->SetBool("Move", true);
-        return true;
-    }
-    return false;
 }
 
 void Chapter8Boss::EndAttackAni() {
@@ -152,10 +139,8 @@ engine::Routine CyclopsBossController::AttackCoroutine() {
 }
 
 void CyclopsBossController::EnemyAnimatorControl() {
-    if (ShowIdleOrMove() || !animator || !enemyStatus) return;
-    if (enemyStatus->state == State::Attack) {
-        animator->SetBool("Idle", false);
-        animator->SetBool("Move", false);
+    const std::optional<State> state = roster::AnimateByState(*this, roster::kWalkingBossClips);
+    if (state == State::Attack) {
         if (randomNum == 2) {
             Show(spinhWarning, false);
             animator->SetTrigger("SpinDash");
@@ -163,7 +148,7 @@ void CyclopsBossController::EnemyAnimatorControl() {
             Show(normalAttackWarning, false);
             animator->SetTrigger("NormalAttack");
         }
-    } else if (enemyStatus->state == State::Jump) {
+    } else if (state == State::Jump) {
         animator->SetTrigger("JumpAttack");
         animator->SetBool("Idle", false);
     }
@@ -338,9 +323,7 @@ engine::Routine DemonBossController::AttackCoroutine() {
 }
 
 void DemonBossController::EnemyAnimatorControl() {
-    if (ShowIdleOrMove() || !animator || !enemyStatus || enemyStatus->state != State::Attack) return;
-    animator->SetBool("Idle", false);
-    animator->SetBool("Move", false);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
     if (randomNum == 2) animator->SetTrigger("SpawnAttack");
     if (randomNum == 1) animator->SetTrigger("SmashAttack");
     if (randomNum == 0) {
@@ -485,9 +468,7 @@ engine::Routine HatGhoulBossController::MoveToPlayerCoroutine() {
 }
 
 void HatGhoulBossController::EnemyAnimatorControl() {
-    if (ShowIdleOrMove() || !animator || !enemyStatus || enemyStatus->state != State::Attack) return;
-    animator->SetBool("Idle", false);
-    animator->SetBool("Move", false);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
     if (randomNum == 2) {
         PlusBulletAttack();
         animator->SetTrigger("PlusAttack");
@@ -663,9 +644,7 @@ engine::Routine LichKingBossController::AttackCoroutine() {
 }
 
 void LichKingBossController::EnemyAnimatorControl() {
-    if (ShowIdleOrMove() || !animator || !enemyStatus || enemyStatus->state != State::Attack) return;
-    animator->SetBool("Idle", false);
-    animator->SetBool("Move", false);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
     switch (randomNum) {
         case 0:
             StartCoroutine(SpawnWarningBulletCoroutine());
@@ -828,9 +807,7 @@ engine::Routine OrcWarriorBossController::MoveToPlayerCoroutine() {
 }
 
 void OrcWarriorBossController::EnemyAnimatorControl() {
-    if (ShowIdleOrMove() || !animator || !enemyStatus || enemyStatus->state != State::Attack) return;
-    animator->SetBool("Idle", false);
-    animator->SetBool("Move", false);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
     if (randomNum == 0) animator->SetTrigger("BladeAttack");
     if (randomNum == 1) animator->SetTrigger("ComboAttack");
     if (randomNum == 2) animator->SetTrigger("SholderAttack");

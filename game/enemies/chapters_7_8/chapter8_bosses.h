@@ -36,8 +36,6 @@ protected:
     void BeginClip();
     // Hides what the pattern showed (the end event's first step).
     virtual void HideLeftovers() {}
-    // Idle and Move as every boss shows them; false for the other states.
-    bool ShowIdleOrMove();
     bool ended_ = true;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/bomb.h"
 #include "game/enemies/projectiles/eruption_bullet.h"
@@ -72,30 +73,14 @@ engine::Routine FesteringGhoulBossController::ApproachCoroutine() {
 }
 
 void FesteringGhoulBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
-            break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            if (randomNum == 0) {
-                StartSpinDash();
-                animator->SetTrigger("SpinDash");
-            } else if (randomNum == 1) {
-                animator->SetTrigger("NormalAttack");
-            } else {
-                animator->SetTrigger("EruptionAttack");
-            }
-            break;
-        default:
-            break;
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
+    if (randomNum == 0) {
+        StartSpinDash();
+        animator->SetTrigger("SpinDash");
+    } else if (randomNum == 1) {
+        animator->SetTrigger("NormalAttack");
+    } else {
+        animator->SetTrigger("EruptionAttack");
     }
 }
 

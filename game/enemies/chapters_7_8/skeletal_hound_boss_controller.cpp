@@ -1,6 +1,7 @@
 #include "game/enemies/chapters_7_8/skeletal_hound_boss_controller.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/projectiles/dir_change_bullet.h"
 #include "game/enemies/projectiles/split_bullet.h"
@@ -93,28 +95,13 @@ engine::Routine SkeletalHoundBossController::AttackCoroutine() {
 }
 
 void SkeletalHoundBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
-            break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
-            break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            if (randomNum == 0) animator->SetTrigger("DirAttack");
-            if (randomNum == 1) animator->SetTrigger("SplitAttack");
-            break;
-        case State::Jump:
-            animator->SetTrigger("JumpAttack");
-            animator->SetBool("Idle", false);
-            break;
-        default:
-            break;
+    const std::optional<State> state = roster::AnimateByState(*this, roster::kWalkingBossClips);
+    if (state == State::Attack) {
+        if (randomNum == 0) animator->SetTrigger("DirAttack");
+        if (randomNum == 1) animator->SetTrigger("SplitAttack");
+    } else if (state == State::Jump) {
+        animator->SetTrigger("JumpAttack");
+        animator->SetBool("Idle", false);
     }
 }
 

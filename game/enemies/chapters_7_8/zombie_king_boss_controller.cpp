@@ -12,6 +12,7 @@
 #include "game/enemies/chapters_7_8/boss_clip.h"
 #include "game/enemies/chapters_7_8/chapter7_minions.h"
 #include "game/enemies/chapters_7_8/clip_watch.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/curve_bullet2.h"
@@ -75,39 +76,23 @@ engine::Routine ZombieKingBossController::AttackCoroutine() {
 }
 
 void ZombieKingBossController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case State::Idle:
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", true);
+    if (roster::AnimateByState(*this, roster::kWalkingBossClips) != State::Attack) return;
+    switch (randomNum) {
+        case 0:
+            animator->SetTrigger("BiteDash");
             break;
-        case State::Move:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", true);
+        case 1:
+            animator->SetTrigger("RoraAttack");
             break;
-        case State::Attack:
-            animator->SetBool("Idle", false);
-            animator->SetBool("Move", false);
-            switch (randomNum) {
-                case 0:
-                    animator->SetTrigger("BiteDash");
-                    break;
-                case 1:
-                    animator->SetTrigger("RoraAttack");
-                    break;
-                case 2:
-                    animator->SetTrigger("SmashAttack");
-                    break;
-                case 3:
-                    animator->SetTrigger("ExplosionAttack");
-                    break;
-                default:
-                    summonEnemyCount = 0;
-                    animator->SetTrigger("Summon");
-                    break;
-            }
+        case 2:
+            animator->SetTrigger("SmashAttack");
+            break;
+        case 3:
+            animator->SetTrigger("ExplosionAttack");
             break;
         default:
+            summonEnemyCount = 0;
+            animator->SetTrigger("Summon");
             break;
     }
 }

@@ -16,6 +16,7 @@
 #include "game/battle_core/hp_bar.h"
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_animation_event.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/hero/hero_passive_areas.h"
 #include "game/hero/player_status.h"
 
@@ -156,32 +157,7 @@ void EnemyController::StopMoveToPlayer() {
 }
 
 void EnemyController::EnemyAnimatorControl() {
-    if (!animator || !enemyStatus) return;
-    switch (enemyStatus->state) {
-        case CharacterState::Idle:
-            animator->SetBool("Idle", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Attack", false);
-            break;
-        case CharacterState::Attack:
-            animator->SetBool("Attack", true);
-            animator->SetBool("Move", false);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Move:
-        case CharacterState::RandomMove:
-            animator->SetBool("Move", true);
-            animator->SetBool("Idle", false);
-            animator->SetBool("Attack", false);
-            break;
-        case CharacterState::Jump:
-            animator->SetBool("Jump", true);
-            animator->SetBool("Idle", false);
-            break;
-        case CharacterState::Dash:
-        case CharacterState::Dead:
-            break;
-    }
+    roster::AnimateByState(*this, roster::kWalkerClips);
 }
 
 engine::Routine EnemyController::WaitCoroutine() {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/battle_core/battle_stage.h"
@@ -14,6 +16,7 @@
 #include "game/enemies/framework/enemy_controller.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/roster_services.h"
+#include "game/enemies/framework/warning_line.h"
 #include "game/foundation/scenes/game_mode.h"
 #include "game/hero/player_status.h"
 
@@ -153,14 +156,212 @@ void UnsubscribeEvents(EnemyController& enemy) {
     relay->AttackFunc2.Unsubscribe(&enemy);
 }
 
-engine::Routine AttackRest(EnemyController& enemy) {
-    if (enemy.enemyStatus) enemy.enemyStatus->state = CharacterStatus::CharacterState::Idle;
+engine::Routine AttackRest(EnemyController& enemy, RestIdle idle) {
+    if (enemy.enemyStatus && (idle == RestIdle::Always || enemy.enemyStatus->living))
+        enemy.enemyStatus->state = CharacterStatus::CharacterState::Idle;
     enemy.EnemyAnimatorControl();
     if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
     const float delay = enemy.attackDelay;
     co_await engine::WaitForSeconds{delay};
     if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
     enemy.isAttackCoroutine = false;
+}
+
+engine::Routine RestAfterShot(EnemyController& enemy, const bool& done, float limit) {
+    const bool* flag = &done;
+    engine::WaitUntil wait([flag] { return *flag; }, limit);
+    co_await wait;
+    engine::Routine rest = AttackRest(enemy);
+    co_await rest;
+}
+
+engine::Routine ClipEventAttack(EnemyController& enemy, bool& done, ClipAim aim, float limit) {
+    if (enemy.enemyStatus) enemy.enemyStatus->state = CharacterStatus::CharacterState::Attack;
+    enemy.EnemyAnimatorControl();
+    done = false;
+    const bool* flag = &done;
+    if (aim == ClipAim::FollowHero) {
+        EnemyController* turning = &enemy;
+        engine::WaitUntil wait(
+            [turning, flag] {
+                engine::Vector3 at;
+                if (!*flag && HeroPosition(at)) turning->SetRotation(at - RootOf(*turning)->position());
+                return *flag;
+            },
+            limit);
+        co_await wait;
+    } else {
+        engine::WaitUntil wait([flag] { return *flag; }, limit);
+        co_await wait;
+    }
+    engine::Routine rest = AttackRest(enemy, RestIdle::WhileLiving);
+    co_await rest;
+}
+
+namespace {
+void EraseLines(const AimedShot& shot) {
+    for (const auto& line : shot.lines)
+        if (line) line->EraseLine();
+}
+}  // namespace
+
+engine::Routine AimAndShoot(EnemyController& enemy, AimedShot shot, bool* came, float limit) {
+    *shot.aiming = true;
+    co_await engine::WaitForSeconds{shot.aimingTime};
+    while (enemy.enemyStatus && (enemy.enemyStatus->iced || enemy.enemyStatus->stunned))
+        co_await engine::NextFrame{};
+    *shot.canDrawLine = true;
+    co_await engine::WaitForSeconds{shot.drawLineTime};
+    *shot.aiming = false;
+    *shot.shotDone = false;
+    enemy.EnemyAnimatorControl();
+    const bool* done = shot.shotDone;
+    engine::WaitUntil wait([done] { return *done; }, limit);
+    const bool arrived = co_await wait;
+    if (!arrived) {
+        *shot.canDrawLine = false;
+        EraseLines(shot);
+    }
+    if (came) *came = arrived;
+}
+
+engine::Routine AimedShotAttack(EnemyController& enemy, AimedShot shot, RestIdle idle, float limit) {
+    enemy.isAttackCoroutine = true;
+    FaceHero(enemy);
+    if (enemy.enemyStatus) enemy.enemyStatus->state = CharacterStatus::CharacterState::Attack;
+    engine::Routine aimed = AimAndShoot(enemy, shot, nullptr, limit);
+    co_await aimed;
+    engine::Routine rest = AttackRest(enemy, idle);
+    co_await rest;
+}
+
+void FollowAim(EnemyController& enemy, const AimedShot& shot, int32_t segments,
+               const std::function<void()>& turn) {
+    EnemyStatus* status = enemy.enemyStatus.get();
+    if (!status) return;
+    if (status->state == CharacterStatus::CharacterState::Attack && !*shot.shotDone && *shot.canDrawLine)
+        for (const auto& line : shot.lines)
+            if (line) line->UpdateLineStartPos();
+    if (StageHalted() || status->isWait || status->iced || status->stunned ||
+        status->state != CharacterStatus::CharacterState::Attack || !*shot.aiming)
+        return;
+    if (turn)
+        turn();
+    else
+        FaceHero(enemy);
+    if (!*shot.canDrawLine) return;
+    for (const auto& line : shot.lines) {
+        if (!line) continue;
+        line->EraseLine();
+        line->DrawLine(segments);
+    }
+}
+
+void Wander(EnemyController& enemy, WanderSpeed speed) {
+    if (!enemy.enemyStatus) return;
+    if (enemy.enemyStatus->state != CharacterStatus::CharacterState::Move) enemy.NavRandomMove();
+    engine::NavMeshAgent* agent = enemy.navMeshAgent.get();
+    if (!agent) return;
+    const engine::Vector3 d = enemy.calcNaviRandomMoveVec3;
+    if (speed == WanderSpeed::AsDrawn) {
+        agent->SetVelocity(d * agent->speed);
+        return;
+    }
+    const engine::Vector3 unit = d.magnitude() < 0.00001f ? engine::Vector3::zero : d.normalized();
+    agent->SetVelocity(unit * agent->speed);
+}
+
+engine::Vector3 WalkAxis(int32_t n) {
+    switch (n) {
+        case 0:
+            return engine::Vector3(1.0f, 0.0f, 0.0f);
+        case 1:
+            return engine::Vector3(0.0f, 0.0f, 1.0f);
+        case 2:
+            return engine::Vector3(0.0f, 0.0f, -1.0f);
+        default:
+            return engine::Vector3(-1.0f, 0.0f, 0.0f);
+    }
+}
+
+engine::Vector3 DrawFreeAxis(const engine::Vector3& from, int32_t mask, int32_t& drawn) {
+    engine::Vector3 dir;
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        drawn = engine::Random::Range(0, 4);
+        dir = WalkAxis(drawn);
+        if (!engine::Physics::Raycast(from, dir, 2.0f, mask)) break;
+    }
+    return dir;
+}
+
+engine::Vector3 DrawFreeFlatDirection(const engine::Vector3& from) {
+    engine::Vector3 pick;
+    for (int32_t attempt = 0; attempt < 10; ++attempt) {
+        const float x = engine::Random::Range(-2.0f, 2.0f);
+        const float z = engine::Random::Range(-2.0f, 2.0f);
+        pick = DirTo(engine::Vector3::zero, engine::Vector3(x, 0.0f, z));
+        if (!engine::Physics::Raycast(from, pick, 2.0f)) break;
+    }
+    return pick;
+}
+
+engine::Routine TimedWander(EnemyController& enemy, engine::Vector3& dir,
+                            std::function<engine::Vector3()> draw, float moveTime,
+                            std::optional<float> restTime, WanderEnd end) {
+    if (!enemy.enemyStatus) co_return;
+    enemy.enemyStatus->state = CharacterStatus::CharacterState::RandomMove;
+    const engine::Vector3 pick = draw();
+    enemy.EnemyAnimatorControl();
+    dir = pick;
+    enemy.SetRotation(pick);
+    co_await engine::WaitForSeconds{moveTime};
+    if (!enemy.enemyStatus) co_return;
+    if (end == WanderEnd::UnlessTakenOver &&
+        enemy.enemyStatus->state != CharacterStatus::CharacterState::RandomMove)
+        co_return;
+    enemy.enemyStatus->state = CharacterStatus::CharacterState::Idle;
+    enemy.EnemyAnimatorControl();
+    enemy.enemyStatus->isWait = true;
+    const float rest = restTime ? *restTime : enemy.waitTime;
+    co_await engine::WaitForSeconds{rest};
+    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
+}
+
+engine::Routine FlatWander(EnemyController& enemy, engine::Vector3& dir, float moveTime) {
+    EnemyController* walker = &enemy;
+    engine::Routine wander = TimedWander(
+        enemy, dir,
+        [walker] {
+            engine::Transform* root = RootOf(*walker);
+            return DrawFreeFlatDirection(root->position() + root->up());
+        },
+        moveTime, std::nullopt, WanderEnd::UnlessTakenOver);
+    co_await wander;
+}
+
+namespace {
+void SetBools(engine::Animator& animator, const auto& bools) {
+    for (const ClipBool& b : bools) {
+        if (!b.name) break;
+        animator.SetBool(b.name, b.on);
+    }
+}
+}  // namespace
+
+std::optional<CharacterStatus::CharacterState> AnimateByState(EnemyController& enemy,
+                                                              std::span<const StateClip> table,
+                                                              const ClipStep& step) {
+    engine::Animator* animator = enemy.animator.get();
+    if (!animator || !enemy.enemyStatus) return std::nullopt;
+    const CharacterStatus::CharacterState state = enemy.enemyStatus->state;
+    for (const StateClip& row : table) {
+        if (row.state != state) continue;
+        SetBools(*animator, row.bools);
+        if (step) step(state);
+        SetBools(*animator, row.after);
+        break;
+    }
+    return state;
 }
 
 }  // namespace roster

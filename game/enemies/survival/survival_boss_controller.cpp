@@ -1,6 +1,7 @@
 #include "game/enemies/survival/survival_boss_controller.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -11,6 +12,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/battle_stage.h"
+#include "game/enemies/framework/roster_routines.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/survival/survival_boss_bullets.h"
 #include "game/hero/player_status.h"
@@ -101,13 +103,10 @@ engine::Routine SurvivalBossController::AttackCoroutine() {
 }
 
 void SurvivalBossController::EnemyAnimatorControl() {
-    if (!enemyStatus || !animator) return;
-    if (enemyStatus->state == CharacterState::Idle) {
-        animator->SetBool("Idle", true);
+    // Idle on, or off before the attack's trigger.
+    if (roster::AnimateByState(*this, std::span(roster::kIdleFirstBossClips).first(2)) !=
+        CharacterState::Attack)
         return;
-    }
-    if (enemyStatus->state != CharacterState::Attack) return;
-    animator->SetBool("Idle", false);
     engine::Vector3 hero;
     HeroAt(hero);
     switch (randomNum) {

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/capsule_collider.h"
@@ -14,7 +20,17 @@
 
 namespace {
 
-class RosterRoutinesWorld : public chapter3_test::Chapter3World {};
+class RosterRoutinesWorld : public chapter3_test::Chapter3World {
+protected:
+    // An enemy whose own decisions stay out of the way (its frame is off, the hero far away), so that
+    // only the routine under test moves its state and flags.
+    EnemyController* Quiet(EnemyController* c) {
+        if (!c) return nullptr;
+        c->SetEnabled(false);
+        hero->transform()->SetPosition(engine::Vector3(0, 0, 200));
+        return c;
+    }
+};
 
 // The cone test: strictly inside the cosine, and within the reach (inclusive).
 TEST(RosterRoutines, ConeTestTable) {
@@ -145,6 +161,137 @@ TEST_F(RosterRoutinesWorld, ChaseStopsShortOfTheAttackRange) {
         if (k.stops) {
             EXPECT_EQ(c->enemyStatus->state, CharacterStatus::CharacterState::Idle);
         }
+        engine::Destroy(c->gameObject());
+        StepFrames(1);
+    }
+}
+
+// A state's row sets its bools in order, the controller's step runs between them and the later bools;
+// a state without a row plays nothing, and nothing plays without an animator.
+TEST_F(RosterRoutinesWorld, AnimateByStateSetsTheRowAroundTheStep) {
+    using State = CharacterStatus::CharacterState;
+    auto* c = Quiet(MakeKind<EnemyController>(content::enemies::kSkeletonSwordmanId));
+    ASSERT_NE(c, nullptr);
+    auto clips = std::make_shared<engine::AnimatorController>("Bools");
+    clips->AddBool("Idle").AddBool("Move").AddBool("Attack").AddBool("Jump");
+    clips->AddLayer().AddState("Idle", std::make_shared<engine::AnimationClipInfo>("Idle", 1.0f, true));
+    c->animator->SetRuntimeAnimatorController(clips);
+    // The later "Move" undoes the earlier one: the order of the row is the order of the calls.
+    const roster::StateClip table[] = {
+        {State::Idle, {{{"Idle", true}, {"Move", true}, {"Move", false}}}},
+        {State::Attack, {{{"Attack", true}}}, {{{"Idle", false}, {"Jump", true}}}},
+        {State::Attack, {{{"Move", true}}}},
+    };
+    struct Case {
+        State state;
+        bool stepRuns;
+        bool idle, move, attack, jump;              // after the call
+        bool idleInStep, attackInStep, jumpInStep;  // what the step saw
+    };
+    const Case cases[] = {
+        {State::Idle, true, true, false, false, false, true, false, false},
+        {State::Attack, true, false, false, true, true, true, true, false},
+        {State::Dash, false, false, false, false, false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.state));
+        engine::Animator& a = *c->animator;
+        for (const char* name : {"Idle", "Move", "Attack", "Jump"}) a.SetBool(name, false);
+        if (k.state == State::Attack) a.SetBool("Idle", true);
+        c->enemyStatus->state = k.state;
+        std::vector<State> steps;
+        bool idleInStep = false, attackInStep = false, jumpInStep = false;
+        const std::optional<State> played = roster::AnimateByState(*c, table, [&](State s) {
+            steps.push_back(s);
+            idleInStep = a.GetBool("Idle");
+            attackInStep = a.GetBool("Attack");
+            jumpInStep = a.GetBool("Jump");
+        });
+        EXPECT_EQ(played, k.state);
+        EXPECT_EQ(steps.size(), k.stepRuns ? 1u : 0u);
+        EXPECT_EQ(a.GetBool("Idle"), k.idle);
+        EXPECT_EQ(a.GetBool("Move"), k.move);
+        EXPECT_EQ(a.GetBool("Attack"), k.attack);
+        EXPECT_EQ(a.GetBool("Jump"), k.jump);
+        EXPECT_EQ(idleInStep, k.idleInStep);
+        EXPECT_EQ(attackInStep, k.attackInStep);
+        EXPECT_EQ(jumpInStep, k.jumpInStep);
+    }
+    c->animator = nullptr;
+    EXPECT_EQ(roster::AnimateByState(*c, table), std::nullopt);
+}
+
+// The aimed shot: aiming first, the lines only after the aiming time and not while the enemy is iced,
+// the clip after the line time; the shot's event ends it, and without the event the limit ends it with
+// the lines taken down.
+TEST_F(RosterRoutinesWorld, AimedShotHoldsWhileIcedAndEndsByEventOrLimit) {
+    for (const bool eventComes : {true, false}) {
+        SCOPED_TRACE(eventComes);
+        auto* c = Quiet(MakeKind<EnemyController>(content::enemies::kSkeletonSwordmanId));
+        ASSERT_NE(c, nullptr);
+        bool aiming = false, canDrawLine = false, shotDone = true, came = !eventComes;
+        const roster::AimedShot shot{&aiming, &canDrawLine, &shotDone, 0.5f, 0.25f, {}};
+        engine::CoroutineHandle run = c->StartCoroutine(roster::AimAndShoot(*c, shot, &came, 2.0f));
+        EXPECT_TRUE(aiming);
+        EXPECT_FALSE(canDrawLine);
+        c->enemyStatus->iced = true;
+        StepSeconds(1.0f);
+        EXPECT_TRUE(aiming);
+        EXPECT_FALSE(canDrawLine);  // held while iced
+        c->enemyStatus->iced = false;
+        StepFrames(2);
+        EXPECT_TRUE(canDrawLine);
+        EXPECT_TRUE(aiming);
+        StepSeconds(0.3f);
+        EXPECT_FALSE(aiming);
+        EXPECT_FALSE(shotDone);  // cleared for the clip's event
+        EXPECT_TRUE(run.running());
+        if (eventComes) {
+            shotDone = true;
+            StepFrames(2);
+            EXPECT_FALSE(run.running());
+            EXPECT_TRUE(came);
+            EXPECT_TRUE(canDrawLine);  // the shot takes its own lines down
+        } else {
+            StepSeconds(1.5f);
+            EXPECT_TRUE(run.running());
+            StepSeconds(0.6f);
+            EXPECT_FALSE(run.running());
+            EXPECT_FALSE(came);
+            EXPECT_FALSE(canDrawLine);
+        }
+        engine::Destroy(c->gameObject());
+        StepFrames(1);
+    }
+}
+
+// The attack on one clip event ends in the rest: Idle for a living enemy, the state kept for a dead
+// one, the rest held for attackDelay either way.
+TEST_F(RosterRoutinesWorld, ClipEventAttackRestsWithTheIdleOfALivingEnemy) {
+    using State = CharacterStatus::CharacterState;
+    for (const bool living : {true, false}) {
+        SCOPED_TRACE(living);
+        auto* c = Quiet(MakeKind<EnemyController>(content::enemies::kSkeletonSwordmanId));
+        ASSERT_NE(c, nullptr);
+        c->attackDelay = 0.5f;
+        c->isAttackCoroutine = true;
+        bool done = true;
+        engine::CoroutineHandle run = c->StartCoroutine(roster::ClipEventAttack(*c, done));
+        EXPECT_EQ(c->enemyStatus->state, State::Attack);
+        EXPECT_FALSE(done);
+        StepFrames(3);
+        EXPECT_TRUE(run.running());
+        c->enemyStatus->living = living;
+        done = true;
+        StepFrames(2);
+        EXPECT_EQ(c->enemyStatus->state, living ? State::Idle : State::Attack);
+        EXPECT_TRUE(c->enemyStatus->isWait);
+        EXPECT_TRUE(c->isAttackCoroutine);
+        StepSeconds(0.6f);
+        EXPECT_FALSE(run.running());
+        EXPECT_FALSE(c->enemyStatus->isWait);
+        EXPECT_FALSE(c->isAttackCoroutine);
+        c->enemyStatus->living = true;
         engine::Destroy(c->gameObject());
         StepFrames(1);
     }
