@@ -113,7 +113,7 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
 
 void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player,
                                           const LobbyRefreshHooks& hooks) {
-    player.userEnergy = energy;
+    player.SetEnergyBalance(energy);
     LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
     if (energy >= low && energy <= kEnergyTimerTop) {
         player.countStartTime = ServerNow();

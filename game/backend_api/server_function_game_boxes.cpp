@@ -72,10 +72,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& r
     buyBoxIdx = h;
     if (!isNew) LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(k));
     if (!isAds) {
-        if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
-            int32_t& weekly = player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter];
-            weekly = stat_math::Add(weekly, 1);
-        }
+        player->CountMission(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter);
         LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
     }
     return isNew ? "HERO" : "OK";
@@ -160,7 +157,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse&
     LobbyRefreshHooks::Call(lobbyHooks.InitUserHeroToken);
     // A ten draw completes the weekly draw mission outright.
     if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
-        player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter] = kTenDrawWeeklyValue;
+        player->SetMissionCount(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter, kTenDrawWeeklyValue);
     }
     LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);
     return "OK";

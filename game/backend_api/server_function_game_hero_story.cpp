@@ -102,7 +102,7 @@ std::string ServerFunctionGameHeroStory::ApplyTutorialConfirm(const engine::Http
     }
     pendingTutorialDraw_.reset();
     if (player->userWeeklyMissionInfo.size() > kTenDrawWeeklyCounter) {
-        player->userWeeklyMissionInfo[kTenDrawWeeklyCounter] = kTenDrawWeeklyValue;
+        player->SetMissionCount(PlayerInfo::Counter::Weekly, kTenDrawWeeklyCounter, kTenDrawWeeklyValue);
     }
     LobbyRefreshHooks::Call(lobbyHooks.CanRewardAchieve);
     LobbyRefreshHooks::Call(lobbyHooks.CanRewardWeeklyMission);

@@ -68,7 +68,7 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player, const Lob
             return;
         case 5:
             // Energy is replaced, not added.
-            player.userEnergy = amount;
+            player.SetEnergyBalance(amount);
             LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
             return;
         case 11:

@@ -38,7 +38,7 @@ std::string ServerFunctionGameMissions::ApplyRewardDaily(const engine::HttpRespo
     const int32_t energy = read.Int32("energy");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->userEnergy = energy;
+    player->SetEnergyBalance(energy);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
     return "LEVEL";
 }

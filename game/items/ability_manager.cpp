@@ -195,8 +195,8 @@ void AbilityManager::OnReply(const GrowthReply& reply) {
         const int32_t price = Price();
         selectedAbilityIdx = chosen;
         isResponsedServer = true;
-        growth_ui::AddCounter(player->userDailyMissionInfo, kTalentLevelUpDaily, 1);
-        growth_ui::AddCounter(player->userAchieveInfo, kTalentAchieve, 1);
+        player->CountMission(PlayerInfo::Counter::Daily, kTalentLevelUpDaily, 1);
+        player->CountMission(PlayerInfo::Counter::Achieve, kTalentAchieve, 1);
         growth_ui::RecheckDaily();
         growth_ui::RecheckAchieve();
         levelCount = stat_math::Add(levelCount, 1);

@@ -349,10 +349,10 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
             if (!owned || owned->itemLv != from) return;
             growth_ui::SetShown(self->eff_LevelUp, true);
             if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-            growth_ui::AddCounter(record->userDailyMissionInfo, kItemDaily, 1);
+            record->CountMission(PlayerInfo::Counter::Daily, kItemDaily, 1);
             growth_ui::RecheckDaily();
             if (highest) {
-                growth_ui::SetCounter(record->userAchieveInfo, kItemAchieve, target);
+                record->SetMissionCount(PlayerInfo::Counter::Achieve, kItemAchieve, target);
                 growth_ui::RecheckAchieve();
             }
             record->LevelUpItem(index, from, target);
@@ -411,10 +411,11 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    if (!owned || owned->heroLevel != from) return;
                                    growth_ui::SetShown(self->eff_LevelUp, true);
                                    if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-                                   growth_ui::AddCounter(record->userDailyMissionInfo, kHeroDaily, 1);
+                                   record->CountMission(PlayerInfo::Counter::Daily, kHeroDaily, 1);
                                    growth_ui::RecheckDaily();
                                    if (highest) {
-                                       growth_ui::SetCounter(record->userAchieveInfo, kHeroAchieve, target);
+                                       record->SetMissionCount(PlayerInfo::Counter::Achieve, kHeroAchieve,
+                                                               target);
                                        growth_ui::RecheckAchieve();
                                    }
                                    // Level by level, so that each level gained adds its combat step and every
@@ -460,9 +461,9 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         Level_Up_Multi_Manager& panel = *self;
         growth_ui::SetShown(panel.eff_LevelUp, true);
         if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-        growth_ui::AddCounter(record->userDailyMissionInfo, kTalentDaily, 1);
+        record->CountMission(PlayerInfo::Counter::Daily, kTalentDaily, 1);
         growth_ui::RecheckDaily();
-        growth_ui::SetCounter(record->userAchieveInfo, kTalentAchieve, target);
+        record->SetMissionCount(PlayerInfo::Counter::Achieve, kTalentAchieve, target);
         growth_ui::RecheckAchieve();
         panel.now_ability_level = target;
 
