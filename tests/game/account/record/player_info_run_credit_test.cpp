@@ -180,4 +180,28 @@ TEST_F(RunCreditTest, EnergyTokensAndARunWithoutScrollsLeaveTheRestAsItIs) {
     EXPECT_EQ(record->special_token_daily, 50);
 }
 
+TEST_F(RunCreditTest, TheLevelUpCheckRunsOnlyWhenAsked) {
+    store->levelInfo.clear();
+    store->levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
+    store->levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "checked" : "not checked");
+        PlayerInfoFields fields(*record);
+        fields.userLevel = 1;
+        fields.userExp = 50;
+        fields.userRuby = 0;
+        fields.userAchieveInfo.assign(14, 0);
+        RunCredit credit;
+        credit.exp = 70;
+        credit.checkLevel = check;
+        // The run's own count on the level-up entry and the level-up's both count.
+        credit.missions = {{MissionCounter::Achieve, 2}};
+        EXPECT_TRUE(record->CreditRun(credit));
+        EXPECT_EQ(record->userLevel, check ? 2 : 1);
+        EXPECT_EQ(record->userExp, check ? 20 : 120);
+        EXPECT_EQ(record->userRuby, check ? 100 : 0) << "a level-up pays its rubies";
+        EXPECT_EQ(record->userAchieveInfo[2], check ? 2 : 1);
+    }
+}
+
 }  // namespace
