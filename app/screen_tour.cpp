@@ -151,9 +151,9 @@ bool OpenThroughItsOpener(PopupFade& popup) {
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return false;
         const int32_t progress = player->chapter_clear;
-        player->chapter_clear = std::max(progress, kRaidProgress);
+        player->SetChapterClear(std::max(progress, kRaidProgress));
         raid->Open_Raid_Panel2();
-        player->chapter_clear = progress;
+        player->SetChapterClear(progress);
         return popup.gameObject()->activeSelf();
     }
     return false;

@@ -12,26 +12,19 @@
 
 namespace {
 
-void AddTo(std::vector<int32_t>& counters, size_t index, int32_t amount) {
-    // The record's mission lists are filled by the login reply; before that there is nothing to count.
-    if (index < counters.size()) counters[index] += amount;
-}
-
-void SetTo(std::vector<int32_t>& counters, size_t index, int32_t value) {
-    if (index < counters.size()) counters[index] = value;
-}
-
 // Every granted kind counts as one watched advertisement for daily missions 9 and 10 and weekly 9.
 void AdvanceCounters() {
     PlayerInfo* record = PlayerInfo::instance;
     if (!record) return;
-    AddTo(record->userDailyMissionInfo, 9, 1);
-    AddTo(record->userDailyMissionInfo, 10, 1);
-    AddTo(record->userWeeklyMissionInfo, 9, 1);
+    // The record's mission lists are filled by the login reply; before that there is nothing to count.
+    record->CountMission(PlayerInfo::Counter::Daily, 9);
+    record->CountMission(PlayerInfo::Counter::Daily, 10);
+    record->CountMission(PlayerInfo::Counter::Weekly, 9);
 }
 
 void AdvanceWeekly(size_t index) {
-    if (PlayerInfo* record = PlayerInfo::instance) AddTo(record->userWeeklyMissionInfo, index, 1);
+    if (PlayerInfo* record = PlayerInfo::instance)
+        record->CountMission(PlayerInfo::Counter::Weekly, static_cast<int32_t>(index));
 }
 
 void MissionCheck() {
@@ -117,10 +110,10 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
                 AdvanceCounters();
                 if (PlayerInfo* record = PlayerInfo::instance) {
                     if (kind == AdsManager::kGoldBox) {
-                        SetTo(record->userDailyMissionInfo, 7, 1);
+                        record->SetMissionCount(PlayerInfo::Counter::Daily, 7, 1);
                     } else {
-                        SetTo(record->userDailyMissionInfo, 8, 1);
-                        AddTo(record->userWeeklyMissionInfo, 7, 1);
+                        record->SetMissionCount(PlayerInfo::Counter::Daily, 8, 1);
+                        record->CountMission(PlayerInfo::Counter::Weekly, 7);
                     }
                 }
                 MissionCheck();

@@ -114,7 +114,7 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
 }
 
 void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player) {
-    player.userEnergy = energy;
+    player.SetEnergyBalance(energy);
     if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     if (energy >= low && energy <= kEnergyTimerTop) {
         player.countStartTime = ServerNow();

@@ -36,7 +36,7 @@ std::string ServerFunctionGameAds::ApplyRubyBox(const engine::HttpResponse& resp
     if (!read.ok() || !player) return "ERROR";
     player->ingameRubyReward = amount;
     // Added directly: the stage shows the amount through its own roulette, not the lobby's ruby bar.
-    player->userRuby += amount;
+    player->AddRubies(amount);
     return "OK";
 }
 

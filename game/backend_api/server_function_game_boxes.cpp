@@ -74,10 +74,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& r
     buyBoxIdx = h;
     if (!isNew) RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(k));
     if (!isAds) {
-        if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
-            int32_t& weekly = player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter];
-            weekly = stat_math::Add(weekly, 1);
-        }
+        player->CountMission(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter);
         RefreshHooks::canRewardWeeklyMission();
     }
     return isNew ? "HERO" : "OK";
@@ -162,7 +159,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse&
     RefreshHooks::initUserHeroToken();
     // A ten draw completes the weekly draw mission outright.
     if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
-        player->userWeeklyMissionInfo[kHeroDrawWeeklyCounter] = kTenDrawWeeklyValue;
+        player->SetMissionCount(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter, kTenDrawWeeklyValue);
     }
     RefreshHooks::canRewardWeeklyMission();
     return "OK";

@@ -42,7 +42,7 @@ void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallb
                  const int32_t energy = read.Int32("my_energy");
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
-                 player->userEnergy = energy;
+                 player->SetEnergyBalance(energy);
                  if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
                  player->isGotEnergy = true;
                  Answer(callback, "OK");

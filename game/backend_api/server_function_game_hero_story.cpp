@@ -104,7 +104,7 @@ std::string ServerFunctionGameHeroStory::ApplyTutorialConfirm(const engine::Http
     }
     pendingTutorialDraw_.reset();
     if (player->userWeeklyMissionInfo.size() > kTenDrawWeeklyCounter) {
-        player->userWeeklyMissionInfo[kTenDrawWeeklyCounter] = kTenDrawWeeklyValue;
+        player->SetMissionCount(PlayerInfo::Counter::Weekly, kTenDrawWeeklyCounter, kTenDrawWeeklyValue);
     }
     RecordScreenHooks::canRewardAchieve();
     RefreshHooks::canRewardWeeklyMission();

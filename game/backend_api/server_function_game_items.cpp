@@ -103,10 +103,7 @@ CombineItemReply ServerFunctionGameItems::ApplyCombineItem(const engine::HttpRes
     refundScroll = scroll;
     result.refundGold = gold;
     result.refundScroll = scroll;
-    if (player->userWeeklyMissionInfo.size() > kFusionWeeklyCounter) {
-        int32_t& weekly = player->userWeeklyMissionInfo[kFusionWeeklyCounter];
-        weekly = stat_math::Add(weekly, 1);
-    }
+    player->CountMission(PlayerInfo::Counter::Weekly, kFusionWeeklyCounter);
     RefreshHooks::canRewardWeeklyMission();
     result.msg = "OK";
     return result;

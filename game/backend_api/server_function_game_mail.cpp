@@ -70,7 +70,7 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
             return;
         case 5:
             // Energy is replaced, not added.
-            player.userEnergy = amount;
+            player.SetEnergyBalance(amount);
             if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
             return;
         case 11:

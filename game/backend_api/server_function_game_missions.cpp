@@ -40,7 +40,7 @@ std::string ServerFunctionGameMissions::ApplyRewardDaily(const engine::HttpRespo
     const int32_t energy = read.Int32("energy");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->userEnergy = energy;
+    player->SetEnergyBalance(energy);
     if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     return "LEVEL";
 }

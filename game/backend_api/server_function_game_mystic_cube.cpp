@@ -58,7 +58,7 @@ void ServerFunctionGameMysticCube::Mystic_Cube_Buy_Dia(int32_t user_index, CodeC
                  if (code == "OK") {
                      PlayerInfo* player = PlayerInfo::instance;
                      if (!player) return Answer(callback, "ERROR");
-                     player->userDiamond = stat_math::Add(player->userDiamond, -kCubeDiamondPrice);
+                     player->AddDiamonds(-kCubeDiamondPrice);
                  }
                  Answer(callback, code);
              });
@@ -158,8 +158,7 @@ void ServerFunctionGameMysticCube::Mystic_Cube_Mission_Load(CodeCallback callbac
                  const int64_t bits = read.Int64("reward_bit");
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
-                 player->mystic_mission = std::move(missions);
-                 player->mystic_reward_bit = GameRequest::BitList(bits);
+                 player->SetMysticMissions(std::move(missions), GameRequest::BitList(bits));
                  Answer(callback, "OK");
              });
 }

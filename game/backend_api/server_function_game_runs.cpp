@@ -27,7 +27,7 @@ std::string ServerFunctionGameRuns::ApplyRunStart(const engine::HttpResponse& re
     const int32_t energy = read.Int32("energy");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->userEnergy = energy;
+    player->SetEnergyBalance(energy);
     if (GameServerFlag(kLobbyStartFlag)) {
         if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     }
@@ -54,7 +54,7 @@ void ServerFunctionGameRuns::Game_Start_Check(int32_t user_index, int32_t game_t
                      const int32_t energy = read.Int32("energy");
                      PlayerInfo* player = PlayerInfo::instance;
                      if (!read.ok() || !player) return Answer(callback, "ERROR");
-                     player->userEnergy = energy;
+                     player->SetEnergyBalance(energy);
                  }
                  Answer(callback, reply->msg);
              });
@@ -94,12 +94,9 @@ RunResultReply ServerFunctionGameRuns::ApplyRunResult(const engine::HttpResponse
     const int32_t energy = levelUp ? read.Int32("energy") : 0;
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || (levelUp && !player)) return result;
-    if (storesFirstItem) {
-        result_first_index = firstItem;
-        result.item_index_first = firstItem;
-    }
+    if (storesFirstItem) result.item_index_first = firstItem;
     if (levelUp) {
-        player->userEnergy = energy;
+        player->SetEnergyBalance(energy);
         result.energy = energy;
     }
     result.msg = reply->msg;

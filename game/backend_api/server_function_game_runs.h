@@ -21,9 +21,6 @@ public:
 
     using RunResultCallback = ReplyCallback<RunResultReply>;
 
-    // ---- reply cache: keeps its last value until a handler overwrites it ----
-    int32_t result_first_index = 0;  // user item index of the first item found in the last accepted run
-
     void Game_Start(int32_t user_index, int32_t game_type, CodeCallback callback);
     void Game_Start_Check(int32_t user_index, int32_t game_type, CodeCallback callback);
     void Tutorial_Result(int32_t user_index, int32_t tuto_type, CodeCallback callback);
@@ -41,8 +38,7 @@ public:
 
 protected:
     // The shared handler of the result requests (chapter and event stages): "OK" and "LV" confirm the
-    // first found item's index where the request finds items (stored in result_first_index too), "LV"
-    // the energy it writes.
+    // first found item's index in the reply where the request finds items, "LV" the energy it writes.
     RunResultReply ApplyRunResult(const engine::HttpResponse& response, bool storesFirstItem);
     // The shared handler of the energy starts (chapter and event): "OK" writes "energy" and, with the
     // lobby-start switch on, redraws the energy display.

@@ -98,7 +98,7 @@ std::string ServerFunctionGameShop::ApplyBuyDiamondOne(const engine::HttpRespons
     if (*code != "OK") return *code;
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return "ERROR";
-    player->userDiamond = stat_math::Add(player->userDiamond, 1);
+    player->AddDiamonds(1);
     player->UpdateRuby(-kDiamondOneRubyPrice, true);
     RefreshHooks::openRewardPanel(kDiamondPopupFamily, kDiamondPopupIndex, 1);
     return "OK";
@@ -125,7 +125,7 @@ std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse&
     for (size_t slot : product->scrolls) scrolls.push_back({static_cast<int32_t>(slot), product->amount});
     if (player->CheckScrollChanges(scrolls) != PlayerInfo::ScrollRefusal::None) return "ERROR";
 
-    player->userDiamond = stat_math::Add(player->userDiamond, -product->price);
+    player->AddDiamonds(-product->price);
     player->ChangeScrolls(scrolls);
     if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
     RefreshHooks::initUserScroll();

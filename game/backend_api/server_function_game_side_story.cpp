@@ -17,9 +17,8 @@ std::string ServerFunctionGameSideStory::ApplyProgressLoad(const engine::HttpRes
     const bool storyClear = readsStoryClear ? read.Bool("sub_is_story") : false;
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->anniversary_clear = GameRequest::BitList(clearBits);
-    player->anniversary_token = token;
-    if (readsStoryClear) player->is_substory_clear = storyClear;
+    player->SetSideStory(GameRequest::BitList(clearBits), token,
+                         readsStoryClear ? std::optional<bool>(storyClear) : std::nullopt);
     return "OK";
 }
 
@@ -31,7 +30,7 @@ std::string ServerFunctionGameSideStory::ApplySideStoryStart(const engine::HttpR
     const int32_t energy = read.Int32("my_energy");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->userEnergy = energy;
+    player->SetEnergyBalance(energy);
     return reply->msg;
 }
 
@@ -43,7 +42,7 @@ std::string ServerFunctionGameSideStory::ApplySideStoryResult(const engine::Http
     const int32_t energy = read.Int32("my_energy");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->userEnergy = energy;
+    player->SetEnergyBalance(energy);
     return "OK";
 }
 

@@ -80,8 +80,7 @@ void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback ca
                  const int64_t flags = read.Int64("shop_flag");
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
-                 player->special_token = token;
-                 player->special_token_daily = today;
+                 player->SetSpecialTokens(token, today);
                  player->special_login_cnt = logins;
                  player->special_login_clear = cleared;
                  player->special_shop_flags = GameRequest::BitList(flags);
@@ -104,7 +103,7 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
         if (!read.ok() || !HasIndex(player->userHeroTokenInfo, hero)) return Code("ERROR");
     }
     if (day < 1 || day > 7) return Code("OK");
-    player->special_token = stat_math::Add(player->special_token, day == 7 ? 100 : 50);
+    player->AddSpecialTokens(day == 7 ? 100 : 50);
     switch (day) {
         case 1:
             player->UpdateRuby(500, true);
@@ -194,13 +193,13 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                      return answer(record);
 
                  const bool credited = (t >= 1 && t <= 9) || t >= kFirstHeroTokenReward;
-                 if (credited) player->special_token = stat_math::Add(player->special_token, -kRouletteCost);
+                 if (credited) player->AddSpecialTokens(-kRouletteCost);
                  switch (t) {
                      case 1:
                          player->UpdateUserGold(v, true);
                          break;
                      case 3:
-                         player->userDiamond = stat_math::Add(player->userDiamond, v);
+                         player->AddDiamonds(v);
                          break;
                      case 4:
                          player->goldKeyCount = stat_math::Add(player->goldKeyCount, v);
@@ -320,7 +319,7 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
     }
 
     event_box_item_index = g;
-    player->special_token = stat_math::Add(player->special_token, -price);
+    player->AddSpecialTokens(-price);
     if (chroma) player->my_chroma[static_cast<size_t>(*chroma)] = true;
     if (scrollAmount != 0) {
         player->ChangeScrolls(scrolls);

@@ -549,7 +549,7 @@ void Event_Bingo_Manager::BingoLineRewardBtn(int32_t reward) {
                 if (p) p->UpdateRuby(2000, true);
             } else {
                 data.reward_3 = true;
-                if (p) p->userDiamond = stat_math::Add(p->userDiamond, 10);
+                if (p) p->AddDiamonds(10);
             }
             self->WriteLineCount();
             self->LineRewardState();

@@ -396,7 +396,7 @@ void EventDrawManager::TouchCumulativeReward(int32_t threshold) {
                 if (p) p->UpdateRuby(2000, true);
             } else {
                 data.reward_30 = true;
-                if (p) p->userDiamond = stat_math::Add(p->userDiamond, 10);
+                if (p) p->AddDiamonds(10);
             }
             self->RefreshCumulative();
             if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) {

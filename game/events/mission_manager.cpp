@@ -79,12 +79,6 @@ int32_t At(const std::vector<int32_t>& list, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
 }
 
-void SetEntry(std::vector<bool>& list, int32_t i) {
-    if (i < 0) return;
-    if (static_cast<size_t>(i) >= list.size()) list.resize(static_cast<size_t>(i) + 1, false);
-    list[static_cast<size_t>(i)] = true;
-}
-
 int32_t Clamp32(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -598,8 +592,7 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
             const DailyMissionInfo* mission = DailyRecord(k);
             if (code == "OK" && record && mission) {
                 PlayMissionSound();
-                record->userDailyMissionClear =
-                    static_cast<int32_t>(static_cast<uint32_t>(record->userDailyMissionClear) | (1u << k));
+                record->ClaimDailyMission(k);
                 const int32_t points = mission->dailyMissionExp;
                 record->UpdateUserDailyMissionExp(points);
                 OpenReward(0, 99, points);
@@ -636,7 +629,7 @@ void Mission_Manager::Clear_Mission_All() {
                     clear |= 1u << k;
                     if (const DailyMissionInfo* mission = DailyRecord(k)) sum += mission->dailyMissionExp;
                 }
-                record->userDailyMissionClear = static_cast<int32_t>(clear);
+                record->SetDailyMissionClear(static_cast<int32_t>(clear));
                 const int32_t points = Clamp32(sum);
                 record->UpdateUserDailyMissionExp(points);
                 OpenReward(0, 99, points);
@@ -685,7 +678,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                              PlayerInfo* record = PlayerInfo::instance;
                              if (!record) return;
                              if (code == "OK") {
-                                 SetEntry(record->userDailyMissionRewardInfo, c);
+                                 record->MarkMissionChestTaken(PlayerInfo::Counter::Daily, c);
                                  switch (c) {
                                      case 0:
                                          record->UpdateUserGold(kChest0Gold, true);
@@ -719,7 +712,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                              } else if (code == "LEVEL") {
                                  // The chest's experience raised the level: the experience credit, whatever
                                  // the chest.
-                                 SetEntry(record->userDailyMissionRewardInfo, c);
+                                 record->MarkMissionChestTaken(PlayerInfo::Counter::Daily, c);
                                  CreditDailyChestExp();
                                  OpenReward(0, 0, DailyExpOfLevel(record->userLevel - 1));
                                  DrawDailyChestClaimed(c);
@@ -799,9 +792,7 @@ void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
             PlayerInfo* record = PlayerInfo::instance;
             if (code == "OK" && record) {
                 PlayMissionSound();
-                record->userWeeklyMissionClear =
-                    static_cast<int32_t>(static_cast<uint32_t>(record->userWeeklyMissionClear) | (1u << k));
-                record->userWeeklyMissionExp = stat_math::Add(record->userWeeklyMissionExp, 1);
+                record->ClaimWeeklyMission(k);
                 record->UpdateRuby(kWeeklyMissionRuby, true);
                 OpenReward(0, 2, kWeeklyMissionRuby);
                 CheckWeeklyMissionReward();
@@ -833,7 +824,7 @@ void Mission_Manager::RewardWeeklyMission_Server(int32_t c) {
                               PlayerInfo* record = PlayerInfo::instance;
                               if (code == "OK" && record) {
                                   // The reply handler has credited the chest and opened the popup.
-                                  SetEntry(record->userWeeklyMissionRewardInfo, c);
+                                  record->MarkMissionChestTaken(PlayerInfo::Counter::Weekly, c);
                                   const size_t i = static_cast<size_t>(c);
                                   Tint(weekly_reward_images[i], color_deactive);
                                   if (weekly_reward_highlights[i])
@@ -911,10 +902,7 @@ void Mission_Manager::ClearAchieve_Server(int32_t k) {
                                   // The ruby paid is the backend's amount, whatever the row shows.
                                   const int32_t ruby = reply.achieveReward;
                                   record->UpdateRuby(ruby, true);
-                                  if (static_cast<size_t>(k) >= record->userAchieveRewardInfo.size())
-                                      record->userAchieveRewardInfo.resize(static_cast<size_t>(k) + 1, 0);
-                                  int32_t& paid = record->userAchieveRewardInfo[static_cast<size_t>(k)];
-                                  paid = stat_math::Add(paid, achievement->achieveUnit);
+                                  record->AddAchieveRewardPaid(k, achievement->achieveUnit);
                                   OpenReward(0, 2, ruby);
                                   UpdateAchievePanel();
                                   CanRewardAchieve();

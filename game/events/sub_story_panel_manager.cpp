@@ -35,9 +35,7 @@ bool Claimed(int32_t i) {
 void SetClaimed(int32_t i) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || i < 0) return;
-    if (static_cast<size_t>(i) >= player->anniversary_clear.size())
-        player->anniversary_clear.resize(static_cast<size_t>(i) + 1, false);
-    player->anniversary_clear[static_cast<size_t>(i)] = true;
+    player->MarkAnniversaryClear(static_cast<size_t>(i));
 }
 
 Notice_Reward_Manager* RewardPopup() {

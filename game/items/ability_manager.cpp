@@ -196,8 +196,8 @@ void AbilityManager::OnReply(const GrowthReply& reply) {
         const int32_t price = Price();
         selectedAbilityIdx = chosen;
         isResponsedServer = true;
-        growth_ui::AddCounter(player->userDailyMissionInfo, kTalentLevelUpDaily, 1);
-        growth_ui::AddCounter(player->userAchieveInfo, kTalentAchieve, 1);
+        player->CountMission(PlayerInfo::Counter::Daily, kTalentLevelUpDaily, 1);
+        player->CountMission(PlayerInfo::Counter::Achieve, kTalentAchieve, 1);
         mission_progress::RecheckDaily();
         mission_progress::RecheckAchieve();
         levelCount = stat_math::Add(levelCount, 1);

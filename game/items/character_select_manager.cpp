@@ -708,10 +708,10 @@ void CharacterSelectManager::OnLevelUpReply(int32_t h, int32_t oldLevel, bool hi
     if (Inventory* page = Page()) page->SetEquipmentPanelTexts(false);
     SetCharacterInfo();
     UpdateSlotMarks();
-    growth_ui::AddCounter(player->userDailyMissionInfo, kHeroLevelDaily, 1);
+    player->CountMission(PlayerInfo::Counter::Daily, kHeroLevelDaily, 1);
     mission_progress::RecheckDaily();
     if (highest) {
-        growth_ui::AddCounter(player->userAchieveInfo, kHighestHeroLevelAchieve, 1);
+        player->CountMission(PlayerInfo::Counter::Achieve, kHighestHeroLevelAchieve, 1);
         mission_progress::RecheckAchieve();
     }
     if (lvHeroAnimator) lvHeroAnimator->SetTrigger("LevelUP");
@@ -880,7 +880,7 @@ void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std
         if (slot && slot->heroIdx == h) slot->UpdateCanlevelUp();
     Check_Alarm();
     if (growth_ui::At(player->userAchieveInfo, kHighestStarAchieve) < hero->heroStar)
-        growth_ui::AddCounter(player->userAchieveInfo, kHighestStarAchieve, 1);
+        player->CountMission(PlayerInfo::Counter::Achieve, kHighestStarAchieve, 1);
     mission_progress::RecheckAchieve();
     UpdateHeroStarUpPanel();
     if (h == player->currentHeroIdx) CanLevelUpCurrentHero();
@@ -989,7 +989,7 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     Show(selectButton, true);
     Show(buyButton, false);
     Show(summonButton, false);
-    growth_ui::AddCounter(player->userAchieveInfo, kHeroesUnlockedAchieve, 1);
+    player->CountMission(PlayerInfo::Counter::Achieve, kHeroesUnlockedAchieve, 1);
     mission_progress::RecheckAchieve();
 }
 

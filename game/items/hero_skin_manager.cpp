@@ -308,7 +308,7 @@ void Hero_Skin_Manager::BuySkin_Server() {
             for (const engine::Ref<HeroSkinSlot>& slot : self->heroSkinSlots) {
                 if (slot && slot->skinIdx == s) slot->Initslot(slot->slotIdx, s, hero, true);
             }
-            record->userDiamond = std::max(0, record->userDiamond - bought->skinPrice);
+            record->SpendDiamondsFloored(bought->skinPrice);
             self->SetDiamondText();
             if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
             if (Inventory* page = LobbyItemPages::inventory()) page->SetEquipmentPanelTexts(false);
@@ -445,7 +445,7 @@ void Hero_Skin_Manager::Buy_Chroma_Server() {
             const ChromaInfo* bought = skin_records::Chroma(c);
             if (!info || !bought) return;
             skin_records::GrantChroma(*info, c);
-            info->userDiamond = std::max(0, info->userDiamond - bought->chroma_price);
+            info->SpendDiamondsFloored(bought->chroma_price);
             if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
             if (self) {
                 self->SetDiamondText();

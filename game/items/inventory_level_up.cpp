@@ -34,14 +34,6 @@ int32_t Scrolls(const PlayerInfo& player, int32_t kind) {
                : 0;
 }
 
-void AddCounter(std::vector<int32_t>& counters, size_t index, int32_t amount) {
-    if (index < counters.size()) counters[index] = stat_math::Add(counters[index], amount);
-}
-
-void SetCounter(std::vector<int32_t>& counters, size_t index, int32_t value) {
-    if (index < counters.size()) counters[index] = value;
-}
-
 std::string ScrollName(int32_t kind) {
     if (!DataManager::instance) return std::string();
     const auto found = DataManager::instance->scrollInfo.find(kind);
@@ -116,9 +108,11 @@ void Inventory::LevelUpItem_Server() {
 
                              if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
                              SetShown(page.Eff_Level_Up_Item, true);
-                             AddCounter(record->userDailyMissionInfo, kItemLevelUpDaily, 1);
+                             record->CountMission(PlayerInfo::Counter::Daily, kItemLevelUpDaily, 1);
                              mission_progress::RecheckDaily();
-                             if (highest) AddCounter(record->userAchieveInfo, kHighestItemLevelAchieve, 1);
+                             if (highest)
+                                 record->CountMission(PlayerInfo::Counter::Achieve, kHighestItemLevelAchieve,
+                                                      1);
                              mission_progress::RecheckAchieve();
 
                              record->LevelUpItem(index, level, stat_math::Add(level, 1));
@@ -237,9 +231,9 @@ void Inventory::LevelUpTutorial() {
     if (!player) return;
     if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
     SetShown(Eff_Level_Up_Item, true);
-    SetCounter(player->userDailyMissionInfo, kItemLevelUpDaily, 1);
+    player->SetMissionCount(PlayerInfo::Counter::Daily, kItemLevelUpDaily, 1);
     mission_progress::RecheckDaily();
-    SetCounter(player->userAchieveInfo, kHighestItemLevelAchieve, 2);
+    player->SetMissionCount(PlayerInfo::Counter::Achieve, kHighestItemLevelAchieve, 2);
     mission_progress::RecheckAchieve();
     const InvenItem* item = player->Item(kTutorialItem);
     if (!item) return;

@@ -350,10 +350,10 @@ void Level_Up_Multi_Manager::LevelUp_item_Server() {
             if (!owned || owned->itemLv != from) return;
             growth_ui::SetShown(self->eff_LevelUp, true);
             if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-            growth_ui::AddCounter(record->userDailyMissionInfo, kItemDaily, 1);
+            record->CountMission(PlayerInfo::Counter::Daily, kItemDaily, 1);
             mission_progress::RecheckDaily();
             if (highest) {
-                growth_ui::SetCounter(record->userAchieveInfo, kItemAchieve, target);
+                record->SetMissionCount(PlayerInfo::Counter::Achieve, kItemAchieve, target);
                 mission_progress::RecheckAchieve();
             }
             record->LevelUpItem(index, from, target);
@@ -412,10 +412,11 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    if (!owned || owned->heroLevel != from) return;
                                    growth_ui::SetShown(self->eff_LevelUp, true);
                                    if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-                                   growth_ui::AddCounter(record->userDailyMissionInfo, kHeroDaily, 1);
+                                   record->CountMission(PlayerInfo::Counter::Daily, kHeroDaily, 1);
                                    mission_progress::RecheckDaily();
                                    if (highest) {
-                                       growth_ui::SetCounter(record->userAchieveInfo, kHeroAchieve, target);
+                                       record->SetMissionCount(PlayerInfo::Counter::Achieve, kHeroAchieve,
+                                                               target);
                                        mission_progress::RecheckAchieve();
                                    }
                                    // Level by level, so that each level gained adds its combat step and every
@@ -461,9 +462,9 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         Level_Up_Multi_Manager& panel = *self;
         growth_ui::SetShown(panel.eff_LevelUp, true);
         if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
-        growth_ui::AddCounter(record->userDailyMissionInfo, kTalentDaily, 1);
+        record->CountMission(PlayerInfo::Counter::Daily, kTalentDaily, 1);
         mission_progress::RecheckDaily();
-        growth_ui::SetCounter(record->userAchieveInfo, kTalentAchieve, target);
+        record->SetMissionCount(PlayerInfo::Counter::Achieve, kTalentAchieve, target);
         mission_progress::RecheckAchieve();
         panel.now_ability_level = target;
 

@@ -199,8 +199,8 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
     if (selectedIdx == m) DrawValues(m, false);
     player->SetPlayerStatusMastery(
         mastery->masteryStatus, stat_math::ClampToInt32(static_cast<int64_t>(level) * mastery->masteryRise));
-    growth_ui::AddCounter(player->userDailyMissionInfo, kMasteryDaily, 1);
-    growth_ui::AddCounter(player->userAchieveInfo, kMasteryAchieve, 1);
+    player->CountMission(PlayerInfo::Counter::Daily, kMasteryDaily, 1);
+    player->CountMission(PlayerInfo::Counter::Achieve, kMasteryAchieve, 1);
     mission_progress::RecheckDaily();
     mission_progress::RecheckAchieve();
     CanLevelUpMastery(type);

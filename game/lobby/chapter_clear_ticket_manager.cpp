@@ -93,8 +93,7 @@ bool Chapter_Clear_Ticket_Manager::TokenRow(int32_t above, int32_t full, std::st
     const int32_t amount = daily > above ? kDailyTokenCap - daily : full;
     *text = X(amount);
     if (credit) {
-        player->special_token = stat_math::Add(player->special_token, amount);
-        player->special_token_daily = daily > above ? kDailyTokenCap : daily + amount;
+        player->GrantDailySpecialTokens(amount, daily > above ? kDailyTokenCap : daily + amount);
     }
     return true;
 }

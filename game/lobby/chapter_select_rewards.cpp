@@ -21,12 +21,6 @@ bool Bit(const std::vector<bool>& bits, int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(bits.size()) && bits[static_cast<size_t>(i)];
 }
 
-void SetBit(std::vector<bool>& bits, int32_t i) {
-    if (i < 0) return;
-    if (i >= static_cast<int32_t>(bits.size())) bits.resize(static_cast<size_t>(i) + 1, false);
-    bits[static_cast<size_t>(i)] = true;
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -90,7 +84,7 @@ void Chapter_Select_Manager::Get_Reward(int32_t stage) {
         PlayerInfo* record = PlayerInfo::instance;
         if (!self) return;
         if (code == "OK" && record) {
-            SetBit(d == 1 ? record->hell_reward_bit : record->chapter_reward_bit, bit);
+            record->MarkChapterRewardTaken(d, bit);
             const int32_t ruby = StageRewardRuby(c, d);
             record->UpdateRuby(ruby, true);
             if (LobbyManager::instance && LobbyManager::instance->notice_reward_manager)

@@ -16,7 +16,7 @@ void LobbyArrival::Run(ScenesManager& scenes) {
     if (scenes.preSceneIdx == ScenesManager::kStage) {
         if (player->isClearChapter && player->tutorial_index > 5) {
             if (player->chapter_clear <= 799) OpenLobbyStory(player->chapter_clear / 100);
-            player->isClearChapter = false;
+            player->SetClearChapter(false);
         }
         TutorialRule(scenes);
     } else if (scenes.preSceneIdx == ScenesManager::kTutorialStage && player->userLevel == 2 &&

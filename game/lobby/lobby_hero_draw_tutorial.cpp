@@ -325,10 +325,7 @@ void LobbyHeroDrawTutorial::HeroDrawConfirm_Server(bool automatic) {
             }
         }
         PlayerInfo* record = PlayerInfo::instance;
-        if (record && record->userAchieveInfo.size() > kNewHeroCounter) {
-            record->userAchieveInfo[kNewHeroCounter] =
-                stat_math::Add(record->userAchieveInfo[kNewHeroCounter], fresh);
-        }
+        if (record) record->CountMission(PlayerInfo::Counter::Achieve, kNewHeroCounter, fresh);
         if (Mission_Manager::instance) Mission_Manager::instance->CanRewardAchieve();
         if (!automatic) self->EndDrawUI();
         self->DrawHeroEnd_Server();

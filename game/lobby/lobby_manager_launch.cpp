@@ -42,11 +42,6 @@ bool RestartEnergyCount(PlayerInfo& player, int32_t low) {
     return true;
 }
 
-int32_t& CountAt(std::vector<int32_t>& counts, int32_t i) {
-    if (i >= static_cast<int32_t>(counts.size())) counts.resize(static_cast<size_t>(i) + 1, 0);
-    return counts[static_cast<size_t>(i)];
-}
-
 int32_t CountOf(const std::vector<int32_t>& counts, int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(counts.size()) ? counts[static_cast<size_t>(i)] : 0;
 }
@@ -240,7 +235,7 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
             PlayStartSound();
             if (direct) {
                 if (RestartEnergyCount(*record, 10) && hub->energyTimer) hub->energyTimer->StartTimer();
-                int32_t& c = CountAt(record->eventModeCounts, mode);
+                int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Event, mode);
                 if (c == 0) {
                     c = 1;
                 } else if (!record->seasonPass_daily_adventure) {
@@ -249,6 +244,7 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
                     record->UpdateRuby(-kPaidEntryRuby, true);
                     c += 1;
                 }
+                record->SetModeCount(PlayerInfo::ModeCounter::Event, mode, c);
             }
             record->SetHero17MaxHp();
             record->selectedGameMode = mode + 1;
@@ -314,9 +310,9 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
         if (!hub || !record) return;
         if (code == "OK" || (!direct && code == "OK2")) {
             if (direct) {
-                int32_t& c = CountAt(record->topModeCounts, game_type - 1);
+                const int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Top, game_type - 1);
                 if (c == 1 && !record->seasonPass_daily_top) record->seasonPass_daily_top = true;
-                c += 1;
+                record->SetModeCount(PlayerInfo::ModeCounter::Top, game_type - 1, c + 1);
             }
             record->SetHero17MaxHp();
             record->selectedGameMode = game_type;
@@ -384,7 +380,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
         if (!hub || !record) return;
         if (code == "OK" || (!direct && code == "OK2")) {
             if (direct) {
-                int32_t& c = CountAt(record->raidModeCounts, raid_type);
+                int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Raid, raid_type);
                 if (c == 0) {
                     c = 1;
                 } else if (!record->seasonPass_daily_raid) {
@@ -393,6 +389,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
                     record->UpdateRuby(-kPaidEntryRuby, true);
                     c += 1;
                 }
+                record->SetModeCount(PlayerInfo::ModeCounter::Raid, raid_type, c);
             }
             record->SetHero17MaxHp();
             record->selectedGameMode = raid_type;

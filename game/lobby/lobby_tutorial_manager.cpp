@@ -423,7 +423,7 @@ void LobbyTutorialManager::ApplyStep(int32_t idx, int32_t weapon, int32_t boxIte
             LobbyManager* lobby = LobbyManager::instance;
             if (lobby && lobby->buyBoxResultPanel) lobby->buyBoxResultPanel->InitPanel(1, 0, boxItem);
             if (player && player->userDailyMissionInfo.size() > kGoldBoxDailyMission)
-                player->userDailyMissionInfo[kGoldBoxDailyMission] = 1;
+                player->SetMissionCount(PlayerInfo::Counter::Daily, kGoldBoxDailyMission, 1);
             if (Mission_Manager::instance) Mission_Manager::instance->CanRewardDailyMission();
             break;
         }

@@ -362,10 +362,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
                     record.hasHero = true;
                     record.hero_combat = kAttendanceHeroCombat;
                     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(1);
-                    if (player->userAchieveInfo.size() > kOwnedHeroesAchievement) {
-                        int32_t& owned = player->userAchieveInfo[kOwnedHeroesAchievement];
-                        owned = stat_math::Add(owned, 1);
-                    }
+                    player->CountMission(PlayerInfo::Counter::Achieve, kOwnedHeroesAchievement);
                     RecordScreenHooks::canRewardAchieve();
                 }
             }
@@ -524,7 +521,7 @@ void Notice_Reward_Manager::Family9(int32_t index, int32_t detail, bool credit) 
             return;
         case 17:
             ShowOne(2, Sprite(kShopAtlas, 15), amount, amount + " " + Text("Shop_Diamond_Title"));
-            if (credit) player->userDiamond = stat_math::Add(player->userDiamond, a);
+            if (credit) player->AddDiamonds(a);
             return;
         case 90:
             return tokenRow(Clamp32(static_cast<int64_t>(detail) - 1), 5);

@@ -468,10 +468,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
                     record.hasHero = true;
                     record.hero_combat = kBoardHeroCombat;
                     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(1);
-                    if (player->userAchieveInfo.size() > kOwnedHeroesAchievement) {
-                        int32_t& owned = player->userAchieveInfo[kOwnedHeroesAchievement];
-                        owned = stat_math::Add(owned, 1);
-                    }
+                    player->CountMission(PlayerInfo::Counter::Achieve, kOwnedHeroesAchievement);
                     RecordScreenHooks::canRewardAchieve();
                 }
             }

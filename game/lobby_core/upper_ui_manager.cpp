@@ -98,7 +98,7 @@ void UpperUIManager::UpdateExeUI() {
 void UpperUIManager::UpdateMaxEnergy(int32_t value) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->maxEnergy = stat_math::Add(player->maxEnergy, value);
+    player->RaiseMaxEnergy(value);
     energyPostfixString = " / " + std::to_string(player->maxEnergy);
     UpdateEnergyUI();
 }

@@ -28,8 +28,7 @@ SoundManager* Sound() {
 void CountNewHeroes(int32_t count) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || player->userAchieveInfo.size() <= Box_Hero_Result_Panel::kOwnedHeroesAchievement) return;
-    int32_t& owned = player->userAchieveInfo[Box_Hero_Result_Panel::kOwnedHeroesAchievement];
-    owned = stat_math::Add(owned, count);
+    player->CountMission(PlayerInfo::Counter::Achieve, Box_Hero_Result_Panel::kOwnedHeroesAchievement, count);
     mission_progress::RecheckAchieve();
 }
 }  // namespace

@@ -87,8 +87,7 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
         if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) popup->Open_Reward_Panel(7, 0, -1);
         if (mission_index >= 0) {
             const size_t bit = static_cast<size_t>(mission_index);
-            if (player->mystic_reward_bit.size() <= bit) player->mystic_reward_bit.resize(bit + 1, false);
-            player->mystic_reward_bit[bit] = true;
+            player->MarkMysticRewardTaken(bit);
         }
         self->Set_Rewards();
     });

@@ -65,14 +65,6 @@ void Interactable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
 }
 
-void SetCounter(std::vector<int32_t>& counters, size_t k, int32_t value) {
-    if (k < counters.size()) counters[k] = value;
-}
-
-void AddCounter(std::vector<int32_t>& counters, size_t k, int32_t value) {
-    if (k < counters.size()) counters[k] = stat_math::Add(counters[k], value);
-}
-
 // A remaining span in whole days and hours, or in minutes under an hour.
 std::string DaysHours(engine::TimeSpan span) {
     if (span.TotalSeconds() < 3600.0) {
@@ -665,12 +657,12 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
         }
         if (self) self->InitShopBox();
         if (kind == 2 || kind == 4) {
-            SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
-            AddCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, 1);
+            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
+            record->CountMission(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, 1);
             MissionDaily();
             MissionWeekly();
         } else if (kind == 1 || kind == 3) {
-            SetCounter(record->userDailyMissionInfo, kDailyGoldBox, 1);
+            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyGoldBox, 1);
             MissionDaily();
         }
     });
@@ -687,8 +679,8 @@ void ShopManager::BuyBox10_Server() {
         if (code == "NO") return RubyLack();
         if (code != "OK" || !record) return ServerError();
         record->UpdateRuby(-kTenRubyBoxesRuby, true);
-        SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
-        SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
+        record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
+        record->SetMissionCount(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, kTenBoxes);
         MissionDaily();
         MissionWeekly();
         if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0, drawn);
@@ -707,14 +699,14 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
         if (code != "OK" || !record) return ServerError();
         if (rubyKeys) {
             record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -kTenBoxes);
-            SetCounter(record->userDailyMissionInfo, kDailyRubyBox, 1);
-            SetCounter(record->userWeeklyMissionInfo, kWeeklyRubyBox, kTenBoxes);
+            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
+            record->SetMissionCount(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, kTenBoxes);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0, drawn);
             MissionDaily();
             MissionWeekly();
         } else {
             record->goldKeyCount = stat_math::Add(record->goldKeyCount, -kTenBoxes);
-            SetCounter(record->userDailyMissionInfo, kDailyGoldBox, 1);
+            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyGoldBox, 1);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0, drawn);
             MissionDaily();
         }

@@ -1400,7 +1400,7 @@ void GameManager::RubyResurrection_Server() {
     const auto answer = [self](const std::string& code) {
         if (!self) return;
         if (code == "OK") {
-            if (PlayerInfo* p = PlayerInfo::instance) p->userRuby -= kRevivePrice;
+            if (PlayerInfo* p = PlayerInfo::instance) p->AddRubies(-kRevivePrice);
             self->gameState = GameState::Start;
             if (PlayerStatus::instance) PlayerStatus::instance->Resurrection(true);
             return;
@@ -1598,27 +1598,31 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
         PendingRunResult::Clear(randomSeed_Server);
         isResultCredited = true;
         if (exitButton) exitButton->interactable = true;
-        if (tutorial) {
-            const DataManager* data = DataManager::instance;
-            const auto two =
-                data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
-            player->userGold += sentGoods_[9];
-            if (data && two != data->levelInfo.end()) player->userExp += two->second.levelExp;
-            player->userEnergy = 60;
-            player->UpdateUserExp(0);
-        } else {
-            CreditResult(reply, *player);
-        }
-        CountRunProgress(*player, tutorial);
-        if (tutorial) player->tutorial_index = 2;
-        if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
+        // The counts and tokens first, into the one credit the record takes whole after the goods.
+        RunCredit credit;
+        CountRunProgress(credit, *player, tutorial);
         const ServerFunctionAccount* server = ServerFunctionAccount::instance;
         const bool noSpecial = server && server->serverFlags.size() > 26 && server->serverFlags[26];
         if (!tutorial && !noSpecial) {
             const auto [granted, daily] = SpecialTokensOf(player->special_token_daily);
-            player->special_token = ClampToInt(static_cast<int64_t>(player->special_token) + granted);
-            player->special_token_daily = daily;
+            credit.specialTokens = RunCredit::SpecialTokens{granted, daily};
         }
+        if (tutorial) {
+            // The tutorial's run pays its gold, the experience of level 2 and a full energy bar.
+            const DataManager* data = DataManager::instance;
+            const auto two =
+                data ? data->levelInfo.find(2) : std::map<int32_t, UserLevelInfo>::const_iterator();
+            credit.gold = sentGoods_[9];
+            if (data && two != data->levelInfo.end()) credit.exp = two->second.levelExp;
+            credit.paysScrolls = false;
+            credit.energy = 60;
+            credit.checkLevel = true;
+            player->CreditRun(credit);
+        } else {
+            CreditResult(reply, *player, std::move(credit));
+        }
+        if (tutorial) player->tutorial_index = 2;
+        if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
         return;
     }
     if (accepted) return;
@@ -1644,28 +1648,23 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
     if (connectingPanel) connectingPanel->SetActive(true);
 }
 
-void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player) {
-    const std::string& code = reply.msg;
-    RunCredit credit;
+void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player, RunCredit credit) {
     credit.gold = sentGoods_[9];
     credit.exp = sentGoods_[10];
     for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = sentGoods_[k];
+    credit.checkLevel = reply.msg == "LV";
     CreditRun(reply, player, std::move(credit));
-    if (code == "LV") player.UpdateUserExp(0);
 }
 
-void GameManager::CountRunProgress(PlayerInfo& player, bool tutorial) {
-    const auto addMission = [](std::vector<int32_t>& list, int32_t idx) {
-        if (idx >= 0 && static_cast<size_t>(idx) < list.size()) list[static_cast<size_t>(idx)] += 1;
-    };
-    addMission(player.userDailyMissionInfo, 1);
-    addMission(player.userDailyMissionInfo, 11 + player.playerAttackType);
-    addMission(player.userWeeklyMissionInfo, 1);
+void GameManager::CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool tutorial) const {
+    credit.missions.push_back({MissionCounter::Daily, 1});
+    credit.missions.push_back({MissionCounter::Daily, 11 + player.playerAttackType});
+    credit.missions.push_back({MissionCounter::Weekly, 1});
     const int32_t value = chapterIdx * 100 + chapterStage * 20 + stageCount;
     if (chapterDifficulty == 1 && !tutorial) {
-        player.hell_clear = std::max(player.hell_clear, value);
+        credit.hellClear = value;
     } else if (chapterDifficulty == 0) {
-        player.chapter_clear = std::max(player.chapter_clear, value);
+        credit.chapterClear = value;
     }
 }
 

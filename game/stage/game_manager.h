@@ -344,11 +344,11 @@ protected:
     // unaccepted reply the resend controls, and the first accepted one credits the run once.
     void ApplyResult(const RunResultReply& reply, bool tutorial);
     // An accepted (not tutorial) result's credit to the record: the chapter's gold, experience, scrolls and
-    // found items.
-    virtual void CreditResult(const RunResultReply& reply, PlayerInfo& player);
-    // The missions and progress an accepted result counts: the chapter's daily and weekly missions and
-    // its chapter or hell progress.
-    virtual void CountRunProgress(PlayerInfo& player, bool tutorial);
+    // found items join `credit` (which holds the run's counts already), and the record takes it whole.
+    virtual void CreditResult(const RunResultReply& reply, PlayerInfo& player, RunCredit credit);
+    // The missions and progress an accepted result counts, into `credit`: the chapter's daily and weekly
+    // missions and its chapter or hell progress.
+    virtual void CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool tutorial) const;
     // The special tokens an accepted result grants: (tokens, new daily total), 10 up to 100 a day.
     virtual std::pair<int32_t, int32_t> SpecialTokensOf(int32_t dailyBefore) const;
 
@@ -380,8 +380,8 @@ protected:
     // The player's progress stands in this chapter at 80 rooms or more but short of its end (the boss
     // stories of the chapter's last stage).
     bool BossStoryProgress() const;
-    // Credits the run to the record after the result `reply` was accepted: `credit`'s gold,
-    // experience and scrolls, and the run's found items under the inventory indexes the reply named, or,
+    // Credits the run to the record after the result `reply` was accepted: the whole of `credit`
+    // (PlayerInfo::CreditRun), and the run's found items under the inventory indexes the reply named, or,
     // where they cannot go there, by reading the inventory again from the backend. Returns whether that
     // reload was asked for. A mode whose runs find no items passes `withFoundItems` false.
     bool CreditRun(const RunResultReply& reply, PlayerInfo& player, RunCredit credit,

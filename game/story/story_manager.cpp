@@ -327,7 +327,7 @@ void StoryManager::StartInGameBossClearStory(int32_t chapter) {
     currentIdx = script.PartCursor(2);
     inGameStoryIdx = 2;
     if (PlayerStatus* hero = PlayerStatus::instance) hero->PlayStroy();
-    if (PlayerInfo::instance) PlayerInfo::instance->isClearChapter = true;
+    if (PlayerInfo::instance) PlayerInfo::instance->SetClearChapter(true);
     if (chapter == 0) Show(dryadFace, true);
 }
 

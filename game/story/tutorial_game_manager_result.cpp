@@ -126,11 +126,11 @@ void TutorialGameManager::OnResultReply(const std::string& code) {
     if (code == "OK") {
         if (exitButton) exitButton->interactable = true;
         if (PlayerInfo* player = PlayerInfo::instance) {
-            player->userLevel = kRewardLevel;
-            player->userExp = 0;
-            player->userEnergy = kRewardEnergy;
-            player->userRuby += kRewardRuby;
-            if (player->userAchieveInfo.size() > kLevelUpCounter) ++player->userAchieveInfo[kLevelUpCounter];
+            player->SetLevel(kRewardLevel, 0);
+            player->SetEnergyBalance(kRewardEnergy);
+            player->AddRubies(kRewardRuby);
+            if (player->userAchieveInfo.size() > kLevelUpCounter)
+                player->CountMission(PlayerInfo::Counter::Achieve, kLevelUpCounter);
         }
         return;
     }

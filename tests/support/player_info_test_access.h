@@ -29,5 +29,42 @@ struct PlayerInfoTestAccess {
 struct PlayerInfoFields {
     explicit PlayerInfoFields(PlayerInfo& player) : p(player) {}
     PlayerInfo& p;
+    // currencies, counters, clears
+    int64_t& userGold = p.userGold_;
+    int64_t& userRuby = p.userRuby_;
+    int32_t& userDiamond = p.userDiamond_;
+    int32_t& userEnergy = p.userEnergy_;
+    int32_t& maxEnergy = p.maxEnergy_;
+    int32_t& userExp = p.userExp_;
+    int32_t& userLevel = p.userLevel_;
+    std::vector<int32_t>& userDailyMissionInfo = p.userDailyMissionInfo_;
+    std::vector<bool>& userDailyMissionRewardInfo = p.userDailyMissionRewardInfo_;
+    int32_t& userDailyMissionExp = p.userDailyMissionExp_;
+    int32_t& userDailyMissionClear = p.userDailyMissionClear_;
+    std::vector<int32_t>& userWeeklyMissionInfo = p.userWeeklyMissionInfo_;
+    std::vector<bool>& userWeeklyMissionRewardInfo = p.userWeeklyMissionRewardInfo_;
+    int32_t& userWeeklyMissionExp = p.userWeeklyMissionExp_;
+    int32_t& userWeeklyMissionClear = p.userWeeklyMissionClear_;
+    std::vector<int32_t>& userAchieveInfo = p.userAchieveInfo_;
+    std::vector<int32_t>& userAchieveRewardInfo = p.userAchieveRewardInfo_;
+    std::vector<int32_t>& mystic_mission = p.mystic_mission_;
+    std::vector<bool>& mystic_reward_bit = p.mystic_reward_bit_;
+    int32_t& chapter_clear = p.chapter_clear_;
+    int32_t& hell_clear = p.hell_clear_;
+    std::vector<bool>& chapter_reward_bit = p.chapter_reward_bit_;
+    std::vector<bool>& hell_reward_bit = p.hell_reward_bit_;
+    std::vector<bool>& chapter_special_bit = p.chapter_special_bit_;
+    std::vector<bool>& hell_special_bit = p.hell_special_bit_;
+    int32_t& special_token = p.special_token_;
+    int32_t& special_token_daily = p.special_token_daily_;
+    std::vector<bool>& anniversary_clear = p.anniversary_clear_;
+    int32_t& anniversary_token = p.anniversary_token_;
+    bool& is_substory_clear = p.is_substory_clear_;
+    bool& isClearChapter = p.isClearChapter_;
+    std::vector<int32_t>& eventModeCounts = p.eventModeCounts_;
+    std::vector<int32_t>& topModeCounts = p.topModeCounts_;
+    std::vector<int32_t>& raidModeCounts = p.raidModeCounts_;
+    int32_t& pvpModeCount = p.pvpModeCount_;
+    // end of currencies, counters, clears
 };
 

@@ -30,7 +30,7 @@ void PlayerInfo::Awake() {
     statusInfo_.assign(kStatusCount, PlayerStatusInfo{});
     for (int32_t i = 0; i < kStatusCount; ++i) statusInfo_[i].statusIndex = i;
     engine::DontDestroyOnLoad(gameObject());
-    maxEnergy = kDefaultMaxEnergy;
+    maxEnergy_ = kDefaultMaxEnergy;
     // The design data store names the slots again whenever it loads its texts.
     DataManager::SetStatusNameRefresher([](const std::string& csvLang) {
         return instance ? instance->InitPlayerStatusName(csvLang) : std::string();
@@ -101,11 +101,11 @@ engine::DateTime PlayerInfo::ServerNow() const {
 void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userGold += _value;
+        userGold_ += _value;
         if (bar) bar->UpdateGoldUI();
     } else {
         if (bar) bar->calcGold = userGold;
-        userGold += _value;
+        userGold_ += _value;
     }
     RecordScreenHooks::goldChanged();
 }
@@ -113,28 +113,28 @@ void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
 void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userRuby += _value;
+        userRuby_ += _value;
         if (bar) bar->UpdateRubyUI();
     } else {
         if (bar) bar->calcRuby = userRuby;
-        userRuby += _value;
+        userRuby_ += _value;
     }
 }
 
 void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userEnergy = _value;
+        userEnergy_ = _value;
         if (bar) bar->UpdateEnergyUI();
     } else {
         if (bar) bar->calcEnergy = userEnergy;
-        userEnergy = _value;
+        userEnergy_ = _value;
     }
 }
 
 void PlayerInfo::UpdateUserDailyMissionExp(int32_t _value) {
     if (TopBarView* bar = TopBarView::current) bar->calcDailyMissionExp = userDailyMissionExp;
-    userDailyMissionExp = stat_math::Add(userDailyMissionExp, _value);
+    userDailyMissionExp_ = stat_math::Add(userDailyMissionExp, _value);
 }
 
 void PlayerInfo::UpdateUserExp(int32_t _value) {
@@ -142,7 +142,7 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
         bar->calcExp = userExp;
         bar->calcLevel = userLevel;
     }
-    userExp = stat_math::Add(userExp, _value);
+    userExp_ = stat_math::Add(userExp, _value);
     if (userLevel >= kMaxUserLevel) return;
 
     const DataManager* store = DataManager::instance;
@@ -152,15 +152,15 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
     while (userLevel < kMaxUserLevel) {
         const auto entry = store->levelInfo.find(userLevel);
         if (entry == store->levelInfo.end() || userExp < entry->second.levelExp) break;
-        userExp = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
-        ++userLevel;
+        userExp_ = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
+        ++userLevel_;
         if (userAchieveInfo.size() > kLevelUpAchievement) {
-            userAchieveInfo[kLevelUpAchievement] = stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
+            userAchieveInfo_[kLevelUpAchievement] = stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
         }
         if (IsInLobby()) {
             UpdateRuby(kLevelUpRuby, true);
         } else {
-            userRuby += kLevelUpRuby;
+            userRuby_ += kLevelUpRuby;
         }
         RecordScreenHooks::canRewardAchieve();
     }

@@ -45,6 +45,41 @@ class PlayerInfo : public engine::Behaviour {
     // The record's own fields, changed only by its steps; everyone reads them through the const references
     // of the same names without the trailing underscore, declared further down in the record's order.
     // -- currencies, counters, clears:
+    int64_t userGold_ = 0;
+    int64_t userRuby_ = 0;
+    int32_t userDiamond_ = 0;
+    int32_t userEnergy_ = 0;
+    int32_t maxEnergy_ = 0;
+    int32_t userExp_ = 0;
+    int32_t userLevel_ = 0;
+    std::vector<int32_t> userDailyMissionInfo_;
+    std::vector<bool> userDailyMissionRewardInfo_;
+    int32_t userDailyMissionExp_ = 0;
+    int32_t userDailyMissionClear_ = 0;
+    std::vector<int32_t> userWeeklyMissionInfo_;
+    std::vector<bool> userWeeklyMissionRewardInfo_;
+    int32_t userWeeklyMissionExp_ = 0;
+    int32_t userWeeklyMissionClear_ = 0;
+    std::vector<int32_t> userAchieveInfo_;
+    std::vector<int32_t> userAchieveRewardInfo_;
+    std::vector<int32_t> mystic_mission_ = std::vector<int32_t>(6, 0);
+    std::vector<bool> mystic_reward_bit_;
+    int32_t chapter_clear_ = 0;
+    int32_t hell_clear_ = 0;
+    std::vector<bool> chapter_reward_bit_;
+    std::vector<bool> hell_reward_bit_;
+    std::vector<bool> chapter_special_bit_;
+    std::vector<bool> hell_special_bit_;
+    int32_t special_token_ = 0;
+    int32_t special_token_daily_ = 0;
+    std::vector<bool> anniversary_clear_;
+    int32_t anniversary_token_ = 0;
+    bool is_substory_clear_ = false;
+    bool isClearChapter_ = false;
+    std::vector<int32_t> eventModeCounts_;
+    std::vector<int32_t> topModeCounts_;
+    std::vector<int32_t> raidModeCounts_;
+    int32_t pvpModeCount_ = 0;
 
     // -- the rest:
 
@@ -64,13 +99,13 @@ public:
     int32_t calcPer = 0;  // 100 + percentage sum of the last stat evaluation
     int32_t userID = 0;
     std::string userNickname;
-    int32_t userLevel = 0;
-    int32_t userExp = 0;
-    int32_t userEnergy = 0;
-    int32_t maxEnergy = 0;  // set to 20 on creation
-    int64_t userGold = 0;
-    int64_t userRuby = 0;
-    int32_t userDiamond = 0;
+    const int32_t& userLevel = userLevel_;
+    const int32_t& userExp = userExp_;
+    const int32_t& userEnergy = userEnergy_;
+    const int32_t& maxEnergy = maxEnergy_;  // set to 20 on creation
+    const int64_t& userGold = userGold_;
+    const int64_t& userRuby = userRuby_;
+    const int32_t& userDiamond = userDiamond_;
     int32_t userMysticCube = 0;
     int32_t userMysticCube_pity = -1;
     int32_t userRaidToken = 0;
@@ -81,37 +116,38 @@ public:
     const std::vector<int32_t>& userScrollInfo = userScrollInfo_;
     int32_t clear_ticket = 0;
     int32_t skill_reset_ticket = 0;
-    int32_t special_token = 0;
-    int32_t special_token_daily = 0;
+    const int32_t& special_token = special_token_;
+    const int32_t& special_token_daily = special_token_daily_;
     int32_t special_login_cnt = 0;
     int32_t special_login_clear = 0;
     std::vector<bool> special_shop_flags;
-    std::vector<int32_t> eventModeCounts;  // 3 once filled
-    std::vector<int32_t> topModeCounts;    // 3 once filled
-    std::vector<int32_t> raidModeCounts;   // 2 once filled
-    int32_t pvpModeCount = 0;
+    const std::vector<int32_t>& eventModeCounts = eventModeCounts_;  // 3 once filled
+    const std::vector<int32_t>& topModeCounts = topModeCounts_;      // 3 once filled
+    const std::vector<int32_t>& raidModeCounts = raidModeCounts_;    // 2 once filled
+    const int32_t& pvpModeCount = pvpModeCount_;
     int32_t tutorial_index = 0;
     int32_t playerAttackType = 0;  // 1 to 3, -1 without a weapon
     int32_t playerWeaponType = 0;  // 1 to 6, -1 without a weapon
     std::vector<int32_t> userHeroTokenInfo;
     std::vector<int32_t> userAbilityLevelInfo;     // 9 talents once filled
     std::vector<int32_t> userMasteryLevelInfo;     // 12 masteries once filled
-    std::vector<int32_t> userDailyMissionInfo;     // 15 once filled
-    std::vector<bool> userDailyMissionRewardInfo;  // 5 once filled
-    int32_t userDailyMissionExp = 0;
-    int32_t userDailyMissionClear = 0;
-    std::vector<int32_t> userWeeklyMissionInfo;     // 10 once filled
-    std::vector<bool> userWeeklyMissionRewardInfo;  // 4 once filled
-    int32_t userWeeklyMissionExp = 0;
-    int32_t userWeeklyMissionClear = 0;
-    std::vector<int32_t> userAchieveInfo;        // 14 once filled; entry 2 counts level-ups
-    std::vector<int32_t> userAchieveRewardInfo;  // 14 once filled
-    int32_t chapter_clear = 0;
-    int32_t hell_clear = 0;
-    std::vector<bool> chapter_reward_bit;
-    std::vector<bool> hell_reward_bit;
-    std::vector<bool> chapter_special_bit;
-    std::vector<bool> hell_special_bit;
+    const std::vector<int32_t>& userDailyMissionInfo = userDailyMissionInfo_;           // 15 once filled
+    const std::vector<bool>& userDailyMissionRewardInfo = userDailyMissionRewardInfo_;  // 5 once filled
+    const int32_t& userDailyMissionExp = userDailyMissionExp_;
+    const int32_t& userDailyMissionClear = userDailyMissionClear_;
+    const std::vector<int32_t>& userWeeklyMissionInfo = userWeeklyMissionInfo_;           // 10 once filled
+    const std::vector<bool>& userWeeklyMissionRewardInfo = userWeeklyMissionRewardInfo_;  // 4 once filled
+    const int32_t& userWeeklyMissionExp = userWeeklyMissionExp_;
+    const int32_t& userWeeklyMissionClear = userWeeklyMissionClear_;
+    // 14 once filled; entry 2 counts level-ups
+    const std::vector<int32_t>& userAchieveInfo = userAchieveInfo_;
+    const std::vector<int32_t>& userAchieveRewardInfo = userAchieveRewardInfo_;  // 14 once filled
+    const int32_t& chapter_clear = chapter_clear_;
+    const int32_t& hell_clear = hell_clear_;
+    const std::vector<bool>& chapter_reward_bit = chapter_reward_bit_;
+    const std::vector<bool>& hell_reward_bit = hell_reward_bit_;
+    const std::vector<bool>& chapter_special_bit = chapter_special_bit_;
+    const std::vector<bool>& hell_special_bit = hell_special_bit_;
 
 private:
     std::map<int32_t, InvenItem> invenItems_;
@@ -146,8 +182,8 @@ public:
     int32_t attend_condition = 0;
     int32_t attend_clear = 0;
     int32_t package = 0;
-    std::vector<int32_t> mystic_mission = std::vector<int32_t>(6, 0);
-    std::vector<bool> mystic_reward_bit;
+    const std::vector<int32_t>& mystic_mission = mystic_mission_;
+    const std::vector<bool>& mystic_reward_bit = mystic_reward_bit_;
     bool isBuy_pass_special = false;
     bool isBuy_pass_premium = false;
     int32_t seasonPass_Level = 0;
@@ -172,7 +208,7 @@ public:
     std::vector<int32_t> top_floor;    // 3 once filled
     std::array<std::optional<TopRankingInfo>, 3> my_ranking;
     std::array<std::optional<RaidRankingInfo>, 2> my_ranking_raid;
-    bool isClearChapter = false;
+    const bool& isClearChapter = isClearChapter_;
     int32_t ingame_ads_rubybox = 0;
     engine::DateTime ads_time_gold;
     engine::DateTime ads_time_ruby;
@@ -184,9 +220,9 @@ public:
     std::vector<bool> my_chroma;
     std::vector<bool> my_skin;
     std::map<int32_t, bool> my_nametag;
-    std::vector<bool> anniversary_clear;
-    int32_t anniversary_token = 0;
-    bool is_substory_clear = false;
+    const std::vector<bool>& anniversary_clear = anniversary_clear_;
+    const int32_t& anniversary_token = anniversary_token_;
+    const bool& is_substory_clear = is_substory_clear_;
     int32_t pvp_point = 0;
     std::optional<PvpVsInfo> pvp_vs_info;
     int32_t hero17PassiveValue = 0;
@@ -218,6 +254,81 @@ public:
     void SetEnergy(int32_t _value, bool _isImmediately);
     void UpdateUserDailyMissionExp(int32_t _value);
     void UpdateUserExp(int32_t _value);
+
+    // ---- currencies, counters and clears ----
+    // Each step writes what the backend confirmed (or what the game grants on its own) with the arithmetic
+    // the callers have always used; none refuses or clamps beyond what it says.
+    // Diamonds: `amount` added, saturating at the int range (a negative amount spends).
+    void AddDiamonds(int32_t amount);
+    // Diamonds: `price` spent, the balance kept at 0 or above.
+    void SpendDiamondsFloored(int32_t price);
+    // Rubies: `amount` added as it is (a negative amount spends).
+    void AddRubies(int64_t amount);
+    // Rubies: `amount` added, the balance kept at the 64-bit maximum or below.
+    void AddRubiesSaturated(int64_t amount);
+    // Rubies: `price` spent, the balance kept at 0 or above.
+    void SpendRubiesFloored(int64_t price);
+    // Energy: the balance becomes `energy` (the backend's reply, or the game's own grant), without the
+    // top bar's count-up that SetEnergy shows.
+    void SetEnergyBalance(int32_t energy);
+    // The energy cap: `amount` added, saturating.
+    void RaiseMaxEnergy(int32_t amount);
+    // Level and experience set together (the tutorial's reward).
+    void SetLevel(int32_t level, int32_t exp);
+
+    // The counter lists of the missions and achievements.
+    using Counter = MissionCounter;
+    // Counts `amount` onto entry `index` of a counter list, saturating; nothing outside the filled list.
+    void CountMission(Counter list, int32_t index, int32_t amount = 1);
+    // Entry `index` of a counter list becomes `value`; nothing outside the filled list.
+    void SetMissionCount(Counter list, int32_t index, int32_t value);
+    // Daily mission `k` claimed: its bit is set.
+    void ClaimDailyMission(int32_t k);
+    // Reward chest `chest` of the daily (Daily) or weekly (any other) missions taken, the list lengthened
+    // to hold it; nothing for a negative chest.
+    void MarkMissionChestTaken(Counter list, int32_t chest);
+    // The claimed bits of the daily missions become `bits`.
+    void SetDailyMissionClear(int32_t bits);
+    // Weekly mission `k` was claimed: its bit is set and one weekly point added (saturating).
+    void ClaimWeeklyMission(int32_t k);
+    // Achievement `k` paid out: its paid count rises by `unit` (saturating), the list lengthened to hold
+    // it.
+    void AddAchieveRewardPaid(int32_t k, int32_t unit);
+    // The mystic cube missions and their reward bits, as the backend replied them.
+    void SetMysticMissions(std::vector<int32_t> missions, std::vector<bool> rewardBits);
+    // Mystic cube reward `bit` taken, the list lengthened to hold it.
+    void MarkMysticRewardTaken(size_t bit);
+
+    // The stage reward `bit` of difficulty `difficulty` (1 hell, any other normal) taken, the list
+    // lengthened to hold it; nothing for a negative bit.
+    void MarkChapterRewardTaken(int32_t difficulty, int32_t bit);
+    // The chapter progress `value` reached on normal and hell difficulty: kept when higher.
+    void RecordChapterClear(int32_t value);
+    void RecordHellClear(int32_t value);
+    // The normal chapter progress set as it is (a screen tour lends a player progress and gives it back).
+    void SetChapterClear(int32_t value);
+    // Whether a chapter (or a side story) was cleared since the lobby last looked.
+    void SetClearChapter(bool cleared);
+    // Special tokens: `amount` added, saturating (a negative amount spends).
+    void AddSpecialTokens(int32_t amount);
+    // Special tokens: `amount` added (saturating) and today's count of them set to `dailyAfter`.
+    void GrantDailySpecialTokens(int32_t amount, int32_t dailyAfter);
+    // Special tokens and today's count of them as the backend replied them.
+    void SetSpecialTokens(int32_t tokens, int32_t daily);
+    // The side story's clear bits and tokens as the backend replied them, and its story clear when read.
+    void SetSideStory(std::vector<bool> clearBits, int32_t tokens, std::optional<bool> storyClear);
+    // Side story stage `i` cleared, the list lengthened to hold it.
+    void MarkAnniversaryClear(size_t i);
+
+    // The entry counters of the modes by slot (event kinds, tower kinds, raid kinds).
+    enum class ModeCounter { Event, Top, Raid };
+    // Slot `slot`'s entries; 0 outside the list.
+    int32_t ModeCount(ModeCounter mode, int32_t slot) const;
+    // Slot `slot`'s entries become `count`, the list lengthened with zeros to hold it; nothing for a
+    // negative slot.
+    void SetModeCount(ModeCounter mode, int32_t slot, int32_t count);
+    // A list shorter than its filled length (3, 3, 2) is lengthened with zeros.
+    void FillModeCounts(ModeCounter mode);
 
     // ---- the inventory ----
     // Adds `item` under its user item index unless a stored item holds that index already: an owned item
@@ -274,12 +385,14 @@ public:
     // opened slot whose option the option table does not hold.
     ItemRefusal RaiseItemGrade(int32_t key, int32_t newOption);
 
-    // ---- the credit of a finished run (chapter stage, event stage) ----
-    // Adds the run's gold, experience (limited to the int range), scrolls (each kind limited to the int
-    // range; a scroll list shorter than the nine run kinds is first made the full 13 long) and found
-    // items (AddFoundItems under `firstItemIndex`). Returns whether the found items are in the bag:
-    // false when there were some and no index was named or they did not fit, so that the caller reads
-    // the inventory again. Gold, experience and scrolls are credited either way.
+    // ---- the credit of a finished run (chapter stage, event stage, the tutorial's run) ----
+    // Credits the whole run, in this order: gold, experience (limited to the int range), scrolls (each
+    // kind limited to the int range; a scroll list shorter than the nine run kinds is first made the full
+    // 13 long) unless the run pays none, found items (AddFoundItems under `firstItemIndex`), the energy
+    // balance, the level-up check (UpdateUserExp), the mission counts, the chapter and hell progress and
+    // the special tokens. Returns whether the found items are in the bag: false when there were some and
+    // no index was named or they did not fit, so that the caller reads the inventory again. Everything
+    // else is credited either way.
     bool CreditRun(const RunCredit& credit);
 
     // ---- scroll counts ----
@@ -467,6 +580,8 @@ private:
     void ApplyWornItems(bool remove);
     int32_t LevelOf(const std::vector<int32_t>& levels, int32_t index) const;
     InvenItem* MutableItem(int32_t user_item_index);
+    std::vector<int32_t>& MissionCounts(Counter list);
+    std::vector<int32_t>& ModeCounts(ModeCounter mode);
 };
 
 // The const references above stay bound to this record's own containers only because a record is never

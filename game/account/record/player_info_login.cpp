@@ -9,12 +9,12 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
                                const LoginSwitches& switches) {
     userID = login.userID;
     userNickname = login.userNickname;
-    userLevel = login.userLevel;
-    userExp = login.userExp;
-    userEnergy = login.userEnergy;
-    userGold = login.userGold;
-    userRuby = login.userRuby;
-    userDiamond = login.userDiamond;
+    userLevel_ = login.userLevel;
+    userExp_ = login.userExp;
+    userEnergy_ = login.userEnergy;
+    userGold_ = login.userGold;
+    userRuby_ = login.userRuby;
+    userDiamond_ = login.userDiamond;
     userRaidToken = login.userRaidToken;
     goldKeyCount = login.goldKeyCount;
     rubyKeyCount = login.rubyKeyCount;
@@ -26,16 +26,16 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     userAbilityLevelInfo = login.userAbilityLevelInfo;
     userMasteryLevelInfo = login.userMasteryLevelInfo;
     equippedItemInvenIdx.assign(6, 0);
-    userAchieveRewardInfo = login.userAchieveRewardInfo;
-    userAchieveInfo = login.userAchieveInfo;
-    userDailyMissionClear = login.userDailyMissionClear;
-    userDailyMissionExp = login.userDailyMissionExp;
-    userDailyMissionInfo = login.userDailyMissionInfo;
-    userDailyMissionRewardInfo = login.userDailyMissionRewardInfo;
-    userWeeklyMissionClear = login.userWeeklyMissionClear;
-    userWeeklyMissionExp = login.userWeeklyMissionExp;
-    userWeeklyMissionInfo = login.userWeeklyMissionInfo;
-    userWeeklyMissionRewardInfo = login.userWeeklyMissionRewardInfo;
+    userAchieveRewardInfo_ = login.userAchieveRewardInfo;
+    userAchieveInfo_ = login.userAchieveInfo;
+    userDailyMissionClear_ = login.userDailyMissionClear;
+    userDailyMissionExp_ = login.userDailyMissionExp;
+    userDailyMissionInfo_ = login.userDailyMissionInfo;
+    userDailyMissionRewardInfo_ = login.userDailyMissionRewardInfo;
+    userWeeklyMissionClear_ = login.userWeeklyMissionClear;
+    userWeeklyMissionExp_ = login.userWeeklyMissionExp;
+    userWeeklyMissionInfo_ = login.userWeeklyMissionInfo;
+    userWeeklyMissionRewardInfo_ = login.userWeeklyMissionRewardInfo;
     lastLoginTime = login.lastLoginTime;
     countStartTime = login.countStartTime;
     lastAdsTime = login.lastAdsTime;
@@ -45,19 +45,19 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     package = login.package;
     clear_ticket = login.clear_ticket;
     skill_reset_ticket = login.skill_reset_ticket;
-    eventModeCounts = login.eventModeCounts;
-    raidModeCounts = login.raidModeCounts;
-    pvpModeCount = login.pvpModeCount;
+    eventModeCounts_ = login.eventModeCounts;
+    raidModeCounts_ = login.raidModeCounts;
+    pvpModeCount_ = login.pvpModeCount;
     tutorial_index = login.tutorial_index;
     captain_hero_index = login.captain_hero_index;
     nametag = login.nametag;
 
-    chapter_clear = login.chapter_clear;
-    hell_clear = login.hell_clear;
-    chapter_reward_bit = login.chapter_reward_bit;
-    hell_reward_bit = login.hell_reward_bit;
-    chapter_special_bit = login.chapter_special_bit;
-    hell_special_bit = login.hell_special_bit;
+    chapter_clear_ = login.chapter_clear;
+    hell_clear_ = login.hell_clear;
+    chapter_reward_bit_ = login.chapter_reward_bit;
+    hell_reward_bit_ = login.hell_reward_bit;
+    chapter_special_bit_ = login.chapter_special_bit;
+    hell_special_bit_ = login.hell_special_bit;
 
     // Parsed under their own indexes, each index once: the whole bag is taken.
     ReplaceInvenItems(login.invenItems);
@@ -87,7 +87,7 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
 
     top_ranking = {9999, 9999, 9999};
     top_floor = {-1, -1, -1};
-    topModeCounts = login.topModeCounts;
+    topModeCounts_ = login.topModeCounts;
     isGotTax = login.isGotTax;
     ingame_ads_rubybox = login.ingame_ads_rubybox;
     isBuyDia = login.isBuyDia;

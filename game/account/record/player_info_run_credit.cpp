@@ -16,12 +16,22 @@ constexpr size_t kScrollKindCount = PlayerInfo::kScrollKinds;
 }  // namespace
 
 bool PlayerInfo::CreditRun(const RunCredit& credit) {
-    userGold += credit.gold;
-    userExp = ClampToInt(static_cast<int64_t>(userExp) + credit.exp);
-    if (userScrollInfo_.size() < credit.scrolls.size()) userScrollInfo_.resize(kScrollKindCount, 0);
-    for (size_t k = 0; k < credit.scrolls.size(); ++k)
-        userScrollInfo_[k] = ClampToInt(static_cast<int64_t>(userScrollInfo_[k]) + credit.scrolls[k]);
-    if (credit.foundItems.empty()) return true;
-    if (!credit.firstItemIndex) return false;
-    return AddFoundItems(*credit.firstItemIndex, credit.foundItems);
+    userGold_ += credit.gold;
+    userExp_ = ClampToInt(static_cast<int64_t>(userExp_) + credit.exp);
+    if (credit.paysScrolls) {
+        if (userScrollInfo_.size() < credit.scrolls.size()) userScrollInfo_.resize(kScrollKindCount, 0);
+        for (size_t k = 0; k < credit.scrolls.size(); ++k)
+            userScrollInfo_[k] = ClampToInt(static_cast<int64_t>(userScrollInfo_[k]) + credit.scrolls[k]);
+    }
+    bool placed = true;
+    if (!credit.foundItems.empty())
+        placed = credit.firstItemIndex && AddFoundItems(*credit.firstItemIndex, credit.foundItems);
+    if (credit.energy) userEnergy_ = *credit.energy;
+    if (credit.checkLevel) UpdateUserExp(0);
+    for (const RunCredit::MissionCount& count : credit.missions) CountMission(count.list, count.index);
+    if (credit.hellClear) RecordHellClear(*credit.hellClear);
+    if (credit.chapterClear) RecordChapterClear(*credit.chapterClear);
+    if (credit.specialTokens)
+        GrantDailySpecialTokens(credit.specialTokens->granted, credit.specialTokens->dailyAfter);
+    return placed;
 }

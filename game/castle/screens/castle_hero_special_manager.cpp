@@ -329,8 +329,7 @@ void CastleHeroSpecialManager::OnClearReply(int32_t heroIdx, int32_t sentSpecial
     }
     const int64_t reward = StepReward(hero->heroSpecial);
     if (reward > 0) {
-        constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-        player->userRuby = player->userRuby > kMax - reward ? kMax : player->userRuby + reward;
+        player->AddRubiesSaturated(reward);
         if (rewardText) rewardText->text = engine::Concat({"x", std::to_string(reward)});
         if (rewardPanel) rewardPanel->Open();
     }

@@ -242,16 +242,18 @@ void EventGameManager::StartRequestReply(const std::string& code) {
     }
     if (PlayerInfo* p = PlayerInfo::instance) {
         if (p->userEnergy >= 10 && p->userEnergy <= 19) p->countStartTime = RewardGrant::ServerNow();
-        if (p->eventModeCounts.size() < 3) p->eventModeCounts.resize(3, 0);
-        int32_t& c = p->eventModeCounts[static_cast<size_t>(kind_) - 1];
+        const int32_t slot = static_cast<int32_t>(kind_) - 1;
+        p->FillModeCounts(PlayerInfo::ModeCounter::Event);
+        int32_t c = p->ModeCount(PlayerInfo::ModeCounter::Event, slot);
         if (c == 0) {
             c = 1;
         } else if (!p->seasonPass_daily_adventure) {
             p->seasonPass_daily_adventure = true;
         } else if (c == 1 || c == 2) {
-            p->userRuby = std::max<int64_t>(0, p->userRuby - 100);
+            p->SpendRubiesFloored(100);
             ++c;
         }
+        p->SetModeCount(PlayerInfo::ModeCounter::Event, slot, c);
     }
     FinishLoading();
 }

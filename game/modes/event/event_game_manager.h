@@ -121,8 +121,8 @@ protected:
     void EnterRoomOf(int32_t r) override;
     void RoomStarted(int32_t) override {}
     // The result: the kind's goods, the event's missions and achievements, its special tokens.
-    void CreditResult(const RunResultReply& reply, PlayerInfo& player) override;
-    void CountRunProgress(PlayerInfo& player, bool tutorial) override;
+    void CreditResult(const RunResultReply& reply, PlayerInfo& player, RunCredit credit) override;
+    void CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool tutorial) const override;
     std::pair<int32_t, int32_t> SpecialTokensOf(int32_t dailyBefore) const override;
 
 private:

@@ -15,20 +15,9 @@
 
 namespace {
 
-int32_t Clamp32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 bool ServerSwitch(int32_t index) {
     const ServerFunctionGameEvents* server = ServerFunctionGameEvents::Running();
     return server && server->GameServerFlag(index);
-}
-
-void AddAt(std::vector<int32_t>& list, int32_t idx, int32_t amount) {
-    if (idx < 0) return;
-    if (static_cast<size_t>(idx) >= list.size()) return;
-    list[static_cast<size_t>(idx)] = Clamp32(static_cast<int64_t>(list[static_cast<size_t>(idx)]) + amount);
 }
 
 }  // namespace
@@ -114,11 +103,10 @@ void EventGameManager::ExitChapter_Server() {
     }
 }
 
-void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player) {
+void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player, RunCredit credit) {
     const std::string& code = reply.msg;
     // The range event pays the eight equipment scrolls, the boss event hero scrolls and its found items
     // (under the indexes the reply named, or the inventory is read again).
-    RunCredit credit;
     credit.gold = tempAcquiredGoods[9];
     credit.exp = tempAcquiredGoods[10];
     if (kind_ == event_rules::Kind::Range) {
@@ -126,20 +114,20 @@ void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& pla
     } else if (kind_ == event_rules::Kind::Boss) {
         credit.scrolls[0] = tempAcquiredGoods[0];
     }
+    credit.checkLevel = code == "LV";
     if (CreditRun(reply, player, std::move(credit), kind_ == event_rules::Kind::Boss))
         inventoryReloadAsked_ = true;
-    if (code == "LV") player.UpdateUserExp(0);
 }
 
-void EventGameManager::CountRunProgress(PlayerInfo& player, bool) {
-    AddAt(player.userDailyMissionInfo, 2, 1);
-    AddAt(player.userDailyMissionInfo, 11 + player.playerAttackType, 1);
-    AddAt(player.userWeeklyMissionInfo, 2, 1);
+void EventGameManager::CountRunProgress(RunCredit& credit, const PlayerInfo& player, bool) const {
+    credit.missions.push_back({MissionCounter::Daily, 2});
+    credit.missions.push_back({MissionCounter::Daily, 11 + player.playerAttackType});
+    credit.missions.push_back({MissionCounter::Weekly, 2});
     const int32_t achievement = 10 + static_cast<int32_t>(kind_);
     if (stageCount == event_rules::RoomCount(kind_) &&
         static_cast<size_t>(achievement) < player.userAchieveInfo.size() &&
         player.userAchieveInfo[static_cast<size_t>(achievement)] == selectedDifficulty)
-        ++player.userAchieveInfo[static_cast<size_t>(achievement)];
+        credit.missions.push_back({MissionCounter::Achieve, achievement});
 }
 
 std::pair<int32_t, int32_t> EventGameManager::SpecialTokensOf(int32_t dailyBefore) const {

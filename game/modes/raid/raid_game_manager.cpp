@@ -193,12 +193,13 @@ void RaidGameManager::Start() {
 void RaidGameManager::ApplyStartReply(const std::string& code) {
     if (code == "OK") {
         if (PlayerInfo* record = PlayerInfo::instance) {
-            if (record->raidModeCounts.size() < 2) record->raidModeCounts.resize(2, 0);
-            int32_t& c = record->raidModeCounts[static_cast<size_t>(raidType)];
-            const raid_rules::Entry e = raid_rules::AfterStart(c, record->seasonPass_daily_raid);
-            c = e.raidModeCount;
+            const int32_t slot = raidType;
+            record->FillModeCounts(PlayerInfo::ModeCounter::Raid);
+            const raid_rules::Entry e = raid_rules::AfterStart(
+                record->ModeCount(PlayerInfo::ModeCounter::Raid, slot), record->seasonPass_daily_raid);
+            record->SetModeCount(PlayerInfo::ModeCounter::Raid, slot, e.raidModeCount);
             record->seasonPass_daily_raid = e.seasonPassTaken;
-            record->userRuby = std::max<int64_t>(0, record->userRuby - e.rubiesTaken);
+            record->SpendRubiesFloored(e.rubiesTaken);
         }
         if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
         return;
@@ -535,14 +536,11 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
     record->userRaidToken = Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens);
-    record->userRuby += grantedReward.rubies;
+    record->AddRubies(grantedReward.rubies);
     if (code == "OK" && rank == raid_rules::kUnrankedRank && mine) mine->ranking = -1;
     if (!isFirstResult) Show(Overlap_Panel, true);
-    auto bump = [](auto& counters, size_t i) {
-        if (i < counters.size()) counters[i] += 1;
-    };
-    bump(record->userDailyMissionInfo, 2);
-    bump(record->userWeeklyMissionInfo, 4);
+    record->CountMission(PlayerInfo::Counter::Daily, 2);
+    record->CountMission(PlayerInfo::Counter::Weekly, 4);
 }
 
 void RaidGameManager::ExitChapter_Raid() {

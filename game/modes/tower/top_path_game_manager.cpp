@@ -206,10 +206,10 @@ void TopPathGameManager::RegisterRun() {
             fail();
             return;
         }
-        if (p->topModeCounts.size() < 3) p->topModeCounts.resize(3, 0);
-        int32_t& count = p->topModeCounts[static_cast<size_t>(type - 1)];
-        const int32_t before = count;
-        count = before == INT32_MAX ? before : before + 1;
+        const int32_t slot = type - 1;
+        p->FillModeCounts(PlayerInfo::ModeCounter::Top);
+        const int32_t before = p->ModeCount(PlayerInfo::ModeCounter::Top, slot);
+        p->SetModeCount(PlayerInfo::ModeCounter::Top, slot, before == INT32_MAX ? before : before + 1);
         if (before == 1 && !p->seasonPass_daily_top) p->seasonPass_daily_top = true;
         if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
     });
@@ -676,12 +676,9 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     // The run counts once, whichever reply granted it.
     if (resultGranted_) return;
     resultGranted_ = true;
-    auto bump = [](auto& counters, int64_t i) {
-        if (i >= 0 && static_cast<size_t>(i) < counters.size()) counters[static_cast<size_t>(i)] += 1;
-    };
-    bump(player->userDailyMissionInfo, 2);
-    bump(player->userDailyMissionInfo, 11 + static_cast<int64_t>(player->playerAttackType));
-    bump(player->userWeeklyMissionInfo, 3);
+    player->CountMission(PlayerInfo::Counter::Daily, 2);
+    player->CountMission(PlayerInfo::Counter::Daily, 11 + player->playerAttackType);
+    player->CountMission(PlayerInfo::Counter::Weekly, 3);
     grantedTokens_ = GrantsRaidTokens() ? tower_rules::RaidTokens(submittedFloor_) : 0;
     player->userRaidToken = static_cast<int32_t>(
         std::clamp<int64_t>(static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX));

@@ -122,7 +122,7 @@ void SubStoryManager::Init(int32_t _subStoryIdx, int32_t idx) {
     inGameStoryIdx = idx;
     if (idx == 2 || idx == 4) {
         if (PlayerStatus::instance) PlayerStatus::instance->PlayStroy();
-        if (PlayerInfo::instance) PlayerInfo::instance->isClearChapter = true;
+        if (PlayerInfo::instance) PlayerInfo::instance->SetClearChapter(true);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/hook_scope.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 
@@ -107,16 +108,16 @@ protected:
 
     static void FillPlayer(PlayerInfo& p) {
         p.userID = kUser;
-        p.userLevel = 10;
-        p.userExp = 0;
-        p.userEnergy = 30;
-        p.userGold = 5000;
-        p.userRuby = 100;
+        PlayerInfoFields(p).userLevel = 10;
+        PlayerInfoFields(p).userExp = 0;
+        PlayerInfoFields(p).userEnergy = 30;
+        PlayerInfoFields(p).userGold = 5000;
+        PlayerInfoFields(p).userRuby = 100;
         p.clear_ticket = 3;
         p.FillScrolls(std::vector<int32_t>(13, 10));
         p.userHeroTokenInfo.assign(6, 0);
-        p.userWeeklyMissionInfo.assign(10, 0);
-        p.userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(p).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(p).userAchieveInfo.assign(14, 0);
         p.top_ranking.assign(3, 0);
         p.top_floor.assign(3, 0);
         for (int32_t h = 0; h < 6; ++h) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BoxTest, RepliesGiveTheirListedCodes) {
 }
 
 TEST_F(BoxTest, SingleHeroDrawOfAnOwnedHeroGivesTokens) {
-    player->userWeeklyMissionInfo[8] = 2;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 2;
     EXPECT_EQ(Run("/User/Buy_Box_Hero_New_2", Json(R"({"msg":"SAME","hero_index":2,"hero_token":3})"), kHero),
               "OK");
     EXPECT_EQ(player->userHeroTokenInfo[1], 3);
@@ -111,7 +112,7 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
 }
 
 TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
-    player->userWeeklyMissionInfo[8] = 14;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 14;
     game->boxhero10_output[7] = boxherooutput{1, 1, 1};
     EXPECT_EQ(Run("/User/Buy_Box_Hero_10_New_2",
                   Json(R"({"msg":"HERO","hero_index":[4,2,2],"hero_token":[0,5,1]})"), kHero10),

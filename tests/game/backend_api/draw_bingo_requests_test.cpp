@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(DrawBingoTest, RawRepliesGiveTheirCodes) {
 }
 
 TEST_F(DrawBingoTest, EnergyGiftReplacesEnergyAndMarksItTaken) {
-    player->userEnergy = 12;
+    PlayerInfoFields(*player).userEnergy = 12;
     EXPECT_EQ(CodeOf("/Event/Event_Energy", Json(R"({"msg":"OK","my_energy":45})"),
                      [&](auto cb) { game->Event_Energy_Get(kUser, cb); }),
               "OK");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 
@@ -39,7 +40,7 @@ protected:
         });
         screenHooks.Set(RecordScreenHooks::startAdTimer, [this] { calls.push_back("StartAdTimer"); });
         player->userAbilityLevelInfo.assign(9, 1);
-        player->userDiamond = 100;
+        PlayerInfoFields(*player).userDiamond = 100;
         player->goldKeyCount = 1;
         player->rubyKeyCount = 2;
         player->summonCard = 3;

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -142,7 +144,15 @@ TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
 
 TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) {
     const RecordSnapshot before = RecordSnapshot::Of(*player);
-    game->result_first_index = 1;
+    // The first found item's index each reply named (none: it named none).
+    std::optional<int32_t> first;
+    const auto keep = [&first](ServerFunctionGame::CodeCallback cb) {
+        first = -1;
+        return ServerFunctionGameRuns::RunResultCallback([&first, cb](const RunResultReply& reply) {
+            first = reply.item_index_first;
+            cb(reply.msg);
+        });
+    };
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Event_Gold_New", Json(R"({"msg":"OK","energy":3,"item_index_first":7})"),
                [&](auto cb) {
@@ -153,11 +163,11 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
                                               .result_exp = 1,
                                               .weapon_type = 1,
                                               .random_seed = "s"},
-                                             cb);
+                                             keep(cb));
                }),
         "OK");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
-    EXPECT_EQ(game->result_first_index, 1);
+    EXPECT_EQ(first, std::nullopt);
 
     EXPECT_EQ(CodeOf("/User/Game_Result_Event_Upgrade_New", Json(R"({"msg":"LV","energy":33})"),
                      [&](auto cb) {
@@ -176,11 +186,11 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
                                                     .result_scroll_necklace = 1,
                                                     .weapon_type = 1,
                                                     .random_seed = "s"},
-                                                   cb);
+                                                   keep(cb));
                      }),
               "LV");
     EXPECT_EQ(player->userEnergy, 33);
-    EXPECT_EQ(game->result_first_index, 1);
+    EXPECT_EQ(first, std::nullopt);
 
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Event_Elite", Json(R"({"msg":"LV","item_index_first":812,"energy":34})"),
@@ -194,17 +204,17 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
                                               .result_item = "",
                                               .weapon_type = 1,
                                               .random_seed = "s"},
-                                             cb);
+                                             keep(cb));
                }),
         "LV");
     EXPECT_EQ(player->userEnergy, 34);
-    EXPECT_EQ(game->result_first_index, 812);
+    EXPECT_EQ(first, std::optional<int32_t>(812));
 }
 
 constexpr const char* kSweepBase = R"("reward_gold":700,"reward_exp":50,"energy":)";
 
 TEST_F(GameApiTest, GoldSweepCreditsGoldExpEnergyAndTicket) {
-    player->userEnergy = 25;
+    PlayerInfoFields(*player).userEnergy = 25;
     EXPECT_EQ(CodeOf("/User/Game_Clear_Ticket_Event_Gold",
                      Json(std::string(R"({"msg":"LV",)") + kSweepBase + "15}"),
                      [&](auto cb) { game->Game_Clear_Ticket_Event_Gold(3, cb); }),

@@ -11,7 +11,7 @@ namespace {
 class GoldenCarriageTest : public GameApiTest {
 protected:
     GoldenCarriageTest() {
-        player->userRuby = 20000;
+        PlayerInfoFields(*player).userRuby = 20000;
         player->goldKeyCount = 1;
         player->lobby_highlight_golden = true;
         RecordEventHooks(screenHooks, calls);

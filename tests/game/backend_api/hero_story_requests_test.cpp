@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(GameApiTest, TutorialConfirmCreditsTheStoredDrawOnce) {
     ASSERT_EQ(CodeOf("/User/Tutorial_Buy_Hero", Json(kTenDraw),
                      [&](auto cb) { game->Tutorial_Buy_Hero(kUser, cb); }),
               "OK");
-    player->userWeeklyMissionInfo[8] = 12;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 12;
     calls.clear();
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"),
                      [&](auto cb) { game->Tutorial_Buy_Hero_Confirm(kUser, cb); }),

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace backend_api_test {
@@ -79,7 +80,7 @@ TEST_F(ItemTest, FusionStoresRefundsAndTheNewOptionOnlyForOptionOpeningGrades) {
         calls.clear();
         game->newRandomOptionIdx = 9;
         record_items::Edit(*player, 500, [&](InvenItem& edited) { edited.itemGrade = c.grade; });
-        player->userWeeklyMissionInfo[6] = 0;
+        PlayerInfoFields(*player).userWeeklyMissionInfo[6] = 0;
         EXPECT_EQ(Run("/User/Combine_Item_New_2",
                       Json(R"({"msg":"OK","new_option":55,"refund_gold":300,"refund_scroll":4})"), kCombine),
                   "OK");

@@ -73,13 +73,13 @@ protected:
     void CreditRun(const std::string& code, int32_t chapterIdx, int32_t stageIdx, int32_t rooms, int32_t gold,
                    int32_t exp, const std::vector<std::pair<int32_t, int32_t>>& scrolls,
                    const std::vector<int32_t>& items) {
-        player->userGold += gold;
-        player->userExp += exp;
+        PlayerInfoFields(*player).userGold += gold;
+        PlayerInfoFields(*player).userExp += exp;
         for (const auto& [kind, count] : scrolls)
             PlayerInfoTestAccess::Scrolls(*player).at(static_cast<size_t>(kind)) += count;
         for (size_t i = 0; i < items.size(); ++i) {
             InvenItem item;
-            item.invenIdx = game->result_first_index + static_cast<int32_t>(i);
+            item.invenIdx = firstIndex.value_or(0) + static_cast<int32_t>(i);
             item.itemIdx = items[i];
             item.itemType = data->itemInfo.at(items[i]).itemType;
             item.itemGrade = 0;
@@ -89,8 +89,19 @@ protected:
             record_items::Put(*player, item);
         }
         if (code == "LV") player->UpdateUserExp(0);
-        player->chapter_clear = std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
+        PlayerInfoFields(*player).chapter_clear =
+            std::max(player->chapter_clear, chapterIdx * 100 + stageIdx * 20 + rooms);
     }
+
+    // A result's callback that keeps the first found item's index the reply named (in `firstIndex`) and
+    // reports the reply's code to `cb`.
+    ServerFunctionGameRuns::RunResultCallback KeepingFirstIndex(CodeCallback cb) {
+        return [this, cb = std::move(cb)](const RunResultReply& reply) {
+            firstIndex = reply.item_index_first;
+            cb(reply.msg);
+        };
+    }
+    std::optional<int32_t> firstIndex;
 
     std::unique_ptr<ServerFunctionGame> game;
 };
@@ -114,12 +125,13 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     // A result: gold, experience, hero and stage scrolls and two items; the first new item follows
     // the starting three.
     const int64_t gold = player->userGold;
-    EXPECT_EQ(
-        Request([&](auto cb) {
-            game->Game_Result_Renewal({user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"}, cb);
-        }),
-        "OK");
-    EXPECT_EQ(game->result_first_index, 4);
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(
+                      {user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"},
+                      KeepingFirstIndex(cb));
+              }),
+              "OK");
+    EXPECT_EQ(firstIndex, std::optional<int32_t>(4));
     CreditRun("OK", 0, 0, 3, 250, 40, {{0, 2}, {1, 3}, {4, 1}}, {1, 7});
     ordered_json stored = Stored(user);
     EXPECT_EQ(stored["gold"], gold + 250);
@@ -128,25 +140,26 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     EXPECT_EQ(stored["item_index"], ordered_json({1, 3, 5, 1, 7}));
 
     // The same result resent (its reply was lost) answers alike and credits nothing more.
-    game->result_first_index = 0;
-    EXPECT_EQ(
-        Request([&](auto cb) {
-            game->Game_Result_Renewal({user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"}, cb);
-        }),
-        "OK");
-    EXPECT_EQ(game->result_first_index, 4);
+    firstIndex.reset();
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal(
+                      {user, false, 1, 1, 3, 12, 250, 40, 2, 3, 1, "1,7", 1, "seedAAAA"},
+                      KeepingFirstIndex(cb));
+              }),
+              "OK");
+    EXPECT_EQ(firstIndex, std::optional<int32_t>(4));
     EXPECT_EQ(Stored(user), stored);
 
     // A second run whose experience raises the level: "LV" with the energy, 100 rubies for the level.
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "OK");
     EXPECT_EQ(player->userEnergy, 10);
     const int64_t ruby = player->userRuby;
-    EXPECT_EQ(
-        Request([&](auto cb) {
-            game->Game_Result_Renewal({user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB"}, cb);
-        }),
-        "LV");
-    EXPECT_EQ(game->result_first_index, 6);
+    EXPECT_EQ(Request([&](auto cb) {
+                  game->Game_Result_Renewal({user, false, 1, 2, 5, 20, 100, 70, 0, 0, 0, "", 1, "seedBBBB"},
+                                            KeepingFirstIndex(cb));
+              }),
+              "LV");
+    EXPECT_EQ(firstIndex, std::optional<int32_t>(6));
     EXPECT_EQ(player->userEnergy, 10);
     CreditRun("LV", 0, 1, 5, 100, 70, {}, {});
     EXPECT_EQ(player->userLevel, 2);
@@ -163,12 +176,12 @@ TEST_F(LocalBackendRunTest, StartAndResultsAreStoredAndComeBackAtTheNextLogin) {
     const Snapshot before{player->userGold,       player->userRuby,   player->userExp,
                           player->userLevel,      player->userEnergy, player->chapter_clear,
                           player->userScrollInfo, player->invenItems};
-    player->userGold = 0;
-    player->userExp = 0;
-    player->userLevel = 0;
-    player->userRuby = 0;
-    player->userEnergy = 0;
-    player->chapter_clear = 0;
+    PlayerInfoFields(*player).userGold = 0;
+    PlayerInfoFields(*player).userExp = 0;
+    PlayerInfoFields(*player).userLevel = 0;
+    PlayerInfoFields(*player).userRuby = 0;
+    PlayerInfoFields(*player).userEnergy = 0;
+    PlayerInfoFields(*player).chapter_clear = 0;
     player->ReplaceInvenItems({});
     PlayerInfoTestAccess::Scrolls(*player).clear();
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-R", cb); }), "OK");
@@ -199,7 +212,7 @@ TEST_F(LocalBackendRunTest, RefusalsChangeNothingStored) {
     record["energy_date"] = local_backend::LocalBackend::ServerZoneNow();  // just spent
     record["ruby"] = 40;
     Store(user, record);
-    player->userEnergy = 3;
+    PlayerInfoFields(*player).userEnergy = 3;
 
     // Too little energy: the start and the check both say "NEED"; the energy stays.
     EXPECT_EQ(Request([&](auto cb) { game->Game_Start(user, 0, cb); }), "NEED");

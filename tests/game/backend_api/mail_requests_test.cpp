@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(MailTest, ClaimBundlesSecondRewardAndRefreshes) {
               (std::vector<std::string>{"InitShopBox", "InitUserScroll", "UpdateScrollSlotSpecial(15)"}));
 
     // Energy is replaced whatever it was; a type-17 or type-0 reward pays nothing but the claim succeeds.
-    player->userEnergy = 3;
+    PlayerInfoFields(*player).userEnergy = 3;
     EXPECT_EQ(Claim(5, 30, 17, 50), "OK");
     EXPECT_EQ(player->userEnergy, 30);
     EXPECT_EQ(calls.front(), "UpdateEnergyUI");

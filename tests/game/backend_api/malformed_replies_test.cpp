@@ -124,7 +124,6 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
         {{"tutorial draw without tokens", "/User/Tutorial_Buy_Hero", nullptr, draw},
          R"({"msg":"HERO","hero_index":[1]})"},
     };
-    game->result_first_index = 42;
     game->boxhero10_output[0] = boxherooutput{3, 5, 0};
     for (const auto& [c, body] : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +136,6 @@ TEST_F(GameApiTest, MalformedRepliesFailAndChangeNothing) {
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
         EXPECT_EQ(player->invenItems.size(), items);
         EXPECT_TRUE(calls.empty());
-        EXPECT_EQ(game->result_first_index, 42);
         ASSERT_EQ(game->boxhero10_output.size(), 1u);
         EXPECT_EQ(game->boxhero10_output[0].hero_index, 3);
     }

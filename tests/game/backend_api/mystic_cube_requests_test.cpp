@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(MysticCubeTest, BodiesInKeyOrder) {
 }
 
 TEST_F(MysticCubeTest, CodedRepliesAndTheirChanges) {
-    player->userDiamond = 25;
+    PlayerInfoFields(*player).userDiamond = 25;
     player->userMysticCube = 2;
     const Send buy = [](auto& g, auto cb) { g.Mystic_Cube_Buy_Dia(kUser, cb); };
     const Send pity = [](auto& g, auto cb) { g.Mystic_Cube_Load_New(1, cb); };

@@ -59,10 +59,8 @@ TEST_F(GameApiTest, RankingCachesAreOneSetOfReplyRowsOnTheService) {
     ASSERT_EQ(s.Ranking_Raid_Arr[1].size(), 100u);
     s.Ranking_Top_Arr_2[4].user_nickname = "new name";
     s.Ranking_Raid_Arr[1][7].user_nickname = "new name";
-    s.result_first_index = 812;
     EXPECT_EQ(base.Ranking_Top_Arr_2[4].user_nickname, "new name");
     EXPECT_EQ(base.Ranking_Raid_Arr[1][7].user_nickname, "new name");
-    EXPECT_EQ(base.result_first_index, 812);
     EXPECT_EQ(&s.Ranking_Top_Arr_2, &base.Ranking_Top_Arr_2);
 
     // The player's own rows and the drawn opponent are the reply records too.

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/platform.h"
 #include "game/backend_api/reward_grant.h"
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -165,29 +167,36 @@ TEST_F(GameApiTest, StartCheckChangesEnergyOnlyOnOk) {
 }
 
 TEST_F(GameApiTest, RunResultStoresOnlyTheFirstItemIndexAndTheLevelUpEnergy) {
+    // The first found item's index the last reply named (none: it named none).
+    std::optional<int32_t> first;
     const auto send = [&](auto cb) {
-        game->Game_Result_Renewal({kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "101", 1, "seed"}, cb);
+        first.reset();
+        game->Game_Result_Renewal({kUser, false, 1, 1, 20, 10, 100, 100, 0, 0, 0, "101", 1, "seed"},
+                                  [&first, cb](const RunResultReply& reply) {
+                                      first = reply.item_index_first;
+                                      cb(reply.msg);
+                                  });
     };
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), send),
         "OK");
-    EXPECT_EQ(game->result_first_index, 700);
+    EXPECT_EQ(first, std::optional<int32_t>(700));
     EXPECT_EQ(RecordSnapshot::Of(*player), before) << "the caller credits the run itself";
 
     EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"CLEAR","item_index_first":9})"), send),
               "CLEAR");
-    EXPECT_EQ(game->result_first_index, 700);
+    EXPECT_EQ(first, std::nullopt) << "a clear names no first item";
 
     EXPECT_EQ(
         CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), send),
         "LV");
-    EXPECT_EQ(game->result_first_index, 705);
+    EXPECT_EQ(first, std::optional<int32_t>(705));
     EXPECT_EQ(player->userEnergy, 45);
 
     EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Failed(R"({"msg":"OK","item_index_first":1})"), send),
               "ERROR");
-    EXPECT_EQ(game->result_first_index, 705);
+    EXPECT_EQ(first, std::nullopt) << "a failed reply names no first item";
 }
 
 TEST_F(GameApiTest, TutorialResultRecordsItsCrashReportNote) {
@@ -238,7 +247,7 @@ protected:
 };
 
 TEST_F(ChapterSweepTest, OkCreditsGoldExpScrollsTicketAndItems) {
-    player->userEnergy = 20;
+    PlayerInfoFields(*player).userEnergy = 20;
     // Chapter 2, stage 3: stage key 2 * 5 + 3 - 6 = 7, scroll kinds 8 and 3.
     Sweep(2, 3,
           R"({"msg":"OK","reward_gold":1200,"reward_exp":300,"scroll_amount_hero":2,"scroll_amount_1":4,)"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(ShopTest, EnergyOkStoresTheValueAndDatesAndOnlyTheAdvertStartsTheCountdow
 }
 
 TEST_F(ShopTest, SingleDiamondTakesExactlyThreeHundredRuby) {
-    player->userRuby = 1000;
+    PlayerInfoFields(*player).userRuby = 1000;
     EXPECT_EQ(Run("/User/Buy_Diamond_1", Raw("OK"), kDiamond), "OK");
     EXPECT_EQ(player->userRuby, 700);
     EXPECT_EQ(player->userDiamond, 101);
@@ -100,7 +101,7 @@ TEST_F(ShopTest, DiamondShopProducts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        player->userDiamond = 100;
+        PlayerInfoFields(*player).userDiamond = 100;
         player->FillScrolls(std::vector<int32_t>(13, 10));
         player->clear_ticket = 3;
         calls.clear();

@@ -3,6 +3,7 @@
 
 #include "tests/game/backend_api/backend_api_fixture.h"
 #include "tests/game/backend_api/event_hooks_recorder.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -10,12 +11,12 @@ namespace {
 class SpecialEventTest : public GameApiTest {
 protected:
     SpecialEventTest() {
-        player->special_token = 1000;
+        PlayerInfoFields(*player).special_token = 1000;
         player->special_shop_flags.assign(31, false);
         player->my_chroma.assign(70, false);
         player->goldKeyCount = 1;
         player->rubyKeyCount = 1;
-        player->userDiamond = 0;
+        PlayerInfoFields(*player).userDiamond = 0;
         RecordEventHooks(screenHooks, calls);
     }
     std::string Attend(int32_t day, const std::string& body) {
@@ -117,7 +118,7 @@ TEST_F(SpecialEventTest, AttendanceCreditsTheDaysReward) {
 }
 
 TEST_F(SpecialEventTest, RouletteCreditsByRewardType) {
-    player->special_token = 100;
+    PlayerInfoFields(*player).special_token = 100;
     ServerCallback r = Spin(R"({"msg":"OK","reward_type":7,"reward_amount":3})");
     EXPECT_EQ(r.msg, "OK");
     EXPECT_EQ(r.idx, 6);
@@ -165,7 +166,7 @@ TEST_F(SpecialEventTest, ShopRowsSpendGrantAndFlag) {
     EXPECT_TRUE(player->special_shop_flags[1]);
 
     service->event_special_season = 2;
-    player->special_token = 1000;
+    PlayerInfoFields(*player).special_token = 1000;
     player->special_shop_flags.assign(31, false);
     const std::vector<bool> chroma = player->my_chroma;
     EXPECT_EQ(Shop(1, R"({"msg":"OK","goods_type":0})"), "OK");
@@ -173,7 +174,7 @@ TEST_F(SpecialEventTest, ShopRowsSpendGrantAndFlag) {
     EXPECT_EQ(player->my_chroma, chroma);
     EXPECT_TRUE(player->special_shop_flags[0]);
 
-    player->special_token = 1000;
+    PlayerInfoFields(*player).special_token = 1000;
     EXPECT_EQ(Shop(8, R"({"msg":"OK","goods_type":3})"), "OK");
     EXPECT_EQ(player->userHeroTokenInfo[2], 15);
     EXPECT_EQ(game->event_box_item_index, 3);

@@ -14,6 +14,7 @@
 #include "game/backend_api/server_function_game_runs.h"
 #include "game/backend_api/server_function_game_shop.h"
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace backend_api_test {
@@ -63,7 +64,6 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
         const char* msg;
         std::optional<int32_t> first;
         std::optional<int32_t> energy;
-        int32_t cachedFirst;  // result_first_index afterwards (42 before)
         int32_t userEnergy;   // the record's energy afterwards (30 before)
     };
     const char* chapter = "/User/Game_Result_Renewal";
@@ -71,33 +71,32 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
     const char* gold = "/User/Game_Result_Event_Gold_New";
     const std::vector<Case> cases = {
         {"chapter OK names the first item", chapter, kChapterResult,
-         Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), "OK", 700, std::nullopt, 700, 30},
+         Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), "OK", 700, std::nullopt, 30},
         {"chapter LV names the first item and the energy", chapter, kChapterResult,
-         Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), "LV", 705, 45, 705, 45},
-        {"chapter CLEAR names no item and keeps the previous index", chapter, kChapterResult,
-         Json(R"({"msg":"CLEAR","item_index_first":9})"), "CLEAR", std::nullopt, std::nullopt, 42, 30},
+         Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), "LV", 705, 45, 45},
+        {"chapter CLEAR names no item", chapter, kChapterResult,
+         Json(R"({"msg":"CLEAR","item_index_first":9})"), "CLEAR", std::nullopt, std::nullopt, 30},
         {"chapter BAN", chapter, kChapterResult, Json(R"({"msg":"BAN"})"), "BAN", std::nullopt, std::nullopt,
-         42, 30},
+         30},
         {"chapter OK without its first item", chapter, kChapterResult, Json(R"({"msg":"OK"})"), "ERROR",
-         std::nullopt, std::nullopt, 42, 30},
+         std::nullopt, std::nullopt, 30},
         {"chapter LV without energy", chapter, kChapterResult, Json(R"({"msg":"LV","item_index_first":5})"),
-         "ERROR", std::nullopt, std::nullopt, 42, 30},
+         "ERROR", std::nullopt, std::nullopt, 30},
         {"chapter first item as text", chapter, kChapterResult,
-         Json(R"({"msg":"OK","item_index_first":"700"})"), "ERROR", std::nullopt, std::nullopt, 42, 30},
+         Json(R"({"msg":"OK","item_index_first":"700"})"), "ERROR", std::nullopt, std::nullopt, 30},
         {"chapter failed status", chapter, kChapterResult, Failed(R"({"msg":"OK","item_index_first":700})"),
-         "ERROR", std::nullopt, std::nullopt, 42, 30},
+         "ERROR", std::nullopt, std::nullopt, 30},
         {"elite OK names the first item", elite, kEliteResult, Json(R"({"msg":"OK","item_index_first":812})"),
-         "OK", 812, std::nullopt, 812, 30},
+         "OK", 812, std::nullopt, 30},
         {"elite LV", elite, kEliteResult, Json(R"({"msg":"LV","item_index_first":813,"energy":34})"), "LV",
-         813, 34, 813, 34},
+         813, 34, 34},
         {"gold OK finds no items", gold, kGoldResult, Json(R"({"msg":"OK","item_index_first":9})"), "OK",
-         std::nullopt, std::nullopt, 42, 30},
-        {"gold LV", gold, kGoldResult, Json(R"({"msg":"LV","energy":33})"), "LV", std::nullopt, 33, 42, 33},
+         std::nullopt, std::nullopt, 30},
+        {"gold LV", gold, kGoldResult, Json(R"({"msg":"LV","energy":33})"), "LV", std::nullopt, 33, 33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game->result_first_index = 42;
-        player->userEnergy = 30;
+        PlayerInfoFields(*player).userEnergy = 30;
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const std::optional<RunResultReply> reply = ReplyOf<RunResultReply>(
             c.path, c.reply, [&](ServerFunctionGameRuns::RunResultCallback cb) { c.send(*game, cb); });
@@ -105,7 +104,6 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
         EXPECT_EQ(reply->msg, c.msg);
         EXPECT_EQ(reply->item_index_first, c.first);
         EXPECT_EQ(reply->energy, c.energy);
-        EXPECT_EQ(game->result_first_index, c.cachedFirst);
         EXPECT_EQ(player->userEnergy, c.userEnergy);
         // Only a level-up's energy is written; the caller credits the run itself.
         if (!c.energy) {
@@ -118,11 +116,11 @@ TEST_F(TypedReplyTest, ACodeCallbackStillGetsTheRunResultCode) {
     EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":3,"energy":2})"),
                      [&](auto cb) { kChapterResult(*game, cb); }),
               "LV");
-    // No callback at all: the reply is still applied.
-    scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"OK","item_index_first":4})"));
+    // No callback at all: the reply is still applied (a level-up's energy reaches the record).
+    scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":4,"energy":7})"));
     kChapterResult(*game, nullptr);
     Answer();
-    EXPECT_EQ(game->result_first_index, 4);
+    EXPECT_EQ(player->userEnergy, 7);
 }
 
 TEST_F(TypedReplyTest, FusionReplyCarriesTheRolledOptionAndTheRefunds) {
@@ -785,9 +783,9 @@ TEST_F(TypedReplyTest, EachFamilyReachesTheRunningService) {
     EXPECT_EQ(ServerFunctionGameItems::Running(), static_cast<ServerFunctionGameItems*>(&whole));
     EXPECT_EQ(ServerFunctionGameShop::Running(), static_cast<ServerFunctionGameShop*>(&whole));
     // One core under every family: a cache written through one family is the service's own.
-    ServerFunctionGameRuns::Running()->result_first_index = 77;
-    EXPECT_EQ(service->result_first_index, 77);
-    EXPECT_EQ(ServerFunctionGameEvents::Running()->result_first_index, 77);
+    ServerFunctionGameRuns::Running()->event_box_item_index = 77;
+    EXPECT_EQ(service->event_box_item_index, 77);
+    EXPECT_EQ(ServerFunctionGameEvents::Running()->event_box_item_index, 77);
 
     engine::DestroyImmediate(service->gameObject());
     EXPECT_EQ(ServerFunctionGameRuns::Running(), nullptr);

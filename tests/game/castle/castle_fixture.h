@@ -24,6 +24,7 @@
 #include "game/castle/world/castle_user_controller.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace castle_test {
 
@@ -59,7 +60,7 @@ protected:
         player = record->AddComponent<PlayerInfo>();
         player->userID = kUser;
         player->userNickname = "Keeper";
-        player->userRuby = 1000;
+        PlayerInfoFields(*player).userRuby = 1000;
         player->my_skin.assign(static_cast<size_t>(DataManager::kSkinPortraitCount), false);
         for (int32_t h = 0; h < DataManager::kHeroCount; ++h) {
             userHeroInfo hero;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/events/missions_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace missions_test {
 namespace {
@@ -35,7 +36,7 @@ TEST(CrownPassPrice, LevelPriceFallsTwoRubyPerExperiencePoint) {
 TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
     player->seasonPass_Level = 4;
     player->seasonPass_Exp = 49;
-    player->userRuby = 500;
+    PlayerInfoFields(*player).userRuby = 500;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -63,7 +64,7 @@ TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
 
 TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
     player->seasonPass_Level = 4;
-    player->userRuby = 99;
+    PlayerInfoFields(*player).userRuby = 99;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -73,7 +74,7 @@ TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
     EXPECT_EQ(Sent(kLevelUp), 0);
     EXPECT_TRUE(popups->rubyLackPanel->gameObject()->activeSelf());
 
-    player->userRuby = 1000;
+    PlayerInfoFields(*player).userRuby = 1000;
     for (const char* code : {"NO", "ERROR"}) {
         Reply(kLevelUp, Raw(code));
         pass->SeasonPass_Level_Up();
@@ -109,7 +110,7 @@ TEST_F(CrownPassTest, DailyRubyClaimsWhatIsLeftOfToday) {
     for (const DailyRubyCase& c : cases) {
         player->seasonPass_daily_special = c.specialTaken;
         player->seasonPass_daily_premium = c.premiumTaken;
-        player->userRuby = 0;
+        PlayerInfoFields(*player).userRuby = 0;
         const int32_t sent = Sent(kDailyRuby);
         pass->Get_Ruby_Server();
         Settle();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -14,7 +15,7 @@ protected:
 };
 
 TEST_F(AdventureTest, AllLevelsClearedShowsTheLastLevelAsCleared) {
-    player->userAchieveInfo[11] = 15;
+    PlayerInfoFields(*player).userAchieveInfo[11] = 15;
     BuildLobby();
     adventure->Click_Category(0);
     EXPECT_EQ(adventure->now_level, 14);
@@ -88,7 +89,7 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        player->eventModeCounts = {0, 0, c.count};
+        PlayerInfoFields(*player).eventModeCounts = {0, 0, c.count};
         player->seasonPass_daily_adventure = c.extraTaken;
         adventure->Click_Category(2);
         EXPECT_EQ(adventure->detail_remain->text, c.expected);
@@ -97,7 +98,7 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
 
 TEST_F(AdventureTest, ClosedCategoryRefusesStartsButKeepsTheClearTicket) {
     service->serverFlags[20] = true;
-    player->userAchieveInfo[12] = 3;
+    PlayerInfoFields(*player).userAchieveInfo[12] = 3;
     BuildLobby();
     adventure->Click_Category(1);
     adventure->Button_Previous();

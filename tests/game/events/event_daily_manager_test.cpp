@@ -39,7 +39,7 @@ TEST_F(TowerTabTest, EntryButtonsFollowTheCountsAndTheSharedExtraEntry) {
     };
     BuildLobby();
     for (const ButtonsCase& c : cases) {
-        player->topModeCounts = {c.counts[0], c.counts[1], c.counts[2]};
+        PlayerInfoFields(*player).topModeCounts = {c.counts[0], c.counts[1], c.counts[2]};
         player->seasonPass_daily_top = c.extraTaken;
         lobby->UpdateEventTapButtons();
         for (int32_t k = 0; k < 3; ++k)
@@ -58,7 +58,7 @@ TEST_F(TowerTabTest, EntriesLeftOfTheSelectedCategory) {
     BuildLobby();
     for (const RemainCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + (c.extraTaken ? " taken" : " open"));
-        player->topModeCounts = {5, 5, c.count};
+        PlayerInfoFields(*player).topModeCounts = {5, 5, c.count};
         player->seasonPass_daily_top = c.extraTaken;
         tower->TouchTopCategoryButton(3);
         EXPECT_EQ(tower->selectedTopIdx, 2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(LevelListTest, LevelsBeyondTheNextToClearAreCovered) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        player->userAchieveInfo[12] = c.progress;
+        PlayerInfoFields(*player).userAchieveInfo[12] = c.progress;
         list->Set_Block_Panel(1);
         for (int32_t i = 0; i < Event_Mode_Daily::kLevels; ++i) {
             EXPECT_EQ(list->block_panels[static_cast<size_t>(i)]->activeSelf(), i >= c.open) << "level " << i;
@@ -32,7 +33,7 @@ TEST_F(LevelListTest, LevelsBeyondTheNextToClearAreCovered) {
     }
     EXPECT_EQ(list->level_texts[4]->text, Formatted("Stage_Event_Level", 5));
     // Another category number changes nothing.
-    player->userAchieveInfo[12] = 0;
+    PlayerInfoFields(*player).userAchieveInfo[12] = 0;
     list->Set_Block_Panel(3);
     EXPECT_FALSE(list->block_panels[14]->activeSelf());
 }

@@ -45,9 +45,9 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
     Reply(kStartCheck, R"({"msg":"OK","energy":20})");
     for (const EntryCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " count " + std::to_string(c.count));
-        player->eventModeCounts = {c.count, 0, 0};
-        player->topModeCounts = {c.count, 0, 0};
-        player->raidModeCounts = {c.count, 0};
+        PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
+        PlayerInfoFields(*player).topModeCounts = {c.count, 0, 0};
+        PlayerInfoFields(*player).raidModeCounts = {c.count, 0};
         player->seasonPass_daily_adventure = player->seasonPass_daily_top = player->seasonPass_daily_raid =
             c.extraTaken;
         player->playerAttackType = 1;
@@ -86,8 +86,8 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
 TEST_F(EventModeTest, ExtraEntryConfirmStartsTheModeWithTheFreePanelsPicture) {
     BuildLobby();
     Reply(kStartCheck, R"({"msg":"OK","energy":20})");
-    player->eventModeCounts = {0, 1, 0};
-    player->userAchieveInfo[12] = 4;
+    PlayerInfoFields(*player).eventModeCounts = {0, 1, 0};
+    PlayerInfoFields(*player).userAchieveInfo[12] = 4;
     start->Character_Select_Adventure(1, 4);
     start->Click_Game_Start();
     ASSERT_TRUE(FreePanelOpen());
@@ -103,7 +103,7 @@ TEST_F(EventModeTest, ExtraEntryConfirmStartsTheModeWithTheFreePanelsPicture) {
 
 TEST_F(EventModeTest, AdventureLevelBeyondTheNextToClearStartsNothing) {
     BuildLobby();
-    player->userAchieveInfo[11] = 2;
+    PlayerInfoFields(*player).userAchieveInfo[11] = 2;
     start->Character_Select_Adventure(0, 3);
     start->Click_Game_Start();
     Settle();

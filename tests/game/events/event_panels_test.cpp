@@ -13,6 +13,7 @@
 #include "game/events/golden_carriage_manager.h"
 #include "game/lobby_core/remain_time.h"
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -47,7 +48,7 @@ protected:
         service->golden_carriage_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         player->FillScrolls(std::vector<int32_t>(13, 0));
         player->userHeroTokenInfo.assign(30, 0);
-        player->userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
         player->special_shop_flags.assign(31, false);
     }
 
@@ -199,13 +200,13 @@ TEST_F(EventPanelsTest, RouletteNeedsTwentyTokensAndAFailureGivesTheButtonBack) 
     Settle();
     Event_Special_Manager* special = hub->special_event_manager.get();
     ASSERT_NE(special, nullptr);
-    player->special_token = 19;
+    PlayerInfoFields(*player).special_token = 19;
     special->StartRoulette();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Special_Token_Lack"));
     EXPECT_EQ(Sent(kRoulette), 0);
     CloseNotice();
-    player->special_token = 20;
+    PlayerInfoFields(*player).special_token = 20;
     Reply(kRoulette, R"({"msg":"ERROR"})");
     special->StartRoulette();
     Settle();
@@ -221,7 +222,7 @@ TEST_F(EventPanelsTest, RouletteSpinEndsOnThePrizeSlot) {
     Settle();
     Event_Special_Manager* special = hub->special_event_manager.get();
     ASSERT_NE(special, nullptr);
-    player->special_token = 40;
+    PlayerInfoFields(*player).special_token = 40;
     Reply(kRoulette, R"({"msg":"OK","reward_type":4,"reward_amount":2})");
     special->StartRoulette();
     Settle();
@@ -251,13 +252,13 @@ TEST_F(EventPanelsTest, CarriageAsksItsStockOnceAndTestsTheRubyFirst) {
     EXPECT_TRUE(carriage->daily_soldout->activeSelf());
     EXPECT_FALSE(carriage->daily_package_btn->interactable);
     EXPECT_TRUE(carriage->package_scroll_view->activeSelf());
-    player->userRuby = 9999;
+    PlayerInfoFields(*player).userRuby = 9999;
     carriage->Open_Buy_Check(0);
     carriage->Buy_Item();
     Settle();
     EXPECT_EQ(NoticeShown(), Text("Lobby_Ruby_Lack_Detail"));
     CloseNotice();
-    player->userRuby = 7199;
+    PlayerInfoFields(*player).userRuby = 7199;
     carriage->Open_Buy_Check(101);
     carriage->Buy_Item();
     Settle();

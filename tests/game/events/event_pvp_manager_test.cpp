@@ -5,6 +5,7 @@
 
 #include "game/social/pvp_panels.h"
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kSeasonOk =
 class PvpPageTest : public ModesTest {};
 
 TEST_F(PvpPageTest, TooLittleProgressGivesTheChapterNotice) {
-    player->chapter_clear = 99;
+    PlayerInfoFields(*player).chapter_clear = 99;
     BuildLobby();
     pvp->Open_PVP_Panel();
     Settle();

@@ -5,6 +5,7 @@
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_panel.h"
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ModeTabsTest, RaidAndPvpTabsOpenByChapterProgress) {
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.chapterClear);
-        player->chapter_clear = c.chapterClear;
+        PlayerInfoFields(*player).chapter_clear = c.chapterClear;
         BuildLobby();
         EXPECT_EQ(tabs->raid_limit->activeSelf(), !c.raidOpen);
         EXPECT_EQ(tabs->pvp_limit->activeSelf(), !c.pvpOpen);
@@ -83,7 +84,7 @@ TEST_F(ModeTabsTest, TowerTabLoadsTheOwnRankingsOnceAndNotWhileTheTowerIsOff) {
 }
 
 TEST_F(ModeTabsTest, RaidLobbyStartOpensTheTeamPanelForItsType) {
-    player->chapter_clear = 60;
+    PlayerInfoFields(*player).chapter_clear = 60;
     BuildLobby();
     tabs->TouchCategoryButton(2);
     ASSERT_TRUE(tabs->raid_manager->raid_panel->gameObject()->activeSelf());

@@ -11,6 +11,7 @@
 #include "game/items/fusion_control.h"
 #include "game/items/inventory.h"
 #include "tests/game/events/missions_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace missions_test {
 namespace {
@@ -81,12 +82,14 @@ TEST_F(MissionsTest, DailyRedDotFollowsFinishedMissionsAndTheFirstUnclaimedChest
         {"all chests claimed", {}, 0x7FFF, 100, {true, true, true, true, true}, false},
     };
     for (const DailyDotCase& c : cases) {
-        player->userDailyMissionInfo.assign(15, 0);
-        for (size_t k = 0; k < c.progress.size(); ++k) player->userDailyMissionInfo[k] = c.progress[k];
-        player->userDailyMissionClear = c.clear;
-        player->userDailyMissionExp = c.points;
-        player->userDailyMissionRewardInfo.assign(5, false);
-        for (size_t i = 0; i < c.chests.size(); ++i) player->userDailyMissionRewardInfo[i] = c.chests[i];
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        for (size_t k = 0; k < c.progress.size(); ++k)
+            PlayerInfoFields(*player).userDailyMissionInfo[k] = c.progress[k];
+        PlayerInfoFields(*player).userDailyMissionClear = c.clear;
+        PlayerInfoFields(*player).userDailyMissionExp = c.points;
+        PlayerInfoFields(*player).userDailyMissionRewardInfo.assign(5, false);
+        for (size_t i = 0; i < c.chests.size(); ++i)
+            PlayerInfoFields(*player).userDailyMissionRewardInfo[i] = c.chests[i];
         missions->canReward_weekly = false;
         missions->canReward_achieve = false;
         missions->CanRewardDailyMission();
@@ -97,9 +100,9 @@ TEST_F(MissionsTest, DailyRedDotFollowsFinishedMissionsAndTheFirstUnclaimedChest
 }
 
 TEST_F(MissionsTest, WeeklyRedDotAndLastChestGlowAtSetUp) {
-    player->userWeeklyMissionClear = 0x3FF;
-    player->userWeeklyMissionExp = 7;
-    player->userWeeklyMissionRewardInfo = {true, true, true, false};
+    PlayerInfoFields(*player).userWeeklyMissionClear = 0x3FF;
+    PlayerInfoFields(*player).userWeeklyMissionExp = 7;
+    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
     BuildLobby();
     EXPECT_TRUE(missions->canReward_weekly);
     EXPECT_EQ(missions->weekly_reward_images[4]->color.r, missions->color_active.r);
@@ -107,8 +110,8 @@ TEST_F(MissionsTest, WeeklyRedDotAndLastChestGlowAtSetUp) {
     EXPECT_EQ(missions->weekly_reward_highlights[2]->sprite, missions->reward_mark_image);
 
     // With 3 points and chests 0 and 1 claimed, chest 2 needs 5: nothing to claim.
-    player->userWeeklyMissionExp = 3;
-    player->userWeeklyMissionRewardInfo = {true, true, false, false};
+    PlayerInfoFields(*player).userWeeklyMissionExp = 3;
+    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, false, false};
     missions->CanRewardWeeklyMission();
     EXPECT_FALSE(missions->canReward_weekly);
     missions->TouchRewardWeeklyMission(2);
@@ -135,10 +138,10 @@ TEST_F(MissionsTest, AchievementRedDotSkipsHiddenRowsAndNeedsAWholeTier) {
         {"hidden 10", 10, 999, 0, false},
     };
     for (const AchieveDotCase& c : cases) {
-        player->userAchieveInfo.assign(14, 0);
-        player->userAchieveRewardInfo.assign(14, 0);
-        player->userAchieveInfo[static_cast<size_t>(c.k)] = c.progress;
-        player->userAchieveRewardInfo[static_cast<size_t>(c.k)] = c.paid;
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoFields(*player).userAchieveInfo[static_cast<size_t>(c.k)] = c.progress;
+        PlayerInfoFields(*player).userAchieveRewardInfo[static_cast<size_t>(c.k)] = c.paid;
         missions->CanRewardAchieve();
         EXPECT_EQ(missions->canReward_achieve, c.on) << c.name;
         EXPECT_EQ(Shown(missions->category_highlights[2]), c.on) << c.name;
@@ -147,21 +150,21 @@ TEST_F(MissionsTest, AchievementRedDotSkipsHiddenRowsAndNeedsAWholeTier) {
 
 TEST_F(MissionsTest, MissionsButtonDotStaysOnUntilAllThreeTabsAreClear) {
     BuildLobby();
-    player->userDailyMissionInfo[0] = 1;
-    player->userAchieveInfo[2] = 5;
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userAchieveInfo[2] = 5;
     missions->CanRewardDailyMission();
     missions->CanRewardAchieve();
     EXPECT_TRUE(Shown(missions->highlight_obj));
-    player->userDailyMissionClear = 1;
+    PlayerInfoFields(*player).userDailyMissionClear = 1;
     missions->CanRewardDailyMission();
     EXPECT_TRUE(Shown(missions->highlight_obj));
-    player->userAchieveRewardInfo[2] = 5;
+    PlayerInfoFields(*player).userAchieveRewardInfo[2] = 5;
     missions->CanRewardAchieve();
     EXPECT_FALSE(Shown(missions->highlight_obj));
 }
 
 TEST_F(MissionsTest, HeroSummonReplyRechecksTheWeeklyDotThroughTheRequestService) {
-    player->userWeeklyMissionInfo[8] = 8;  // weekly mission 8 needs 9
+    PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 8;  // weekly mission 8 needs 9
     BuildLobby();
     EXPECT_FALSE(missions->canReward_weekly);
     Reply("/User/Buy_Box_Hero_New_2", R"({"msg":"SAME","hero_index":3,"hero_token":5})");
@@ -176,11 +179,11 @@ TEST_F(MissionsTest, HeroSummonReplyRechecksTheWeeklyDotThroughTheRequestService
 
 TEST_F(MissionsTest, DailyListPutsClaimableFirstThenInProgressThenClaimed) {
     // Missions 0 and 4 claimable (conditions 1 and 2), mission 3 claimed, mission 1 at 1 of 2.
-    player->userDailyMissionInfo[0] = 1;
-    player->userDailyMissionInfo[1] = 1;
-    player->userDailyMissionInfo[4] = 5;
-    player->userDailyMissionClear = 1 << 3;
-    player->userDailyMissionExp = 120;
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[1] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[4] = 5;
+    PlayerInfoFields(*player).userDailyMissionClear = 1 << 3;
+    PlayerInfoFields(*player).userDailyMissionExp = 120;
     BuildLobby();
     missions->Open_Panel();
     const auto& rows = missions->dailyMissionPanels;
@@ -202,10 +205,10 @@ TEST_F(MissionsTest, DailyListPutsClaimableFirstThenInProgressThenClaimed) {
 TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
     // The client sees missions 0, 1 and 4 finished and 3 claimed; the backend claimed 0 and 4 (and holds 3
     // and 6 claimed already): mission 1 stays open, mission 6 is marked without pay.
-    player->userDailyMissionInfo[0] = 1;
-    player->userDailyMissionInfo[1] = 2;
-    player->userDailyMissionInfo[4] = 2;
-    player->userDailyMissionClear = 1 << 3;
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoFields(*player).userDailyMissionInfo[4] = 2;
+    PlayerInfoFields(*player).userDailyMissionClear = 1 << 3;
     player->seasonPass_Level = 29;
     player->seasonPass_Exp = 40;
     BuildLobby();
@@ -224,9 +227,9 @@ TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
 }
 
 TEST_F(MissionsTest, ClaimAllWithABareOkClaimsTheRecordsFinishedMissions) {
-    player->userDailyMissionInfo[0] = 1;
-    player->userDailyMissionInfo[1] = 2;
-    player->userDailyMissionInfo[2] = 1;  // needs 3
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoFields(*player).userDailyMissionInfo[2] = 1;  // needs 3
     BuildLobby();
     Reply(kClearAll, Raw("OK"));
     missions->Clear_Mission_All();
@@ -242,7 +245,7 @@ struct FailureCase {
 };
 
 TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
-    player->userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
     BuildLobby();
     const FailureCase cases[] = {
         {"\"PASS\"", "Lobby_Daily_ClearError_Detail"},
@@ -267,7 +270,7 @@ TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
 }
 
 TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
-    player->userDailyMissionInfo[2] = 3;
+    PlayerInfoFields(*player).userDailyMissionInfo[2] = 3;
     player->seasonPass_Level = 4;
     player->seasonPass_Exp = 40;
     BuildLobby();
@@ -285,7 +288,7 @@ TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
 }
 
 TEST_F(MissionsTest, ClosedPassTakesNoExperienceFromClaims) {
-    player->userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
     service->serverFlags[16] = true;
     BuildLobby();
     Reply(kClearDaily, Raw("OK"));
@@ -296,8 +299,8 @@ TEST_F(MissionsTest, ClosedPassTakesNoExperienceFromClaims) {
 }
 
 TEST_F(MissionsTest, DailyChestsClaimOnlyReachedUnclaimedOnes) {
-    player->userDailyMissionExp = 79;
-    player->userDailyMissionRewardInfo = {true, false, false, false, false};
+    PlayerInfoFields(*player).userDailyMissionExp = 79;
+    PlayerInfoFields(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
     BuildLobby();
     missions->TouchRewardDailyMission(0);
     Settle();
@@ -306,7 +309,7 @@ TEST_F(MissionsTest, DailyChestsClaimOnlyReachedUnclaimedOnes) {
     Settle();
     EXPECT_EQ(Sent(kRewardDaily), 0);
 
-    player->userDailyMissionExp = 80;
+    PlayerInfoFields(*player).userDailyMissionExp = 80;
     Reply(kRewardDaily, R"({"msg":"OK"})");
     const int64_t ruby = player->userRuby;
     missions->TouchRewardDailyMission(3);
@@ -318,8 +321,8 @@ TEST_F(MissionsTest, DailyChestsClaimOnlyReachedUnclaimedOnes) {
 }
 
 TEST_F(MissionsTest, ChestLevelReplyOpensTheLevelUpPopupAfterTheReward) {
-    player->userDailyMissionExp = 40;
-    player->userDailyMissionRewardInfo = {true, false, false, false, false};
+    PlayerInfoFields(*player).userDailyMissionExp = 40;
+    PlayerInfoFields(*player).userDailyMissionRewardInfo = {true, false, false, false, false};
     BuildLobby();
     Reply(kRewardDaily, R"({"msg":"LEVEL","energy":33})");
     missions->TouchRewardDailyMission(1);
@@ -339,14 +342,14 @@ TEST_F(MissionsTest, WeeklyBarWidthsFollowThePoints) {
     BuildLobby();
     const std::pair<int32_t, float> cases[] = {{0, 0.0f}, {1, 164.0f}, {6, 644.0f}, {9, 740.0f}};
     for (const auto& [points, width] : cases) {
-        player->userWeeklyMissionExp = points;
+        PlayerInfoFields(*player).userWeeklyMissionExp = points;
         missions->UpdateWeeklyMissionPanel();
         EXPECT_FLOAT_EQ(missions->sliderImage_weekly->sizeDelta().x, width) << points;
     }
 }
 
 TEST_F(MissionsTest, WeeklyClaimPaysFiftyRubyAndOnePoint) {
-    player->userWeeklyMissionInfo[4] = 5;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[4] = 5;
     BuildLobby();
     Reply(kClearWeekly, Raw("OK"));
     const int64_t ruby = player->userRuby;
@@ -359,8 +362,8 @@ TEST_F(MissionsTest, WeeklyClaimPaysFiftyRubyAndOnePoint) {
 }
 
 TEST_F(MissionsTest, WeeklyChestHackLeavesItUnclaimed) {
-    player->userWeeklyMissionExp = 7;
-    player->userWeeklyMissionRewardInfo = {true, true, true, false};
+    PlayerInfoFields(*player).userWeeklyMissionExp = 7;
+    PlayerInfoFields(*player).userWeeklyMissionRewardInfo = {true, true, true, false};
     BuildLobby();
     Reply("/User/Reward_Weekly", R"({"msg":"HACK"})");
     missions->TouchRewardWeeklyMission(3);
@@ -379,8 +382,8 @@ TEST_F(MissionsTest, WeeklyChestHackLeavesItUnclaimed) {
 // ---- achievements ----
 
 TEST_F(MissionsTest, AchievementClaimPaysTheBackendsRubyOneTierAtATime) {
-    player->userAchieveInfo[4] = 31;
-    player->userAchieveRewardInfo[4] = 20;
+    PlayerInfoFields(*player).userAchieveInfo[4] = 31;
+    PlayerInfoFields(*player).userAchieveRewardInfo[4] = 20;
     BuildLobby();
     missions->Click_Category(2);
     EXPECT_EQ(missions->achievePanels[0]->currentIdx, 4);
@@ -409,7 +412,7 @@ TEST_F(MissionsTest, AchievementClaimPaysTheBackendsRubyOneTierAtATime) {
 }
 
 TEST_F(MissionsTest, AchievementListNeverShowsHiddenRows) {
-    for (int32_t k = 0; k < 14; ++k) player->userAchieveInfo[static_cast<size_t>(k)] = 100;
+    for (int32_t k = 0; k < 14; ++k) PlayerInfoFields(*player).userAchieveInfo[static_cast<size_t>(k)] = 100;
     BuildLobby();
     missions->Click_Category(2);
     for (size_t r = 0; r < 10; ++r) {

@@ -26,6 +26,7 @@
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace missions_test {
 
@@ -57,18 +58,18 @@ protected:
             data->achieveInfo[k] = AchieveInfo{k + 1, "Reach {0}", 10, 5};
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userID = kUser;
-        player->userLevel = 10;
-        player->userEnergy = 20;
-        player->maxEnergy = 20;
+        PlayerInfoFields(*player).userLevel = 10;
+        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoFields(*player).maxEnergy = 20;
         player->tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
         player->userHeroTokenInfo.assign(40, 0);
-        player->userDailyMissionInfo.assign(15, 0);
-        player->userDailyMissionRewardInfo.assign(5, false);
-        player->userWeeklyMissionInfo.assign(10, 0);
-        player->userWeeklyMissionRewardInfo.assign(4, false);
-        player->userAchieveInfo.assign(14, 0);
-        player->userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*player).userDailyMissionRewardInfo.assign(5, false);
+        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(*player).userWeeklyMissionRewardInfo.assign(4, false);
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userAchieveRewardInfo.assign(14, 0);
         player->seasonPass_Normal.assign(31, false);
         player->seasonPass_Special.assign(31, false);
         player->seasonPass_Premium.assign(31, false);

@@ -29,6 +29,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 
@@ -51,16 +52,16 @@ protected:
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userID = kUser;
         player->userNickname = "Tester";
-        player->userLevel = 30;
-        player->userEnergy = 20;
-        player->maxEnergy = 20;
-        player->userRuby = 500;
+        PlayerInfoFields(*player).userLevel = 30;
+        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoFields(*player).maxEnergy = 20;
+        PlayerInfoFields(*player).userRuby = 500;
         player->tutorial_index = 9;
-        player->chapter_clear = 100;
-        player->eventModeCounts = {0, 0, 0};
-        player->topModeCounts = {0, 0, 0};
-        player->raidModeCounts = {0, 0};
-        player->userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).chapter_clear = 100;
+        PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
+        PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
+        PlayerInfoFields(*player).raidModeCounts = {0, 0};
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
         player->playerAttackType = 2;
         player->playerWeaponType = 3;
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));

@@ -5,6 +5,7 @@
 #include "game/events/event_shop_manager.h"
 #include "game/events/sub_story_panel_manager.h"
 #include "tests/game/events/mail_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(SubStoryPanelTest, EventShopRefusesOffersThePlayerCannotAfford) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
         popups->rubyLackPanel->FastClose();
-        player->userRuby = c.ruby;
+        PlayerInfoFields(*player).userRuby = c.ruby;
         Shop()->Buy_Check(c.offer);
         EXPECT_EQ(Shop()->buy_index, c.offer);
         EXPECT_EQ(popups->rubyLackPanel->gameObject()->activeSelf(), c.lack);

@@ -8,6 +8,7 @@
 #include "game/events/tax_hero_slot.h"
 #include "game/events/tax_manager.h"
 #include "tests/game/events/mail_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         }
         data->taxHeroInfo[1] = TaxHeroInfo{1, 99, {5, 5}};
         data->taxHeroInfo[2] = TaxHeroInfo{2, 3, {2, 3}};
-        player->chapter_clear = 20;
+        PlayerInfoFields(*player).chapter_clear = 20;
         service->serverFlags[16] = true;  // the pass season is closed unless a test opens it
     }
     void Own(int32_t h, int32_t stars) {
@@ -68,7 +69,7 @@ TEST_F(TaxManagerTest, ChapterProgressPicksTheRowAndOpensThePanel) {
     BuildMailLobby();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        player->chapter_clear = c.progress;
+        PlayerInfoFields(*player).chapter_clear = c.progress;
         Tax()->taxPanel->FastClose();
         Tax()->OpenPanel();
         EXPECT_EQ(Tax()->taxPanel->gameObject()->activeSelf(), c.opens);

@@ -4,6 +4,7 @@
 
 #include "game/items/item_rules.h"
 #include "tests/game/items/growth_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -13,7 +14,7 @@ constexpr const char* kUpgrade = "/User/Upgrade_Ability";
 class TalentTest : public GrowthTest {
 protected:
     TalentTest() {
-        player->userGold = 10000000;
+        PlayerInfoFields(*player).userGold = 10000000;
         player->userAbilityLevelInfo.assign(9, 0);
     }
     void SetTotal(int32_t total) {
@@ -53,8 +54,8 @@ TEST_F(TalentTest, CapFollowsTheAccountLevelAndTheButtonChecksGoldFirst) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->userLevel = c.userLevel;
-        player->userGold = c.gold;
+        PlayerInfoFields(*player).userLevel = c.userLevel;
+        PlayerInfoFields(*player).userGold = c.gold;
         SetTotal(c.total);
         EXPECT_NE(talents->ability_Level_Text->text.find(c.totalText), std::string::npos)
             << talents->ability_Level_Text->text;
@@ -77,7 +78,7 @@ TEST_F(TalentTest, CapFollowsTheAccountLevelAndTheButtonChecksGoldFirst) {
             popups->goldLackPanel->FastClose();
         }
     }
-    player->userGold = 0;
+    PlayerInfoFields(*player).userGold = 0;
     SetTotal(0);
     EXPECT_EQ(talents->goldText->text, "<color=#F83537>100</color>");
     EXPECT_FALSE(Shown(talents->redHighlightImage));

@@ -24,6 +24,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/hero_figure.h"
 #include "tests/game/items/growth_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace items_test {
@@ -189,7 +190,7 @@ TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Own(0, c.level);
-        player->userGold = c.gold;
+        PlayerInfoFields(*player).userGold = c.gold;
         player->SetScrollCount(0, c.scrolls);
         scripted->ClearLog();
         Reply(kLevelUp, c.reply ? c.reply : "OK");
@@ -215,7 +216,7 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
     SetHero(0, 4, 100, 10, 1000, 50);
     Own(0, 64);
     Own(2, 64);
-    player->userGold = 1000000;
+    PlayerInfoFields(*player).userGold = 1000000;
     player->SetScrollCount(0, 500);
     Open();
     const UpgradeItemInfo& row = data->upgradeHeroInfo.at(64);
@@ -238,7 +239,7 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
 TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     SetHero(0, 5, 100, 10, 1000, 50);
     Own(0, 49, 4);
-    player->userGold = 10000000;
+    PlayerInfoFields(*player).userGold = 10000000;
     player->userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
@@ -287,7 +288,7 @@ TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrop
                          Case{"no block animation", true, false}}) {
         SCOPED_TRACE(c.name);
         Own(0, 50, 1);
-        player->userGold = 10000000;
+        PlayerInfoFields(*player).userGold = 10000000;
         player->userHeroTokenInfo[0] = 999;
         Open();
         Preview(0);
@@ -364,7 +365,7 @@ TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
 
 TEST_F(HeroPageTest, RefusedStarUpChangesNothingAndDropsTheBlock) {
     Own(0, 50, 0);
-    player->userGold = 10000000;
+    PlayerInfoFields(*player).userGold = 10000000;
     player->userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
@@ -422,7 +423,7 @@ TEST_F(HeroPageTest, FailedUnlockLeavesTheBackKeyWorking) {
 
 TEST_F(HeroPageTest, RedDotsIgnoreGoldButNeedTheIngredient) {
     Own(0, 10, 0);
-    player->userGold = 0;
+    PlayerInfoFields(*player).userGold = 0;
     player->SetScrollCount(0, 0);
     player->userHeroTokenInfo[0] = 0;
     EXPECT_FALSE(heroes->CanLevelUpHero(0));
@@ -550,12 +551,12 @@ TEST_F(HeroPageTest, ClickTutorialsStartOnlyForYoungAccountsThatHaveNotSeenThem)
     LobbyManager* lobby = MakeLobby();
     Open();
     const auto started = [&] { return lobby->lobbyClickTutorialManager->startedTutorials; };
-    player->userLevel = 6;
+    PlayerInfoFields(*player).userLevel = 6;
     heroes->TouchCharacterChangeButton();
     heroes->OpenHeroSkinPanel();
     EXPECT_TRUE(started().empty());
     heroes->TouchExitButton();
-    player->userLevel = 5;
+    PlayerInfoFields(*player).userLevel = 5;
     engine::PlayerPrefs::SetInt("ClickTutorial4", 1);
     heroes->TouchCharacterChangeButton();
     heroes->OpenHeroSkinPanel();
@@ -705,7 +706,7 @@ TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
     record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {90, 0, 0}; });
     Wear(0, sword);
     Own(0, 10);
-    player->userGold = 10000000;
+    PlayerInfoFields(*player).userGold = 10000000;
     player->SetScrollCount(0, 500);
     Open();
     const PlayerStatusInfo& attack = player->statusInfo[0];

@@ -9,6 +9,7 @@
 #include "game/items/level_up_multi_manager.h"
 #include "game/items/mastery_manager.h"
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 
@@ -22,7 +23,7 @@ protected:
             userHeroInfo& hero = player->userHeroInfo[h];
             hero.heroIdx = h;
         }
-        player->userLevel = 60;
+        PlayerInfoFields(*player).userLevel = 60;
         player->userMasteryLevelInfo.assign(12, 0);
         content::scenes::RegisterGrowthTemplates();
         heroes = content::scenes::BuildHeroPage(canvas->transform());

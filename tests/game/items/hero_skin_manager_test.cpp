@@ -9,6 +9,7 @@
 #include "game/items/hero_skin_manager.h"
 #include "game/items/hero_skin_slot.h"
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         popups->diamondLackPanel = content::scenes::MakePopup("Diamond Lack Panel", canvas->transform());
         player->my_skin.assign(31, false);
         player->my_chroma.assign(63, false);
-        player->userDiamond = 5000;
+        PlayerInfoFields(*player).userDiamond = 5000;
     }
     void OwnHero(int32_t hero) {
         userHeroInfo record;
@@ -145,13 +146,13 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
     skins->Init(0);
     skins->MovePage(1);
     ASSERT_EQ(skins->SelectedSkin(), kFirstSkin);
-    player->userDiamond = 1199;
+    PlayerInfoFields(*player).userDiamond = 1199;
     skins->BuySkin_Server();
     EXPECT_EQ(Sent(kBuySkin), 0);
     EXPECT_TRUE(popups->diamondLackPanel->gameObject()->activeSelf());
     popups->diamondLackPanel->FastClose();
 
-    player->userDiamond = 5000;
+    PlayerInfoFields(*player).userDiamond = 5000;
     struct Refusal {
         const char* code;
         const char* notice;  // nullptr: the diamond-lack popup

@@ -18,6 +18,7 @@
 #include "game/items/inventory.h"
 #include "game/lobby_core/tap_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 
@@ -40,11 +41,11 @@ protected:
         data->heroInfo[0].heroWeapon = 2;
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userID = kUser;
-        player->userGold = 100000;
+        PlayerInfoFields(*player).userGold = 100000;
         player->FillScrolls(std::vector<int32_t>(13, 50));
         player->userAbilityLevelInfo.assign(9, 0);
-        player->userDailyMissionInfo.assign(15, 0);
-        player->userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
         player->userHeroTokenInfo.assign(data->heroInfo.size(), 0);
         player->equippedItemInvenIdx.assign(6, 0);
         player->isFirst = true;

@@ -1,6 +1,7 @@
 // One item level-up: the checks before the request, the price of the level before, the caps and the
 // notices of each refusal; the level-up marks of the worn items and the input block of the effect.
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(LevelUpTest, ChecksComeInOrderAndARefusalChangesNothing) {
         SCOPED_TRACE(c.name);
         const int32_t item = AddItem(9, c.grade, c.level);
         page->InitInvenPage();
-        player->userGold = c.gold;
+        PlayerInfoFields(*player).userGold = c.gold;
         player->SetScrollCount(5, c.scrolls);
         scripted->ClearLog();
         LevelUp(item, c.reply ? c.reply : "OK");
@@ -157,7 +158,7 @@ TEST_F(LevelUpTest, TheTutorialLevelUpSetsItsCountersAndTakesNoPrice) {
     const int32_t armor = AddItem(7, 1, 1);  // inventory index 4
     ASSERT_EQ(armor, 4);
     player->SetScrollCount(4, 0);
-    player->userAchieveInfo[3] = 7;
+    PlayerInfoFields(*player).userAchieveInfo[3] = 7;
     Open();
     TouchBag(armor);
     page->LevelUpTutorial();

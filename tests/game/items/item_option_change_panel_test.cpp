@@ -6,6 +6,7 @@
 #include "game/foundation/design_data/item_design_records.h"
 #include "game/items/item_option_change_panel.h"
 #include "tests/game/items/smithy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace items_test {
@@ -48,7 +49,7 @@ TEST_F(OptionChangeTest, RubyRerollReplacesTheOptionsOfTheGradeAndChargesOnlyOnC
         record_items::Edit(*player, sword, [&](InvenItem& edited) {
             edited.randomOption = {kAttack2, c.grade >= 2 ? 2 : 0, c.grade >= 6 ? 3 : 0};
         });
-        player->userRuby = 150;
+        PlayerInfoFields(*player).userRuby = 150;
         Open();
         page->InitInvenPage();
         ItemOptionChangePanel* panel = OpenPanel(sword);
@@ -87,13 +88,13 @@ TEST_F(OptionChangeTest, RubyChecksAndRefusals) {
     record_items::Edit(*player, sword, [&](InvenItem& edited) { edited.randomOption = {kAttack2, 0, 0}; });
     Open();
     ItemOptionChangePanel* panel = OpenPanel(sword);
-    player->userRuby = 99;
+    PlayerInfoFields(*player).userRuby = 99;
     panel->ChangeItemOption(1);
     EXPECT_EQ(Sent(kRuby), 0);
     EXPECT_TRUE(popups->rubyLackPanel->gameObject()->activeSelf());
     popups->rubyLackPanel->FastClose();
 
-    player->userRuby = 500;
+    PlayerInfoFields(*player).userRuby = 500;
     struct Case {
         const char* name;
         std::string reply;
@@ -165,7 +166,7 @@ TEST_F(OptionChangeTest, WornItemsStatsFollowTheNewOption) {
     data->heroInfo[0].heroWeapon = 1;
     Wear(0, sword);
     player->SetItemEquipped(sword, true);
-    player->userRuby = 100;
+    PlayerInfoFields(*player).userRuby = 100;
     Open();
     const ItemRandomOptionInfo& oldOption = data->itemRandomOptionInfo.at(kAttack2);
     const ItemRandomOptionInfo& newOption = data->itemRandomOptionInfo.at(4);

@@ -5,6 +5,7 @@
 #include "game/items/ability_multi_result_panel.h"
 #include "game/items/item_rules.h"
 #include "tests/game/items/growth_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     const int32_t item = AddItem(9, 2, 12);
     const int32_t kind = data->itemInfo.at(9).itemType;
     Wear(*item_rules::EquipSlotOfType(kind), item);
-    player->userGold = 500;
+    PlayerInfoFields(*player).userGold = 500;
     player->SetScrollCount(kind, 14);
     Open();
     const int32_t attackBefore =
@@ -96,7 +97,7 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
     design.heroGrade = 4;
     Own(0, 20);
     player->SetScrollCount(0, 1000);
-    player->userGold = 1000000;
+    PlayerInfoFields(*player).userGold = 1000000;
     Open();
     const std::optional<PlayerInfo::StatBonus> bonus =
         PlayerInfo::UnlockBonus(design.heroUnlockTypes.at(0), design.heroUnlockValues.at(0));
@@ -127,7 +128,7 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
 }
 
 TEST_F(MultiTest, TalentJumpListsEachRisenTalentOnce) {
-    player->userLevel = 20;
+    PlayerInfoFields(*player).userLevel = 20;
     Open();
     multi->Open_LevelUp_Multi_Ability(0);
     EXPECT_EQ(multi->max_level, 60);
@@ -166,7 +167,7 @@ TEST_F(MultiTest, TalentJumpListsEachRisenTalentOnce) {
 TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     const int32_t item = AddItem(9, 2, 12);
     const int32_t kind = data->itemInfo.at(9).itemType;
-    player->userGold = 50;
+    PlayerInfoFields(*player).userGold = 50;
     player->SetScrollCount(kind, 0);
     Open();
     multi->Open_LevelUp_Multi(item);
@@ -175,7 +176,7 @@ TEST_F(MultiTest, RefusalsAndShortagesChangeNothing) {
     // Both short: the scroll shortage is the message.
     EXPECT_NE(multi->levelUp_Multi_Ment->text.find(Notice("Lobby_Ingredient_Lack_Detail")),
               std::string::npos);
-    player->userGold = 100000;
+    PlayerInfoFields(*player).userGold = 100000;
     player->SetScrollCount(kind, 100);
     multi->Set_LevelUp_Multi();
     Reply(kItemMulti, "SCROLL");

@@ -13,7 +13,7 @@ constexpr const char* kUpgrade = "/User/Upgrade_Mastery";
 class MasteryTest : public GrowthTest {
 protected:
     MasteryTest() {
-        player->userGold = 10000000;
+        PlayerInfoFields(*player).userGold = 10000000;
         for (int32_t level = 0; level <= 30; ++level)
             data->upgradeMasteryInfo[level] = UpgradeInfo{level, 1000 + 100 * level, 1 + level};
     }
@@ -75,7 +75,7 @@ TEST_F(MasteryTest, ButtonChecksInOrderAndRefusalsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->userMasteryLevelInfo[0] = c.level;
-        player->userGold = c.gold;
+        PlayerInfoFields(*player).userGold = c.gold;
         Scrolls(0) = c.scrolls;
         masteries->SelectMasteryButton(0);
         scripted->ClearLog();
@@ -103,7 +103,7 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
     for (const auto& [m, mastery] : data->masteryInfo)
         if (mastery.masteryMax < 10) capped = m;
     ASSERT_GE(capped, 0);
-    player->userGold = 0;
+    PlayerInfoFields(*player).userGold = 0;
     Scrolls(capped) = 99;
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_TRUE(Shown(masteries->upImages[capped]));
@@ -112,7 +112,7 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_FALSE(Shown(masteries->upImages[capped]));
     // At its own cap below 10 the popup still shows a price, and the button sends nothing.
-    player->userGold = 10000000;
+    PlayerInfoFields(*player).userGold = 10000000;
     masteries->SelectMasteryButton(capped);
     EXPECT_TRUE(Shown(masteries->levelUpText));
     masteries->TouchLevelUpButton();

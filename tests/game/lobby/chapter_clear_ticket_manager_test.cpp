@@ -11,6 +11,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/chapter_clear_ticket_item.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -46,8 +47,8 @@ protected:
         data->eventStageEnemyInfo[4] = event;
         player->FillScrolls(std::vector<int32_t>(13, 0));
         player->clear_ticket = 3;
-        player->chapter_clear = 247;
-        player->hell_clear = 247;
+        PlayerInfoFields(*player).chapter_clear = 247;
+        PlayerInfoFields(*player).hell_clear = 247;
         StepFrames(1);
     }
     Chapter_Clear_Ticket_Manager* Sweep() { return chapters->ClearTicketManager(); }
@@ -106,7 +107,7 @@ TEST_F(ClearTicketTest, TokenRowCountsWhatIsLeftOfTheDay) {
                           {1, 86, "x14"}, {2, 99, "x1"}, {3, 80, "x20"}, {3, 81, "x19"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.daily));
-        player->special_token_daily = c.daily;
+        PlayerInfoFields(*player).special_token_daily = c.daily;
         if (c.type == 0) {
             OpenChapter(0, 1, 2);
         } else {
@@ -119,14 +120,14 @@ TEST_F(ClearTicketTest, TokenRowCountsWhatIsLeftOfTheDay) {
     }
     // The switch hides the row whatever the count.
     service->serverFlags[26] = true;
-    player->special_token_daily = 0;
+    PlayerInfoFields(*player).special_token_daily = 0;
     OpenChapter(0, 1, 2);
     EXPECT_FALSE(Sweep()->readyTokenRow);
 }
 
 TEST_F(ClearTicketTest, ChapterSweepShowsTheCreditedRewardsAndTopsTheDailyTokens) {
-    player->special_token = 7;
-    player->special_token_daily = 95;
+    PlayerInfoFields(*player).special_token = 7;
+    PlayerInfoFields(*player).special_token_daily = 95;
     scripted->SetReply("/User/Game_Clear_Ticket_Renewal",
                        Json(R"({"msg":"OK","reward_gold":1500,"reward_exp":700,"scroll_amount_hero":6,)"
                             R"("scroll_amount_1":9,"scroll_amount_2":5,"energy":15})"));
@@ -180,7 +181,7 @@ TEST_F(ClearTicketTest, RefusalsAndReplyCodes) {
         scripted->ClearLog();
         popups->notice_panel->gameObject()->SetActive(false);
         popups->shop->energyBarTouches = 0;
-        player->userEnergy = c.energy;
+        PlayerInfoFields(*player).userEnergy = c.energy;
         player->clear_ticket = c.tickets;
         const char* path = c.type == 0   ? "/User/Game_Clear_Ticket_Renewal"
                            : c.type == 1 ? "/User/Game_Clear_Ticket_Event_Gold"
@@ -203,7 +204,7 @@ TEST_F(ClearTicketTest, RefusalsAndReplyCodes) {
 }
 
 TEST_F(ClearTicketTest, UpgradeSweepShowsTheBackendsScrollsNotItsOwnRoll) {
-    player->special_token_daily = 0;
+    PlayerInfoFields(*player).special_token_daily = 0;
     scripted->SetReply("/User/Game_Clear_Ticket_Event_Upgrade",
                        Json(R"({"msg":"OK","reward_gold":2800,"reward_exp":1250,"energy":10,)"
                             R"("result_scroll_sword":8,"result_scroll_bow":0,"result_scroll_magic":0,)"
@@ -268,7 +269,7 @@ TEST_F(ClearTicketTest, ViewRowsFollowWhatTheyShowAndItemRowsShowThePaidItems) {
     for (size_t k = 2; k < sweep->reward_items.size(); ++k)
         EXPECT_FALSE(sweep->reward_items[k]->gameObject()->activeSelf()) << k;
     // A sweep that paid no items hides every row; the day's tokens taken hide the token row.
-    player->special_token_daily = 100;
+    PlayerInfoFields(*player).special_token_daily = 100;
     sweep->Clear_Ticket_Show_Reward(Callback_Clear_Ticket{});
     for (const auto& row : sweep->reward_items) EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_FALSE(sweep->reward_token_obj->activeSelf());

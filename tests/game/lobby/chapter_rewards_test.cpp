@@ -7,6 +7,7 @@
 
 #include "content/templates/templates.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -25,8 +26,9 @@ protected:
     }
     // Shows chapter `c` of difficulty `d` with the progress and claimed flags given.
     void ShowChapter(int32_t d, int32_t c, int32_t progress, std::vector<int32_t> claimed = {}) {
-        (d == 1 ? player->hell_clear : player->chapter_clear) = progress;
-        std::vector<bool>& bits = d == 1 ? player->hell_reward_bit : player->chapter_reward_bit;
+        PlayerInfoFields fields(*player);
+        (d == 1 ? fields.hell_clear : fields.chapter_clear) = progress;
+        std::vector<bool>& bits = d == 1 ? fields.hell_reward_bit : fields.chapter_reward_bit;
         bits.assign(63, false);
         for (const int32_t bit : claimed) bits[static_cast<size_t>(bit)] = true;
         chapters->selectedChapterDifficulty = d;
@@ -67,8 +69,8 @@ TEST_F(ChapterRewardsTest, StageMarksShowClearedUnclaimedStagesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        player->chapter_clear = 0;
-        player->hell_clear = 0;
+        PlayerInfoFields(*player).chapter_clear = 0;
+        PlayerInfoFields(*player).hell_clear = 0;
         ShowChapter(c.difficulty, c.chapter, c.progress, c.claimed);
         EXPECT_EQ(Marks(), c.marks);
     }

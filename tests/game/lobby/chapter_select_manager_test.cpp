@@ -16,6 +16,7 @@
 #include "game/lobby/chapter_character_manager.h"
 #include "game/lobby/widgets/ui_button_explain.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ChapterSelectTest, OpensOnTheFurthestStageOfTheProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chapter_clear);
-        player->chapter_clear = c.chapter_clear;
+        PlayerInfoFields(*player).chapter_clear = c.chapter_clear;
         chapters->Init_Chapter_Panel();
         EXPECT_EQ(chapters->selectedChapterDifficulty, 0);
         EXPECT_EQ(chapters->selectedChapterIdx, c.chapter);
@@ -69,7 +70,7 @@ TEST_F(ChapterSelectTest, OpensOnTheFurthestStageOfTheProgress) {
 }
 
 TEST_F(ChapterSelectTest, OtherChaptersShowEverythingReachedOrNothing) {
-    player->chapter_clear = 247;
+    PlayerInfoFields(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     chapters->Click_Prev();
     EXPECT_EQ(chapters->selectedChapterIdx, 1);
@@ -118,7 +119,7 @@ void AddPanelParts(Chapter_Select_Manager& chapters) {
 
 TEST_F(ChapterSelectTest, ChapterAndStagePicturesFollowTheShownChapter) {
     AddPanelParts(*chapters);
-    player->chapter_clear = 247;  // chapter 3, stage 3 reached
+    PlayerInfoFields(*player).chapter_clear = 247;  // chapter 3, stage 3 reached
     chapters->Init_Chapter_Panel();
     struct Case {
         int32_t chapter;
@@ -146,7 +147,7 @@ TEST_F(ChapterSelectTest, ChapterAndStagePicturesFollowTheShownChapter) {
 
 TEST_F(ChapterSelectTest, StageInfoRewindsTheMonsterListAndPointsTheExplainButtonsAtItsScrolls) {
     AddPanelParts(*chapters);
-    player->chapter_clear = 247;
+    PlayerInfoFields(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     ASSERT_TRUE(chapters->content_monsters);
     ASSERT_TRUE(chapters->scroll_1_explain);
@@ -165,7 +166,7 @@ TEST_F(ChapterSelectTest, StageInfoRewindsTheMonsterListAndPointsTheExplainButto
 }
 
 TEST_F(ChapterSelectTest, PlayButtonHandsTheStageToTheChapterLaunch) {
-    player->chapter_clear = 247;
+    PlayerInfoFields(*player).chapter_clear = 247;
     chapters->Init_Chapter_Panel();
     chapters->Click_Stage(1);
     chapters->LoadSelectedChapter();
@@ -179,8 +180,8 @@ TEST_F(ChapterSelectTest, PlayButtonHandsTheStageToTheChapterLaunch) {
 }
 
 TEST_F(ChapterSelectTest, HellNeedsTheNormalChapterCleared) {
-    player->chapter_clear = 150;
-    player->hell_clear = 0;
+    PlayerInfoFields(*player).chapter_clear = 150;
+    PlayerInfoFields(*player).hell_clear = 0;
     chapters->SetChapterDifficulty(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Chapter_Select_Manager::DifficultyKey(), -1), 1);
     EXPECT_TRUE(chapters->hellShown);
@@ -194,8 +195,8 @@ TEST_F(ChapterSelectTest, HellNeedsTheNormalChapterCleared) {
 }
 
 TEST_F(ChapterSelectTest, StoredDifficultyIsWhatThePanelOpensWith) {
-    player->chapter_clear = 300;
-    player->hell_clear = 120;
+    PlayerInfoFields(*player).chapter_clear = 300;
+    PlayerInfoFields(*player).hell_clear = 120;
     chapters->SetChapterDifficulty(1);
     chapters->SetChapterDifficulty(0);
     chapters->SetChapterDifficulty(1);
@@ -211,7 +212,7 @@ TEST_F(ChapterSelectTest, StoredDifficultyIsWhatThePanelOpensWith) {
 }
 
 TEST_F(ChapterSelectTest, LastChapterUnderMaintenanceIsRefusedByThePlayButtonOnly) {
-    player->chapter_clear = 800;
+    PlayerInfoFields(*player).chapter_clear = 800;
     service->serverFlags_2[21] = true;
     chapters->Init_Chapter_Panel();
     chapters->LoadSelectedChapter();

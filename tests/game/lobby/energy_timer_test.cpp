@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
     // The countdown starts with this energy and the regeneration step started `ago` before now; its first
     // tick runs inside the call.
     void StartWith(int32_t energy, engine::TimeSpan ago) {
-        player->userEnergy = energy;
+        PlayerInfoFields(*player).userEnergy = energy;
         player->countStartTime = player->ServerNow() - ago;
         timer().StartTimer();
     }
@@ -98,7 +99,7 @@ TEST_F(EnergyTimerTest, AStepStartInTheFutureShowsAWholeStep) {
 }
 
 TEST_F(EnergyTimerTest, StartTimerThroughTheRecordHook) {
-    player->userEnergy = 15;
+    PlayerInfoFields(*player).userEnergy = 15;
     player->countStartTime = player->ServerNow();
     RecordScreenHooks::startEnergyTimer();
     EXPECT_TRUE(timer().running());

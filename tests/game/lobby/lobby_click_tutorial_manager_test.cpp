@@ -11,6 +11,7 @@
 #include "game/lobby/news_manager.h"
 #include "game/social/lobby_info_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(ClickTutorialTest, LobbyStartChoosesATutorialOrTheNews) {
         service->serverFlags[1] = c.pvpClosed;
         engine::PlayerPrefs::SetInt("ClickTutorial5", c.taxSeen ? 1 : 0);
         player->tutorial_index = c.step;
-        player->chapter_clear = c.progress;
-        player->isClearChapter = c.chapterJustCleared;
+        PlayerInfoFields(*player).chapter_clear = c.progress;
+        PlayerInfoFields(*player).isClearChapter = c.chapterJustCleared;
         news->LobbyStart();
         EXPECT_EQ(tutorial->startedTutorials,
                   c.tutorial < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.tutorial});
@@ -131,7 +132,7 @@ TEST_F(ClickTutorialTest, RaidTutorialShowsThePvpLineThenSavesStepSeven) {
 TEST_F(ClickTutorialTest, FailedStepSaveKeepsTheStepForTheNextLobbyStart) {
     scripted->SetReply("/User/Tutorial_Save", Code("ERROR"));
     player->tutorial_index = 7;
-    player->chapter_clear = 100;
+    PlayerInfoFields(*player).chapter_clear = 100;
     tutorial->StartRaidTutorial();
     ASSERT_EQ(tutorial->tutorialIdx, 8);
     tutorial->TouchNewContentOpenPanelButton();

@@ -24,6 +24,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 
@@ -43,13 +44,13 @@ protected:
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         player->userID = kUser;
-        player->userLevel = 10;
-        player->userEnergy = 20;
-        player->maxEnergy = 20;
-        player->userRuby = 500;
-        player->eventModeCounts = {0, 0, 0};
-        player->topModeCounts = {0, 0, 0};
-        player->raidModeCounts = {0, 0};
+        PlayerInfoFields(*player).userLevel = 10;
+        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoFields(*player).maxEnergy = 20;
+        PlayerInfoFields(*player).userRuby = 500;
+        PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
+        PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
+        PlayerInfoFields(*player).raidModeCounts = {0, 0};
         player->playerAttackType = 2;
         player->playerWeaponType = 3;
         player->captain_hero_index = 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -39,7 +40,7 @@ protected:
             data->heroInfo[key] = design;
             player->userHeroInfo[key].heroIdx = key;
         }
-        player->userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
         player->userHeroTokenInfo.assign(30, 0);
         player->tutorial_index = 5;
         tutorial = engine::GameObject::Create("Draw Tutorial")->AddComponent<LobbyHeroDrawTutorial>();

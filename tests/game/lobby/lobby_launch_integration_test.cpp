@@ -25,6 +25,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/backend_scene_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace lobby_test {
@@ -111,7 +112,7 @@ TEST_F(LobbyLaunchIntegrationTest, BackendRefusesALaunchWithoutEnergy) {
         [&] { return LobbyManager::instance != nullptr && !ScenesManager::instance->isLoading && Idle(); }));
     LobbyManager* lobby = LobbyManager::instance;
     // The record holds 3: the dungeon's start goes to the backend, which answers with the energy it holds.
-    PlayerInfo::instance->userEnergy = 5;
+    PlayerInfoFields(*PlayerInfo::instance).userEnergy = 5;
     lobby->LoadStage_Dungeon();
     ASSERT_TRUE(Await([&] { return Idle() && PlayerInfo::instance->userEnergy == 3; }));
     StepFrames(2);

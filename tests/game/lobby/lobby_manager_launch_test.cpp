@@ -7,6 +7,7 @@
 
 #include "content/templates/templates.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(LaunchTest, ChapterStartNeedsFiveEnergyBeforeAnyRequest) {
         SCOPED_TRACE(c.energy);
         scripted->ClearLog();
         popups->shop->energyBarTouches = 0;
-        player->userEnergy = c.energy;
+        PlayerInfoFields(*player).userEnergy = c.energy;
         scripted->SetReply("/User/Game_Start_Check", Json(R"({"msg":"NEED","energy":0})"));
         lobby->LoadStage(120, 0);
         Settle();
@@ -76,7 +77,7 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
         SCOPED_TRACE(c.left);
         const engine::DateTime before(2000, 1, 1);
         player->countStartTime = before;
-        player->userEnergy = 25;
+        PlayerInfoFields(*player).userEnergy = 25;
         lobby->launchedScene = -1;
         scripted->SetReply("/User/Game_Start",
                            Json(R"({"msg":"OK","energy":)" + std::to_string(c.left) + "}"));
@@ -96,7 +97,7 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
 // paid entries, then none.
 TEST_F(LaunchTest, AdventureEntriesOfOneDay) {
     DirectStyle();
-    player->userEnergy = 100;
+    PlayerInfoFields(*player).userEnergy = 100;
     scripted->SetReply("/User/Game_Start_Event", Json(R"({"msg":"OK","energy":90})"));
     struct Step {
         int32_t count;
@@ -106,7 +107,7 @@ TEST_F(LaunchTest, AdventureEntriesOfOneDay) {
     const std::vector<Step> after = {{1, false, 500}, {1, true, 500}, {2, true, 400}, {3, true, 300}};
     for (size_t i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(i);
-        player->userEnergy = 100;
+        PlayerInfoFields(*player).userEnergy = 100;
         lobby->launchedScene = -1;
         lobby->LoadStage_Event(0, 4);
         Settle();
@@ -141,10 +142,10 @@ TEST_F(LaunchTest, AdventureRefusalsBeforeTheRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->userEnergy = c.energy;
-        player->eventModeCounts = {c.count, 0, 0};
+        PlayerInfoFields(*player).userEnergy = c.energy;
+        PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
         player->seasonPass_daily_adventure = true;
-        player->userRuby = c.ruby;
+        PlayerInfoFields(*player).userRuby = c.ruby;
         popups->shop->energyBarTouches = 0;
         lobby->LoadStage_Event(0, 1);
         Settle();
@@ -172,7 +173,7 @@ TEST_F(LaunchTest, CheckStyleAdventureAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        player->userEnergy = 20;
+        PlayerInfoFields(*player).userEnergy = 20;
         lobby->launchedScene = -1;
         popups->shop->energyBarTouches = 0;
         popups->rubyLackPanel->gameObject()->SetActive(false);
@@ -211,7 +212,7 @@ TEST_F(LaunchTest, TowerEntriesOfOneDay) {
 
     // The pass's entry already taken while one entry was made: the press does nothing.
     popups->notice_panel->gameObject()->SetActive(false);
-    player->topModeCounts = {0, 1, 0};
+    PlayerInfoFields(*player).topModeCounts = {0, 1, 0};
     lobby->LoadStage_Top(2);
     Settle();
     EXPECT_EQ(NoticeShown(), "");
@@ -237,7 +238,7 @@ TEST_F(LaunchTest, RaidWithNoEntryLeftClearsThePartyWithoutARequest) {
     lobby->event_mode_manager->raid_mode = 0;
     lobby->event_mode_manager->selected_hero_index_1 = 0;
     lobby->event_mode_manager->selected_hero_index_2 = 1;
-    player->raidModeCounts = {3, 0};
+    PlayerInfoFields(*player).raidModeCounts = {3, 0};
     player->seasonPass_daily_raid = true;
     lobby->LoadStage_Raid();
     Settle();
@@ -252,7 +253,7 @@ TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhen
     player->userHeroInfo[3].hero_weapon = 0;
     player->playerAttackType = -1;
     player->playerWeaponType = -1;
-    player->userEnergy = 4;
+    PlayerInfoFields(*player).userEnergy = 4;
     lobby->LoadStage(20, 0);
     ASSERT_TRUE(lobby->noWeaponPanel);
     EXPECT_TRUE(lobby->noWeaponPanel->gameObject()->activeSelf());
@@ -270,7 +271,7 @@ TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhen
     // With the energy there the replay sends the start with the hero's own weapon kind.
     const auto weapon = PlayerInfo::DefaultWeaponClass(3);
     ASSERT_TRUE(weapon);
-    player->userEnergy = 20;
+    PlayerInfoFields(*player).userEnergy = 20;
     player->playerAttackType = -1;
     lobby->LoadStage(20, 0);
     lobby->StartGameNoWeapon();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -81,8 +82,8 @@ TEST_F(NewsTest, OnceCheckStoresTheChoiceAtOnce) {
 
 TEST_F(NewsTest, ChapterClearVisitShowsNoNews) {
     player->tutorial_index = 6;
-    player->chapter_clear = 40;
-    player->isClearChapter = true;
+    PlayerInfoFields(*player).chapter_clear = 40;
+    PlayerInfoFields(*player).isClearChapter = true;
     service->is_news_read = false;
     news->LobbyStart();
     EXPECT_EQ(news->panelOpenings, 0);

@@ -14,6 +14,7 @@
 #include "game/lobby/scroll_rect_manager.h"
 #include "game/lobby/scroll_rect_nested.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -89,12 +90,12 @@ TEST_F(PagerTest, ArrivingOnTheTalentPageEarlyStartsItsClickTutorialOnce) {
     auto* tutorial = engine::GameObject::Create("Click Tutorial")->AddComponent<LobbyClickTutorialManager>();
     lobby->lobbyClickTutorialManager = tutorial;
     StepFrames(2);
-    player->userLevel = 5;
+    PlayerInfoFields(*player).userLevel = 5;
     tabs->MoveTap(-3);
     EXPECT_EQ(tutorial->startedTutorials, (std::vector<int32_t>{2}));
     engine::PlayerPrefs::SetInt("ClickTutorial2", 1);
     tabs->MoveTap(-3);
-    player->userLevel = 6;
+    PlayerInfoFields(*player).userLevel = 6;
     engine::PlayerPrefs::SetInt("ClickTutorial2", 0);
     tabs->MoveTap(-3);
     EXPECT_EQ(tutorial->startedTutorials.size(), 1u);

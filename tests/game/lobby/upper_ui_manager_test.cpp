@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -27,13 +28,13 @@ TEST_F(TopBarTest, OpeningShowsEveryValueOfTheRecord) {
     for (const Case c :
          {Case{0, "0"}, Case{999, "999"}, Case{1234567, "1,234,567"}, Case{5000000000LL, "5,000,000,000"}}) {
         SCOPED_TRACE(c.gold);
-        player->userGold = c.gold;
-        player->userRuby = 12000;
-        player->userLevel = 7;
-        player->userExp = 250;
-        player->userEnergy = 18;
-        player->maxEnergy = 20;
-        player->userDailyMissionExp = 40;
+        PlayerInfoFields(*player).userGold = c.gold;
+        PlayerInfoFields(*player).userRuby = 12000;
+        PlayerInfoFields(*player).userLevel = 7;
+        PlayerInfoFields(*player).userExp = 250;
+        PlayerInfoFields(*player).userEnergy = 18;
+        PlayerInfoFields(*player).maxEnergy = 20;
+        PlayerInfoFields(*player).userDailyMissionExp = 40;
         bar->InitUI();
         EXPECT_EQ(bar->goldText, c.text);
         EXPECT_EQ(bar->rubyText, "12,000");
@@ -46,7 +47,7 @@ TEST_F(TopBarTest, OpeningShowsEveryValueOfTheRecord) {
 }
 
 TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
-    player->userLevel = 64;
+    PlayerInfoFields(*player).userLevel = 64;
     bar->calcLevel = 64;
     bar->calcExp = 900;
     bar->UpdateCalcExpUI(300);
@@ -58,7 +59,7 @@ TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
     EXPECT_EQ(bar->calcLevel, 65);
     EXPECT_FLOAT_EQ(bar->expFill, 1.0f);
 
-    player->userLevel = 10;
+    PlayerInfoFields(*player).userLevel = 10;
     bar->calcLevel = 10;
     bar->calcExp = 0;
     bar->UpdateCalcExpUI(2500);
@@ -69,8 +70,8 @@ TEST_F(TopBarTest, ExperienceCountUpRollsOverOnceAndStaysFullAtTheTop) {
 }
 
 TEST_F(TopBarTest, MaximumEnergyRaiseRebuildsThePostfix) {
-    player->userEnergy = 7;
-    player->maxEnergy = 20;
+    PlayerInfoFields(*player).userEnergy = 7;
+    PlayerInfoFields(*player).maxEnergy = 20;
     bar->UpdateMaxEnergy(5);
     EXPECT_EQ(player->maxEnergy, 25);
     EXPECT_EQ(bar->energyText, "7 / 25");

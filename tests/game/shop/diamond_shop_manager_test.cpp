@@ -4,6 +4,7 @@
 
 #include "game/shop/diamond_shop_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ TEST_F(DiamondShopTest, EachOfferIsRefusedLocallyOneDiamondShortOfItsPrice) {
     const Case cases[] = {{1, 50}, {2, 50}, {3, 50}, {4, 30}, {5, 30}, {6, 10}, {7, 30}, {8, 30}};
     for (const Case& c : cases) {
         dia->Buy_Check(c.offer);
-        player->userDiamond = c.price - 1;
+        PlayerInfoFields(*player).userDiamond = c.price - 1;
         const int32_t sent = scripted->CountTo(kPath);
         dia->Buy_Server();
         Settle();
         EXPECT_EQ(scripted->CountTo(kPath), sent) << c.offer;
         EXPECT_EQ(NoticeShown(), Text("Lobby_Dia_Lack_Detail")) << c.offer;
-        player->userDiamond = c.price;
+        PlayerInfoFields(*player).userDiamond = c.price;
         dia->Buy_Server();
         Settle();
         EXPECT_EQ(scripted->CountTo(kPath), sent + 1) << c.offer;
@@ -70,7 +71,7 @@ TEST_F(DiamondShopTest, TheConfirmationNamesTheGoods) {
 TEST_F(DiamondShopTest, AConfirmedPurchaseShowsTheGoodsAndTheNewCount) {
     ASSERT_NE(dia, nullptr);
     scripted->SetReply(kPath, ScriptedReply::Ok("\"OK\""));
-    player->userDiamond = 45;
+    PlayerInfoFields(*player).userDiamond = 45;
     dia->Open_Shop();
     EXPECT_EQ(dia->my_diamond->text, "45");
     dia->Buy_Check(7);

@@ -306,12 +306,12 @@ TEST_F(MysticCubeTest, CubesCostTenDiamondsCheckedBeforeTheRequest) {
     scripted->SetReply(kBuy, ScriptedReply::Ok("\"OK\""));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
-    player->userDiamond = 9;
+    PlayerInfoFields(*player).userDiamond = 9;
     cube->Buy_Mystic_Cube_Dia();
     Settle();
     EXPECT_EQ(scripted->CountTo(kBuy), 0);
     EXPECT_EQ(NoticeShown(), Text("Lobby_Dia_Lack_Detail"));
-    player->userDiamond = 10;
+    PlayerInfoFields(*player).userDiamond = 10;
     cube->Buy_Mystic_Cube_Dia();
     Settle();
     EXPECT_EQ(scripted->CountTo(kBuy), 1);
@@ -320,7 +320,7 @@ TEST_F(MysticCubeTest, CubesCostTenDiamondsCheckedBeforeTheRequest) {
     EXPECT_EQ(cube->my_dia_text->text, "0");
     EXPECT_TRUE(reward->notice_reward_panel->gameObject()->activeSelf());
     // "NEED" from the backend is the same lack.
-    player->userDiamond = 10;
+    PlayerInfoFields(*player).userDiamond = 10;
     scripted->SetReply(kBuy, ScriptedReply::Ok("\"NEED\""));
     cube->Buy_Mystic_Cube_Dia();
     Settle();

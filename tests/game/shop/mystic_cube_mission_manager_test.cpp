@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "game/shop/mystic_cube_mission_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ protected:
     }
     // Mission m's row with its progress and claimed steps (bits of steps 0 to 4).
     void Mission(int32_t m, int32_t progress, int32_t claimedSteps) {
-        player->mystic_mission[static_cast<size_t>(m)] = progress;
+        PlayerInfoFields(*player).mystic_mission[static_cast<size_t>(m)] = progress;
         for (int32_t s = 0; s < 5; ++s)
-            player->mystic_reward_bit[static_cast<size_t>(5 * m + s)] = ((claimedSteps >> s) & 1) != 0;
+            PlayerInfoFields(*player).mystic_reward_bit[static_cast<size_t>(5 * m + s)] =
+                ((claimedSteps >> s) & 1) != 0;
     }
     Mystic_Cube_Mission_Slot& Row(int32_t m) { return *board->mission_slots[static_cast<size_t>(m)]; }
     int32_t Position(int32_t m) { return Row(m).transform()->GetSiblingIndex(); }
@@ -40,7 +42,7 @@ protected:
 };
 
 TEST_F(CubeMissionTest, EachRowShowsItsFirstUnclaimedStep) {
-    player->mystic_reward_bit.assign(31, false);
+    PlayerInfoFields(*player).mystic_reward_bit.assign(31, false);
     struct Case {
         int32_t progress, claimed;
         const char* count;

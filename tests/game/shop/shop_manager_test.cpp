@@ -6,6 +6,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/events/golden_carriage_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
                           {11, 500, kHeroBox},
                           {12, 4500, kHeroBox10}};
     for (const Case& c : cases) {
-        player->userRuby = c.price - 1;
+        PlayerInfoFields(*player).userRuby = c.price - 1;
         popups->rubyLackPanel->gameObject()->SetActive(false);
         const int32_t sent = scripted->CountTo(c.path);
         Buy(c.offer);
@@ -78,7 +79,7 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
         EXPECT_EQ(player->userRuby, c.price - 1) << c.offer;
         EXPECT_EQ(shop->boxIndex, -1);
 
-        player->userRuby = c.price;
+        PlayerInfoFields(*player).userRuby = c.price;
         player->ReplaceInvenItems({});
         Buy(c.offer);
         EXPECT_EQ(scripted->CountTo(c.path), sent + 1) << c.offer;
@@ -90,8 +91,8 @@ TEST_F(ShopPurchaseTest, RubyOffersAreSentAtTheirPriceAndRefusedOneRubyShort) {
 }
 
 TEST_F(ShopPurchaseTest, ABoxTheBackendRefusesTakesNothingAndCountsNothing) {
-    player->userRuby = 300;
-    player->userWeeklyMissionInfo[7] = 15;
+    PlayerInfoFields(*player).userRuby = 300;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[7] = 15;
     scripted->SetReply(kItemBox, ScriptedReply::Ok(R"({"msg":"NO"})"));
     Buy(2);
     EXPECT_TRUE(RubyLackShown());
@@ -104,8 +105,8 @@ TEST_F(ShopPurchaseTest, ABoxTheBackendRefusesTakesNothingAndCountsNothing) {
 }
 
 TEST_F(ShopPurchaseTest, ARubyBoxDebitsCountsTheMissionsAndRevealsTheItem) {
-    player->userRuby = 300;
-    player->userWeeklyMissionInfo[7] = 15;
+    PlayerInfoFields(*player).userRuby = 300;
+    PlayerInfoFields(*player).userWeeklyMissionInfo[7] = 15;
     Buy(2);
     EXPECT_EQ(player->userRuby, 0);
     EXPECT_EQ(player->userDailyMissionInfo[8], 1);
@@ -114,7 +115,7 @@ TEST_F(ShopPurchaseTest, ARubyBoxDebitsCountsTheMissionsAndRevealsTheItem) {
     EXPECT_TRUE(itemResult->panel->gameObject()->activeSelf());
     EXPECT_EQ(itemResult->tmp_boxType, 2);
     // Ten ruby boxes set the weekly counter to ten.
-    player->userRuby = 2700;
+    PlayerInfoFields(*player).userRuby = 2700;
     itemResult->Anim_End();
     itemResult->CloseResultPanel();
     StepFrames(12);
@@ -144,7 +145,7 @@ TEST_F(ShopPurchaseTest, KeyBoxesNeedAKeyAndTenNeedTen) {
 }
 
 TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
-    player->userRuby = 100;
+    PlayerInfoFields(*player).userRuby = 100;
     shop->Set_Buy_Gold(1);
     scripted->SetReply(kGold, ScriptedReply::Ok("\"OK\""));
     shop->Buy_Gold_Server();
@@ -164,7 +165,7 @@ TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
     shop->TouchBuyEnergyButton(0);
     EXPECT_TRUE(RubyLackShown());
     EXPECT_EQ(scripted->CountTo(kEnergy), 0);
-    player->userRuby = 100;
+    PlayerInfoFields(*player).userRuby = 100;
     scripted->SetReply(
         kEnergy,
         ScriptedReply::Ok(
@@ -176,12 +177,12 @@ TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
     EXPECT_EQ(reward->reward_count->text, "x20");
 
     // The daily diamond: 299 ruby is short, 300 is sent; "OK" marks the day's diamond taken.
-    player->userRuby = 299;
+    PlayerInfoFields(*player).userRuby = 299;
     popups->rubyLackPanel->gameObject()->SetActive(false);
     Buy(20);
     EXPECT_TRUE(RubyLackShown());
     EXPECT_EQ(scripted->CountTo(kDiamond), 0);
-    player->userRuby = 300;
+    PlayerInfoFields(*player).userRuby = 300;
     scripted->SetReply(kDiamond, ScriptedReply::Ok("\"OK\""));
     Buy(20);
     EXPECT_TRUE(player->isBuyDia);
@@ -282,7 +283,7 @@ TEST_F(ShopPurchaseTest, WeaponClassDrawsRewriteTheGoldenCarriageRubyLabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         carriage->my_ruby->text = "untouched";
-        player->userRuby = c.ruby;
+        PlayerInfoFields(*player).userRuby = c.ruby;
         if (c.offer > 0) {
             carriage->Open_Buy_Check(c.offer);
             carriage->Buy_Item();
@@ -297,7 +298,7 @@ TEST_F(ShopPurchaseTest, WeaponClassDrawsRewriteTheGoldenCarriageRubyLabel) {
     // A refused draw takes nothing and leaves the label.
     scripted->SetReply("/User/Buy_Hero_Type", ScriptedReply::Ok(R"({"msg":"NO"})"));
     carriage->my_ruby->text = "untouched";
-    player->userRuby = 800;
+    PlayerInfoFields(*player).userRuby = 800;
     carriage->Open_Buy_Check(11);
     carriage->Buy_Item();
     Settle();

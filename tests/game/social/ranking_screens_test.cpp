@@ -12,6 +12,7 @@
 #include "game/social/ranking_panel.h"
 #include "game/social/ranking_rows.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -336,7 +337,7 @@ TEST_F(RankingScreensTest, RaidRankingOpensOnTypeZeroAndItsTabsChooseTheStartedR
     Raid_Manager* raid = MakeRaid();
     int32_t started = -1;
     raid->characterSelectRaid = [&started](int32_t type) { started = type; };
-    player->chapter_clear = 60;
+    PlayerInfoFields(*player).chapter_clear = 60;
     scripted->SetReply(kRaidPage, engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
     scripted->SetReply(kRaidMine, engine::ScriptedReply::Ok(RaidMine("NO", -1)));
     raid->Set_Ready_Category(1);
@@ -359,7 +360,7 @@ TEST_F(RankingScreensTest, RaidRankingOpensOnTypeZeroAndItsTabsChooseTheStartedR
 // raid's unranked bonus reads the record.
 TEST_F(RankingScreensTest, AnUnplacedRaiderOwnRecordSaysUnplaced) {
     Raid_Manager* raid = MakeRaid();
-    player->chapter_clear = 60;
+    PlayerInfoFields(*player).chapter_clear = 60;
     scripted->SetReply(kRaidPage, engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
     scripted->SetReply(kRaidMine, engine::ScriptedReply::Ok(RaidMine("NO", -1)));
     raid->Set_Ready_Category(0);

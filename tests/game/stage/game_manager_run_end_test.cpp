@@ -21,6 +21,7 @@
 #include "game/stage/run/run_seed.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -93,7 +94,7 @@ TEST_F(ScriptedStageTest, ReviveChoicesFollowTheConnectionAndTheRubyAnswer) {
         if (!p.connected) scripted->SetReply("/Play/Server_Connect", ScriptedReply::Status(500, ""));
         if (p.buyReply)
             scripted->SetReply("/User/Buy_Resurrection_2", Json(std::string("\"") + p.buyReply + "\""));
-        player->userRuby = p.rubies;
+        PlayerInfoFields(*player).userRuby = p.rubies;
         PlayerStatus::instance->living = false;
         run.OnRubyResurrectionPanel();
         UIManager& ui = *UIManager::instance;
@@ -209,7 +210,6 @@ TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
         GameManager& run = LoadStage();
         BeginPlay();
         Connect();
-        server->result_first_index = 500;  // left by an earlier request, for "CLEAR"
         scripted->SetReply("/User/Game_Result_Renewal", Json(c.reply));
         scripted->SetReply("/User/Item_Load", Json(R"({"msg":"NO"})"));
         scripted->ClearLog();
@@ -359,8 +359,8 @@ TEST_F(ScriptedStageTest, ResultPanelShowsTheRoomsTheGoodsAndTheLeaveControl) {
     BeginPlay();
     Connect();
     scripted->SetReply("/Play/Server_Connect", ScriptedReply::Status(500, ""));  // the result waits
-    player->userLevel = 3;
-    player->userExp = 10;
+    PlayerInfoFields(*player).userLevel = 3;
+    PlayerInfoFields(*player).userExp = 10;
     run.currentStage = 7;
     run.AddTempGold(57);
     run.tempAcquiredGoods[10] = 40;
@@ -505,7 +505,7 @@ TEST_F(LoopbackStageTest, ResultLeftByAKilledSessionIsSentAtTheNextStartAndCredi
 
     // The backend comes back; the player starts the next run (a new session) and the result goes first.
     ASSERT_TRUE(backend.Start(port, database.string()));
-    player->userEnergy = 15;
+    PlayerInfoFields(*player).userEnergy = 15;
     LoadStage();
     ASSERT_TRUE(
         RunUntilAnswered([&] { return !PendingRunResult::Load().has_value() && player->userEnergy == 10; }));

@@ -21,6 +21,7 @@
 #include "game/stage/ui/acquired_item_slot.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -658,7 +659,7 @@ TEST_F(StageTest, BossRoomOpensItsBarAndTheStoriesAtTheChaptersFrontier) {
         {1, 4, 180, true}, {1, 4, 160, false}, {1, 3, 180, false}, {1, 4, 200, false}};
     for (const BossStoryCase& c : cases) {
         GameManager& run = LoadStage(c.chapter, c.stage);
-        player->chapter_clear = c.chapterClear;
+        PlayerInfoFields(*player).chapter_clear = c.chapterClear;
         engine::PlayerPrefs::DeleteKey("LocalStoryIdx");
         BeginPlay();
         run.currentStage = 19;

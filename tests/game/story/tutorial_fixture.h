@@ -22,6 +22,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace tutorial_test {
 
@@ -47,11 +48,11 @@ protected:
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
         player->userID = kUser;
-        player->userLevel = 1;
-        player->userExp = 0;
-        player->userEnergy = 20;
-        player->userRuby = 100;
-        player->userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userLevel = 1;
+        PlayerInfoFields(*player).userExp = 0;
+        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoFields(*player).userRuby = 100;
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
         player->currentHeroIdx = 0;
         player->playerAttackType = 2;
         player->playerWeaponType = 3;

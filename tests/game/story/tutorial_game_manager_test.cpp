@@ -38,6 +38,7 @@
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
 #include "tests/game/story/tutorial_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class TutorialStageTest : public TutorialTest {
 protected:
     // Loads the stage for an account of `level` and runs the arrival, which shows line 0.
     TutorialGameManager& Load(int32_t level = 1) {
-        player->userLevel = level;
+        PlayerInfoFields(*player).userLevel = level;
         engine::SceneManager::LoadScene("TutorialStage");
         StepFrames(2);
         StepSeconds(0.2f);
@@ -274,11 +275,11 @@ TEST_F(TutorialStageTest, TheResultsAnswerDecidesTheExitTheRecordAndTheRetry) {
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        player->userLevel = 1;
-        player->userExp = 0;
-        player->userEnergy = 20;
-        player->userRuby = 100;
-        player->userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*player).userLevel = 1;
+        PlayerInfoFields(*player).userExp = 0;
+        PlayerInfoFields(*player).userEnergy = 20;
+        PlayerInfoFields(*player).userRuby = 100;
+        PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
         scripted->ClearReplies();
         scripted->ClearLog();
         scripted->SetReply(kResultPath, c.reply);
@@ -341,7 +342,7 @@ TEST_F(TutorialStageTest, AnAcceptanceBeforeTheExitIsShownLeavesItHiddenUntilThe
 
 TEST_F(TutorialStageTest, AReplaySendsNothingAndOpensTheExitAfterThePulses) {
     scripted->SetReply(kResultPath, ScriptedReply::Ok("\"OK\""));
-    player->userRuby = 500;
+    PlayerInfoFields(*player).userRuby = 500;
     Load(3);
     ASSERT_TRUE(game->isReplay);
     ReachResult();

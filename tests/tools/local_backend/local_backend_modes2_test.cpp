@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwn
         << "no run was started";
     ASSERT_EQ(DungeonStart(), "OK");
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 31, true, cb); }), "ERROR");
-    player->userEnergy = -1;
+    PlayerInfoFields(*player).userEnergy = -1;
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Result_First(3, 30, true, cb); }), "OK");
     EXPECT_EQ(player->userEnergy, Of(Record(), "energy")) << "the reply carries the server's energy";
     ASSERT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Load(user, cb); }), "OK");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/platform_proof.h"
 
@@ -73,7 +74,7 @@ TEST_F(MissionRequestsTest, ClaimAllClaimsWhatTheServerHoldsFinishedAndNamesIt) 
     ASSERT_TRUE(started);
     // The server holds missions 0 (login) and 1 finished; the client claims to have finished mission 2.
     Set("daily_2", Daily(1).condition);
-    player->userDailyMissionInfo[2] = 1000;
+    PlayerInfoFields(*player).userDailyMissionInfo[2] = 1000;
     EXPECT_EQ(Request([&](auto cb) { server->Clear_Daily_All(user, cb); }), "OK");
     ASSERT_TRUE(server->dailyAllClaimed.has_value());
     EXPECT_EQ(*server->dailyAllClaimed, 0b11);

@@ -20,6 +20,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/offers/roulette_box.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ public:
         engine::Platform::Services().SetRewardedAds(std::move(owned));
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         record->userID = 42;
-        record->userDailyMissionInfo.assign(15, 0);
-        record->userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(*record).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*record).userWeeklyMissionInfo.assign(10, 0);
         engine::GameObject* canvas = content::scenes::MakeCanvas("Canvas");
         popups = content::scenes::AddSceneServices(canvas->transform(), false);
         lobby = engine::GameObject::Create("Lobby")->AddComponent<LobbyManager>();
@@ -220,8 +221,8 @@ TEST_F(AdsTest, EachKindSendsItsRequestAndHandlesItsAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.reply);
-        record->userDailyMissionInfo.assign(15, 0);
-        record->userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(*record).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*record).userWeeklyMissionInfo.assign(10, 0);
         popups->notice_panel->FastClose();
         scripted->SetReply(c.path, engine::ScriptedReply::Ok(c.reply));
         const int32_t before = scripted->CountTo(c.path);

@@ -24,6 +24,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/sound/sound_switches.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         record->userID = 77;
         record->userNickname = "Tester";
-        record->userRuby = 1000;
+        PlayerInfoFields(*record).userRuby = 1000;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kLobby;
         options = BuildLobbyOptions();
@@ -264,7 +265,7 @@ TEST_F(OptionsTest, HostileNicknamesShowAsWrittenInTheLabel) {
         expectShownAsWritten(*options->nick_text, nickname);
 
         record->userNickname = "Tester";
-        record->userRuby = 1000;
+        PlayerInfoFields(*record).userRuby = 1000;
         options->nickname_input->SetText(nickname);
         options->Server_Nickname_Change();
         Answer();

@@ -16,8 +16,8 @@ using record_test::RecordTest;
 class RunCreditTest : public RecordTest {
 protected:
     RunCreditTest() {
-        record->userGold = 1000;
-        record->userExp = 50;
+        PlayerInfoFields(*record).userGold = 1000;
+        PlayerInfoFields(*record).userExp = 50;
         record->FillScrolls(std::vector<int32_t>(13, 2));
         owned.invenIdx = 501;
         owned.itemIdx = 4;
@@ -43,8 +43,8 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        record->userGold = 1000;
-        record->userExp = 50;
+        PlayerInfoFields(*record).userGold = 1000;
+        PlayerInfoFields(*record).userExp = 50;
         record->FillScrolls(std::vector<int32_t>(13, 2));
         record->ReplaceInvenItems({{owned.invenIdx, owned}});
         RunCredit credit;
@@ -71,7 +71,7 @@ TEST_F(RunCreditTest, GoodsAreCreditedAndFoundItemsOnlyWhereTheyFit) {
 }
 
 TEST_F(RunCreditTest, CountersStayInTheIntRangeAndAShortScrollListIsCompleted) {
-    record->userExp = std::numeric_limits<int32_t>::max() - 1;
+    PlayerInfoFields(*record).userExp = std::numeric_limits<int32_t>::max() - 1;
     PlayerInfoTestAccess::Scrolls(*record) = {std::numeric_limits<int32_t>::max()};
     RunCredit credit;
     credit.exp = 10;
@@ -82,6 +82,126 @@ TEST_F(RunCreditTest, CountersStayInTheIntRangeAndAShortScrollListIsCompleted) {
     EXPECT_EQ(record->userScrollInfo[0], std::numeric_limits<int32_t>::max());
     EXPECT_EQ(record->userScrollInfo[8], 4);
     EXPECT_EQ(record->userScrollInfo[12], 0);
+}
+
+TEST_F(RunCreditTest, MissionCountsClearsEnergyAndTokensAreCreditedWithTheGoods) {
+    struct Case {
+        const char* name;
+        std::vector<RunCredit::MissionCount> missions;
+        std::optional<int32_t> chapterClear;
+        std::optional<int32_t> hellClear;
+        std::vector<int32_t> daily;
+        std::vector<int32_t> weekly;
+        int32_t achieve11;
+        int32_t chapterAfter;
+        int32_t hellAfter;
+    };
+    using C = MissionCounter;
+    const Case cases[] = {
+        {"nothing counted", {}, std::nullopt, std::nullopt, {0, 5, 0}, {0, 2}, 4, 120, 60},
+        {"daily, weekly and an achievement, an entry counted twice",
+         {{C::Daily, 1}, {C::Daily, 2}, {C::Daily, 1}, {C::Weekly, 1}, {C::Achieve, 11}},
+         std::nullopt,
+         std::nullopt,
+         {0, 7, 1},
+         {0, 3},
+         5,
+         120,
+         60},
+        {"entries outside the filled lists are not counted",
+         {{C::Daily, -1}, {C::Daily, 3}, {C::Weekly, 2}, {C::Achieve, 14}},
+         std::nullopt,
+         std::nullopt,
+         {0, 5, 0},
+         {0, 2},
+         4,
+         120,
+         60},
+        {"a higher chapter progress is kept", {}, 140, std::nullopt, {0, 5, 0}, {0, 2}, 4, 140, 60},
+        {"a lower chapter progress leaves the record's",
+         {},
+         100,
+         std::nullopt,
+         {0, 5, 0},
+         {0, 2},
+         4,
+         120,
+         60},
+        {"a higher hell progress is kept", {}, std::nullopt, 81, {0, 5, 0}, {0, 2}, 4, 120, 81},
+        {"a lower hell progress leaves the record's", {}, std::nullopt, 20, {0, 5, 0}, {0, 2}, 4, 120, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerInfoFields fields(*record);
+        fields.userDailyMissionInfo = {0, 5, 0};
+        fields.userWeeklyMissionInfo = {0, 2};
+        fields.userAchieveInfo.assign(14, 0);
+        fields.userAchieveInfo[11] = 4;
+        fields.chapter_clear = 120;
+        fields.hell_clear = 60;
+        fields.userGold = 1000;
+        RunCredit credit;
+        credit.gold = 10;
+        credit.missions = c.missions;
+        credit.chapterClear = c.chapterClear;
+        credit.hellClear = c.hellClear;
+        EXPECT_TRUE(record->CreditRun(credit));
+        EXPECT_EQ(record->userGold, 1010);
+        EXPECT_EQ(record->userDailyMissionInfo, c.daily);
+        EXPECT_EQ(record->userWeeklyMissionInfo, c.weekly);
+        EXPECT_EQ(record->userAchieveInfo[11], c.achieve11);
+        EXPECT_EQ(record->chapter_clear, c.chapterAfter);
+        EXPECT_EQ(record->hell_clear, c.hellAfter);
+    }
+}
+
+TEST_F(RunCreditTest, EnergyTokensAndARunWithoutScrollsLeaveTheRestAsItIs) {
+    PlayerInfoFields fields(*record);
+    fields.userEnergy = 3;
+    fields.special_token = std::numeric_limits<int32_t>::max() - 5;
+    fields.special_token_daily = 40;
+    PlayerInfoTestAccess::Scrolls(*record) = {};
+    RunCredit credit;
+    credit.exp = 7;
+    credit.paysScrolls = false;
+    credit.energy = 60;
+    credit.specialTokens = RunCredit::SpecialTokens{10, 50};
+    credit.foundItems = {1};
+    EXPECT_FALSE(record->CreditRun(credit)) << "found items without an index are not placed";
+    EXPECT_EQ(record->userExp, 57);
+    EXPECT_TRUE(record->userScrollInfo.empty()) << "a run that pays no scrolls leaves the list alone";
+    EXPECT_EQ(record->userEnergy, 60);
+    EXPECT_EQ(record->special_token, std::numeric_limits<int32_t>::max()) << "tokens saturate";
+    EXPECT_EQ(record->special_token_daily, 50);
+
+    // Without energy or tokens in the credit, both stay.
+    EXPECT_TRUE(record->CreditRun(RunCredit{}));
+    EXPECT_EQ(record->userEnergy, 60);
+    EXPECT_EQ(record->special_token_daily, 50);
+}
+
+TEST_F(RunCreditTest, TheLevelUpCheckRunsOnlyWhenAsked) {
+    store->levelInfo.clear();
+    store->levelInfo[1] = UserLevelInfo{1, 100, 0, 0, 0};
+    store->levelInfo[2] = UserLevelInfo{2, 1000, 0, 0, 0};
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "checked" : "not checked");
+        PlayerInfoFields fields(*record);
+        fields.userLevel = 1;
+        fields.userExp = 50;
+        fields.userRuby = 0;
+        fields.userAchieveInfo.assign(14, 0);
+        RunCredit credit;
+        credit.exp = 70;
+        credit.checkLevel = check;
+        // The run's own count on the level-up entry and the level-up's both count.
+        credit.missions = {{MissionCounter::Achieve, 2}};
+        EXPECT_TRUE(record->CreditRun(credit));
+        EXPECT_EQ(record->userLevel, check ? 2 : 1);
+        EXPECT_EQ(record->userExp, check ? 20 : 120);
+        EXPECT_EQ(record->userRuby, check ? 100 : 0) << "a level-up pays its rubies";
+        EXPECT_EQ(record->userAchieveInfo[2], check ? 2 : 1);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/items/ability_manager.h"
 #include "game/lobby_core/upper_ui_manager.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ protected:
         talents = engine::GameObject::Create("Ability")->AddComponent<AbilityManager>();
         talents->goldText = engine::GameObject::Create("Price")->AddComponent<engine::Text>();
         store->upgradeAbilityInfo[0] = UpgradeAbilityInfo{0, 1200, 0};
-        record->userGold = 1000;
-        record->userRuby = 200;
+        PlayerInfoFields(*record).userGold = 1000;
+        PlayerInfoFields(*record).userRuby = 200;
         bar->calcGold = -1;
         bar->calcRuby = -1;
     }
@@ -47,7 +48,7 @@ TEST_F(RecordTest, CreationGivesTheDefaultsAndFiftyNumberedSlots) {
 }
 
 TEST_F(RecordTest, SecondRecordLeavesTheFirstRecordsDataUntouched) {
-    record->userGold = 777;
+    PlayerInfoFields(*record).userGold = 777;
     Slot(0).statusItem = 5;
     PlayerInfo* second = engine::GameObject::Create("Second")->AddComponent<PlayerInfo>();
     StepFrames(1);
@@ -92,7 +93,7 @@ TEST_F(TopBarTest, EnergyIsSetAboveTheCap) {
 }
 
 TEST_F(TopBarTest, DailyMissionPointsKeepTheOldValueForTheBar) {
-    record->userDailyMissionExp = 40;
+    PlayerInfoFields(*record).userDailyMissionExp = 40;
     record->UpdateUserDailyMissionExp(20);
     EXPECT_EQ(bar->calcDailyMissionExp, 40);
     EXPECT_EQ(record->userDailyMissionExp, 60);
@@ -107,8 +108,8 @@ class ExpTest : public TopBarTest, public ::testing::WithParamInterface<ExpCase>
 
 TEST_P(ExpTest, LevelUpRule) {
     const ExpCase& c = GetParam();
-    record->userLevel = c.level;
-    record->userExp = c.exp;
+    PlayerInfoFields(*record).userLevel = c.level;
+    PlayerInfoFields(*record).userExp = c.exp;
     record->UpdateUserExp(c.gain);
     EXPECT_EQ(record->userLevel, c.wantLevel);
     EXPECT_EQ(record->userExp, c.wantExp);
@@ -130,7 +131,7 @@ TEST_F(TopBarTest, LevelUpInTheLobbyRedrawsRubyAndRechecksAchievements) {
     auto* missions = engine::GameObject::Create("Missions")->AddComponent<Mission_Manager>();
     for (auto& [key, achieve] : store->achieveInfo) achieve.achieveUnit = 5;
     store->achieveInfo[2].achieveUnit = 1;
-    record->userLevel = 5;
+    PlayerInfoFields(*record).userLevel = 5;
     record->UpdateUserExp(100);
     EXPECT_EQ(bar->rubyText, "300");
     EXPECT_TRUE(missions->canReward_achieve);
@@ -139,7 +140,7 @@ TEST_F(TopBarTest, LevelUpInTheLobbyRedrawsRubyAndRechecksAchievements) {
 TEST_F(RecordTest, LevelUpInAStageSceneAddsRubyWithoutATopBar) {
     auto* scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
     scenes->sceneIdx = 2;
-    record->userLevel = 5;
+    PlayerInfoFields(*record).userLevel = 5;
     record->UpdateUserExp(100);
     EXPECT_EQ(record->userLevel, 6);
     EXPECT_EQ(record->userRuby, 100);
@@ -147,7 +148,7 @@ TEST_F(RecordTest, LevelUpInAStageSceneAddsRubyWithoutATopBar) {
 
 TEST_F(RecordTest, MissingLevelRowStopsTheLevelUp) {
     store->levelInfo.erase(7);
-    record->userLevel = 6;
+    PlayerInfoFields(*record).userLevel = 6;
     record->UpdateUserExp(1000);
     EXPECT_EQ(record->userLevel, 7);
     EXPECT_EQ(record->userExp, 900);

@@ -30,8 +30,8 @@ protected:
         }
         record->userAbilityLevelInfo.assign(9, 0);
         record->userMasteryLevelInfo.assign(2, 0);
-        record->userAchieveInfo.assign(14, 0);
-        record->userAchieveRewardInfo.assign(14, 0);
+        PlayerInfoFields(*record).userAchieveInfo.assign(14, 0);
+        PlayerInfoFields(*record).userAchieveRewardInfo.assign(14, 0);
         record->equippedItemInvenIdx.assign(6, 0);
         record->my_skin.assign(3, false);
     }

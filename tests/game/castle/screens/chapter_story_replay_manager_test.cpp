@@ -12,6 +12,7 @@
 #include "game/story/story_manager.h"
 #include "game/story/text_typing_effect.h"
 #include "tests/game/castle/castle_screens_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using castle_test::CastleScreensTest;
 class ChapterReplayTest : public CastleScreensTest {
 protected:
     ChapterStoryReplayManager& OpenList(int32_t chapterClear) {
-        player->chapter_clear = chapterClear;
+        PlayerInfoFields(*player).chapter_clear = chapterClear;
         Load();
         Panels().TouchStoryButton();
         Replay().TouchChapterStory();
@@ -95,7 +96,7 @@ TEST_F(ChapterReplayTest, ExpandingASlotCollapsesTheOneExpandedBefore) {
     EXPECT_FALSE(second.isExpand);
     // The list is rebuilt from the record on every opening.
     list.ClosePanel();
-    player->chapter_clear = 100;
+    PlayerInfoFields(*player).chapter_clear = 100;
     list.OpenPanel();
     EXPECT_FALSE(list.storySlots[2]->canReplay);
 }

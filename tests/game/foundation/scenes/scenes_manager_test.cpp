@@ -19,6 +19,7 @@
 #include "game/story/tutorial_game_manager.h"
 #include "game/story/tutorial_manager.h"
 #include "tests/game/foundation/scenes/scenes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -168,9 +169,9 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     // A chapter stage saves its run when it starts; the run's end deletes that save before the lobby.
     if (c.from == ScenesManager::kStage) InGameSaveManager::DeleteSavedRun();
     player().tutorial_index = c.tutorial;
-    player().userLevel = c.userLevel;
-    player().isClearChapter = c.clearChapter;
-    player().chapter_clear = c.chapterClear;
+    PlayerInfoFields(player()).userLevel = c.userLevel;
+    PlayerInfoFields(player()).isClearChapter = c.clearChapter;
+    PlayerInfoFields(player()).chapter_clear = c.chapterClear;
     if (c.savedHp >= 0) SaveRun(c.savedHp);
     scenes().isStageCheckError = c.stageError;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
@@ -256,7 +257,7 @@ TEST_P(StageArrival, OpeningStoryRule) {
     player().tutorial_index = 6;
     ASSERT_TRUE(Change(c.from));
     player().selectedChapterIdx = c.chapter * 100;
-    player().chapter_clear = c.chapterClear;
+    PlayerInfoFields(player()).chapter_clear = c.chapterClear;
     engine::PlayerPrefs::SetInt("LocalStoryIdx", c.localStory);
     ASSERT_TRUE(Change(ScenesManager::kStage));
     GameManager* game = GameModeManager::instance->gameManager.get();

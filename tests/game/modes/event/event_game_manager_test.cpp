@@ -299,7 +299,6 @@ TEST_F(EventStageTest, FoundItemsTakeOnlyTheIndexTheReplyGives) {
         scripted.SetReply("/User/Game_Result_Event_Elite", engine::ScriptedReply::Ok(c.reply));
         // The reload is answered, so that it does not hold back the next case's requests.
         scripted.SetReply("/User/Item_Load", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
-        server->result_first_index = 7;  // left by an earlier request
         const std::map<int32_t, InvenItem> before = player->invenItems;
         const int64_t gold = player->userGold;
         run.acquiredItemIdx = {3, 17};

@@ -40,6 +40,7 @@
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -76,11 +77,11 @@ protected:
         player->playerWeaponType = 3;
         player->playerAttackType = 2;
         player->selectedGameMode = 2;
-        player->topModeCounts.assign(3, 0);
+        PlayerInfoFields(*player).topModeCounts.assign(3, 0);
         player->top_ranking.assign(3, 0);
         player->top_floor.assign(3, 0);
-        player->userDailyMissionInfo.assign(15, 0);
-        player->userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
         userHeroInfo& hero = player->userHeroInfo[3];
         hero.hasHero = true;
         hero.heroIdx = 3;

@@ -100,11 +100,11 @@ protected:
         player->playerWeaponType = weapon.type;
         player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon.type);
         player->selectedGameMode = player->playerAttackType;
-        player->topModeCounts.assign(3, 0);
+        PlayerInfoFields(*player).topModeCounts.assign(3, 0);
         player->top_ranking.assign(3, 0);
         player->top_floor.assign(3, 0);
-        player->userDailyMissionInfo.assign(15, 0);
-        player->userWeeklyMissionInfo.assign(10, 0);
+        PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
+        PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
         userHeroInfo& hero = player->userHeroInfo[3];
         hero.hasHero = true;
         hero.heroIdx = 3;
