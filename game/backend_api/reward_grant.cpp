@@ -77,11 +77,10 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
                             const LobbyRefreshHooks& hooks) {
     const int32_t h = result.hero_index - 1;
     if (result.hero_token != 0) {
-        int32_t& tokens = player.userHeroTokenInfo[static_cast<size_t>(h)];
-        tokens = stat_math::Add(tokens, result.hero_token);
+        player.AddHeroTokens(h, result.hero_token);
         return;
     }
-    ::userHeroInfo& hero = player.userHeroInfo[h];
+    ::userHeroInfo& hero = player.HeroEntry(h);
     hero.heroIdx = h;
     hero.hasHero = true;
     LobbyRefreshHooks::Call(hooks.UpdateNewHeroCount, 1);
@@ -116,7 +115,7 @@ void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInf
     player.userEnergy = energy;
     LobbyRefreshHooks::Call(hooks.UpdateEnergyUI);
     if (energy >= low && energy <= kEnergyTimerTop) {
-        player.countStartTime = ServerNow();
+        player.SetCountStartTime(ServerNow());
         LobbyRefreshHooks::Call(hooks.StartEnergyTimer);
     }
 }

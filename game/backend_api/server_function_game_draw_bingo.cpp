@@ -43,7 +43,7 @@ void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallb
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
                  player->userEnergy = energy;
                  LobbyRefreshHooks::Call(lobbyHooks.UpdateEnergyUI);
-                 player->isGotEnergy = true;
+                 player->SetDailyFlag(PlayerInfo::DailyFlag::GotEnergy, true);
                  Answer(callback, "OK");
              });
 }

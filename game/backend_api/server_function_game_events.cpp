@@ -145,7 +145,7 @@ EventSweepReply ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResp
     } else if (kind == EventSweep::Elite) {
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     }
-    player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
+    player->AddCount(PlayerInfo::Count::ClearTickets, -1);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
     if (kind == EventSweep::Elite)
         RewardGrant::ApplyItems(items, *player, lobbyHooks, &record.reward_item_index);

@@ -54,7 +54,7 @@ std::string ServerFunctionGameGrowth::ApplyAbilityMulti(const engine::HttpRespon
         slots.push_back(static_cast<size_t>(number - 1));
     }
     for (size_t slot : slots) {
-        player->userAbilityLevelInfo[slot] = stat_math::Add(player->userAbilityLevelInfo[slot], 1);
+        player->RaiseTalentLevel(static_cast<int32_t>(slot));
     }
     LobbyRefreshHooks::Call(lobbyHooks.Set_Ability_Info);
     return "OK";

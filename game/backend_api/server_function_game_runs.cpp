@@ -249,7 +249,7 @@ Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::Ht
     player->UpdateUserExp(filled.reward_exp);
     player->ChangeScrolls(scrolls);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
-    player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
+    player->AddCount(PlayerInfo::Count::ClearTickets, -1);
     LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
     RewardGrant::ApplyItems(*items, *player, lobbyHooks, &filled.reward_item_index);
     filled.msg = reply->msg;

@@ -65,7 +65,7 @@ BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return result;
     buyEnergy = energy;
-    player->lastAdsTime = adsDate;
+    player->SetLastAdsTime(adsDate);
     player->SetServerTime(nowDate);
     if (type == kEnergyByAdvert) LobbyRefreshHooks::Call(lobbyHooks.StartAdTimer);
     result.msg = "OK";
@@ -125,7 +125,7 @@ std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse&
 
     player->userDiamond = stat_math::Add(player->userDiamond, -product->price);
     player->ChangeScrolls(scrolls);
-    if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
+    if (product->clearTickets) player->AddCount(PlayerInfo::Count::ClearTickets, product->amount);
     LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     if (product->clearTickets) LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
     return "OK";

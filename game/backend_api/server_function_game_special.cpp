@@ -30,11 +30,6 @@ bool HasIndex(const std::vector<T>& list, int64_t index) {
     return index >= 0 && index < static_cast<int64_t>(list.size());
 }
 
-void AddAt(std::vector<int32_t>& list, int64_t index, int32_t amount) {
-    int32_t& slot = list[static_cast<size_t>(index)];
-    slot = stat_math::Add(slot, amount);
-}
-
 // The chroma of shop row 1 by event season; absent for a season without one.
 std::optional<int32_t> SeasonChroma(int32_t season) {
     static constexpr int32_t kFirstSeason = 3;
@@ -80,9 +75,7 @@ void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback ca
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
                  player->special_token = token;
                  player->special_token_daily = today;
-                 player->special_login_cnt = logins;
-                 player->special_login_clear = cleared;
-                 player->special_shop_flags = GameRequest::BitList(flags);
+                 player->SetSpecialLogin(logins, cleared, GameRequest::BitList(flags));
                  Answer(callback, "OK");
              });
 }
@@ -108,12 +101,12 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
             player->UpdateRuby(500, true);
             break;
         case 2:
-            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 5);
+            player->AddCount(PlayerInfo::Count::GoldKeys, 5);
             LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
             break;
         case 3:
         case 6:
-            AddAt(player->userHeroTokenInfo, hero, 10);
+            player->AddHeroTokens(hero, 10);
             event_box_item_index = static_cast<int32_t>(hero);
             LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
             break;
@@ -121,12 +114,12 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
             player->UpdateUserGold(100000, true);
             break;
         case 5:
-            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 5);
+            player->AddCount(PlayerInfo::Count::RubyKeys, 5);
             LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
             break;
         default:  // day 7
             player->UpdateRuby(1000, true);
-            player->clear_ticket = stat_math::Add(player->clear_ticket, 10);
+            player->AddCount(PlayerInfo::Count::ClearTickets, 10);
             LobbyRefreshHooks::Call(lobbyHooks.UpdateScrollSlotSpecial, kClearTicketSlot);
             break;
     }
@@ -201,14 +194,14 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                          player->userDiamond = stat_math::Add(player->userDiamond, v);
                          break;
                      case 4:
-                         player->goldKeyCount = stat_math::Add(player->goldKeyCount, v);
+                         player->AddCount(PlayerInfo::Count::GoldKeys, v);
                          LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
                          break;
                      case 6:
                          player->UpdateRuby(v, true);
                          break;
                      case 9:
-                         player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, v);
+                         player->AddCount(PlayerInfo::Count::RubyKeys, v);
                          LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
                          break;
                      default:
@@ -219,7 +212,7 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                      LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
                  }
                  if (t >= kFirstHeroTokenReward) {
-                     AddAt(player->userHeroTokenInfo, hero, v);
+                     player->AddHeroTokens(hero, v);
                      LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(hero));
                  }
                  record.idx = stat_math::Add(t, -1);
@@ -319,13 +312,13 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
 
     event_box_item_index = g;
     player->special_token = stat_math::Add(player->special_token, -price);
-    if (chroma) player->my_chroma[static_cast<size_t>(*chroma)] = true;
+    if (chroma) player->GrantChroma(*chroma);
     if (scrollAmount != 0) {
         player->ChangeScrolls(scrolls);
         LobbyRefreshHooks::Call(lobbyHooks.InitUserScroll);
     }
     if (heroTokens != 0) {
-        AddAt(player->userHeroTokenInfo, h, heroTokens);
+        player->AddHeroTokens(h, heroTokens);
         LobbyRefreshHooks::Call(lobbyHooks.UpdateHeroTokenSlot, static_cast<int32_t>(h));
     }
     if (itemGrade != 0) {
@@ -338,17 +331,17 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
             player->UpdateUserGold(50000, true);
             break;
         case 103:
-            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 1);
+            player->AddCount(PlayerInfo::Count::GoldKeys, 1);
             LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
             break;
         case 104:
-            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
+            player->AddCount(PlayerInfo::Count::RubyKeys, 1);
             LobbyRefreshHooks::Call(lobbyHooks.InitShopBox);
             break;
         default:
             break;
     }
-    if (flag >= 0) player->special_shop_flags[static_cast<size_t>(flag)] = true;
+    if (flag >= 0) player->MarkSpecialShopFlag(flag);
     EventBoxReply result = Code("OK");
     result.event_box_item_index = g;
     return result;

@@ -241,13 +241,13 @@ void EventGameManager::StartRequestReply(const std::string& code) {
         return;
     }
     if (PlayerInfo* p = PlayerInfo::instance) {
-        if (p->userEnergy >= 10 && p->userEnergy <= 19) p->countStartTime = RewardGrant::ServerNow();
+        if (p->userEnergy >= 10 && p->userEnergy <= 19) p->SetCountStartTime(RewardGrant::ServerNow());
         if (p->eventModeCounts.size() < 3) p->eventModeCounts.resize(3, 0);
         int32_t& c = p->eventModeCounts[static_cast<size_t>(kind_) - 1];
         if (c == 0) {
             c = 1;
         } else if (!p->seasonPass_daily_adventure) {
-            p->seasonPass_daily_adventure = true;
+            p->SetPassDaily(PlayerInfo::PassDaily::Adventure, true);
         } else if (c == 1 || c == 2) {
             p->userRuby = std::max<int64_t>(0, p->userRuby - 100);
             ++c;

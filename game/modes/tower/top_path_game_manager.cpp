@@ -210,7 +210,7 @@ void TopPathGameManager::RegisterRun() {
         int32_t& count = p->topModeCounts[static_cast<size_t>(type - 1)];
         const int32_t before = count;
         count = before == INT32_MAX ? before : before + 1;
-        if (before == 1 && !p->seasonPass_daily_top) p->seasonPass_daily_top = true;
+        if (before == 1 && !p->seasonPass_daily_top) p->SetPassDaily(PlayerInfo::PassDaily::Top, true);
         if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
     });
 }
@@ -670,7 +670,7 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
             row.top_character_hp = status->MaxHp();
         }
         row.top_skill_list = returnSkillIdxString;
-        player->my_ranking[t] = row;
+        player->SetMyTopRanking(t, row);
         OnNewRecordText(rank);
     }
     // The run counts once, whichever reply granted it.
@@ -683,8 +683,9 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     bump(player->userDailyMissionInfo, 11 + static_cast<int64_t>(player->playerAttackType));
     bump(player->userWeeklyMissionInfo, 3);
     grantedTokens_ = GrantsRaidTokens() ? tower_rules::RaidTokens(submittedFloor_) : 0;
-    player->userRaidToken = static_cast<int32_t>(
-        std::clamp<int64_t>(static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX));
+    player->SetCount(PlayerInfo::Count::RaidTokens,
+                     static_cast<int32_t>(std::clamp<int64_t>(
+                         static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX)));
     if (resultTokenText) resultTokenText->text = "+ " + std::to_string(grantedTokens_);
     if (resultTimeText)
         resultTimeText->text = tower_rules::ClockText(topTimer ? topTimer->currentTime : 0.0f);

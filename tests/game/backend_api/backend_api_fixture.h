@@ -16,6 +16,7 @@
 #include "game/backend_api/server_function_game.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 
@@ -87,23 +88,23 @@ protected:
     }
 
     static void FillPlayer(PlayerInfo& p) {
-        p.userID = kUser;
+        PlayerInfoFields(p).userID = kUser;
         p.userLevel = 10;
         p.userExp = 0;
         p.userEnergy = 30;
         p.userGold = 5000;
         p.userRuby = 100;
-        p.clear_ticket = 3;
+        PlayerInfoFields(p).clear_ticket = 3;
         p.FillScrolls(std::vector<int32_t>(13, 10));
-        p.userHeroTokenInfo.assign(6, 0);
+        PlayerInfoFields(p).userHeroTokenInfo.assign(6, 0);
         p.userWeeklyMissionInfo.assign(10, 0);
         p.userAchieveInfo.assign(14, 0);
-        p.top_ranking.assign(3, 0);
-        p.top_floor.assign(3, 0);
+        PlayerInfoFields(p).top_ranking.assign(3, 0);
+        PlayerInfoFields(p).top_floor.assign(3, 0);
         for (int32_t h = 0; h < 6; ++h) {
             userHeroInfo hero;
             hero.heroIdx = h;
-            p.userHeroInfo[h] = hero;
+            PlayerInfoFields(p).userHeroInfo[h] = hero;
         }
         InvenItem held;
         held.invenIdx = 500;

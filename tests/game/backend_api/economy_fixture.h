@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 
@@ -40,13 +41,13 @@ protected:
                             "," + std::to_string(t) + ")");
         };
         hooks.StartAdTimer = [this] { calls.push_back("StartAdTimer"); };
-        player->userAbilityLevelInfo.assign(9, 1);
+        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 1);
         player->userDiamond = 100;
-        player->goldKeyCount = 1;
-        player->rubyKeyCount = 2;
-        player->summonCard = 3;
-        player->userMysticCube = 4;
-        player->userRaidToken = 5;
+        PlayerInfoFields(*player).goldKeyCount = 1;
+        PlayerInfoFields(*player).rubyKeyCount = 2;
+        PlayerInfoFields(*player).summonCard = 3;
+        PlayerInfoFields(*player).userMysticCube = 4;
+        PlayerInfoFields(*player).userRaidToken = 5;
     }
 
     // Sends a request with a code callback against a standing reply; the single code it reported.

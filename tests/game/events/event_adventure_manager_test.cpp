@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         player->eventModeCounts = {0, 0, c.count};
-        player->seasonPass_daily_adventure = c.extraTaken;
+        PlayerInfoFields(*player).seasonPass_daily_adventure = c.extraTaken;
         adventure->Click_Category(2);
         EXPECT_EQ(adventure->detail_remain->text, c.expected);
     }

@@ -11,6 +11,7 @@
 #include "game/items/fusion_control.h"
 #include "game/items/inventory.h"
 #include "tests/game/events/missions_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace missions_test {
 namespace {
@@ -206,8 +207,8 @@ TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
     player->userDailyMissionInfo[1] = 2;
     player->userDailyMissionInfo[4] = 2;
     player->userDailyMissionClear = 1 << 3;
-    player->seasonPass_Level = 29;
-    player->seasonPass_Exp = 40;
+    PlayerInfoFields(*player).seasonPass_Level = 29;
+    PlayerInfoFields(*player).seasonPass_Exp = 40;
     BuildLobby();
     const int32_t claimed = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
     Reply(kClearAll, R"({"msg":"OK","daily_clear":)" + std::to_string(claimed) + "}");
@@ -268,8 +269,8 @@ TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
 
 TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
     player->userDailyMissionInfo[2] = 3;
-    player->seasonPass_Level = 4;
-    player->seasonPass_Exp = 40;
+    PlayerInfoFields(*player).seasonPass_Level = 4;
+    PlayerInfoFields(*player).seasonPass_Exp = 40;
     BuildLobby();
     missions->TouchAchieveButton(1);  // not finished: nothing sent
     Settle();

@@ -26,6 +26,7 @@
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace missions_test {
 
@@ -56,26 +57,26 @@ protected:
         for (int32_t k = 0; k < Mission_Manager::kAchievements; ++k)
             data->achieveInfo[k] = AchieveInfo{k + 1, "Reach {0}", 10, 5};
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         player->userLevel = 10;
         player->userEnergy = 20;
         player->maxEnergy = 20;
-        player->tutorial_index = 8;
+        PlayerInfoFields(*player).tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        player->userHeroTokenInfo.assign(40, 0);
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->userDailyMissionRewardInfo.assign(5, false);
         player->userWeeklyMissionInfo.assign(10, 0);
         player->userWeeklyMissionRewardInfo.assign(4, false);
         player->userAchieveInfo.assign(14, 0);
         player->userAchieveRewardInfo.assign(14, 0);
-        player->seasonPass_Normal.assign(31, false);
-        player->seasonPass_Special.assign(31, false);
-        player->seasonPass_Premium.assign(31, false);
-        player->seasonPass_daily_special = true;
-        player->seasonPass_daily_premium = true;
-        player->captain_hero_index = 1;
-        player->lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
+        PlayerInfoFields(*player).seasonPass_Normal.assign(31, false);
+        PlayerInfoFields(*player).seasonPass_Special.assign(31, false);
+        PlayerInfoFields(*player).seasonPass_Premium.assign(31, false);
+        PlayerInfoFields(*player).seasonPass_daily_special = true;
+        PlayerInfoFields(*player).seasonPass_daily_premium = true;
+        PlayerInfoFields(*player).captain_hero_index = 1;
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
     }
 
     // Builds the popup stack, hub, reward popup, shop and missions window, then runs their start.

@@ -1,6 +1,7 @@
 // One item level-up: the checks before the request, the price of the level before, the caps and the
 // notices of each refusal; the level-up marks of the worn items and the input block of the effect.
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(LevelUpTest, AConfirmedLevelTakesThePriceOfTheLevelBeforeAndShowsTheCap) 
     EXPECT_EQ(player->userAchieveInfo[3], 1);
     // Not worn: no stat slot and no combat power moved.
     EXPECT_EQ(ItemPart(0), 0);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 0);
 }
 
 TEST_F(LevelUpTest, HighestCountsEveryHeldItemAndTiesAreHighest) {
@@ -107,7 +108,7 @@ TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {
     Reply(kUpgrade, "OK");
     page->LevelUpItem();
     Answer();
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 5);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 5);
     EXPECT_EQ(ItemPart(20), Value(armor));
     EXPECT_GT(ItemPart(20), before);
     EXPECT_EQ(page->equipSlots[1]->levelText->text, "Lv. 11");

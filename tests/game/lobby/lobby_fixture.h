@@ -24,6 +24,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 
@@ -42,7 +43,7 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         player->userLevel = 10;
         player->userEnergy = 20;
         player->maxEnergy = 20;
@@ -50,13 +51,13 @@ protected:
         player->eventModeCounts = {0, 0, 0};
         player->topModeCounts = {0, 0, 0};
         player->raidModeCounts = {0, 0};
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
-        player->captain_hero_index = 1;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoFields(*player).captain_hero_index = 1;
         // No advert in the last five minutes: no advert countdown.
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));
-        player->lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
-        player->countStartTime = player->ServerNow();
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
+        PlayerInfoFields(*player).countStartTime = player->ServerNow();
     }
 
     // Builds the popup stack and the hub; call after the record is as the test wants it.

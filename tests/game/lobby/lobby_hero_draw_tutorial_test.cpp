@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -37,11 +38,11 @@ protected:
             design.heroLastName = "Last" + std::to_string(key);
             design.heroGrade = 3 + key;
             data->heroInfo[key] = design;
-            player->userHeroInfo[key].heroIdx = key;
+            PlayerInfoFields(*player).userHeroInfo[key].heroIdx = key;
         }
         player->userAchieveInfo.assign(14, 0);
-        player->userHeroTokenInfo.assign(30, 0);
-        player->tutorial_index = 5;
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(30, 0);
+        PlayerInfoFields(*player).tutorial_index = 5;
         tutorial = engine::GameObject::Create("Draw Tutorial")->AddComponent<LobbyHeroDrawTutorial>();
         auto node = [](const char* name) {
             return engine::Ref<engine::GameObject>(engine::GameObject::Create(name));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -24,7 +25,7 @@ protected:
         engine::Transform* ui = engine::GameObject::Create("UI")->transform();
         news->news_panel = content::scenes::MakePopup("News Panel", ui);
         news->once_check = engine::GameObject::Create("Check", ui);
-        player->tutorial_index = 0;
+        PlayerInfoFields(*player).tutorial_index = 0;
         StepFrames(1);
     }
     // The fake clock's UTC + 9 time, 2026-01-01 09:00, moved by `minutes`.
@@ -80,7 +81,7 @@ TEST_F(NewsTest, OnceCheckStoresTheChoiceAtOnce) {
 }
 
 TEST_F(NewsTest, ChapterClearVisitShowsNoNews) {
-    player->tutorial_index = 6;
+    PlayerInfoFields(*player).tutorial_index = 6;
     player->chapter_clear = 40;
     player->isClearChapter = true;
     service->is_news_read = false;

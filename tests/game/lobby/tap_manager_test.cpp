@@ -14,6 +14,7 @@
 #include "game/lobby/scroll_rect_manager.h"
 #include "game/lobby/scroll_rect_nested.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(PagerTest, EquipmentTabRedDotFollowsItsCounts) {
     EXPECT_TRUE(tabs->RedHighlightShown(1));
     tabs->UpdateCanLevelUpMastery(true);
     EXPECT_TRUE(tabs->RedHighlightShown(3));
-    player->goldKeyCount = 1;
+    PlayerInfoFields(*player).goldKeyCount = 1;
     tabs->CanOnRedHighlight(0);
     EXPECT_TRUE(tabs->RedHighlightShown(0));
 }

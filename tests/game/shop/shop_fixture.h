@@ -24,6 +24,7 @@
 #include "game/shop/buy_box_result_panel.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace shop_test {
 
@@ -43,20 +44,20 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         player->userLevel = 10;
         player->userEnergy = 20;
         player->maxEnergy = 20;
         player->userRuby = 0;
         player->userGold = 0;
-        player->tutorial_index = 8;
+        PlayerInfoFields(*player).tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        player->userHeroTokenInfo.assign(40, 0);
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
         player->userDailyMissionInfo.assign(15, 0);
         player->userWeeklyMissionInfo.assign(10, 0);
         player->userAchieveInfo.assign(14, 0);
-        player->captain_hero_index = 1;
-        player->lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
+        PlayerInfoFields(*player).captain_hero_index = 1;
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
     }
 
     // Builds the lobby's popup stack, hub, reward popup, result panel and shop, then runs their start.

@@ -21,6 +21,7 @@
 #include "game/stage/run/run_seed.h"
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 #include "tools/local_backend/local_backend.h"
 
@@ -47,7 +48,7 @@ protected:
         server = ServerFunction::instance;
         server->hostInfo.HOST = "https://backend.test";
         server->serverFlags.assign(30, false);
-        player->userID = 77;
+        PlayerInfoFields(*player).userID = 77;
         scripted->SetReply("/Play/Server_Connect", Json(R"({"msg":"OK"})"));
     }
 
@@ -430,7 +431,7 @@ protected:
             "OK");
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-run", cb); }), "OK");
         user = player->userID;
-        player->tutorial_index = 7;
+        PlayerInfoFields(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
     }
     void TearDown() override {

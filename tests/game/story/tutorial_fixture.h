@@ -22,6 +22,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace tutorial_test {
 
@@ -46,15 +47,15 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         player->userLevel = 1;
         player->userExp = 0;
         player->userEnergy = 20;
         player->userRuby = 100;
         player->userAchieveInfo.assign(14, 0);
-        player->currentHeroIdx = 0;
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
+        PlayerInfoFields(*player).currentHeroIdx = 0;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 3;
     }
 
     static std::string CrashKey(const std::string& key) {

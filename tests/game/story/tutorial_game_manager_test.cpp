@@ -38,6 +38,7 @@
 #include "game/story/tutorial_manager.h"
 #include "game/story/tutorial_player_controller.h"
 #include "tests/game/story/tutorial_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -362,9 +363,9 @@ TEST_F(TutorialStageTest, LeavingGivesBackTheHeroAndItsWeaponAndAttackTypes) {
     };
     for (const Case& c : {Case{0, 2, 3}, Case{5, 1, 2}}) {
         SCOPED_TRACE(c.hero);
-        player->currentHeroIdx = c.hero;
-        player->playerAttackType = c.attackType;
-        player->playerWeaponType = c.weaponType;
+        PlayerInfoFields(*player).currentHeroIdx = c.hero;
+        PlayerInfoFields(*player).playerAttackType = c.attackType;
+        PlayerInfoFields(*player).playerWeaponType = c.weaponType;
         Load(3);
         EXPECT_EQ(player->currentHeroIdx, 0) << "the stage plays hero 0";
         game->playerController->SwapPlayerWeapon(0);

@@ -20,6 +20,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/offers/roulette_box.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ public:
         ads = owned.get();
         engine::Platform::Services().SetRewardedAds(std::move(owned));
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userID = 42;
+        PlayerInfoFields(*record).userID = 42;
         record->userDailyMissionInfo.assign(15, 0);
         record->userWeeklyMissionInfo.assign(10, 0);
         engine::GameObject* canvas = content::scenes::MakeCanvas("Canvas");
