@@ -384,8 +384,8 @@ void ChooseAsTheLaunchDoes(const std::string& scene) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (scene == "Event_Stage" && player->selectedEventDifficulty < 0) {
-        player->selectedGameMode = 1;
-        player->selectedEventDifficulty = 0;
+        player->SelectGameMode(1);
+        player->SelectEventDifficulty(0);
     }
 }
 

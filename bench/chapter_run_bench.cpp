@@ -72,15 +72,13 @@ void BM_ChapterRun(benchmark::State& state) {
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         PlayerInfo* player = record->AddComponent<PlayerInfo>();
-        player->tutorial_index = 7;
+        player->SetTutorialIndex(7);
         // The run test's hero: the first hero with a bow.
-        player->playerWeaponType = 3;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
-        player->userHeroInfo[0].hasHero = true;
+        player->SetWeaponClass(PlayerInfo::AttackTypeOfWeapon(3), 3);
+        player->HeroEntry(0).hasHero = true;
         PlayerInfoTestAccess::Status(*player, 0)->statusBasic = hero.attack;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = hero.maxHp;
-        player->selectedChapterIdx = chapter * 100;
-        player->selectedChapterDifficulty = 0;
+        player->SelectChapter(chapter * 100, 0);
         InGameSaveManager::DeleteSavedRun();
         engine::SceneManager::LoadScene("Stage");
         world->StepFrames(2);

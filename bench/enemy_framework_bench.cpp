@@ -50,7 +50,7 @@ struct BusyRoom {
         config.frameTime = 1.0f / 60.0f;
         engine = std::make_unique<engine::Engine>(config);
         content::RegisterContent();
-        engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>()->playerAttackType = 2;
+        engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>()->SetAttackType(2);
         engine::NavMeshBuildInput floor;
         floor.AddFloor(Vector3(0.0f, 0.0f, 11.0f), engine::Vector2(16.0f, 24.0f));
         if (!engine::NavMesh::Build(floor)) return;

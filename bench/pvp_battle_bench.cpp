@@ -66,8 +66,8 @@ void BM_PvpBattle(benchmark::State& state) {
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         PlayerInfo* player = record->AddComponent<PlayerInfo>();
-        player->userNickname = "Bench";
-        player->pvp_point = 1200;
+        player->SetNickname("Bench");
+        player->SetPvpPoint(1200);
         PvpVsInfo vs;
         vs.user_index = 2;
         vs.user_nickname = "Rival";
@@ -76,8 +76,8 @@ void BM_PvpBattle(benchmark::State& state) {
         vs.hero_skin = std::vector<int32_t>{0, 0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0, 0};
         vs.hero_combat = std::vector<int32_t>{800, 900, 700};
-        player->pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) player->userHeroInfo[hero].heroIdx = hero;
+        player->SetPvpOpponent(vs);
+        for (int32_t hero = 0; hero < 22; ++hero) player->HeroEntry(hero).heroIdx = hero;
         const std::optional<std::string> text = BattleScript();
         PlayerScript::Error error;
         std::optional<PlayerScript> script = text ? PlayerScript::Parse(*text, &error) : std::nullopt;

@@ -61,7 +61,7 @@ struct StageWorld {
         if (!DataManager::Create()) return;
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
-        record->AddComponent<PlayerInfo>()->tutorial_index = 7;
+        record->AddComponent<PlayerInfo>()->SetTutorialIndex(7);
         engine::SceneManager::LoadScene("Stage");
         engine->StepFrames(2);
         game = GameModeManager::instance ? GameModeManager::instance->gameManager.get() : nullptr;

@@ -93,7 +93,7 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
                     return;
                 }
                 AdsRewardHooks::rubyBoxAnswer(true);
-                if (PlayerInfo* record = PlayerInfo::instance) ++record->ingame_ads_rubybox;
+                if (PlayerInfo* record = PlayerInfo::instance) record->CountIngameAdsRubyBox();
                 AdvanceCounters();
             });
             break;

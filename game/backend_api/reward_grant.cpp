@@ -79,11 +79,10 @@ bool RewardGrant::CanGrantHero(const boxherooutput& result, const PlayerInfo& pl
 void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data) {
     const int32_t h = result.hero_index - 1;
     if (result.hero_token != 0) {
-        int32_t& tokens = player.userHeroTokenInfo[static_cast<size_t>(h)];
-        tokens = stat_math::Add(tokens, result.hero_token);
+        player.AddHeroTokens(h, result.hero_token);
         return;
     }
-    ::userHeroInfo& hero = player.userHeroInfo[h];
+    ::userHeroInfo& hero = player.HeroEntry(h);
     hero.heroIdx = h;
     hero.hasHero = true;
     RecordScreenHooks::updateNewHeroCount(1);
@@ -117,7 +116,7 @@ void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInf
     player.SetEnergyBalance(energy);
     if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
     if (energy >= low && energy <= kEnergyTimerTop) {
-        player.countStartTime = ServerNow();
+        player.SetCountStartTime(ServerNow());
         RecordScreenHooks::startEnergyTimer();
     }
 }

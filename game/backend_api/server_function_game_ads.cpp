@@ -34,7 +34,7 @@ std::string ServerFunctionGameAds::ApplyRubyBox(const engine::HttpResponse& resp
     const int32_t amount = read.Int32("ability_index");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->ingameRubyReward = amount;
+    player->SetIngameRubyReward(amount);
     // Added directly: the stage shows the amount through its own roulette, not the lobby's ruby bar.
     player->AddRubies(amount);
     return "OK";
@@ -56,9 +56,9 @@ std::string ServerFunctionGameAds::ApplyAdsTimeLoad(const engine::HttpResponse& 
     const engine::DateTime hero = read.Date("ads_time_hero");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return "ERROR";
-    player->ads_time_gold = gold;
-    player->ads_time_ruby = ruby;
-    player->ads_time_hero = hero;
+    player->SetAdsTime(PlayerInfo::AdsKind::Gold, gold);
+    player->SetAdsTime(PlayerInfo::AdsKind::Ruby, ruby);
+    player->SetAdsTime(PlayerInfo::AdsKind::Hero, hero);
     return "OK";
 }
 
@@ -96,9 +96,8 @@ std::string ServerFunctionGameAds::ApplyDailyFreePackage(const engine::HttpRespo
 
     player->UpdateRuby(kDailyPackageRuby, true);
     player->ChangeScrolls(heroScrolls);
-    int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
-    tokens = stat_math::Add(tokens, 1);
-    player->isDailyFreePack = true;
+    player->AddHeroTokens(h, 1);
+    player->SetDailyFlag(PlayerInfo::DailyFlag::FreePack, true);
     RefreshHooks::packageConfirmOpenDaily(kDailyPackageItem, kDailyPackageNoScroll, heroNumber);
     return "OK";
 }

@@ -149,8 +149,7 @@ std::string ServerFunctionGameAttendance::ApplyTaxIncome(const engine::HttpRespo
 
     player->UpdateUserGold(values[0], true);
     player->ChangeScrolls(scrolls);
-    for (size_t i = 0; i < values.size(); ++i) player->userTaxRewardCount[i] = values[i];
-    player->isGotTax = true;
+    player->ReceiveTax(values);
     return "OK";
 }
 

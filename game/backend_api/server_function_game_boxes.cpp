@@ -67,8 +67,7 @@ std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& r
         RewardGrant::ApplyHero(result, *player, DataManager::instance);
     } else {
         if (k < 0 || k >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
-        int32_t& held = player->userHeroTokenInfo[static_cast<size_t>(k)];
-        held = stat_math::Add(held, tokens);
+        player->AddHeroTokens(k, tokens);
         buyHeroTokenCount = tokens;
     }
     buyBoxIdx = h;

@@ -44,7 +44,7 @@ void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallb
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
                  player->SetEnergyBalance(energy);
                  if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
-                 player->isGotEnergy = true;
+                 player->SetDailyFlag(PlayerInfo::DailyFlag::GotEnergy, true);
                  Answer(callback, "OK");
              });
 }

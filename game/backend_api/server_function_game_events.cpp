@@ -146,7 +146,7 @@ EventSweepReply ServerFunctionGameEvents::ApplyEventSweep(const engine::HttpResp
     } else if (kind == EventSweep::Elite) {
         RefreshHooks::initUserScroll();
     }
-    player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
+    player->AddCount(PlayerInfo::Count::ClearTickets, -1);
     RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
     if (kind == EventSweep::Elite) RewardGrant::ApplyItems(items, *player, &record.reward_item_index);
     record.msg = reply->msg;

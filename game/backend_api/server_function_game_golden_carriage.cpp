@@ -21,7 +21,7 @@ constexpr int32_t kDailyPackRuby = 300;
 bool GrantDailyPack(PlayerInfo& player) {
     const std::vector<PlayerInfo::ScrollChange> scroll = {{kOptionScrollKind, 1}};
     if (player.CheckScrollChanges(scroll) != PlayerInfo::ScrollRefusal::None) return false;
-    player.goldKeyCount = stat_math::Add(player.goldKeyCount, kDailyPackGoldKeys);
+    player.AddCount(PlayerInfo::Count::GoldKeys, kDailyPackGoldKeys);
     player.UpdateRuby(kDailyPackRuby, true);
     player.ChangeScrolls(scroll);
     return true;
@@ -111,7 +111,7 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Ads(CodeCallback ca
                  if (code != "OK") return Answer(callback, code);
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!player || !GrantDailyPack(*player)) return Answer(callback, "ERROR");
-                 player->lobby_highlight_golden = false;
+                 player->SetLobbyMark(PlayerInfo::LobbyMark::Golden, false);
                  RefreshHooks::afterDailyAdsPack();
                  RefreshHooks::initShopBox();
                  RefreshHooks::initUserScroll();

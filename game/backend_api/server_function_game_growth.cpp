@@ -56,7 +56,7 @@ std::string ServerFunctionGameGrowth::ApplyAbilityMulti(const engine::HttpRespon
         slots.push_back(static_cast<size_t>(number - 1));
     }
     for (size_t slot : slots) {
-        player->userAbilityLevelInfo[slot] = stat_math::Add(player->userAbilityLevelInfo[slot], 1);
+        player->RaiseTalentLevel(static_cast<int32_t>(slot));
     }
     RefreshHooks::setAbilityInfo();
     return "OK";

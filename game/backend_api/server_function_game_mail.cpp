@@ -48,10 +48,6 @@ void AddMailScrolls(int32_t type, int32_t amount, std::vector<PlayerInfo::Scroll
     for (size_t slot : ScrollsOfMailReward(type)) changes.push_back({static_cast<int32_t>(slot), amount});
 }
 
-void AddTo(int32_t& counter, int32_t amount) {
-    counter = stat_math::Add(counter, amount);
-}
-
 // Credits one typed reward of an ordinary mail, its scrolls apart (AddMailScrolls); unknown types pay
 // nothing.
 void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
@@ -63,10 +59,10 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
             player.UpdateRuby(amount, true);
             return;
         case 3:
-            AddTo(player.goldKeyCount, amount);
+            player.AddCount(PlayerInfo::Count::GoldKeys, amount);
             return;
         case 4:
-            AddTo(player.rubyKeyCount, amount);
+            player.AddCount(PlayerInfo::Count::RubyKeys, amount);
             return;
         case 5:
             // Energy is replaced, not added.
@@ -74,17 +70,17 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
             if (TopBarView* bar = TopBarView::current) bar->UpdateEnergyUI();
             return;
         case 11:
-            AddTo(player.clear_ticket, amount);
+            player.AddCount(PlayerInfo::Count::ClearTickets, amount);
             return;
         case 12:
-            AddTo(player.summonCard, amount);
+            player.AddCount(PlayerInfo::Count::SummonCards, amount);
             return;
         case 13:
-            AddTo(player.userMysticCube, amount);
+            player.AddCount(PlayerInfo::Count::MysticCubes, amount);
             RefreshHooks::updateScrollSlotSpecial(kMysticCubeSlot);
             return;
         case 14:
-            AddTo(player.userRaidToken, amount);
+            player.AddCount(PlayerInfo::Count::RaidTokens, amount);
             return;
         default:
             return;
@@ -92,8 +88,7 @@ void ApplyMailReward(int32_t type, int32_t amount, PlayerInfo& player) {
 }
 
 void MarkReceived(PlayerInfo& player, int32_t mail_index) {
-    const auto found = player.userMail.find(mail_index);
-    if (found != player.userMail.end()) found->second.isGet = true;
+    player.MarkMailReceived(mail_index);
 }
 
 // The text element i of a reply array, or a failure recorded in the reader.
@@ -148,7 +143,7 @@ std::string ServerFunctionGameMail::ApplyMailLoad(const engine::HttpResponse& re
         mail.isGet = false;
         mailbox[mail.index] = std::move(mail);
     }
-    player->userMail = std::move(mailbox);
+    player->ReplaceMail(std::move(mailbox));
     return "OK";
 }
 
@@ -231,10 +226,10 @@ std::string ServerFunctionGameMail::ApplyMailGetRanking(const engine::HttpRespon
 
     player->UpdateUserGold(values[0], true);
     player->UpdateRuby(values[1], true);
-    AddTo(player->goldKeyCount, values[2]);
-    AddTo(player->rubyKeyCount, values[3]);
+    player->AddCount(PlayerInfo::Count::GoldKeys, values[2]);
+    player->AddCount(PlayerInfo::Count::RubyKeys, values[3]);
     player->ChangeScrolls(scrolls);
-    for (size_t i = 0; i < values.size(); ++i) player->userTopRewardCount[i] = values[i];
+    player->SetTopRewardCounts(values);
     RefreshHooks::initShopBox();
     RefreshHooks::initUserScroll();
     MarkReceived(*player, mail_index);
@@ -274,7 +269,7 @@ std::string ServerFunctionGameMail::ApplyMailGetRubyRanking(const engine::HttpRe
     if (!read.ok() || !player) return "ERROR";
 
     player->UpdateRuby(ruby, true);
-    AddTo(player->userRaidToken, tokens);
+    player->AddCount(PlayerInfo::Count::RaidTokens, tokens);
     MarkReceived(*player, mail_index);
     if (kind == RankingMail::Season) {
         RefreshHooks::openRewardPanelMail(kRubyRewardType, ruby, kRaidTokenRewardType, tokens);

@@ -126,8 +126,7 @@ std::string ServerFunctionGameMissions::ApplyRewardWeekly(const engine::HttpResp
             if (!read.ok()) return "ERROR";
             const int64_t h = static_cast<int64_t>(parameter) - 1;
             if (h < 0 || h >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
-            int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(h)];
-            tokens = stat_math::Add(tokens, kWeeklyHeroTokens);
+            player->AddHeroTokens(h, kWeeklyHeroTokens);
             RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(h));
             RefreshHooks::openRewardPanel(kWeeklyPopupFamily, 3, static_cast<int32_t>(h));
             break;

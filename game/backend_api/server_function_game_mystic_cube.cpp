@@ -77,7 +77,7 @@ void ServerFunctionGameMysticCube::Mystic_Cube_Load_New(int32_t season_index, Co
             if (!read.ok() || !player) return Answer(callback, "ERROR");
             // 255: the season keeps no pity count.
             if (count == kNoPityCount) return Answer(callback, "NO");
-            player->userMysticCube_pity = ReplyReader::Low32(count);
+            player->SetMysticCubePity(ReplyReader::Low32(count));
             Answer(callback, "OK");
         });
 }

@@ -30,8 +30,7 @@ std::string ServerFunctionGameRanked::ApplyTopResult(const engine::HttpResponse&
         slot >= static_cast<int64_t>(player->top_floor.size())) {
         return "ERROR";
     }
-    player->top_ranking[static_cast<size_t>(slot)] = ranking;
-    player->top_floor[static_cast<size_t>(slot)] = floor;
+    player->SetTopRanking(static_cast<size_t>(slot), ranking, floor);
     return "OK";
 }
 
@@ -153,7 +152,7 @@ void ServerFunctionGameRanked::PVP_Result(const PvpResultRequest& request, CodeC
                      const int32_t point = read.Int32("my_point");
                      PlayerInfo* player = PlayerInfo::instance;
                      if (!read.ok() || !player) return Answer(callback, "ERROR");
-                     player->pvp_point = point;
+                     player->SetPvpPoint(point);
                  }
                  Answer(callback, reply->msg);
              });

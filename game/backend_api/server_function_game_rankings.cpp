@@ -158,7 +158,7 @@ void ServerFunctionGameRankings::Ranking_Top_Load_My(int32_t user_index, CodeCal
                      row.top_skill_list = ReplyArrayReads::TextAt(read, skills, i, "top_skill_list");
                  }
                  if (!read.ok()) return Answer(callback, "ERROR");
-                 player->my_ranking = std::move(own);
+                 player->SetMyRanking(std::move(own));
                  Answer(callback, "OK");
              });
 }
@@ -227,7 +227,7 @@ void ServerFunctionGameRankings::Ranking_Raid_Load_My(int32_t user_index, int32_
                  for (size_t k = 1; k < fields.size(); ++k) *fields[k] = read.Int32(kRaidKeys[k]);
                  if (!read.ok()) return Answer(callback, "ERROR");
                  row.nametag = player->nametag;
-                 player->my_ranking_raid[static_cast<size_t>(raid_type)] = std::move(row);
+                 player->SetMyRaidRanking(static_cast<size_t>(raid_type), std::move(row));
                  Answer(callback, reply->msg);
              });
 }
@@ -268,7 +268,7 @@ RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpRespon
         if (!read.ok() || !inTable || !HasIndex(player->userHeroTokenInfo, hero)) return result;
     }
 
-    player->userRaidToken = stat_math::Add(player->userRaidToken, -price);
+    player->AddCount(PlayerInfo::Count::RaidTokens, -price);
     if (scrollKind >= 0) {
         player->ChangeScrolls(scrolls);
         RefreshHooks::initUserScroll();
@@ -277,21 +277,20 @@ RaidShopReply ServerFunctionGameRankings::ApplyRaidShop(const engine::HttpRespon
         case 4: {
             raid_shop_token = static_cast<int32_t>(hero);
             result.raid_shop_token = raid_shop_token;
-            int32_t& tokens = player->userHeroTokenInfo[static_cast<size_t>(hero)];
-            tokens = stat_math::Add(tokens, 5);
+            player->AddHeroTokens(hero, 5);
             RefreshHooks::updateHeroTokenSlot(raid_shop_token);
             break;
         }
         case 6:
-            player->summonCard = stat_math::Add(player->summonCard, 1);
+            player->AddCount(PlayerInfo::Count::SummonCards, 1);
             RefreshHooks::initShopBox();
             break;
         case 7:
-            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
+            player->AddCount(PlayerInfo::Count::RubyKeys, 1);
             RefreshHooks::initShopBox();
             break;
         case 8:
-            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 2);
+            player->AddCount(PlayerInfo::Count::GoldKeys, 2);
             RefreshHooks::initShopBox();
             break;
         case 9:
@@ -336,7 +335,7 @@ void ServerFunctionGameRankings::PVP_Load(PvpCallback callback) {
                      filled.msg = "OK";
                      if (read.ok()) {
                          record = filled;
-                         player->pvp_point = filled.point;
+                         player->SetPvpPoint(filled.point);
                      }
                  }
                  if (callback) callback(record);

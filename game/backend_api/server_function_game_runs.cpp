@@ -250,7 +250,7 @@ Callback_Clear_Ticket ServerFunctionGameRuns::ApplyChapterSweep(const engine::Ht
     player->UpdateUserExp(filled.reward_exp);
     player->ChangeScrolls(scrolls);
     RefreshHooks::initUserScroll();
-    player->clear_ticket = stat_math::Add(player->clear_ticket, -1);
+    player->AddCount(PlayerInfo::Count::ClearTickets, -1);
     RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
     RewardGrant::ApplyItems(*items, *player, &filled.reward_item_index);
     filled.msg = reply->msg;

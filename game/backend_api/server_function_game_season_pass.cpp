@@ -64,16 +64,9 @@ void ServerFunctionGameSeasonPass::SeasonPass_Load(int32_t user_index, CodeCallb
                  const bool dailyRaid = read.Bool("pass_daily_raid");
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
-                 player->seasonPass_Level = level;
-                 player->seasonPass_Exp = exp;
-                 player->seasonPass_Normal = GameRequest::BitList(normal);
-                 player->seasonPass_Special = GameRequest::BitList(special);
-                 player->seasonPass_Premium = GameRequest::BitList(premium);
-                 player->seasonPass_daily_special = dailySpecial;
-                 player->seasonPass_daily_premium = dailyPremium;
-                 player->seasonPass_daily_adventure = dailyAdventure;
-                 player->seasonPass_daily_top = dailyTop;
-                 player->seasonPass_daily_raid = dailyRaid;
+                 player->SetSeasonPass(level, exp, GameRequest::BitList(normal),
+                                       GameRequest::BitList(special), GameRequest::BitList(premium),
+                                       {dailySpecial, dailyPremium, dailyAdventure, dailyTop, dailyRaid});
                  Answer(callback, "OK");
              });
 }
@@ -158,8 +151,7 @@ void ServerFunctionGameSeasonPass::SeasonPass_Buy(int32_t user_index, int32_t pa
                  const std::string code = GameRequest::RawCode(response, {"OK", "NO", "GOT"});
                  PlayerInfo* player = PlayerInfo::instance;
                  if ((code == "OK" || code == "GOT") && player) {
-                     if (pass_grade == 1) player->isBuy_pass_special = true;
-                     if (pass_grade == 2) player->isBuy_pass_premium = true;
+                     player->BuyPass(pass_grade);
                  }
                  Answer(callback, code);
              });

@@ -67,7 +67,7 @@ BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return result;
     buyEnergy = energy;
-    player->lastAdsTime = adsDate;
+    player->SetLastAdsTime(adsDate);
     player->SetServerTime(nowDate);
     if (type == kEnergyByAdvert) RecordScreenHooks::startAdTimer();
     result.msg = "OK";
@@ -127,7 +127,7 @@ std::string ServerFunctionGameShop::ApplyDiamondShop(const engine::HttpResponse&
 
     player->AddDiamonds(-product->price);
     player->ChangeScrolls(scrolls);
-    if (product->clearTickets) player->clear_ticket = stat_math::Add(player->clear_ticket, product->amount);
+    if (product->clearTickets) player->AddCount(PlayerInfo::Count::ClearTickets, product->amount);
     RefreshHooks::initUserScroll();
     if (product->clearTickets) RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
     return "OK";

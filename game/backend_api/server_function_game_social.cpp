@@ -178,7 +178,7 @@ void ServerFunctionGameSocial::Get_Friend_Index(int32_t user_index, CodeCallback
                      ok = read.ok();
                  }
                  // A failed load marks nobody as a friend until a later load succeeds.
-                 player->friendIds = ok ? std::move(friends) : std::vector<int32_t>{};
+                 player->SetFriendIds(ok ? std::move(friends) : std::vector<int32_t>{});
                  Answer(callback, ok ? "OK" : "ERROR");
              });
 }

@@ -32,11 +32,6 @@ bool HasIndex(const std::vector<T>& list, int64_t index) {
     return index >= 0 && index < static_cast<int64_t>(list.size());
 }
 
-void AddAt(std::vector<int32_t>& list, int64_t index, int32_t amount) {
-    int32_t& slot = list[static_cast<size_t>(index)];
-    slot = stat_math::Add(slot, amount);
-}
-
 // The chroma of shop row 1 by event season; absent for a season without one.
 std::optional<int32_t> SeasonChroma(int32_t season) {
     static constexpr int32_t kFirstSeason = 3;
@@ -81,9 +76,7 @@ void ServerFunctionGameSpecial::Special_Load(int32_t user_index, CodeCallback ca
                  PlayerInfo* player = PlayerInfo::instance;
                  if (!read.ok() || !player) return Answer(callback, "ERROR");
                  player->SetSpecialTokens(token, today);
-                 player->special_login_cnt = logins;
-                 player->special_login_clear = cleared;
-                 player->special_shop_flags = GameRequest::BitList(flags);
+                 player->SetSpecialLogin(logins, cleared, GameRequest::BitList(flags));
                  Answer(callback, "OK");
              });
 }
@@ -109,12 +102,12 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
             player->UpdateRuby(500, true);
             break;
         case 2:
-            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 5);
+            player->AddCount(PlayerInfo::Count::GoldKeys, 5);
             RefreshHooks::initShopBox();
             break;
         case 3:
         case 6:
-            AddAt(player->userHeroTokenInfo, hero, 10);
+            player->AddHeroTokens(hero, 10);
             event_box_item_index = static_cast<int32_t>(hero);
             RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(hero));
             break;
@@ -122,12 +115,12 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialAttend(const engine::HttpRe
             player->UpdateUserGold(100000, true);
             break;
         case 5:
-            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 5);
+            player->AddCount(PlayerInfo::Count::RubyKeys, 5);
             RefreshHooks::initShopBox();
             break;
         default:  // day 7
             player->UpdateRuby(1000, true);
-            player->clear_ticket = stat_math::Add(player->clear_ticket, 10);
+            player->AddCount(PlayerInfo::Count::ClearTickets, 10);
             RefreshHooks::updateScrollSlotSpecial(kClearTicketSlot);
             break;
     }
@@ -202,14 +195,14 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                          player->AddDiamonds(v);
                          break;
                      case 4:
-                         player->goldKeyCount = stat_math::Add(player->goldKeyCount, v);
+                         player->AddCount(PlayerInfo::Count::GoldKeys, v);
                          RefreshHooks::initShopBox();
                          break;
                      case 6:
                          player->UpdateRuby(v, true);
                          break;
                      case 9:
-                         player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, v);
+                         player->AddCount(PlayerInfo::Count::RubyKeys, v);
                          RefreshHooks::initShopBox();
                          break;
                      default:
@@ -220,7 +213,7 @@ void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallb
                      RefreshHooks::initUserScroll();
                  }
                  if (t >= kFirstHeroTokenReward) {
-                     AddAt(player->userHeroTokenInfo, hero, v);
+                     player->AddHeroTokens(hero, v);
                      RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(hero));
                  }
                  record.idx = stat_math::Add(t, -1);
@@ -320,13 +313,13 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
 
     event_box_item_index = g;
     player->AddSpecialTokens(-price);
-    if (chroma) player->my_chroma[static_cast<size_t>(*chroma)] = true;
+    if (chroma) player->GrantChroma(*chroma);
     if (scrollAmount != 0) {
         player->ChangeScrolls(scrolls);
         RefreshHooks::initUserScroll();
     }
     if (heroTokens != 0) {
-        AddAt(player->userHeroTokenInfo, h, heroTokens);
+        player->AddHeroTokens(h, heroTokens);
         RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(h));
     }
     if (itemGrade != 0) {
@@ -339,17 +332,17 @@ EventBoxReply ServerFunctionGameSpecial::ApplySpecialShop(const engine::HttpResp
             player->UpdateUserGold(50000, true);
             break;
         case 103:
-            player->goldKeyCount = stat_math::Add(player->goldKeyCount, 1);
+            player->AddCount(PlayerInfo::Count::GoldKeys, 1);
             RefreshHooks::initShopBox();
             break;
         case 104:
-            player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
+            player->AddCount(PlayerInfo::Count::RubyKeys, 1);
             RefreshHooks::initShopBox();
             break;
         default:
             break;
     }
-    if (flag >= 0) player->special_shop_flags[static_cast<size_t>(flag)] = true;
+    if (flag >= 0) player->MarkSpecialShopFlag(flag);
     EventBoxReply result = Code("OK");
     result.event_box_item_index = g;
     return result;

@@ -115,7 +115,7 @@ void Attend_Manager::Show_Reward_Special(int32_t index) {
     if (!player) return;
     if (index == kSpecialDays - 1) {
         // The twentieth day opens the last special day at once.
-        player->attend_condition = kSpecialDays;
+        player->SetAttendCondition(kSpecialDays);
         if (Attend_Panel* slot = SlotAt(attend_special_slots, kSpecialDays - 1))
             slot->Set_Ready_Special(true);
     } else {

@@ -45,7 +45,7 @@ void Attend_Panel::Claim(Board board, int32_t day) {
         PlayerInfo* record = PlayerInfo::instance;
         if (code != "OK" || !record) return;
         self->Init(true);
-        record->attend_clear += 1;
+        record->CountAttendClear();
         Attend_Manager* manager = Attend_Manager::instance;
         if (!manager) return;
         switch (board) {

@@ -34,13 +34,7 @@ bool Entry(const std::vector<bool>& list, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];
 }
 
-void SetEntry(std::vector<bool>& list, int32_t i) {
-    if (i < 0) return;
-    if (static_cast<size_t>(i) >= list.size()) list.resize(static_cast<size_t>(i) + 1, false);
-    list[static_cast<size_t>(i)] = true;
-}
-
-std::vector<bool>* Row(PlayerInfo& player, int32_t row) {
+const std::vector<bool>* Row(const PlayerInfo& player, int32_t row) {
     switch (row) {
         case 0:
             return &player.seasonPass_Normal;
@@ -450,19 +444,19 @@ void CrownPass_Manager::Get_Reward_Server(int32_t pass_index, int32_t pass_grade
                                   if (!self) return;
                                   PlayerInfo* record = PlayerInfo::instance;
                                   if (!record) return;
-                                  std::vector<bool>* row = Row(*record, pass_grade);
+                                  const std::vector<bool>* row = Row(*record, pass_grade);
                                   const int32_t level = pass_index - kLevels * pass_grade;
                                   if (reply.msg == "OK" || reply.msg == "OK2" || reply.msg == "TOKEN") {
                                       // The popup credits the reward to the record.
                                       const int32_t detail = reply.msg == "OK" ? -1 : reply.detail_index;
                                       if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
                                           popup->Open_Reward_Panel(9, pass_index, detail);
-                                      if (row) SetEntry(*row, level);
+                                      if (row) record->MarkSeasonPassReward(pass_grade, level);
                                       Set_Pass_Page(page_now);
                                       LobbyRootHooks::crownPassHighlight();
                                   } else if (reply.msg == "GOT") {
                                       // Claimed earlier on the backend: marked, without a popup.
-                                      if (row) SetEntry(*row, level);
+                                      if (row) record->MarkSeasonPassReward(pass_grade, level);
                                       Set_Pass_Page(page_now);
                                   }
                               });
@@ -507,8 +501,7 @@ void CrownPass_Manager::SeasonPass_Level_Up() {
         if (code == "OK" && record) {
             // The ruby taken is the backend's price when it names one.
             const int32_t taken = reply.passLevelPrice.value_or(price);
-            record->seasonPass_Exp = 0;
-            record->seasonPass_Level = std::min(record->seasonPass_Level + 1, kLevels);
+            record->SetSeasonPassProgress(std::min(record->seasonPass_Level + 1, kLevels), 0);
             if (SoundManager::instance) SoundManager::instance->PlayLevelUp();
             SeasonPass_Level_Set();
             Set_Pass_Page(page_now);
@@ -550,8 +543,8 @@ void CrownPass_Manager::Get_Ruby_Server() {
                     PopupManager::instance->Open_Notice_Panel(Text("Lobby_ServerError_Detail"));
                 return;
             }
-            if (is_special) record->seasonPass_daily_special = true;
-            if (is_premium) record->seasonPass_daily_premium = true;
+            if (is_special) record->SetPassDaily(PlayerInfo::PassDaily::Special, true);
+            if (is_premium) record->SetPassDaily(PlayerInfo::PassDaily::Premium, true);
             const int32_t amount =
                 (is_special ? kSpecialDailyRuby : 0) + (is_premium ? kPremiumDailyRuby : 0);
             if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())

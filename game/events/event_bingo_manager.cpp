@@ -67,13 +67,13 @@ void CreditCell(int32_t cell, int32_t hero) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (In(cell, {0, 5, 30})) {
-        AddAt(player->userHeroTokenInfo, hero - 1, 5);
+        player->AddHeroTokens(hero - 1, 5);
         Refresh(RefreshHooks::updateHeroTokenSlot, hero - 1);
     } else if (In(cell, {1, 16, 19, 29, 33})) {
-        player->goldKeyCount = stat_math::Add(player->goldKeyCount, 1);
+        player->AddCount(PlayerInfo::Count::GoldKeys, 1);
         RefreshShopBox();
     } else if (In(cell, {7, 10, 25})) {
-        player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 1);
+        player->AddCount(PlayerInfo::Count::RubyKeys, 1);
         RefreshShopBox();
     } else if (In(cell, {2, 17})) {
         player->UpdateUserGold(10000, true);

@@ -288,13 +288,13 @@ void EventDrawManager::Credit(int32_t card, int32_t hero) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (card == 0) {
-        player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, 3);
+        player->AddCount(PlayerInfo::Count::RubyKeys, 3);
         RefreshShopBox();
     } else if (card <= 2) {
-        player->goldKeyCount = stat_math::Add(player->goldKeyCount, 3);
+        player->AddCount(PlayerInfo::Count::GoldKeys, 3);
         RefreshShopBox();
     } else if (card <= 5) {
-        AddAt(player->userHeroTokenInfo, hero - 1, 5);
+        player->AddHeroTokens(hero - 1, 5);
         Refresh(RefreshHooks::updateHeroTokenSlot, hero - 1);
     } else if (card <= 7) {
         player->UpdateRuby(700, true);

@@ -171,7 +171,7 @@ void Event_Manager::Open_Event_Panel(int32_t index) {
     PlayerInfo* player = PlayerInfo::instance;
     if (index == 1) {
         if (player && player->lobby_highlight_event_special) {
-            player->lobby_highlight_event_special = false;
+            player->SetLobbyMark(PlayerInfo::LobbyMark::EventSpecial, false);
             Show(banner_redlights[1], false);
             Show(event_redlights[1], false);
         }
@@ -185,7 +185,7 @@ void Event_Manager::Open_Event_Panel(int32_t index) {
         }
     } else if (index == 2) {
         if (player && player->lobby_highlight_event_draw) {
-            player->lobby_highlight_event_draw = false;
+            player->SetLobbyMark(PlayerInfo::LobbyMark::EventDraw, false);
             Show(banner_redlights[2], false);
             Show(event_redlights[2], false);
         }

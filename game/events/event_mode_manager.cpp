@@ -89,20 +89,18 @@ public:
     ScratchStats& operator=(const ScratchStats&) = delete;
     ~ScratchStats() {
         if (!lent_) return;
-        player_.currentHeroIdx = player_.selected_hero_index;
+        player_.SelectHero(player_.selected_hero_index);
         player_.SetEquipItems();
         if (keepTypes_) {
-            player_.playerAttackType = attackType_;
-            player_.playerWeaponType = weaponType_;
+            player_.SetWeaponClass(attackType_, weaponType_);
         } else {
             const int32_t weapon = player_.equippedItemInvenIdx.empty() ? 0 : player_.equippedItemInvenIdx[0];
             const InvenItem* item = weapon != 0 ? player_.Item(weapon) : nullptr;
             if (item) {
-                player_.playerWeaponType = item->itemIdx;
+                player_.SetWeaponType(item->itemIdx);
                 player_.SetPlayerAttackType();
             } else {
-                player_.playerAttackType = -1;
-                player_.playerWeaponType = -1;
+                player_.SetWeaponClass(-1, -1);
             }
         }
         player_.LendSlots(scratch_);
@@ -510,12 +508,11 @@ bool Event_Mode_Manager::CanStartRaid() {
     PlayerInfo* player = PlayerInfo::instance;
     if (selected_hero_index_2 != kNoHero) {
         if (player)
-            player->selectedRaidHeroIdx = {selected_hero_index_1, selected_hero_index_2,
-                                           selected_hero_index_3};
+            player->SelectRaidHeroes({selected_hero_index_1, selected_hero_index_2, selected_hero_index_3});
         return true;
     }
     if (selected_hero_index_3 == kNoHero) {
-        if (player) player->selectedRaidHeroIdx = {selected_hero_index_1, kNoHero, kNoHero};
+        if (player) player->SelectRaidHeroes({selected_hero_index_1, kNoHero, kNoHero});
         return true;
     }
     Notice(engine::Format(Text("Lobby_Raid_Error_0"), 2));
@@ -547,21 +544,19 @@ Event_Mode_Manager::RaidStats Event_Mode_Manager::Evaluate(int32_t hero_index, b
 
     const ScratchStats scratch(*player, calcStatusInfo, keepTypes);
     if (!scratch.lent()) return result;
-    player->currentHeroIdx = hero_index;
+    player->SelectHero(hero_index);
     player->SetEquipItems();
     const userHeroInfo* hero = player->Hero(hero_index);
     const HeroInfo* design = Design(hero_index);
     const int32_t weaponItem = player->equippedItemInvenIdx.empty() ? 0 : player->equippedItemInvenIdx[0];
     if (const InvenItem* weapon = weaponItem != 0 ? player->Item(weaponItem) : nullptr) {
-        player->playerWeaponType = weapon->itemIdx;
+        player->SetWeaponType(weapon->itemIdx);
         player->SetPlayerAttackType();
     } else if (hero_index != 0) {
         const int32_t heroWeapon = design ? design->heroWeapon : 0;
-        player->playerAttackType = heroWeapon;
-        player->playerWeaponType = 2 * heroWeapon - 1;
+        player->SetWeaponClass(heroWeapon, 2 * heroWeapon - 1);
     } else {
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
+        player->SetWeaponClass(2, 3);
     }
     player->ResetStatusInfoItem();
     player->InitPlayerStatusInfo();

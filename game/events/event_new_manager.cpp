@@ -183,8 +183,8 @@ void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine
     if (!player) return;
     if (reward->ruby != 0) player->UpdateRuby(reward->ruby, true);
     if (reward->gold != 0) player->UpdateUserGold(reward->gold, true);
-    player->goldKeyCount = stat_math::Add(player->goldKeyCount, reward->goldKeys);
-    player->rubyKeyCount = stat_math::Add(player->rubyKeyCount, reward->rubyKeys);
+    player->AddCount(PlayerInfo::Count::GoldKeys, reward->goldKeys);
+    player->AddCount(PlayerInfo::Count::RubyKeys, reward->rubyKeys);
     std::vector<PlayerInfo::ScrollChange> scrolls;
     for (const int32_t kind : reward->scrollKinds) scrolls.push_back({kind, reward->scrollAmount});
     player->ChangeScrolls(scrolls);

@@ -50,7 +50,7 @@ void Event_New_Panel::Claim(int32_t index, bool followUp) {
         if (self->slot_image && board)
             self->slot_image->sprite = followUp ? board->attend_slot_base : board->slot_base;
         self->Init(true);
-        record->attend_clear += 1;
+        record->CountAttendClear();
         if (!board) return;
         if (followUp) {
             board->Show_Reward_Attend(index);

@@ -190,7 +190,7 @@ void Event_PVP_Manager::Click_Start() {
             Notice(Text("Lobby_ServerError_Detail"));
             return;
         }
-        record->pvp_vs_info = reply;
+        record->SetPvpOpponent(reply);
         self->LoadScene(ScenesManager::kPvpStage);
     });
 }
@@ -222,6 +222,6 @@ Callback_PVP_Start Event_PVP_Manager::TutorialOpponent() {
 void Event_PVP_Manager::StartPvpTutorial() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->pvp_vs_info = TutorialOpponent();
+    player->SetPvpOpponent(TutorialOpponent());
     LoadScene(ScenesManager::kPvpStageTutorial);
 }

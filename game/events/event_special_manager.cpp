@@ -272,7 +272,7 @@ void Event_Special_Manager::GetAttendanceReward_Server(int32_t day) {
         if (!self) return;
         const std::string& code = reply.msg;
         if (code == "OK") {
-            if (PlayerInfo* p = PlayerInfo::instance) ++p->special_login_clear;
+            if (PlayerInfo* p = PlayerInfo::instance) p->CountSpecialLoginClear();
             self->UpdateTokenUI();
             self->SetAttendancePanels();
             // The hero days' row shows the hero the reply credited.

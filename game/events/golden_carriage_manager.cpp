@@ -78,7 +78,8 @@ void Golden_Carriage_Manager::Load_Info() {
         self->unique_item_index = reply.unique_item_index;
         self->rare_item_index_1 = reply.rare_item_index_1;
         self->rare_item_index_2 = reply.rare_item_index_2;
-        if (PlayerInfo* p = PlayerInfo::instance) p->lobby_highlight_golden = !reply.is_buy_free;
+        if (PlayerInfo* p = PlayerInfo::instance)
+            p->SetLobbyMark(PlayerInfo::LobbyMark::Golden, !reply.is_buy_free);
         self->Init_Panel(true, true);
         OpenParent();
     });

@@ -535,8 +535,7 @@ void Mission_Manager::CreditSeasonPass(int32_t points, bool claimAll) {
     const PassCredit credit =
         claimAll ? ClaimAllPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points)
                  : OneClaimPassCredit(player->seasonPass_Level, player->seasonPass_Exp, points);
-    player->seasonPass_Level = credit.level;
-    player->seasonPass_Exp = credit.exp;
+    player->SetSeasonPassProgress(credit.level, credit.exp);
     if (credit.recompute) RefreshPassDot();
 }
 
@@ -699,8 +698,7 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                                          OpenReward(0, 2, kChest3Ruby);
                                          break;
                                      case 4:
-                                         record->goldKeyCount =
-                                             stat_math::Add(record->goldKeyCount, kChest4GoldKeys);
+                                         record->AddCount(PlayerInfo::Count::GoldKeys, kChest4GoldKeys);
                                          if (Shop()) Shop()->InitShopBox();
                                          OpenReward(0, 3, kChest4GoldKeys);
                                          break;

@@ -160,7 +160,7 @@ void PlayerController::Awake() {
     // The attack class follows the weapon unless the server says a weapon is always equipped.
     if (!ServerFlag(11) && PlayerInfo::instance) {
         const int32_t attackClass = PlayerInfo::AttackTypeOfWeapon(WeaponType());
-        if (attackClass >= 1) PlayerInfo::instance->playerAttackType = attackClass;
+        if (attackClass >= 1) PlayerInfo::instance->SetAttackType(attackClass);
     }
 }
 

@@ -279,7 +279,7 @@ void CharacterSelectManager::MakeActive(int32_t heroIndex, int32_t storedValue) 
     const userHeroInfo* hero = Record(heroIndex);
     if (!player || !hero || !hero->hasHero) return;
     const int32_t old = player->currentHeroIdx;
-    player->currentHeroIdx = heroIndex;
+    player->SelectHero(heroIndex);
     Inventory* page = Page();
     if (page) page->Equip_Item_All(heroIndex);
     player->UpdateHeroUnlockIndividual(old, heroIndex);
@@ -287,7 +287,7 @@ void CharacterSelectManager::MakeActive(int32_t heroIndex, int32_t storedValue) 
     if (page) page->SetEquipmentPanelTexts(true);
     Show(selectButton, false);
     engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->userID), storedValue);
-    player->selected_hero_index = storedValue;
+    player->SetSelectedHeroIndex(storedValue);
     player->Set_Equip_Items();
     if (page) page->InitEquipItem();
 }
@@ -866,7 +866,7 @@ void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std
     }
     if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
     Show(Eff_Level_Up_Item, true);
-    growth_ui::AddCounter(player->userHeroTokenInfo, h, -price->requireIngredient);
+    player->AddHeroTokens(h, -price->requireIngredient);
     TokenCell(h);
     player->UpdateUserGold(-price->requireGold, true);
     hero->heroStar = oldStar + 1;
@@ -980,7 +980,7 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     static constexpr GradeRule kRules[] = {{30, 100}, {40, 250}, {50, 500}, {50, 1000}};
     if (design->heroGrade >= 3 && design->heroGrade <= 6) {
         const GradeRule& rule = kRules[design->heroGrade - 3];
-        growth_ui::AddCounter(player->userHeroTokenInfo, h, -rule.tokens);
+        player->AddHeroTokens(h, -rule.tokens);
         hero->hero_combat = rule.combat;
     }
     TokenCell(h);

@@ -39,7 +39,7 @@ void Inventory::Start() {
     // The first run of the page: the worn items' stats go onto the stat slots once per login.
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->isFirst) {
-        player->isFirst = false;
+        player->MarkEquipmentApplied();
         for (const engine::Ref<ItemSlot>& cell : equipSlots) {
             if (cell && cell->invenIdx >= 0) PlusItemStatus(cell->invenIdx);
         }
@@ -102,7 +102,7 @@ void Inventory::InitInventory() {
     CreateUserHeroToken();
     InitUserScrollSpecial();
     if (player) {
-        player->playerWeaponType = GetEquippedWeaponType();
+        player->SetWeaponType(GetEquippedWeaponType());
         player->SetPlayerAttackType();
     }
     CanFusionItem();

@@ -37,8 +37,7 @@ int32_t WornIndex(int32_t equipSlotIdx) {
 void SetWornIndex(int32_t equipSlotIdx, int32_t user_item_index) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || equipSlotIdx < 0 || equipSlotIdx >= item_rules::kEquipSlotCount) return;
-    player->equippedItemInvenIdx.resize(item_rules::kEquipSlotCount, 0);
-    player->equippedItemInvenIdx[static_cast<size_t>(equipSlotIdx)] = user_item_index;
+    player->SetEquippedSlot(equipSlotIdx, user_item_index, item_rules::kEquipSlotCount);
 }
 
 }  // namespace
@@ -120,7 +119,7 @@ void Inventory::SwapItem(int32_t equipSlotIdx) {
     if (levelUp) CountLevelUp(1);
     PlusItemStatus(next->invenIdx);
     if (equipSlotIdx == 0) {
-        player->playerWeaponType = next->itemIdx;
+        player->SetWeaponType(next->itemIdx);
         player->SetPlayerAttackType();
     }
     FillEquipCell(equipSlotIdx, *next, levelUp);
@@ -177,8 +176,7 @@ void Inventory::LocalUnequip(int32_t s) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     if (s == 0) {
-        player->playerAttackType = -1;
-        player->playerWeaponType = -1;
+        player->SetWeaponClass(-1, -1);
     }
     ItemSlot* cell = s < static_cast<int32_t>(equipSlots.size()) ? equipSlots[s].get() : nullptr;
     const int32_t index = cell && cell->invenIdx > 0 ? cell->invenIdx : WornIndex(s);
@@ -216,7 +214,7 @@ void Inventory::SwapItem_Simple(int32_t equipSlotIdx, int32_t user_item_index) {
     if (user_item_index > 0) PlusItemStatus(user_item_index);
     if (equipSlotIdx == 0) {
         const InvenItem* item = player->Item(user_item_index);
-        player->playerWeaponType = user_item_index >= 1 && item ? item->itemIdx : -1;
+        player->SetWeaponType(user_item_index >= 1 && item ? item->itemIdx : -1);
         player->SetPlayerAttackType();
     }
 }

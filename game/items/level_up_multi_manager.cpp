@@ -469,7 +469,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         panel.now_ability_level = target;
 
         // The request raised the levels; the stat slots follow them here.
-        std::vector<int32_t>& levels = record->userAbilityLevelInfo;
+        const std::vector<int32_t>& levels = record->userAbilityLevelInfo;
         bool statsMoved = false;
         record->TalentsRose(panel.ability_before_levels, &statsMoved);
         if (statsMoved)

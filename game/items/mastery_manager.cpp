@@ -192,8 +192,8 @@ void MasteryManager::OnReply(int32_t m, int32_t oldLevel, const std::string& cod
     } else {
         player->SpendScrolls(8 + type, price->requireIngredient);
     }
-    int32_t& level = player->userMasteryLevelInfo[static_cast<size_t>(m)];
-    level = stat_math::Add(level, 1);
+    player->RaiseMasteryLevel(m);
+    const int32_t level = player->userMasteryLevelInfo[static_cast<size_t>(m)];
     if (m < static_cast<int32_t>(masteryLvTexts.size()) && masteryLvTexts[m])
         masteryLvTexts[m]->text = levelS + std::to_string(level);
     if (selectedIdx == m) DrawValues(m, false);

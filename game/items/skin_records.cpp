@@ -12,12 +12,6 @@ bool Entry(const std::vector<bool>& list, int32_t k) {
     return k >= 0 && static_cast<size_t>(k) < list.size() && list[static_cast<size_t>(k)];
 }
 
-void Set(std::vector<bool>& list, int32_t k) {
-    if (k < 0) return;
-    if (static_cast<size_t>(k) >= list.size()) list.resize(static_cast<size_t>(k) + 1, false);
-    list[static_cast<size_t>(k)] = true;
-}
-
 }  // namespace
 
 const HeroSkinInfo* Skin(int32_t skin) {
@@ -72,7 +66,7 @@ void GrantSkin(PlayerInfo& player, int32_t skin) {
 }
 
 void GrantChroma(PlayerInfo& player, int32_t chroma) {
-    if (Chroma(chroma)) Set(player.my_chroma, chroma);
+    if (Chroma(chroma)) player.GrantChromaGrowing(chroma);
 }
 
 }  // namespace skin_records

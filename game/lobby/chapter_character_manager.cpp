@@ -92,7 +92,7 @@ void Chapter_Character_Manager::Set_Selected_Hero(int32_t hero) {
     // The hero who plays: the record's chosen hero with its own worn items, kept for this account. (The
     // hero page's full change of hero, with its stat rebuild, takes this over once that page exists.)
     if (player->selected_hero_index != hero) {
-        player->selected_hero_index = hero;
+        player->SetSelectedHeroIndex(hero);
         engine::PlayerPrefs::SetInt("Selected_Hero_Index" + std::to_string(player->userID), hero);
         player->Set_Equip_Items();
     }

@@ -129,7 +129,7 @@ void Chapter_Select_Manager::Get_Chapter_Nametag() {
             return;
         }
         const int32_t tag = ChapterNametag(c);
-        record->my_nametag[tag] = true;
+        record->GrantNametag(tag);
         if (self->selectedChapterIdx == c) {
             self->nametagShown = false;
             SetShown(self->nametag_panel, false);

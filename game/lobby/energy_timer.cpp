@@ -50,7 +50,7 @@ engine::Routine EnergyTimer::Countdown() {
         }
         engine::TimeSpan elapsed = player->ServerNow() - player->countStartTime;
         if (elapsed >= increaseEnergyTime) {
-            player->countStartTime = player->countStartTime + increaseEnergyTime;
+            player->SetCountStartTime(player->countStartTime + increaseEnergyTime);
             n -= 1;
             player->SetEnergy(player->userEnergy + 1, true);
             elapsed = player->ServerNow() - player->countStartTime;

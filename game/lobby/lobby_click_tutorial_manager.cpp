@@ -535,7 +535,7 @@ void LobbyClickTutorialManager::LobbyClickTutorialEnd_Server(int32_t idx) {
     if (!player || !server) return;
     server->Tutorial_Save(player->userID, idx, 0, [idx](const std::string& code) {
         if (code == "OK") {
-            if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = idx;
+            if (PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(idx);
         } else if (PopupManager::instance) {
             PopupManager::instance->Open_Notice_Panel(Text("Lobby_ServerError_Detail"));
         }

@@ -349,7 +349,7 @@ void LobbyHeroDrawTutorial::DrawHeroEnd_Server() {
     ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (!player || !server) return;
     server->Tutorial_Save(player->userID, kDoneStep, 0, [](const std::string& code) {
-        if (code == "OK" && PlayerInfo::instance) PlayerInfo::instance->tutorial_index = kDoneStep;
+        if (code == "OK" && PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(kDoneStep);
     });
 }
 

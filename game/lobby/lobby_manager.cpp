@@ -571,7 +571,7 @@ void LobbyManager::TouchCrownPassButton() {
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_alarm_seasonpass) {
         Show(crownpass_alarm, false);
-        player->lobby_alarm_seasonpass = false;
+        player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmSeasonPass, false);
     }
     if (crownpass_parent) crownpass_parent->FastOpen();
 }
@@ -588,7 +588,7 @@ void LobbyManager::Open_Golden_Carriage() {
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_alarm_golden) {
         Show(golden_carriage_alarm, false);
-        player->lobby_alarm_golden = false;
+        player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmGolden, false);
     }
 }
 

@@ -38,7 +38,7 @@ void PlayStartSound() {
 // The energy regeneration count restarts now when a start left the energy in [low, 19].
 bool RestartEnergyCount(PlayerInfo& player, int32_t low) {
     if (player.userEnergy < low || player.userEnergy > kTimerTop) return false;
-    player.countStartTime = player.ServerNow();
+    player.SetCountStartTime(player.ServerNow());
     return true;
 }
 
@@ -114,8 +114,7 @@ void LobbyManager::StartGameNoWeapon() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player || player->playerAttackType > 0) return;
     if (const auto weapon = PlayerInfo::DefaultWeaponClass(player->currentHeroIdx)) {
-        player->playerAttackType = weapon->first;
-        player->playerWeaponType = weapon->second;
+        player->SetWeaponClass(weapon->first, weapon->second);
     }
     if (noWeaponPanel) noWeaponPanel->Close();
     const int32_t type = tempNoWeaponGameType;
@@ -135,8 +134,7 @@ void LobbyManager::StartGameNoWeapon() {
             LoadStage(idx0, idx1);
             break;
         default:
-            player->playerAttackType = -1;
-            player->playerWeaponType = -1;
+            player->SetWeaponClass(-1, -1);
             Notice("Lobby_Hero_WeaponError_Detail");
             break;
     }
@@ -172,8 +170,7 @@ void LobbyManager::LoadStage_Server() {
             PlayStartSound();
             if (direct) RestartEnergyCount(*record, 15);
             record->SetHero17MaxHp();
-            record->selectedChapterIdx = hub->selectedChapterIdx;
-            record->selectedChapterDifficulty = hub->selectedChapterDifficulty;
+            record->SelectChapter(hub->selectedChapterIdx, hub->selectedChapterDifficulty);
             hub->ChangeScene(ScenesManager::kStage);
             return;
         }
@@ -239,7 +236,7 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
                 if (c == 0) {
                     c = 1;
                 } else if (!record->seasonPass_daily_adventure) {
-                    record->seasonPass_daily_adventure = true;
+                    record->SetPassDaily(PlayerInfo::PassDaily::Adventure, true);
                 } else if (c == 1 || c == 2) {
                     record->UpdateRuby(-kPaidEntryRuby, true);
                     c += 1;
@@ -247,8 +244,8 @@ void LobbyManager::LoadStage_Server_Event(int32_t game_type, int32_t _gameLevel)
                 record->SetModeCount(PlayerInfo::ModeCounter::Event, mode, c);
             }
             record->SetHero17MaxHp();
-            record->selectedGameMode = mode + 1;
-            record->selectedEventDifficulty = _gameLevel;
+            record->SelectGameMode(mode + 1);
+            record->SelectEventDifficulty(_gameLevel);
             hub->ChangeScene(ScenesManager::kEventStage);
             return;
         }
@@ -311,11 +308,12 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
         if (code == "OK" || (!direct && code == "OK2")) {
             if (direct) {
                 const int32_t c = record->ModeCount(PlayerInfo::ModeCounter::Top, game_type - 1);
-                if (c == 1 && !record->seasonPass_daily_top) record->seasonPass_daily_top = true;
+                if (c == 1 && !record->seasonPass_daily_top)
+                    record->SetPassDaily(PlayerInfo::PassDaily::Top, true);
                 record->SetModeCount(PlayerInfo::ModeCounter::Top, game_type - 1, c + 1);
             }
             record->SetHero17MaxHp();
-            record->selectedGameMode = game_type;
+            record->SelectGameMode(game_type);
             hub->ChangeScene(ScenesManager::kTopStagePath);
             return;
         }
@@ -333,7 +331,7 @@ void LobbyManager::LoadStage_Server_Top(int32_t game_type) {
 // ---- raid ----
 
 void LobbyManager::ClearRaidParty() {
-    if (PlayerInfo::instance) PlayerInfo::instance->selectedRaidHeroIdx = {-1, -1, -1};
+    if (PlayerInfo::instance) PlayerInfo::instance->SelectRaidHeroes({-1, -1, -1});
 }
 
 void LobbyManager::LoadStage_Raid() {
@@ -384,7 +382,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
                 if (c == 0) {
                     c = 1;
                 } else if (!record->seasonPass_daily_raid) {
-                    record->seasonPass_daily_raid = true;
+                    record->SetPassDaily(PlayerInfo::PassDaily::Raid, true);
                 } else if (c == 1 || c == 2) {
                     record->UpdateRuby(-kPaidEntryRuby, true);
                     c += 1;
@@ -392,7 +390,7 @@ void LobbyManager::LoadStage_Server_Raid(int32_t raid_type) {
                 record->SetModeCount(PlayerInfo::ModeCounter::Raid, raid_type, c);
             }
             record->SetHero17MaxHp();
-            record->selectedGameMode = raid_type;
+            record->SelectGameMode(raid_type);
             hub->ChangeScene(ScenesManager::kRaidStage);
             return;
         }

@@ -147,7 +147,7 @@ void LobbyTutorialManager::CanStartHeroDrawTutorial() {
         if (self) {
             self->FinishLobbyTutorial();
         } else if (PlayerInfo* record = PlayerInfo::instance) {
-            record->tutorial_index = 6;
+            record->SetTutorialIndex(6);
         }
     });
 }
@@ -155,7 +155,7 @@ void LobbyTutorialManager::CanStartHeroDrawTutorial() {
 void LobbyTutorialManager::FinishLobbyTutorial() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->tutorial_index = 6;
+    player->SetTutorialIndex(6);
     if (player->chapter_clear != kFirstStageCleared ||
         engine::PlayerPrefs::GetInt("ClickTutorial" + std::to_string(kStageClickTutorial)) != 0) {
         return;
@@ -246,8 +246,7 @@ void LobbyTutorialManager::TouchChapterButtonTutorial() {
 void LobbyTutorialManager::TouchGameStartButton() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->selectedChapterDifficulty = 0;
-    player->selectedChapterIdx = 0;
+    player->SelectChapter(0, 0);
     // The stage starts at once, with no start request: it saves step 2 itself when it opens.
     ScenesManager* scenes = ScenesManager::instance;
     if (!scenes) return;
@@ -390,7 +389,7 @@ void LobbyTutorialManager::OnSaveReply(int32_t idx, int32_t weapon, const Tutori
     }
     // The step is recorded first: the box reveal that step 3 opens may end at once, and its end looks
     // for step 3.
-    if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = idx;
+    if (PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(idx);
     ApplyStep(idx, weapon, reply.buyBoxIdx);
 }
 

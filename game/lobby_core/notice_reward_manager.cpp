@@ -67,8 +67,8 @@ void CreditRuby(PlayerInfo& player, int32_t amount) {
     player.UpdateRuby(amount, true);
 }
 
-void CreditCount(int32_t& count, int32_t amount) {
-    count = stat_math::Add(count, amount);
+void CreditCount(PlayerInfo& player, PlayerInfo::Count count, int32_t amount) {
+    player.AddCount(count, amount);
     RefreshShopBox();
 }
 
@@ -80,15 +80,14 @@ void CreditScrolls(PlayerInfo& player, std::initializer_list<int32_t> kinds, int
     LobbyScreenHooks::initUserScroll();
 }
 
-void CreditTicket(int32_t& count, int32_t amount, int32_t entry) {
-    count = stat_math::Add(count, amount);
+void CreditTicket(PlayerInfo& player, PlayerInfo::Count count, int32_t amount, int32_t entry) {
+    player.AddCount(count, amount);
     LobbyScreenHooks::updateScrollSlotSpecial(entry);
 }
 
 void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
     if (hero < 0 || static_cast<size_t>(hero) >= player.userHeroTokenInfo.size()) return;
-    int32_t& held = player.userHeroTokenInfo[static_cast<size_t>(hero)];
-    held = stat_math::Add(held, amount);
+    player.AddHeroTokens(hero, amount);
     LobbyScreenHooks::updateHeroTokenSlot(hero);
 }
 
@@ -292,7 +291,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
         case 2:
         case 12:
             ShowOne(2, Sprite(kScrollAtlas, 14), "x3", ScrollName(14));
-            if (credit) CreditCount(player->rubyKeyCount, 3);
+            if (credit) CreditCount(*player, PlayerInfo::Count::RubyKeys, 3);
             return;
         case 3:
         case 8:
@@ -306,12 +305,12 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
             return;
         case 5:
             ShowOne(3, Sprite(kScrollAtlas, 16), "x10", ScrollName(16));
-            if (credit) CreditCount(player->summonCard, 10);
+            if (credit) CreditCount(*player, PlayerInfo::Count::SummonCards, 10);
             return;
         case 7:
         case 17:
             ShowOne(2, Sprite(kScrollAtlas, 13), "x5", ScrollName(13));
-            if (credit) CreditCount(player->goldKeyCount, 5);
+            if (credit) CreditCount(*player, PlayerInfo::Count::GoldKeys, 5);
             return;
         case 9:
             ShowFive({{Sprite(kScrollAtlas, 1), "x100"},
@@ -357,7 +356,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
                     info ? "<color=white>" + info->heroFirstName + "</color> " + info->heroLastName
                          : std::string());
                 if (credit) {
-                    ::userHeroInfo& record = player->userHeroInfo[kAttendanceHero];
+                    ::userHeroInfo& record = player->HeroEntry(kAttendanceHero);
                     record.heroIdx = kAttendanceHero;
                     record.hasHero = true;
                     record.hero_combat = kAttendanceHeroCombat;
@@ -386,7 +385,7 @@ void Notice_Reward_Manager::Family6(int32_t index, bool credit) {
     if (index <= 25) return rubyRow(100);
     if (index == 26) {
         ShowOne(2, Sprite(kScrollAtlas, 14), "x3", ScrollName(14));
-        if (credit) CreditCount(player->rubyKeyCount, 3);
+        if (credit) CreditCount(*player, PlayerInfo::Count::RubyKeys, 3);
         return;
     }
     if (index <= 30) return rubyRow(200);
@@ -398,13 +397,13 @@ void Notice_Reward_Manager::Family6(int32_t index, bool credit) {
     if (index <= 35) return rubyRow(300);
     if (index == 36) {
         ShowOne(3, Sprite(kScrollAtlas, 16), "x3", ScrollName(16));
-        if (credit) CreditCount(player->summonCard, 3);
+        if (credit) CreditCount(*player, PlayerInfo::Count::SummonCards, 3);
         return;
     }
     if (index <= 40) return rubyRow(500);
     if (index == 41) {
         ShowOne(3, Sprite(kScrollAtlas, 15), "x10", ScrollName(15));
-        if (credit) CreditTicket(player->clear_ticket, 10, 15);
+        if (credit) CreditTicket(*player, PlayerInfo::Count::ClearTickets, 10, 15);
     }
 }
 
@@ -470,11 +469,11 @@ void Notice_Reward_Manager::Family9(int32_t index, int32_t detail, bool credit) 
             return;
         case 2:
             ShowOne(2, Sprite(kScrollAtlas, 13), xa, ScrollName(13));
-            if (credit) CreditCount(player->goldKeyCount, a);
+            if (credit) CreditCount(*player, PlayerInfo::Count::GoldKeys, a);
             return;
         case 3:
             ShowOne(2, Sprite(kScrollAtlas, 14), xa, ScrollName(14));
-            if (credit) CreditCount(player->rubyKeyCount, a);
+            if (credit) CreditCount(*player, PlayerInfo::Count::RubyKeys, a);
             return;
         case 4:
             ShowOne(2, Sprite(kScrollAtlas, 0), xa, ScrollName(0));
@@ -513,11 +512,11 @@ void Notice_Reward_Manager::Family9(int32_t index, int32_t detail, bool credit) 
             return itemRow(4, kPinkItemAtlas, "<color=#E200B2>");
         case 15:
             ShowOne(2, Sprite(kScrollAtlas, 15), xa, ScrollName(15));
-            if (credit) CreditTicket(player->clear_ticket, a, 15);
+            if (credit) CreditTicket(*player, PlayerInfo::Count::ClearTickets, a, 15);
             return;
         case 16:
             ShowOne(2, Sprite(kScrollAtlas, 22), xa, ScrollName(22));
-            if (credit) CreditTicket(player->skill_reset_ticket, a, 22);
+            if (credit) CreditTicket(*player, PlayerInfo::Count::SkillResetTickets, a, 22);
             return;
         case 17:
             ShowOne(2, Sprite(kShopAtlas, 15), amount, amount + " " + Text("Shop_Diamond_Title"));

@@ -82,8 +82,8 @@ void RefreshShopBox() {
     LobbyScreenHooks::initShopBox();
 }
 
-void AddCount(int32_t& count, int32_t amount, bool shopBox) {
-    count = stat_math::Add(count, amount);
+void AddCount(PlayerInfo& player, PlayerInfo::Count count, int32_t amount, bool shopBox) {
+    player.AddCount(count, amount);
     if (shopBox) RefreshShopBox();
 }
 
@@ -461,7 +461,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
                 Sprite(kItemAtlas, 0), "",
                 "<color=white>" + (hero ? hero->heroFirstName : std::string()) + "</color> " + lastName);
             if (credit) {
-                ::userHeroInfo& record = player->userHeroInfo[kBoardHero];
+                ::userHeroInfo& record = player->HeroEntry(kBoardHero);
                 // A hero the record owns already is not counted a second time.
                 if (!record.hasHero) {
                     record.heroIdx = kBoardHero;
@@ -477,8 +477,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
         case 0:
             ShowOne(4, Sprite(kTokenAtlas, kBoardHero), "x50", TokenName(kBoardHero));
             if (credit && static_cast<size_t>(kBoardHero) < player->userHeroTokenInfo.size()) {
-                int32_t& held = player->userHeroTokenInfo[kBoardHero];
-                held = stat_math::Add(held, 50);
+                player->AddHeroTokens(kBoardHero, 50);
                 LobbyScreenHooks::updateHeroTokenSlot(kBoardHero);
             }
             Show_Spine(kBoardHero, -1, false);
@@ -507,7 +506,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
         }
         case 3:
             ShowOne(3, Sprite(kScrollAtlas, 16), "x10", ScrollName(16));
-            if (credit) AddCount(player->summonCard, 10, true);
+            if (credit) AddCount(*player, PlayerInfo::Count::SummonCards, 10, true);
             break;
         case 4:
             ShowOne(2, Sprite(kScrollAtlas, 0), "x500", ScrollName(0));
@@ -519,14 +518,14 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
             break;
         case 6:
             ShowOne(2, Sprite(kScrollAtlas, 13), "x10", ScrollName(13));
-            if (credit) AddCount(player->goldKeyCount, 10, true);
+            if (credit) AddCount(*player, PlayerInfo::Count::GoldKeys, 10, true);
             break;
         case 7:
             scrolls(1, 3, "x300");
             break;
         case 9:
             ShowOne(2, Sprite(kScrollAtlas, 14), "x10", ScrollName(14));
-            if (credit) AddCount(player->rubyKeyCount, 10, true);
+            if (credit) AddCount(*player, PlayerInfo::Count::RubyKeys, 10, true);
             break;
         case 10:
             scrolls(4, 5, "x300");
@@ -551,7 +550,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Attend_Year(int32_t reward_index) 
     switch (reward_index) {
         case 1:
             ShowOne(2, Sprite(kScrollAtlas, 14), "x10", ScrollName(14));
-            if (credit) AddCount(player->rubyKeyCount, 10, true);
+            if (credit) AddCount(*player, PlayerInfo::Count::RubyKeys, 10, true);
             break;
         case 2:
             scrolls(0, 4);
@@ -562,7 +561,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Attend_Year(int32_t reward_index) 
             break;
         case 4:
             ShowOne(3, Sprite(kScrollAtlas, 16), "x10", ScrollName(16));
-            if (credit) AddCount(player->summonCard, 10, true);
+            if (credit) AddCount(*player, PlayerInfo::Count::SummonCards, 10, true);
             break;
         case 5:
             scrolls(4, 5);
@@ -574,7 +573,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Attend_Year(int32_t reward_index) 
         case 7:
             ShowOne(4, Sprite(kScrollAtlas, 23), "x10", Text("Event_MysticCube"));
             if (credit) {
-                AddCount(player->userMysticCube, 10, true);
+                AddCount(*player, PlayerInfo::Count::MysticCubes, 10, true);
                 LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
             }
             break;

@@ -87,10 +87,6 @@ void RefreshShopBox() {
     if (ShopManager* shop = LobbyShopPages::shop()) shop->InitShopBox();
 }
 
-void AddTo(int32_t& count, int32_t amount) {
-    count = stat_math::Add(count, amount);
-}
-
 }  // namespace
 
 std::optional<Mystic_Cube_Manager::Season> Mystic_Cube_Manager::SeasonOf(int32_t season) {
@@ -428,14 +424,14 @@ void Mystic_Cube_Manager::After_Open_One(const MysticCube_Output& result) {
     }
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    AddTo(player->userMysticCube, -1);
+    player->AddCount(PlayerInfo::Count::MysticCubes, -1);
     ShowCounts();
     Credit_Prize(result.reward_type, result.reward_amount, result.detail_type, result.item_option_1,
                  result.item_option_2, true);
     if (result_manager)
         result_manager->InitPanel(result.reward_type, result.reward_amount, result.detail_type);
     if (CountsPity()) {
-        player->userMysticCube_pity = stat_math::Add(std::max(player->userMysticCube_pity, 0), 1);
+        player->SetMysticCubePity(stat_math::Add(std::max(player->userMysticCube_pity, 0), 1));
         Set_Pity(true);
     } else {
         Set_Pity(false);
@@ -455,7 +451,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_10() {
         }
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return;
-        AddTo(player->userMysticCube, -10);
+        player->AddCount(PlayerInfo::Count::MysticCubes, -10);
         self->ShowCounts();
         for (size_t k = 0; k < result.reward_type.size(); ++k) {
             self->Credit_Prize(result.reward_type[k], result.reward_amount[k], result.detail_type[k],
@@ -465,7 +461,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_10() {
         if (self->result_manager)
             self->result_manager->InitPanel_10(result.reward_type, result.reward_amount, result.detail_type);
         if (self->CountsPity()) {
-            player->userMysticCube_pity = stat_math::Add(std::max(player->userMysticCube_pity, 0), 10);
+            player->SetMysticCubePity(stat_math::Add(std::max(player->userMysticCube_pity, 0), 10));
             self->Set_Pity(true);
         } else {
             self->Set_Pity(false);
@@ -483,8 +479,8 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
         if (player->AddScrolls(kind, reward_amount) != PlayerInfo::ScrollRefusal::None) return;
         if (inven) inven->InitUserScroll();
     };
-    auto counted = [&](int32_t& count) {
-        AddTo(count, reward_amount);
+    auto counted = [&](PlayerInfo::Count count) {
+        player->AddCount(count, reward_amount);
         if (refreshBoxPage) RefreshShopBox();
     };
     switch (reward_type) {
@@ -502,7 +498,7 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
         case 12: {
             const int32_t hero = detail_type - 1;
             if (hero < 0 || static_cast<size_t>(hero) >= player->userHeroTokenInfo.size()) return;
-            AddTo(player->userHeroTokenInfo[static_cast<size_t>(hero)], reward_amount);
+            player->AddHeroTokens(hero, reward_amount);
             if (inven) inven->UpdateHeroTokenSlot(hero);
             return;
         }
@@ -524,11 +520,11 @@ void Mystic_Cube_Manager::Credit_Prize(int32_t reward_type, int32_t reward_amoun
             return;
         }
         case 9:
-            return counted(player->goldKeyCount);
+            return counted(PlayerInfo::Count::GoldKeys);
         case 10:
-            return counted(player->rubyKeyCount);
+            return counted(PlayerInfo::Count::RubyKeys);
         case 11:
-            return counted(player->summonCard);
+            return counted(PlayerInfo::Count::SummonCards);
         case kSkinPrize:
             // The rare-draw announcement is the backend's own system message; the client posts none.
             limited_skin::Grant(reward_amount - 1);
@@ -564,7 +560,7 @@ void Mystic_Cube_Manager::Open_Mystic_Cube_Pity() {
         if (self->result_manager) self->result_manager->InitPanel(kSkinPrize, result.reward_amount, 0);
         PlayerInfo* player = PlayerInfo::instance;
         if (self->CountsPity() && player) {
-            player->userMysticCube_pity = 0;
+            player->SetMysticCubePity(0);
             self->Set_Pity(true);
         } else {
             self->Set_Pity(false);
@@ -586,7 +582,7 @@ void Mystic_Cube_Manager::Buy_Mystic_Cube_Dia() {
         if (code == "OK") {
             PlayerInfo* buyer = PlayerInfo::instance;
             if (!buyer) return;
-            AddTo(buyer->userMysticCube, 1);
+            buyer->AddCount(PlayerInfo::Count::MysticCubes, 1);
             self->ShowCounts();
             if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
                 popup->Open_Reward_Panel(7, 0, -1);
@@ -610,7 +606,7 @@ void Mystic_Cube_Manager::Get_NameTag() {
             return;
         }
         const int32_t key = kNametagBase + season;
-        if (PlayerInfo::instance) PlayerInfo::instance->my_nametag[key] = true;
+        if (PlayerInfo::instance) PlayerInfo::instance->GrantNametag(key);
         self->Check_Limited_Get();
         if (Notice_Reward_NameTag* nametag = LobbyShopPages::nameTagPopup())
             nametag->Open_Reward_Panel_NameTag(0, key);

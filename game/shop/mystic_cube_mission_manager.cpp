@@ -81,7 +81,7 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
         if (code != "OK") return Notice("Lobby_ServerError_Detail");
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return;
-        player->userMysticCube = stat_math::Add(player->userMysticCube, 1);
+        player->AddCount(PlayerInfo::Count::MysticCubes, 1);
         LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
         if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
         if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) popup->Open_Reward_Panel(7, 0, -1);

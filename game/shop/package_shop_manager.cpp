@@ -76,7 +76,7 @@ void Package_Shop_Manager::Init_Packages(bool first) {
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (first) {
         if (highlight_free) highlight_free->SetActive(!(player && player->isDailyFreePack));
-        if (player) player->lobby_alarm_package = false;
+        if (player) player->SetLobbyMark(PlayerInfo::LobbyMark::AlarmPackage, false);
     }
     static const std::vector<bool> kNone;
     const std::vector<bool>& flags = server ? server->packageFlags : kNone;

@@ -383,7 +383,7 @@ void ShopManager::Set_Daily_Time() {
 void ShopManager::Open_Mystic_Cube() {
     PlayerInfo* player = PlayerInfo::instance;
     if (player && player->lobby_highlight_mystic) {
-        player->lobby_highlight_mystic = false;
+        player->SetLobbyMark(PlayerInfo::LobbyMark::Mystic, false);
         LobbyRootHooks::mysticCubeHighlight(false);
     }
     if (Flag2(26)) return;
@@ -645,8 +645,8 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
         if (code != "OK" || !record) return ServerError();
         if (kind == 1) record->UpdateRuby(-kGoldBoxRuby, true);
         if (kind == 2) record->UpdateRuby(-kRubyBoxRuby, true);
-        if (kind == 3) record->goldKeyCount = stat_math::Add(record->goldKeyCount, -1);
-        if (kind == 4) record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -1);
+        if (kind == 3) record->AddCount(PlayerInfo::Count::GoldKeys, -1);
+        if (kind == 4) record->AddCount(PlayerInfo::Count::RubyKeys, -1);
         const int32_t key = drawn.buyBoxIdx;
         if (self && self->buyBoxResulPanel) {
             if (rebuy) {
@@ -698,14 +698,14 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
         if (code == "NO") return Notice("Lobby_Key_Lack_Detail");
         if (code != "OK" || !record) return ServerError();
         if (rubyKeys) {
-            record->rubyKeyCount = stat_math::Add(record->rubyKeyCount, -kTenBoxes);
+            record->AddCount(PlayerInfo::Count::RubyKeys, -kTenBoxes);
             record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
             record->SetMissionCount(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, kTenBoxes);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0, drawn);
             MissionDaily();
             MissionWeekly();
         } else {
-            record->goldKeyCount = stat_math::Add(record->goldKeyCount, -kTenBoxes);
+            record->AddCount(PlayerInfo::Count::GoldKeys, -kTenBoxes);
             record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyGoldBox, 1);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0, drawn);
             MissionDaily();
@@ -761,7 +761,7 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
         if ((code != "OK" && code != "HERO") || !record) return ServerError();
         const int32_t resultKind = code == "HERO" ? 1 : 2;
         if (draw == HeroDraw::Card) {
-            record->summonCard = stat_math::Add(record->summonCard, -1);
+            record->AddCount(PlayerInfo::Count::SummonCards, -1);
             if (self) self->InitShopBox();
         } else {
             record->UpdateRuby(draw == HeroDraw::Type ? -kHeroTypeRuby : -kHeroBoxRuby, true);
@@ -798,7 +798,7 @@ void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
         }
         if (code != "OK" || !record) return ServerError();
         if (draw == HeroDraw::Card) {
-            record->summonCard = stat_math::Add(record->summonCard, -kTenBoxes);
+            record->AddCount(PlayerInfo::Count::SummonCards, -kTenBoxes);
             if (self) self->InitShopBox();
         } else {
             record->UpdateRuby(draw == HeroDraw::Type ? -kTenHeroTypeRuby : -kTenHeroBoxesRuby, true);
@@ -947,7 +947,8 @@ void ShopManager::BuyDiamondOne_Server() {
         if (code == "NEED") return RubyLack();
         if (code == "NO") return;
         if (code != "OK") return ServerError();
-        if (PlayerInfo* record = PlayerInfo::instance) record->isBuyDia = true;
+        if (PlayerInfo* record = PlayerInfo::instance)
+            record->SetDailyFlag(PlayerInfo::DailyFlag::BuyDia, true);
         if (!self) return;
         Interactable(self->diaOneButton, false);
         Show(self->diaOneSoldOut, true);
@@ -1039,9 +1040,9 @@ void ShopManager::Ads_Ends(int32_t type) {
     const int32_t key = drawn.buyBoxIdx;
     if (record) {
         const engine::DateTime now = ZoneNow();
-        if (type == 1) record->ads_time_gold = now;
-        if (type == 2) record->ads_time_ruby = now;
-        if (type == 3 || type == 4) record->ads_time_hero = now;
+        if (type == 1) record->SetAdsTime(PlayerInfo::AdsKind::Gold, now);
+        if (type == 2) record->SetAdsTime(PlayerInfo::AdsKind::Ruby, now);
+        if (type == 3 || type == 4) record->SetAdsTime(PlayerInfo::AdsKind::Hero, now);
     }
     if ((type == 1 || type == 2) && buyBoxResulPanel) buyBoxResulPanel->InitPanel(type, 0, key);
     if (type == 3) Open_Result_Hero_Panel(1, 2, key, drawn);

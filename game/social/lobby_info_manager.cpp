@@ -242,7 +242,7 @@ bool Lobby_Info_Manager::Change_Captain_Hero(int32_t hero_index) {
         if (code != "OK" || !record) return ServerError();
         const ::userHeroInfo* owned = record->Hero(hero_index - 1);
         const int32_t skin = owned ? owned->heroSkin : -1;
-        record->captain_hero_index = hero_index;
+        record->SetCaptainHero(hero_index);
         if (!self) return;
         const DataManager* data = DataManager::instance;
         if (data) {
@@ -308,7 +308,7 @@ void Lobby_Info_Manager::Change_Captain_NameTag() {
     server->Change_Captain_Nametag(tag + 1, [self, tag](const std::string& code) {
         PlayerInfo* record = PlayerInfo::instance;
         if (code != "OK" || !record) return ServerError();
-        record->nametag = tag;
+        record->SetNametag(tag);
         if (!self) return;
         for (const auto* image :
              {&self->info_nametag, &self->nametag_top, &self->nametag_raid, &self->nametag_pvp}) {

@@ -149,10 +149,14 @@ void Raid_Manager::Open_Raid_Panel() {
 void Raid_Manager::FillOwnRow(Raid_Ranking_Panel* row, int32_t type) {
     PlayerInfo* player = PlayerInfo::instance;
     if (!row || !player || type < 0 || type >= kTypes) return;
-    auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
+    const auto& own = player->my_ranking_raid[static_cast<size_t>(type)];
     // The player's own row shows only with a place to show.
     row->gameObject()->SetActive(own.has_value());
-    if (own) row->Init_Ranking_Panel(*own);
+    if (!own) return;
+    // The panel corrects the row it shows (no place, missing heroes); the record keeps the corrected row.
+    RaidRankingInfo shown = *own;
+    row->Init_Ranking_Panel(shown);
+    player->SetMyRaidRanking(static_cast<size_t>(type), shown);
 }
 
 void Raid_Manager::LoadMyRaidRanking(int32_t type) {
@@ -358,8 +362,7 @@ void Raid_Manager::Show_First_Reward(bool is_active) {
 void Raid_Manager::Check_My_Ranking() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    for (auto& own : player->my_ranking_raid)
-        if (own) own->user_nickname = player->userNickname;
+    player->NameOwnRaidRankings();
 }
 
 // ---- a raid ranking row ----

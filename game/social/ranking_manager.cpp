@@ -292,6 +292,5 @@ void Ranking_Manager::LoadMyTopRanking() {
 void Ranking_Manager::Check_My_Ranking() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    for (auto& own : player->my_ranking)
-        if (own) own->user_nickname = player->userNickname;
+    player->NameOwnTopRankings();
 }

@@ -341,7 +341,7 @@ void GameManager::SendStartRequest() {
             PlayerInfo* p = PlayerInfo::instance;
             if (code == "OK") {
                 if (p && p->userEnergy >= 15 && p->userEnergy <= 19)
-                    p->countStartTime = RewardGrant::ServerNow();
+                    p->SetCountStartTime(RewardGrant::ServerNow());
                 self->FinishLoading();
             } else {
                 engine::Time::SetTimeScale(1.0f);
@@ -351,7 +351,7 @@ void GameManager::SendStartRequest() {
         });
     } else if (player->tutorial_index == 1) {
         account->Tutorial_Save(player->userID, 2, 0, [self](const std::string&) {
-            if (PlayerInfo::instance) PlayerInfo::instance->tutorial_index = 2;
+            if (PlayerInfo::instance) PlayerInfo::instance->SetTutorialIndex(2);
             if (self) self->FinishLoading();
         });
     } else {
@@ -1621,7 +1621,7 @@ void GameManager::ApplyResult(const RunResultReply& reply, bool tutorial) {
         } else {
             CreditResult(reply, *player, std::move(credit));
         }
-        if (tutorial) player->tutorial_index = 2;
+        if (tutorial) player->SetTutorialIndex(2);
         if (!isFirstResult && Overlap_Panel) Overlap_Panel->SetActive(true);
         return;
     }

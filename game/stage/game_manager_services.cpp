@@ -109,7 +109,8 @@ void GameManager::UseSkillReset_Server() {
         }
         // The backend took the ticket: the count follows it even if the choice closed meanwhile.
         if (PlayerInfo* player = PlayerInfo::instance)
-            player->skill_reset_ticket = std::max(player->skill_reset_ticket - 1, 0);
+            player->SetCount(PlayerInfo::Count::SkillResetTickets,
+                             std::max(player->skill_reset_ticket - 1, 0));
         if (!self->canResetSkill) return;
         if (SkillManager::instance) SkillManager::instance->EndSelect();
         if (UIManager::instance) UIManager::instance->ResetSkill();

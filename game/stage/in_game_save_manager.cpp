@@ -266,8 +266,8 @@ void LoadGoodsScrollsItemsKills(GameManager& game) {
 void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
     if (!ModeSaves()) return;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
-        player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
+        player->SelectHero(ReadInt("HeroIdx", player->currentHeroIdx, 0, 99));
+        player->SetWeaponType(ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6));
         // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
         // hero with no weapon worn) would otherwise resume with no attack at all.
         if (player->playerWeaponType >= 1) player->SetPlayerAttackType();
@@ -286,8 +286,8 @@ void InGameSaveManager::LoadInGameDataGameManager(GameManager& game) {
 void InGameSaveManager::LoadInGameDataGameManager_Event(GameManager& game, std::vector<int32_t>& bossIdx) {
     if (!ModeSaves()) return;
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->currentHeroIdx = ReadInt("HeroIdx", player->currentHeroIdx, 0, 99);
-        player->playerWeaponType = ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6);
+        player->SelectHero(ReadInt("HeroIdx", player->currentHeroIdx, 0, 99));
+        player->SetWeaponType(ReadInt("PlayerWeaponType", player->playerWeaponType, -1, 6));
         // The attack kind follows the run's weapon: a run started with the hero's own weapon kind (a
         // hero with no weapon worn) would otherwise resume with no attack at all.
         if (player->playerWeaponType >= 1) player->SetPlayerAttackType();

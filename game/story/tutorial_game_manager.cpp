@@ -72,7 +72,7 @@ void TutorialGameManager::Start() {
         preHeroIdx = player->currentHeroIdx;
         prePlayerAttackType = player->playerAttackType;
         prePlayerWeaponType = player->playerWeaponType;
-        player->currentHeroIdx = 0;
+        player->SelectHero(0);
     }
     if (GameModeManager* modes = GameModeManager::instance) modes->gameMode = GameMode::Tutorial;
     gameState = TutorialGameState::Explain;

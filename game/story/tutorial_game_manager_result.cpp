@@ -154,11 +154,10 @@ void TutorialGameManager::OnResultReply(const std::string& code) {
 
 void TutorialGameManager::ExitChapter() {
     if (PlayerInfo* player = PlayerInfo::instance) {
-        if (preHeroIdx != 0) player->currentHeroIdx = preHeroIdx;
+        if (preHeroIdx != 0) player->SelectHero(preHeroIdx);
         // The stage handed its hero the bow, the staff and the sword; the player's own hero gets its
         // weapon and attack types back.
-        player->playerAttackType = prePlayerAttackType;
-        player->playerWeaponType = prePlayerWeaponType;
+        player->SetWeaponClass(prePlayerAttackType, prePlayerWeaponType);
     }
     engine::Time::SetTimeScale(1.0f);
     ScenesManager* scenes = scenesManager ? scenesManager : ScenesManager::instance;

@@ -170,8 +170,7 @@ void TutorialPlayerController::PrepareStatus() {
 
 void TutorialPlayerController::SetWeaponTypes(int32_t attack, int32_t weapon) {
     if (PlayerInfo* player = PlayerInfo::instance) {
-        player->playerAttackType = attack;
-        player->playerWeaponType = weapon;
+        player->SetWeaponClass(attack, weapon);
     }
 }
 

@@ -64,6 +64,7 @@
 #include "game/social/season_reward_rules.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/backend_scene_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 #include "tools/local_backend/record_fields.h"
 
@@ -464,7 +465,7 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
         account->record["mystic_cube"] = 10;
         return store.SetRecord(account->userIndex, account->record);
     });
-    PlayerInfo::instance->userMysticCube = 10;
+    PlayerInfoFields(*PlayerInfo::instance).userMysticCube = 10;
     const std::string pass = "Canvas/Season Pass Parent/CrownPassPanel(Clone)";
     const std::string packages = "Canvas/Package Shop Parent/Package_Shop_Panel(Clone)";
     const std::string window = "Canvas/Event Hub/Event Window";

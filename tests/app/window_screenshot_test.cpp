@@ -42,6 +42,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -330,8 +331,8 @@ TEST_F(StageScreenshotTest, TheFirstRoomOfAChapterStage) {
     auto* record = engine::GameObject::Create("PlayerInfo");
     engine::DontDestroyOnLoad(record);
     PlayerInfo* player = record->AddComponent<PlayerInfo>();
-    player->tutorial_index = 7;
-    player->selectedChapterIdx = 0;
+    PlayerInfoFields(*player).tutorial_index = 7;
+    PlayerInfoFields(*player).selectedChapterIdx = 0;
     InGameSaveManager::DeleteSavedRun();
     engine::SceneManager::LoadScene("Stage");
     StepFrames(2);

@@ -55,6 +55,7 @@
 #include "engine/window/window_front_end.h"
 #include "engine/window/world_painter.h"
 #include "engine/window/world_view.h"
+#include "tests/support/player_info_test_access.h"
 #endif
 
 namespace {
@@ -86,9 +87,9 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         PlayerInfo* player = record->AddComponent<PlayerInfo>();
-        player->tutorial_index = 7;
-        player->selectedChapterIdx = 0;
-        player->userHeroInfo[0].hasHero = true;
+        PlayerInfoFields(*player).tutorial_index = 7;
+        PlayerInfoFields(*player).selectedChapterIdx = 0;
+        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
         InGameSaveManager::DeleteSavedRun();
         engine::SceneManager::LoadScene(scene);
         StepFrames(2);

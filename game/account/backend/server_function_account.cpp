@@ -326,9 +326,9 @@ void ServerFunctionAccount::Tutorial_Reset(int32_t user_index, CodeCallback call
                      starters.emplace(key, item);
                  }
                  player->ReplaceInvenItems(std::move(starters));
-                 player->currentHeroIdx = 0;
-                 player->equippedItemInvenIdx.assign(6, 0);
-                 player->tutorial_index = 0;
+                 player->SelectHero(0);
+                 player->ClearEquippedSlots();
+                 player->SetTutorialIndex(0);
              }
              Answer(callback, "OK");
          });

@@ -780,7 +780,7 @@ void OptionManager::Server_Nickname_Change() {
         if (!self) return;
         if (code == "OK") {
             if (PlayerInfo* record = PlayerInfo::instance) {
-                record->userNickname = name;
+                record->SetNickname(name);
                 record->UpdateRuby(-kNicknameCost, true);
             }
             if (self->nick_text) self->nick_text->text = EscapeRichText(name);

@@ -13,22 +13,20 @@ void BorrowedHero::BorrowHero(PlayerInfo* player, int32_t heroIdx, int32_t attac
         hero->heroSkin = -1;
         hero->heroStar = 0;
     }
-    player->currentHeroIdx = heroIdx;
-    player->playerAttackType = attackType;
-    player->playerWeaponType = weaponType;
+    player->SelectHero(heroIdx);
+    player->SetWeaponClass(attackType, weaponType);
     borrowed_ = true;
 }
 
 void BorrowedHero::RestoreHero(PlayerInfo* player, int32_t heroIdx) {
     if (!borrowed_ || !player) return;
     borrowed_ = false;
-    player->currentHeroIdx = originHeroIdx;
+    player->SelectHero(originHeroIdx);
     if (userHeroInfo* hero = player->Hero(heroIdx)) {
         hero->heroSkin = originSkinIdx;
         hero->heroStar = originStar;
     }
     // The run's battle stats live in the stage's own snapshot, so the record's stat slots were never
     // touched: putting back the borrowed fields leaves the record exactly as it was.
-    player->playerWeaponType = originWeaponType;
-    player->playerAttackType = originAttackType;
+    player->SetWeaponClass(originAttackType, originWeaponType);
 }

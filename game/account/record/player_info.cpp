@@ -40,11 +40,11 @@ void PlayerInfo::Awake() {
     SoundManager::selectedGameMode.Set(this, [this]() -> std::optional<int32_t> { return selectedGameMode; });
     SceneFlowHooks::resumeRun.Set(this, [this](const ResumedRun& run) {
         if (run.gameMode != 0) {
-            selectedGameMode = run.gameMode;
-            selectedEventDifficulty = run.eventDifficulty;
+            selectedGameMode_ = run.gameMode;
+            selectedEventDifficulty_ = run.eventDifficulty;
         } else {
-            selectedChapterIdx = run.chapterIdx;
-            selectedChapterDifficulty = run.chapterDifficulty;
+            selectedChapterIdx_ = run.chapterIdx;
+            selectedChapterDifficulty_ = run.chapterDifficulty;
         }
         SetHero17MaxHp();
         return true;
@@ -81,8 +81,8 @@ double RunningSeconds() {
 }  // namespace
 
 void PlayerInfo::SetServerTime(const engine::DateTime& now) {
-    serverTime = now;
-    serverTimeReceivedAt = RunningSeconds();
+    serverTime_ = now;
+    serverTimeReceivedAt_ = RunningSeconds();
 }
 
 engine::DateTime PlayerInfo::ServerNow() const {
@@ -179,8 +179,8 @@ const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
 }
 
 ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) {
-    const auto found = userHeroInfo.find(hero_index);
-    return found == userHeroInfo.end() ? nullptr : &found->second;
+    const auto found = userHeroInfo_.find(hero_index);
+    return found == userHeroInfo_.end() ? nullptr : &found->second;
 }
 
 const ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -82,7 +83,92 @@ class PlayerInfo : public engine::Behaviour {
     int32_t pvpModeCount_ = 0;
 
     // -- the rest:
-
+    bool isFirst_ = true;
+    int32_t calcVal_ = 0;
+    int32_t calcPer_ = 0;
+    int32_t userID_ = 0;
+    std::string userNickname_;
+    int32_t userMysticCube_ = 0;
+    int32_t userMysticCube_pity_ = -1;
+    int32_t userRaidToken_ = 0;
+    int32_t goldKeyCount_ = 0;
+    int32_t rubyKeyCount_ = 0;
+    int32_t summonCard_ = 0;
+    int32_t clear_ticket_ = 0;
+    int32_t skill_reset_ticket_ = 0;
+    int32_t special_login_cnt_ = 0;
+    int32_t special_login_clear_ = 0;
+    std::vector<bool> special_shop_flags_;
+    int32_t tutorial_index_ = 0;
+    int32_t playerAttackType_ = 0;
+    int32_t playerWeaponType_ = 0;
+    std::vector<int32_t> userHeroTokenInfo_;
+    std::vector<int32_t> userAbilityLevelInfo_;
+    std::vector<int32_t> userMasteryLevelInfo_;
+    std::map<int32_t, ::userHeroInfo> userHeroInfo_;
+    std::map<int32_t, Mail> userMail_;
+    int32_t captain_hero_index_ = 0;
+    int32_t nametag_ = 0;
+    std::vector<int32_t> userTopRewardCount_ = std::vector<int32_t>(14, 0);
+    bool isGotTax_ = false;
+    bool isBuyDia_ = false;
+    bool isGotEnergy_ = false;
+    bool isDailyRuby_ = false;
+    bool isDailyDia_ = false;
+    std::vector<int32_t> userTaxRewardCount_ = std::vector<int32_t>(10, 0);
+    std::vector<int32_t> equippedItemInvenIdx_;
+    int32_t currentHeroIdx_ = 0;
+    int32_t selectedChapterIdx_ = 0;
+    int32_t selectedChapterDifficulty_ = 0;
+    int32_t selectedGameMode_ = 0;
+    int32_t selectedEventDifficulty_ = -1;
+    engine::DateTime lastAdsTime_;
+    engine::DateTime countStartTime_;
+    engine::DateTime serverTime_;
+    double serverTimeReceivedAt_ = -1.0;
+    engine::DateTime lastLoginTime_;
+    int32_t attend_condition_ = 0;
+    int32_t attend_clear_ = 0;
+    int32_t package_ = 0;
+    bool isBuy_pass_special_ = false;
+    bool isBuy_pass_premium_ = false;
+    int32_t seasonPass_Level_ = 0;
+    int32_t seasonPass_Exp_ = 0;
+    std::vector<bool> seasonPass_Normal_;
+    std::vector<bool> seasonPass_Special_;
+    std::vector<bool> seasonPass_Premium_;
+    bool seasonPass_daily_special_ = false;
+    bool seasonPass_daily_premium_ = false;
+    bool seasonPass_daily_adventure_ = false;
+    bool seasonPass_daily_top_ = false;
+    bool seasonPass_daily_raid_ = false;
+    bool lobby_highlight_event_special_ = true;
+    bool lobby_highlight_event_draw_ = true;
+    bool lobby_highlight_mystic_ = true;
+    bool lobby_highlight_golden_ = true;
+    bool lobby_alarm_seasonpass_ = true;
+    bool lobby_alarm_package_ = true;
+    bool lobby_alarm_golden_ = true;
+    bool isDailyFreePack_ = false;
+    std::vector<int32_t> top_ranking_;
+    std::vector<int32_t> top_floor_;
+    std::array<std::optional<TopRankingInfo>, 3> my_ranking_;
+    std::array<std::optional<RaidRankingInfo>, 2> my_ranking_raid_;
+    int32_t ingame_ads_rubybox_ = 0;
+    engine::DateTime ads_time_gold_;
+    engine::DateTime ads_time_ruby_;
+    engine::DateTime ads_time_hero_;
+    int32_t ingameRubyReward_ = 0;
+    std::vector<int32_t> selectedRaidHeroIdx_ = std::vector<int32_t>(3, -1);
+    SquareHeroInfo squareHeroInfo_;
+    std::vector<int32_t> friendIds_;
+    std::vector<bool> my_chroma_;
+    std::vector<bool> my_skin_;
+    std::map<int32_t, bool> my_nametag_;
+    int32_t pvp_point_ = 0;
+    std::optional<PvpVsInfo> pvp_vs_info_;
+    int32_t hero17PassiveValue_ = 0;
+    int32_t selected_hero_index_ = 0;
 
 public:
     static PlayerInfo* instance;
@@ -92,13 +178,14 @@ public:
     static constexpr int32_t kDefaultMaxEnergy = 20;
 
     // ---- fields, in declaration order of the record ----
-    bool isFirst = true;  // the inventory screen has not yet applied the equipped items in this run
+    // The inventory screen has not yet applied the equipped items in this run.
+    const bool& isFirst = isFirst_;
     // 50 slots, slot i with statusIndex i (made on creation).
     const std::vector<PlayerStatusInfo>& statusInfo = statusInfo_;
-    int32_t calcVal = 0;  // flat sum of the last stat evaluation
-    int32_t calcPer = 0;  // 100 + percentage sum of the last stat evaluation
-    int32_t userID = 0;
-    std::string userNickname;
+    const int32_t& calcVal = calcVal_;  // flat sum of the last stat evaluation
+    const int32_t& calcPer = calcPer_;  // 100 + percentage sum of the last stat evaluation
+    const int32_t& userID = userID_;
+    const std::string& userNickname = userNickname_;
     const int32_t& userLevel = userLevel_;
     const int32_t& userExp = userExp_;
     const int32_t& userEnergy = userEnergy_;
@@ -106,32 +193,32 @@ public:
     const int64_t& userGold = userGold_;
     const int64_t& userRuby = userRuby_;
     const int32_t& userDiamond = userDiamond_;
-    int32_t userMysticCube = 0;
-    int32_t userMysticCube_pity = -1;
-    int32_t userRaidToken = 0;
-    int32_t goldKeyCount = 0;
-    int32_t rubyKeyCount = 0;
-    int32_t summonCard = 0;
+    const int32_t& userMysticCube = userMysticCube_;
+    const int32_t& userMysticCube_pity = userMysticCube_pity_;
+    const int32_t& userRaidToken = userRaidToken_;
+    const int32_t& goldKeyCount = goldKeyCount_;
+    const int32_t& rubyKeyCount = rubyKeyCount_;
+    const int32_t& summonCard = summonCard_;
     // Counts by scroll kind, 13 once the login filled them (empty before); changed by the scroll steps.
     const std::vector<int32_t>& userScrollInfo = userScrollInfo_;
-    int32_t clear_ticket = 0;
-    int32_t skill_reset_ticket = 0;
+    const int32_t& clear_ticket = clear_ticket_;
+    const int32_t& skill_reset_ticket = skill_reset_ticket_;
     const int32_t& special_token = special_token_;
     const int32_t& special_token_daily = special_token_daily_;
-    int32_t special_login_cnt = 0;
-    int32_t special_login_clear = 0;
-    std::vector<bool> special_shop_flags;
+    const int32_t& special_login_cnt = special_login_cnt_;
+    const int32_t& special_login_clear = special_login_clear_;
+    const std::vector<bool>& special_shop_flags = special_shop_flags_;
     const std::vector<int32_t>& eventModeCounts = eventModeCounts_;  // 3 once filled
     const std::vector<int32_t>& topModeCounts = topModeCounts_;      // 3 once filled
     const std::vector<int32_t>& raidModeCounts = raidModeCounts_;    // 2 once filled
     const int32_t& pvpModeCount = pvpModeCount_;
-    int32_t tutorial_index = 0;
-    int32_t playerAttackType = 0;  // 1 to 3, -1 without a weapon
-    int32_t playerWeaponType = 0;  // 1 to 6, -1 without a weapon
-    std::vector<int32_t> userHeroTokenInfo;
-    std::vector<int32_t> userAbilityLevelInfo;     // 9 talents once filled
-    std::vector<int32_t> userMasteryLevelInfo;     // 12 masteries once filled
-    const std::vector<int32_t>& userDailyMissionInfo = userDailyMissionInfo_;           // 15 once filled
+    const int32_t& tutorial_index = tutorial_index_;
+    const int32_t& playerAttackType = playerAttackType_;  // 1 to 3, -1 without a weapon
+    const int32_t& playerWeaponType = playerWeaponType_;  // 1 to 6, -1 without a weapon
+    const std::vector<int32_t>& userHeroTokenInfo = userHeroTokenInfo_;
+    const std::vector<int32_t>& userAbilityLevelInfo = userAbilityLevelInfo_;  // 9 talents once filled
+    const std::vector<int32_t>& userMasteryLevelInfo = userMasteryLevelInfo_;  // 12 masteries once filled
+    const std::vector<int32_t>& userDailyMissionInfo = userDailyMissionInfo_;  // 15 once filled
     const std::vector<bool>& userDailyMissionRewardInfo = userDailyMissionRewardInfo_;  // 5 once filled
     const int32_t& userDailyMissionExp = userDailyMissionExp_;
     const int32_t& userDailyMissionClear = userDailyMissionClear_;
@@ -156,77 +243,78 @@ public:
     // The owned items by user item index, to read. Every change goes through the inventory steps below,
     // which check before they change anything.
     const std::map<int32_t, InvenItem>& invenItems = invenItems_;
-    std::map<int32_t, ::userHeroInfo> userHeroInfo;
-    std::map<int32_t, Mail> userMail;
-    int32_t captain_hero_index = 0;
-    int32_t nametag = 0;
-    std::vector<int32_t> userTopRewardCount = std::vector<int32_t>(14, 0);
-    bool isGotTax = false;
-    bool isBuyDia = false;
-    bool isGotEnergy = false;
-    bool isDailyRuby = false;
-    bool isDailyDia = false;
-    std::vector<int32_t> userTaxRewardCount = std::vector<int32_t>(10, 0);
-    std::vector<int32_t> equippedItemInvenIdx;  // 6 slots once created by the login fill
-    int32_t currentHeroIdx = 0;
-    int32_t selectedChapterIdx = 0;
-    int32_t selectedChapterDifficulty = 0;
-    int32_t selectedGameMode = 0;
-    int32_t selectedEventDifficulty = -1;
-    engine::DateTime lastAdsTime;
-    engine::DateTime countStartTime;
-    engine::DateTime serverTime;
+    const std::map<int32_t, ::userHeroInfo>& userHeroInfo = userHeroInfo_;
+    const std::map<int32_t, Mail>& userMail = userMail_;
+    const int32_t& captain_hero_index = captain_hero_index_;
+    const int32_t& nametag = nametag_;
+    const std::vector<int32_t>& userTopRewardCount = userTopRewardCount_;
+    const bool& isGotTax = isGotTax_;
+    const bool& isBuyDia = isBuyDia_;
+    const bool& isGotEnergy = isGotEnergy_;
+    const bool& isDailyRuby = isDailyRuby_;
+    const bool& isDailyDia = isDailyDia_;
+    const std::vector<int32_t>& userTaxRewardCount = userTaxRewardCount_;
+    // 6 slots once created by the login fill.
+    const std::vector<int32_t>& equippedItemInvenIdx = equippedItemInvenIdx_;
+    const int32_t& currentHeroIdx = currentHeroIdx_;
+    const int32_t& selectedChapterIdx = selectedChapterIdx_;
+    const int32_t& selectedChapterDifficulty = selectedChapterDifficulty_;
+    const int32_t& selectedGameMode = selectedGameMode_;
+    const int32_t& selectedEventDifficulty = selectedEventDifficulty_;
+    const engine::DateTime& lastAdsTime = lastAdsTime_;
+    const engine::DateTime& countStartTime = countStartTime_;
+    const engine::DateTime& serverTime = serverTime_;
     // The engine's running time (realtimeSinceStartup) when `serverTime` arrived; below 0 before any has.
-    double serverTimeReceivedAt = -1.0;
-    engine::DateTime lastLoginTime;
-    int32_t attend_condition = 0;
-    int32_t attend_clear = 0;
-    int32_t package = 0;
+    const double& serverTimeReceivedAt = serverTimeReceivedAt_;
+    const engine::DateTime& lastLoginTime = lastLoginTime_;
+    const int32_t& attend_condition = attend_condition_;
+    const int32_t& attend_clear = attend_clear_;
+    const int32_t& package = package_;
     const std::vector<int32_t>& mystic_mission = mystic_mission_;
     const std::vector<bool>& mystic_reward_bit = mystic_reward_bit_;
-    bool isBuy_pass_special = false;
-    bool isBuy_pass_premium = false;
-    int32_t seasonPass_Level = 0;
-    int32_t seasonPass_Exp = 0;
-    std::vector<bool> seasonPass_Normal;
-    std::vector<bool> seasonPass_Special;
-    std::vector<bool> seasonPass_Premium;
-    bool seasonPass_daily_special = false;
-    bool seasonPass_daily_premium = false;
-    bool seasonPass_daily_adventure = false;
-    bool seasonPass_daily_top = false;
-    bool seasonPass_daily_raid = false;
-    bool lobby_highlight_event_special = true;
-    bool lobby_highlight_event_draw = true;
-    bool lobby_highlight_mystic = true;
-    bool lobby_highlight_golden = true;
-    bool lobby_alarm_seasonpass = true;
-    bool lobby_alarm_package = true;
-    bool lobby_alarm_golden = true;
-    bool isDailyFreePack = false;
-    std::vector<int32_t> top_ranking;  // 3 once filled
-    std::vector<int32_t> top_floor;    // 3 once filled
-    std::array<std::optional<TopRankingInfo>, 3> my_ranking;
-    std::array<std::optional<RaidRankingInfo>, 2> my_ranking_raid;
+    const bool& isBuy_pass_special = isBuy_pass_special_;
+    const bool& isBuy_pass_premium = isBuy_pass_premium_;
+    const int32_t& seasonPass_Level = seasonPass_Level_;
+    const int32_t& seasonPass_Exp = seasonPass_Exp_;
+    const std::vector<bool>& seasonPass_Normal = seasonPass_Normal_;
+    const std::vector<bool>& seasonPass_Special = seasonPass_Special_;
+    const std::vector<bool>& seasonPass_Premium = seasonPass_Premium_;
+    const bool& seasonPass_daily_special = seasonPass_daily_special_;
+    const bool& seasonPass_daily_premium = seasonPass_daily_premium_;
+    const bool& seasonPass_daily_adventure = seasonPass_daily_adventure_;
+    const bool& seasonPass_daily_top = seasonPass_daily_top_;
+    const bool& seasonPass_daily_raid = seasonPass_daily_raid_;
+    const bool& lobby_highlight_event_special = lobby_highlight_event_special_;
+    const bool& lobby_highlight_event_draw = lobby_highlight_event_draw_;
+    const bool& lobby_highlight_mystic = lobby_highlight_mystic_;
+    const bool& lobby_highlight_golden = lobby_highlight_golden_;
+    const bool& lobby_alarm_seasonpass = lobby_alarm_seasonpass_;
+    const bool& lobby_alarm_package = lobby_alarm_package_;
+    const bool& lobby_alarm_golden = lobby_alarm_golden_;
+    const bool& isDailyFreePack = isDailyFreePack_;
+    const std::vector<int32_t>& top_ranking = top_ranking_;  // 3 once filled
+    const std::vector<int32_t>& top_floor = top_floor_;      // 3 once filled
+    const std::array<std::optional<TopRankingInfo>, 3>& my_ranking = my_ranking_;
+    const std::array<std::optional<RaidRankingInfo>, 2>& my_ranking_raid = my_ranking_raid_;
     const bool& isClearChapter = isClearChapter_;
-    int32_t ingame_ads_rubybox = 0;
-    engine::DateTime ads_time_gold;
-    engine::DateTime ads_time_ruby;
-    engine::DateTime ads_time_hero;
-    int32_t ingameRubyReward = 0;
-    std::vector<int32_t> selectedRaidHeroIdx = std::vector<int32_t>(3, -1);
-    SquareHeroInfo squareHeroInfo;
-    std::vector<int32_t> friendIds;  // empty: no friends, or the friend load failed
-    std::vector<bool> my_chroma;
-    std::vector<bool> my_skin;
-    std::map<int32_t, bool> my_nametag;
+    const int32_t& ingame_ads_rubybox = ingame_ads_rubybox_;
+    const engine::DateTime& ads_time_gold = ads_time_gold_;
+    const engine::DateTime& ads_time_ruby = ads_time_ruby_;
+    const engine::DateTime& ads_time_hero = ads_time_hero_;
+    const int32_t& ingameRubyReward = ingameRubyReward_;
+    const std::vector<int32_t>& selectedRaidHeroIdx = selectedRaidHeroIdx_;
+    const SquareHeroInfo& squareHeroInfo = squareHeroInfo_;
+    const std::vector<int32_t>& friendIds = friendIds_;  // empty: no friends, or the friend load failed
+    const std::vector<bool>& my_chroma = my_chroma_;
+    const std::vector<bool>& my_skin = my_skin_;
+    const std::map<int32_t, bool>& my_nametag = my_nametag_;
     const std::vector<bool>& anniversary_clear = anniversary_clear_;
     const int32_t& anniversary_token = anniversary_token_;
     const bool& is_substory_clear = is_substory_clear_;
-    int32_t pvp_point = 0;
-    std::optional<PvpVsInfo> pvp_vs_info;
-    int32_t hero17PassiveValue = 0;
-    int32_t selected_hero_index = 0;
+    const int32_t& pvp_point = pvp_point_;
+    const std::optional<PvpVsInfo>& pvp_vs_info = pvp_vs_info_;
+    const int32_t& hero17PassiveValue = hero17PassiveValue_;
+    const int32_t& selected_hero_index = selected_hero_index_;
 
     // ---- the login ----
     // What the backend's switches change in a login's account: every hero shown in its plain skin, the
@@ -329,6 +417,134 @@ public:
     void SetModeCount(ModeCounter mode, int32_t slot, int32_t count);
     // A list shorter than its filled length (3, 3, 2) is lengthened with zeros.
     void FillModeCounts(ModeCounter mode);
+
+    // ---- the hero in play and what the screens select ----
+    // Each of these sets the field of the same meaning to the value given, nothing more: the screens own
+    // these choices, the record only keeps them.
+    // The hero played now (`currentHeroIdx`): the lobby's pick, or a hero a run or screen borrows.
+    void SelectHero(int32_t hero_index);
+    // The hero the player chose in the lobby (`selected_hero_index`), the one put back after a borrow.
+    void SetSelectedHeroIndex(int32_t hero_index);
+    // The played hero's weapon class: attack type 1 to 3 and weapon type 1 to 6 (-1 and -1: no weapon).
+    void SetWeaponClass(int32_t attackType, int32_t weaponType);
+    void SetAttackType(int32_t attackType);
+    void SetWeaponType(int32_t weaponType);
+    // The user item index worn in equipment slot `slot` of the played hero; the slot list is first made
+    // `slotCount` long (new slots empty).
+    void SetEquippedSlot(int32_t slot, int32_t user_item_index, int32_t slotCount);
+    // Empties all six equipment slots of the played hero.
+    void ClearEquippedSlots();
+    // The inventory screen has applied the worn items once in this run.
+    void MarkEquipmentApplied();
+    void SelectChapter(int32_t chapterIdx, int32_t difficulty);
+    void SelectGameMode(int32_t mode);
+    void SelectEventDifficulty(int32_t difficulty);
+    // The three heroes of a raid party (-1: none).
+    void SelectRaidHeroes(std::vector<int32_t> heroes);
+    void SetTutorialIndex(int32_t step);
+
+    // ---- counted goods and the backend's replies about them ----
+    // The counts of the record besides gold, rubies, diamonds and scrolls.
+    enum class Count {
+        GoldKeys,
+        RubyKeys,
+        SummonCards,
+        ClearTickets,
+        SkillResetTickets,
+        RaidTokens,
+        MysticCubes
+    };
+    // Adds `amount` (negative: takes off) to a count, the sum limited to the int range.
+    void AddCount(Count count, int32_t amount);
+    // Sets a count to `value` (a value the caller worked out or the backend replied with).
+    void SetCount(Count count, int32_t value);
+    // Adds `amount` hero tokens of hero `hero` (the sum limited to the int range); nothing outside the list.
+    void AddHeroTokens(int64_t hero, int32_t amount);
+    // Talent `talent`, mastery `mastery` one level up (limited to the int range); nothing outside the lists.
+    void RaiseTalentLevel(int32_t talent);
+    void RaiseMasteryLevel(int32_t mastery);
+    // The mystic cube's pity count as the backend or the draw left it.
+    void SetMysticCubePity(int32_t count);
+    void SetPvpPoint(int32_t point);
+
+    // ---- what the backend replied with ----
+    // The hero of the map under `hero_index`, made (a default hero) when the map has none: a hero granted.
+    ::userHeroInfo& HeroEntry(int32_t hero_index);
+    // The mailbox as the backend sent it, and one mail taken (unknown mail: nothing).
+    void ReplaceMail(std::map<int32_t, Mail> mailbox);
+    void MarkMailReceived(int32_t mail_index);
+    void SetNickname(std::string nickname);
+    void SetCaptainHero(int32_t hero_index);
+    void SetNametag(int32_t nametag);
+    // Nametag `key`, chroma `chroma` owned; a chroma list is not lengthened (the backend sent it whole).
+    void GrantNametag(int32_t key);
+    void GrantChroma(int32_t chroma);
+    // Chroma `chroma` owned, the list lengthened to hold it; nothing for a negative chroma.
+    void GrantChromaGrowing(int32_t chroma);
+    // Skin `skin` owned without its milestone bonus (a mode's finale gives it), the list lengthened to hold
+    // it.
+    void MarkSkinOwned(int32_t skin);
+    // The season pass as the backend sent it: level, experience, the three reward rows and the five daily
+    // marks (special, premium, adventure, top, raid).
+    void SetSeasonPass(int32_t level, int32_t exp, std::vector<bool> normal, std::vector<bool> special,
+                       std::vector<bool> premium, const std::array<bool, 5>& daily);
+    void SetSeasonPassProgress(int32_t level, int32_t exp);
+    // Reward `entry` of pass row `row` (0 normal, 1 special, 2 premium) taken; the row grows to hold it.
+    // Nothing for another row or a negative entry.
+    void MarkSeasonPassReward(int32_t row, int32_t entry);
+    // The pass of grade `pass_grade` bought (1 special, 2 premium; any other: nothing).
+    void BuyPass(int32_t pass_grade);
+    // The daily season pass marks, one each.
+    enum class PassDaily { Special, Premium, Adventure, Top, Raid };
+    void SetPassDaily(PassDaily mark, bool taken);
+    // The daily flags of the account.
+    enum class DailyFlag { BuyDia, GotEnergy, FreePack };
+    void SetDailyFlag(DailyFlag flag, bool set);
+    // The tax rewards received today: the counts as replied, and the day's mark.
+    void ReceiveTax(std::span<const int32_t> counts);
+    void SetTopRewardCounts(std::span<const int32_t> counts);
+    // The special login: days logged, days cleared and the shop's flags; one more day cleared; one flag.
+    void SetSpecialLogin(int32_t logins, int32_t cleared, std::vector<bool> shopFlags);
+    void CountSpecialLoginClear();
+    void MarkSpecialShopFlag(int32_t flag);
+    void SetAttendCondition(int32_t condition);
+    void CountAttendClear();
+    // The ads: the in-run ruby box count, the in-run ruby reward, the three ad kinds' last view and the
+    // last shop ad.
+    void CountIngameAdsRubyBox();
+    void SetIngameRubyReward(int32_t amount);
+    enum class AdsKind { Gold, Ruby, Hero };
+    void SetAdsTime(AdsKind kind, const engine::DateTime& time);
+    void SetLastAdsTime(const engine::DateTime& time);
+    // When the energy timer's current count started.
+    void SetCountStartTime(const engine::DateTime& time);
+    // The tower's place and floor in ranking slot `slot` (0 to 2).
+    void SetTopRanking(size_t slot, int32_t ranking, int32_t floor);
+    // The player's own rows on the tower boards (all three, or one) and on a raid board.
+    void SetMyRanking(std::array<std::optional<TopRankingInfo>, 3> rows);
+    void SetMyTopRanking(size_t board, const TopRankingInfo& row);
+    void SetMyRaidRanking(size_t board, std::optional<RaidRankingInfo> row);
+    // The player's own raid row of `board` counts as ranked (place -1) until the board loads again.
+    void MarkRaidRankingPlayed(size_t board);
+    // The player's own rows take the player's nickname.
+    void NameOwnTopRankings();
+    void NameOwnRaidRankings();
+    // The friend list as loaded (empty: none or the load failed), and one friend removed (its entry 0).
+    void SetFriendIds(std::vector<int32_t> ids);
+    void ForgetFriend(int32_t user_id);
+    // The PvP opponent of the coming match.
+    void SetPvpOpponent(std::optional<PvpVsInfo> opponent);
+    // The lobby's highlight and alarm marks.
+    enum class LobbyMark {
+        EventSpecial,
+        EventDraw,
+        Mystic,
+        Golden,
+        AlarmSeasonPass,
+        AlarmPackage,
+        AlarmGolden
+    };
+    void SetLobbyMark(LobbyMark mark, bool shown);
 
     // ---- the inventory ----
     // Adds `item` under its user item index unless a stored item holds that index already: an owned item

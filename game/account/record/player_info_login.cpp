@@ -7,25 +7,25 @@
 // The record's half of the login: the account as the reply carries it, written whole.
 void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
                                const LoginSwitches& switches) {
-    userID = login.userID;
-    userNickname = login.userNickname;
+    userID_ = login.userID;
+    userNickname_ = login.userNickname;
     userLevel_ = login.userLevel;
     userExp_ = login.userExp;
     userEnergy_ = login.userEnergy;
     userGold_ = login.userGold;
     userRuby_ = login.userRuby;
     userDiamond_ = login.userDiamond;
-    userRaidToken = login.userRaidToken;
-    goldKeyCount = login.goldKeyCount;
-    rubyKeyCount = login.rubyKeyCount;
-    summonCard = login.summonCard;
-    userMysticCube = login.userMysticCube;
+    userRaidToken_ = login.userRaidToken;
+    goldKeyCount_ = login.goldKeyCount;
+    rubyKeyCount_ = login.rubyKeyCount;
+    summonCard_ = login.summonCard;
+    userMysticCube_ = login.userMysticCube;
     // Parse has checked the 13 counts, so the fill is not refused.
     FillScrolls(login.userScrollInfo);
-    userHeroTokenInfo = login.userHeroTokenInfo;
-    userAbilityLevelInfo = login.userAbilityLevelInfo;
-    userMasteryLevelInfo = login.userMasteryLevelInfo;
-    equippedItemInvenIdx.assign(6, 0);
+    userHeroTokenInfo_ = login.userHeroTokenInfo;
+    userAbilityLevelInfo_ = login.userAbilityLevelInfo;
+    userMasteryLevelInfo_ = login.userMasteryLevelInfo;
+    equippedItemInvenIdx_.assign(6, 0);
     userAchieveRewardInfo_ = login.userAchieveRewardInfo;
     userAchieveInfo_ = login.userAchieveInfo;
     userDailyMissionClear_ = login.userDailyMissionClear;
@@ -36,21 +36,21 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     userWeeklyMissionExp_ = login.userWeeklyMissionExp;
     userWeeklyMissionInfo_ = login.userWeeklyMissionInfo;
     userWeeklyMissionRewardInfo_ = login.userWeeklyMissionRewardInfo;
-    lastLoginTime = login.lastLoginTime;
-    countStartTime = login.countStartTime;
-    lastAdsTime = login.lastAdsTime;
+    lastLoginTime_ = login.lastLoginTime;
+    countStartTime_ = login.countStartTime;
+    lastAdsTime_ = login.lastAdsTime;
     SetServerTime(login.serverTime);
-    attend_condition = login.attend_condition;
-    attend_clear = login.attend_clear;
-    package = login.package;
-    clear_ticket = login.clear_ticket;
-    skill_reset_ticket = login.skill_reset_ticket;
+    attend_condition_ = login.attend_condition;
+    attend_clear_ = login.attend_clear;
+    package_ = login.package;
+    clear_ticket_ = login.clear_ticket;
+    skill_reset_ticket_ = login.skill_reset_ticket;
     eventModeCounts_ = login.eventModeCounts;
     raidModeCounts_ = login.raidModeCounts;
     pvpModeCount_ = login.pvpModeCount;
-    tutorial_index = login.tutorial_index;
-    captain_hero_index = login.captain_hero_index;
-    nametag = login.nametag;
+    tutorial_index_ = login.tutorial_index;
+    captain_hero_index_ = login.captain_hero_index;
+    nametag_ = login.nametag;
 
     chapter_clear_ = login.chapter_clear;
     hell_clear_ = login.hell_clear;
@@ -61,12 +61,12 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
 
     // Parsed under their own indexes, each index once: the whole bag is taken.
     ReplaceInvenItems(login.invenItems);
-    userHeroInfo = login.heroes;
+    userHeroInfo_ = login.heroes;
     for (int32_t key = 0; key < heroTableCount; ++key) {
         if (userHeroInfo.count(key) != 0) continue;
         ::userHeroInfo missing;
         missing.heroIdx = key;
-        userHeroInfo.emplace(key, missing);
+        userHeroInfo_.emplace(key, missing);
     }
 
     // The chosen hero of this account on this device. A stored index that is not one of the reply's heroes
@@ -82,21 +82,21 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
         selected = login.heroes.begin()->first;
         engine::PlayerPrefs::SetInt(selectedKey, selected);
     }
-    selected_hero_index = selected;
+    selected_hero_index_ = selected;
     Set_Equip_Items();
 
-    top_ranking = {9999, 9999, 9999};
-    top_floor = {-1, -1, -1};
+    top_ranking_ = {9999, 9999, 9999};
+    top_floor_ = {-1, -1, -1};
     topModeCounts_ = login.topModeCounts;
-    isGotTax = login.isGotTax;
-    ingame_ads_rubybox = login.ingame_ads_rubybox;
-    isBuyDia = login.isBuyDia;
-    isGotEnergy = login.isGotEnergy;
-    isDailyRuby = login.isDailyRuby;
-    isDailyDia = login.isDailyDia;
-    isDailyFreePack = login.isDailyFreePack;
-    isBuy_pass_special = login.isBuy_pass_special;
-    isBuy_pass_premium = login.isBuy_pass_premium;
+    isGotTax_ = login.isGotTax;
+    ingame_ads_rubybox_ = login.ingame_ads_rubybox;
+    isBuyDia_ = login.isBuyDia;
+    isGotEnergy_ = login.isGotEnergy;
+    isDailyRuby_ = login.isDailyRuby;
+    isDailyDia_ = login.isDailyDia;
+    isDailyFreePack_ = login.isDailyFreePack;
+    isBuy_pass_special_ = login.isBuy_pass_special;
+    isBuy_pass_premium_ = login.isBuy_pass_premium;
 
     if (switches.plainSkins) {
         const int32_t count = static_cast<int32_t>(userHeroInfo.size());
@@ -104,10 +104,10 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
             if (::userHeroInfo* hero = Hero(key)) hero->heroSkin = -1;
         }
     }
-    if (switches.tutorialAtLeastFive && tutorial_index <= 4) tutorial_index = 5;
-    if (switches.tutorialPastFive && tutorial_index == 5) tutorial_index = 6;
+    if (switches.tutorialAtLeastFive && tutorial_index_ <= 4) tutorial_index_ = 5;
+    if (switches.tutorialPastFive && tutorial_index_ == 5) tutorial_index_ = 6;
 
-    my_chroma = login.my_chroma;
-    my_skin = login.my_skin;
-    my_nametag = login.my_nametag;
+    my_chroma_ = login.my_chroma;
+    my_skin_ = login.my_skin;
+    my_nametag_ = login.my_nametag;
 }

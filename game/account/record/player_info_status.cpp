@@ -80,14 +80,14 @@ std::optional<std::pair<int32_t, int32_t>> PlayerInfo::DefaultWeaponClass(int32_
 }
 
 void PlayerInfo::SetPlayerAttackType() {
-    playerAttackType = AttackTypeOfWeapon(playerWeaponType);
+    playerAttackType_ = AttackTypeOfWeapon(playerWeaponType_);
 }
 
 void PlayerInfo::ResetNoWeapon() {
     const ::userHeroInfo* hero = Hero(currentHeroIdx);
     if (hero && hero->hero_weapon == 0) {
-        playerAttackType = -1;
-        playerWeaponType = -1;
+        playerAttackType_ = -1;
+        playerWeaponType_ = -1;
     }
 }
 
@@ -136,8 +136,8 @@ int32_t PlayerInfo::SumCalcValue(int32_t index) const {
 }
 
 int32_t PlayerInfo::Keep(const BattleStats::Value& v) {
-    calcVal = v.flat;
-    calcPer = v.percent;
+    calcVal_ = v.flat;
+    calcPer_ = v.percent;
     return v.value;
 }
 
@@ -406,9 +406,9 @@ int32_t PlayerInfo::GetItemStatusValue_Raid(int32_t item_number, int32_t grade, 
 
 void PlayerInfo::SetEquipItems() {
     const ::userHeroInfo* hero = Hero(currentHeroIdx);
-    equippedItemInvenIdx.resize(::userHeroInfo::kSlotCount, 0);
+    equippedItemInvenIdx_.resize(::userHeroInfo::kSlotCount, 0);
     for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s)
-        equippedItemInvenIdx[s] = hero ? hero->SlotValue(s) : 0;
+        equippedItemInvenIdx_[s] = hero ? hero->SlotValue(s) : 0;
 }
 
 void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
@@ -457,13 +457,13 @@ void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
 void PlayerInfo::SetHero17MaxHp() {
     const ::userHeroInfo* hero = Hero(kHero17);
     if (!hero || !hero->hasHero) {
-        hero17PassiveValue = 0;
+        hero17PassiveValue_ = 0;
         return;
     }
     // The passive follows the serving record's hero 17, as the event start panel computes it.
     const int32_t heroMaxHp = instance ? instance->GetHeroMaxHp(kHero17) : 0;
     const int64_t passive = static_cast<int64_t>(heroMaxHp) * 20 / 100;
-    hero17PassiveValue =
+    hero17PassiveValue_ =
         static_cast<int32_t>(std::clamp<int64_t>(passive, kHero17PassiveMin, kHero17PassiveMax));
 }
 
@@ -481,7 +481,7 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     const int32_t savedCalcVal = record->calcVal, savedCalcPer = record->calcPer;
     const int32_t savedAttackType = record->playerAttackType, savedWeaponType = record->playerWeaponType;
 
-    record->currentHeroIdx = hero_index;
+    record->currentHeroIdx_ = hero_index;
     record->SetEquipItems();
     record->ResetStatusInfoItem();
     for (const int32_t user_item_index : record->equippedItemInvenIdx) {
@@ -492,12 +492,12 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     const int32_t maxHp = record->MultCalc1(20);
 
     // Put back the selected hero, its equipment list, the weapon class and the real slots.
-    record->currentHeroIdx = record->selected_hero_index;
-    record->equippedItemInvenIdx = savedEquipment;
-    record->calcVal = savedCalcVal;
-    record->calcPer = savedCalcPer;
-    record->playerAttackType = savedAttackType;
-    record->playerWeaponType = savedWeaponType;
+    record->currentHeroIdx_ = record->selected_hero_index_;
+    record->equippedItemInvenIdx_ = savedEquipment;
+    record->calcVal_ = savedCalcVal;
+    record->calcPer_ = savedCalcPer;
+    record->playerAttackType_ = savedAttackType;
+    record->playerWeaponType_ = savedWeaponType;
     std::swap(record->statusInfo_, scratch);
     return maxHp;
 }

@@ -241,14 +241,14 @@ void EventGameManager::StartRequestReply(const std::string& code) {
         return;
     }
     if (PlayerInfo* p = PlayerInfo::instance) {
-        if (p->userEnergy >= 10 && p->userEnergy <= 19) p->countStartTime = RewardGrant::ServerNow();
+        if (p->userEnergy >= 10 && p->userEnergy <= 19) p->SetCountStartTime(RewardGrant::ServerNow());
         const int32_t slot = static_cast<int32_t>(kind_) - 1;
         p->FillModeCounts(PlayerInfo::ModeCounter::Event);
         int32_t c = p->ModeCount(PlayerInfo::ModeCounter::Event, slot);
         if (c == 0) {
             c = 1;
         } else if (!p->seasonPass_daily_adventure) {
-            p->seasonPass_daily_adventure = true;
+            p->SetPassDaily(PlayerInfo::PassDaily::Adventure, true);
         } else if (c == 1 || c == 2) {
             p->SpendRubiesFloored(100);
             ++c;

@@ -18,7 +18,7 @@ void VelmontModeSelectManager::Start() {
     if (player && data && visitorHeroLevel > 0) {
         for (const auto& [heroIdx, info] : data->heroInfo) {
             if (player->Hero(heroIdx)) continue;
-            userHeroInfo& hero = player->userHeroInfo[heroIdx];
+            userHeroInfo& hero = player->HeroEntry(heroIdx);
             hero.hasHero = true;
             hero.heroIdx = heroIdx;
             hero.heroLevel = visitorHeroLevel;
@@ -27,7 +27,7 @@ void VelmontModeSelectManager::Start() {
     }
     if (VitrineLobbyManager* lobby = vitrineLobbyManager.get()) lobby->InitHeroSlot();
     if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
-    if (player) player->pvp_point = kVisitorPvpPoint;
+    if (player) player->SetPvpPoint(kVisitorPvpPoint);
 }
 
 void VelmontModeSelectManager::OpenDifficultyPanel(int32_t _gameType) {

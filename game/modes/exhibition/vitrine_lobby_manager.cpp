@@ -105,7 +105,7 @@ void VitrineLobbyManager::InitHeroSlot() {
 }
 
 void VitrineLobbyManager::SelectDifficulty(int32_t idx) {
-    if (PlayerInfo* player = PlayerInfo::instance) player->selectedChapterDifficulty = idx;
+    if (PlayerInfo* player = PlayerInfo::instance) player->SelectChapter(player->selectedChapterIdx, idx);
     Show(difficultyPanel, false);
     Show(heroSelectPanel, true);
     TouchHeroCategory(1);
@@ -132,7 +132,7 @@ void VitrineLobbyManager::InitHeroSpine(int32_t _heroIdx, int32_t _skinIdx) {
     skinIdx = _skinIdx;
     PlayerInfo* player = PlayerInfo::instance;
     if (player) {
-        player->currentHeroIdx = heroIdx;
+        player->SelectHero(heroIdx);
         if (userHeroInfo* owned = player->Hero(heroIdx)) owned->heroSkin = skinIdx;
     }
     const DataManager* data = DataManager::instance;
@@ -169,16 +169,15 @@ void VitrineLobbyManager::InitHeroSpine(int32_t _heroIdx, int32_t _skinIdx) {
 void VitrineLobbyManager::TouchStartButton() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    player->currentHeroIdx = heroIdx;
+    player->SelectHero(heroIdx);
     if (userHeroInfo* owned = player->Hero(heroIdx)) owned->heroSkin = skinIdx;
     const HeroInfo* hero = HeroOf(heroIdx);
     const vitrine_rules::Weapon weapon = vitrine_rules::WeaponOf(heroIdx, hero ? hero->heroWeapon : 1);
-    player->playerAttackType = weapon.attackType;
-    player->playerWeaponType = weapon.weaponType;
+    player->SetWeaponClass(weapon.attackType, weapon.weaponType);
     // The stat table with the chosen hero's own base values (the record's table alone would keep the
     // base values of the hero chosen before).
     player->InitPlayerStatus();
-    player->selectedChapterIdx = 0;
+    player->SelectChapter(0, player->selectedChapterDifficulty);
     if (ScenesManager* scenes = ScenesManager::instance) scenes->LoadScene(ScenesManager::kVitrineStage);
 }
 

@@ -198,7 +198,7 @@ void RaidGameManager::ApplyStartReply(const std::string& code) {
             const raid_rules::Entry e = raid_rules::AfterStart(
                 record->ModeCount(PlayerInfo::ModeCounter::Raid, slot), record->seasonPass_daily_raid);
             record->SetModeCount(PlayerInfo::ModeCounter::Raid, slot, e.raidModeCount);
-            record->seasonPass_daily_raid = e.seasonPassTaken;
+            record->SetPassDaily(PlayerInfo::PassDaily::Raid, e.seasonPassTaken);
             record->SpendRubiesFloored(e.rubiesTaken);
         }
         if (ScenesManager* scenes = ScenesManager::instance) scenes->StartEndLoading();
@@ -250,23 +250,21 @@ void RaidGameManager::SetRaidHeroStatus(int32_t turn) {
     if (!record || turn < 0 || turn >= raid_rules::kMaxHeroCount) return;
     const size_t r = static_cast<size_t>(turn);
     if (r < record->selectedRaidHeroIdx.size() && record->selectedRaidHeroIdx[r] >= 0)
-        record->currentHeroIdx = record->selectedRaidHeroIdx[r];
+        record->SelectHero(record->selectedRaidHeroIdx[r]);
     const int32_t weapon = heroEquipItems[r][0];
     const auto item = record->invenItems.find(weapon);
     if (weapon != 0 && item != record->invenItems.end()) {
-        record->playerWeaponType = item->second.itemIdx;
+        record->SetWeaponType(item->second.itemIdx);
         record->SetPlayerAttackType();
     } else if (record->currentHeroIdx == 0) {
-        record->playerAttackType = 2;
-        record->playerWeaponType = 3;
+        record->SetWeaponClass(2, 3);
     } else {
         int32_t attack = 1;
         if (const DataManager* data = DataManager::instance) {
             const auto found = data->heroInfo.find(record->currentHeroIdx);
             if (found != data->heroInfo.end()) attack = found->second.heroWeapon;
         }
-        record->playerAttackType = attack;
-        record->playerWeaponType = attack * 2 - 1;
+        record->SetWeaponClass(attack, attack * 2 - 1);
     }
     record->ResetStatusInfoItem();
     record->InitPlayerStatusInfo();
@@ -532,12 +530,14 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     // The unranked bonus reads the player's raid ranking record of this raid's kind, as the backend pays
     // it (the first ranked result of the kind); after the bonus the record is no longer unranked (its
     // place comes with the next load of the board).
-    std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[static_cast<size_t>(raidType)];
+    const std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[static_cast<size_t>(raidType)];
     const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
-    record->userRaidToken = Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens);
+    record->SetCount(PlayerInfo::Count::RaidTokens,
+                     Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens));
     record->AddRubies(grantedReward.rubies);
-    if (code == "OK" && rank == raid_rules::kUnrankedRank && mine) mine->ranking = -1;
+    if (code == "OK" && rank == raid_rules::kUnrankedRank && mine)
+        record->MarkRaidRankingPlayed(static_cast<size_t>(raidType));
     if (!isFirstResult) Show(Overlap_Panel, true);
     record->CountMission(PlayerInfo::Counter::Daily, 2);
     record->CountMission(PlayerInfo::Counter::Weekly, 4);
@@ -557,16 +557,15 @@ void RaidGameManager::ExitChapter_Raid() {
 void RaidGameManager::RestoreLobbyHero() {
     PlayerInfo* record = PlayerInfo::instance;
     if (!record) return;
-    record->currentHeroIdx = record->selected_hero_index;
+    record->SelectHero(record->selected_hero_index);
     record->Set_Equip_Items();
     const int32_t weapon = record->equippedItemInvenIdx.empty() ? 0 : record->equippedItemInvenIdx[0];
     const auto item = record->invenItems.find(weapon);
     if (weapon > 0 && item != record->invenItems.end()) {
-        record->playerWeaponType = item->second.itemIdx;
+        record->SetWeaponType(item->second.itemIdx);
         record->SetPlayerAttackType();
     } else {
-        record->playerWeaponType = -1;
-        record->playerAttackType = -1;
+        record->SetWeaponClass(-1, -1);
     }
     // The raid rewrote the item parts for each turn's hero. Put the lobby hero's worn items back on them
     // the way the lobby does when it equips (the lobby applies them only once per login), then its basic

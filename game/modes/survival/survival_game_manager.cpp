@@ -634,9 +634,7 @@ void SurvivalGameManager::RewardReplied(const std::string& code) {
     }
     PlayerInfo* player = PlayerInfo::instance;
     if (code == "OK" && player) {
-        if (player->my_skin.size() <= static_cast<size_t>(kRewardSkin))
-            player->my_skin.resize(static_cast<size_t>(kRewardSkin) + 1, false);
-        player->my_skin[static_cast<size_t>(kRewardSkin)] = true;
+        player->MarkSkinOwned(kRewardSkin);
         return;
     }
     // No answer, or one that cannot be read: the grant may have happened or not, and only the backend

@@ -210,7 +210,7 @@ void TopPathGameManager::RegisterRun() {
         p->FillModeCounts(PlayerInfo::ModeCounter::Top);
         const int32_t before = p->ModeCount(PlayerInfo::ModeCounter::Top, slot);
         p->SetModeCount(PlayerInfo::ModeCounter::Top, slot, before == INT32_MAX ? before : before + 1);
-        if (before == 1 && !p->seasonPass_daily_top) p->seasonPass_daily_top = true;
+        if (before == 1 && !p->seasonPass_daily_top) p->SetPassDaily(PlayerInfo::PassDaily::Top, true);
         if (ScenesManager::instance) ScenesManager::instance->StartEndLoading();
     });
 }
@@ -670,7 +670,7 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
             row.top_character_hp = status->MaxHp();
         }
         row.top_skill_list = returnSkillIdxString;
-        player->my_ranking[t] = row;
+        player->SetMyTopRanking(t, row);
         OnNewRecordText(rank);
     }
     // The run counts once, whichever reply granted it.
@@ -680,8 +680,9 @@ void TopPathGameManager::ApplyTopResult(const std::string& code) {
     player->CountMission(PlayerInfo::Counter::Daily, 11 + player->playerAttackType);
     player->CountMission(PlayerInfo::Counter::Weekly, 3);
     grantedTokens_ = GrantsRaidTokens() ? tower_rules::RaidTokens(submittedFloor_) : 0;
-    player->userRaidToken = static_cast<int32_t>(
-        std::clamp<int64_t>(static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX));
+    player->SetCount(PlayerInfo::Count::RaidTokens,
+                     static_cast<int32_t>(std::clamp<int64_t>(
+                         static_cast<int64_t>(player->userRaidToken) + grantedTokens_, 0, INT32_MAX)));
     if (resultTokenText) resultTokenText->text = "+ " + std::to_string(grantedTokens_);
     if (resultTimeText)
         resultTimeText->text = tower_rules::ClockText(topTimer ? topTimer->currentTime : 0.0f);

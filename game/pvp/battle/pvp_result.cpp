@@ -107,7 +107,7 @@ engine::Routine PvpGameManager::ResultReplyWatch(int32_t request) {
 
 void PvpGameManager::ExitPvpStage() {
     if (PlayerInfo* player = PlayerInfo::instance) {
-        if (player->pvp_point > 500) player->pvp_point -= 10;
+        if (player->pvp_point > 500) player->SetPvpPoint(player->pvp_point - 10);
     }
     ExitStage();
 }

@@ -159,7 +159,7 @@ void PvpTutorialGameManager::SaveTutorial() {
         if (!self || request != self->saveRequests_) return;
         self->saveReply = code;
         if (code == "OK") {
-            if (PlayerInfo* record = PlayerInfo::instance) record->tutorial_index = kFinishedStep;
+            if (PlayerInfo* record = PlayerInfo::instance) record->SetTutorialIndex(kFinishedStep);
             Interactable(self->gameResultExitButton, true);
             return;
         }

@@ -142,8 +142,7 @@ void SquareUserInfoManager::Friend_Change_Status(int32_t type) {
         if (*outcome.key) Notice(TextOf(outcome.key));
         if (code != "OK" || type != 5) return;
         if (PlayerInfo* record = PlayerInfo::instance) {
-            const auto at = std::find(record->friendIds.begin(), record->friendIds.end(), other);
-            if (at != record->friendIds.end()) *at = 0;
+            record->ForgetFriend(other);
         }
         if (!self) return;
         self->isFriend = false;

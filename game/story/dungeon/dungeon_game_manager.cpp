@@ -783,9 +783,7 @@ void DungeonGameManager::ExitChapter_Server() {
         PlayerInfo* p = PlayerInfo::instance;
         // "GOT": the backend already holds the skin (an earlier reply was lost), so the record takes it.
         if ((code == "OK" || code == "GOT") && p) {
-            if (p->my_skin.size() <= static_cast<size_t>(kRewardSkin))
-                p->my_skin.resize(static_cast<size_t>(kRewardSkin) + 1, false);
-            p->my_skin[static_cast<size_t>(kRewardSkin)] = true;
+            p->MarkSkinOwned(kRewardSkin);
         } else if (code == "ERROR") {
             // The grant may or may not have happened: the resend asks again, and the backend answers "GOT"
             // when it had.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(AdsTest, WatchAdsIsSentBesideAForegroundRequestInFlight) {
 }
 
 TEST_F(AdsTest, RubyBoxPaysTheAmountUnderItsKey) {
-    player->ingameRubyReward = 99;
+    PlayerInfoFields(*player).ingameRubyReward = 99;
     EXPECT_EQ(Run("/User/Watch_Ads_RubyBox", Json(R"({"msg":"OK","ability_index":30})"), kRubyBox), "OK");
     EXPECT_EQ(player->ingameRubyReward, 30);
     EXPECT_EQ(player->userRuby, 130);

@@ -107,23 +107,23 @@ protected:
     }
 
     static void FillPlayer(PlayerInfo& p) {
-        p.userID = kUser;
+        PlayerInfoFields(p).userID = kUser;
         PlayerInfoFields(p).userLevel = 10;
         PlayerInfoFields(p).userExp = 0;
         PlayerInfoFields(p).userEnergy = 30;
         PlayerInfoFields(p).userGold = 5000;
         PlayerInfoFields(p).userRuby = 100;
-        p.clear_ticket = 3;
+        PlayerInfoFields(p).clear_ticket = 3;
         p.FillScrolls(std::vector<int32_t>(13, 10));
-        p.userHeroTokenInfo.assign(6, 0);
+        PlayerInfoFields(p).userHeroTokenInfo.assign(6, 0);
         PlayerInfoFields(p).userWeeklyMissionInfo.assign(10, 0);
         PlayerInfoFields(p).userAchieveInfo.assign(14, 0);
-        p.top_ranking.assign(3, 0);
-        p.top_floor.assign(3, 0);
+        PlayerInfoFields(p).top_ranking.assign(3, 0);
+        PlayerInfoFields(p).top_floor.assign(3, 0);
         for (int32_t h = 0; h < 6; ++h) {
             userHeroInfo hero;
             hero.heroIdx = h;
-            p.userHeroInfo[h] = hero;
+            PlayerInfoFields(p).userHeroInfo[h] = hero;
         }
         InvenItem held;
         held.invenIdx = 500;

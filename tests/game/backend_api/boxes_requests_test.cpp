@@ -96,11 +96,11 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
                           Case{4, 1000, "Chat_Hero_Legend(3)"}, Case{5, 77, ""}}) {
         SCOPED_TRACE(c.heroNumber);
         calls.clear();
-        player->userHeroInfo[c.heroNumber - 1].hero_combat = 77;
+        PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1].hero_combat = 77;
         EXPECT_EQ(Run("/User/Buy_Box_Hero_New_2",
                       Json(R"({"msg":"HERO","hero_index":)" + std::to_string(c.heroNumber) + "}"), kHero),
                   "HERO");
-        const userHeroInfo& hero = player->userHeroInfo[c.heroNumber - 1];
+        const userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1];
         EXPECT_TRUE(hero.hasHero);
         EXPECT_EQ(hero.heroIdx, c.heroNumber - 1);
         EXPECT_EQ(hero.hero_combat, c.combat);
@@ -121,9 +121,9 @@ TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
     EXPECT_EQ(game->boxhero10_output[0].hero_index, 4);
     EXPECT_EQ(game->boxhero10_output[0].hero_grade, 6);
     EXPECT_EQ(game->boxhero10_output[1].hero_token, 5);
-    EXPECT_TRUE(player->userHeroInfo[3].hasHero);
-    EXPECT_EQ(player->userHeroInfo[3].hero_combat, 1000);
-    EXPECT_FALSE(player->userHeroInfo[1].hasHero) << "tokens are not a new hero";
+    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[3].hasHero);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].hero_combat, 1000);
+    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[1].hasHero) << "tokens are not a new hero";
     EXPECT_EQ(player->userHeroTokenInfo[1], 6);
     EXPECT_EQ(player->userWeeklyMissionInfo[8], 10);
     EXPECT_EQ(calls,

@@ -96,7 +96,7 @@ TEST_F(DrawBingoTest, EnergyGiftReplacesEnergyAndMarksItTaken) {
     EXPECT_EQ(player->userEnergy, 45);
     EXPECT_TRUE(player->isGotEnergy);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateEnergyUI"}));
-    player->isGotEnergy = false;
+    PlayerInfoFields(*player).isGotEnergy = false;
     calls.clear();
     for (const char* body : {R"({"msg":"NO","my_energy":1})", R"({"msg":"OK"})"}) {
         EXPECT_EQ(

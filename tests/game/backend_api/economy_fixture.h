@@ -39,13 +39,13 @@ protected:
                             "," + std::to_string(t) + ")");
         });
         screenHooks.Set(RecordScreenHooks::startAdTimer, [this] { calls.push_back("StartAdTimer"); });
-        player->userAbilityLevelInfo.assign(9, 1);
+        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 1);
         PlayerInfoFields(*player).userDiamond = 100;
-        player->goldKeyCount = 1;
-        player->rubyKeyCount = 2;
-        player->summonCard = 3;
-        player->userMysticCube = 4;
-        player->userRaidToken = 5;
+        PlayerInfoFields(*player).goldKeyCount = 1;
+        PlayerInfoFields(*player).rubyKeyCount = 2;
+        PlayerInfoFields(*player).summonCard = 3;
+        PlayerInfoFields(*player).userMysticCube = 4;
+        PlayerInfoFields(*player).userRaidToken = 5;
     }
 
     // Sends a request with a code callback against a standing reply; the single code it reported.

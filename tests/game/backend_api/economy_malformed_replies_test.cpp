@@ -103,7 +103,7 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
         {"weekly reward without parameter", "/User/Reward_Weekly", R"({"msg":"OK"})", weekly},
         {"talents not an array", "/User/Upgrade_Ability_Multi", R"({"msg":"OK","ability_index":3})", multi},
     };
-    player->userMail[1] = Mail{};
+    PlayerInfoFields(*player).userMail[1] = Mail{};
     game->newRandomOptionIdx = 42;
     game->refundGold = 42;
     game->buyEnergy = 42;
@@ -117,7 +117,7 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
         EXPECT_EQ(Run(c.path, Json(c.body), c.send), "ERROR");
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
         EXPECT_EQ(player->userMail.size(), mails);
-        EXPECT_FALSE(player->userMail[1].isGet);
+        EXPECT_FALSE(PlayerInfoFields(*player).userMail[1].isGet);
         EXPECT_EQ(player->ads_time_gold, adsGold);
         EXPECT_EQ(player->userAbilityLevelInfo, talents);
         EXPECT_FALSE(player->isGotTax);
@@ -131,7 +131,7 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
 
 TEST_F(EconomyTest, AnUnfilledRecordFailsInsteadOfWritingOutOfRange) {
     PlayerInfoTestAccess::Scrolls(*player).clear();
-    player->userHeroTokenInfo.clear();
+    PlayerInfoFields(*player).userHeroTokenInfo.clear();
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(
         Run("/User/Mail_Get",

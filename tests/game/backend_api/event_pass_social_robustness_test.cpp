@@ -59,11 +59,11 @@ struct EventState {
 class EventRobustnessTest : public GameApiTest {
 protected:
     EventRobustnessTest() {
-        player->special_shop_flags.assign(31, false);
-        player->my_chroma.assign(70, false);
+        PlayerInfoFields(*player).special_shop_flags.assign(31, false);
+        PlayerInfoFields(*player).my_chroma.assign(70, false);
         PlayerInfoFields(*player).special_token = 900;
-        player->userRaidToken = 900;
-        player->friendIds = {3};
+        PlayerInfoFields(*player).userRaidToken = 900;
+        PlayerInfoFields(*player).friendIds = {3};
         for (int32_t key = 0; key < 90; ++key) data->seasonPassInfo[key] = SeasonPassInfo{key + 1, 12, 1};
         RecordEventHooks(screenHooks, calls);
     }

@@ -12,8 +12,8 @@ class GoldenCarriageTest : public GameApiTest {
 protected:
     GoldenCarriageTest() {
         PlayerInfoFields(*player).userRuby = 20000;
-        player->goldKeyCount = 1;
-        player->lobby_highlight_golden = true;
+        PlayerInfoFields(*player).goldKeyCount = 1;
+        PlayerInfoFields(*player).lobby_highlight_golden = true;
         RecordEventHooks(screenHooks, calls);
     }
     std::string Buy(int32_t slot, int32_t item, const std::string& body) {
@@ -113,7 +113,7 @@ TEST_F(GoldenCarriageTest, DailyPackGrantsGoodsAndRefreshes) {
     EXPECT_FALSE(player->lobby_highlight_golden);
     EXPECT_EQ(calls, (std::vector<std::string>{"After_Daily_Ads_Pack", "InitShopBox", "InitUserScroll"}));
 
-    player->lobby_highlight_golden = true;
+    PlayerInfoFields(*player).lobby_highlight_golden = true;
     calls.clear();
     EXPECT_EQ(CodeOf("/User/Golden_Carriage_Daily_Package", Raw("OK"),
                      [&](auto cb) { game->Golden_Carriage_Daily_Package(kUser, cb); }),

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/economy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -97,7 +98,8 @@ TEST_F(GrowthTest, HeroUnlockAnnouncesGradesFiveAndSix) {
         calls.clear();
         EXPECT_EQ(Run("/User/Combine_Hero", Json(R"({"msg":"OK"})"), CombineHero(c.number)), "OK");
         EXPECT_EQ(calls, c.calls);
-        EXPECT_FALSE(player->userHeroInfo[1].hasHero) << "the screen marks the hero as owned";
+        EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[1].hasHero)
+            << "the screen marks the hero as owned";
     }
 }
 

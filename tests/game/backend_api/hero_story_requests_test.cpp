@@ -98,9 +98,10 @@ TEST_F(GameApiTest, TutorialConfirmCreditsTheStoredDrawOnce) {
     const int32_t combat[6] = {100, 250, 500, 1000, 0, 100};
     for (int32_t h = 0; h < 6; ++h) {
         SCOPED_TRACE(h);
-        EXPECT_TRUE(player->userHeroInfo[h].hasHero);
-        EXPECT_EQ(player->userHeroInfo[h].heroIdx, h);
-        EXPECT_EQ(player->userHeroInfo[h].hero_combat, combat[h]) << "grade 2 leaves the combat power";
+        EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[h].hasHero);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[h].heroIdx, h);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[h].hero_combat, combat[h])
+            << "grade 2 leaves the combat power";
     }
     EXPECT_EQ(player->userHeroTokenInfo, (std::vector<int32_t>{30, 5, 5, 5, 0, 0}));
     EXPECT_EQ(player->userWeeklyMissionInfo[8], 10) << "set, not added";

@@ -21,7 +21,7 @@ protected:
         stored.index = 77;
         stored.reward_type_1 = 1;
         stored.reward_1 = 999999;
-        player->userMail[77] = stored;
+        PlayerInfoFields(*player).userMail[77] = stored;
     }
     std::string Claim(int32_t type1, int32_t amount1, int32_t type2, int32_t amount2) {
         calls.clear();
@@ -64,7 +64,7 @@ TEST_F(MailTest, RepliesGiveTheirListedCodes) {
         {"ranking raid unlisted", "/User/Mail_Get_Ranking_Raid", Json(R"({"msg":"GOT"})"), kRankingRaid,
          "ERROR"},
     });
-    EXPECT_FALSE(player->userMail[77].isGet) << "no code but OK marks the mail";
+    EXPECT_FALSE(PlayerInfoFields(*player).userMail[77].isGet) << "no code but OK marks the mail";
 }
 
 TEST_F(MailTest, LoadReplacesTheMailboxAndNoKeepsIt) {
@@ -129,16 +129,16 @@ TEST_F(MailTest, ClaimCreditsByRewardType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         FillPlayer(*player);
-        player->goldKeyCount = 1;
-        player->rubyKeyCount = 2;
-        player->summonCard = 3;
-        player->userMysticCube = 4;
-        player->userRaidToken = 5;
-        player->userMail[77].isGet = false;
+        PlayerInfoFields(*player).goldKeyCount = 1;
+        PlayerInfoFields(*player).rubyKeyCount = 2;
+        PlayerInfoFields(*player).summonCard = 3;
+        PlayerInfoFields(*player).userMysticCube = 4;
+        PlayerInfoFields(*player).userRaidToken = 5;
+        PlayerInfoFields(*player).userMail[77].isGet = false;
         ASSERT_EQ(c.read(*player), c.before);
         EXPECT_EQ(Claim(c.type, 10, 0, 0), "OK");
         EXPECT_EQ(c.read(*player), c.after);
-        EXPECT_TRUE(player->userMail[77].isGet);
+        EXPECT_TRUE(PlayerInfoFields(*player).userMail[77].isGet);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(MailTest, FixedKeyRankingClaimCreditsAndStoresTheFourteenCounts) {
               (std::vector<int32_t>{13, 14, 15, 16, 17, 18, 19, 20, 21, 10, 10, 10, 22}));
     EXPECT_EQ(player->userTopRewardCount,
               (std::vector<int32_t>{1000, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_TRUE(player->userMail[77].isGet);
+    EXPECT_TRUE(PlayerInfoFields(*player).userMail[77].isGet);
     EXPECT_EQ(calls, (std::vector<std::string>{"InitShopBox", "InitUserScroll"}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(MailTest, RubyRankingClaimsAndTheirPopups) {
               "OK");
     EXPECT_EQ(player->userRuby, 150);
     EXPECT_EQ(player->userRaidToken, 5);
-    EXPECT_TRUE(player->userMail[77].isGet);
+    EXPECT_TRUE(PlayerInfoFields(*player).userMail[77].isGet);
     EXPECT_EQ(calls, std::vector<std::string>{"Open_Reward_Panel_Mail(2,50,14,0)"});
 
     calls.clear();

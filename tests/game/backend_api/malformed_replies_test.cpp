@@ -145,13 +145,15 @@ TEST_F(GameApiTest, ConfirmOfADrawThatNoLongerFitsTheRecordCreditsNothing) {
     ASSERT_EQ(CodeOf("/User/Tutorial_Buy_Hero", Json(R"({"msg":"OK","hero_index":[1,2],"hero_token":[0,5]})"),
                      [&](auto cb) { game->Tutorial_Buy_Hero(kUser, cb); }),
               "OK");
-    player->userHeroTokenInfo.clear();  // the record has no token slot for the second result
+    PlayerInfoFields(*player)
+        .userHeroTokenInfo.clear();  // the record has no token slot for the second result
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     EXPECT_EQ(CodeOf("/User/Tutorial_Buy_Hero_Confirm", Raw("OK"),
                      [&](auto cb) { game->Tutorial_Buy_Hero_Confirm(kUser, cb); }),
               "ERROR");
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
-    EXPECT_FALSE(player->userHeroInfo[0].hasHero) << "the first result was not credited alone";
+    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[0].hasHero)
+        << "the first result was not credited alone";
 }
 
 TEST_F(GameApiTest, ARecordThatIsNotFilledYetFailsInsteadOfWritingOutOfRange) {

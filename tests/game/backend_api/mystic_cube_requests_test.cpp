@@ -53,7 +53,7 @@ TEST_F(MysticCubeTest, BodiesInKeyOrder) {
 
 TEST_F(MysticCubeTest, CodedRepliesAndTheirChanges) {
     PlayerInfoFields(*player).userDiamond = 25;
-    player->userMysticCube = 2;
+    PlayerInfoFields(*player).userMysticCube = 2;
     const Send buy = [](auto& g, auto cb) { g.Mystic_Cube_Buy_Dia(kUser, cb); };
     const Send pity = [](auto& g, auto cb) { g.Mystic_Cube_Load_New(1, cb); };
     const Send tag = [](auto& g, auto cb) { g.Mystic_Cube_Nametag(1, cb); };
@@ -71,7 +71,7 @@ TEST_F(MysticCubeTest, CodedRepliesAndTheirChanges) {
     EXPECT_EQ(player->userDiamond, 15) << "one OK takes exactly 10";
     EXPECT_EQ(player->userMysticCube, 2) << "the caller adds the cube";
 
-    player->userMysticCube_pity = 17;
+    PlayerInfoFields(*player).userMysticCube_pity = 17;
     EXPECT_EQ(CodeOf("/User/Mystic_Cube_Load_New", Json(R"({"msg":"OK","byte_parameter":255})"),
                      [&](auto cb) { game->Mystic_Cube_Load_New(1, cb); }),
               "NO");

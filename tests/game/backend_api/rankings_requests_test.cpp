@@ -3,6 +3,7 @@
 
 #include "tests/game/backend_api/backend_api_fixture.h"
 #include "tests/game/backend_api/event_hooks_recorder.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -57,8 +58,8 @@ std::string PvpPage(int32_t n) {
 class RankingsTest : public GameApiTest {
 protected:
     RankingsTest() {
-        player->userNickname = "me";
-        player->nametag = 8;
+        PlayerInfoFields(*player).userNickname = "me";
+        PlayerInfoFields(*player).nametag = 8;
         RecordEventHooks(screenHooks, calls);
     }
     std::string TopLoad(int32_t type, int32_t page, const std::string& body) {
@@ -269,7 +270,7 @@ TEST_F(RankingsTest, RaidShopRowsSpendTokensAndGrant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        player->userRaidToken = 1000;
+        PlayerInfoFields(*player).userRaidToken = 1000;
         calls.clear();
         EXPECT_EQ(RaidShop(c.row, c.body), c.body == std::string(R"({"msg":"NO"})") ? "NO" : "OK");
         EXPECT_EQ(player->userRaidToken, 1000 - c.price);
@@ -283,7 +284,7 @@ TEST_F(RankingsTest, RaidShopRowsSpendTokensAndGrant) {
     EXPECT_EQ(player->goldKeyCount, 2);
     EXPECT_EQ(player->userGold, 5000 + 300000);
 
-    player->userRaidToken = 1000;
+    PlayerInfoFields(*player).userRaidToken = 1000;
     EXPECT_EQ(RaidShop(4, R"({"msg":"OK","ranking":9})"), "ERROR") << "hero without a token slot";
     EXPECT_EQ(RaidShop(4, R"({"msg":"OK"})"), "ERROR");
     EXPECT_EQ(RaidShop(1, R"({"msg":"GOT"})"), "ERROR");

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "game/account/record/ranking_info.h"
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -64,11 +65,11 @@ TEST_F(GameApiTest, RankingCachesAreOneSetOfReplyRowsOnTheService) {
     EXPECT_EQ(&s.Ranking_Top_Arr_2, &base.Ranking_Top_Arr_2);
 
     // The player's own rows and the drawn opponent are the reply records too.
-    player->my_ranking[0] = TopRankingInfo{};
-    player->my_ranking[0]->user_nickname = "me";
-    player->my_ranking_raid[1] = Ranking_Raid_Load_Output{};
-    player->pvp_vs_info = Callback_PVP_Start{};
-    player->pvp_vs_info->user_nickname = "rival";
+    PlayerInfoFields(*player).my_ranking[0] = TopRankingInfo{};
+    PlayerInfoFields(*player).my_ranking[0]->user_nickname = "me";
+    PlayerInfoFields(*player).my_ranking_raid[1] = Ranking_Raid_Load_Output{};
+    PlayerInfoFields(*player).pvp_vs_info = Callback_PVP_Start{};
+    PlayerInfoFields(*player).pvp_vs_info->user_nickname = "rival";
     EXPECT_EQ(player->my_ranking[0]->user_nickname, "me");
     EXPECT_EQ(player->pvp_vs_info->user_nickname, "rival");
 }

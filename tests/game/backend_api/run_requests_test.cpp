@@ -319,7 +319,7 @@ TEST_F(ChapterSweepTest, EnergyTimerStartsOnlyWhenTheSweepCrossesBelowTwenty) {
          {Case{15, true}, Case{19, true}, Case{14, false}, Case{20, false}, Case{25, false}}) {
         SCOPED_TRACE(c.energyAfter);
         calls.clear();
-        player->countStartTime = engine::DateTime();
+        PlayerInfoFields(*player).countStartTime = engine::DateTime();
         Sweep(1, 1,
               R"({"msg":"OK","reward_gold":0,"reward_exp":0,"scroll_amount_hero":0,"scroll_amount_1":0,)"
               R"("scroll_amount_2":0,"energy":)" +

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(SeasonPassTest, InfoFillsTheTableAndNoLeavesItAsItWas) {
 }
 
 TEST_F(SeasonPassTest, LoadReplacesStateAndBitLists) {
-    player->seasonPass_Normal.assign(40, true);
+    PlayerInfoFields(*player).seasonPass_Normal.assign(40, true);
     const std::string body =
         R"({"msg":"OK","pass_level":12,"pass_exp":7,"pass_normal":5,"pass_special":0,"pass_premium":-1,)"
         R"("pass_daily_special":true,"pass_daily_premium":false,"pass_daily_adventure":true,)"

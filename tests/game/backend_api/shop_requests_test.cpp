@@ -103,7 +103,7 @@ TEST_F(ShopTest, DiamondShopProducts) {
         SCOPED_TRACE(c.index);
         PlayerInfoFields(*player).userDiamond = 100;
         player->FillScrolls(std::vector<int32_t>(13, 10));
-        player->clear_ticket = 3;
+        PlayerInfoFields(*player).clear_ticket = 3;
         calls.clear();
         EXPECT_EQ(Run("/User/Diamond_Shop", Raw("OK"), DiamondShop(c.index)), "OK");
         EXPECT_EQ(player->userDiamond, c.diamondsAfter);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/backend_api/backend_api_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace backend_api_test {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(SocialTest, FriendIndexesReplaceOrClearTheRecord) {
     for (const engine::ScriptedReply& reply :
          {Json(R"({"msg":"NO","friend_user_index":[1]})"), Failed(R"({"msg":"OK","friend_user_index":[1]})"),
           Json(R"({"msg":"OK","friend_user_index":["1"]})")}) {
-        player->friendIds = {4};
+        PlayerInfoFields(*player).friendIds = {4};
         EXPECT_EQ(
             CodeOf("/User/Get_Friend_Index", reply, [&](auto cb) { game->Get_Friend_Index(kUser, cb); }),
             "ERROR");

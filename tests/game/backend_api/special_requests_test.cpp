@@ -12,10 +12,10 @@ class SpecialEventTest : public GameApiTest {
 protected:
     SpecialEventTest() {
         PlayerInfoFields(*player).special_token = 1000;
-        player->special_shop_flags.assign(31, false);
-        player->my_chroma.assign(70, false);
-        player->goldKeyCount = 1;
-        player->rubyKeyCount = 1;
+        PlayerInfoFields(*player).special_shop_flags.assign(31, false);
+        PlayerInfoFields(*player).my_chroma.assign(70, false);
+        PlayerInfoFields(*player).goldKeyCount = 1;
+        PlayerInfoFields(*player).rubyKeyCount = 1;
         PlayerInfoFields(*player).userDiamond = 0;
         RecordEventHooks(screenHooks, calls);
     }
@@ -167,7 +167,7 @@ TEST_F(SpecialEventTest, ShopRowsSpendGrantAndFlag) {
 
     service->event_special_season = 2;
     PlayerInfoFields(*player).special_token = 1000;
-    player->special_shop_flags.assign(31, false);
+    PlayerInfoFields(*player).special_shop_flags.assign(31, false);
     const std::vector<bool> chroma = player->my_chroma;
     EXPECT_EQ(Shop(1, R"({"msg":"OK","goods_type":0})"), "OK");
     EXPECT_EQ(player->special_token, 500) << "a season without chroma still spends";
@@ -224,7 +224,7 @@ TEST_F(SpecialEventTest, ShopCodesAndRowsThatDoNotFit) {
              R"({"msg":"OK","goods_type":999,"item_user_index":902,"item_option_1":1,"item_option_2":1})"),
         "ERROR")
         << "item the table lacks";
-    player->special_shop_flags.clear();
+    PlayerInfoFields(*player).special_shop_flags.clear();
     EXPECT_EQ(Shop(3, R"({"msg":"OK","goods_type":0})"), "ERROR") << "flags not loaded";
     EXPECT_EQ(RecordSnapshot::Of(*player), before);
     EXPECT_EQ(player->special_token, tokens);

@@ -670,7 +670,7 @@ TEST_F(TypedReplyTest, AdventureSweepRepliesCarryWhatTheSweepPaid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->RemoveInvenItems({950});
-        player->clear_ticket = 3;
+        PlayerInfoFields(*player).clear_ticket = 3;
         // What an earlier sweep left for the other readers; a sweep that pays nothing keeps it.
         game->lastEventSweep = {};
         game->lastEventSweep.reward_gold = 9;
@@ -726,8 +726,8 @@ TEST_F(TypedReplyTest, RaidShopReplyNamesTheHeroOfItsTokens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game->raid_shop_token = 7;
-        player->userRaidToken = 1000;
-        player->userHeroTokenInfo.assign(4, 0);
+        PlayerInfoFields(*player).userRaidToken = 1000;
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(4, 0);
         const RecordSnapshot before = RecordSnapshot::Of(*player);
         const std::optional<RaidShopReply> reply = ReplyOf<RaidShopReply>(
             "/Event/Ranking_Raid_Shop_New", c.reply, [&](ServerFunctionGameRankings::RaidShopCallback cb) {

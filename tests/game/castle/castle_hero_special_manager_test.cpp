@@ -16,6 +16,7 @@
 #include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_mini_map.h"
 #include "tests/game/castle/castle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/ui_input.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(CastleSpecialTest, StepZeroIsClearedWithoutRubiesAndTheMarkGoesBelowLevel
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
     EXPECT_EQ(scripted->CountTo(kClearPath), 1);
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(player->userHeroInfo[5].heroSpecial, 1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 1);
     EXPECT_EQ(player->userRuby, ruby);
     EXPECT_FALSE(Mark(5)->hasData);
     EXPECT_FALSE(Mark(5)->gameObject()->activeSelf());
@@ -123,7 +124,7 @@ TEST_F(CastleSpecialTest, AClearedStepPaysOnceAndOpensTheListWhenTheNextStepIsOp
     const int64_t ruby = player->userRuby;
     PlayOffered(5);
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
-    EXPECT_EQ(player->userHeroInfo[5].heroSpecial, 2);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 2);
     EXPECT_EQ(player->userRuby, ruby + 50);
     EXPECT_EQ(Special().rewardText->text, "x50");
     EXPECT_TRUE(Special().rewardPanel->gameObject()->activeSelf());
@@ -151,7 +152,7 @@ TEST_F(CastleSpecialTest, TouchesWhileTheClearIsAwaitedSendNothingMoreAndPayNoth
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300));
     StepFrames(30);
     EXPECT_EQ(scripted->CountTo(kClearPath), 1);
-    EXPECT_EQ(player->userHeroInfo[5].heroSpecial, 4);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[5].heroSpecial, 4);
     EXPECT_EQ(player->userRuby, ruby + 150);
 }
 
@@ -171,7 +172,7 @@ TEST_P(CastleRefusedClearTest, ARefusedClearChangesNothingAndTheStepStaysOffered
     PlayOffered(6);
     ASSERT_TRUE(RunUntil([&] { return Special().isRelay; }, 300)) << c.body;
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(player->userHeroInfo[6].heroSpecial, 3);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[6].heroSpecial, 3);
     EXPECT_EQ(player->userRuby, ruby);
     EXPECT_FALSE(Special().rewardPanel->gameObject()->activeSelf());
     EXPECT_FALSE(ListOpen());
@@ -189,7 +190,7 @@ TEST_F(CastleSpecialTest, AStepWhoseGateNoLongerHoldsIsNotSent) {
     Own({7, 12, 2});
     Load();
     Mark(7)->Start_Special();
-    player->userHeroInfo[7].heroLevel = 9;
+    PlayerInfoFields(*player).userHeroInfo[7].heroLevel = 9;
     Special().TouchSkipButton();
     EXPECT_TRUE(Special().isRelay);
     EXPECT_FALSE(DialogueOpen());
@@ -242,10 +243,10 @@ TEST_F(CastleSpecialTest, AnUnseenSkinStoryWaitsBehindAnOpenStepAndIsRecordedOnc
     // Hero 1 owns both of its skins (1 and 23): the lower skin index comes first, and only once no
     // step is open.
     Own({1, 1, 0, 1});
-    player->my_skin[23] = true;
+    PlayerInfoFields(*player).my_skin[23] = true;
     Load();
     EXPECT_FALSE(Mark(1)->isSkinSpecial) << "the open step 0 takes the place of the skin story";
-    player->userHeroInfo[1].heroSpecial = 1;  // step 1 waits for level 5
+    PlayerInfoFields(*player).userHeroInfo[1].heroSpecial = 1;  // step 1 waits for level 5
     Load();
     ASSERT_TRUE(Mark(1)->hasData);
     EXPECT_TRUE(Mark(1)->isSkinSpecial);
@@ -280,7 +281,8 @@ class CastleStoryListTest : public CastleSpecialTest, public ::testing::WithPara
 TEST_P(CastleStoryListTest, TheListShowsEachStorysState) {
     const ListCase c = GetParam();
     Own(c.hero);
-    for (const int32_t skin : c.skinsOwned) player->my_skin[static_cast<size_t>(skin)] = true;
+    for (const int32_t skin : c.skinsOwned)
+        PlayerInfoFields(*player).my_skin[static_cast<size_t>(skin)] = true;
     for (const int32_t skin : c.skinsOwned)
         engine::PlayerPrefs::SetInt("heroSkinSpeical" + std::to_string(skin), 1);
     Load();
@@ -320,7 +322,7 @@ TEST_F(CastleSpecialTest, TheOpenSlotPlaysAFirstViewingAndASeenSlotAReplay) {
     EXPECT_EQ(Special().specialInfo.size(), CastleHeroSpecialMark::BuildLines(7, 5, false).size());
     Special().TouchSkipButton();
     EXPECT_FALSE(DialogueOpen());
-    EXPECT_EQ(player->userHeroInfo[7].heroSpecial, 3);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[7].heroSpecial, 3);
 
     List().OnPanel(7);
     CastleReplaySpecialSlot& open = *List().slots[3];

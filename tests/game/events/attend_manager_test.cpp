@@ -6,14 +6,15 @@
 #include "game/events/attend_event_new_year.h"
 #include "game/events/attend_manager.h"
 #include "tests/game/events/mail_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
 class AttendManagerTest : public mail_test::MailTest {
 protected:
     void Counters(int32_t condition, int32_t clear) {
-        player->attend_condition = condition;
-        player->attend_clear = clear;
+        PlayerInfoFields(*player).attend_condition = condition;
+        PlayerInfoFields(*player).attend_clear = clear;
     }
     Attend_Manager* Board() const { return Attend_Manager::instance; }
     Attend_Panel* Special(int32_t slot) const {

@@ -16,8 +16,8 @@ class CrownPassTest : public MissionsTest {
 protected:
     void SetUp() override {
         // A player who bought both passes: every row and both daily allowances are theirs.
-        player->isBuy_pass_special = true;
-        player->isBuy_pass_premium = true;
+        PlayerInfoFields(*player).isBuy_pass_special = true;
+        PlayerInfoFields(*player).isBuy_pass_premium = true;
         // A reward table: row g of level k pays kind g (gold, ruby, gold keys) of k + 1.
         for (int32_t g = 0; g < 3; ++g) {
             for (int32_t k = 0; k < 30; ++k) {
@@ -34,8 +34,8 @@ TEST(CrownPassPrice, LevelPriceFallsTwoRubyPerExperiencePoint) {
 }
 
 TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
-    player->seasonPass_Level = 4;
-    player->seasonPass_Exp = 49;
+    PlayerInfoFields(*player).seasonPass_Level = 4;
+    PlayerInfoFields(*player).seasonPass_Exp = 49;
     PlayerInfoFields(*player).userRuby = 500;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
@@ -63,7 +63,7 @@ TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
 }
 
 TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
-    player->seasonPass_Level = 4;
+    PlayerInfoFields(*player).seasonPass_Level = 4;
     PlayerInfoFields(*player).userRuby = 99;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
@@ -83,7 +83,7 @@ TEST_F(CrownPassTest, LevelPurchaseRefusalsSendNothingOrChangeNothing) {
         EXPECT_EQ(player->userRuby, 1000) << code;
     }
 
-    player->seasonPass_Level = 30;
+    PlayerInfoFields(*player).seasonPass_Level = 30;
     const int32_t sent = Sent(kLevelUp);
     pass->SeasonPass_Level_Up();
     Settle();
@@ -108,8 +108,8 @@ TEST_F(CrownPassTest, DailyRubyClaimsWhatIsLeftOfToday) {
     };
     Reply(kDailyRuby, Raw("OK"));
     for (const DailyRubyCase& c : cases) {
-        player->seasonPass_daily_special = c.specialTaken;
-        player->seasonPass_daily_premium = c.premiumTaken;
+        PlayerInfoFields(*player).seasonPass_daily_special = c.specialTaken;
+        PlayerInfoFields(*player).seasonPass_daily_premium = c.premiumTaken;
         PlayerInfoFields(*player).userRuby = 0;
         const int32_t sent = Sent(kDailyRuby);
         pass->Get_Ruby_Server();
@@ -127,8 +127,8 @@ TEST_F(CrownPassTest, DailyRubyClaimsWhatIsLeftOfToday) {
 }
 
 TEST_F(CrownPassTest, DailyRubyRefusalShowsTheServerErrorAndKeepsTheFlags) {
-    player->seasonPass_daily_special = false;
-    player->seasonPass_daily_premium = false;
+    PlayerInfoFields(*player).seasonPass_daily_special = false;
+    PlayerInfoFields(*player).seasonPass_daily_premium = false;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -143,7 +143,7 @@ TEST_F(CrownPassTest, DailyRubyRefusalShowsTheServerErrorAndKeepsTheFlags) {
 }
 
 TEST_F(CrownPassTest, PagesLightTheLevelsReached) {
-    player->seasonPass_Level = 7;
+    PlayerInfoFields(*player).seasonPass_Level = 7;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -168,7 +168,7 @@ TEST_F(CrownPassTest, PagesLightTheLevelsReached) {
 }
 
 TEST_F(CrownPassTest, TopLevelShowsMaxAndStopsTheLevelUpButton) {
-    player->seasonPass_Level = 30;
+    PlayerInfoFields(*player).seasonPass_Level = 30;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
@@ -180,7 +180,7 @@ TEST_F(CrownPassTest, TopLevelShowsMaxAndStopsTheLevelUpButton) {
 }
 
 TEST_F(CrownPassTest, RewardClaimMarksTheRowAndGotMarksWithoutAPopup) {
-    player->seasonPass_Level = 3;
+    PlayerInfoFields(*player).seasonPass_Level = 3;
     BuildLobby();
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);

@@ -90,7 +90,7 @@ TEST_F(AdventureTest, EntriesTextFollowsTodaysCountAndTheFreeExtraEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         PlayerInfoFields(*player).eventModeCounts = {0, 0, c.count};
-        player->seasonPass_daily_adventure = c.extraTaken;
+        PlayerInfoFields(*player).seasonPass_daily_adventure = c.extraTaken;
         adventure->Click_Category(2);
         EXPECT_EQ(adventure->detail_remain->text, c.expected);
     }

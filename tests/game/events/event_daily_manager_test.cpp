@@ -5,6 +5,7 @@
 
 #include "game/social/ranking_panel.h"
 #include "tests/game/events/modes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace modes_test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(TowerTabTest, EntryButtonsFollowTheCountsAndTheSharedExtraEntry) {
     BuildLobby();
     for (const ButtonsCase& c : cases) {
         PlayerInfoFields(*player).topModeCounts = {c.counts[0], c.counts[1], c.counts[2]};
-        player->seasonPass_daily_top = c.extraTaken;
+        PlayerInfoFields(*player).seasonPass_daily_top = c.extraTaken;
         lobby->UpdateEventTapButtons();
         for (int32_t k = 0; k < 3; ++k)
             EXPECT_EQ(Shown(k), c.shown[static_cast<size_t>(k)]) << "category " << k;
@@ -59,7 +60,7 @@ TEST_F(TowerTabTest, EntriesLeftOfTheSelectedCategory) {
     for (const RemainCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + (c.extraTaken ? " taken" : " open"));
         PlayerInfoFields(*player).topModeCounts = {5, 5, c.count};
-        player->seasonPass_daily_top = c.extraTaken;
+        PlayerInfoFields(*player).seasonPass_daily_top = c.extraTaken;
         tower->TouchTopCategoryButton(3);
         EXPECT_EQ(tower->selectedTopIdx, 2);
         const std::string expected = c.left > 0 ? Formatted("Event_Start_Remain", c.left)
@@ -78,7 +79,7 @@ TEST_F(TowerTabTest, OwnRankingRowKeepsItsContentUntilTheCategoryIsLoaded) {
     Ranking_Top_Load_Output loaded;
     loaded.ranking = 4;
     loaded.top_floor = 30;
-    player->my_ranking[0] = loaded;
+    PlayerInfoFields(*player).my_ranking[0] = loaded;
     tower->TouchTopCategoryButton(1);
     EXPECT_EQ(tower->myRankingPanel->rank_text->text, "4");
     tower->TouchTopCategoryButton(2);

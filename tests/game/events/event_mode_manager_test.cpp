@@ -48,9 +48,10 @@ TEST_F(EventModeTest, EntryRuleOfEachModeFollowsTodaysCountAndTheFreeExtraEntry)
         PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
         PlayerInfoFields(*player).topModeCounts = {c.count, 0, 0};
         PlayerInfoFields(*player).raidModeCounts = {c.count, 0};
-        player->seasonPass_daily_adventure = player->seasonPass_daily_top = player->seasonPass_daily_raid =
-            c.extraTaken;
-        player->playerAttackType = 1;
+        PlayerInfoFields(*player).seasonPass_daily_adventure =
+            PlayerInfoFields(*player).seasonPass_daily_top = PlayerInfoFields(*player).seasonPass_daily_raid =
+                c.extraTaken;
+        PlayerInfoFields(*player).playerAttackType = 1;
         start->additional_panel_Free->gameObject()->SetActive(false);
         start->additional_panel->gameObject()->SetActive(false);
         CloseNotice();
@@ -190,7 +191,7 @@ TEST_F(EventModeTest, RaidTeamNeedsItsSlotsFilledInOrder) {
     for (const TeamCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.slot1) + " " + std::to_string(c.slot2) + " " + std::to_string(c.slot3));
         CloseNotice();
-        player->selectedRaidHeroIdx = {9, 9, 9};
+        PlayerInfoFields(*player).selectedRaidHeroIdx = {9, 9, 9};
         start->selected_hero_index_1 = c.slot1;
         start->selected_hero_index_2 = c.slot2;
         start->selected_hero_index_3 = c.slot3;
@@ -246,10 +247,10 @@ protected:
     void SetUp() override {
         // The selected hero 1 wears a magic weapon; hero 3 an armor with a switch option on max HP.
         record_items::Put(*player, InvenItem{11, 3, 5, 1, 1, {0, 0, 0}, true});
-        player->userHeroInfo[1].hero_weapon = 11;
+        PlayerInfoFields(*player).userHeroInfo[1].hero_weapon = 11;
         record_items::Put(*player, InvenItem{12, 4, ArmorItem(), 2, 3, {kSwitchOption, 0, 0}, true});
-        player->userHeroInfo[3].hero_armor = 12;
-        player->equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
+        PlayerInfoFields(*player).userHeroInfo[3].hero_armor = 12;
+        PlayerInfoFields(*player).equippedItemInvenIdx = {11, 0, 0, 0, 0, 0};
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i) {
             PlayerStatusInfo& s = PlayerInfoTestAccess::Slot(*player, i);
             s.statusBasic = 100 + i;
@@ -257,8 +258,8 @@ protected:
             s.statusItemP = i % 7;
             s.statusOption = i % 3;
         }
-        player->playerAttackType = 2;
-        player->playerWeaponType = 5;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 5;
     }
     int32_t ArmorItem() const {
         for (const auto& [key, item] : data->itemInfo)

@@ -5,6 +5,7 @@
 
 #include "game/events/event_new_manager.h"
 #include "tests/game/events/mail_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr const char* kClearPath = "/Event/Event_New_Clear_Renewal";
 class EventNewManagerTest : public mail_test::MailTest {
 protected:
     void Counters(int32_t condition, int32_t clear) {
-        player->attend_condition = condition;
-        player->attend_clear = clear;
+        PlayerInfoFields(*player).attend_condition = condition;
+        PlayerInfoFields(*player).attend_clear = clear;
     }
     Event_New_Manager* Board() const { return Event_New_Manager::instance; }
     template <typename Slots>

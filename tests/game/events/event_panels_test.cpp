@@ -47,9 +47,9 @@ protected:
         service->event_special_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         service->golden_carriage_end_date = ServerFunctionAccount::ServerNow().AddDays(5);
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        player->userHeroTokenInfo.assign(30, 0);
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(30, 0);
         PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
-        player->special_shop_flags.assign(31, false);
+        PlayerInfoFields(*player).special_shop_flags.assign(31, false);
     }
 
     void BuildHub() {

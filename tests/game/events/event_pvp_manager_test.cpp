@@ -70,9 +70,9 @@ TEST_F(PvpPageTest, SeasonDataLoadsOncePerVisitAndAgainAfterAFailure) {
 }
 
 TEST_F(PvpPageTest, TutorialStepPlaysAgainstTheOwnRosterWithoutARequest) {
-    player->tutorial_index = 8;
-    player->userHeroInfo[2].heroSkin = 4;
-    player->userHeroInfo[2].hero_chroma = 1;
+    PlayerInfoFields(*player).tutorial_index = 8;
+    PlayerInfoFields(*player).userHeroInfo[2].heroSkin = 4;
+    PlayerInfoFields(*player).userHeroInfo[2].hero_chroma = 1;
     BuildLobby();
     pvp->Click_Start();
     Settle();
@@ -95,7 +95,7 @@ TEST_F(PvpPageTest, TutorialStepPlaysAgainstTheOwnRosterWithoutARequest) {
 
 TEST_F(PvpPageTest, StartFetchesTheOpponentAndLoadsTheBattle) {
     service->serverFlags_2[8] = true;  // the tutorial is off: step 8 battles too
-    player->tutorial_index = 8;
+    PlayerInfoFields(*player).tutorial_index = 8;
     BuildLobby();
     Reply(kPvpStart, R"({"msg":"ERROR"})");
     pvp->Click_Start();

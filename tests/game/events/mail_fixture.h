@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "game/events/mail_manager.h"
 #include "tests/game/events/missions_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace mail_test {
 
@@ -36,7 +37,7 @@ protected:
         mail.end_date = ServerFunctionAccount::ServerNow() + left;
         return mail;
     }
-    void AddMail(const Mail& mail) { player->userMail[mail.index] = mail; }
+    void AddMail(const Mail& mail) { PlayerInfoFields(*player).userMail[mail.index] = mail; }
     MailManager* Mailbox() const { return MailManager::instance; }
 };
 

@@ -8,6 +8,7 @@
 #include "game/events/mail_panel.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "tests/game/events/mail_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(MailManagerTest, FailedClaimClosesTheDetailAndKeepsTheMail) {
     BuildMailLobby();
     Claim(1);
     EXPECT_FALSE(RowOf(1)->mailInfo.isGet);
-    EXPECT_FALSE(player->userMail[1].isGet);
+    EXPECT_FALSE(PlayerInfoFields(*player).userMail[1].isGet);
     EXPECT_FALSE(Mailbox()->detailPanel->gameObject()->activeSelf());
     EXPECT_FALSE(RewardShown());
 }

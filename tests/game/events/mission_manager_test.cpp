@@ -209,8 +209,8 @@ TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
     PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
     PlayerInfoFields(*player).userDailyMissionInfo[4] = 2;
     PlayerInfoFields(*player).userDailyMissionClear = 1 << 3;
-    player->seasonPass_Level = 29;
-    player->seasonPass_Exp = 40;
+    PlayerInfoFields(*player).seasonPass_Level = 29;
+    PlayerInfoFields(*player).seasonPass_Exp = 40;
     BuildLobby();
     const int32_t claimed = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
     Reply(kClearAll, R"({"msg":"OK","daily_clear":)" + std::to_string(claimed) + "}");
@@ -271,8 +271,8 @@ TEST_F(MissionsTest, RefusedMissionClaimsLeaveTheRecordAndSayWhy) {
 
 TEST_F(MissionsTest, OneClaimPaysItsPointsAndAtMostOnePassLevel) {
     PlayerInfoFields(*player).userDailyMissionInfo[2] = 3;
-    player->seasonPass_Level = 4;
-    player->seasonPass_Exp = 40;
+    PlayerInfoFields(*player).seasonPass_Level = 4;
+    PlayerInfoFields(*player).seasonPass_Exp = 40;
     BuildLobby();
     missions->TouchAchieveButton(1);  // not finished: nothing sent
     Settle();

@@ -50,33 +50,33 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
-        player->userNickname = "Tester";
+        PlayerInfoFields(*player).userID = kUser;
+        PlayerInfoFields(*player).userNickname = "Tester";
         PlayerInfoFields(*player).userLevel = 30;
         PlayerInfoFields(*player).userEnergy = 20;
         PlayerInfoFields(*player).maxEnergy = 20;
         PlayerInfoFields(*player).userRuby = 500;
-        player->tutorial_index = 9;
+        PlayerInfoFields(*player).tutorial_index = 9;
         PlayerInfoFields(*player).chapter_clear = 100;
         PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
         PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
         PlayerInfoFields(*player).raidModeCounts = {0, 0};
         PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 3;
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));
-        player->lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
-        player->countStartTime = player->ServerNow();
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
+        PlayerInfoFields(*player).countStartTime = player->ServerNow();
         for (const auto& [key, design] : data->heroInfo) {
             userHeroInfo hero;
             hero.heroIdx = key;
             hero.hasHero = key <= 3;
             hero.hero_combat = 1000 + key;
-            player->userHeroInfo[key] = hero;
+            PlayerInfoFields(*player).userHeroInfo[key] = hero;
         }
-        player->equippedItemInvenIdx.assign(6, 0);
-        player->selected_hero_index = 1;
-        player->currentHeroIdx = 1;
+        PlayerInfoFields(*player).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoFields(*player).selected_hero_index = 1;
+        PlayerInfoFields(*player).currentHeroIdx = 1;
     }
 
     // Builds the popup stack, the hub and the content-mode page; call after the record is as the test

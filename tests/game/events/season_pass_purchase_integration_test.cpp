@@ -16,6 +16,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "tests/support/backend_scene_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace events_test {
@@ -128,8 +129,8 @@ TEST_F(SeasonPassPurchaseTest, TheSpecialPassBoughtOnTheScreenOpensOnlyItsRow) {
     EXPECT_EQ(stored->premium, 0);
 
     // A fresh login reads the passes the backend keeps.
-    player->isBuy_pass_special = false;
-    player->isBuy_pass_premium = true;
+    PlayerInfoFields(*player).isBuy_pass_special = false;
+    PlayerInfoFields(*player).isBuy_pass_premium = true;
     ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal(kDevice, cb); }), "OK");
     EXPECT_TRUE(PlayerInfo::instance->isBuy_pass_special);
     EXPECT_FALSE(PlayerInfo::instance->isBuy_pass_premium);

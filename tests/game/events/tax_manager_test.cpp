@@ -39,7 +39,7 @@ protected:
         service->serverFlags[16] = true;  // the pass season is closed unless a test opens it
     }
     void Own(int32_t h, int32_t stars) {
-        userHeroInfo& hero = player->userHeroInfo[h];
+        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
         hero.hasHero = true;
         hero.heroIdx = h;
         hero.heroStar = stars;
@@ -105,7 +105,7 @@ TEST_F(TaxManagerTest, HeroesAndThePassRaiseTheShownIncome) {
     BuildMailLobby();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        player->userHeroInfo.clear();
+        PlayerInfoFields(*player).userHeroInfo.clear();
         for (const auto& [hero, stars] : cases[i].owned) Own(hero, stars);
         service->serverFlags[16] = !cases[i].passOpen;
         Tax()->InitPanel();

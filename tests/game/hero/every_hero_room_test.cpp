@@ -4,6 +4,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -17,14 +18,14 @@ class EveryHeroTest : public stage_test::StageTest, public ::testing::WithParamI
 // and active in play, and the room is then cleared: nothing in the hero's battle code faults on the way.
 TEST_P(EveryHeroTest, PlaysTheFirstRoomOfChapter1) {
     const int32_t h = GetParam();
-    player->currentHeroIdx = h;
+    PlayerInfoFields(*player).currentHeroIdx = h;
     userHeroInfo owned;
     owned.hasHero = true;
     owned.heroIdx = h;
     owned.heroStar = 2;
-    player->userHeroInfo[h] = owned;
-    player->playerWeaponType = kWeaponOf[h];
-    player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(kWeaponOf[h]);
+    PlayerInfoFields(*player).userHeroInfo[h] = owned;
+    PlayerInfoFields(*player).playerWeaponType = kWeaponOf[h];
+    PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(kWeaponOf[h]);
     GameManager& run = LoadStage();
     BeginPlay();
     ASSERT_TRUE(PassGate());

@@ -33,19 +33,19 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->tutorial_index = 7;
+        PlayerInfoFields(*player).tutorial_index = 7;
         SetWeapon(1);
         userHeroInfo hero;
         hero.hasHero = true;
-        player->userHeroInfo[0] = hero;
+        PlayerInfoFields(*player).userHeroInfo[0] = hero;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 10000;
         PlayerInfoTestAccess::Status(*player, 0)->statusBasic = 1000;
     }
 
     // The weapon type and its attack class in the player record.
     void SetWeapon(int32_t weaponType) {
-        player->playerWeaponType = weaponType;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
+        PlayerInfoFields(*player).playerWeaponType = weaponType;
+        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
     }
 
     // The stage in the given mode, in the Start state, with one room of `living` enemies.

@@ -14,6 +14,7 @@
 #include "game/hero/skill_buff_effect.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -21,13 +22,13 @@ namespace {
 class PassiveObjectTest : public HeroBattleTest {
 protected:
     void Play(int32_t heroIdx, int32_t weapon, int32_t stars = 1, int32_t skin = -1) {
-        player->currentHeroIdx = heroIdx;
+        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = heroIdx;
         owned.heroStar = stars;
         owned.heroSkin = skin;
-        player->userHeroInfo[heroIdx] = owned;
+        PlayerInfoFields(*player).userHeroInfo[heroIdx] = owned;
         Spawn(weapon);
     }
 

@@ -14,6 +14,7 @@
 #include "game/hero/player_skill_objects.h"
 #include "game/hero/player_status.h"
 #include "tests/game/hero/hero_battle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -30,13 +31,13 @@ protected:
             StepFrames(1);
             heroObject = nullptr;
         }
-        player->currentHeroIdx = heroIdx;
+        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = heroIdx;
         owned.heroStar = stars;
         owned.heroSkin = skin;
-        player->userHeroInfo[heroIdx] = owned;
+        PlayerInfoFields(*player).userHeroInfo[heroIdx] = owned;
         Spawn(weapon, at);
     }
 

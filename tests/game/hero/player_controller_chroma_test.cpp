@@ -6,6 +6,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "tests/game/hero/hero_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -18,7 +19,7 @@ std::string Worn(engine::GameObject& hero) {
 }
 
 TEST_F(HeroTest, SetChromaPutsTheVariantOnTheModelAndAnUnknownOrderKeepsTheLook) {
-    player->currentHeroIdx = 7;
+    PlayerInfoFields(*player).currentHeroIdx = 7;
     MakeStage();
     SpawnHero();
     EXPECT_EQ(Worn(*heroObject), "Hero_Body");

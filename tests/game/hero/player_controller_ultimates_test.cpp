@@ -7,6 +7,7 @@
 #include "game/hero/joy_stick.h"
 #include "game/hero/player_ultimates.h"
 #include "tests/game/hero/hero_battle_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace hero_test {
 namespace {
@@ -17,11 +18,11 @@ using State = CharacterStatus::CharacterState;
 class UltimateTest : public HeroBattleTest {
 protected:
     void Begin(int32_t weaponType, int32_t hero = 0, int32_t stars = 0, bool twoHand = false) {
-        player->currentHeroIdx = hero;
+        PlayerInfoFields(*player).currentHeroIdx = hero;
         userHeroInfo info;
         info.hasHero = true;
         info.heroStar = stars;
-        player->userHeroInfo[static_cast<size_t>(hero)] = info;
+        PlayerInfoFields(*player).userHeroInfo[static_cast<size_t>(hero)] = info;
         engine::PlayerPrefs::SetInt("IsOffOneHand", twoHand ? 1 : 0);
         SetWeapon(weaponType);
         MakeStage(GameMode::Normal, 0);

@@ -32,12 +32,12 @@ constexpr ActiveHero kActiveHeroes[] = {
 class ActiveTest : public HeroTest {
 protected:
     PlayerStatus& Ready(const ActiveHero& a, int32_t stars = 1) {
-        player->currentHeroIdx = a.hero;
+        PlayerInfoFields(*player).currentHeroIdx = a.hero;
         userHeroInfo owned;
         owned.hasHero = true;
         owned.heroIdx = a.hero;
         owned.heroStar = stars;
-        player->userHeroInfo[a.hero] = owned;
+        PlayerInfoFields(*player).userHeroInfo[a.hero] = owned;
         SetWeapon(a.weapon);
         for (int32_t i = 0; i < PlayerInfo::kStatusCount; ++i)
             PlayerInfoTestAccess::Status(*player, i)->statusRandomP = 0;

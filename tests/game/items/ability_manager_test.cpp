@@ -15,11 +15,11 @@ class TalentTest : public GrowthTest {
 protected:
     TalentTest() {
         PlayerInfoFields(*player).userGold = 10000000;
-        player->userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
     }
     void SetTotal(int32_t total) {
-        player->userAbilityLevelInfo.assign(9, 0);
-        player->userAbilityLevelInfo[0] = total;
+        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoFields(*player).userAbilityLevelInfo[0] = total;
         talents->Set_Ability_Info();
     }
     void ReplyTalent(int32_t number) {
@@ -119,7 +119,7 @@ TEST_F(TalentTest, FlashesNeverRepeatAndTheChosenTalentRisesAfterTheBlinks) {
 TEST_F(TalentTest, PercentTalentsRiseTheirPercentPartAndShowPercent) {
     data->abilityInfo[5].abilityRise = 10;
     const int32_t slot = data->abilityInfo.at(5).abilityStatus;
-    player->userAbilityLevelInfo[5] = 3;
+    PlayerInfoFields(*player).userAbilityLevelInfo[5] = 3;
     Open();
     ReplyTalent(6);
     talents->pushLevelUpButton();
@@ -183,8 +183,8 @@ TEST_F(TalentTest, ItemFactorTalentPutsTheWornItemsBackAtTheNewFactor) {
 TEST_F(TalentTest, ExplainBubbleShowsTheValueWithPercentFromTalentFour) {
     data->abilityInfo[3].abilityRise = 5;
     data->abilityInfo[4].abilityRise = 5;
-    player->userAbilityLevelInfo[3] = 2;
-    player->userAbilityLevelInfo[4] = 2;
+    PlayerInfoFields(*player).userAbilityLevelInfo[3] = 2;
+    PlayerInfoFields(*player).userAbilityLevelInfo[4] = 2;
     Open();
     talents->ShowAbilityExplain(3);
     EXPECT_EQ(talents->abilityExplainText->text, data->abilityInfo.at(3).abilityDetail + "10");

@@ -110,7 +110,7 @@ TEST_F(HeroPageTest, StatFormulasPerLevelStarAndTalentEight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data->abilityInfo[8].abilityRise = c.rise;
-        player->userAbilityLevelInfo[8] = c.talent8;
+        PlayerInfoFields(*player).userAbilityLevelInfo[8] = c.talent8;
         Own(0, c.level, c.stars);
         EXPECT_EQ(heroes->Calc_Hero_Atk(0), c.attack);
         EXPECT_EQ(heroes->Calc_Hero_Hp(0), c.hp);
@@ -118,7 +118,7 @@ TEST_F(HeroPageTest, StatFormulasPerLevelStarAndTalentEight) {
     // The product comes before the division, which truncates: 103 x 33 / 100 = 33.99 shows 33.
     SetHero(0, 3, 33, 0, 33, 0);
     data->abilityInfo[8].abilityRise = 3;
-    player->userAbilityLevelInfo[8] = 1;
+    PlayerInfoFields(*player).userAbilityLevelInfo[8] = 1;
     Own(0, 1, 0);
     EXPECT_EQ(heroes->Calc_Hero_Atk(0), 33);
 }
@@ -137,11 +137,12 @@ TEST_F(HeroPageTest, ListPutsOwnedHeroesFirstThenGradeThenIndex) {
     const auto pos = [&](int32_t h) { return std::find(owned.begin(), owned.end(), h) - owned.begin(); };
     EXPECT_LT(pos(9), pos(2));
     EXPECT_LT(pos(2), pos(5));
-    for (size_t i = 4; i < order.size(); ++i) EXPECT_FALSE(player->userHeroInfo[order[i]].hasHero);
+    for (size_t i = 4; i < order.size(); ++i)
+        EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[order[i]].hasHero);
 }
 
 TEST_F(HeroPageTest, ActiveHeroIsStoredOnBothPathsAndArrowsWrapAround) {
-    player->userID = 1234;
+    PlayerInfoFields(*player).userID = 1234;
     Own(3);
     Own(5);
     Open();
@@ -199,11 +200,11 @@ TEST_F(HeroPageTest, LevelUpChecksInOrderAndOnlyOkChangesTheRecord) {
         EXPECT_EQ(Sent(kLevelUp), c.reply ? 1 : 0);
         EXPECT_EQ(ShownNotice(), c.notice ? Notice(c.notice) : std::string("<none>"));
         EXPECT_EQ(GoldLackOpen(), c.goldPanel);
-        EXPECT_EQ(player->userHeroInfo[0].heroLevel, c.level);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, c.level);
         EXPECT_EQ(player->userGold, c.gold);
         EXPECT_EQ(player->userScrollInfo[0], c.scrolls);
         EXPECT_EQ(player->userDailyMissionInfo[4], 0);
-        EXPECT_EQ(player->userHeroInfo[0].hero_combat, 0);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 0);
         if (c.notice) CloseNotice();
         if (c.goldPanel) {
             popups->goldLackPanel->close = true;
@@ -225,10 +226,10 @@ TEST_F(HeroPageTest, ConfirmedLevelUpTakesThePriceOfTheOldLevel) {
     Answer();
     EXPECT_NE(LastBody(kLevelUp).find("\"ishighest\":\"True\""), std::string::npos);
     EXPECT_NE(LastBody(kLevelUp).find("\"item_type\":\"0\""), std::string::npos);
-    EXPECT_EQ(player->userHeroInfo[0].heroLevel, 65);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 65);
     EXPECT_EQ(player->userGold, 1000000 - row.requireGold);
     EXPECT_EQ(player->userScrollInfo[0], 500 - row.requireIngredient);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 13);  // one grade-4 step
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 13);  // one grade-4 step
     EXPECT_EQ(player->userDailyMissionInfo[4], 1);
     EXPECT_EQ(player->userAchieveInfo[6], 1);
     EXPECT_EQ(heroes->lvGoldText->text, "MAX");
@@ -240,7 +241,7 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     SetHero(0, 5, 100, 10, 1000, 50);
     Own(0, 49, 4);
     PlayerInfoFields(*player).userGold = 10000000;
-    player->userHeroTokenInfo[0] = 999;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
     heroes->Open_Upgrade_Panel();
@@ -258,10 +259,10 @@ TEST_F(HeroPageTest, StarUpNeedsTheLevelAndOkRaisesTheStar) {
     EXPECT_TRUE(Shown(heroes->block_panel));
     Answer();
     EXPECT_EQ(Sent(kStarUp), 1);
-    EXPECT_EQ(player->userHeroInfo[0].heroStar, 5);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 5);
     EXPECT_EQ(player->userHeroTokenInfo[0], 999 - row.requireIngredient);
     EXPECT_EQ(player->userGold, 10000000 - row.requireGold);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 200);  // one grade-5 star step
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 200);  // one grade-5 star step
     EXPECT_EQ(player->userAchieveInfo[8], 1);
     EXPECT_EQ(heroes->star_material_text->text, "MAX");
     EXPECT_TRUE(Shown(heroes->star_max_btn));
@@ -289,7 +290,7 @@ TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrop
         SCOPED_TRACE(c.name);
         Own(0, 50, 1);
         PlayerInfoFields(*player).userGold = 10000000;
-        player->userHeroTokenInfo[0] = 999;
+        PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
         Open();
         Preview(0);
         // The star-up button sits on the upgrade panel's star tab.
@@ -308,7 +309,7 @@ TEST_F(HeroPageTest, StarUpPlaysTheStarAndBlockAnimationsBeforeTheInputBlockDrop
         Reply(kStarUp, "OK");
         heroes->TouchCharacterStarUpButton();
         Answer();
-        ASSERT_EQ(player->userHeroInfo[0].heroStar, 2);
+        ASSERT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 2);
         EXPECT_TRUE(Shown(heroes->hero_stars_upgrade[j]));
         if (c.starAnimation) {
             // The star pops in while the block and the input block wait for its end.
@@ -342,7 +343,7 @@ TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
     Preview(0);
     for (const Case c : {Case{0}, Case{2}, Case{5}}) {
         SCOPED_TRACE(c.stars);
-        player->userHeroInfo[0].heroStar = c.stars;
+        PlayerInfoFields(*player).userHeroInfo[0].heroStar = c.stars;
         // A finished removal animation leaves a block faded; drawing the rows tints it again.
         for (const auto& block : heroes->hero_star_blocks) {
             ASSERT_NE(block->GetComponent<engine::Image>(), nullptr);
@@ -366,14 +367,14 @@ TEST_F(HeroPageTest, StarRowsShowReachedStarsAndTintEveryLockBlock) {
 TEST_F(HeroPageTest, RefusedStarUpChangesNothingAndDropsTheBlock) {
     Own(0, 50, 0);
     PlayerInfoFields(*player).userGold = 10000000;
-    player->userHeroTokenInfo[0] = 999;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
     Open();
     Preview(0);
     Reply(kStarUp, "TOKEN");
     heroes->TouchCharacterStarUpButton();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
-    EXPECT_EQ(player->userHeroInfo[0].heroStar, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroStar, 0);
     EXPECT_EQ(player->userHeroTokenInfo[0], 999);
     EXPECT_EQ(player->userAchieveInfo[8], 0);
     EXPECT_FALSE(Shown(heroes->block_panel));
@@ -381,7 +382,7 @@ TEST_F(HeroPageTest, RefusedStarUpChangesNothingAndDropsTheBlock) {
 
 TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
     SetHero(4, 4, 100, 10, 1000, 50);
-    player->userHeroTokenInfo[4] = 39;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 39;
     Open();
     Preview(4);
     EXPECT_TRUE(Shown(heroes->summonButton));
@@ -392,13 +393,13 @@ TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
     CloseNotice();
 
-    player->userHeroTokenInfo[4] = 40;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 40;
     heroes->TouchSummonButton();
     Answer();
     EXPECT_EQ(Sent(kUnlock), 1);
-    EXPECT_TRUE(player->userHeroInfo[4].hasHero);
+    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[4].hasHero);
     EXPECT_EQ(player->userHeroTokenInfo[4], 0);
-    EXPECT_EQ(player->userHeroInfo[4].hero_combat, 250);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[4].hero_combat, 250);
     EXPECT_EQ(player->userAchieveInfo[7], 1);
     EXPECT_FALSE(popups->close);  // the reveal panel holds the back key
     heroes->Close_Combine_Panel();
@@ -409,14 +410,14 @@ TEST_F(HeroPageTest, UnlockNeedsTheGradesTokensAndOkMakesTheHeroOwned) {
 
 TEST_F(HeroPageTest, FailedUnlockLeavesTheBackKeyWorking) {
     SetHero(4, 3, 100, 10, 1000, 50);
-    player->userHeroTokenInfo[4] = 30;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 30;
     Open();
     Preview(4);
     ReplyBody(kUnlock, "{\"msg\":\"NO\"}");
     heroes->TouchSummonButton();
     Answer();
     EXPECT_EQ(ShownNotice(), Notice("Popup_Lack_Token"));
-    EXPECT_FALSE(player->userHeroInfo[4].hasHero);
+    EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[4].hasHero);
     EXPECT_EQ(player->userHeroTokenInfo[4], 30);
     EXPECT_TRUE(popups->close);
 }
@@ -425,11 +426,11 @@ TEST_F(HeroPageTest, RedDotsIgnoreGoldButNeedTheIngredient) {
     Own(0, 10, 0);
     PlayerInfoFields(*player).userGold = 0;
     player->SetScrollCount(0, 0);
-    player->userHeroTokenInfo[0] = 0;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 0;
     EXPECT_FALSE(heroes->CanLevelUpHero(0));
     player->SetScrollCount(0, 99);
     EXPECT_TRUE(heroes->CanLevelUpHero(0));
-    player->userHeroTokenInfo[0] = 999;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 999;
     EXPECT_TRUE(heroes->CanStarUpHero(0));
     Own(0, 9, 0);
     EXPECT_FALSE(heroes->CanStarUpHero(0));
@@ -519,7 +520,7 @@ TEST_F(HeroPageTest, SkillPanelConditionAndStarLineByHeroAndType) {
 TEST_F(HeroPageTest, FigureFollowsTheSkinPlacementAndTheDetailPanelReusesIt) {
     Placements();
     Own(3);
-    player->userHeroInfo[3].heroSkin = 7;
+    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = 7;
     Open();
     Preview(3);
     HeroFigure* figure = heroes->heroSpine.get();
@@ -574,9 +575,9 @@ TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
     Placements();
     SetHero(4, 5, 100, 10, 1000, 50);
     data->heroSpeechInfo[4].summonString = "At your side!";
-    player->userHeroInfo[4].heroSkin =
+    PlayerInfoFields(*player).userHeroInfo[4].heroSkin =
         2;  // a stale skin of a hero not owned: the reveal uses the base figure
-    player->userHeroTokenInfo[4] = 50;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 50;
     Open();
     Preview(4);
     ReplyBody(kUnlock, "{\"msg\":\"OK\"}");
@@ -591,7 +592,7 @@ TEST_F(HeroPageTest, RevealPanelShowsTheNewHeroAndItsEventsDriveTheVoice) {
     EXPECT_EQ(reveal->hero_ment->text, "At your side!");
     EXPECT_EQ(reveal->hero_spine->skeletonDataAsset, data->heroSpinePosInfos[4].spinData);
     EXPECT_TRUE(reveal->hero_spine->animationName.empty());
-    EXPECT_EQ(player->userHeroInfo[4].hero_combat, 500);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[4].hero_combat, 500);
 
     // The reveal speaks the hero's summon voice on the captain's voice channel, and stops it with the music.
     engine::AudioSource* voice = lobby->lobbyHeroSpineManager->spineAudioSource.get();
@@ -617,19 +618,19 @@ TEST_F(HeroPageTest, ModelTemplatesAreLoadedOnceAndWearTheColourVariantOfTheBase
     EXPECT_EQ(heroes->prefabLoads, first + 1);
 
     // Chroma 5 (order 2) on the base look.
-    player->userHeroInfo[3].hero_chroma = 5;
+    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = 5;
     heroes->TouchCharacterButton(3);
     ASSERT_NE(ModelLooks(), nullptr);
     EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[2]);
     EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[2]);
     // Back to no colour variant: order 0.
-    player->userHeroInfo[3].hero_chroma = -1;
+    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = -1;
     heroes->ChangeHeroChroma(5);
     EXPECT_EQ(ModelLooks()->body, ModelLooks()->hero_materials[0]);
 
     // A skin model keeps its own look, whatever the chroma.
-    player->userHeroInfo[3].heroSkin = 3;
-    player->userHeroInfo[3].hero_chroma = 5;
+    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = 3;
+    PlayerInfoFields(*player).userHeroInfo[3].hero_chroma = 5;
     heroes->ChangeHeroSkin(3);
     EXPECT_EQ(heroes->tmp_character_obj, engine::Resources::LoadPrefab("EquipTapCharacter/Skin/3"));
     EXPECT_EQ(ModelLooks()->body_meshes[0]->sharedMaterial(), ModelLooks()->hero_materials[0]);
@@ -714,7 +715,7 @@ TEST_F(HeroPageTest, LevelUpKeepsTheWornItemsOptionFlats) {
     Reply(kLevelUp, "OK");
     heroes->TouchCharacterLevelUpButton();
     Answer();
-    ASSERT_EQ(player->userHeroInfo[0].heroLevel, 11);
+    ASSERT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 11);
     EXPECT_EQ(attack.statusBasic, heroes->Calc_Hero_Atk(0));
     EXPECT_EQ(attack.statusOption, 40);
     EXPECT_EQ(player->SumCalcValue(0), heroes->Calc_Hero_Atk(0) + 40 + attack.statusItem);

@@ -27,15 +27,15 @@ protected:
     SkinTest() {
         skins = content::scenes::BuildSkinScreen(canvas->transform(), nullptr);
         popups->diamondLackPanel = content::scenes::MakePopup("Diamond Lack Panel", canvas->transform());
-        player->my_skin.assign(31, false);
-        player->my_chroma.assign(63, false);
+        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_chroma.assign(63, false);
         PlayerInfoFields(*player).userDiamond = 5000;
     }
     void OwnHero(int32_t hero) {
         userHeroInfo record;
         record.hasHero = true;
         record.heroIdx = hero;
-        player->userHeroInfo[hero] = record;
+        PlayerInfoFields(*player).userHeroInfo[hero] = record;
     }
     int32_t SlotSkin(int32_t k) const { return skins->heroSkinSlots[static_cast<size_t>(k)]->skinIdx; }
     bool Shown(const engine::Ref<engine::GameObject>& object) const { return object && object->activeSelf(); }
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(SkinTest, RowHoldsOwnedSkinsFirstAndStartsOnTheWornOne) {
-    player->my_skin[kSecondSkin] = true;
-    player->userHeroInfo[0].heroSkin = kSecondSkin;
+    PlayerInfoFields(*player).my_skin[kSecondSkin] = true;
+    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = kSecondSkin;
     Open();
     skins->Init(0);
     EXPECT_EQ(SlotSkin(0), -1);
@@ -199,10 +199,10 @@ TEST_F(SkinTest, PurchaseIsCreditedOnlyOnConfirmationWithItsBonus) {
 }
 
 TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
-    player->my_skin[kFirstSkin] = true;
-    player->my_skin[4] = true;
+    PlayerInfoFields(*player).my_skin[kFirstSkin] = true;
+    PlayerInfoFields(*player).my_skin[4] = true;
     data->heroSkinInfo[4].heroIdx = 0;  // a limited skin of hero 0 for this test
-    player->userHeroInfo[0].hero_combat = 10000;
+    PlayerInfoFields(*player).userHeroInfo[0].hero_combat = 10000;
     Open();
     skins->Init(0);
     int32_t firstSlot = -1, limitedSlot = -1;
@@ -217,7 +217,7 @@ TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
     Reply(kEquipSkin, "SKIN");
     skins->EquipSkin_Server();
     Answer();
-    EXPECT_EQ(player->userHeroInfo[0].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, -1);
     EXPECT_EQ(ShownNotice(), Notice("Chroma_Notice"));
     CloseNotice();
 
@@ -225,29 +225,29 @@ TEST_F(SkinTest, EquipAndTakeOffMoveTheWornSkinAndItsCombatPower) {
     skins->EquipSkin_Server();
     Answer();
     EXPECT_NE(LastBody(kEquipSkin).find("\"skin_index\":\"1\",\"is_equip\":\"True\""), std::string::npos);
-    EXPECT_EQ(player->userHeroInfo[0].heroSkin, kFirstSkin);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 10000 + 5 * 1200);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, kFirstSkin);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000 + 5 * 1200);
     EXPECT_FALSE(Shown(skins->equipButton));
 
     skins->MovePage(limitedSlot);
     skins->EquipSkin_Server();
     Answer();
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 10000 + 500);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000 + 500);
 
     skins->MovePage(0);
     skins->EquipSkin_Server();
     Answer();
     EXPECT_NE(LastBody(kEquipSkin).find("\"skin_index\":\"5\",\"is_equip\":\"False\""), std::string::npos);
-    EXPECT_EQ(player->userHeroInfo[0].heroSkin, -1);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 10000);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10000);
 }
 
 TEST_F(SkinTest, ColourVariantPanelPutsOwnedVariantsFirstAndShowsTheRightControl) {
     // Two variants of hero 0's base look: 1 owned and worn, 0 not owned and not for sale.
     data->chromaInfo[0].chroma_hero_skin = -1;
     data->chromaInfo[1].chroma_hero_skin = -1;
-    player->my_chroma[1] = true;
-    player->userHeroInfo[0].hero_chroma = 1;
+    PlayerInfoFields(*player).my_chroma[1] = true;
+    PlayerInfoFields(*player).userHeroInfo[0].hero_chroma = 1;
     Open();
     skins->Init(0);
     skins->Open_Chroma_Panel(0, -1);
@@ -268,7 +268,7 @@ TEST_F(SkinTest, ColourVariantPanelPutsOwnedVariantsFirstAndShowsTheRightControl
     panel->Equip_Chroma();
     Answer();
     EXPECT_NE(LastBody(kEquipChroma).find("\"hero_index\":\"1\",\"chroma_index\":\"0\""), std::string::npos);
-    EXPECT_EQ(player->userHeroInfo[0].hero_chroma, -1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_chroma, -1);
     // A variant not owned is refused before any request.
     skins->Equip_Chroma_Server(0);
     EXPECT_EQ(ShownNotice(), Notice("Chroma_Notice"));

@@ -6,6 +6,7 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/items/hero_token_slot.h"
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(HeroTokenSlotTest, BackgroundFollowsTheGradeAndOtherGradesKeepTheirImage)
         int32_t grade, sprite;  // -1: the image keeps what it had
     };
     const Case cases[] = {{3, 0}, {4, 3}, {5, 4}, {6, 5}, {2, -1}, {7, -1}};
-    player->userHeroTokenInfo[0] = 7;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         data->heroInfo[0].heroGrade = c.grade;
@@ -45,16 +46,16 @@ TEST_F(HeroTokenSlotTest, BackgroundFollowsTheGradeAndOtherGradesKeepTheirImage)
 }
 
 TEST_F(HeroTokenSlotTest, NoTokenHidesTheCellAndEmptiesItsCount) {
-    player->userHeroTokenInfo[0] = 7;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 7;
     slot->SetHeroTokenSlot(0);
-    player->userHeroTokenInfo[0] = 0;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 0;
     slot->SetHeroTokenSlot(0);
     EXPECT_FALSE(slot->gameObject()->activeSelf());
     EXPECT_EQ(slot->countText->text, "");
 }
 
 TEST_F(HeroTokenSlotTest, TouchOpensTheTokenTooltip) {
-    player->userHeroTokenInfo[0] = 3;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 3;
     Open();
     slot->SetHeroTokenSlot(0);
     slot->TouchTokenSlot();

@@ -1,5 +1,6 @@
 // Equipping and taking off through the backend, and what the worn items write into the stat slots.
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
@@ -30,10 +31,10 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
 
     Equip(bow, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow));
-    EXPECT_EQ(player->userHeroInfo[0].hero_weapon, bow);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, bow);
     EXPECT_EQ(player->playerWeaponType, 3);
     EXPECT_EQ(player->playerAttackType, 2);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, player->Calc_Item_Combat(bow));
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, player->Calc_Item_Combat(bow));
     EXPECT_FALSE(page->itemInfoPanel->gameObject()->activeSelf());
     Equip(ring, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
@@ -55,7 +56,7 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
     EXPECT_EQ(ItemPart(0), Value(bow) + Value(ring));
     EXPECT_EQ(player->equippedItemInvenIdx[2], ring);
-    EXPECT_EQ(player->userHeroInfo[0].hero_ring, ring);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_ring, ring);
     EXPECT_EQ(tabs->levelUpEquipItemCount, counter);
     CloseNotice();
     page->ExitItemInfo();
@@ -63,7 +64,7 @@ TEST_F(EquipTest, TwoWornItemsOnOneStatSlotStayRightThroughEquipLevelUpAndTakeOf
     TakeOff(2, "OK");
     EXPECT_EQ(ItemPart(0), Value(bow));
     EXPECT_EQ(player->equippedItemInvenIdx[2], 0);
-    EXPECT_EQ(player->userHeroInfo[0].hero_ring, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_ring, 0);
     EXPECT_FALSE(player->invenItems.at(ring).isEquipped);
     EXPECT_EQ(page->equipSlots[2]->invenIdx, -1);
     EXPECT_GE(CellOf(ring), 0);
@@ -86,7 +87,7 @@ TEST_F(EquipTest, EquippingOverAWornItemTakesTheOldStatsOffFirst) {
     EXPECT_EQ(player->statusInfo[20].statusItem, Value(better));
     EXPECT_FALSE(player->invenItems.at(armor).isEquipped);
     EXPECT_GE(CellOf(armor), 0);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat,
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat,
               player->Calc_Item_Combat(better) - player->Calc_Item_Combat(armor));
 }
 
@@ -118,7 +119,7 @@ TEST_F(EquipTest, AWeaponOfAnotherKindIsRefusedWithoutARequest) {
         scripted->ClearLog();
         Equip(weapon, "OK");
         EXPECT_EQ(Sent(kEquip), c.fits ? 1 : 0);
-        EXPECT_EQ(player->userHeroInfo[0].hero_weapon == weapon, c.fits);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon == weapon, c.fits);
         if (!c.fits) {
             EXPECT_EQ(ShownNotice(), Notice("Lobby_CannotEquip_Detail"));
             CloseNotice();
@@ -132,7 +133,7 @@ TEST_F(EquipTest, ARefusedEquipChangesNothing) {
     Open();
     Equip(bow, "ERROR");
     EXPECT_EQ(ShownNotice(), Notice("Lobby_ServerError_Detail"));
-    EXPECT_EQ(player->userHeroInfo[0].hero_weapon, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, 0);
     EXPECT_EQ(player->equippedItemInvenIdx[0], 0);
     EXPECT_FALSE(player->invenItems.at(bow).isEquipped);
     EXPECT_EQ(ItemPart(0), 0);
@@ -144,7 +145,7 @@ TEST_F(EquipTest, AHeroChangeSwapsTheWornStatsWithoutTouchingTheEquippedFlags) {
     userHeroInfo other;
     other.hasHero = true;
     other.heroIdx = 1;
-    player->userHeroInfo[1] = other;
+    PlayerInfoFields(*player).userHeroInfo[1] = other;
     Open();
     ASSERT_EQ(player->statusInfo[20].statusItem, Value(armor));
     page->Equip_Item_All(1);

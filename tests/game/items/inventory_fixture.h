@@ -40,18 +40,18 @@ protected:
         data = DataManager::Create();
         data->heroInfo[0].heroWeapon = 2;
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         PlayerInfoFields(*player).userGold = 100000;
         player->FillScrolls(std::vector<int32_t>(13, 50));
-        player->userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoFields(*player).userAbilityLevelInfo.assign(9, 0);
         PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
         PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        player->userHeroTokenInfo.assign(data->heroInfo.size(), 0);
-        player->equippedItemInvenIdx.assign(6, 0);
-        player->isFirst = true;
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(data->heroInfo.size(), 0);
+        PlayerInfoFields(*player).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoFields(*player).isFirst = true;
         userHeroInfo hero;
         hero.hasHero = true;
-        player->userHeroInfo[0] = hero;
+        PlayerInfoFields(*player).userHeroInfo[0] = hero;
         canvas = content::scenes::MakeCanvas("Canvas");
         popups = content::scenes::AddSceneServices(canvas->transform(), false);
         popups->goldLackPanel = content::scenes::MakePopup("Gold Lack Panel", canvas->transform());
@@ -74,8 +74,8 @@ protected:
     }
     // Makes the hero wear an item in its slot before the page opens.
     void Wear(int32_t slot, int32_t index) {
-        *player->userHeroInfo[0].Slot(slot) = index;
-        player->equippedItemInvenIdx[static_cast<size_t>(slot)] = index;
+        *PlayerInfoFields(*player).userHeroInfo[0].Slot(slot) = index;
+        PlayerInfoFields(*player).equippedItemInvenIdx[static_cast<size_t>(slot)] = index;
     }
 
     void Open() { StepFrames(1); }

@@ -7,6 +7,7 @@
 #include "game/foundation/popups/popup_manager.h"
 
 #include "tests/game/items/smithy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace items_test {
@@ -261,7 +262,7 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     other.hasHero = true;
     other.heroIdx = 1;
     *other.Slot(0) = swords[2];
-    player->userHeroInfo[1] = other;
+    PlayerInfoFields(*player).userHeroInfo[1] = other;
     Wear(0, swords[0]);
     player->SetItemEquipped(swords[0], true);
     player->SetItemEquipped(swords[2], true);
@@ -284,8 +285,8 @@ TEST_F(FusionTest, WornMainKeepsItsStatsThroughTheGradeAndAnotherHerosMaterialIs
     EXPECT_EQ(player->invenItems.at(swords[0]).itemGrade, 2);
     EXPECT_EQ(ItemPart(statSlot), Value(swords[0]));
     EXPECT_NE(Value(swords[0]), beforeValue);
-    EXPECT_EQ(player->userHeroInfo[1].SlotValue(0), 0);
-    EXPECT_EQ(player->userHeroInfo[0].SlotValue(0), swords[0]);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[1].SlotValue(0), 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].SlotValue(0), swords[0]);
     EXPECT_EQ(page->equipSlots[0]->background->sprite, page->gradeBackgroundSprite[2]);
 }
 

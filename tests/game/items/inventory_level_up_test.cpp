@@ -80,7 +80,7 @@ TEST_F(LevelUpTest, AConfirmedLevelTakesThePriceOfTheLevelBeforeAndShowsTheCap) 
     EXPECT_EQ(player->userAchieveInfo[3], 1);
     // Not worn: no stat slot and no combat power moved.
     EXPECT_EQ(ItemPart(0), 0);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 0);
 }
 
 TEST_F(LevelUpTest, HighestCountsEveryHeldItemAndTiesAreHighest) {
@@ -108,7 +108,7 @@ TEST_F(LevelUpTest, AWornItemRaisesCombatByItsGradeStepAndItsSlotByItsGain) {
     Reply(kUpgrade, "OK");
     page->LevelUpItem();
     Answer();
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 5);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 5);
     EXPECT_EQ(ItemPart(20), Value(armor));
     EXPECT_GT(ItemPart(20), before);
     EXPECT_EQ(page->equipSlots[1]->levelText->text, "Lv. 11");

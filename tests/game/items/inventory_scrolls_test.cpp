@@ -1,20 +1,21 @@
 // The scroll list's special entries and the hero-token list's order.
 #include "tests/game/items/inventory_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace items_test {
 namespace {
 
 TEST_F(InventoryTest, SpecialEntriesShowTheirCountsAndHideAtZero) {
-    player->clear_ticket = 2;
-    player->userMysticCube = 0;
+    PlayerInfoFields(*player).clear_ticket = 2;
+    PlayerInfoFields(*player).userMysticCube = 0;
     Open();
     EXPECT_TRUE(page->scrollSlots[13]->gameObject()->activeSelf());
     EXPECT_EQ(page->scrollSlots[13]->countText->text, "x2");
     EXPECT_FALSE(page->scrollSlots[15]->gameObject()->activeSelf());
-    player->clear_ticket = 0;
+    PlayerInfoFields(*player).clear_ticket = 0;
     page->UpdateScrollSlotSpecial(15);
     EXPECT_FALSE(page->scrollSlots[13]->gameObject()->activeSelf());
-    player->userMysticCube = 4;
+    PlayerInfoFields(*player).userMysticCube = 4;
     page->UpdateScrollSlotSpecial(23);
     EXPECT_TRUE(page->scrollSlots[15]->gameObject()->activeSelf());
     EXPECT_EQ(page->scrollSlots[15]->countText->text, "x4");
@@ -25,10 +26,10 @@ TEST_F(InventoryTest, TokenCellsComeByGradeThenNumberAndLaterOnesAreAppended) {
     for (auto& [key, hero] : data->heroInfo) hero.heroGrade = 3;
     data->heroInfo[4].heroGrade = 6;
     data->heroInfo[2].heroGrade = 5;
-    player->userHeroTokenInfo[2] = 1;
-    player->userHeroTokenInfo[4] = 3;
-    player->userHeroTokenInfo[1] = 2;
-    player->userHeroTokenInfo[0] = 5;
+    PlayerInfoFields(*player).userHeroTokenInfo[2] = 1;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 3;
+    PlayerInfoFields(*player).userHeroTokenInfo[1] = 2;
+    PlayerInfoFields(*player).userHeroTokenInfo[0] = 5;
     Open();
     const engine::Transform* list = page->heroTokenList.get();
     ASSERT_EQ(list->childCount(), 4);
@@ -36,12 +37,12 @@ TEST_F(InventoryTest, TokenCellsComeByGradeThenNumberAndLaterOnesAreAppended) {
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(list->GetChild(i)->gameObject()->GetComponent<HeroTokenSlot>()->heroIdx, want[i]);
     }
-    player->userHeroTokenInfo[3] = 1;  // a first token later goes to the end
+    PlayerInfoFields(*player).userHeroTokenInfo[3] = 1;  // a first token later goes to the end
     page->UpdateHeroTokenSlot(3);
     ASSERT_EQ(list->childCount(), 5);
     EXPECT_EQ(list->GetChild(4)->gameObject()->GetComponent<HeroTokenSlot>()->heroIdx, 3);
     EXPECT_EQ(page->heroTokenSlots[3]->countText->text, "x1");
-    player->userHeroTokenInfo[4] = 0;
+    PlayerInfoFields(*player).userHeroTokenInfo[4] = 0;
     page->InitUserHeroToken();
     EXPECT_FALSE(page->heroTokenSlots[4]->gameObject()->activeSelf());
 }

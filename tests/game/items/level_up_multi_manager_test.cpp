@@ -84,7 +84,7 @@ TEST_F(MultiTest, ItemJumpTakesTheTotalsAndAddsOneCombatStepPerLevel) {
     EXPECT_EQ(player->invenItems.at(item).itemLv, 17);
     EXPECT_EQ(player->userGold, 0);
     EXPECT_EQ(player->userScrollInfo[static_cast<size_t>(kind)], 4);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 5 * PlayerInfo::ItemLevelFactor(2));
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 5 * PlayerInfo::ItemLevelFactor(2));
     EXPECT_EQ(player->userDailyMissionInfo[3], 1);
     EXPECT_EQ(player->userAchieveInfo[3], 17);
     EXPECT_EQ(multi->target_level, 18);  // the panel stays open on the next level
@@ -116,8 +116,8 @@ TEST_F(MultiTest, HeroJumpAddsEveryLevelsCombatStepAndMilestone) {
     EXPECT_NE(LastBody(kItemMulti).find("\"item_type\":\"0\""), std::string::npos);
     EXPECT_NE(LastBody(kItemMulti).find("\"user_item_index\":\"" + std::to_string(design.heroIdx) + "\""),
               std::string::npos);
-    EXPECT_EQ(player->userHeroInfo[0].heroLevel, 30);
-    EXPECT_EQ(player->userHeroInfo[0].hero_combat, 10 * PlayerInfo::HeroLevelCombatStep(4));
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].heroLevel, 30);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_combat, 10 * PlayerInfo::HeroLevelCombatStep(4));
     EXPECT_EQ(player->userGold, 1000000 - 1000);
     EXPECT_EQ(player->userScrollInfo[0], 1000 - 20);
     EXPECT_EQ(player->userDailyMissionInfo[4], 1);

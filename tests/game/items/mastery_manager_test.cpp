@@ -74,7 +74,7 @@ TEST_F(MasteryTest, ButtonChecksInOrderAndRefusalsChangeNothing) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->userMasteryLevelInfo[0] = c.level;
+        PlayerInfoFields(*player).userMasteryLevelInfo[0] = c.level;
         PlayerInfoFields(*player).userGold = c.gold;
         Scrolls(0) = c.scrolls;
         masteries->SelectMasteryButton(0);
@@ -108,7 +108,7 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_TRUE(Shown(masteries->upImages[capped]));
     EXPECT_TRUE(Shown(masteries->redHighlightImage));
-    player->userMasteryLevelInfo[capped] = data->masteryInfo.at(capped).masteryMax;
+    PlayerInfoFields(*player).userMasteryLevelInfo[capped] = data->masteryInfo.at(capped).masteryMax;
     masteries->CanLevelUpMastery(Type(capped));
     EXPECT_FALSE(Shown(masteries->upImages[capped]));
     // At its own cap below 10 the popup still shows a price, and the button sends nothing.
@@ -122,7 +122,7 @@ TEST_F(MasteryTest, MarksAskTheCapAndScrollsButNotGold) {
 
 TEST_F(MasteryTest, PopupShowsMaxAtTenAndRedOnlyWhenOpened) {
     const int32_t rise = data->masteryInfo.at(0).masteryRise;
-    player->userMasteryLevelInfo[0] = 10;
+    PlayerInfoFields(*player).userMasteryLevelInfo[0] = 10;
     Open();
     masteries->SelectMasteryButton(0);
     EXPECT_EQ(masteries->masteryIngredientText->text, "MAX");
@@ -132,7 +132,7 @@ TEST_F(MasteryTest, PopupShowsMaxAtTenAndRedOnlyWhenOpened) {
     EXPECT_EQ(masteries->selectedIdx, -1);
 
     // 2 of 2 scrolls: after the level, 0 of 3 are left, drawn without red until the popup opens again.
-    player->userMasteryLevelInfo[0] = 1;
+    PlayerInfoFields(*player).userMasteryLevelInfo[0] = 1;
     Scrolls(0) = 2;
     masteries->SelectMasteryButton(0);
     Reply(kUpgrade, "OK");

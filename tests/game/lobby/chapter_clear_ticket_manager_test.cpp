@@ -46,7 +46,7 @@ protected:
         event.dropMax = 3;
         data->eventStageEnemyInfo[4] = event;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        player->clear_ticket = 3;
+        PlayerInfoFields(*player).clear_ticket = 3;
         PlayerInfoFields(*player).chapter_clear = 247;
         PlayerInfoFields(*player).hell_clear = 247;
         StepFrames(1);
@@ -182,7 +182,7 @@ TEST_F(ClearTicketTest, RefusalsAndReplyCodes) {
         popups->notice_panel->gameObject()->SetActive(false);
         popups->shop->energyBarTouches = 0;
         PlayerInfoFields(*player).userEnergy = c.energy;
-        player->clear_ticket = c.tickets;
+        PlayerInfoFields(*player).clear_ticket = c.tickets;
         const char* path = c.type == 0   ? "/User/Game_Clear_Ticket_Renewal"
                            : c.type == 1 ? "/User/Game_Clear_Ticket_Event_Gold"
                                          : "/User/Game_Clear_Ticket_Event_Elite";

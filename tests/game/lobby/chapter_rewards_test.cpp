@@ -160,7 +160,7 @@ TEST_F(ChapterRewardsTest, ClaimsAsATable) {
 }
 
 TEST_F(ChapterRewardsTest, NameTagOfAChapterClearedInNormal) {
-    player->my_nametag.clear();
+    PlayerInfoFields(*player).my_nametag.clear();
     ShowChapter(0, 0, 100);
     EXPECT_TRUE(chapters->nametagShown);
     EXPECT_TRUE(chapters->Check_Nametag_Get(0));
@@ -176,7 +176,7 @@ TEST_F(ChapterRewardsTest, NameTagOfAChapterClearedInNormal) {
     ASSERT_EQ(scripted->CountTo("/User/Reward_Game_Clear_Nametag"), 1);
     EXPECT_EQ(scripted->RequestsTo("/User/Reward_Game_Clear_Nametag")[0].body,
               R"({"user_index":"77","byte_index":"1"})");
-    EXPECT_TRUE(player->my_nametag[6]);
+    EXPECT_TRUE(PlayerInfoFields(*player).my_nametag[6]);
     EXPECT_FALSE(chapters->nametagShown);
     EXPECT_FALSE(chapters->Check_Nametag_Get(0));
 }
@@ -191,8 +191,8 @@ TEST(ChapterRewardNumbers, NameTagsAndRubies) {
 }
 
 TEST_F(ChapterRewardsTest, ArrowsLightTowardChaptersWithSomethingWaiting) {
-    player->my_nametag.clear();
-    player->my_nametag[6] = true;
+    PlayerInfoFields(*player).my_nametag.clear();
+    PlayerInfoFields(*player).my_nametag[6] = true;
     // Chapter 0 fully claimed, chapter 1 with stage 0 waiting, progress in chapter 2.
     ShowChapter(0, 0, 212, {0, 1, 2, 3, 4});
     chapters->selectedChapterIdx = 0;
@@ -204,7 +204,7 @@ TEST_F(ChapterRewardsTest, ArrowsLightTowardChaptersWithSomethingWaiting) {
     EXPECT_FALSE(chapters->Check_Redlights_Next());
 
     // An unclaimed name tag lights the arrow on its own: chapter_clear 100 with tag 6 not owned.
-    player->my_nametag.clear();
+    PlayerInfoFields(*player).my_nametag.clear();
     ShowChapter(0, 0, 100, {0, 1, 2, 3, 4});
     chapters->selectedChapterIdx = 1;
     EXPECT_TRUE(chapters->Check_Redlights_Prev());

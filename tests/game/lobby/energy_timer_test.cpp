@@ -30,7 +30,7 @@ protected:
     // tick runs inside the call.
     void StartWith(int32_t energy, engine::TimeSpan ago) {
         PlayerInfoFields(*player).userEnergy = energy;
-        player->countStartTime = player->ServerNow() - ago;
+        PlayerInfoFields(*player).countStartTime = player->ServerNow() - ago;
         timer().StartTimer();
     }
     EnergyTimer& timer() { return *lobby->energyTimer; }
@@ -100,7 +100,7 @@ TEST_F(EnergyTimerTest, AStepStartInTheFutureShowsAWholeStep) {
 
 TEST_F(EnergyTimerTest, StartTimerThroughTheRecordHook) {
     PlayerInfoFields(*player).userEnergy = 15;
-    player->countStartTime = player->ServerNow();
+    PlayerInfoFields(*player).countStartTime = player->ServerNow();
     RecordScreenHooks::startEnergyTimer();
     EXPECT_TRUE(timer().running());
     EXPECT_EQ(timer().shownText, "12 : 00");
@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(AdTimerTest, OneSecondAfterAnAdvertShowsFourFiftyNineAndEndsAtZero) {
-    player->lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(1);
+    PlayerInfoFields(*player).lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(1);
     BuildLobby();
     EXPECT_TRUE(lobby->isAdTimer);
     EXPECT_EQ(lobby->adTimerText, "04 : 59");
@@ -163,13 +163,14 @@ TEST_F(AdTimerTest, TheCountdownOfAPurchaseRunsOnlyInTheFiveMinutesAfterTheAdver
                           {300.0, false, ""},      {3600.0, false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsSince);
-        player->lastAdsTime = player->ServerNow() - engine::TimeSpan::FromSeconds(c.secondsSince);
+        PlayerInfoFields(*player).lastAdsTime =
+            player->ServerNow() - engine::TimeSpan::FromSeconds(c.secondsSince);
         RecordScreenHooks::startAdTimer();
         EXPECT_EQ(lobby->isAdTimer, c.running);
         EXPECT_EQ(lobby->adTimerText, c.text);
     }
     // A future advert time never leaves a countdown behind, however long the lobby waits.
-    player->lastAdsTime = player->ServerNow() + engine::TimeSpan::FromMinutes(3);
+    PlayerInfoFields(*player).lastAdsTime = player->ServerNow() + engine::TimeSpan::FromMinutes(3);
     RecordScreenHooks::startAdTimer();
     StepSeconds(3.0f);
     EXPECT_FALSE(lobby->isAdTimer);

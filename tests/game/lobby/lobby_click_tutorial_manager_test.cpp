@@ -69,7 +69,7 @@ TEST_F(ClickTutorialTest, LobbyStartChoosesATutorialOrTheNews) {
         service->is_news_read = false;
         service->serverFlags[1] = c.pvpClosed;
         engine::PlayerPrefs::SetInt("ClickTutorial5", c.taxSeen ? 1 : 0);
-        player->tutorial_index = c.step;
+        PlayerInfoFields(*player).tutorial_index = c.step;
         PlayerInfoFields(*player).chapter_clear = c.progress;
         PlayerInfoFields(*player).isClearChapter = c.chapterJustCleared;
         news->LobbyStart();
@@ -103,7 +103,7 @@ TEST_F(ClickTutorialTest, FeatureSwitchesStillMarkTheTutorialSeen) {
 }
 
 TEST_F(ClickTutorialTest, RaidTutorialShowsThePvpLineThenSavesStepSeven) {
-    player->tutorial_index = 6;
+    PlayerInfoFields(*player).tutorial_index = 6;
     tutorial->StartClickTutorial(9);
     ASSERT_TRUE(tutorial->newContentShown);
     EXPECT_TRUE(tutorial->isClickTutorial);
@@ -131,7 +131,7 @@ TEST_F(ClickTutorialTest, RaidTutorialShowsThePvpLineThenSavesStepSeven) {
 
 TEST_F(ClickTutorialTest, FailedStepSaveKeepsTheStepForTheNextLobbyStart) {
     scripted->SetReply("/User/Tutorial_Save", Code("ERROR"));
-    player->tutorial_index = 7;
+    PlayerInfoFields(*player).tutorial_index = 7;
     PlayerInfoFields(*player).chapter_clear = 100;
     tutorial->StartRaidTutorial();
     ASSERT_EQ(tutorial->tutorialIdx, 8);
@@ -191,10 +191,10 @@ TEST_F(ClickTutorialTest, CaptainStepChangesTheCaptainOnlyToAnOwnedHero) {
     for (const bool owned : {false, true}) {
         SCOPED_TRACE(owned);
         scripted->ClearLog();
-        player->captain_hero_index = 1;
+        PlayerInfoFields(*player).captain_hero_index = 1;
         for (int32_t key = 0; key < 4; ++key) {
-            player->userHeroInfo[key].heroIdx = key;
-            player->userHeroInfo[key].hasHero = key == 0 || (key == 2 && owned);
+            PlayerInfoFields(*player).userHeroInfo[key].heroIdx = key;
+            PlayerInfoFields(*player).userHeroInfo[key].hasHero = key == 0 || (key == 2 && owned);
         }
         tutorial->StartClickTutorial(7);
         Finish();

@@ -43,7 +43,7 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         PlayerInfoFields(*player).userLevel = 10;
         PlayerInfoFields(*player).userEnergy = 20;
         PlayerInfoFields(*player).maxEnergy = 20;
@@ -51,13 +51,13 @@ protected:
         PlayerInfoFields(*player).eventModeCounts = {0, 0, 0};
         PlayerInfoFields(*player).topModeCounts = {0, 0, 0};
         PlayerInfoFields(*player).raidModeCounts = {0, 0};
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
-        player->captain_hero_index = 1;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoFields(*player).captain_hero_index = 1;
         // No advert in the last five minutes: no advert countdown.
         player->SetServerTime(engine::DateTime(2026, 1, 1, 9, 0, 0));
-        player->lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
-        player->countStartTime = player->ServerNow();
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2025, 12, 31, 0, 0, 0);
+        PlayerInfoFields(*player).countStartTime = player->ServerNow();
     }
 
     // Builds the popup stack and the hub; call after the record is as the test wants it.

@@ -38,11 +38,11 @@ protected:
             design.heroLastName = "Last" + std::to_string(key);
             design.heroGrade = 3 + key;
             data->heroInfo[key] = design;
-            player->userHeroInfo[key].heroIdx = key;
+            PlayerInfoFields(*player).userHeroInfo[key].heroIdx = key;
         }
         PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        player->userHeroTokenInfo.assign(30, 0);
-        player->tutorial_index = 5;
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(30, 0);
+        PlayerInfoFields(*player).tutorial_index = 5;
         tutorial = engine::GameObject::Create("Draw Tutorial")->AddComponent<LobbyHeroDrawTutorial>();
         auto node = [](const char* name) {
             return engine::Ref<engine::GameObject>(engine::GameObject::Create(name));

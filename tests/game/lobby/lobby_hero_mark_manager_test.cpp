@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -49,11 +50,11 @@ protected:
         skinLine.Special_level = 7;
         skinLine.Special_Ment = "New look";
         data->heroSkinSpeicalInfo[0] = skinLine;
-        player->userNickname = "<b>Me</b>";
+        PlayerInfoFields(*player).userNickname = "<b>Me</b>";
         StepFrames(1);
     }
     void SetHero(int32_t special, int32_t level, int32_t skin) {
-        ::userHeroInfo& hero = player->userHeroInfo[3];
+        ::userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[3];
         hero.heroIdx = 3;
         hero.hasHero = true;
         hero.heroSpecial = special;
@@ -118,7 +119,7 @@ TEST_F(HeroMarkTest, ReadingAStoryPaysFiftyRubiesPerStoryReadBefore) {
     ReadToEnd();
     ASSERT_EQ(scripted->CountTo("/User/Clear_Hero_Special"), 1);
     EXPECT_EQ(player->userRuby - ruby, 50);
-    EXPECT_EQ(player->userHeroInfo[3].heroSpecial, 2);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 2);
     EXPECT_FALSE(marks->isActive(0));
     EXPECT_FALSE(marks->panel->activeSelf());
 }
@@ -131,13 +132,13 @@ TEST_F(HeroMarkTest, FailedClearChangesNothingAndTheNextTapSendsItAgain) {
     ReadToEnd();
     const int32_t sent = scripted->CountTo("/User/Clear_Hero_Special");
     EXPECT_GE(sent, 1);
-    EXPECT_EQ(player->userHeroInfo[3].heroSpecial, 1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 1);
     EXPECT_TRUE(marks->panel->activeSelf());
     scripted->SetReply("/User/Clear_Hero_Special", Code("OK"));
     marks->Next_Ment();
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Clear_Hero_Special"), sent + 1);
-    EXPECT_EQ(player->userHeroInfo[3].heroSpecial, 2);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].heroSpecial, 2);
 }
 
 TEST_F(HeroMarkTest, SkinStoryIsMarkedReadWhenItStartsAndSendsNothing) {

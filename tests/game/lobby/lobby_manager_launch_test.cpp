@@ -76,7 +76,7 @@ TEST_F(LaunchTest, DirectChapterStartRestartsTheEnergyCountOnlyBelowTwenty) {
     for (const Case c : {Case{15, true}, Case{19, true}, Case{14, false}, Case{20, false}}) {
         SCOPED_TRACE(c.left);
         const engine::DateTime before(2000, 1, 1);
-        player->countStartTime = before;
+        PlayerInfoFields(*player).countStartTime = before;
         PlayerInfoFields(*player).userEnergy = 25;
         lobby->launchedScene = -1;
         scripted->SetReply("/User/Game_Start",
@@ -144,7 +144,7 @@ TEST_F(LaunchTest, AdventureRefusalsBeforeTheRequest) {
         SCOPED_TRACE(c.name);
         PlayerInfoFields(*player).userEnergy = c.energy;
         PlayerInfoFields(*player).eventModeCounts = {c.count, 0, 0};
-        player->seasonPass_daily_adventure = true;
+        PlayerInfoFields(*player).seasonPass_daily_adventure = true;
         PlayerInfoFields(*player).userRuby = c.ruby;
         popups->shop->energyBarTouches = 0;
         lobby->LoadStage_Event(0, 1);
@@ -220,11 +220,11 @@ TEST_F(LaunchTest, TowerEntriesOfOneDay) {
 }
 
 TEST_F(LaunchTest, TowerOfAnotherWeaponShowsItsErrorAndTakesBackATemporaryWeapon) {
-    player->currentHeroIdx = 0;
-    player->userHeroInfo[0].hasHero = true;
-    player->userHeroInfo[0].hero_weapon = 0;
-    player->playerAttackType = 2;
-    player->playerWeaponType = 3;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoFields(*player).userHeroInfo[0].hero_weapon = 0;
+    PlayerInfoFields(*player).playerAttackType = 2;
+    PlayerInfoFields(*player).playerWeaponType = 3;
     lobby->topWeaponErrorText = lobby->topWeaponErrorPanel->gameObject()->AddComponent<engine::Text>();
     lobby->LoadStage_Top(3);
     EXPECT_EQ(lobby->topWeaponErrorText->text, Text("Top_Weapon_Error_2"));
@@ -239,7 +239,7 @@ TEST_F(LaunchTest, RaidWithNoEntryLeftClearsThePartyWithoutARequest) {
     lobby->event_mode_manager->selected_hero_index_1 = 0;
     lobby->event_mode_manager->selected_hero_index_2 = 1;
     PlayerInfoFields(*player).raidModeCounts = {3, 0};
-    player->seasonPass_daily_raid = true;
+    PlayerInfoFields(*player).seasonPass_daily_raid = true;
     lobby->LoadStage_Raid();
     Settle();
     EXPECT_EQ(player->selectedRaidHeroIdx, (std::vector<int32_t>{-1, -1, -1}));
@@ -248,11 +248,11 @@ TEST_F(LaunchTest, RaidWithNoEntryLeftClearsThePartyWithoutARequest) {
 }
 
 TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhenEnergyLacks) {
-    player->currentHeroIdx = 3;
-    player->userHeroInfo[3].hasHero = true;
-    player->userHeroInfo[3].hero_weapon = 0;
-    player->playerAttackType = -1;
-    player->playerWeaponType = -1;
+    PlayerInfoFields(*player).currentHeroIdx = 3;
+    PlayerInfoFields(*player).userHeroInfo[3].hasHero = true;
+    PlayerInfoFields(*player).userHeroInfo[3].hero_weapon = 0;
+    PlayerInfoFields(*player).playerAttackType = -1;
+    PlayerInfoFields(*player).playerWeaponType = -1;
     PlayerInfoFields(*player).userEnergy = 4;
     lobby->LoadStage(20, 0);
     ASSERT_TRUE(lobby->noWeaponPanel);
@@ -272,7 +272,7 @@ TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhen
     const auto weapon = PlayerInfo::DefaultWeaponClass(3);
     ASSERT_TRUE(weapon);
     PlayerInfoFields(*player).userEnergy = 20;
-    player->playerAttackType = -1;
+    PlayerInfoFields(*player).playerAttackType = -1;
     lobby->LoadStage(20, 0);
     lobby->StartGameNoWeapon();
     EXPECT_EQ(player->playerAttackType, weapon->first);

@@ -7,6 +7,7 @@
 
 #include "game/lobby/lobby_tutorial_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace lobby_test {
 namespace {
@@ -17,7 +18,7 @@ class LobbyTutorialFinishTest : public LobbyTest {
 protected:
     LobbyTutorialFinishTest() {
         BuildLobby();
-        player->tutorial_index = 5;
+        PlayerInfoFields(*player).tutorial_index = 5;
         tutorial = engine::GameObject::Create("Lobby Tutorial")->AddComponent<LobbyTutorialManager>();
         StepFrames(1);
     }
@@ -39,7 +40,7 @@ TEST_F(LobbyTutorialFinishTest, StepSixIsRecordedOnlyAfterTheBackendStoredIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->tutorial_index = 5;
+        PlayerInfoFields(*player).tutorial_index = 5;
         popups->notice_panel->gameObject()->SetActive(false);
         scripted->SetReply(kSave, c.reply);
         const int32_t sent = scripted->CountTo(kSave);
@@ -55,7 +56,7 @@ TEST_F(LobbyTutorialFinishTest, StepSixIsRecordedOnlyAfterTheBackendStoredIt) {
 
 TEST_F(LobbyTutorialFinishTest, AFinishOutsideStepFiveSavesNothing) {
     for (const int32_t step : {4, 6, 8}) {
-        player->tutorial_index = step;
+        PlayerInfoFields(*player).tutorial_index = step;
         tutorial->CanStartHeroDrawTutorial();
         Settle();
         EXPECT_EQ(player->tutorial_index, step);

@@ -25,7 +25,7 @@ protected:
         engine::Transform* ui = engine::GameObject::Create("UI")->transform();
         news->news_panel = content::scenes::MakePopup("News Panel", ui);
         news->once_check = engine::GameObject::Create("Check", ui);
-        player->tutorial_index = 0;
+        PlayerInfoFields(*player).tutorial_index = 0;
         StepFrames(1);
     }
     // The fake clock's UTC + 9 time, 2026-01-01 09:00, moved by `minutes`.
@@ -81,7 +81,7 @@ TEST_F(NewsTest, OnceCheckStoresTheChoiceAtOnce) {
 }
 
 TEST_F(NewsTest, ChapterClearVisitShowsNoNews) {
-    player->tutorial_index = 6;
+    PlayerInfoFields(*player).tutorial_index = 6;
     PlayerInfoFields(*player).chapter_clear = 40;
     PlayerInfoFields(*player).isClearChapter = true;
     service->is_news_read = false;

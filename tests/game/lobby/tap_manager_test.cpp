@@ -187,7 +187,7 @@ TEST_F(PagerTest, EquipmentTabRedDotFollowsItsCounts) {
     EXPECT_TRUE(tabs->RedHighlightShown(1));
     tabs->UpdateCanLevelUpMastery(true);
     EXPECT_TRUE(tabs->RedHighlightShown(3));
-    player->goldKeyCount = 1;
+    PlayerInfoFields(*player).goldKeyCount = 1;
     tabs->CanOnRedHighlight(0);
     EXPECT_TRUE(tabs->RedHighlightShown(0));
 }

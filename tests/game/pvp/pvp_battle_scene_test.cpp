@@ -23,6 +23,7 @@
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/pvp/units/pvp_hp_bar.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/ui_input.h"
 
 namespace {
@@ -36,8 +37,8 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userNickname = "Me";
-        player->pvp_point = 1200;
+        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoFields(*player).pvp_point = 1200;
         PvpVsInfo vs;
         vs.user_nickname = "Rival";
         vs.pvp_point = 1300;
@@ -45,8 +46,8 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{0, 0};
-        player->pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) player->userHeroInfo[hero].heroIdx = hero;
+        PlayerInfoFields(*player).pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
         engine::SceneManager::LoadScene("PVP_Stage");
         StepFrames(2);
         manager = PvpGameManager::Current();

@@ -22,6 +22,7 @@
 #include "game/pvp/skills/pvp_buff_manager.h"
 #include "game/pvp/skills/pvp_buff_screens.h"
 #include "tests/game/pvp/pvp_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/ui_input.h"
 
 namespace {
@@ -294,8 +295,8 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         auto* player = record->AddComponent<PlayerInfo>();
-        player->userNickname = "Me";
-        player->pvp_point = 1200;
+        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoFields(*player).pvp_point = 1200;
         PvpVsInfo vs;
         vs.user_nickname = "Rival";
         vs.pvp_point = 1300;
@@ -303,8 +304,8 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{0, 0};
-        player->pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) player->userHeroInfo[hero].heroIdx = hero;
+        PlayerInfoFields(*player).pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
         engine::SceneManager::LoadScene("PVP_Stage");
         StepFrames(2);
         manager = PvpGameManager::Current();

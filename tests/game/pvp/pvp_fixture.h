@@ -19,6 +19,7 @@
 #include "game/pvp/units/pvp_hero_status.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace pvp_test {
 
@@ -30,8 +31,8 @@ protected:
         PvpHeroRegistry::Clear();
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userNickname = "Me";
-        player->pvp_point = 3000;
+        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoFields(*player).pvp_point = 3000;
         PvpVsInfo vs;
         vs.user_nickname = "Rival";
         vs.pvp_point = 1450;
@@ -40,7 +41,7 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{100, 200};
-        player->pvp_vs_info = vs;
+        PlayerInfoFields(*player).pvp_vs_info = vs;
     }
 
     void BuildBattle() {

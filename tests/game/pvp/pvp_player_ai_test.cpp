@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "game/pvp/battle/pvp_player_ai.h"
 #include "tests/game/pvp/pvp_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(PvpPlayerAITest, TheSecondCatchUpOnlyAgainstPlayersRatedSixteenHundredOrM
         bool rises;
     } cases[] = {{1599, false}, {1600, true}};
     for (const auto& c : cases) {
-        player->pvp_point = c.rating;
+        PlayerInfoFields(*player).pvp_point = c.rating;
         other->myLevel = 1;
         mine->myLevel = 2;
         for (const int32_t h : {0, 1, 2}) {

@@ -10,6 +10,7 @@
 #include "game/account/backend/http_client.h"
 #include "game/backend_api/server_function.h"
 #include "tests/game/pvp/pvp_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ protected:
         engine::GameObject::Create("HTTPClient")->AddComponent<HTTPClient>();
         ServerFunction* server = ServerFunction::CreateDefault();
         server->hostInfo.HOST = "https://game.test";
-        player->userID = 77;
-        player->pvp_point = 1200;
-        player->pvp_vs_info->user_index = 555;
+        PlayerInfoFields(*player).userID = 77;
+        PlayerInfoFields(*player).pvp_point = 1200;
+        PlayerInfoFields(*player).pvp_vs_info->user_index = 555;
         // Owned heroes count towards the player's combat power; a record not owned does not.
-        player->userHeroInfo[0].hasHero = true;
-        player->userHeroInfo[0].hero_combat = 1000;
-        player->userHeroInfo[1].hero_combat = 500;
-        player->userHeroInfo[2].hasHero = true;
-        player->userHeroInfo[2].hero_combat = 2000;
+        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+        PlayerInfoFields(*player).userHeroInfo[0].hero_combat = 1000;
+        PlayerInfoFields(*player).userHeroInfo[1].hero_combat = 500;
+        PlayerInfoFields(*player).userHeroInfo[2].hasHero = true;
+        PlayerInfoFields(*player).userHeroInfo[2].hero_combat = 2000;
         BuildBattle();
         manager->gameResultExitButton = engine::GameObject::Create("Exit")->AddComponent<engine::Button>();
         manager->gameResultExitButton->interactable = false;
@@ -117,7 +118,7 @@ TEST_F(PvpResultTest, AResultNotTakenOffersTheRetryWhichSendsTheSameResult) {
         EXPECT_EQ(scripted->RequestsTo(kResultPath).back().body, kResultBody);
         EXPECT_TRUE(CanLeave());
         EXPECT_EQ(player->pvp_point, 1190);
-        player->pvp_point = 1200;
+        PlayerInfoFields(*player).pvp_point = 1200;
     }
 }
 
@@ -139,7 +140,7 @@ TEST_F(PvpResultTest, AFailedConnectionCheckSendsNothingUntilARetrySucceeds) {
 TEST_F(PvpResultTest, LeavingARunningBattleCostsTenPointsAboveFiveHundred) {
     const struct { int32_t before, after; } cases[] = {{505, 495}, {501, 491}, {500, 500}, {120, 120}};
     for (const auto& c : cases) {
-        player->pvp_point = c.before;
+        PlayerInfoFields(*player).pvp_point = c.before;
         engine::Time::SetTimeScale(0.0f);
         manager->ExitPvpStage();
         EXPECT_EQ(player->pvp_point, c.after) << c.before;

@@ -33,6 +33,7 @@
 #include "game/pvp/skills/pvp_skill_slot.h"
 #include "game/pvp/units/pvp_hero_status.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userID = 77;
-        player->userNickname = "Me";
-        player->pvp_point = 1000;
-        player->tutorial_index = 8;
+        PlayerInfoFields(*player).userID = 77;
+        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoFields(*player).pvp_point = 1000;
+        PlayerInfoFields(*player).tutorial_index = 8;
         // The opponent mirrors the player's roster (heroes numbered from 1 as the backend numbers them).
         PvpVsInfo vs;
         vs.user_index = -1;
@@ -68,8 +69,8 @@ protected:
         vs.hero_skin = std::vector<int32_t>{0, 0};
         vs.hero_chroma = std::vector<int32_t>{0, 0};
         vs.hero_combat = std::vector<int32_t>{0, 0};
-        player->pvp_vs_info = vs;
-        for (int32_t hero = 0; hero < 22; ++hero) player->userHeroInfo[hero].heroIdx = hero;
+        PlayerInfoFields(*player).pvp_vs_info = vs;
+        for (int32_t hero = 0; hero < 22; ++hero) PlayerInfoFields(*player).userHeroInfo[hero].heroIdx = hero;
         engine::SceneManager::LoadScene("PVP_Stage_Tutorial");
         StepFrames(2);
         manager = dynamic_cast<PvpTutorialGameManager*>(PvpGameManager::Current());
@@ -390,7 +391,7 @@ TEST_F(PvpTutorialTest, ASaveOrCheckNotAnsweredOkOffersTheRetryWhichSavesAgain) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scripted->ClearLog();
-        player->tutorial_index = 8;
+        PlayerInfoFields(*player).tutorial_index = 8;
         manager->gameResultExitButton->interactable = false;
         scripted->SetReply(kConnectPath, Code(c.connect));
         scripted->SetReply(kSavePath, c.save);

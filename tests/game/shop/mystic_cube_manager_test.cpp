@@ -44,7 +44,7 @@ protected:
         service->mystic_cube_season = kSeason;
         service->is_mystic_cube_limited = true;
         service->mystic_cube_end_date = ServerFunctionAccount::ServerNow().AddDays(3).AddHours(5);
-        player->my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin.assign(31, false);
         PityOnServer(R"({"msg":"OK","byte_parameter":12})");
         BuildLobby();
     }
@@ -96,7 +96,7 @@ TEST_F(MysticCubeTest, PityCountsShowTheirBarAndTheClaimOpensFromTwoHundred) {
         {200, "200 / 200", 760.0f, false, true}, {250, "200 / 200", 760.0f, false, true},
     };
     for (const Case& c : cases) {
-        player->userMysticCube_pity = c.pity;
+        PlayerInfoFields(*player).userMysticCube_pity = c.pity;
         cube->Set_Pity(true);
         EXPECT_EQ(cube->pity_count->text, c.text) << c.pity;
         EXPECT_NEAR(cube->pity_bar->sizeDelta().x, c.width, 0.01f) << c.pity;
@@ -150,7 +150,7 @@ TEST_F(MysticCubeTest, TheSeasonBrowserShowsTheButtonsSkinsAndPityOfTheViewedSea
 }
 
 TEST_F(MysticCubeTest, OpeningInAnEarlierSeasonDrawsFromItWithoutRaisingThePity) {
-    player->userMysticCube = 3;
+    PlayerInfoFields(*player).userMysticCube = 3;
     scripted->SetReply(kOpen, ScriptedReply::Ok(OnePrize(1, 150000, 0)));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
@@ -182,7 +182,7 @@ TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
         return bonus->isPercent ? slot->statusPartnerP : slot->statusPartner;
     };
     const int32_t before = part();
-    player->userMysticCube = 5;
+    PlayerInfoFields(*player).userMysticCube = 5;
     scripted->SetReply(kOpen, ScriptedReply::Ok(OnePrize(99, kSkins[0] + 1, 0)));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
@@ -199,7 +199,7 @@ TEST_F(MysticCubeTest, ASkinAlreadyOwnedDoesNotAddItsBonusAgain) {
 }
 
 TEST_F(MysticCubeTest, TenCubesHoldingTwoLimitedSkinsGrantBothAndCountTenPity) {
-    player->userMysticCube = 12;
+    PlayerInfoFields(*player).userMysticCube = 12;
     scripted->SetReply(
         kOpen10,
         ScriptedReply::Ok(R"({"msg":"OK","reward_type":[99,9,9,2,99,11,3,4,1,10],)"
@@ -232,7 +232,7 @@ TEST_F(MysticCubeTest, TenCubesHoldingTwoLimitedSkinsGrantBothAndCountTenPity) {
 }
 
 TEST_F(MysticCubeTest, ShortOfCubesOpensThePurchaseInsteadOfARequest) {
-    player->userMysticCube = 9;
+    PlayerInfoFields(*player).userMysticCube = 9;
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
     cube->Open_Buy_Check(false);
@@ -245,7 +245,7 @@ TEST_F(MysticCubeTest, ShortOfCubesOpensThePurchaseInsteadOfARequest) {
 }
 
 TEST_F(MysticCubeTest, ARefusedOrFailedOpeningChangesNothing) {
-    player->userMysticCube = 4;
+    PlayerInfoFields(*player).userMysticCube = 4;
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
     struct Case {
@@ -266,7 +266,7 @@ TEST_F(MysticCubeTest, ARefusedOrFailedOpeningChangesNothing) {
 }
 
 TEST_F(MysticCubeTest, ThePityClaimGrantsTheSkinAndStartsTheCountAgain) {
-    player->userMysticCube_pity = 0;
+    PlayerInfoFields(*player).userMysticCube_pity = 0;
     PityOnServer(R"({"msg":"OK","byte_parameter":200})");
     scripted->SetReply(kPity, ScriptedReply::Ok(R"({"msg":"OK","byte_parameter":15})"));
     Mystic_Cube_Manager* cube = Open();
@@ -283,7 +283,7 @@ TEST_F(MysticCubeTest, ThePityClaimGrantsTheSkinAndStartsTheCountAgain) {
 }
 
 TEST_F(MysticCubeTest, OwningTheThreeSkinsOffersTheNameTagOnce) {
-    for (const int32_t k : kSkins) player->my_skin[k] = true;
+    for (const int32_t k : kSkins) PlayerInfoFields(*player).my_skin[k] = true;
     scripted->SetReply(kNametag, ScriptedReply::Ok("\"OK\""));
     Mystic_Cube_Manager* cube = Open();
     ASSERT_NE(cube, nullptr);
@@ -293,7 +293,7 @@ TEST_F(MysticCubeTest, OwningTheThreeSkinsOffersTheNameTagOnce) {
     EXPECT_TRUE(Shown(cube->nametag_get_btn));
     cube->Get_NameTag();
     Settle();
-    EXPECT_TRUE(player->my_nametag[15]);
+    EXPECT_TRUE(PlayerInfoFields(*player).my_nametag[15]);
     EXPECT_FALSE(Shown(cube->nametag_get_btn));
     EXPECT_TRUE(Shown(cube->nametag_check));
     EXPECT_TRUE(lobby->notice_reward_nametag->notice_nametag_panel->gameObject()->activeSelf());

@@ -17,7 +17,7 @@ protected:
     RewardOpenersTest() {
         content::scenes::RegisterSceneAssets();
         BuildLobby();
-        player->my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin.assign(31, false);
     }
     std::shared_ptr<engine::Sprite> Atlas(int32_t atlas, int32_t index) {
         return AtlasManager::Find(atlas, index);
@@ -183,8 +183,8 @@ TEST_F(RewardOpenersTest, TheSideStoryBoardCreditsEachClaimOnce) {
     for (int32_t kind = 4; kind <= 8; ++kind) EXPECT_EQ(player->userScrollInfo[kind], 300);
     EXPECT_EQ(CellsShown(), 5u);
     reward->Open_Reward_Panel_Anniversary(-1);
-    EXPECT_TRUE(player->userHeroInfo[13].hasHero);
-    EXPECT_EQ(player->userHeroInfo[13].hero_combat, 500);
+    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[13].hasHero);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].hero_combat, 500);
     EXPECT_EQ(player->userAchieveInfo[7], 1);
     EXPECT_TRUE(reward->spine_obj->activeSelf());
 }
@@ -200,12 +200,12 @@ TEST_F(RewardOpenersTest, TheBoardsSkinAlreadyOwnedAddsNoSecondBonus) {
     };
     const int32_t before = part();
     // Owned already (from the login record): the claim shows the skin and changes no stat.
-    player->my_skin[22] = true;
+    PlayerInfoFields(*player).my_skin[22] = true;
     reward->Open_Reward_Panel_Anniversary(1);
     EXPECT_EQ(part(), before);
     EXPECT_EQ(reward->reward_image_back->sprite, Atlas(13, 22));
     // Not owned: the grant adds the bonus once, however often it is made.
-    player->my_skin[22] = false;
+    PlayerInfoFields(*player).my_skin[22] = false;
     EXPECT_TRUE(limited_skin::Grant(22));
     EXPECT_FALSE(limited_skin::Grant(22));
     EXPECT_EQ(part(), before + bonus->value);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ class RewardPopupTest : public ShopTest {
 protected:
     RewardPopupTest() {
         BuildLobby();
-        player->userHeroInfo[7] = ::userHeroInfo{};
-        player->userHeroInfo[7].heroIdx = 7;
+        PlayerInfoFields(*player).userHeroInfo[7] = ::userHeroInfo{};
+        PlayerInfoFields(*player).userHeroInfo[7].heroIdx = 7;
     }
 
     // The record's balances the families credit.
@@ -111,8 +112,8 @@ TEST_F(RewardPopupTest, DisplayFamiliesShowWhatTheCallerCreditedAndCreditNothing
 
 TEST_F(RewardPopupTest, AttendanceHeroDayGivesTheHeroOnceThenTokens) {
     reward->Open_Reward_Panel(5, 21);
-    EXPECT_TRUE(player->userHeroInfo[7].hasHero);
-    EXPECT_EQ(player->userHeroInfo[7].hero_combat, 250);
+    EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[7].hasHero);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[7].hero_combat, 250);
     EXPECT_EQ(player->userAchieveInfo[7], 1);
     EXPECT_TRUE(reward->spine_obj->activeSelf());
     EXPECT_EQ(reward->spine_mask_rt->anchoredPosition().x, 265.0f);

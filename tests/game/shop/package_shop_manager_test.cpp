@@ -7,6 +7,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/shop/package_shop_manager.h"
 #include "tests/game/shop/shop_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(PackageShopTest, UnderAnHourTheWeeklyPageTicksEveryMinuteUntilTheResetPas
 }
 
 TEST_F(PackageShopTest, TheFreeDailyPackageIsCoveredAtOnceAfterItsClaim) {
-    player->userHeroTokenInfo.assign(40, 0);
+    PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
     scripted->SetReply(kFreePack, ScriptedReply::Ok(R"({"msg":"OK","byte_parameter":5})"));
     Package_Shop_Manager* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -162,7 +163,7 @@ TEST_F(PackageShopTest, ARefusedFreeClaimLeavesTheCardOpen) {
 }
 
 TEST_F(PackageShopTest, APackageTakenTodayIsCoveredAtTheFirstOpening) {
-    player->isDailyFreePack = true;
+    PlayerInfoFields(*player).isDailyFreePack = true;
     Package_Shop_Manager* shop = Shop();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Covered(shop->daily_btns[0], shop->daily_soldouts[0]));

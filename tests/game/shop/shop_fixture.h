@@ -44,20 +44,20 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         PlayerInfoFields(*player).userLevel = 10;
         PlayerInfoFields(*player).userEnergy = 20;
         PlayerInfoFields(*player).maxEnergy = 20;
         PlayerInfoFields(*player).userRuby = 0;
         PlayerInfoFields(*player).userGold = 0;
-        player->tutorial_index = 8;
+        PlayerInfoFields(*player).tutorial_index = 8;
         player->FillScrolls(std::vector<int32_t>(13, 0));
-        player->userHeroTokenInfo.assign(40, 0);
+        PlayerInfoFields(*player).userHeroTokenInfo.assign(40, 0);
         PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
         PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
         PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        player->captain_hero_index = 1;
-        player->lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
+        PlayerInfoFields(*player).captain_hero_index = 1;
+        PlayerInfoFields(*player).lastAdsTime = engine::DateTime(2000, 1, 1, 0, 0, 0);
     }
 
     // Builds the lobby's popup stack, hub, reward popup, result panel and shop, then runs their start.

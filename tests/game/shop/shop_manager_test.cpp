@@ -124,17 +124,17 @@ TEST_F(ShopPurchaseTest, ARubyBoxDebitsCountsTheMissionsAndRevealsTheItem) {
 }
 
 TEST_F(ShopPurchaseTest, KeyBoxesNeedAKeyAndTenNeedTen) {
-    player->rubyKeyCount = 0;
+    PlayerInfoFields(*player).rubyKeyCount = 0;
     Buy(4);
     EXPECT_EQ(scripted->CountTo(kItemBox), 0);
     EXPECT_FALSE(RubyLackShown());
-    player->rubyKeyCount = 9;
+    PlayerInfoFields(*player).rubyKeyCount = 9;
     shop->Set_Buy_Box(4);
     EXPECT_FALSE(shop->buy_Key_10_btn->activeSelf());
     shop->TouchBuyBoxButton_Key_10();
     Settle();
     EXPECT_EQ(scripted->CountTo("/User/Buy_Box_Item_10_Key"), 0);
-    player->rubyKeyCount = 10;
+    PlayerInfoFields(*player).rubyKeyCount = 10;
     shop->Set_Buy_Box(4);
     EXPECT_TRUE(shop->buy_Key_10_btn->activeSelf());
     scripted->SetReply("/User/Buy_Box_Item_10_Key", ScriptedReply::Ok(TenItems()));
@@ -194,7 +194,7 @@ TEST_F(ShopPurchaseTest, GoldEnergyAndTheDailyDiamond) {
 }
 
 TEST_F(ShopPurchaseTest, HeroBoxWithACardAnsweredNoOffersRubyAndTenCardsShowTheIngredientNotice) {
-    player->summonCard = 10;
+    PlayerInfoFields(*player).summonCard = 10;
     scripted->SetReply("/User/Buy_Box_Hero_Card_New_2", ScriptedReply::Ok(R"({"msg":"NO"})"));
     Buy(13);
     EXPECT_TRUE(RubyLackShown());
@@ -216,9 +216,9 @@ protected:
 TEST_F(AdsClockTest, AClockUnderAnHourTicksUntilTheBoxIsFree) {
     BuildLobby();
     // The gold box was claimed 23 h 58 min 30 s ago: a minute and a half to go.
-    player->ads_time_gold = ZoneNow().AddHours(-24).AddSeconds(90);
-    player->ads_time_ruby = ZoneNow().AddSeconds(-30);
-    player->ads_time_hero = ZoneNow().AddHours(-200);
+    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-24).AddSeconds(90);
+    PlayerInfoFields(*player).ads_time_ruby = ZoneNow().AddSeconds(-30);
+    PlayerInfoFields(*player).ads_time_hero = ZoneNow().AddHours(-200);
     shop->InitShopBox();
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(shop->ads_remain_times[0]->text,
@@ -239,7 +239,7 @@ TEST_F(AdsClockTest, AClockUnderAnHourTicksUntilTheBoxIsFree) {
 
 TEST_F(AdsClockTest, ASpanUnderADayReadsHoursAndMinutes) {
     BuildLobby();
-    player->ads_time_gold = ZoneNow().AddHours(-20).AddMinutes(-30).AddSeconds(-30);
+    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-20).AddMinutes(-30).AddSeconds(-30);
     shop->Set_Ads_Time();
     EXPECT_EQ(shop->ads_remain_times[0]->text, "3" + Text("SeasonPass_Remain_Hour") + " 29" +
                                                    Text("SeasonPass_Remain_Minutes") + " " +
@@ -248,7 +248,7 @@ TEST_F(AdsClockTest, ASpanUnderADayReadsHoursAndMinutes) {
 
 TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     BuildLobby();
-    player->ads_time_gold = ZoneNow().AddHours(-48);
+    PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-48);
     shop->InitShopBox();
     ASSERT_TRUE(shop->is_ads_ok[0]);
     service->buyBoxIdx = 1;
@@ -326,7 +326,7 @@ TEST_F(AdsClockTest, DailyGoodsReadTheTimeToTheResetFromTheFakeClock) {
     EXPECT_EQ(shop->daily_ruby_remain->text, "20" + Text("SeasonPass_Remain_Hour") + " 59" +
                                                  Text("SeasonPass_Remain_Minutes") + " " +
                                                  Text("SeasonPass_Remain"));
-    player->isDailyDia = true;
+    PlayerInfoFields(*player).isDailyDia = true;
     shop->Set_Daily_Goods();
     EXPECT_EQ(shop->daily_dia_remain->text, Text("Shop_Buy_OK"));
     EXPECT_FALSE(shop->daily_dia->interactable);

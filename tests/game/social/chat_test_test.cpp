@@ -20,6 +20,7 @@
 #include "game/social/chat_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class LobbyChatTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
         BuildLobby();
-        player->userNickname = "\xED\x95\x9C\xEA\xB8\x80\xEB\x8B\x89";
+        PlayerInfoFields(*player).userNickname = "\xED\x95\x9C\xEA\xB8\x80\xEB\x8B\x89";
         window = engine::GameObject::Create("Chat")->AddComponent<Chat_Manager>();
         for (int i = 0; i < 8; ++i) {
             auto* line = engine::GameObject::Create("Line", window->transform())->AddComponent<Chat_Child>();
@@ -168,7 +169,7 @@ TEST_F(LobbyChatTest, ANicknameChangeReconnectsUnderTheNewNameOnTheSameChannel) 
     ChatTest* chat = StartChat();
     log.state = engine::ChatState::ConnectedAndReady;
     chat->Change_Server(102);
-    player->userNickname = "Renamed";
+    PlayerInfoFields(*player).userNickname = "Renamed";
     chat->Reconnect_chat();
     EXPECT_EQ(log.disconnects, 1);
     EXPECT_EQ(log.connects, 2);
@@ -230,7 +231,7 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     RecordScreenHooks::systemChatHero(0);
     RecordScreenHooks::systemChatHeroLegend(0);
     const int32_t skin = data->heroSkinInfo.rbegin()->first;
-    player->my_skin.assign(static_cast<size_t>(skin) + 1, false);
+    PlayerInfoFields(*player).my_skin.assign(static_cast<size_t>(skin) + 1, false);
     ASSERT_TRUE(limited_skin::Grant(skin));
     const std::string channel = std::string(engine::ChatClient::kSystemChannel) + ":";
     const std::string i = std::to_string(item);

@@ -6,13 +6,14 @@
 #include "engine/core/game_object.h"
 #include "game/social/guild_screens.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
 class GuildScreensTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
-        player->userNickname = "Founder";
+        PlayerInfoFields(*player).userNickname = "Founder";
         warp = engine::GameObject::Create("Guild")->AddComponent<Guild_Warp_Manager>();
         warp->myguild_panel = engine::GameObject::Create("My Guild");
         warp->choice_panel = engine::GameObject::Create("Choice");

@@ -187,8 +187,8 @@ TEST_F(RankingScreensTest, OwnTowerRowShowsTheUnplacedAsTheHighestNumber) {
         own.ranking = c.place;
         own.user_index = lobby_test::kUser;
         own.top_nametag = 3;
-        player->nametag = 7;
-        player->my_ranking[1] = own;
+        PlayerInfoFields(*player).nametag = 7;
+        PlayerInfoFields(*player).my_ranking[1] = own;
         tower->Show_Rank_Category(2);
         Ranking_Panel* row = tower->myRankingPanel.get();
         EXPECT_EQ(row->rank_text->gameObject()->activeSelf(), c.medal < 0);
@@ -261,7 +261,7 @@ TEST_F(RankingScreensTest, OwnTowerRowsLoadOnceAndFollowANicknameChange) {
     Settle();
     EXPECT_EQ(scripted->CountTo(kTowerMine), 3);
     EXPECT_FALSE(tower->isFirst);
-    player->userNickname = "Renamed";
+    PlayerInfoFields(*player).userNickname = "Renamed";
     tower->Check_My_Ranking();
     for (const auto& own : player->my_ranking) EXPECT_EQ(own->user_nickname, "Renamed");
 }
@@ -397,7 +397,7 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         {0, 1000, nullptr, "", 1000},
         {11, 1000, nullptr, "", 1000},
     };
-    player->userHeroTokenInfo.assign(data->heroInfo.size() + 5, 0);
+    PlayerInfoFields(*player).userHeroTokenInfo.assign(data->heroInfo.size() + 5, 0);
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<Raid_Shop_Manager>();
     shop->my_raid_token = Label("Tokens");
     std::vector<int32_t> rewards;
@@ -412,9 +412,9 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
         popups->notice_panel->gameObject()->SetActive(false);
         scripted->ClearLog();
         rewards.clear();
-        player->userRaidToken = c.tokens;
-        player->goldKeyCount = 0;
-        player->userHeroTokenInfo[1] = 0;
+        PlayerInfoFields(*player).userRaidToken = c.tokens;
+        PlayerInfoFields(*player).goldKeyCount = 0;
+        PlayerInfoFields(*player).userHeroTokenInfo[1] = 0;
         const std::string pastTable =
             R"({"msg":"OK","ranking":)" + std::to_string(data->heroInfo.size() + 1) + "}";
         if (c.reply)
@@ -442,7 +442,7 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
 
 TEST_F(RankingScreensTest, AConfirmationOpenedTwiceBuysTheLastChoiceOnce) {
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<Raid_Shop_Manager>();
-    player->userRaidToken = 1000;
+    PlayerInfoFields(*player).userRaidToken = 1000;
     scripted->SetReply(kRaidShop, engine::ScriptedReply::Ok(R"({"msg":"OK"})"));
     shop->SetSelecedShopItmeIdx(7);
     shop->SetSelecedShopItmeIdx(8);
@@ -489,7 +489,7 @@ TEST_F(RankingScreensTest, PvpRowsShowPlaceZeroAsUnrankedAndTheOwnCurrentTag) {
         const char* number;
         int32_t shownTag;
     };
-    player->nametag = 9;
+    PlayerInfoFields(*player).nametag = 9;
     const Case cases[] = {{0, 5, 2, "99999", 2}, {-3, 5, 2, "-3", 2}, {12, lobby_test::kUser, 2, "12", 9}};
     for (const Case& c : cases) {
         Ranking_PVP_Load_Output r;

@@ -28,6 +28,7 @@
 #include "game/social/ranking_manager.h"
 #include "game/social/ranking_panel.h"
 #include "tests/support/backend_scene_test.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRo
     // The options screen's accepted nickname change reaches the own rows.
     auto* options = engine::FindObjectOfType<OptionManager>(true);
     ASSERT_TRUE(options && options->hooks.CheckMyRankings);
-    PlayerInfo::instance->userNickname = "Renamed";
+    PlayerInfoFields(*PlayerInfo::instance).userNickname = "Renamed";
     options->hooks.CheckMyRankings();
     EXPECT_EQ(PlayerInfo::instance->my_ranking[0]->user_nickname, "Renamed");
 }

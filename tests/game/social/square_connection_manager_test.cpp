@@ -14,6 +14,7 @@
 #include "game/social/plaza/join_square.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
-        player->userNickname = "Walker";
+        PlayerInfoFields(*player).userNickname = "Walker";
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         ASSERT_NE(ScenesManager::instance, nullptr);

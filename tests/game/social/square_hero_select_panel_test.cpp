@@ -20,6 +20,7 @@
 #include "game/social/plaza/square_manager.h"
 #include "game/social/plaza/square_player_controller.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class SquareHeroSelectTest : public lobby_test::LobbyTest {
 protected:
     void SetUp() override {
         BuildLobby();
-        player->userNickname = "Me";
+        PlayerInfoFields(*player).userNickname = "Me";
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->transform()->SetPosition(Vector3(0.0f, 12.0f, -17.0f));
         camera->transform()->LookAt(Vector3::zero);

@@ -22,6 +22,7 @@
 #include "game/social/plaza/square_joystick.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ protected:
         ASSERT_TRUE(servers.Start(&error)) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
-        player->userNickname = "Me";
-        player->squareHeroInfo.attack = 321;
+        PlayerInfoFields(*player).userNickname = "Me";
+        PlayerInfoFields(*player).squareHeroInfo.attack = 321;
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         ScenesManager::instance->sceneIdx = ScenesManager::kLobby;

@@ -17,6 +17,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -26,8 +27,8 @@ using State = CharacterStatus::CharacterState;
 class HeroEntryTest : public StageTest {
 protected:
     void SetWeapon(int32_t weaponType) {
-        player->playerWeaponType = weaponType;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
+        PlayerInfoFields(*player).playerWeaponType = weaponType;
+        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weaponType);
     }
 };
 
@@ -86,7 +87,7 @@ TEST_F(HeroEntryTest, HeroTwentysRunningActiveWeakensEveryEnteredRoomTheBossRoom
     for (const int32_t left : roomsLeft) {
         SCOPED_TRACE(left + 1);
         SetWeapon(1);
-        player->currentHeroIdx = 20;
+        PlayerInfoFields(*player).currentHeroIdx = 20;
         GameManager& run = LoadStage();
         BeginPlay();
         run.currentStage = left;
@@ -109,7 +110,7 @@ TEST_F(HeroEntryTest, HeroTwentysRunningActiveWeakensEveryEnteredRoomTheBossRoom
 
 TEST_F(HeroEntryTest, WithoutItsActiveHeroTwentyLeavesTheBossAsItIs) {
     SetWeapon(1);
-    player->currentHeroIdx = 20;
+    PlayerInfoFields(*player).currentHeroIdx = 20;
     GameManager& run = LoadStage();
     BeginPlay();
     run.currentStage = 19;
@@ -224,7 +225,7 @@ TEST_F(HeroEntryTest, ChapterRunDressesTheHeroInItsColourVariant) {
     userHeroInfo owned;
     owned.hasHero = true;
     owned.hero_chroma = chroma;
-    player->userHeroInfo[0] = owned;
+    PlayerInfoFields(*player).userHeroInfo[0] = owned;
     GameManager& run = LoadStage();
     ASSERT_NE(run.hero.get(), nullptr);
     engine::Transform* model = run.hero->transform()->Find("Model");
@@ -237,7 +238,7 @@ TEST_F(HeroEntryTest, ChapterRunDressesTheHeroInItsColourVariant) {
 // ---- the passive explanation bubble ----
 
 TEST_F(HeroEntryTest, PassiveExplanationShowsTheHerosPassiveAboveTheButtonUntilThePauseCloses) {
-    player->currentHeroIdx = 3;
+    PlayerInfoFields(*player).currentHeroIdx = 3;
     LoadStage();
     BeginPlay();
     SkillManager& skills = *SkillManager::instance;

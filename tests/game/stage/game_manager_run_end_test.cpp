@@ -48,7 +48,7 @@ protected:
         server = ServerFunction::instance;
         server->hostInfo.HOST = "https://backend.test";
         server->serverFlags.assign(30, false);
-        player->userID = 77;
+        PlayerInfoFields(*player).userID = 77;
         scripted->SetReply("/Play/Server_Connect", Json(R"({"msg":"OK"})"));
     }
 
@@ -430,7 +430,7 @@ protected:
             "OK");
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-run", cb); }), "OK");
         user = player->userID;
-        player->tutorial_index = 7;
+        PlayerInfoFields(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
     }
     void TearDown() override {

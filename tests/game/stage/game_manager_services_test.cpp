@@ -12,6 +12,7 @@
 #include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ServicesTest : public backend_test::BackendTest {
 protected:
     ServicesTest() {
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userID = 42;
+        PlayerInfoFields(*record).userID = 42;
         engine::GameObject* stage = engine::GameObject::Create("Stage");
         modes = stage->AddComponent<GameModeManager>();
         run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -95,7 +96,7 @@ TEST_F(ServicesTest, LosingTheFocusPausesOnlyALiveRunWithoutThePauseUp) {
 }
 
 TEST_F(ServicesTest, RerollWithoutATicketSendsNothingAndKeepsThePause) {
-    record->skill_reset_ticket = 0;
+    PlayerInfoFields(*record).skill_reset_ticket = 0;
     OpenChoice();
     EXPECT_FALSE(RerollShown());
     run->CanResetSkill();
@@ -109,7 +110,7 @@ TEST_F(ServicesTest, RerollWithoutATicketSendsNothingAndKeepsThePause) {
 TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"OK\"}"));
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"OK\""));
-    record->skill_reset_ticket = 2;
+    PlayerInfoFields(*record).skill_reset_ticket = 2;
     OpenChoice();
     ASSERT_TRUE(RerollShown());
     run->CanResetSkill();
@@ -137,7 +138,7 @@ TEST_F(ServicesTest, ConfirmedRerollDrawsNewChoicesSpendsOneTicketAndOnlyOnce) {
 TEST_F(ServicesTest, RefusedRerollKeepsTheTicketAndTheChoices) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"OK\"}"));
     scripted->SetReply("/User/Use_Skill_Reset", engine::ScriptedReply::Ok("\"NO\""));
-    record->skill_reset_ticket = 1;
+    PlayerInfoFields(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();
@@ -152,7 +153,7 @@ TEST_F(ServicesTest, RefusedRerollKeepsTheTicketAndTheChoices) {
 
 TEST_F(ServicesTest, LostConnectionOffersARetryAndClosingKeepsTheTicket) {
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"ERROR\"}"));
-    record->skill_reset_ticket = 1;
+    PlayerInfoFields(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();
@@ -170,7 +171,7 @@ TEST_F(ServicesTest, LostConnectionOffersARetryAndClosingKeepsTheTicket) {
 
     // Closing the retry panel instead leaves the ticket and allows the pause again.
     scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("{\"msg\":\"ERROR\"}"));
-    record->skill_reset_ticket = 1;
+    PlayerInfoFields(*record).skill_reset_ticket = 1;
     OpenChoice();
     run->CanResetSkill();
     Answer();

@@ -404,7 +404,7 @@ TEST_F(StageTest, ItemsAndScrollsCountWhenTheyDrop) {
 
 TEST_F(StageTest, NoItemDropsBeforeTheTutorialEnds) {
     GameManager& run = LoadStage();
-    player->tutorial_index = 6;
+    PlayerInfoFields(*player).tutorial_index = 6;
     run.chapterInfo.item_drop = 1000;
     run.itemDropPercent = 1.0f;
     for (int32_t i = 0; i < 20; ++i) run.DropItem(engine::Vector3::zero);
@@ -493,8 +493,8 @@ TEST_F(StageTest, SixthNoticeIsNotShownWhileFiveAreUp) {
 
 TEST_F(StageTest, LevelUpsOpenTheSkillChoiceOneAfterAnotherAndStopAboveEleven) {
     // A sword hero: a hero of an attack class is offered level-up skills.
-    player->playerWeaponType = 1;
-    player->playerAttackType = 1;
+    PlayerInfoFields(*player).playerWeaponType = 1;
+    PlayerInfoFields(*player).playerAttackType = 1;
     GameManager& run = LoadStage();
     BeginPlay();  // the run's first choice, answered
     PlayerStatus& hero = *PlayerStatus::instance;

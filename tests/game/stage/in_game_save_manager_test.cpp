@@ -13,14 +13,15 @@
 #include "engine/storage/sqlite_settings_store.h"
 
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
 
 TEST_F(StageTest, FreshRunStartsItsSaveAtRoomZero) {
     engine::PlayerPrefs::SetInt("KillEnemyCount", 9);  // left over from an earlier run
-    player->currentHeroIdx = 3;
-    player->playerWeaponType = 2;
+    PlayerInfoFields(*player).currentHeroIdx = 3;
+    PlayerInfoFields(*player).playerWeaponType = 2;
     LoadStage(4, 3, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HasInGameData"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GameMode", -1), 0);
@@ -59,13 +60,13 @@ TEST_F(StageTest, DamagedRunSaveIsReadWithinItsRanges) {
 TEST_F(StageTest, RunStartedWithTheHerosOwnWeaponKindResumesWithItsAttack) {
     // A hero with no weapon worn starts with its own kind (bow); after a restart the account has no
     // attack kind again until the saved run's weapon gives it back.
-    player->playerWeaponType = 3;
-    player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+    PlayerInfoFields(*player).playerWeaponType = 3;
+    PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
     LoadStage();
     const int32_t attack = player->playerAttackType;
     ASSERT_GE(attack, 1);
-    player->playerWeaponType = -1;
-    player->playerAttackType = -1;
+    PlayerInfoFields(*player).playerWeaponType = -1;
+    PlayerInfoFields(*player).playerAttackType = -1;
     InGameSaveManager::LoadInGameDataGameManager(*game);
     EXPECT_EQ(player->playerWeaponType, 3);
     EXPECT_EQ(player->playerAttackType, attack);
@@ -127,8 +128,8 @@ TEST_F(ResumeTest, TheResumedClearedRoomHoldsNoEnemiesAndTheHeroWalksOn) {
 
 TEST_F(ResumeTest, RunStoppedDuringALevelUpChoiceInRoom7ReplaysTheRoomWithTheSameOffers) {
     // A sword hero: the skill manager offers skills only to a hero with an attack class.
-    player->playerWeaponType = 1;
-    player->playerAttackType = 1;
+    PlayerInfoFields(*player).playerWeaponType = 1;
+    PlayerInfoFields(*player).playerAttackType = 1;
     GameManager& run = LoadStage();
     BeginPlay();  // the first choice of the run, taken
     UIManager& ui = *UIManager::instance;
@@ -168,8 +169,8 @@ struct DamagedOffer {
 TEST_F(ResumeTest, SavedOffersThatDoNotCheckAreReplacedByAFreshChoice) {
     const DamagedOffer damaged[] = {
         {-1, 2, 3}, {5, 5, 6}, {1, 2, SkillManager::kSkillCount}, {7, 8, 2000000}};
-    player->playerWeaponType = 1;
-    player->playerAttackType = 1;
+    PlayerInfoFields(*player).playerWeaponType = 1;
+    PlayerInfoFields(*player).playerAttackType = 1;
     for (const DamagedOffer& d : damaged) {
         GameManager& run = LoadStage();
         BeginPlay();

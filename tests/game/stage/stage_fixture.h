@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/storage/player_prefs.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/hero/player_status.h"
@@ -21,9 +22,9 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/run/enemy_spawn_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 
@@ -39,13 +40,13 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->tutorial_index = 7;
+        PlayerInfoFields(*player).tutorial_index = 7;
     }
 
     // Loads the chapter stage of chapter c, stage s (both from 0) at the difficulty.
     GameManager& LoadStage(int32_t c = 0, int32_t s = 0, int32_t difficulty = 0) {
-        player->selectedChapterIdx = c * 100 + s * 20;
-        player->selectedChapterDifficulty = difficulty;
+        PlayerInfoFields(*player).selectedChapterIdx = c * 100 + s * 20;
+        PlayerInfoFields(*player).selectedChapterDifficulty = difficulty;
         InGameSaveManager::DeleteSavedRun();  // a fresh run
         engine::SceneManager::LoadScene("Stage");
         StepFrames(2);

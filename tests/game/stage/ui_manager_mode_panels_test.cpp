@@ -17,6 +17,7 @@
 #include "game/stage/ui/raid_skill_panel_manager.h"
 #include "game/stage/ui/side_story_mode.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -83,8 +84,8 @@ protected:
     template <typename Run>
     Run& Enter(GameMode mode) {
         // A sword hero: a hero of an attack class is offered level-up skills.
-        player->playerWeaponType = 1;
-        player->playerAttackType = 1;
+        PlayerInfoFields(*player).playerWeaponType = 1;
+        PlayerInfoFields(*player).playerAttackType = 1;
         LoadStage();
         BeginPlay();
         // One of the preloaded rooms stands for the mode's room in play.
@@ -241,7 +242,7 @@ TEST_F(ModePanelTest, PathMapShowsTheHeroAndLetsTheBackKeyCloseItOnlyWhenLooking
 }
 
 TEST_F(ModePanelTest, RaidPanelsListThePickedHeroesTheirDamageAndTheBossTime) {
-    player->selectedRaidHeroIdx = {3, -1, 5};
+    PlayerInfoFields(*player).selectedRaidHeroIdx = {3, -1, 5};
     RaidRun& run = Enter<RaidRun>(GameMode::Raid);
     Ui().InitHeroDamagePanel();
     const bool shown[] = {true, false, true};
@@ -313,13 +314,13 @@ TEST_F(ModePanelTest, RaidResultShowsEachPickedHeroTheFirstTopDamageAsMvpAndTheR
     userHeroInfo skinned;
     skinned.hasHero = true;
     skinned.heroSkin = skin->first;
-    player->userHeroInfo[5] = skinned;
-    player->selectedRaidHeroIdx = {2, 5, -1};
+    PlayerInfoFields(*player).userHeroInfo[5] = skinned;
+    PlayerInfoFields(*player).selectedRaidHeroIdx = {2, 5, -1};
     run.heroes = {700'000, 700'000, 0};
     run.total = 1'400'000;
     RaidRankingInfo unranked;
     unranked.ranking = 99999;
-    player->my_ranking_raid[0] = unranked;
+    PlayerInfoFields(*player).my_ranking_raid[0] = unranked;
     ui.ShowRaidResult();
 
     EXPECT_TRUE(ui.raidResultPanel->activeSelf());
@@ -342,7 +343,7 @@ TEST_F(ModePanelTest, RaidResultShowsEachPickedHeroTheFirstTopDamageAsMvpAndTheR
     EXPECT_EQ(ui.raidResultRubyText->text, "+ 1060");
 
     // A ranked player gets no bonus; the strictly greater damage of a later hero makes it the MVP.
-    player->my_ranking_raid[0]->ranking = 12;
+    PlayerInfoFields(*player).my_ranking_raid[0]->ranking = 12;
     run.heroes = {100, 900, 0};
     run.total = 50'000;
     ui.ShowRaidResult();

@@ -15,6 +15,7 @@
 #include "game/hero/skill_button.h"
 #include "game/hero/skill_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -51,8 +52,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         // A sword hero: the skill manager offers skills only to a hero with an attack class.
-        player->playerWeaponType = 1;
-        player->playerAttackType = 1;
+        PlayerInfoFields(*player).playerWeaponType = 1;
+        PlayerInfoFields(*player).playerAttackType = 1;
     }
     SkillManager& Skills() { return *SkillManager::instance; }
     UIManager& Ui() { return *UIManager::instance; }
@@ -138,7 +139,7 @@ TEST_F(SkillChoiceTest, NoChoiceOpensInRoomTwenty) {
 
 TEST_F(SkillChoiceTest, RerollButtonShowsWithATicketOncePerOfferAndAgainOnTheNextOffer) {
     GameManager& run = LoadStage();
-    player->skill_reset_ticket = 0;
+    PlayerInfoFields(*player).skill_reset_ticket = 0;
     BeginPlay(true);
     ASSERT_TRUE(RunUntil([&] { return Unlocked(); }, 120));
     EXPECT_FALSE(RerollShown());  // no ticket
@@ -147,7 +148,7 @@ TEST_F(SkillChoiceTest, RerollButtonShowsWithATicketOncePerOfferAndAgainOnTheNex
     EXPECT_TRUE(Unlocked());
     EXPECT_TRUE(Ui().canOpenPause);
     TakePick();
-    player->skill_reset_ticket = 1;
+    PlayerInfoFields(*player).skill_reset_ticket = 1;
     LevelUp();
     ASSERT_TRUE(RunUntil([&] { return Unlocked(); }, 120));
     ASSERT_TRUE(RerollShown());
@@ -194,9 +195,9 @@ TEST_F(SkillChoiceTest, RerollActsOnlyInChapterAndEventRuns) {
 }
 
 TEST_F(SkillChoiceTest, HeroZeroInSkinTwoTakesTwoFirstPicksOnceARun) {
-    player->currentHeroIdx = 0;
-    player->userHeroInfo[0].hasHero = true;
-    player->userHeroInfo[0].heroSkin = 2;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = 2;
     LoadStage();
     BeginPlay(true);
     ASSERT_GE(TakePick(), 0);
@@ -231,9 +232,9 @@ public:
 };
 
 TEST_F(SkillChoiceTest, OnTheTowerPathTheFlagLivesOnTheManagerAndTheFirstPathFollowsTheFirstPick) {
-    player->currentHeroIdx = 0;
-    player->userHeroInfo[0].hasHero = true;
-    player->userHeroInfo[0].heroSkin = 2;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+    PlayerInfoFields(*player).userHeroInfo[0].heroSkin = 2;
     LoadStage();
     BeginPlay(true);
     auto* tower = engine::GameObject::Create("TowerPath")->AddComponent<TowerPathRun>();

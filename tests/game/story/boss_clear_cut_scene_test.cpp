@@ -23,6 +23,7 @@
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/story/story_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kStage;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userNickname = "Ash";
-        record->currentHeroIdx = 3;
+        PlayerInfoFields(*record).userNickname = "Ash";
+        PlayerInfoFields(*record).currentHeroIdx = 3;
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
         stage = engine::GameObject::Create("Stage")->AddComponent<GameManager>();
         stage->reportReadyOnStart = false;
@@ -102,7 +103,7 @@ TEST_F(BossClearCutSceneTest, EveryBossRoomLoadsItsChaptersClearCutScene) {
 }
 
 TEST_F(BossClearCutSceneTest, RodiAsTheHeroHidesTheCutScenesRodi) {
-    record->currentHeroIdx = 0;
+    PlayerInfoFields(*record).currentHeroIdx = 0;
     StageInfo* room = EnterBossRoom(2, 4);
     ASSERT_NE(room, nullptr);
     auto* driver = room->gameObject()->GetComponent<FinalStageManager>();

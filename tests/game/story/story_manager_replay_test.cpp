@@ -15,6 +15,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/story/story_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kCastle;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userNickname = "Ash";
+        PlayerInfoFields(*record).userNickname = "Ash";
         engine::GameObject* root = engine::GameObject::Create("Replay Story Panel");
         story = content::scenes::BuildStoryPanel(*root, content::scenes::StoryPanelKind::Lobby);
         driver = engine::GameObject::Create("Replay List")->AddComponent<RecordingDriver>();

@@ -35,6 +35,7 @@
 #include "game/stage/ui_manager.h"
 #include "game/story/tutorial_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kStage;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userNickname = "Ash";
+        PlayerInfoFields(*record).userNickname = "Ash";
     }
 
     StoryManager* Panel(bool tutorial) {

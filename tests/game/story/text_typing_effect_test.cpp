@@ -14,6 +14,7 @@
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/story/tutorial_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kTutorial;
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userNickname = "Ash";
+        PlayerInfoFields(*record).userNickname = "Ash";
         flow = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         // The flow's fade panel shows while a fade it was asked for runs.
         flow->fadePanel = engine::GameObject::Create("Fade Panel");

@@ -47,15 +47,15 @@ protected:
         auto* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userID = kUser;
+        PlayerInfoFields(*player).userID = kUser;
         PlayerInfoFields(*player).userLevel = 1;
         PlayerInfoFields(*player).userExp = 0;
         PlayerInfoFields(*player).userEnergy = 20;
         PlayerInfoFields(*player).userRuby = 100;
         PlayerInfoFields(*player).userAchieveInfo.assign(14, 0);
-        player->currentHeroIdx = 0;
-        player->playerAttackType = 2;
-        player->playerWeaponType = 3;
+        PlayerInfoFields(*player).currentHeroIdx = 0;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).playerWeaponType = 3;
     }
 
     static std::string CrashKey(const std::string& key) {

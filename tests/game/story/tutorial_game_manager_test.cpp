@@ -363,9 +363,9 @@ TEST_F(TutorialStageTest, LeavingGivesBackTheHeroAndItsWeaponAndAttackTypes) {
     };
     for (const Case& c : {Case{0, 2, 3}, Case{5, 1, 2}}) {
         SCOPED_TRACE(c.hero);
-        player->currentHeroIdx = c.hero;
-        player->playerAttackType = c.attackType;
-        player->playerWeaponType = c.weaponType;
+        PlayerInfoFields(*player).currentHeroIdx = c.hero;
+        PlayerInfoFields(*player).playerAttackType = c.attackType;
+        PlayerInfoFields(*player).playerWeaponType = c.weaponType;
         Load(3);
         EXPECT_EQ(player->currentHeroIdx, 0) << "the stage plays hero 0";
         game->playerController->SwapPlayerWeapon(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
 TEST_F(ItemRequestsTest, EquipRefusesWhatTheAccountDoesNotOwnOrTheHeroCannotWear) {
     ASSERT_TRUE(started);
     ASSERT_GT(user, 0);
-    EXPECT_EQ(player->userHeroInfo[0].hero_weapon, 2);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[0].hero_weapon, 2);
     const ordered_json before = Record();
     struct Case {
         const char* name;

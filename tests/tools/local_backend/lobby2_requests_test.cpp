@@ -7,6 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(Lobby2RequestsTest, ChapterSweepPaysTheStageFromTheServersTable) {
         r["clear_ticket"] = 2;
         r["energy"] = 20;
     });
-    player->clear_ticket = 2;
+    PlayerInfoFields(*player).clear_ticket = 2;
     const ordered_json before = Record();
     const std::string code = SweepChapter(false, 1, 1);
     ASSERT_TRUE(code == "OK" || code == "LV") << code;

@@ -10,6 +10,7 @@
 
 #include "game/backend_api/server_function.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -326,7 +327,7 @@ TEST_F(SocialRequestsTest, TheRaidShopChargesTheServersTokensAtItsOwnPrices) {
         // One token short: refused, nothing taken or given.
         Edit(me, [&](ordered_json& rec) { rec["raid_token"] = r.price - 1; });
         const int64_t before = Record(me)[r.member].get<int64_t>();
-        player->userRaidToken = static_cast<int32_t>(r.price - 1);
+        PlayerInfoFields(*player).userRaidToken = static_cast<int32_t>(r.price - 1);
         EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Shop(me, r.row, cb); }), "NO") << r.row;
         EXPECT_EQ(Record(me)[r.member].get<int64_t>(), before) << r.row;
         EXPECT_EQ(Record(me)["raid_token"].get<int64_t>(), r.price - 1) << r.row;
@@ -338,7 +339,7 @@ TEST_F(SocialRequestsTest, TheRaidShopChargesTheServersTokensAtItsOwnPrices) {
     }
     // The hero-token row: the server draws the hero and names it to the client.
     Edit(me, [](ordered_json& rec) { rec["raid_token"] = 300; });
-    player->userRaidToken = 300;
+    PlayerInfoFields(*player).userRaidToken = 300;
     ASSERT_EQ(Request([&](auto cb) { Game()->Ranking_Raid_Shop(me, 4, cb); }), "OK");
     const int32_t hero = Game()->raid_shop_token;
     ASSERT_GE(hero, 0);

@@ -15,6 +15,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(LoginChainAnswersTest, MailboxHoldsTheWelcomeMailAndMailsAddedLater) {
         mail.endDate = "2001-01-01 00:00:00";
         return store.AddMail(user, mail);
     });
-    player->userMail[999] = Mail{};
+    PlayerInfoFields(*player).userMail[999] = Mail{};
 
     EXPECT_EQ(Request([&](auto cb) { server->Mail_Load(user, cb); }), "OK");
     ASSERT_EQ(player->userMail.size(), 2u);

@@ -147,7 +147,7 @@ TEST_F(MissionRequestsTest, LevelPriceComesFromTheExperienceTheServerHolds) {
     SetPass(pass);
     Set("ruby", 79);
     // The client believes it holds 49 experience (a price of 2): the server's 10 price the level at 80.
-    player->seasonPass_Exp = 49;
+    PlayerInfoFields(*player).seasonPass_Exp = 49;
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Level_Up(user, cb); }), "RUBY");
     EXPECT_EQ(Pass().level, 4);
     Set("ruby", 100);
@@ -200,8 +200,8 @@ TEST_F(MissionRequestsTest, ThePassesHeldFollowThePurchaseAndTheLoginReply) {
     EXPECT_FALSE(player->isBuy_pass_special);
 
     // A fresh login reads the purchase from the backend.
-    player->isBuy_pass_premium = false;
-    player->isBuy_pass_special = true;
+    PlayerInfoFields(*player).isBuy_pass_premium = false;
+    PlayerInfoFields(*player).isBuy_pass_special = true;
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-M", cb); }), "OK");
     EXPECT_TRUE(player->isBuy_pass_premium);
     EXPECT_FALSE(player->isBuy_pass_special);

@@ -8,6 +8,7 @@
 
 #include "game/backend_api/server_function.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(PvpRequestsTest, SeasonRankAndOpponentFollowThePoints) {
     EXPECT_EQ(*roster.hero_index, (std::vector<int32_t>{1}));
 
     // An account the backend does not hold has no season record.
-    player->userID = 999999;
+    PlayerInfoFields(*player).userID = 999999;
     EXPECT_EQ(Load().msg, "ERROR");
 }
 

@@ -70,7 +70,7 @@ public:
         ads = owned.get();
         engine::Platform::Services().SetRewardedAds(std::move(owned));
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userID = 42;
+        PlayerInfoFields(*record).userID = 42;
         PlayerInfoFields(*record).userDailyMissionInfo.assign(15, 0);
         PlayerInfoFields(*record).userWeeklyMissionInfo.assign(10, 0);
         engine::GameObject* canvas = content::scenes::MakeCanvas("Canvas");

@@ -14,6 +14,7 @@
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace backend_test {
@@ -63,10 +64,10 @@ TEST_F(LocalBackendTest, VersionCheckSignUpLoginLogoutAndLoginAgain) {
     EXPECT_EQ(Request([&](auto cb) { server->Coupon_Use(userId, "NOPE", cb); }), "NO");
 
     // Log out: the record is emptied as a fresh run would have it; logging in again finds the account.
-    player->userID = 0;
-    player->userNickname.clear();
+    PlayerInfoFields(*player).userID = 0;
+    PlayerInfoFields(*player).userNickname.clear();
     player->ReplaceInvenItems({});
-    player->tutorial_index = 0;
+    PlayerInfoFields(*player).tutorial_index = 0;
     EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-A", cb); }), "OK");
     EXPECT_EQ(player->userID, userId);
     EXPECT_EQ(player->userNickname, "Renamed");

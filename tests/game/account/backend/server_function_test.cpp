@@ -7,6 +7,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/game/account/backend/backend_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace backend_test {
@@ -18,7 +19,7 @@ class ServerFunctionTest : public BackendTest {
 protected:
     ServerFunctionTest() {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->userID = 77;
+        PlayerInfoFields(*player).userID = 77;
     }
     PlayerInfo* player = nullptr;
 };
@@ -264,8 +265,8 @@ TEST_F(ServerFunctionTest, TutorialSaveReplyNamesTheStarterItemItAdded) {
 
 TEST_F(ServerFunctionTest, TutorialResetRebuildsTheStartingState) {
     record_items::Put(*player, InvenItem{.invenIdx = 9});
-    player->currentHeroIdx = 3;
-    player->tutorial_index = 7;
+    PlayerInfoFields(*player).currentHeroIdx = 3;
+    PlayerInfoFields(*player).tutorial_index = 7;
     scripted->QueueReply("/User/Tutorial_Reset", ScriptedReply::Ok("\"NO\""));
     server->Tutorial_Reset(77, Collect());
     Answer();

@@ -43,8 +43,8 @@ protected:
         engine::PlayerPrefs::SetInt("Language", 2);
         data = DataManager::Create();
         record = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        record->userID = 77;
-        record->userNickname = "Tester";
+        PlayerInfoFields(*record).userID = 77;
+        PlayerInfoFields(*record).userNickname = "Tester";
         PlayerInfoFields(*record).userRuby = 1000;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = ScenesManager::kLobby;
@@ -260,11 +260,11 @@ TEST_F(OptionsTest, HostileNicknamesShowAsWrittenInTheLabel) {
     scripted->SetReply("/User/Change_Nickname", engine::ScriptedReply::Ok("\"OK\""));
     for (const std::string nickname : {"<size=400>BIG</size>", "<color=red>R</color>", "</b>x", "<b><i>x"}) {
         SCOPED_TRACE(nickname);
-        record->userNickname = nickname;
+        PlayerInfoFields(*record).userNickname = nickname;
         options->Init_Option_Panel();
         expectShownAsWritten(*options->nick_text, nickname);
 
-        record->userNickname = "Tester";
+        PlayerInfoFields(*record).userNickname = "Tester";
         PlayerInfoFields(*record).userRuby = 1000;
         options->nickname_input->SetText(nickname);
         options->Server_Nickname_Change();

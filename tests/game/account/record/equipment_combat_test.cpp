@@ -5,6 +5,7 @@
 #include "game/items/inventory.h"
 #include "game/lobby/lobby_manager.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(RecordTest, SetEquipItemsCopiesTheChosenHerosSlotsAndMarksStayOnUnequip) 
     const int32_t sword = AddItem(1, 0, 1);
     Hero(3).hero_armor = armor;
     Hero(3).hero_weapon = sword;
-    record->selected_hero_index = 3;
+    PlayerInfoFields(*record).selected_hero_index = 3;
     record->Set_Equip_Items();
     EXPECT_EQ(record->currentHeroIdx, 3);
     EXPECT_EQ(record->equippedItemInvenIdx, (std::vector<int32_t>{sword, armor, 0, 0, 0, 0}));
@@ -141,7 +142,7 @@ TEST_F(RecordTest, HeroBaseAttackAndHp) {
     EXPECT_EQ(record->CalcHeroHp(0), 1000);
     Hero(0).heroLevel = 3;
     Hero(0).heroStar = 1;
-    record->userAbilityLevelInfo[8] = 25;  // +50 %
+    PlayerInfoFields(*record).userAbilityLevelInfo[8] = 25;  // +50 %
     EXPECT_EQ(record->CalcHeroAtk(0), (100 + 20 + 10) * 150 / 100);
     EXPECT_EQ(record->CalcHeroHp(0), (1000 + 100 + 100) * 150 / 100);
     EXPECT_EQ(record->CalcHeroAtk(99), 0);  // missing hero: nothing to compute

@@ -11,6 +11,7 @@
 #include "game/stage/game_mode_manager.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -64,14 +65,14 @@ TEST_F(SnapshotTest, HeroZeroWithoutWeaponFightsRangedWithWeaponTypeThree) {
 }
 
 TEST_F(SnapshotTest, OtherHeroWithoutWeaponTakesItsDesignClass) {
-    record->currentHeroIdx = 2;  // design weapon class 3
+    PlayerInfoFields(*record).currentHeroIdx = 2;  // design weapon class 3
     Build();
     EXPECT_EQ(snapshot->currentAttackType, 3);
     EXPECT_EQ(snapshot->currentWeaponType, 5);
 }
 
 TEST_F(SnapshotTest, WeaponSetsTheClassAndEquipmentFillsTheSlots) {
-    record->userAbilityLevelInfo[7] = 10;
+    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 10;
     Hero(0).hero_weapon = AddItem(1, 3, 1, {2, 10, 11});  // sword, grade 3: only the first fixed option
     Hero(0).hero_armor = AddItem(7, 4, 2);
     Build();
@@ -94,7 +95,7 @@ TEST_F(SnapshotTest, WeaponSetsTheClassAndEquipmentFillsTheSlots) {
 }
 
 TEST_F(SnapshotTest, AbilitiesAndMasteriesAddUpUnlikeTheRecord) {
-    record->userAbilityLevelInfo = {0, 3, 0, 5, 0, 0, 0, 0, 0};
+    PlayerInfoFields(*record).userAbilityLevelInfo = {0, 3, 0, 5, 0, 0, 0, 0, 0};
     Build();
     EXPECT_EQ(snapshot->tempPlayerInfos[20].statusValues[2], 16);
     EXPECT_EQ(Stat(27), 1016);
@@ -107,7 +108,7 @@ TEST_F(SnapshotTest, UltimateCooldownReductionIsCappedAtSeventy) {
     EXPECT_EQ(Stat(3), 70);
     EXPECT_EQ(Stat(4), 900);
 
-    record->currentHeroIdx = 20;
+    PlayerInfoFields(*record).currentHeroIdx = 20;
     Build();
     EXPECT_EQ(Stat(4), 1500);
 }
@@ -182,7 +183,7 @@ TEST_F(SnapshotTest, RaidUsesTheRowOfTheHeroAndTheTeamSpecials) {
     raid->HeroSkin9 = true;
     raid->Hero16 = true;
     engine::RegisterTemplate("Effects/Skin/Skin_9", [](engine::GameObject&) {});
-    record->currentHeroIdx = 5;
+    PlayerInfoFields(*record).currentHeroIdx = 5;
     Hero(5).hero_armor = AddItem(7, 0, 1);
     Build(GameMode::Raid, 2);
     EXPECT_EQ(snapshot->currentHeroCount, 2);
@@ -202,25 +203,25 @@ TEST_F(SnapshotTest, OutsideTheRaidOnlyTheCurrentHerosSkinAndPassiveCount) {
     Build(GameMode::Event_Boss);
     EXPECT_TRUE(slots->shownSkills.empty());
 
-    record->currentHeroIdx = 14;
+    PlayerInfoFields(*record).currentHeroIdx = 14;
     Hero(14).heroSkin = 9;
     Build(GameMode::Normal);
     EXPECT_EQ(snapshot->tempPlayerInfos[0].GetRandomP(), 20 + 15);
     EXPECT_EQ(slots->shownSkills, (std::vector<std::pair<int32_t, int32_t>>{{2, 9}}));
 
-    record->currentHeroIdx = 16;
+    PlayerInfoFields(*record).currentHeroIdx = 16;
     Build(GameMode::Normal);
     EXPECT_EQ(Stat(7), 5);
     EXPECT_EQ(slots->shownSkills.size(), 1u);
 }
 
 TEST_F(SnapshotTest, DungeonAndSurvivalIgnoreTheRecord) {
-    record->currentHeroIdx = 8;
+    PlayerInfoFields(*record).currentHeroIdx = 8;
     Hero(8).heroLevel = 90;
     Hero(8).heroStar = 5;
     Hero(8).hero_weapon = AddItem(1, 6, 50);
-    record->userAbilityLevelInfo.assign(9, 50);
-    record->my_skin = {true, true, true};
+    PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 50);
+    PlayerInfoFields(*record).my_skin = {true, true, true};
     modes->gameMode = GameMode::Dungeon;
     snapshot->Init_Dungeon();
     snapshot->InitInGameStatus_Dungeon();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
     const TalentCase cases[] = {
         {"flat talent adds one rise to the ability part", 0,
          [](RecordTest&, DataManager&, PlayerInfo& r) {
-             r.userAbilityLevelInfo[0] = 3;
+             PlayerInfoFields(r).userAbilityLevelInfo[0] = 3;
              r.InitPlayerStatusInfo();
          },
          Refusal::None, 0, &PlayerStatusInfo::statusAbility, 8, 4},
@@ -65,7 +66,9 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
          &PlayerStatusInfo::statusAbilityP, 2, 1},
         {"a talent the table does not hold", 9, none, Refusal::UnknownDesign, 0, nullptr, 0, 0},
         {"a talent without a level entry", 4,
-         [](RecordTest&, DataManager&, PlayerInfo& r) { r.userAbilityLevelInfo.assign(2, 0); },
+         [](RecordTest&, DataManager&, PlayerInfo& r) {
+             PlayerInfoFields(r).userAbilityLevelInfo.assign(2, 0);
+         },
          Refusal::UnknownDesign, 0, nullptr, 0, 0},
         {"a row aiming outside the slots", 2,
          [](RecordTest&, DataManager& d, PlayerInfo&) { d.abilityInfo[2].abilityStatus = 50; },
@@ -74,7 +77,7 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
     for (const TalentCase& c : cases) {
         SCOPED_TRACE(c.name);
         BuildTables(*store);
-        record->userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 0);
         record->InitPlayerStatusInfo();
         c.setUp(*this, *store, *record);
         const std::vector<PlayerStatusInfo> before = Copy();
@@ -97,7 +100,7 @@ TEST_F(GrowthTest, RaisingOneTalentChecksItsRowAndSlotThenAddsOneRise) {
 
 TEST_F(GrowthTest, TheItemFactorPutsEveryWornItemBackAtTheNewFactor) {
     const int32_t armor = AddItem(7, 0, 1);
-    record->equippedItemInvenIdx[1] = armor;
+    PlayerInfoFields(*record).equippedItemInvenIdx[1] = armor;
     record->ApplyItemStatus(armor, false);
     ASSERT_EQ(Slot(20).statusItem, 100);
 
@@ -107,7 +110,7 @@ TEST_F(GrowthTest, TheItemFactorPutsEveryWornItemBackAtTheNewFactor) {
 
     // Three levels at once: off at level 1, back on at level 4.
     const std::vector<int32_t> before = record->userAbilityLevelInfo;
-    record->userAbilityLevelInfo[7] = 4;
+    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 4;
     bool moved = false;
     EXPECT_EQ(record->TalentsRose(before, &moved), Refusal::None);
     EXPECT_TRUE(moved);
@@ -118,7 +121,7 @@ TEST_F(GrowthTest, TheItemFactorPutsEveryWornItemBackAtTheNewFactor) {
 
 TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     const std::vector<int32_t> before(9, 0);
-    record->userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 0};
+    PlayerInfoFields(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 0};
     bool moved = true;
     EXPECT_EQ(record->TalentsRose(before, &moved), Refusal::None);
     EXPECT_FALSE(moved);
@@ -129,7 +132,7 @@ TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     const std::vector<PlayerStatusInfo> kept = Copy();
     store->abilityInfo[2].abilityStatus = -1;
     const std::vector<int32_t> risen = record->userAbilityLevelInfo;
-    record->userAbilityLevelInfo = {5, 0, 1, 0, 0, 4, 0, 0, 0};
+    PlayerInfoFields(*record).userAbilityLevelInfo = {5, 0, 1, 0, 0, 4, 0, 0, 0};
     EXPECT_EQ(record->TalentsRose(risen, &moved), Refusal::UnknownSlot);
     ExpectSameSlots(Copy(), kept);
 
@@ -138,7 +141,7 @@ TEST_F(GrowthTest, SeveralRisenTalentsAreAllCheckedBeforeAnySlotMoves) {
     ExpectSameSlots(Copy(), kept);
 
     // The hero factor rewrites the basic attack and HP and says so.
-    record->userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 2};
+    PlayerInfoFields(*record).userAbilityLevelInfo = {3, 0, 0, 0, 0, 4, 0, 0, 2};
     EXPECT_EQ(record->TalentsRose({3, 0, 0, 0, 0, 4, 0, 0, 0}, &moved), Refusal::None);
     EXPECT_TRUE(moved);
     EXPECT_EQ(Slot(0).statusBasic, record->CalcHeroAtk(record->currentHeroIdx));
@@ -256,7 +259,7 @@ TEST_F(GrowthTest, TheBattleCopyComputesAsTheRecordAndNeverReachesIt) {
     Slot(20).statusRandomP = 10;
     Slot(0).statusBasic = 500;
     Slot(1).statusItemP = 20;
-    record->playerWeaponType = 1;
+    PlayerInfoFields(*record).playerWeaponType = 1;
     record->SetPlayerAttackType();
     BattleStats copy = record->BattleSnapshot();
     EXPECT_EQ(record->CalcInGamePlayerMaxHp(copy), record->CalcInGamePlayerMaxHp());

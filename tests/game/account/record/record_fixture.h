@@ -26,14 +26,14 @@ protected:
             userHeroInfo hero;
             hero.heroIdx = h;
             hero.hasHero = true;
-            record->userHeroInfo[h] = hero;
+            PlayerInfoFields(*record).userHeroInfo[h] = hero;
         }
-        record->userAbilityLevelInfo.assign(9, 0);
-        record->userMasteryLevelInfo.assign(2, 0);
+        PlayerInfoFields(*record).userAbilityLevelInfo.assign(9, 0);
+        PlayerInfoFields(*record).userMasteryLevelInfo.assign(2, 0);
         PlayerInfoFields(*record).userAchieveInfo.assign(14, 0);
         PlayerInfoFields(*record).userAchieveRewardInfo.assign(14, 0);
-        record->equippedItemInvenIdx.assign(6, 0);
-        record->my_skin.assign(3, false);
+        PlayerInfoFields(*record).equippedItemInvenIdx.assign(6, 0);
+        PlayerInfoFields(*record).my_skin.assign(3, false);
     }
     ~RecordTest() override { DataManager::SetStatusNameRefresher(nullptr); }
 
@@ -113,7 +113,7 @@ protected:
         return index;
     }
 
-    userHeroInfo& Hero(int32_t h) { return record->userHeroInfo[h]; }
+    userHeroInfo& Hero(int32_t h) { return PlayerInfoFields(*record).userHeroInfo[h]; }
     PlayerStatusInfo& Slot(int32_t i) { return PlayerInfoTestAccess::Slot(*record, i); }
 
     DataManager* store = nullptr;

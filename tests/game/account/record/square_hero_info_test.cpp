@@ -2,14 +2,15 @@
 
 #include "game/account/record/player_info.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
 using record_test::RecordTest;
 
 TEST_F(RecordTest, ProfileWithoutWeaponUsesThePlainAttackAndTheDefaultClassElsewhere) {
-    record->playerAttackType = -1;
-    record->playerWeaponType = -1;
+    PlayerInfoFields(*record).playerAttackType = -1;
+    PlayerInfoFields(*record).playerWeaponType = -1;
     Slot(0).statusBasic = 100;
     Slot(2).statusBasic = 50;  // class 2 attack part: not in the attack without a weapon
     Slot(4).statusItem = 10;
@@ -39,7 +40,7 @@ struct CoolCase {
 class ProfileCoolTest : public RecordTest, public ::testing::WithParamInterface<CoolCase> {};
 
 TEST_P(ProfileCoolTest, UltimateCoolHasNoCapOnTheReduction) {
-    record->playerAttackType = 1;
+    PlayerInfoFields(*record).playerAttackType = 1;
     Slot(8).statusItemP = GetParam().reduction;
     record->InitSquareHeroInfo();
     EXPECT_NEAR(record->squareHeroInfo.ultimateCool, GetParam().seconds, 1e-4f);
@@ -57,8 +58,8 @@ struct SpeedCase {
 class ProfileSpeedTest : public RecordTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(ProfileSpeedTest, AttackSpeedByWeaponCappedAtTwoAndAHalf) {
-    record->playerWeaponType = GetParam().weaponType;
-    record->playerAttackType = PlayerInfo::AttackTypeOfWeapon(GetParam().weaponType);
+    PlayerInfoFields(*record).playerWeaponType = GetParam().weaponType;
+    PlayerInfoFields(*record).playerAttackType = PlayerInfo::AttackTypeOfWeapon(GetParam().weaponType);
     Slot(21).statusItemP = GetParam().bonus;
     record->InitSquareHeroInfo();
     EXPECT_FLOAT_EQ(record->squareHeroInfo.attackSpeed, GetParam().want);
@@ -77,15 +78,15 @@ TEST_F(RecordTest, ExpRateBonusForHeroZeroFromTwoStars) {
     record->InitSquareHeroInfo();
     EXPECT_EQ(record->squareHeroInfo.expRate, 100);
     Hero(4).heroStar = 5;
-    record->currentHeroIdx = 4;
+    PlayerInfoFields(*record).currentHeroIdx = 4;
     record->InitSquareHeroInfo();
     EXPECT_EQ(record->squareHeroInfo.expRate, 100);
 }
 
 TEST_F(RecordTest, ProfileEquipmentArraysLeaveEmptyPlacesAtZero) {
     const int32_t armor = AddItem(7, 3, 12);
-    record->equippedItemInvenIdx = {0, armor, 0, 0, 0, 0};
-    record->squareHeroInfo.equipItemType[0] = 99;  // made anew on every fill
+    PlayerInfoFields(*record).equippedItemInvenIdx = {0, armor, 0, 0, 0, 0};
+    PlayerInfoFields(*record).squareHeroInfo.equipItemType[0] = 99;  // made anew on every fill
     record->InitSquareHeroInfo();
     const SquareHeroInfo& p = record->squareHeroInfo;
     EXPECT_EQ(p.equipItemType, (std::array<int32_t, 6>{0, 7, 0, 0, 0, 0}));

@@ -7,6 +7,7 @@
 #include "game/items/inventory.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/game/account/record/record_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ TEST_F(RecordTest, ClassValueAddsTheClassSlotOnlyWithAnAttackType) {
     Slot(0).statusItemP = 10;
     Slot(2).statusItem = 20;
     Slot(2).statusItemP = 40;
-    record->playerAttackType = -1;
+    PlayerInfoFields(*record).playerAttackType = -1;
     EXPECT_EQ(record->MultCalc2(0), 110);
     EXPECT_EQ(record->CalcTempAttack(0), 110);
     EXPECT_EQ(record->CalcTempAttack(-1), 110);
-    record->playerAttackType = 2;
+    PlayerInfoFields(*record).playerAttackType = 2;
     EXPECT_EQ(record->MultCalc2(0), 120 * 150 / 100);
     EXPECT_EQ(record->CalcTempAttack(2), 180);
     EXPECT_EQ(record->CalcTempAttack(1), 110);
@@ -67,8 +68,8 @@ TEST_F(RecordTest, ClassValueAddsTheClassSlotOnlyWithAnAttackType) {
 TEST_F(RecordTest, StagePanelAttackTakesTheWeaponModifierBackOff) {
     Slot(0).statusBasic = 1000;
     Slot(0).statusRandomP = -30;  // the run's modifier of weapon type 3
-    record->playerAttackType = 2;
-    record->playerWeaponType = 3;
+    PlayerInfoFields(*record).playerAttackType = 2;
+    PlayerInfoFields(*record).playerWeaponType = 3;
     EXPECT_EQ(record->GetCalcTempAttackStage(), 1000);
 
     auto* modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
@@ -129,7 +130,7 @@ bool SameSlot(const PlayerStatusInfo& a, const PlayerStatusInfo& b) {
 
 TEST_F(RecordTest, EquippingChangesExactlyTheItemsSlotsAndRemovingRestoresThem) {
     auto* inventory = engine::GameObject::Create("Inventory")->AddComponent<Inventory>();
-    record->userAbilityLevelInfo[7] = 10;  // ability 7: +20 % on item main stats
+    PlayerInfoFields(*record).userAbilityLevelInfo[7] = 10;  // ability 7: +20 % on item main stats
     // Grade 4 sword level 3: main stat (50 + 5 x 2) x 120 / 100 = 72 on slot 0; both fixed options (slot 21
     // +5 %, slot 12 +2 %); random options: slot 23 +3 %, fire switch on slot 35, value -3 on slot 36.
     const int32_t sword = AddItem(1, 4, 3, {2, 10, 11});
@@ -217,7 +218,7 @@ TEST_F(RecordTest, RebuildSetsFixedBasesAndMilestonesByLevel) {
     EXPECT_EQ(Slot(24).statusBasic, 100);
     EXPECT_EQ(Slot(29).statusBasic, 1);
 
-    record->currentHeroIdx = 9;
+    PlayerInfoFields(*record).currentHeroIdx = 9;
     record->InitPlayerStatusInfo();
     EXPECT_EQ(Slot(20).statusPartner, 100);
 }
@@ -247,7 +248,7 @@ TEST_F(RecordTest, ChangeOfHeroMovesTheCurrentHeroBonuses) {
     EXPECT_EQ(Slot(20).statusPartner, 400);
 
     record->UpdateHeroUnlockIndividual(0, 8);
-    record->currentHeroIdx = 8;
+    PlayerInfoFields(*record).currentHeroIdx = 8;
     EXPECT_EQ(Slot(20).statusPartner, 100);
     EXPECT_EQ(Slot(45).statusPartner, 0);
     EXPECT_EQ(Slot(4).statusPartnerP, 50);
@@ -262,8 +263,8 @@ TEST_F(RecordTest, ChangeOfHeroMovesTheCurrentHeroBonuses) {
 }
 
 TEST_F(RecordTest, AbilitiesWriteAndTheLaterOfTwoOnOneSlotStays) {
-    record->userAbilityLevelInfo = {1, 3, 4, 5, 6, 7, 8, 0, 0};
-    record->userMasteryLevelInfo = {10, 2};
+    PlayerInfoFields(*record).userAbilityLevelInfo = {1, 3, 4, 5, 6, 7, 8, 0, 0};
+    PlayerInfoFields(*record).userMasteryLevelInfo = {10, 2};
     record->InitPlayerStatusInfo();
     record->InitPlayerStatusInfo();  // writes, so a second rebuild changes nothing
     EXPECT_EQ(Slot(0).statusAbility, 2);
@@ -279,7 +280,7 @@ TEST_F(RecordTest, AbilitiesWriteAndTheLaterOfTwoOnOneSlotStays) {
 TEST_F(RecordTest, StarAndSkinBonusesOfOwnedHeroes) {
     Hero(2).heroStar = 3;
     Hero(3).heroStar = 2;
-    record->my_skin = {true, false, true};
+    PlayerInfoFields(*record).my_skin = {true, false, true};
     Hero(2).hasHero = false;  // skin 2's hero and the three-star hero are not owned
     record->InitPlayerStatusInfo();
     EXPECT_EQ(Slot(12).statusPartnerP, 0);
@@ -295,7 +296,7 @@ TEST_F(RecordTest, StarAndSkinBonusesOfOwnedHeroes) {
 TEST_F(RecordTest, HeroStatusBasicFromTheHeroFormula) {
     Hero(0).heroLevel = 11;
     Hero(0).heroStar = 2;
-    record->userAbilityLevelInfo[8] = 5;  // +10 %
+    PlayerInfoFields(*record).userAbilityLevelInfo[8] = 5;  // +10 %
     record->SetHeroStatusBasic_Raid();
     EXPECT_EQ(Slot(0).statusBasic, (100 + 10 * 10 + 10 + 20) * 110 / 100);
     EXPECT_EQ(Slot(20).statusBasic, (1000 + 50 * 10 + 100 + 200) * 110 / 100);
@@ -312,7 +313,7 @@ class Hero17Test : public RecordTest, public ::testing::WithParamInterface<Hero1
 TEST_P(Hero17Test, PassiveIsTwentyPercentOfMaxHpClamped) {
     store->heroInfo[17].heroHp = GetParam().hp;
     store->heroInfo[17].heroHpUp = 0;
-    record->selected_hero_index = 0;
+    PlayerInfoFields(*record).selected_hero_index = 0;
     Slot(20).statusBasic = 1234;
     record->SetHero17MaxHp();
     EXPECT_EQ(record->hero17PassiveValue, GetParam().want);
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hero17Test,
                                            Hero17Case{5009, 1001}));
 
 TEST_F(RecordTest, Hero17NotOwnedHasNoPassive) {
-    record->hero17PassiveValue = 55;
+    PlayerInfoFields(*record).hero17PassiveValue = 55;
     Hero(17).hasHero = false;
     record->SetHero17MaxHp();
     EXPECT_EQ(record->hero17PassiveValue, 0);
@@ -344,12 +345,12 @@ TEST_F(RecordTest, Hero17PassiveCountsItsOwnEquipment) {
 TEST_F(RecordTest, WeaponClassAndNoWeaponReset) {
     const int32_t cases[][2] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {0, -1}, {7, -1}, {-1, -1}};
     for (const auto& c : cases) {
-        record->playerWeaponType = c[0];
+        PlayerInfoFields(*record).playerWeaponType = c[0];
         record->SetPlayerAttackType();
         EXPECT_EQ(record->playerAttackType, c[1]) << "weapon type " << c[0];
     }
-    record->playerAttackType = 2;
-    record->playerWeaponType = 3;
+    PlayerInfoFields(*record).playerAttackType = 2;
+    PlayerInfoFields(*record).playerWeaponType = 3;
     record->ResetNoWeapon();
     EXPECT_EQ(record->playerAttackType, -1);
     EXPECT_EQ(record->playerWeaponType, -1);

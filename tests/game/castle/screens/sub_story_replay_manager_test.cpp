@@ -7,6 +7,7 @@
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/story/dungeon/sub_story_manager.h"
 #include "tests/game/castle/castle_screens_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         Replay().TouchSubStory();
         return List();
     }
-    void OwnSkin(int32_t skin) { player->my_skin[static_cast<size_t>(skin)] = true; }
+    void OwnSkin(int32_t skin) { PlayerInfoFields(*player).my_skin[static_cast<size_t>(skin)] = true; }
 };
 
 struct BadgeCase {

@@ -21,6 +21,7 @@
 #include "game/hero/hero_passive_areas.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/game/enemies/chapters_3_4/chapter4_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(Chapter4Bosses, IceGolemDashesByTheHerosAttackType) {
         hero->transform()->SetPosition(engine::Vector3(0, 0, 200));
         auto* boss = ReadyBoss<IceGolemBossController>(2);
         ASSERT_NE(boss, nullptr);
-        player->playerAttackType = attackType;
+        PlayerInfoFields(*player).playerAttackType = attackType;
         boss->randomNum = 0;
         boss->dashCount = 0;
         std::vector<float> speeds;

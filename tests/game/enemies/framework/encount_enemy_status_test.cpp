@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_mesh_build_input.h"
 #include "game/enemies/framework/gold_goblin_controller.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class GoldGoblinDropTest : public GoldGoblinTest, public ::testing::WithParamInt
 
 TEST_P(GoldGoblinDropTest, DropsGoldEverySixPoints) {
     const GoldCase& c = GetParam();
-    player->playerAttackType = c.attackClass;
+    PlayerInfoFields(*player).playerAttackType = c.attackClass;
     for (int32_t hit = 1; hit < c.hitsForGold; ++hit)
         goblin->Damaged(engine::Vector3::zero, 1.0f, 100, c.code, 0, false, 0.0f);
     EXPECT_EQ(Golds(), 0);

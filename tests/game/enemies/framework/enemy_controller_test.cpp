@@ -8,11 +8,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class EnemyKnockbackDistanceTest : public EnemyKnockbackTest,
 TEST_P(EnemyKnockbackDistanceTest, PushesAtLeastTheDistanceByWholeSteps) {
     const PushCase& c = GetParam();
     auto* info = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-    info->playerAttackType = c.attackClass;
+    PlayerInfoFields(*info).playerAttackType = c.attackClass;
     EnemyController* controller = MakeEnemy(c.knockbackDis);
     status->isDash = c.dashing;
     controller->Knockback(engine::Vector3(1.0f, 0.0f, 0.0f), c.hitCode);

@@ -10,6 +10,7 @@
 #include "game/stage/camera/follow_cam.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/enemies/framework/enemy_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class EnemyPipelineTest : public EnemyWorld, public ::testing::WithParamInterfac
 TEST_P(EnemyPipelineTest, AppliesTheStepsInOrder) {
     const PipelineCase& c = GetParam();
     PlayHero(c.heroIdx, c.skin, c.star);
-    player->playerAttackType = c.attackClass;
+    PlayerInfoFields(*player).playerAttackType = c.attackClass;
     hero->HeadShotRate = c.headShotRate;
     hero->CriticalRate = c.criticalRate;
     hero->CriticalDamage = 300;

@@ -27,6 +27,7 @@
 #include "game/shop/buy_box_result_panel.h"
 #include "game/shop/shop_manager.h"
 #include "tests/game/foundation/scenes/scenes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ namespace {
 class PopupTest : public scenes_test::ScenesTest {
 protected:
     PopupTest() {
-        player().tutorial_index = 6;
+        PlayerInfoFields(player()).tutorial_index = 6;
         EXPECT_TRUE(Change(ScenesManager::kLobby));
         popups = PopupManager::instance;
         lobby = LobbyManager::instance;
@@ -258,7 +259,7 @@ class BackKeyBlocked : public PopupTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BackKeyBlocked, NothingHappens) {
     const BackKeyBlock& c = GetParam();
-    player().tutorial_index = c.tutorial;
+    PlayerInfoFields(player()).tutorial_index = c.tutorial;
     lobby->lobbyClickTutorialManager->isClickTutorial = c.clickTutorial;
     popups->close = c.managerClose;
     popups->canEscape = c.canEscape;

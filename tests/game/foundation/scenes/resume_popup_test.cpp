@@ -8,6 +8,7 @@
 #include "engine/storage/player_prefs.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "tests/game/foundation/scenes/scenes_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/ui_input.h"
 
 namespace scenes_test {
@@ -23,7 +24,7 @@ class ResumePopupTest : public ScenesTest, public ::testing::WithParamInterface<
 
 TEST_P(ResumePopupTest, TheSavedRunIsResumedOrDiscardedFromThePopup) {
     const ResumeCase c = GetParam();
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     SaveRun(50, 0, 3, 1);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     ASSERT_TRUE(scenes().RestartPanel->gameObject()->activeSelf());

@@ -15,6 +15,7 @@
 #include "game/foundation/scenes/scene_music.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace scenes_test {
 
@@ -44,7 +45,7 @@ protected:
         engine::SceneManager::LoadScene(content::kFirstScene);
         RunUntil([] { return ScenesManager::instance != nullptr && PlayerInfo::instance != nullptr; }, 20);
         // The event stage plays the level the lobby chose: the first.
-        if (PlayerInfo::instance) PlayerInfo::instance->selectedEventDifficulty = 0;
+        if (PlayerInfo::instance) PlayerInfoFields(*PlayerInfo::instance).selectedEventDifficulty = 0;
         // This session's news was read at its login: no news panel opens over the lobby by itself.
         if (ServerFunctionAccount::instance) ServerFunctionAccount::instance->is_news_read = true;
     }

@@ -168,7 +168,7 @@ TEST_P(LobbyArrival, FollowsTheRules) {
     }
     // A chapter stage saves its run when it starts; the run's end deletes that save before the lobby.
     if (c.from == ScenesManager::kStage) InGameSaveManager::DeleteSavedRun();
-    player().tutorial_index = c.tutorial;
+    PlayerInfoFields(player()).tutorial_index = c.tutorial;
     PlayerInfoFields(player()).userLevel = c.userLevel;
     PlayerInfoFields(player()).isClearChapter = c.clearChapter;
     PlayerInfoFields(player()).chapter_clear = c.chapterClear;
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LobbyArrival,
                          });
 
 TEST_F(ScenesTest, TutorialPlayerKeepsTheStageErrorForALaterArrival) {
-    player().tutorial_index = 3;
+    PlayerInfoFields(player()).tutorial_index = 3;
     scenes().isStageCheckError = true;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     EXPECT_FALSE(PopupManager::instance->notice_panel->gameObject()->activeSelf());
@@ -254,9 +254,9 @@ class StageArrival : public ScenesTest, public ::testing::WithParamInterface<Sta
 
 TEST_P(StageArrival, OpeningStoryRule) {
     const StageCase& c = GetParam();
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     ASSERT_TRUE(Change(c.from));
-    player().selectedChapterIdx = c.chapter * 100;
+    PlayerInfoFields(player()).selectedChapterIdx = c.chapter * 100;
     PlayerInfoFields(player()).chapter_clear = c.chapterClear;
     engine::PlayerPrefs::SetInt("LocalStoryIdx", c.localStory);
     ASSERT_TRUE(Change(ScenesManager::kStage));
@@ -293,8 +293,8 @@ TEST_F(ScenesTest, ModeStagesBeginPlayOrOpenTheirSideStory) {
     for (int32_t idx : {ScenesManager::kEventStage, ScenesManager::kTopStage, ScenesManager::kRaidStage,
                         ScenesManager::kTopStagePath}) {
         ASSERT_TRUE(Change(idx));
-        ASSERT_NE(GameModeManager::instance, nullptr) << "scene " << idx << " went back to "
-                                                      << engine::SceneManager::GetActiveScene().name();
+        ASSERT_NE(GameModeManager::instance, nullptr)
+            << "scene " << idx << " went back to " << engine::SceneManager::GetActiveScene().name();
         EXPECT_EQ(GameModeManager::instance->gameManager->spawnCount, 1) << idx;
     }
     ASSERT_TRUE(Change(ScenesManager::kDungeonStage));
@@ -336,7 +336,7 @@ TEST_F(ScenesTest, CastleArrivalOpensThePendingSideStoryOnce) {
 // ---- resume and failed start ----
 
 TEST_F(ScenesTest, ResumeOfASavedChapterRun) {
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     SaveRun(50, 0, 3, 1);
     engine::PlayerPrefs::SetInt("ChapterDifficulty", 1);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
@@ -353,7 +353,7 @@ TEST_F(ScenesTest, ResumeOfASavedChapterRun) {
 }
 
 TEST_F(ScenesTest, ResumeOfASavedEventRun) {
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     SaveRun(50, 2);
     engine::PlayerPrefs::SetInt("EventDifficulty", 3);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
@@ -367,9 +367,9 @@ TEST_F(ScenesTest, ResumeOfASavedEventRun) {
 }
 
 TEST_F(ScenesTest, ACorruptSavedRunIsDiscardedInsteadOfResumed) {
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     SaveRun(50, 0, 99, 1);
-    player().selectedChapterIdx = 100;
+    PlayerInfoFields(player()).selectedChapterIdx = 100;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     scenes().RestartGame();
     StepFrames(5);
@@ -380,7 +380,7 @@ TEST_F(ScenesTest, ACorruptSavedRunIsDiscardedInsteadOfResumed) {
 }
 
 TEST_F(ScenesTest, DiscardingTheResumePopupDeletesTheSavedRun) {
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     SaveRun(50);
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     scenes().OffRestartGamePanel();
@@ -390,7 +390,7 @@ TEST_F(ScenesTest, DiscardingTheResumePopupDeletesTheSavedRun) {
 }
 
 TEST_F(ScenesTest, FailedStageStartReturnsToTheLobbyWithTheNoticeOnce) {
-    player().tutorial_index = 6;
+    PlayerInfoFields(player()).tutorial_index = 6;
     ASSERT_TRUE(Change(ScenesManager::kLobby));
     // A stage whose start request fails: its manager never reports ready.
     engine::RegisterScene("Stage", [] {

@@ -18,6 +18,7 @@
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     }
     void SetAttackType(int32_t type) {
         if (!player) player = engine::GameObject::Create("Player")->AddComponent<PlayerInfo>();
-        player->playerAttackType = type;
+        PlayerInfoFields(*player).playerAttackType = type;
     }
     static engine::AudioSink& sink() { return engine::AudioSink::Current(); }
     static int32_t Plays(const SoundManager::Clip& clip) {
@@ -112,7 +113,7 @@ TEST_F(SoundManagerTest, MusicNumbersChooseTheirClips) {
     EXPECT_EQ(sound->bgmSource->clip(), sound->bgmStageClips[5]);
     // The tiger raid.
     SetAttackType(1);
-    player->selectedGameMode = 1;
+    PlayerInfoFields(*player).selectedGameMode = 1;
     sound->ChangeBGMClip(5);
     EXPECT_EQ(sound->bgmSource->clip(), sound->raidBGM2);
 }

@@ -18,6 +18,7 @@
 #include "game/hero/player_hp_bar.h"
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/modes/event/event_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace event_test {
@@ -373,8 +374,8 @@ TEST_F(EventStageTest, AResendSendsTheSameResult) {
 TEST_F(EventStageTest, HeroCarriesTheScenesHealthBarAndTheButtonTheWeaponsPicture) {
     for (const int32_t weapon : {3, 4, 6}) {
         SCOPED_TRACE(weapon);
-        player->playerWeaponType = weapon;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon);
+        PlayerInfoFields(*player).playerWeaponType = weapon;
+        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(weapon);
         EventGameManager& run = LoadEvent(1, 0);
         ASSERT_EQ(run.ultimateImages.size(), 6u);
         ASSERT_TRUE(run.joystick && run.joystick->ultimateImage);

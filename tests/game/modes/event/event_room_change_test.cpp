@@ -7,6 +7,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/player_status.h"
 #include "tests/game/modes/event/event_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace event_test {
 namespace {
@@ -20,8 +21,8 @@ TEST_F(EventStageTest, HeroThirteenInSkinTwentyTwoMarksTheRoomItEnters) {
     PlayerStatus* hero = PlayerStatus::instance;
     ASSERT_NE(hero, nullptr);
     // The skin is worn from here on: only the room change can have made its pass.
-    player->currentHeroIdx = 13;
-    userHeroInfo& worn = player->userHeroInfo[13];
+    PlayerInfoFields(*player).currentHeroIdx = 13;
+    userHeroInfo& worn = PlayerInfoFields(*player).userHeroInfo[13];
     worn.hasHero = true;
     worn.heroSkin = 22;
     ASSERT_FALSE(hero->heroSkin22Passive);

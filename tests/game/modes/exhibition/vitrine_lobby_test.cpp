@@ -16,6 +16,7 @@
 #include "game/modes/exhibition/vitrine_hero_select_slot.h"
 #include "game/modes/exhibition/vitrine_lobby_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         for (int32_t h = 0; h < static_cast<int32_t>(data->heroInfo.size()); ++h) {
-            userHeroInfo& hero = player->userHeroInfo[h];
+            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
             hero.hasHero = true;
             hero.heroIdx = h;
         }
@@ -136,7 +137,7 @@ TEST_F(VitrineLobbyTest, TheTwoStarLineGoesWithThePassiveExceptForHero14) {
 
 TEST_F(VitrineLobbyTest, TheStartButtonPlaysTheStageWithTheHerosWeapon) {
     lobby->InitHeroSpine(0, -1);
-    player->selectedChapterIdx = 320;
+    PlayerInfoFields(*player).selectedChapterIdx = 320;
     lobby->TouchStartButton();
     EXPECT_EQ(player->currentHeroIdx, 0);
     EXPECT_EQ(player->playerAttackType, 2);
@@ -156,10 +157,10 @@ TEST_F(VitrineLobbyTest, TheExhibitionScenesAreRefusedOutsideTheEdition) {
 }
 
 TEST_F(VitrineLobbyTest, AVisitorsRecordGetsEveryHeroItLacksAtTheVisitorsGrowth) {
-    player->userHeroInfo.clear();
-    player->userHeroInfo[3].hasHero = true;
-    player->userHeroInfo[3].heroIdx = 3;
-    player->userHeroInfo[3].heroLevel = 7;
+    PlayerInfoFields(*player).userHeroInfo.clear();
+    PlayerInfoFields(*player).userHeroInfo[3].hasHero = true;
+    PlayerInfoFields(*player).userHeroInfo[3].heroIdx = 3;
+    PlayerInfoFields(*player).userHeroInfo[3].heroLevel = 7;
     auto* visit = engine::GameObject::Create("Visit")->AddComponent<VelmontModeSelectManager>();
     visit->visitorHeroLevel = 100;
     visit->visitorHeroStar = 5;

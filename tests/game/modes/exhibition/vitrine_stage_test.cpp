@@ -25,8 +25,8 @@ namespace {
 class VitrineStageTest : public stage_test::StageTest {
 protected:
     VitrineGameManager& LoadVitrine(int32_t difficulty) {
-        player->selectedChapterDifficulty = difficulty;
-        player->selectedChapterIdx = 0;
+        PlayerInfoFields(*player).selectedChapterDifficulty = difficulty;
+        PlayerInfoFields(*player).selectedChapterIdx = 0;
         // A strong hero: the tests kill the enemies themselves, but the hero must outlive a room.
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000000;
         engine::SceneManager::LoadScene("Vitrine_Stage");
@@ -95,7 +95,7 @@ TEST_F(VitrineStageTest, TheValueSetFollowsTheDifficulty) {
 TEST_F(VitrineStageTest, AWholeRunPlaysTheSectionsBossesAndRaidArena) {
     VitrineGameManager& vitrine = LoadVitrine(2000);
     // A signed-in player's record: the stage core would keep a result for such a player.
-    player->userID = 77;
+    PlayerInfoFields(*player).userID = 77;
     BeginPlay();
     UIManager* ui = UIManager::instance;
     ASSERT_NE(ui, nullptr);

@@ -23,7 +23,7 @@ class RaidTurns : public test_support::EngineTest {
 protected:
     RaidGameManager& Make(std::vector<int32_t> lineUp) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->selectedRaidHeroIdx = std::move(lineUp);
+        PlayerInfoFields(*player).selectedRaidHeroIdx = std::move(lineUp);
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = 1000;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
@@ -132,9 +132,9 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
     ServerFunction* server = ServerFunction::CreateDefault();
     server->hostInfo.HOST = "http://raid.test";
     RaidGameManager& r = Make({3, 8, -1});
-    player->userID = 1234;
-    player->userHeroInfo[3].heroSkin = -1;
-    player->userHeroInfo[8].heroSkin = 1;
+    PlayerInfoFields(*player).userID = 1234;
+    PlayerInfoFields(*player).userHeroInfo[3].heroSkin = -1;
+    PlayerInfoFields(*player).userHeroInfo[8].heroSkin = 1;
     r.raidType = 1;
     r.heroDamages = {50000, 40000, 0};
     r.SetTotalDamage(90000);
@@ -172,7 +172,7 @@ TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
     const int32_t sword = AddItem(1, 4, 3, {12, 2, 0});
     const int32_t armor = AddItem(7, 2, 2);
     const int32_t staff = AddItem(3, 5, 1);
-    record->selected_hero_index = 4;
+    PlayerInfoFields(*record).selected_hero_index = 4;
     Hero(4).heroLevel = 6;
     *Hero(4).Slot(0) = sword;
     *Hero(4).Slot(1) = armor;
@@ -190,7 +190,7 @@ TEST_F(RaidLobbyHero, RestoreGivesBackTheLobbyStatsWithTheWornItems) {
     ASSERT_EQ(record->statusInfo[0].statusOption, 40);
 
     // A raid turn with another hero rebuilds the slots for that hero, without the lobby's items.
-    record->currentHeroIdx = 6;
+    PlayerInfoFields(*record).currentHeroIdx = 6;
     record->SetEquipItems();
     record->ResetStatusInfoItem();
     record->ApplyItemStatus(staff, false);

@@ -26,6 +26,7 @@
 #include "game/modes/raid/raid_skill_panel.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
 
 namespace {
@@ -72,7 +73,7 @@ protected:
             return store.SetRecord(user, r);
         });
         ASSERT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-raid", cb); }), "OK");
-        player->tutorial_index = 7;
+        PlayerInfoFields(*player).tutorial_index = 7;
         server->serverFlags.assign(30, false);
     }
     void TearDown() override {
@@ -116,10 +117,10 @@ protected:
 };
 
 TEST_F(RaidRunTest, AThreeHeroTigerRaidIsPlayedToItsResultAndCreditedOnce) {
-    player->selected_hero_index = 0;
-    player->currentHeroIdx = 0;
-    player->selectedGameMode = 1;
-    player->selectedRaidHeroIdx = {0, 1, 2};
+    PlayerInfoFields(*player).selected_hero_index = 0;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
+    PlayerInfoFields(*player).selectedGameMode = 1;
+    PlayerInfoFields(*player).selectedRaidHeroIdx = {0, 1, 2};
     const int64_t tokens = player->userRaidToken;
     engine::SceneManager::LoadScene("Raid_Stage");
     StepFrames(2);

@@ -33,6 +33,7 @@
 #include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 #include "tests/support/record_items.h"
 
 namespace {
@@ -45,12 +46,12 @@ class RaidSceneTest : public stage_test::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        player->selected_hero_index = 0;
-        player->currentHeroIdx = 0;
-        player->selectedGameMode = 1;  // the tiger
-        player->selectedRaidHeroIdx = {0, 1, -1};
+        PlayerInfoFields(*player).selected_hero_index = 0;
+        PlayerInfoFields(*player).currentHeroIdx = 0;
+        PlayerInfoFields(*player).selectedGameMode = 1;  // the tiger
+        PlayerInfoFields(*player).selectedRaidHeroIdx = {0, 1, -1};
         for (int32_t h : {0, 1}) {
-            userHeroInfo& hero = player->userHeroInfo[h];
+            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[h];
             hero.hasHero = true;
             hero.heroIdx = h;
         }
@@ -59,7 +60,7 @@ protected:
         crossbow.itemType = 2;
         crossbow.itemIdx = 4;
         record_items::Put(*player, crossbow);
-        player->userHeroInfo[1].hero_weapon = kCrossbowSlot;
+        PlayerInfoFields(*player).userHeroInfo[1].hero_weapon = kCrossbowSlot;
         engine::SceneManager::LoadScene("Raid_Stage");
         StepFrames(2);
         ASSERT_NE(GameModeManager::instance, nullptr);

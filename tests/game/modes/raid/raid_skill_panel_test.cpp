@@ -13,6 +13,7 @@
 #include "game/modes/raid/raid_skill_slot.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ class RaidOffer : public test_support::EngineTest {
 protected:
     void Make(const std::vector<int32_t>& maxLevels, int32_t heroIdx = 3, int32_t skin = -1) {
         player = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
-        player->currentHeroIdx = heroIdx;
-        player->userHeroInfo[heroIdx].heroSkin = skin;
+        PlayerInfoFields(*player).currentHeroIdx = heroIdx;
+        PlayerInfoFields(*player).userHeroInfo[heroIdx].heroSkin = skin;
         hero = engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
         modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
         raid = modes->gameObject()->AddComponent<RaidGameManager>();

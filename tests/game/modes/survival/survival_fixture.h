@@ -30,6 +30,7 @@
 #include "game/stage/in_game_save_manager.h"
 #include "game/stage/ui_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace survival_test {
 
@@ -53,20 +54,20 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userID = 7;
+        PlayerInfoFields(*player).userID = 7;
         // The player plays hero 3 with a bow; hero 13 is owned in skin 5 with 4 stars.
-        player->currentHeroIdx = 3;
-        player->selected_hero_index = 3;
-        player->playerWeaponType = 3;
-        player->playerAttackType = 2;
-        player->my_skin.assign(31, false);
+        PlayerInfoFields(*player).currentHeroIdx = 3;
+        PlayerInfoFields(*player).selected_hero_index = 3;
+        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).my_skin.assign(31, false);
         for (int32_t idx : {3, 13}) {
-            userHeroInfo& hero = player->userHeroInfo[idx];
+            userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[idx];
             hero.hasHero = true;
             hero.heroIdx = idx;
         }
-        player->userHeroInfo[13].heroSkin = 5;
-        player->userHeroInfo[13].heroStar = 4;
+        PlayerInfoFields(*player).userHeroInfo[13].heroSkin = 5;
+        PlayerInfoFields(*player).userHeroInfo[13].heroStar = 4;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         scenes->sceneIdx = 14;
         if (!BuildsRun()) return;
@@ -108,8 +109,8 @@ protected:
         EXPECT_EQ(player->currentHeroIdx, 3);
         EXPECT_EQ(player->playerWeaponType, 3);
         EXPECT_EQ(player->playerAttackType, 2);
-        EXPECT_EQ(player->userHeroInfo[13].heroSkin, 5);
-        EXPECT_EQ(player->userHeroInfo[13].heroStar, 4);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroSkin, 5);
+        EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroStar, 4);
     }
 
     StageInfo& Field() { return *game->currentStageInfo; }

@@ -21,6 +21,7 @@
 #include "game/stage/ui/acquire_goods_slot.h"
 #include "tests/game/modes/survival/survival_fixture.h"
 #include "tests/game/stage/ui/result_goods_ui.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ using survival_test::SurvivalRunTest;
 TEST_F(SurvivalRunTest, TheRunPlaysHeroThirteenAtStarZeroWithoutASkin) {
     EXPECT_EQ(modes->gameMode, GameMode::Survival);
     EXPECT_EQ(player->currentHeroIdx, 13);
-    EXPECT_EQ(player->userHeroInfo[13].heroSkin, -1);
-    EXPECT_EQ(player->userHeroInfo[13].heroStar, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[13].heroStar, 0);
     EXPECT_EQ(player->playerAttackType, 1);
     EXPECT_EQ(player->playerWeaponType, 1);
     EXPECT_EQ(game->gameState, GameState::Loading);
@@ -177,8 +178,8 @@ TEST_F(SurvivalRunTest, TheRewardGoesOnlyToAClearedRunWithoutTheSkin) {
     for (const Case& c : cases) {
         engine::Destroy(managerObject);
         StepFrames(1);
-        player->my_skin.assign(31, false);
-        player->my_skin[22] = c.owned;
+        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin[22] = c.owned;
         MakeRun();
         scripted->ClearLog();
         scripted->SetReply("/User/Substory_Reward", c.reply);
@@ -323,8 +324,8 @@ TEST_F(SurvivalRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
         engine::Destroy(ui->gameObject());
         StepFrames(1);
         ui = test_support::MakeResultGoodsUi();
-        player->my_skin.assign(31, false);
-        player->my_skin[22] = c.owned;
+        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin[22] = c.owned;
         MakeRun();
         scripted->SetReply("/Play/Server_Connect", engine::ScriptedReply::Ok("\"OK\""));
         scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok("\"OK\""));

@@ -71,18 +71,18 @@ protected:
         engine::GameObject* record = engine::GameObject::Create("PlayerInfo");
         engine::DontDestroyOnLoad(record);
         player = record->AddComponent<PlayerInfo>();
-        player->userID = 7;
-        player->currentHeroIdx = 3;
-        player->selected_hero_index = 3;
-        player->playerWeaponType = 3;
-        player->playerAttackType = 2;
-        player->selectedGameMode = 2;
+        PlayerInfoFields(*player).userID = 7;
+        PlayerInfoFields(*player).currentHeroIdx = 3;
+        PlayerInfoFields(*player).selected_hero_index = 3;
+        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoFields(*player).playerAttackType = 2;
+        PlayerInfoFields(*player).selectedGameMode = 2;
         PlayerInfoFields(*player).topModeCounts.assign(3, 0);
-        player->top_ranking.assign(3, 0);
-        player->top_floor.assign(3, 0);
+        PlayerInfoFields(*player).top_ranking.assign(3, 0);
+        PlayerInfoFields(*player).top_floor.assign(3, 0);
         PlayerInfoFields(*player).userDailyMissionInfo.assign(15, 0);
         PlayerInfoFields(*player).userWeeklyMissionInfo.assign(10, 0);
-        userHeroInfo& hero = player->userHeroInfo[3];
+        userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[3];
         hero.hasHero = true;
         hero.heroIdx = 3;
         scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
@@ -156,8 +156,8 @@ protected:
 class TopPathDressTest : public TopPathRunTest {
 protected:
     void WireScene() override {
-        player->playerWeaponType = 4;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(4);
+        PlayerInfoFields(*player).playerWeaponType = 4;
+        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(4);
         engine::GameObject* canvas = engine::Canvas::CreateScreenCanvas("Canvas")->gameObject();
         game->joystick = content::hero::BuildBattleSticks(canvas->transform());
         for (int32_t w = 1; w <= 6; ++w) {
@@ -350,8 +350,8 @@ TEST_F(TopPathRunTest, HeroThirteenInSkinTwentyTwoMarksTheFloorsEnemiesOnceTheyA
     if (!PlayerStatus::instance) engine::GameObject::Create("Hero")->AddComponent<PlayerStatus>();
     PlayerStatus* hero = PlayerStatus::instance;
     ASSERT_NE(hero, nullptr);
-    player->currentHeroIdx = 13;
-    userHeroInfo& worn = player->userHeroInfo[13];
+    PlayerInfoFields(*player).currentHeroIdx = 13;
+    userHeroInfo& worn = PlayerInfoFields(*player).userHeroInfo[13];
     worn.hasHero = true;
     worn.heroSkin = 22;
     ASSERT_FALSE(hero->heroSkin22Passive);

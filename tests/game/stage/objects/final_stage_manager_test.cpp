@@ -16,10 +16,11 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(FinalStageTest, TheClearCutSceneIsMadeOnceUnderTheRoom) {
-    player->currentHeroIdx = 3;
+    PlayerInfoFields(*player).currentHeroIdx = 3;
     manager->InitClear();
     ASSERT_TRUE(manager->loadedCutScene);
     engine::GameObject* first = manager->loadedCutScene.get();
@@ -68,7 +69,7 @@ TEST_F(FinalStageTest, TheClearCutSceneIsMadeOnceUnderTheRoom) {
 }
 
 TEST_F(FinalStageTest, RodiAsTheHeroHidesTheSecondRodi) {
-    player->currentHeroIdx = 0;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
     manager->InitClear();
     EXPECT_FALSE(manager->timeLineRodi->activeSelf());
 }
@@ -118,10 +119,10 @@ TEST_F(FinalStageTest, StoryFiguresShowByHeroAndLeaveTwoSecondsApart) {
     group->SetActive(false);
     npc->OffNpc();  // already hidden: nothing
     EXPECT_FALSE(group->activeSelf());
-    player->currentHeroIdx = 0;
+    PlayerInfoFields(*player).currentHeroIdx = 0;
     npc->OnNpc();
     EXPECT_FALSE(npc->npcRodi->activeSelf());
-    player->currentHeroIdx = 2;
+    PlayerInfoFields(*player).currentHeroIdx = 2;
     npc->OnNpc();
     EXPECT_TRUE(npc->npcRodi->activeSelf());
     EXPECT_TRUE(npc->npcTarnhall->activeSelf());

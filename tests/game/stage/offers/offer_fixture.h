@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "game/hero/player_status.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 
@@ -16,8 +17,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         // A new player's first hero with a bow: a hero of an attack class is offered level-up skills.
-        player->playerWeaponType = 3;
-        player->playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
+        PlayerInfoFields(*player).playerWeaponType = 3;
+        PlayerInfoFields(*player).playerAttackType = PlayerInfo::AttackTypeOfWeapon(3);
         LoadStage();
         BeginPlay();
         ui = UIManager::instance;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/account/ads/ads_manager.h"
 #include "tests/game/stage/offers/offer_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(RouletteTest, GoldStagePaysTheDrawnTableAmountOnceAndClosesWithoutAnAdver
 TEST_F(RouletteTest, SpinAlwaysEndsOnTheBackendsPrizeInTheCentre) {
     OpenChest();
     for (int32_t prize : {777, 20, 55}) {
-        player->ingameRubyReward = prize;
+        PlayerInfoFields(*player).ingameRubyReward = prize;
         box->StartRubyRoulette();
         EXPECT_TRUE(box->IsSpinning());
         ASSERT_TRUE(RunUntil([&] { return !box->IsSpinning(); }, 60 * 20)) << prize;
@@ -112,7 +113,7 @@ TEST_F(RouletteTest, RubyStageIsOfferedOnlyBelowFiveClaimsADay) {
     };
     const Case cases[] = {{0, true}, {4, true}, {5, false}, {9, false}};
     for (const Case& c : cases) {
-        player->ingame_ads_rubybox = c.claimedToday;
+        PlayerInfoFields(*player).ingame_ads_rubybox = c.claimedToday;
         OpenChest();
         box->OpenBox();
         const int32_t before = game->GetTempAcquiredGoods(9);

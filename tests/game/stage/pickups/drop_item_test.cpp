@@ -6,6 +6,7 @@
 #include "game/enemies/framework/exp_ball.h"
 #include "game/stage/ui/acquired_item_slot.h"
 #include "tests/game/stage/stage_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace stage_test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(DropItemTest, HeartHealsOnlyALivingHero) {
 
 TEST_F(DropItemTest, RewardBoxShowsItsNoticeAndIsGone) {
     game->gameState = GameState::Start;
-    player->tutorial_index = 7;
+    PlayerInfoFields(*player).tutorial_index = 7;
     game->chapterInfo.item_drop = 1000;  // every roll drops an item
     game->DropItem(engine::Vector3(2.0f, 0.0f, 2.0f));
     ASSERT_EQ(game->dropItemBoxes.size(), 1u);

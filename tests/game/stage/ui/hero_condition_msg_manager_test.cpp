@@ -19,6 +19,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     }
 
     void Build(int32_t hero) {
-        player->currentHeroIdx = hero;
+        PlayerInfoFields(*player).currentHeroIdx = hero;
         const std::string h = std::to_string(hero);
         for (int32_t j = 0; j < 6; ++j)
             Voice("Voice/CharacterConditionMessage/" + h + "/" + std::to_string(j), 1.0f);
@@ -191,7 +192,7 @@ TEST_F(HeroMessageTest, BattleVoicesWaitForAMessageVoice) {
 TEST_F(HeroMessageTest, AHeroBeyondTheVoicedOnesHasNoBattleVoices) {
     Build(0);
     ASSERT_FALSE(popup->hitClips.empty());
-    player->currentHeroIdx = 19;
+    PlayerInfoFields(*player).currentHeroIdx = 19;
     popup->UpdateHero();
     EXPECT_TRUE(popup->hitClips.empty());
     EXPECT_TRUE(popup->smileClips.empty());

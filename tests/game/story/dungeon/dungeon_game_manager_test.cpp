@@ -22,6 +22,7 @@
 #include "game/story/dungeon/dungeon_random_box.h"
 #include "tests/game/stage/ui/result_goods_ui.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"
+#include "tests/support/player_info_test_access.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ TEST_F(DungeonRunTest, TheRunPlaysHeroEightInItsPlainLook) {
     ASSERT_TRUE(game->loadError.empty()) << game->loadError;
     EXPECT_EQ(modes->gameMode, GameMode::Dungeon);
     EXPECT_EQ(player->currentHeroIdx, 8);
-    EXPECT_EQ(player->userHeroInfo[8].heroSkin, -1);
-    EXPECT_EQ(player->userHeroInfo[8].heroStar, 0);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[8].heroSkin, -1);
+    EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[8].heroStar, 0);
     EXPECT_EQ(player->playerAttackType, 3);
     EXPECT_EQ(player->playerWeaponType, 5);
     ASSERT_NE(game->CurrentNode(), nullptr);
@@ -244,7 +245,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
                        engine::ScriptedReply::Ok(R"({"msg":"OK","my_energy":5})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        player->my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin.assign(31, false);
         scripted->ClearLog();
         scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok(c.reply));
         exitButton->gameObject()->SetActive(false);
@@ -271,7 +272,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         EXPECT_NE(sent[0].body.find("\"byte_index\":\"1\""), std::string::npos) << sent[0].body;
     }
     // An owner of the skin is not asked.
-    player->my_skin[12] = true;
+    PlayerInfoFields(*player).my_skin[12] = true;
     scripted->ClearLog();
     game->ExitChapter_Ready();
     StepFrames(5);
@@ -287,7 +288,7 @@ TEST_F(DungeonRunTest, TheRunsResultIsSentOnceAndTheExitFollowsItsReply) {
         for (int32_t y = 0; y < 7 && !boss; ++y)
             if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
     ASSERT_NE(boss, nullptr);
-    player->my_skin.assign(31, true);
+    PlayerInfoFields(*player).my_skin.assign(31, true);
     scripted->SetReply("/Event/Anniversary_Result_First", engine::ScriptedReply::Never());
     exitButton->gameObject()->SetActive(false);
     game->clearNodeCount = 4;
@@ -326,8 +327,8 @@ TEST_F(DungeonRunTest, TheResultShowsTheRewardSkinOnlyWhenThisRunEarnedIt) {
         engine::Destroy(ui->gameObject());
         StepFrames(1);
         ui = test_support::MakeResultGoodsUi();
-        player->my_skin.assign(31, false);
-        player->my_skin[12] = c.owned;
+        PlayerInfoFields(*player).my_skin.assign(31, false);
+        PlayerInfoFields(*player).my_skin[12] = c.owned;
         managerObject = engine::GameObject::Create("DungeonGameManager");
         managerObject->SetActive(false);
         game = managerObject->AddComponent<DungeonGameManager>();
