@@ -22,11 +22,13 @@
 #include "game/account/record/square_hero_info.h"
 #include "game/account/record/user_hero_info.h"
 
-// The client's copy of the player's account, one record for the whole run. The login reply fills it whole;
-// after that screens read its fields directly and change them piece by piece once the backend has
-// confirmed a change. The stat slots, the scroll counts and the inventory are changed only by the record's
-// own steps, which check a change whole before they make it. It also carries the 50 stat slots of the hero
-// in use, the equipment bookkeeping and combat power of every hero, and the plaza profile.
+// The client's copy of the player's account, one record for the whole run. The login reply fills it whole
+// (FillFromLogin); after that screens read its fields directly, through const references, and change them
+// only through the record's named steps once the backend has confirmed a change (or the game grants it on
+// its own): every field's storage is private, so nothing outside the record can write one. The stat slots,
+// the scroll counts and the inventory steps check a change whole before they make it. It also carries the 50
+// stat slots of the hero in use, the equipment bookkeeping and combat power of every hero, and the plaza
+// profile.
 //
 // Arrays that the login fill creates are empty until then; every operation here reads them through
 // bounds-checked lookups, so an early or short array reads as zeros instead of crashing.
