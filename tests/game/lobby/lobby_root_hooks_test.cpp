@@ -68,10 +68,14 @@ TEST_F(LobbyRootHooksTest, SlotsAnswerTheLobbysObjectsWhileItIsTheLobbyAndNullAf
 }
 
 TEST_F(LobbyRootHooksTest, ASecondLobbyNeitherTakesNorClearsTheSlots) {
-    auto* second = engine::GameObject::Create("LobbyManager 2")->AddComponent<LobbyManager>();
+    // A second lobby removes itself on its first frame; whether it is still there or not, going away it
+    // leaves the first lobby's slots as they are.
+    const engine::Ref<LobbyManager> second(
+        engine::GameObject::Create("LobbyManager 2")->AddComponent<LobbyManager>());
     StepFrames(1);
     EXPECT_EQ(LobbyItemPages::inventory(), lobby->inven.get());
-    engine::DestroyImmediate(second->gameObject());
+    if (second) engine::DestroyImmediate(second->gameObject());
+    StepFrames(1);
     EXPECT_EQ(LobbyItemPages::inventory(), lobby->inven.get());
     EXPECT_EQ(LobbyRootHooks::rewardPopup(), lobby->notice_reward_manager.get());
 }
