@@ -206,8 +206,7 @@ size_t StackDepth() {
 // The screens of one scene, each fault given once.
 class SceneScreens {
 public:
-    SceneScreens(const ScreenTour::Step& step, const ScreenTour::Shot& shot, int32_t& count)
-        : step_(step), shot_(shot), count_(count) {}
+    SceneScreens(const ScreenTour::Shot& shot, int32_t& count) : shot_(shot), count_(count) {}
 
     void Take(const std::string& name, const engine::GameObject* top) {
         std::string unique = name;
@@ -232,7 +231,6 @@ public:
     }
 
 private:
-    const ScreenTour::Step& step_;
     const ScreenTour::Shot& shot_;
     int32_t& count_;
     std::set<std::string> names_;
@@ -412,7 +410,7 @@ bool Enter(const std::string& scene, const ScreenTour::Step& step) {
 
 void VisitScene(const std::string& scene, const ScreenTour::Step& step, const ScreenTour::Shot& shot,
                 const ScreenTour::Log& log, int32_t& count, std::vector<engine::Ref<PopupFade>>& visited) {
-    SceneScreens screens(step, shot, count);
+    SceneScreens screens(shot, count);
     const auto& numbered = ScenesManager::SceneNames();
     if (std::find(numbered.begin(), numbered.end(), scene) == numbered.end() && scene != "Lobby") {
         // A scene without a number may move on by itself (the first scene, the loading scene): it is

@@ -35,7 +35,7 @@ Record ReadPassThrough(const engine::HttpResponse& response,
 
 void ServerFunctionGameDrawBingo::Event_Energy_Get(int32_t user_index, CodeCallback callback) {
     PostGame("/Event/Event_Energy", {{"user_index", GameRequest::Int(user_index)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
                  if (!reply || reply->msg != "OK") return Answer(callback, "ERROR");
                  ReplyReader read(reply->object);

@@ -56,7 +56,7 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Buy_Item(int32_t user_ind
                                                                 int32_t item_index, CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Buy_Item",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(index)}},
-             [this, index, item_index, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [index, item_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
                  if (!reply || reply->msg != "OK") return Answer(callback, "ERROR");
                  ReplyReader read(reply->object);
@@ -93,7 +93,7 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Buy_Item(int32_t user_ind
 void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Package(int32_t user_index,
                                                                      CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Daily_Package", {{"user_index", GameRequest::Int(user_index)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::string code = GameRequest::RawCode(response, {"OK"});
                  if (code != "OK") return Answer(callback, code);
                  PlayerInfo* player = PlayerInfo::instance;
@@ -106,7 +106,7 @@ void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Package(int32_t use
 
 void ServerFunctionGameGoldenCarriage::Golden_Carriage_Daily_Ads(CodeCallback callback) {
     PostGame("/User/Golden_Carriage_Daily_Ads", {{"user_index", GameRequest::Int(OwnUserIndex())}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
                  const std::string code = GameRequest::RawCode(response, {"OK", "NO"});
                  if (code != "OK") return Answer(callback, code);
                  PlayerInfo* player = PlayerInfo::instance;

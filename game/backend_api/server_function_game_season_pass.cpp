@@ -79,7 +79,7 @@ void ServerFunctionGameSeasonPass::SeasonPass_Reward(int32_t user_index, int32_t
               {"pass_index", GameRequest::Int(pass_index)},
               {"pass_grade", GameRequest::Int(pass_grade)},
               {"pass_isitem", GameRequest::Bool(pass_isitem)}},
-             [this, pass_index, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [pass_index, callback = std::move(callback)](const engine::HttpResponse& response) {
                  Callback_SeasonPass record;
                  record.msg = "ERROR";
                  const auto answer = [&callback](const Callback_SeasonPass& r) {

@@ -141,7 +141,7 @@ void ServerFunctionGameSpecial::Special_Event_Attend(int32_t user_index, int32_t
 
 void ServerFunctionGameSpecial::Special_Roulette(int32_t user_index, ServerCallbackCallback callback) {
     PostGame("/Event/Special_Roulette", {{"user_index", GameRequest::Int(user_index)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+             [callback = std::move(callback)](const engine::HttpResponse& response) {
                  ServerCallback record;
                  record.msg = "ERROR";
                  const auto answer = [&callback](const ServerCallback& r) {

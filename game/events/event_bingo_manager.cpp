@@ -7,7 +7,6 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/account/record/stat_math.h"
 #include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/events/event_manager.h"
@@ -43,10 +42,6 @@ void Show(const engine::Ref<engine::GameObject>& target, bool on) {
 }
 int32_t Entry(const std::vector<int32_t>& list, size_t i) {
     return i < list.size() ? list[i] : 0;
-}
-void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
-    list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
 }
 template <typename Slot, typename... Args>
 void Refresh(const Slot& slot, Args... args) {

@@ -7,7 +7,6 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
-#include "game/account/record/stat_math.h"
 #include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_draw_bingo.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -42,10 +41,6 @@ std::string ScrollName(int32_t kind) {
     if (!data) return std::string();
     const auto it = data->scrollInfo.find(kind);
     return it == data->scrollInfo.end() ? std::string() : it->second.scrollName;
-}
-void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
-    list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
 }
 void RefreshShopBox() {
     LobbyScreenHooks::initShopBox();
