@@ -15,7 +15,6 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -48,7 +47,7 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t amount) {
     list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
 }
 void RefreshShopBox() {
-    LobbyScreenHooks::initShopBox();
+    RefreshHooks::initShopBox();
 }
 template <typename Slot, typename... Args>
 void Refresh(const Slot& slot, Args... args) {
