@@ -396,10 +396,6 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
     ButtonNode("Buy", shop->buyCheckPanel->transform(), [shopRef] {
         if (shopRef) shopRef->TouchCheckPanelBuyButton();
     });
-    const engine::Ref<Notice_Reward_Manager> rewards = lobby.notice_reward_manager;
-    shop->openRewardPanel = [rewards](int32_t family, int32_t item, int32_t detail) {
-        if (rewards) rewards->Open_Reward_Panel(family, item, detail);
-    };
 }
 
 }  // namespace

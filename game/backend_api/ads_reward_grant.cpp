@@ -6,6 +6,7 @@
 
 #include "game/account/ads/ads_manager.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -56,7 +57,7 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
                     return;
                 }
                 if (PlayerInfo* record = PlayerInfo::instance) record->SetEnergy(reply.buyEnergy, true);
-                AdsRewardHooks::openRewardPanel(0, 5, 5);
+                RefreshHooks::openRewardPanel(0, 5, 5);
                 if (PopupManager* popups = PopupManager::instance) {
                     if (popups->energyBuyPanel) popups->energyBuyPanel->Close();
                 }

@@ -12,8 +12,6 @@ class ServerFunction;
 struct AdsRewardHooks {
     // The mission screen re-evaluates its daily and weekly red dots.
     inline static Hook<void()> missionCheck;
-    // The shared reward popup opens on a reward (family, index, amount) (the lobby root).
-    inline static Hook<void(int32_t type, int32_t index, int32_t amount)> openRewardPanel;
     // The revive: the run is no longer ending and plays on (the stage's mode holder); the hero stands
     // again, paid for (the hero's stat component).
     inline static Hook<void()> reviveRun;

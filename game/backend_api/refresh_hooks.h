@@ -6,7 +6,10 @@
 
 // The screen refreshes that the game reply handlers ask for after they changed the player's record, for
 // the screens that offer no slot on the record (RecordScreenHooks, TopBarView) already. Each screen sets
-// its slot when it is created and clears it when it goes; without the screen nothing is redrawn.
+// its slot when it is created and clears it when it goes; without the screen nothing is redrawn. The
+// inventory's scroll and token slots, the shop's boxes and the reward popup are set whether or not the
+// request service runs, since the shared reward popup, the events, the raid shop and the advertisement
+// rewards redraw through them too.
 struct RefreshHooks {
     // Inventory: re-sort and redraw the bag page; redraw the scroll list; redraw a special scroll slot
     // (15 clear tickets, 22 skill reset tickets, 23 mystic cubes); redraw one hero's token slot; rebuild

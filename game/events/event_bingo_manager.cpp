@@ -17,7 +17,6 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/press_button.h"
 #include "game/lobby_core/tap_manager.h"
@@ -51,7 +50,7 @@ Notice_Reward_Manager* RewardPopup() {
     return LobbyRootHooks::rewardPopup();
 }
 void RefreshShopBox() {
-    LobbyScreenHooks::initShopBox();
+    RefreshHooks::initShopBox();
 }
 bool In(int32_t cell, std::initializer_list<int32_t> cells) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();

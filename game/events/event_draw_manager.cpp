@@ -14,7 +14,6 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -43,7 +42,7 @@ std::string ScrollName(int32_t kind) {
     return it == data->scrollInfo.end() ? std::string() : it->second.scrollName;
 }
 void RefreshShopBox() {
-    LobbyScreenHooks::initShopBox();
+    RefreshHooks::initShopBox();
 }
 template <typename Slot, typename... Args>
 void Refresh(const Slot& slot, Args... args) {

@@ -10,9 +10,9 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 
 Event_New_Manager* Event_New_Manager::instance = nullptr;
 
@@ -188,8 +188,8 @@ void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine
     std::vector<PlayerInfo::ScrollChange> scrolls;
     for (const int32_t kind : reward->scrollKinds) scrolls.push_back({kind, reward->scrollAmount});
     player->ChangeScrolls(scrolls);
-    if (!reward->scrollKinds.empty()) LobbyScreenHooks::initUserScroll();
-    if (reward->goldKeys != 0 || reward->rubyKeys != 0) LobbyScreenHooks::initShopBox();
+    if (!reward->scrollKinds.empty()) RefreshHooks::initUserScroll();
+    if (reward->goldKeys != 0 || reward->rubyKeys != 0) RefreshHooks::initShopBox();
 }
 
 void Event_New_Manager::Show_Reward(int32_t day) {

@@ -10,6 +10,7 @@
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_attendance.h"
 #include "game/events/tax_hero_slot.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -17,7 +18,6 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 
 namespace {
 
@@ -313,7 +313,7 @@ void TaxManager::End_Success() {
             rewardPanelTexts[i]->text = i == 0 ? amount : "x" + amount;
         }
     }
-    LobbyScreenHooks::initUserScroll();
+    RefreshHooks::initUserScroll();
     if (player) player->UpdateUserGold(0, true);
     Show(claimButtons[0], false);
     Show(claimButtons[1], true);

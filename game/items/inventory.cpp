@@ -61,11 +61,9 @@ void Inventory::RegisterHooks(bool on) {
         RefreshHooks::initUserHeroToken.Clear(this);
         return;
     }
-    if (!ServerFunctionGameItems::Running()) return;
     const engine::Ref<Inventory> self(this);
-    RefreshHooks::initInvenPage.Set(this, [self](bool) {
-        if (self) self->InitInvenPage();
-    });
+    // The scroll list, the special scroll slots and the hero token slots redraw from the record alone;
+    // the reward popup and the events redraw them without the request service too.
     RefreshHooks::initUserScroll.Set(this, [self] {
         if (self) self->InitUserScroll();
     });
@@ -74,6 +72,10 @@ void Inventory::RegisterHooks(bool on) {
     });
     RefreshHooks::updateHeroTokenSlot.Set(this, [self](int32_t hero) {
         if (self) self->UpdateHeroTokenSlot(hero);
+    });
+    if (!ServerFunctionGameItems::Running()) return;
+    RefreshHooks::initInvenPage.Set(this, [self](bool) {
+        if (self) self->InitInvenPage();
     });
     RefreshHooks::initUserHeroToken.Set(this, [self] {
         if (self) self->InitUserHeroToken();

@@ -77,9 +77,6 @@ void LobbyManager::Awake() {
     StoryHooks::startLobbyTutorial.Set(this, [this] {
         if (lobbyTutorialManager) lobbyTutorialManager->StartLobbyTutorial();
     });
-    AdsRewardHooks::openRewardPanel.Set(this, [this](int32_t type, int32_t index, int32_t amount) {
-        if (notice_reward_manager) notice_reward_manager->Open_Reward_Panel(type, index, amount);
-    });
     AdsRewardHooks::taxCollected.Set(this, [this] {
         if (tax_manager) tax_manager->End_Success();
     });
@@ -120,19 +117,7 @@ void LobbyManager::Awake() {
                                                 [this](int32_t hero) { Send_System_Chat_Hero_Legend(hero); });
     RecordScreenHooks::systemChatLimitedSkin.Set(
         this, [this](int32_t skin) { Send_System_Chat_Limited_Skin(skin); });
-    // The shared reward popup's refreshes of the inventory and the shop, and its tutorial start.
-    LobbyScreenHooks::initUserScroll.Set(this, [this] {
-        if (inven) inven->InitUserScroll();
-    });
-    LobbyScreenHooks::updateScrollSlotSpecial.Set(this, [this](int32_t entry) {
-        if (inven) inven->UpdateScrollSlotSpecial(entry);
-    });
-    LobbyScreenHooks::updateHeroTokenSlot.Set(this, [this](int32_t hero) {
-        if (inven) inven->UpdateHeroTokenSlot(hero);
-    });
-    LobbyScreenHooks::initShopBox.Set(this, [this] {
-        if (shopManager) shopManager->InitShopBox();
-    });
+    // The shared reward popup's tutorial start.
     LobbyScreenHooks::startClickTutorial.Set(this, [this](int32_t step) {
         if (lobbyClickTutorialManager) lobbyClickTutorialManager->StartClickTutorial(step);
     });
@@ -184,7 +169,6 @@ void LobbyManager::OnDestroy() {
     JoinSquare::lobbyHooks.lobbyExists.Clear(this);
     JoinSquare::lobbyHooks.offSquareButton.Clear(this);
     StoryHooks::startLobbyTutorial.Clear(this);
-    AdsRewardHooks::openRewardPanel.Clear(this);
     AdsRewardHooks::taxCollected.Clear(this);
     AdsRewardHooks::taxFailed.Clear(this);
     AdsRewardHooks::shopAdsEnds.Clear(this);
@@ -200,10 +184,6 @@ void LobbyManager::OnDestroy() {
                        &RecordScreenHooks::systemChatItemEpic, &RecordScreenHooks::systemChatHero,
                        &RecordScreenHooks::systemChatHeroLegend, &RecordScreenHooks::systemChatLimitedSkin})
         hook->Clear(this);
-    LobbyScreenHooks::initUserScroll.Clear(this);
-    LobbyScreenHooks::updateScrollSlotSpecial.Clear(this);
-    LobbyScreenHooks::updateHeroTokenSlot.Clear(this);
-    LobbyScreenHooks::initShopBox.Clear(this);
     LobbyScreenHooks::startClickTutorial.Clear(this);
     ClearScreenHooks();
 }

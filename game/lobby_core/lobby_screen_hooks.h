@@ -9,15 +9,9 @@
 // What the lobby's shared pieces (the reward popup and its openers) ask of the screens above them. The
 // lobby root sets the slots that reach its screens through its references while it is the lobby (and
 // clears them when it goes), so each slot does what the screen does when the lobby has that screen and
-// nothing otherwise; the special event's page sets its own.
+// nothing otherwise; the special event's page sets its own. The inventory's and the shop's redraws are
+// RefreshHooks', set by those screens.
 struct LobbyScreenHooks {
-    // Inventory: redraw the scroll list; redraw a special scroll slot (15 clear tickets, 22 skill reset
-    // tickets, 23 mystic cubes); redraw one hero's token slot.
-    inline static Hook<void()> initUserScroll;
-    inline static Hook<void(int32_t scrollIdx)> updateScrollSlotSpecial;
-    inline static Hook<void(int32_t heroIdx)> updateHeroTokenSlot;
-    // Shop: redraw the key and card buttons and the advertisement box cool-downs.
-    inline static Hook<void()> initShopBox;
     // Lobby click tutorial: start tutorial `step`.
     inline static Hook<void(int32_t step)> startClickTutorial;
     // Special event page: the token picture of the running season (null without the page).

@@ -56,7 +56,7 @@ int32_t Clamp32(int64_t value) {
 // ---- credits, each followed by the refresh of the screen that shows the balance ----
 
 void RefreshShopBox() {
-    LobbyScreenHooks::initShopBox();
+    RefreshHooks::initShopBox();
 }
 
 void CreditGold(PlayerInfo& player, int32_t amount) {
@@ -77,18 +77,18 @@ void CreditScrolls(PlayerInfo& player, std::initializer_list<int32_t> kinds, int
     std::vector<PlayerInfo::ScrollChange> changes;
     for (const int32_t kind : kinds) changes.push_back({kind, amount});
     player.ChangeScrolls(changes);
-    LobbyScreenHooks::initUserScroll();
+    RefreshHooks::initUserScroll();
 }
 
 void CreditTicket(PlayerInfo& player, PlayerInfo::Count count, int32_t amount, int32_t entry) {
     player.AddCount(count, amount);
-    LobbyScreenHooks::updateScrollSlotSpecial(entry);
+    RefreshHooks::updateScrollSlotSpecial(entry);
 }
 
 void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
     if (hero < 0 || static_cast<size_t>(hero) >= player.userHeroTokenInfo.size()) return;
     player.AddHeroTokens(hero, amount);
-    LobbyScreenHooks::updateHeroTokenSlot(hero);
+    RefreshHooks::updateHeroTokenSlot(hero);
 }
 
 }  // namespace
@@ -96,11 +96,12 @@ void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
 // ---- lifecycle ----
 
 void Notice_Reward_Manager::Awake() {
-    if (!ServerFunctionGameRankings::Running()) return;
     const engine::Ref<Notice_Reward_Manager> self(this);
+    // The popup shows a reward without the request service too (the advertisement rewards, the raid shop).
     RefreshHooks::openRewardPanel.Set(this, [self](int32_t type, int32_t index, int32_t detail_index) {
         if (self) self->Open_Reward_Panel(type, index, detail_index);
     });
+    if (!ServerFunctionGameRankings::Running()) return;
     RefreshHooks::openRewardPanelMail.Set(
         this, [self](int32_t type_1, int32_t amount_1, int32_t type_2, int32_t amount_2) {
             if (self) self->Open_Reward_Panel_Mail(type_1, amount_1, type_2, amount_2);

@@ -10,6 +10,7 @@
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/services/atlas_manager.h"
@@ -79,7 +80,7 @@ std::optional<int32_t> TokenFrame(int32_t hero, bool withTopGrade) {
 // ---- credits of the crediting openers ----
 
 void RefreshShopBox() {
-    LobbyScreenHooks::initShopBox();
+    RefreshHooks::initShopBox();
 }
 
 void AddCount(PlayerInfo& player, PlayerInfo::Count count, int32_t amount, bool shopBox) {
@@ -92,7 +93,7 @@ void AddScrolls(PlayerInfo& player, int32_t first, int32_t last, int32_t amount)
     std::vector<PlayerInfo::ScrollChange> changes;
     for (int32_t kind = first; kind <= last; ++kind) changes.push_back({kind, amount});
     player.ChangeScrolls(changes);
-    LobbyScreenHooks::initUserScroll();
+    RefreshHooks::initUserScroll();
 }
 
 }  // namespace
@@ -478,7 +479,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
             ShowOne(4, Sprite(kTokenAtlas, kBoardHero), "x50", TokenName(kBoardHero));
             if (credit && static_cast<size_t>(kBoardHero) < player->userHeroTokenInfo.size()) {
                 player->AddHeroTokens(kBoardHero, 50);
-                LobbyScreenHooks::updateHeroTokenSlot(kBoardHero);
+                RefreshHooks::updateHeroTokenSlot(kBoardHero);
             }
             Show_Spine(kBoardHero, -1, false);
             break;
@@ -574,7 +575,7 @@ void Notice_Reward_Manager::Open_Reward_Panel_Attend_Year(int32_t reward_index) 
             ShowOne(4, Sprite(kScrollAtlas, 23), "x10", Text("Event_MysticCube"));
             if (credit) {
                 AddCount(*player, PlayerInfo::Count::MysticCubes, 10, true);
-                LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
+                RefreshHooks::updateScrollSlotSpecial(kCubeEntry);
             }
             break;
         default:

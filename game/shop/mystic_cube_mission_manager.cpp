@@ -3,12 +3,12 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_mystic_cube.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -82,7 +82,7 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
         PlayerInfo* player = PlayerInfo::instance;
         if (!player) return;
         player->AddCount(PlayerInfo::Count::MysticCubes, 1);
-        LobbyScreenHooks::updateScrollSlotSpecial(kCubeEntry);
+        RefreshHooks::updateScrollSlotSpecial(kCubeEntry);
         if (SoundManager::instance) SoundManager::instance->PlayDailyMissionAchieve();
         if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup()) popup->Open_Reward_Panel(7, 0, -1);
         if (mission_index >= 0) {

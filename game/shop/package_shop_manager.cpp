@@ -11,7 +11,6 @@
 #include "game/foundation/services/atlas_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
-#include "game/lobby_core/lobby_screen_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
 
 namespace {
@@ -207,7 +206,7 @@ void Package_Shop_Manager::Package_Confirm_Open_Daily(int32_t card, int32_t scro
         Cover(daily_btns[static_cast<size_t>(card)], daily_soldouts[static_cast<size_t>(card)]);
     if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
         popup->Open_Reward_Panel_Package(card, scroll_kind, hero - 1);
-    LobbyScreenHooks::initUserScroll();
-    LobbyScreenHooks::updateHeroTokenSlot(hero - 1);
+    RefreshHooks::initUserScroll();
+    RefreshHooks::updateHeroTokenSlot(hero - 1);
     if (card == 0 && highlight_free) highlight_free->SetActive(false);
 }

@@ -168,12 +168,12 @@ void ShopManager::Awake() {
     ShopScreenHooks::openMysticCube.Set(this, [this] { Open_Mystic_Cube(); });
     ShopScreenHooks::mysticCubeStepBack.Set(this,
                                             [this](int32_t offeredIn) { MysticCubeStepBack(offeredIn); });
-    if (ShopRequests()) {
-        const engine::Ref<ShopManager> self(this);
-        RefreshHooks::initShopBox.Set(this, [self] {
-            if (self) self->InitShopBox();
-        });
-    }
+    // The boxes redraw from the record alone: the reward popup and the events redraw them without the
+    // request service too.
+    const engine::Ref<ShopManager> self(this);
+    RefreshHooks::initShopBox.Set(this, [self] {
+        if (self) self->InitShopBox();
+    });
 }
 
 void ShopManager::Start() {

@@ -6,6 +6,7 @@
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/escape_rich_text.h"
@@ -461,7 +462,7 @@ void Raid_Shop_Manager::Buy_Raid_Shop(int32_t idx) {
             if (shop->my_raid_token && record)
                 shop->my_raid_token->text = std::to_string(record->userRaidToken);
             // The popup's hero-token row shows the hero the reply credited.
-            if (shop->openRewardPanel) shop->openRewardPanel(3, idx, reply.raid_shop_token);
+            RefreshHooks::openRewardPanel(3, idx, reply.raid_shop_token);
         } else if (code == "NO") {
             ranking_rows::Notice(ranking_rows::Text("Lobby_Honor_Token_Lack"));
         } else {

@@ -144,8 +144,6 @@ public:
     engine::Ref<engine::Text> my_raid_token;
     int32_t selecedShopItmeIdx = -1;
     engine::Ref<PopupFade> buyCheckPanel;
-    // Opens the lobby's reward popup (family, item, detail) after a purchase (set by the lobby scene).
-    std::function<void(int32_t, int32_t, int32_t)> openRewardPanel;
 
     void SetSelecedShopItmeIdx(int32_t idx);
     void TouchCheckPanelBuyButton();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/social/pvp_panels.h"
 #include "game/social/raid_manager.h"
@@ -12,6 +13,7 @@
 #include "game/social/ranking_panel.h"
 #include "game/social/ranking_rows.h"
 #include "tests/game/lobby/lobby_fixture.h"
+#include "tests/support/hook_scope.h"
 #include "tests/support/player_info_test_access.h"
 
 namespace {
@@ -401,12 +403,13 @@ TEST_F(RankingScreensTest, RaidShopPricesAndGrants) {
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<Raid_Shop_Manager>();
     shop->my_raid_token = Label("Tokens");
     std::vector<int32_t> rewards;
-    shop->openRewardPanel = [&rewards](int32_t family, int32_t item, int32_t detail) {
+    test_support::HookScope hooks;
+    hooks.Set(RefreshHooks::openRewardPanel, [&rewards](int32_t family, int32_t item, int32_t detail) {
         EXPECT_EQ(family, 3);
         // The hero-token row hands the popup the hero its reply credited; the other rows no detail.
         EXPECT_EQ(detail, item == 4 ? 1 : -1);
         rewards.push_back(item);
-    };
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         popups->notice_panel->gameObject()->SetActive(false);
