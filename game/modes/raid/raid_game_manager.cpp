@@ -328,20 +328,20 @@ engine::Routine RaidGameManager::HeroChangeWaitCoroutine() {
     co_await wait;
     // The combo ends with the turn: the next hero starts counting from nothing.
     if (ComboManager* combo = ComboManager::instance) combo->ResetCombo();
-    if (TigerBossController* boss = tigerBossController.get())
+    if (RaidBossController* boss = Boss())
         boss->StartFinalAttackAni();
-    else if (DragonBossController* dragon = dragonBossController.get())
-        dragon->StartFinalAttackAni();
     else
         StartInitNewHero();
 }
 
+RaidBossController* RaidGameManager::Boss() const {
+    if (TigerBossController* tiger = tigerBossController.get()) return tiger;
+    return dragonBossController.get();
+}
+
 bool RaidGameManager::BossIdle() const {
-    const EnemyStatus* status = nullptr;
-    if (const TigerBossController* boss = tigerBossController.get())
-        status = boss->enemyStatus.get();
-    else if (const DragonBossController* dragon = dragonBossController.get())
-        status = dragon->enemyStatus.get();
+    const RaidBossController* boss = Boss();
+    const EnemyStatus* status = boss ? boss->enemyStatus.get() : nullptr;
     return !status || status->state == CharacterStatus::CharacterState::Idle;
 }
 
@@ -355,10 +355,7 @@ void RaidGameManager::StartInitNewHero() {
                                  (idx == 15 && skin == 24) || (idx == 12 && skin == 25);
         if (PlayerStatus* status = PlayerStatus::instance; status && skinPassive) status->OffHeroSkin(skin);
     }
-    if (TigerBossController* boss = tigerBossController.get(); boss && boss->enemyStatus)
-        boss->enemyStatus->OffHeroSkin22();
-    if (DragonBossController* dragon = dragonBossController.get(); dragon && dragon->enemyStatus)
-        dragon->enemyStatus->OffHeroSkin22();
+    if (RaidBossController* boss = Boss(); boss && boss->enemyStatus) boss->enemyStatus->OffHeroSkin22();
     StartCoroutine(NewHeroCoroutine());
 }
 

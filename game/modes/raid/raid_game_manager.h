@@ -12,6 +12,7 @@
 #include "game/stage/ui/raid_skill_panel_manager.h"
 
 class DragonBossController;
+class RaidBossController;
 class TigerBossController;
 
 // The raid mode manager (scene "Raid_Stage"): up to three chosen heroes fight one boss in turns of 120 s
@@ -91,6 +92,8 @@ protected:
 private:
     // The boss of the raid type is idle (or there is none to wait for).
     bool BossIdle() const;
+    // The raid's boss as their shared base (the tiger or the dragon, whichever the stage holds), or null.
+    RaidBossController* Boss() const;
     void SetRaidHeroStatus(int32_t turn);
     void SpawnRaidHero();
     engine::Routine HeroChangeWaitCoroutine();
