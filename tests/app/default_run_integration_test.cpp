@@ -25,6 +25,13 @@
 
 namespace {
 
+// The last lines of a run's log, for a failure message: what the script waited for, where it ended.
+std::string Tail(const std::vector<std::string>& log, size_t lines = 40) {
+    std::string out;
+    for (size_t i = log.size() > lines ? log.size() - lines : 0; i < log.size(); ++i) out += log[i] + "\n";
+    return out;
+}
+
 class DefaultRunTest : public ::testing::Test {
 protected:
     DefaultRunTest() {
@@ -164,7 +171,7 @@ const std::vector<std::string> kChapterRun = {
 TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysBothTutorialsAndAChapterRunThenReturnsThroughTheStartPanel) {
     StartBackend();
     const ClientRun::Result first = ClientRun::Run(DefaultOptions());
-    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.exitCode, 0) << Tail(first.log);
     EXPECT_EQ(first.endScene, "Lobby");
     std::vector<std::string> road = {
         "scene: FirstScene",
@@ -205,7 +212,7 @@ TEST_F(DefaultRunTest, NewPlayerSignsUpPlaysBothTutorialsAndAChapterRunThenRetur
     // The same stored settings: the stored guest login goes through the start panel, no sign-up, and
     // the account past both tutorials goes to the lobby and plays a chapter run from its home screen.
     const ClientRun::Result second = ClientRun::Run(DefaultOptions());
-    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0) << Tail(second.log);
     EXPECT_EQ(second.endScene, "Lobby");
     road = {
         "scene: FirstScene",
@@ -248,7 +255,7 @@ TEST_F(DefaultRunTest, TwoFreshInstallationsSignUpAsTwoPlayers) {
         options.settings = settings.string();
         options.deviceId = installation.deviceId;
         const ClientRun::Result run = ClientRun::Run(options);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, 0) << Tail(run.log);
         ExpectInOrder(run.log, {"request: /User/Login_Check -> NO", "request: /User/Add_User_Renewal -> OK",
                                 "request: /User/Login_Check -> OK", "request: /User/Login_Renewal -> OK"});
 
@@ -275,7 +282,7 @@ TEST_F(DefaultRunTest, TwoFreshInstallationsSignUpAsTwoPlayers) {
 TEST_F(DefaultRunTest, TwoStartsThatPlayAlikeAreBothCredited) {
     StartBackend();
     const ClientRun::Result signUp = ClientRun::Run(DefaultOptions());
-    ASSERT_EQ(signUp.exitCode, 0);
+    ASSERT_EQ(signUp.exitCode, 0) << Tail(signUp.log);
     const std::filesystem::path settings = folder / "settings.sqlite";
     const std::string device = StoredDeviceId(settings);
     const auto account = [&] {
@@ -302,7 +309,7 @@ TEST_F(DefaultRunTest, TwoStartsThatPlayAlikeAreBothCredited) {
         ClientRun::Options options = DefaultOptions();
         options.seed = 7;
         const ClientRun::Result run = ClientRun::Run(options);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, 0) << Tail(run.log);
         ExpectInOrder(run.log, {"scene: Stage", "request: /User/Game_Result_Renewal -> OK", "scene: Lobby"});
         const std::optional<local_backend::Account> after = account();
         ASSERT_TRUE(after);
@@ -326,7 +333,7 @@ TEST_F(DefaultRunTest, ADamagedSettingsFileKeepsTheInstallationsIdentifier) {
 
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << "damaged: not a settings database";
     const ClientRun::Result second = ClientRun::Run(Options(script.string()));
-    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0) << Tail(second.log);
     EXPECT_TRUE(std::filesystem::exists(settings.string() + ".damaged-1"));
     EXPECT_EQ(StoredDeviceId(settings), id);
 
@@ -351,7 +358,7 @@ TEST_F(DefaultRunTest, WithTheSpecialEventClosedItsLoadIsNeverSent) {
     backend.configuration().serverFlags = 1 << 26;
     StartBackend();
     const ClientRun::Result run = ClientRun::Run(DefaultOptions());
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run.log);
     EXPECT_EQ(run.endScene, "Lobby");
     ExpectInOrder(run.log, {"request: /User/Login_Renewal -> OK",
                             "request: /Event/SeasonPass_Load_My_New -> OK", "scene: Tutorial"});
