@@ -3,15 +3,18 @@
 #include <limits>
 
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_lists.h"
 #include "game/account/record/stat_math.h"
+
+using record_lists::EntryAt;
+using record_lists::MarkGrowing;
 
 namespace {
 
-// Entry `index` of `list`, or null outside it.
-template <typename T>
-T* EntryAt(std::vector<T>& list, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
-    return &list[static_cast<size_t>(index)];
+// One of the three lists by its selector (0, 1, any other), for the const and the writing steps alike.
+template <typename List>
+List& OneOf(int32_t which, List& first, List& second, List& third) {
+    return which == 0 ? first : which == 1 ? second : third;
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ void PlayerInfo::AddRubies(int64_t amount) {
 
 void PlayerInfo::AddRubiesSaturated(int64_t amount) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    userRuby_ = userRuby_ > kMax - amount ? kMax : userRuby_ + amount;
+    userRuby_ = amount > 0 && userRuby_ > kMax - amount ? kMax : userRuby_ + amount;
 }
 
 void PlayerInfo::SpendRubiesFloored(int64_t price) {
@@ -51,13 +54,14 @@ void PlayerInfo::SetLevel(int32_t level, int32_t exp) {
 }
 
 std::vector<int32_t>& PlayerInfo::MissionCounts(Counter list) {
-    return list == Counter::Daily    ? userDailyMissionInfo_
-           : list == Counter::Weekly ? userWeeklyMissionInfo_
-                                     : userAchieveInfo_;
+    return OneOf(list == Counter::Daily    ? 0
+                 : list == Counter::Weekly ? 1
+                                           : 2,
+                 userDailyMissionInfo_, userWeeklyMissionInfo_, userAchieveInfo_);
 }
 
 void PlayerInfo::CountMission(Counter list, int32_t index, int32_t amount) {
-    if (int32_t* entry = EntryAt(MissionCounts(list), index)) *entry = stat_math::Add(*entry, amount);
+    record_lists::AddAt(MissionCounts(list), index, amount);
 }
 
 void PlayerInfo::SetMissionCount(Counter list, int32_t index, int32_t value) {
@@ -65,15 +69,11 @@ void PlayerInfo::SetMissionCount(Counter list, int32_t index, int32_t value) {
 }
 
 void PlayerInfo::ClaimDailyMission(int32_t k) {
-    userDailyMissionClear_ = static_cast<int32_t>(static_cast<uint32_t>(userDailyMissionClear_) | (1u << k));
+    userDailyMissionClear_ = record_lists::WithBit(userDailyMissionClear_, k);
 }
 
 void PlayerInfo::MarkMissionChestTaken(Counter list, int32_t chest) {
-    if (chest < 0) return;
-    std::vector<bool>& taken =
-        list == Counter::Daily ? userDailyMissionRewardInfo_ : userWeeklyMissionRewardInfo_;
-    if (static_cast<size_t>(chest) >= taken.size()) taken.resize(static_cast<size_t>(chest) + 1, false);
-    taken[static_cast<size_t>(chest)] = true;
+    MarkGrowing(list == Counter::Daily ? userDailyMissionRewardInfo_ : userWeeklyMissionRewardInfo_, chest);
 }
 
 void PlayerInfo::SetDailyMissionClear(int32_t bits) {
@@ -81,12 +81,12 @@ void PlayerInfo::SetDailyMissionClear(int32_t bits) {
 }
 
 void PlayerInfo::ClaimWeeklyMission(int32_t k) {
-    userWeeklyMissionClear_ =
-        static_cast<int32_t>(static_cast<uint32_t>(userWeeklyMissionClear_) | (1u << k));
+    userWeeklyMissionClear_ = record_lists::WithBit(userWeeklyMissionClear_, k);
     userWeeklyMissionExp_ = stat_math::Add(userWeeklyMissionExp_, 1);
 }
 
 void PlayerInfo::AddAchieveRewardPaid(int32_t k, int32_t unit) {
+    if (k < 0) return;
     if (static_cast<size_t>(k) >= userAchieveRewardInfo_.size())
         userAchieveRewardInfo_.resize(static_cast<size_t>(k) + 1, 0);
     int32_t& paid = userAchieveRewardInfo_[static_cast<size_t>(k)];
@@ -99,15 +99,11 @@ void PlayerInfo::SetMysticMissions(std::vector<int32_t> missions, std::vector<bo
 }
 
 void PlayerInfo::MarkMysticRewardTaken(size_t bit) {
-    if (mystic_reward_bit_.size() <= bit) mystic_reward_bit_.resize(bit + 1, false);
-    mystic_reward_bit_[bit] = true;
+    MarkGrowing(mystic_reward_bit_, static_cast<int64_t>(bit));
 }
 
 void PlayerInfo::MarkChapterRewardTaken(int32_t difficulty, int32_t bit) {
-    if (bit < 0) return;
-    std::vector<bool>& bits = difficulty == 1 ? hell_reward_bit_ : chapter_reward_bit_;
-    if (static_cast<size_t>(bit) >= bits.size()) bits.resize(static_cast<size_t>(bit) + 1, false);
-    bits[static_cast<size_t>(bit)] = true;
+    MarkGrowing(difficulty == 1 ? hell_reward_bit_ : chapter_reward_bit_, bit);
 }
 
 void PlayerInfo::RecordChapterClear(int32_t value) {
@@ -147,20 +143,16 @@ void PlayerInfo::SetSideStory(std::vector<bool> clearBits, int32_t tokens, std::
 }
 
 void PlayerInfo::MarkAnniversaryClear(size_t i) {
-    if (anniversary_clear_.size() <= i) anniversary_clear_.resize(i + 1, false);
-    anniversary_clear_[i] = true;
+    MarkGrowing(anniversary_clear_, static_cast<int64_t>(i));
 }
 
 std::vector<int32_t>& PlayerInfo::ModeCounts(ModeCounter mode) {
-    return mode == ModeCounter::Event ? eventModeCounts_
-           : mode == ModeCounter::Top ? topModeCounts_
-                                      : raidModeCounts_;
+    return OneOf(static_cast<int32_t>(mode), eventModeCounts_, topModeCounts_, raidModeCounts_);
 }
 
 int32_t PlayerInfo::ModeCount(ModeCounter mode, int32_t slot) const {
-    const std::vector<int32_t>& counts = mode == ModeCounter::Event ? eventModeCounts_
-                                         : mode == ModeCounter::Top ? topModeCounts_
-                                                                    : raidModeCounts_;
+    const std::vector<int32_t>& counts =
+        OneOf(static_cast<int32_t>(mode), eventModeCounts_, topModeCounts_, raidModeCounts_);
     return slot >= 0 && static_cast<size_t>(slot) < counts.size() ? counts[static_cast<size_t>(slot)] : 0;
 }
 

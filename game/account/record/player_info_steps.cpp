@@ -3,16 +3,12 @@
 #include <utility>
 
 #include "game/account/record/player_info.h"
+#include "game/account/record/record_lists.h"
 #include "game/account/record/stat_math.h"
 
-namespace {
-
-void AddAt(std::vector<int32_t>& list, int64_t index, int32_t amount) {
-    if (index < 0 || index >= static_cast<int64_t>(list.size())) return;
-    list[static_cast<size_t>(index)] = stat_math::Add(list[static_cast<size_t>(index)], amount);
-}
-
-}  // namespace
+using record_lists::AddAt;
+using record_lists::MarkAt;
+using record_lists::MarkGrowing;
 
 // ---- the hero in play and what the screens select ----
 
@@ -38,6 +34,7 @@ void PlayerInfo::SetWeaponType(int32_t weaponType) {
 }
 
 void PlayerInfo::SetEquippedSlot(int32_t slot, int32_t user_item_index, int32_t slotCount) {
+    if (slot < 0 || slot >= slotCount) return;
     equippedItemInvenIdx_.resize(static_cast<size_t>(slotCount), 0);
     equippedItemInvenIdx_[static_cast<size_t>(slot)] = user_item_index;
 }
@@ -162,19 +159,15 @@ void PlayerInfo::GrantNametag(int32_t key) {
 }
 
 void PlayerInfo::GrantChroma(int32_t chroma) {
-    my_chroma_[static_cast<size_t>(chroma)] = true;
+    MarkAt(my_chroma_, chroma);
 }
 
 void PlayerInfo::GrantChromaGrowing(int32_t chroma) {
-    if (chroma < 0) return;
-    if (static_cast<size_t>(chroma) >= my_chroma_.size())
-        my_chroma_.resize(static_cast<size_t>(chroma) + 1, false);
-    my_chroma_[static_cast<size_t>(chroma)] = true;
+    MarkGrowing(my_chroma_, chroma);
 }
 
 void PlayerInfo::MarkSkinOwned(int32_t skin) {
-    if (my_skin_.size() <= static_cast<size_t>(skin)) my_skin_.resize(static_cast<size_t>(skin) + 1, false);
-    my_skin_[static_cast<size_t>(skin)] = true;
+    MarkGrowing(my_skin_, skin);
 }
 
 void PlayerInfo::SetSeasonPass(int32_t level, int32_t exp, std::vector<bool> normal,
@@ -202,9 +195,7 @@ void PlayerInfo::MarkSeasonPassReward(int32_t row, int32_t entry) {
                               : row == 1 ? &seasonPass_Special_
                               : row == 2 ? &seasonPass_Premium_
                                          : nullptr;
-    if (!list || entry < 0) return;
-    if (list->size() <= static_cast<size_t>(entry)) list->resize(static_cast<size_t>(entry) + 1, false);
-    (*list)[static_cast<size_t>(entry)] = true;
+    if (list) MarkGrowing(*list, entry);
 }
 
 void PlayerInfo::BuyPass(int32_t pass_grade) {
@@ -247,12 +238,14 @@ void PlayerInfo::SetDailyFlag(DailyFlag flag, bool set) {
 }
 
 void PlayerInfo::ReceiveTax(std::span<const int32_t> counts) {
-    for (size_t i = 0; i < counts.size(); ++i) userTaxRewardCount_[i] = counts[i];
+    for (size_t i = 0; i < counts.size() && i < userTaxRewardCount_.size(); ++i)
+        userTaxRewardCount_[i] = counts[i];
     isGotTax_ = true;
 }
 
 void PlayerInfo::SetTopRewardCounts(std::span<const int32_t> counts) {
-    for (size_t i = 0; i < counts.size(); ++i) userTopRewardCount_[i] = counts[i];
+    for (size_t i = 0; i < counts.size() && i < userTopRewardCount_.size(); ++i)
+        userTopRewardCount_[i] = counts[i];
 }
 
 void PlayerInfo::SetSpecialLogin(int32_t logins, int32_t cleared, std::vector<bool> shopFlags) {
@@ -266,7 +259,7 @@ void PlayerInfo::CountSpecialLoginClear() {
 }
 
 void PlayerInfo::MarkSpecialShopFlag(int32_t flag) {
-    special_shop_flags_[static_cast<size_t>(flag)] = true;
+    MarkAt(special_shop_flags_, flag);
 }
 
 void PlayerInfo::SetAttendCondition(int32_t condition) {

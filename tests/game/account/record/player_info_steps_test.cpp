@@ -1,0 +1,80 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/account/record/record_fixture.h"
+
+namespace record_test {
+namespace {
+
+// A step aimed outside the list it writes changes nothing of the record (a reply naming an entry the
+// record does not hold must not write past a list); the same step inside the list makes its change.
+TEST_F(RecordTest, StepsAimedOutsideTheirListsChangeNothing) {
+    PlayerInfoFields fields(*record);
+    fields.my_chroma.assign(4, false);
+    fields.special_shop_flags.assign(3, false);
+    fields.userHeroTokenInfo.assign(5, 0);
+    fields.userDailyMissionInfo.assign(15, 0);
+    fields.userDailyMissionClear = 0;
+    fields.userWeeklyMissionClear = 0;
+    fields.userTaxRewardCount.assign(10, 0);
+
+    struct Row {
+        std::string what;
+        std::function<void(PlayerInfo&)> step;
+    };
+    const std::vector<int32_t> longCounts(12, 7);
+    const std::vector<Row> outside = {
+        {"chroma past the list", [](PlayerInfo& p) { p.GrantChroma(4); }},
+        {"negative chroma", [](PlayerInfo& p) { p.GrantChroma(-1); }},
+        {"shop flag past the list", [](PlayerInfo& p) { p.MarkSpecialShopFlag(3); }},
+        {"equipment slot past the slots", [](PlayerInfo& p) { p.SetEquippedSlot(6, 99, 6); }},
+        {"negative equipment slot", [](PlayerInfo& p) { p.SetEquippedSlot(-1, 99, 6); }},
+        {"hero tokens past the list", [](PlayerInfo& p) { p.AddHeroTokens(5, 3); }},
+        {"daily count past the list", [](PlayerInfo& p) { p.CountMission(PlayerInfo::Counter::Daily, 15); }},
+        {"daily claim bit 32", [](PlayerInfo& p) { p.ClaimDailyMission(32); }},
+        {"negative daily claim bit", [](PlayerInfo& p) { p.ClaimDailyMission(-1); }},
+        {"negative achievement paid", [](PlayerInfo& p) { p.AddAchieveRewardPaid(-1, 1); }},
+        {"negative skin", [](PlayerInfo& p) { p.MarkSkinOwned(-1); }},
+        {"negative season pass entry", [](PlayerInfo& p) { p.MarkSeasonPassReward(0, -1); }},
+    };
+    for (const Row& row : outside) {
+        SCOPED_TRACE(row.what);
+        row.step(*record);
+        EXPECT_EQ(record->my_chroma, std::vector<bool>(4, false));
+        EXPECT_EQ(record->special_shop_flags, std::vector<bool>(3, false));
+        EXPECT_EQ(record->equippedItemInvenIdx, std::vector<int32_t>(6, 0));
+        EXPECT_EQ(record->userHeroTokenInfo, std::vector<int32_t>(5, 0));
+        EXPECT_EQ(record->userDailyMissionInfo, std::vector<int32_t>(15, 0));
+        EXPECT_EQ(record->userDailyMissionClear, 0);
+        EXPECT_EQ(record->userAchieveRewardInfo, std::vector<int32_t>(14, 0));
+        EXPECT_EQ(record->my_skin, std::vector<bool>(3, false));
+        EXPECT_TRUE(record->seasonPass_Normal.empty());
+    }
+    // A reply longer than the list fills the list and no further.
+    record->ReceiveTax(longCounts);
+    EXPECT_EQ(record->userTaxRewardCount, std::vector<int32_t>(10, 7));
+
+    // Inside their lists the same steps make their change; the mark lists that grow take the entry.
+    record->GrantChroma(3);
+    record->MarkSpecialShopFlag(2);
+    record->SetEquippedSlot(5, 99, 6);
+    record->AddHeroTokens(4, 3);
+    record->ClaimDailyMission(31);
+    record->ClaimWeeklyMission(0);
+    record->MarkSkinOwned(4);
+    record->MarkSeasonPassReward(0, 2);
+    EXPECT_TRUE(record->my_chroma[3]);
+    EXPECT_TRUE(record->special_shop_flags[2]);
+    EXPECT_EQ(record->equippedItemInvenIdx[5], 99);
+    EXPECT_EQ(record->userHeroTokenInfo[4], 3);
+    EXPECT_EQ(record->userDailyMissionClear, static_cast<int32_t>(0x80000000u));
+    EXPECT_EQ(record->userWeeklyMissionClear, 1);
+    EXPECT_EQ(record->my_skin, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(record->seasonPass_Normal, (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+}  // namespace record_test
