@@ -19,7 +19,8 @@ struct RefreshHooks {
     inline static Hook<void(int32_t scrollIdx)> updateScrollSlotSpecial;
     inline static Hook<void(int32_t heroIdx)> updateHeroTokenSlot;
     inline static Hook<void()> initUserHeroToken;
-    // Mission screen: re-evaluate the weekly mission red dot.
+    // Mission screen: re-evaluate the weekly mission red dot (set by the mission screen whether or not the
+    // request service runs: the shop re-checks through it too).
     inline static Hook<void()> canRewardWeeklyMission;
     // Golden carriage screen: mark the free daily pack taken, show its reward and redraw the panel.
     inline static Hook<void()> afterDailyAdsPack;

@@ -233,14 +233,8 @@ void Mission_Manager::Awake() {
     });
     RecordScreenHooks::canRewardAchieve.Set(this, [this] { CanRewardAchieve(); });
     MissionScreenHooks::canRewardDailyMission.Set(this, [this] { CanRewardDailyMission(); });
-    MissionScreenHooks::canRewardWeeklyMission.Set(this, [this] { CanRewardWeeklyMission(); });
-    // The box and summon replies and the item fusion re-check the weekly tab through the request service.
-    if (ServerFunctionGameMissions::Running()) {
-        const engine::Ref<Mission_Manager> self(this);
-        RefreshHooks::canRewardWeeklyMission.Set(this, [self] {
-            if (self) self->CanRewardWeeklyMission();
-        });
-    }
+    // The box and summon replies, the item fusion and the shop re-check the weekly tab through this slot.
+    RefreshHooks::canRewardWeeklyMission.Set(this, [this] { CanRewardWeeklyMission(); });
 }
 
 void Mission_Manager::Start() {
@@ -253,7 +247,6 @@ void Mission_Manager::OnDestroy() {
     AdsRewardHooks::missionCheck.Clear(this);
     RecordScreenHooks::canRewardAchieve.Clear(this);
     MissionScreenHooks::canRewardDailyMission.Clear(this);
-    MissionScreenHooks::canRewardWeeklyMission.Clear(this);
     RefreshHooks::canRewardWeeklyMission.Clear(this);
 }
 
@@ -584,25 +577,25 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
     const DailyMissionInfo* info = DailyRecord(k);
     if (!server || !player || !info) return;
     const int32_t id = info->dailyMissionIdx;
-    server->Clear_Daily(
-        player->userID, id, [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
-            if (!self) return;
-            PlayerInfo* record = PlayerInfo::instance;
-            const DailyMissionInfo* mission = DailyRecord(k);
-            if (code == "OK" && record && mission) {
-                PlayMissionSound();
-                record->ClaimDailyMission(k);
-                const int32_t points = mission->dailyMissionExp;
-                record->UpdateUserDailyMissionExp(points);
-                OpenReward(0, 99, points);
-                CheckDailyMissionReward();
-                UpdateDailyMissionPanel();
-                CanRewardDailyMission();
-                CreditSeasonPass(points, false);
-            } else {
-                NoticeClaimRefusal(code);
-            }
-        });
+    server->Clear_Daily(player->userID, id,
+                        [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+                            if (!self) return;
+                            PlayerInfo* record = PlayerInfo::instance;
+                            const DailyMissionInfo* mission = DailyRecord(k);
+                            if (code == "OK" && record && mission) {
+                                PlayMissionSound();
+                                record->ClaimDailyMission(k);
+                                const int32_t points = mission->dailyMissionExp;
+                                record->UpdateUserDailyMissionExp(points);
+                                OpenReward(0, 99, points);
+                                CheckDailyMissionReward();
+                                UpdateDailyMissionPanel();
+                                CanRewardDailyMission();
+                                CreditSeasonPass(points, false);
+                            } else {
+                                NoticeClaimRefusal(code);
+                            }
+                        });
 }
 
 void Mission_Manager::Clear_Mission_All() {
@@ -783,23 +776,22 @@ void Mission_Manager::AchieveWeeklyMission_Server(int32_t k) {
     const PlayerInfo* player = PlayerInfo::instance;
     const WeeklyMissionInfo* info = WeeklyRecord(k);
     if (!server || !player || !info) return;
-    server->Clear_Weekly(
-        player->userID, info->weeklyMissionIdx,
-        [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
-            if (!self) return;
-            PlayerInfo* record = PlayerInfo::instance;
-            if (code == "OK" && record) {
-                PlayMissionSound();
-                record->ClaimWeeklyMission(k);
-                record->UpdateRuby(kWeeklyMissionRuby, true);
-                OpenReward(0, 2, kWeeklyMissionRuby);
-                CheckWeeklyMissionReward();
-                UpdateWeeklyMissionPanel();
-                CanRewardWeeklyMission();
-            } else {
-                NoticeClaimRefusal(code);
-            }
-        });
+    server->Clear_Weekly(player->userID, info->weeklyMissionIdx,
+                         [this, self = engine::Ref<Mission_Manager>(this), k](const std::string& code) {
+                             if (!self) return;
+                             PlayerInfo* record = PlayerInfo::instance;
+                             if (code == "OK" && record) {
+                                 PlayMissionSound();
+                                 record->ClaimWeeklyMission(k);
+                                 record->UpdateRuby(kWeeklyMissionRuby, true);
+                                 OpenReward(0, 2, kWeeklyMissionRuby);
+                                 CheckWeeklyMissionReward();
+                                 UpdateWeeklyMissionPanel();
+                                 CanRewardWeeklyMission();
+                             } else {
+                                 NoticeClaimRefusal(code);
+                             }
+                         });
 }
 
 void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {

@@ -1,6 +1,7 @@
 #include "game/lobby_core/mission_progress.h"
 
 #include "game/account/record/record_screen_hooks.h"
+#include "game/backend_api/refresh_hooks.h"
 #include "game/lobby_core/screen_hooks.h"
 
 namespace mission_progress {
@@ -10,7 +11,7 @@ void RecheckDaily() {
 }
 
 void RecheckWeekly() {
-    MissionScreenHooks::canRewardWeeklyMission();
+    RefreshHooks::canRewardWeeklyMission();
 }
 
 void RecheckAchieve() {

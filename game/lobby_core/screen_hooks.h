@@ -7,10 +7,9 @@
 // What a screen asks of a screen of a higher layer. The screen that owns the behaviour sets its slots
 // while it exists and clears them when it goes; a slot nobody set does nothing.
 struct MissionScreenHooks {
-    // The mission screen re-evaluates whether a daily or a weekly reward is due (the achievements'
-    // re-check is RecordScreenHooks::canRewardAchieve).
+    // The mission screen re-evaluates whether a daily reward is due (the weekly re-check is
+    // RefreshHooks::canRewardWeeklyMission, the achievements' RecordScreenHooks::canRewardAchieve).
     inline static Hook<void()> canRewardDailyMission;
-    inline static Hook<void()> canRewardWeeklyMission;
 };
 
 struct ShopScreenHooks {
