@@ -326,7 +326,7 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         {info + "/Option Change",
          "Canvas/Item Option Change",
          {"UI_Option_Change", "OptionChange_Normal", "OptionChange_Special", "OptionChange_Current",
-          "OptionChange_New", "UI_Change", "UI_Exit", "Attack +4%"},
+          "OptionChange_New", "UI_Change", "UI_Exit", "공격력 +4%"},
          nullptr},
         {change + "/Special Tab",
          "Canvas/Item Option Change",
@@ -341,7 +341,7 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         {change + "/Exit", nullptr, {}, nullptr},
         {info + "/Compare",
          "Canvas/Compare Panel",
-         {"UI_Compare", "Compare_Equipped", "Compare_Selected", "Lv 1", "Long Sword", "Attack +4%"},
+         {"UI_Compare", "Compare_Equipped", "Compare_Selected", "Lv 1", "롱소드", "공격력 +4%"},
          "Canvas/Compare Panel/Close"},
         {info + "/Close", nullptr, {}, nullptr},
         {"Canvas/Inventory/Hero Page Button", "Canvas/Hero Panel", {}, "Canvas/Hero Panel/Exit"},
@@ -1605,7 +1605,7 @@ TEST_F(LobbyScreens, AnOwnedItemShowsItsNameGradeLevelAndStats) {
             return l.object == object && l.text.find(part) != std::string::npos;
         });
     };
-    EXPECT_TRUE(shows("Name", "Long Sword"));
+    EXPECT_TRUE(shows("Name", "롱소드"));  // the long sword's Korean name
     EXPECT_TRUE(shows("Grade", content::scenes::TableText("Item_Grade_2")));
     EXPECT_TRUE(shows("Level", "1"));
     EXPECT_TRUE(shows("Base", "+30"));

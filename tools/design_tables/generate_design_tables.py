@@ -1,23 +1,159 @@
 #!/usr/bin/env python3
-"""Writes the sample design tables of content/data/Tables.
+"""Writes the sample design tables of content/data/Tables, and puts their texts into every language.
 
 The rows are small and regular: 22 heroes, 33 items, 8 chapters of 5 stages with their enemies and
 bosses, missions, tax rows, and the speech, portrait and comic tables. Localised columns exist for all
-14 language codes; the English text is the source, and the other languages carry it behind their code
-("[DE] ...") until translated tables replace them.
+14 language codes (a column name is its prefix plus the code: "Item_Name_JP"); the English text is the
+source of every other language's text.
 
-Usage: tools/design_tables/generate_design_tables.py [output folder]
+Translations
+------------
+Each language other than English has its own file, translations/<CODE>.json beside this script (CN is
+Traditional Chinese, VN Vietnamese, KR Korean, JP Japanese). A translator works in that one file only:
+
+    {
+      "texts": {
+        "Long Sword": "ロングソード",
+        "Clear {0} chapter stages": "チャプターステージを{0}回クリア"
+      },
+      "patterns": {
+        "<hero> unleashes <skill>.\\nDeals 300% of attack to nearby enemies.":
+            "<hero>の<skill>！\\n周囲の敵に攻撃力300%のダメージを与える。",
+        "Star <#star>: attack +<#a>%, HP +<#b>%": "★<#star>：攻撃力+<#a>%、HP+<#b>%"
+      }
+    }
+
+- "texts" maps a whole English cell to its translation, exactly as the cell reads in the English column.
+- "patterns" cover the texts the tables compose from parts. In a pattern, <name> stands for a part that
+  is itself an English text with a translation (a hero's name, an item, a stat), and <#name> for a number,
+  copied as it is. The translation uses every slot of its pattern once, in any order. An exact text wins
+  over a pattern; patterns are tried in the file's order.
+- Keep the placeholders ("{0}") and the line-break escapes (the two characters backslash and n, written
+  "\\n" in JSON) that the English holds. A text holds no double quote and no real line end.
+- Proper names (heroes, NPCs, bosses) are entries of "texts" like any other: keep the Latin spelling
+  where that is what the language's players expect, or write the usual transliteration.
+
+A language without a file keeps an English stand-in behind its code ("[DE] ...") and is listed as
+pending in the table check of the tests; a language with a file must cover every text, and the script
+stops with the list of what is missing.
+
+Usage:
+  tools/design_tables/generate_design_tables.py [output folder]
+      writes the sample tables (translated where a translation file exists).
+  tools/design_tables/generate_design_tables.py --translate [table folder]
+      rewrites, in the tables as they are, every stand-in cell ("[JP] ...") of a language that has a
+      translation file with the translation of its row's English cell; no other cell, column or row
+      changes. Run it after adding or editing a translation file.
 """
 
+import json
 import os
+import re
 import sys
 
 LANGS = ["KR", "JP", "EN", "CN", "TR", "FR", "DE", "ID", "RU", "ES", "TH", "VN", "IT", "PT"]
 
 
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "translations")
+SLOT = re.compile(r"<(#?)([A-Za-z_][A-Za-z0-9_]*)>")
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
+
+
+class Translation:
+    """One language's translation file: whole texts, and patterns for the texts composed from parts."""
+
+    def __init__(self, code, path):
+        self.code = code
+        with open(path, encoding="utf-8") as source:
+            data = json.load(source)
+        unknown = set(data) - {"texts", "patterns"}
+        if unknown:
+            raise ValueError(f"{path}: unknown sections {sorted(unknown)}")
+        self.texts = data.get("texts", {})
+        self.patterns = []
+        for en, text in self.texts.items():
+            self._check(path, en, text)
+        for en, text in data.get("patterns", {}).items():
+            self._check(path, en, text)
+            slots = SLOT.findall(en)
+            names = [name for _, name in slots]
+            if not slots or len(set(names)) != len(names):
+                raise ValueError(f"{path}: pattern needs distinct slots: {en!r}")
+            if sorted(SLOT.findall(text)) != sorted(slots):
+                raise ValueError(f"{path}: translation must use each slot of {en!r} once: {text!r}")
+            regex = ""
+            last = 0
+            for match in SLOT.finditer(en):
+                regex += re.escape(en[last:match.start()])
+                number, name = match.groups()
+                regex += f"(?P<{name}>[-+]?\\d+(?:\\.\\d+)?)" if number else f"(?P<{name}>.+?)"
+                last = match.end()
+            regex += re.escape(en[last:])
+            self.patterns.append((re.compile(regex + r"\Z"), {n: bool(k) for k, n in slots}, text))
+
+    @staticmethod
+    def _check(path, en, text):
+        if not isinstance(text, str) or not text.strip():
+            raise ValueError(f"{path}: empty translation for {en!r}")
+        if '"' in text or "\r" in text or "\n" in text:
+            raise ValueError(f"{path}: translation holds a quote or a line end: {text!r}")
+        if sorted(PLACEHOLDER.findall(en)) != sorted(PLACEHOLDER.findall(text)):
+            raise ValueError(f"{path}: placeholders of {en!r} differ in {text!r}")
+        if en.count("\\n") and not text.count("\\n"):
+            raise ValueError(f"{path}: line break of {en!r} lost in {text!r}")
+        if re.match(r"\[[A-Z]{2}\]", text):
+            raise ValueError(f"{path}: translation starts with a language tag: {text!r}")
+
+    def __call__(self, en):
+        """The translation of an English text, or None when neither a text nor a pattern covers it."""
+        if en in self.texts:
+            return self.texts[en]
+        for regex, slots, text in self.patterns:
+            match = regex.match(en)
+            if not match:
+                continue
+            parts = {}
+            for name, is_number in slots.items():
+                value = match.group(name)
+                parts[name] = value if is_number else self(value)
+                if parts[name] is None:
+                    break
+            else:
+                return SLOT.sub(lambda m: parts[m.group(2)], text)
+        return None
+
+
+_translations = {}
+MISSING = {}  # code -> English texts without a translation, in the order met
+
+
+def translation(code):
+    """The translation file of a language, or None while the language has none."""
+    if code not in _translations:
+        path = os.path.join(TRANSLATIONS, code + ".json")
+        _translations[code] = Translation(code, path) if os.path.exists(path) else None
+    return _translations[code]
+
+
+def translate(code, en):
+    """The text of one language for an English source text; a stand-in while the language has no file."""
+    if code == "EN":
+        return en
+    language = translation(code)
+    if language is None:
+        return f"[{code}] {en}"
+    text = language(en)
+    if text is None:
+        missing = MISSING.setdefault(code, [])
+        if en not in missing:
+            missing.append(en)
+        return f"[{code}] {en}"
+    return text
+
+
 def tr(en):
     """The text of every language code for an English source text."""
-    return {code: (en if code == "EN" else f"[{code}] {en}") for code in LANGS}
+    return {code: translate(code, en) for code in LANGS}
 
 
 def cell(value):
@@ -477,15 +613,77 @@ def speech_tables():
     return [speech, special, skin_special, condition, title, skin_title, touch, skin_touch, face, onomatopoeia]
 
 
+# ---- translating the tables as they are ----
+
+# A field separator: a comma followed by an even number of double quotes on its line (the game's rule).
+FIELD_SPLIT = re.compile(r',(?=(?:[^"]*"[^"]*")*(?![^"]*"))')
+
+
+def translate_table(path):
+    """Rewrites the stand-in cells of one table; returns how many cells changed."""
+    with open(path, encoding="utf-8", newline="") as source:
+        lines = source.read().split("\n")
+    header = [name.strip('"') for name in FIELD_SPLIT.split(lines[0])]
+    groups = [name[:-2] for name in header if name.endswith("EN") and all(name[:-2] + c in header for c in LANGS)]
+    if not groups:
+        return 0
+    changed = 0
+    for number in range(1, len(lines)):
+        if not lines[number]:
+            continue
+        fields = FIELD_SPLIT.split(lines[number])
+        for prefix in groups:
+            english_at = header.index(prefix + "EN")
+            if english_at >= len(fields):
+                continue
+            english = fields[english_at].strip('"')
+            for code in LANGS:
+                at = header.index(prefix + code)
+                if code == "EN" or at >= len(fields) or translation(code) is None:
+                    continue
+                if not fields[at].strip('"').startswith(f"[{code}]"):
+                    continue
+                text = translate(code, english)
+                if text.startswith(f"[{code}]"):
+                    continue
+                fields[at] = cell(text)
+                changed += 1
+        lines[number] = ",".join(fields)
+    if changed:
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write("\n".join(lines))
+    return changed
+
+
+def report_missing():
+    if not MISSING:
+        return 0
+    for code, texts in sorted(MISSING.items()):
+        print(f"{code}: {len(texts)} texts have no translation in translations/{code}.json:", file=sys.stderr)
+        for en in texts:
+            print(f"  {en}", file=sys.stderr)
+    return 1
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "data", "Tables")
+    tables_folder = os.path.join(root, "content", "data", "Tables")
+    if len(sys.argv) > 1 and sys.argv[1] == "--translate":
+        folder = sys.argv[2] if len(sys.argv) > 2 else tables_folder
+        changed = 0
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".csv"):
+                changed += translate_table(os.path.join(folder, name))
+        print(f"translated {changed} cells in {folder}")
+        return report_missing()
+    folder = sys.argv[1] if len(sys.argv) > 1 else tables_folder
     os.makedirs(folder, exist_ok=True)
     tables = hero_tables() + item_tables() + mission_tables() + enemy_tables() + speech_tables()
     for table in tables:
         table.write(folder)
     print(f"wrote {len(tables)} tables to {folder}")
+    return report_missing()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

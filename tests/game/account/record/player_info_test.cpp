@@ -64,7 +64,7 @@ TEST_F(RecordTest, SlotsAreNamedAtStartAndOnLanguageChange) {
     EXPECT_EQ(record->statusInfo[0].statusName, "Attack");
     EXPECT_EQ(record->statusInfo[20].statusName, "Max HP");
     ASSERT_TRUE(store->ChangeLanguage(6)) << store->loadError;
-    EXPECT_EQ(record->statusInfo[0].statusName, "[DE] Attack");
+    EXPECT_EQ(record->statusInfo[0].statusName, "Angriff");
 }
 
 TEST_F(TopBarTest, NegativeRubyRedrawsAtOnceAndLeavesTheCountUp) {

@@ -475,11 +475,13 @@ TEST_F(DesignDataTest, LanguageChangeReloadsOnlyTheLanguageGroup) {
     ASSERT_TRUE(store.ChangeLanguage(6)) << store.loadError;
     EXPECT_EQ(store.csv_Lang, "DE");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Language"), 6);
-    EXPECT_EQ(store.itemInfo.at(1).itemName, "[DE] " + englishItem);
-    EXPECT_EQ(store.heroInfo.at(0).heroPassive, "[DE] " + englishHero);
-    EXPECT_EQ(store.nameTagInfo.at(0).nametag_name.rfind("[DE] ", 0), 0u);
-    EXPECT_EQ(store.npcInfo.at(0).npcFirstName.rfind("[DE] ", 0), 0u);
-    EXPECT_EQ(store.enemyBossInfo.begin()->second.enemyName.rfind("[DE] ", 0), 0u);
+    EXPECT_EQ(englishItem, "Long Sword");
+    EXPECT_EQ(englishHero, "Keen Eye");
+    EXPECT_EQ(store.itemInfo.at(1).itemName, "Langschwert");
+    EXPECT_EQ(store.heroInfo.at(0).heroPassive, "Scharfes Auge");
+    EXPECT_EQ(store.nameTagInfo.at(0).nametag_name, "Neuling");
+    EXPECT_EQ(store.npcInfo.at(0).npcLastName, "der Teufel");
+    EXPECT_EQ(store.enemyBossInfo.begin()->second.enemyName, "Uralter Baumhirte");
     EXPECT_TRUE(store.seasonPassInfo.empty());
     // Emptied before reloading: the same tables give the same counts.
     EXPECT_EQ(store.itemInfo.size(), items);
