@@ -85,14 +85,14 @@ void BuildTexts(engine::Transform* canvas) {
         Color32(60, 160, 30, 255),   Color32(255, 255, 120, 255), Color32(220, 180, 0, 255),
         Color32(255, 80, 255, 255),  Color32(120, 0, 160, 255)};
     // Status types: miss, heal, max HP up, max HP down, level-up, ultimate ready, revive, (block, drawn in
-    // the passive's colours), the hint to close in.
+    // the passive's colours).
     texts->nomalTextColor = {
         Color32(230, 230, 230, 255), Color32(150, 150, 150, 255), Color32(120, 255, 120, 255),
         Color32(30, 160, 30, 255),   Color32(120, 255, 200, 255), Color32(20, 150, 110, 255),
         Color32(255, 120, 120, 255), Color32(170, 30, 30, 255),   Color32(255, 240, 120, 255),
         Color32(230, 160, 0, 255),   Color32(120, 220, 255, 255), Color32(30, 110, 230, 255),
         Color32(255, 250, 200, 255), Color32(255, 190, 60, 255),  Color32(255, 255, 255, 255),
-        Color32(255, 255, 255, 255), Color32(255, 245, 170, 255), Color32(255, 170, 40, 255)};
+        Color32(255, 255, 255, 255)};
 }
 
 void BuildCombo(engine::Transform* canvas) {

@@ -1,6 +1,5 @@
 #include "game/hero/player_controller.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -265,7 +264,6 @@ void PlayerController::Update() {
         if (target) {
             if (AttackClass() == 1) {
                 TryAttack();
-                UpdateCloseInHint(engine::Time::deltaTime());
             } else if (CanShootAt(target.get())) {
                 LookAtTarget();
                 playerStatus->state = State::Attack;
@@ -432,24 +430,6 @@ void PlayerController::TryAttack() {
     StopCoroutine(jump_);
     jump_ = StartCoroutine(JumpAttackSequence());
     BattleEvents::dashButton(false);
-}
-
-void PlayerController::UpdateCloseInHint(float dt) {
-    const BattleEnemy* aim = target.get();
-    bool waiting = false;
-    if (aim && playerStatus && !canJumpAttack && playerStatus->state == State::Idle && CanShootAt(aim)) {
-        const float d = engine::Vector3::Distance(transform()->position(), aim->transform()->position());
-        waiting = d > playerStatus->attackRange + aim->width;
-    }
-    if (!waiting) {
-        // Back in reach (or nothing to reach): a new wait starts from nothing; a pause runs out.
-        outOfReachSeconds = std::min(outOfReachSeconds + dt, 0.0f);
-        return;
-    }
-    outOfReachSeconds += dt;
-    if (outOfReachSeconds < kCloseInHintDelay) return;
-    BattleEvents::heroText(transform()->position(), 0, kCloseInHintText);
-    outOfReachSeconds = -kCloseInHintRepeat;
 }
 
 void PlayerController::UpdatePlayerAttackSpeed() {

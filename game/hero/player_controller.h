@@ -154,16 +154,6 @@ public:
     void FindTarget();
     void LookAtTarget();
     void TryAttack();
-    // A melee hero that stands still while its target stays out of reach is told, over its head, to close
-    // in (it attacks only what it reaches): after kCloseInHintDelay seconds of waiting, then again at
-    // most every kCloseInHintRepeat seconds while it still waits.
-    void UpdateCloseInHint(float dt);
-    static constexpr float kCloseInHintDelay = 2.5f;
-    static constexpr float kCloseInHintRepeat = 5.0f;
-    // The stage's normal-text kind of that hint.
-    static constexpr int32_t kCloseInHintText = 8;
-    // Seconds waited out of reach (negative: the pause after a hint).
-    float outOfReachSeconds = 0.0f;
     void UpdatePlayerAttackSpeed();
     void EndJumpAttack();
     void StartDash();

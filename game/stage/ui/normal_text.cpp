@@ -22,18 +22,13 @@ engine::Routine NormalText::MoveSequence(int32_t idx) {
         transform()->SetPosition(transform()->position() +
                                  engine::Vector3(0.0f, engine::Random::Range(230.0f, 300.0f), 0.0f));
         if (levelUpImage) levelUpImage->SetActive(true);
-    } else if (idx == kHintKind) {
-        // A hint to the player, not a battle event: a fixed rise that draws nothing from the battle's
-        // random sequence, so that showing it changes nothing of how the run plays.
-        transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, 215.0f, 0.0f));
-        SetFontSize(40.0f);
     } else {
         transform()->SetPosition(transform()->position() +
                                  engine::Vector3(0.0f, engine::Random::Range(200.0f, 230.0f), 0.0f));
         if (idx == 5) SetFontSize(35.0f);
     }
     int32_t count = 0;
-    moveSpeed = idx == kHintKind ? 35.0f : engine::Random::Range(20.0f, 50.0f);
+    moveSpeed = engine::Random::Range(20.0f, 50.0f);
     if (idx == 6) {
         for (; count < 60; ++count) {
             transform()->SetPosition(

@@ -18,8 +18,6 @@ public:
     bool used = false;
     engine::Ref<engine::Text> textMesh;
     float moveSpeed = 0.0f;
-    // The status kind of a hint to the player (a melee hero told to close in).
-    static constexpr int32_t kHintKind = 8;
     float orginFontSize = 50.0f;
     engine::Color tempColor;
     engine::Ref<engine::GameObject> levelUpImage;

@@ -205,11 +205,6 @@ std::string TextManager::NormalTextOf(int32_t type, int32_t value) const {
             return resurrectionString;
         case 7:
             return blockString;
-        case 8: {
-            // A melee hero waiting out of its target's reach: the way to make it strike.
-            LocalizationService* texts = LocalizationService::Instance();
-            return texts ? texts->GetTextByKey("Stage_Hint_CloseIn") : std::string("Move closer to attack!");
-        }
         default:
             return "";
     }

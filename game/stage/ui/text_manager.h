@@ -57,7 +57,7 @@ public:
     void SetDamageText2(const engine::Vector3& _pos, int32_t _dmg, int32_t _type, bool _isCritical);
     void SetHeadShotText(const engine::Vector3& _pos);
     // A status text: 0 "miss", 1 a heal, 2 and 3 maximum HP up and down, 4 level-up, 5 the ultimate is
-    // ready, 6 "Resurrection", 7 "Block", 8 the hint to a melee hero to close in on its target.
+    // ready, 6 "Resurrection", 7 "Block".
     void SetNormalText(const engine::Vector3& _pos, int32_t _value, int32_t _type);
 
     // The two parts of a split number.

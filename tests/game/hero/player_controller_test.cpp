@@ -149,34 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Reach, ReachTest,
                          ::testing::Values(ReachCase{1.0f, true}, ReachCase{2.5f, true},
                                            ReachCase{2.51f, false}));
 
-// A melee hero only strikes what it reaches: standing still with its target out of reach it is told,
-// after a moment and then now and again, to close in; within reach it attacks and hears nothing.
-TEST_F(TargetingTest, AStillMeleeHeroWithItsTargetOutOfReachIsToldToCloseIn) {
-    Spawn(1);
-    EnemyStatus* foe = AddEnemy("Foe", Vector3(0.0f, 0.0f, 12.0f));
-    int32_t hints = 0;
-    const int32_t owner = 0;
-    BattleEvents::heroText.Set(&owner, [&hints](const Vector3&, int32_t, int32_t kind) {
-        if (kind == PlayerController::kCloseInHintText) ++hints;
-    });
-    ui->isOnPausePanel = false;
-    StepSeconds(PlayerController::kCloseInHintDelay - 0.5f);
-    EXPECT_EQ(hero->state, State::Idle);
-    EXPECT_EQ(hints, 0);
-    StepSeconds(1.0f);
-    EXPECT_EQ(hints, 1);
-    // Not once a frame: the next hint waits its pause and the delay again.
-    StepSeconds(PlayerController::kCloseInHintRepeat);
-    EXPECT_EQ(hints, 1);
-    StepSeconds(PlayerController::kCloseInHintDelay + 0.5f);
-    EXPECT_EQ(hints, 2);
-    // Within reach the hero attacks and no hint comes.
-    foe->transform()->SetPosition(Vector3(0.0f, 0.0f, 3.5f));
-    StepSeconds(PlayerController::kCloseInHintRepeat + PlayerController::kCloseInHintDelay + 1.0f);
-    EXPECT_EQ(hints, 2);
-    BattleEvents::heroText.Clear(&owner);
-}
-
 TEST_F(TargetingTest, AnArmedJumpAttackMarksItsTargetWhateverTheDistance) {
     Spawn(2);
     EnemyStatus* foe = AddEnemy("Foe", Vector3(0.0f, 0.0f, 12.0f));

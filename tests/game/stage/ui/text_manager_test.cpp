@@ -131,21 +131,6 @@ TEST_F(TextManagerTest, StatusTextsReadAndLastByType) {
     EXPECT_EQ(texts->normalTextList.size(), 1u);
 }
 
-// The hint to close in reads as a sentence and, being no battle event, draws nothing from the battle's
-// random sequence: showing it leaves the run's rolls as they were.
-TEST_F(TextManagerTest, TheCloseInHintReadsAndLeavesTheRandomSequenceAlone) {
-    engine::Random::InitState(1234);
-    const float expected = engine::Random::value();
-    engine::Random::InitState(1234);
-    texts->SetNormalText(engine::Vector3::zero, 0, NormalText::kHintKind);
-    StepFrames(3);
-    EXPECT_EQ(engine::Random::value(), expected);
-    ASSERT_FALSE(texts->normalTextList.empty());
-    const std::string shown = texts->normalTextList.back()->textMesh->text;
-    EXPECT_FALSE(shown.empty());
-    EXPECT_NE(shown.find(' '), std::string::npos) << shown;
-}
-
 TEST_F(TextManagerTest, BlockHasItsOwnColoursNewOrReused) {
     const TextGradient block = TextGradient::Vertical(texts->hero19PassiveColor0, texts->hero19PassiveColor1);
     texts->SetNormalText(engine::Vector3::zero, 0, 7);
