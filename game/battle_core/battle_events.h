@@ -60,6 +60,8 @@ struct BattleEvents {
     inline static Hook<void(bool allowed)> escapeInput;
     // The hero's experience bar: its experience and what the level needs.
     inline static Hook<void(int32_t current, int32_t required)> expBar;
+    // The run's currency counter is redrawn (a pick-up credited gold or points).
+    inline static Hook<void()> runCurrency;
     // A camera shake.
     inline static Hook<void(CameraShake)> cameraShake;
 

@@ -1248,6 +1248,12 @@ engine::Routine GameManager::AdsEndSequence() {
     if (isAdsEnd) EndGame(true);
 }
 
+void GameManager::LeaveRun() {
+    if (isEnded_) return;
+    leftByPlayer = true;
+    EndGame(true);
+}
+
 void GameManager::EndGame(bool _isRuby) {
     if (isEnded_) return;
     isEnded_ = true;

@@ -276,6 +276,11 @@ public:
 
     // The run ended with its room cleared (the stage state as `EndGame` found it).
     bool endedCleared = false;
+    // The player left the run from the pause panel: a cleared room then counts for the rooms reached,
+    // but the run itself was not cleared.
+    bool leftByPlayer = false;
+    // The pause panel's Leave: the run ends as it stands and shows its result.
+    void LeaveRun();
     // The result was confirmed and credited.
     bool isResultCredited = false;
     // The offer's countdown of the revive panel.

@@ -108,6 +108,7 @@ void UIManager::Awake() {
     BattleEvents::escapeInput.Set(this, [this](bool allowed) { canEscapeInput = allowed; });
     BattleEvents::expBar.Set(this,
                              [this](int32_t current, int32_t required) { UpdateExpBar(current, required); });
+    BattleEvents::runCurrency.Set(this, [this] { UpdateAcquiredUserGoldText(); });
 
     // Creation: the hero's controller, the run's counter and the flags as a scene starts.
     if (!playerCtrl) {
@@ -138,6 +139,7 @@ void UIManager::OnDestroy() {
     BattleEvents::skillChosen.Clear(this);
     BattleEvents::skillResetHidden.Clear(this);
     BattleEvents::escapeInput.Clear(this);
+    BattleEvents::runCurrency.Clear(this);
     BattleEvents::expBar.Clear(this);
 }
 

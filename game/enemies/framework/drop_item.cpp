@@ -114,6 +114,7 @@ void ExpBall::OnTriggerEnter(engine::Collider& other) {
         if (PlayerStatus* hero = PlayerStatus::instance) {
             hero->currentExp += inGameExp;
             game->AcquireUserGoldAndExp(userGold, userExp);
+            BattleEvents::runCurrency();
             BattleEvents::expBar(hero->currentExp, hero->requireExp);
             if (hero->currentExp >= hero->requireExp) {
                 hero->currentExp -= hero->requireExp;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/text.h"
 #include "game/enemies/framework/exp_ball.h"
 #include "game/stage/ui/acquired_item_slot.h"
+#include "game/stage/ui_manager.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/player_info_test_access.h"
 
@@ -42,6 +44,21 @@ TEST_F(DropItemTest, ClearMidAirStopsTheDropWhereItIsAndFliesToTheHero) {
     EXPECT_FLOAT_EQ(ball.transform()->position().y, 0.05f);
     ASSERT_TRUE(RunUntil([&] { return !ball.isUsed; }, 300));
     EXPECT_FALSE(ball.gameObject()->activeSelf());
+}
+
+// The HUD's coin counter follows each ball the hero picks up, not only the room's end.
+TEST_F(DropItemTest, PickingUpAnExpBallRedrawsTheCoinCounter) {
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(ui.acquiredUserGoldText);
+    const int32_t before = game->GetTempAcquiredGoods(9);
+    ui.UpdateAcquiredUserGoldText();
+    game->gameState = GameState::Start;
+    game->DropExp(engine::Vector3(3.0f, 0.0f, 5.0f), false, true);
+    ExpBall& ball = *game->expBalls[0];
+    ball.InitExpBall(7, 3, 1);
+    ball.OnTriggerEnter(*hero->GetComponent<engine::Collider>());
+    EXPECT_EQ(game->GetTempAcquiredGoods(9), before + 7);
+    EXPECT_EQ(ui.acquiredUserGoldText->text, std::to_string(before + 7));
 }
 
 TEST_F(DropItemTest, RestingPickUpSpinsUntilTheRoomIsClear) {
