@@ -19,6 +19,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -102,7 +103,9 @@ protected:
         if (measureLabel) measureLabel->SetKey(survival ? "Stage_Result_Survived" : "Stage_Result_Rooms");
         if (survival && measure) measure->text = survival_rules::ClockText(survival->currentTime);
         if (!title) return;
-        const bool cleared = game && (game->endedCleared || game->gameState == GameState::Clear);
+        // A room cleared when the player left is not the run cleared: leaving reads as leaving.
+        const bool cleared =
+            game && !game->leftByPlayer && (game->endedCleared || game->gameState == GameState::Clear);
         const bool fallen = PlayerStatus::instance && !PlayerStatus::instance->living;
         if (cleared) {
             title->SetKey(chapter ? "Stage_Result_Clear" : "Stage_Result_Mode_Clear");
@@ -376,6 +379,25 @@ void BuildRevivePanel(UIManager& ui, GameManager* game, engine::Transform* canva
     game->ruby_need = need;
 }
 
+constexpr float kPauseSlot = 140.0f;
+constexpr float kPauseSlotGap = 20.0f;
+constexpr float kPauseSlotsColumns = 5.0f;
+
+// One icon of the pause panel: the passive's or a skill's picture, pressed for its explanation.
+void MakePauseSlot(engine::GameObject& root) {
+    if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
+    Rect(&root)->SetSizeDelta(engine::Vector2(kPauseSlot, kPauseSlot));
+    auto* slot = root.AddComponent<StagePausePanellSlot>();
+    slot->slotImage = Ui<engine::Image>("Image", root.transform());
+    Rect(slot->slotImage->gameObject())->SetAnchors(engine::Vector2::zero, engine::Vector2::one);
+    Rect(slot->slotImage->gameObject())->SetSizeDelta(engine::Vector2::zero);
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = slot->slotImage;
+    button->onClick.AddListener([ref = engine::Ref<StagePausePanellSlot>(slot)] {
+        if (ref) ref->TouchSlot();
+    });
+}
+
 void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canvas) {
     // The pause is modal like the stage's other windows: its veil over the whole screen takes the taps
     // beside the window, so that no HUD button or stick under it answers while the run stands still.
@@ -388,11 +410,21 @@ void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canva
     Label(panel->hpText.get(), {220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
     panel->infoText = Ui<engine::Text>("InfoText", pause->transform());
     Label(panel->infoText.get(), {0.0f, -580.0f}, {900.0f, 80.0f}, 26, engine::TextAnchor::MiddleCenter);
+    // The passive and the skills taken, in rows of five between the figures and the buttons; each slot
+    // opens its explanation.
     engine::GameObject* slots = Node("Slots", pause->transform());
     panel->slotParent = Rect(slots);
+    Place(slots, {0.0f, 20.0f}, {kPauseSlotsColumns * (kPauseSlot + kPauseSlotGap), 600.0f});
+    auto* grid = slots->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = engine::Vector2(kPauseSlot, kPauseSlot);
+    grid->spacing = engine::Vector2(kPauseSlotGap, kPauseSlotGap);
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = static_cast<int32_t>(kPauseSlotsColumns);
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
     engine::GameObject* passive = Node("PassiveSlot", slots->transform());
-    panel->passiveSlot = passive->AddComponent<StagePausePanellSlot>();
-    panel->passiveSlot->slotImage = Ui<engine::Image>("Image", passive->transform());
+    MakePauseSlot(*passive);
+    panel->passiveSlot = passive->GetComponent<StagePausePanellSlot>();
+    panel->slotPrefab = engine::Resources::LoadPrefab("Stage/Pause Skill Slot");
     ui.stagePausePanel = panel;
     engine::Button* resume = Control("ResumeButton", pause->transform(), [] {
         if (UIManager::instance) UIManager::instance->OffPausePanel();
@@ -426,7 +458,7 @@ void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canva
                                   ui->OffExitGamePanel();
                                   ui->OffPausePanel();
                               }
-                              if (g) g->EndGame(true);
+                              if (g) g->LeaveRun();
                           },
                           true, {0.75f, 0.25f, 0.25f, 1.0f});
     // The explanation of a passive, skill or reward, over the pause panel or the result: its picture,
@@ -517,6 +549,7 @@ void RegisterStageInterfaceTemplates() {
     RegisterBattleOverlayTemplates();
     RegisterOfferPanelTemplates();
     RegisterModePanelTemplates();
+    engine::RegisterTemplate("Stage/Pause Skill Slot", [](engine::GameObject& root) { MakePauseSlot(root); });
     engine::RegisterTemplate("UI/EnemyHpBar", [](engine::GameObject& root) {
         auto* bar = root.AddComponent<HpBar>();
         // A template's root has a plain transform: the bar's rectangle is its frame.

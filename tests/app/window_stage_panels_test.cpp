@@ -43,6 +43,7 @@
 #include "game/stage/offers/devil.h"
 #include "game/stage/offers/roulette_box.h"
 #include "game/stage/ui/acquire_goods_slot.h"
+#include "game/stage/ui/stage_pause_panel.h"
 #include "game/stage/ui_manager.h"
 #include "tests/app/screen_reading.h"
 #include "tests/support/engine_test.h"
@@ -391,6 +392,63 @@ TEST_F(StagePanelsTest, TheRoomIsDrawnBelowTheTopStripOfTheInterface) {
     // The view still reaches the middle of the screen and the foot of the battlefield.
     EXPECT_GT(viewTop, kMiddleTop * sy);
     EXPECT_LE(game->mainCam->mainCam->pixelRect().yMin(), 0.5f);
+}
+
+// Leaving a chapter or an event run in a room already cleared counts that room, but the result says the
+// run was left, never that it was cleared.
+class LeaveInAClearedRoomTest : public StagePanelsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeaveInAClearedRoomTest, TheResultSaysTheRunWasLeft) {
+    EnterStage(GetParam());
+    game->gameState = GameState::Clear;
+    game->TouchPauseButton();
+    Tap("Canvas/StagePausePanel/ExitGameButton");
+    Tap("Canvas/ExitGamePanel/LeaveButton");
+    EXPECT_TRUE(game->endedCleared);
+    StepSeconds(4.0f);
+    ASSERT_TRUE(UIManager::instance->gameResultPanel->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/GameResultPanel/Title"), Table("Stage_Result_Left"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LeaveInAClearedRoomTest, ::testing::Values("Stage", "Event_Stage"));
+
+// The pause panel lists the passive and then every skill taken in the run, in pick order (a skill taken
+// twice twice), each a picture that opens its explanation; a slot the run no longer fills is hidden.
+TEST_F(StagePanelsTest, ThePausePanelListsTheRunsSkills) {
+    EnterStage();
+    SkillManager* skills = SkillManager::instance;
+    ASSERT_NE(skills, nullptr);
+    UIManager& ui = *UIManager::instance;
+    const auto shownSlots = [&] {
+        std::vector<int32_t> ids;
+        for (const auto& slot : ui.stagePausePanel->skillSlots)
+            if (slot && slot->gameObject()->activeInHierarchy()) ids.push_back(slot->myIdx);
+        return ids;
+    };
+    for (const int32_t id : {3, 11, 3}) skills->SelectSkill(id, false);
+    game->TouchPauseButton();
+    ASSERT_TRUE(ui.isOnPausePanel);
+    EXPECT_EQ(shownSlots(), (std::vector<int32_t>{3, 11, 3}));
+    EXPECT_EQ(ui.stagePausePanel->passiveSlot->myIdx, -1);
+    for (const auto& slot : ui.stagePausePanel->skillSlots) {
+        ASSERT_TRUE(slot->slotImage);
+        EXPECT_TRUE(Drawn(*slot->slotImage->gameObject()));
+        EXPECT_NE(slot->slotImage->sprite, nullptr);
+    }
+    // Its slots lie apart and a tap on one opens that skill's explanation.
+    EXPECT_NE(ui.stagePausePanel->skillSlots[0]->transform()->position(),
+              ui.stagePausePanel->skillSlots[1]->transform()->position());
+    const std::string second = "Canvas/StagePausePanel/Slots/SkillSlot1";
+    ASSERT_EQ(engine::GameObject::Find(second), ui.stagePausePanel->skillSlots[1]->gameObject());
+    ASSERT_TRUE(TapReaches(second)) << TopAt(second);
+    Tap(second);
+    EXPECT_TRUE(ui.isOnExpalinPanel);
+    ui.OffExpalinPanel();
+    ui.OffPausePanel();
+    // A new run's list is shorter: the slots beyond it are hidden.
+    skills->acquiredSkillList = {5};
+    game->TouchPauseButton();
+    EXPECT_EQ(shownSlots(), (std::vector<int32_t>{5}));
 }
 
 // The ultimate's charge beside the dash button says what it is: no bare square.

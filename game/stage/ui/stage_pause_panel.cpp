@@ -14,9 +14,8 @@
 #include "game/backend_api/reward_grant.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/player_status.h"
+#include "game/hero/skill_manager.h"
 #include "game/stage/ui_manager.h"
-
-std::function<std::vector<int32_t>()> StagePausePanel::acquiredSkills;
 
 void StagePausePanellSlot::InitPassiveSlot() {
     myIdx = -1;
@@ -51,6 +50,8 @@ StagePausePanellSlot* StagePausePanel::NewSlot() {
     engine::GameObject* go = slotPrefab
                                  ? engine::Instantiate(*slotPrefab, parent)
                                  : engine::GameObject::Create<engine::RectTransform>("SkillSlot", parent);
+    // Named by its place in the row, so that each slot can be told apart.
+    go->name = "SkillSlot" + std::to_string(skillSlots.size());
     StagePausePanellSlot* slot = go->GetComponent<StagePausePanellSlot>();
     if (!slot) slot = go->AddComponent<StagePausePanellSlot>();
     return slot;
@@ -64,7 +65,10 @@ void StagePausePanel::OpenPanel() {
             std::to_string(player ? player->GetCalcTempAttackStage(PlayerStatus::RunStats()) : 0);
     if (hpText) hpText->text = std::to_string(PlayerStatus::instance ? PlayerStatus::instance->MaxHp() : 0);
     if (passiveSlot) passiveSlot->InitPassiveSlot();
-    const std::vector<int32_t> skills = acquiredSkills ? acquiredSkills() : std::vector<int32_t>{};
+    // The skills taken in the run, in pick order, as the hero's skill manager keeps them.
+    const SkillManager* skillManager = SkillManager::instance;
+    const std::vector<int32_t> skills =
+        skillManager ? skillManager->acquiredSkillList : std::vector<int32_t>{};
     for (size_t i = 0; i < skills.size(); ++i) {
         if (i >= skillSlots.size() || !skillSlots[i]) {
             tempSlot = NewSlot();

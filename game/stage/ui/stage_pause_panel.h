@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -39,8 +38,6 @@ public:
     engine::Ref<StagePausePanellSlot> passiveSlot;
     engine::Ref<StagePausePanellSlot> tempSlot;
     std::vector<engine::Ref<StagePausePanellSlot>> skillSlots;
-    // The skills taken in the run, in pick order, as the hero's skill code keeps them (none when unset).
-    static std::function<std::vector<int32_t>()> acquiredSkills;
 
     void OpenPanel();
     void ClosePanel();
