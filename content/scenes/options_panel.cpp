@@ -328,7 +328,8 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
 
     // The change question: its text and its confirm button.
     engine::Transform* change = options.languageChangePanel->transform();
-    Part<engine::Text>("Ment", change)->text = TableText("UI_Language_Change_Ment");
+    options.languageChangeMent = Part<engine::Text>("Ment", change);
+    options.languageChangeMent->text = TableText("UI_Language_Change_Ment");
     Part<engine::Button>("Confirm Button", change)->onClick.AddListener([ref] {
         if (ref) ref->TouchLanguageChangeButton();
     });

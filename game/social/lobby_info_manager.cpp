@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/transform.h"
+#include "engine/text/format.h"
 #include "game/account/ranking/pvp_tier.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function_game_social.h"
@@ -46,6 +47,10 @@ std::string Lobby_Info_Manager::ChapterText(int32_t value) {
     if (!p) return "-";
     return TextOf("Chapter_Chapter") + " " + std::to_string(p->chapter) + "-" + std::to_string(p->stage) +
            "  " + TextOf("Chapter_Stage") + " " + std::to_string(p->room);
+}
+
+std::string Lobby_Info_Manager::FloorText(int32_t floor) {
+    return engine::Format(TextOf("Profile_Tower_Floor"), floor);
 }
 
 std::string Lobby_Info_Manager::PlaceText(int32_t place, const std::string& language) {
@@ -133,9 +138,9 @@ void Lobby_Info_Manager::Init_Slots(UserInfo_Callback info, int32_t friend_page)
 
     SetText(chapter_text, ChapterText(info.chapter_clear));
     SetText(hell_text, ChapterText(info.hell_clear));
-    SetText(top_text_1, std::to_string(info.top_1) + " F");
-    SetText(top_text_2, std::to_string(info.top_2) + " F");
-    SetText(top_text_3, std::to_string(info.top_3) + " F");
+    SetText(top_text_1, FloorText(info.top_1));
+    SetText(top_text_2, FloorText(info.top_2));
+    SetText(top_text_3, FloorText(info.top_3));
     const std::string language = data ? data->csv_Lang : std::string("EN");
     SetText(raid_text, PlaceText(info.raid, language));
     SetText(raid_text_2, PlaceText(info.raid_2, language));

@@ -80,6 +80,8 @@ public:
 
     // The chapter label of a cleared-room value ("-" for none).
     static std::string ChapterText(int32_t value);
+    // A tower floor as a profile or ranking row shows it ("12 F" in English).
+    static std::string FloorText(int32_t floor);
     // A place label: the number before the place word for "KR", "JP", "EN", "CN", after it otherwise.
     static std::string PlaceText(int32_t place, const std::string& language);
 

@@ -5,6 +5,7 @@
 #include "game/account/record/player_info.h"
 #include "game/foundation/localisation/escape_rich_text.h"
 #include "game/foundation/services/atlas_manager.h"
+#include "game/social/lobby_info_manager.h"
 #include "game/social/ranking_manager.h"
 #include "game/social/ranking_rows.h"
 
@@ -21,7 +22,7 @@ void Ranking_Panel::Init_Ranking_Panel(const Ranking_Top_Load_Output& ranker_inf
     info_skill_list = ranker_info.top_skill_list;
 
     if (nickname) nickname->text = EscapeRichText(ranker_info.user_nickname);
-    if (floor) floor->text = std::to_string(ranker_info.top_floor) + " F";
+    if (floor) floor->text = Lobby_Info_Manager::FloorText(ranker_info.top_floor);
     if (record) record->text = EscapeRichText(ranker_info.top_record);
 
     int32_t hero = ranker_info.top_character;

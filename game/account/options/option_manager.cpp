@@ -7,6 +7,7 @@
 #include "engine/core/instance_slot.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/text/format.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf16.h"
 #include "game/account/backend/host_info.h"
@@ -538,6 +539,11 @@ void OptionManager::TouchLanguageButton(int32_t language) {
     if (!DataManager::LanguageCode(language)) return;
     if (language == languageIdx) return;
     languageIdx = language;
+    // The question names the chosen language in that language, as its button does.
+    if (languageChangeMent) {
+        languageChangeMent->text =
+            engine::Format(Text("UI_Language_Change_Ment"), Text("UI_Language_" + std::to_string(language)));
+    }
     if (languageChangePanel) languageChangePanel->Open();
 }
 

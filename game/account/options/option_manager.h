@@ -99,6 +99,8 @@ public:
     float voiceVolume = kDefaultVolume;
     int32_t languageIdx = 0;
     engine::Ref<PopupFade> languageChangePanel;
+    // The change question's text, which names the language chosen.
+    engine::Ref<engine::Text> languageChangeMent;
     std::vector<engine::Ref<engine::Image>> stageOptionBackgroundImages;
     engine::Ref<engine::GameObject> stageDashBlockPanel;
     engine::Ref<engine::GameObject> tutorialReplayPanel;

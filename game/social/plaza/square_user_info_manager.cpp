@@ -103,9 +103,9 @@ void SquareUserInfoManager::Init_Slots(const UserInfo_Callback& reply, bool frie
 
     SetText(chapter_text, Lobby_Info_Manager::ChapterText(info.chapter_clear));
     SetText(hell_text, Lobby_Info_Manager::ChapterText(info.hell_clear));
-    SetText(top_text_1, std::to_string(info.top_1) + " F");
-    SetText(top_text_2, std::to_string(info.top_2) + " F");
-    SetText(top_text_3, std::to_string(info.top_3) + " F");
+    SetText(top_text_1, Lobby_Info_Manager::FloorText(info.top_1));
+    SetText(top_text_2, Lobby_Info_Manager::FloorText(info.top_2));
+    SetText(top_text_3, Lobby_Info_Manager::FloorText(info.top_3));
     SetText(raid_text, Lobby_Info_Manager::PlaceText(info.raid, data ? data->csv_Lang : std::string("EN")));
     SetText(ability_text, "Lv. " + std::to_string(info.ability));
     SetText(mastery_text, "Lv. " + std::to_string(info.mastery));

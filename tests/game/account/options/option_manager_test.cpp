@@ -171,6 +171,17 @@ TEST_F(OptionsTest, SameLanguageOpensNothingAnotherReloadsTablesAndTexts) {
     EXPECT_EQ(scenes->sceneIdx, ScenesManager::kLogin);
 }
 
+TEST_F(OptionsTest, TheChangeQuestionNamesTheChosenLanguageInItself) {
+    ASSERT_NE(options->languageChangeMent, nullptr);
+    for (const auto& [language, name] :
+         std::vector<std::pair<int32_t, std::string>>{{1, "日本語"}, {6, "Deutsch"}, {0, "한국어"}}) {
+        options->TouchLanguageButton(language);
+        EXPECT_NE(options->languageChangeMent->text.find(name), std::string::npos)
+            << options->languageChangeMent->text;
+        EXPECT_EQ(options->languageChangeMent->text.find("{0}"), std::string::npos);
+    }
+}
+
 TEST_F(OptionsTest, LogoutClearsLocalStateAndReturnsToLogin) {
     engine::PlayerPrefs::SetInt("LocalStoryIdx", 3);
     engine::PlayerPrefs::SetInt("HasInGameData", 1);

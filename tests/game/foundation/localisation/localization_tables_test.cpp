@@ -107,6 +107,34 @@ TEST_F(LocalizationTablesTest, EveryLanguageTableLoadsWithTheSameKeysAndPlacehol
     }
 }
 
+// A player who picked a language by mistake finds the way back: every table names each language in
+// that language itself, as the English table does.
+TEST_F(LocalizationTablesTest, EveryTableNamesEachLanguageInItself) {
+    const auto english = engine::Resources::LoadText("English");
+    ASSERT_NE(english, nullptr);
+    const LocalizationLibrary reference =
+        LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(english->text));
+    const std::vector<std::pair<int, std::string>> endonyms = {
+        {0, "한국어"}, {1, "日本語"}, {2, "English"}, {3, "繁體中文"}, {6, "Deutsch"}, {10, "ไทย"}};
+    for (const auto& [number, name] : endonyms) {
+        ASSERT_NE(reference.Find("UI_Language_" + std::to_string(number)), nullptr);
+        EXPECT_EQ(*reference.Find("UI_Language_" + std::to_string(number)), name);
+    }
+    for (const LanguageInfo& language : LocalizationService::Languages()) {
+        SCOPED_TRACE(std::string(language.name));
+        const auto asset = engine::Resources::LoadText(language.name);
+        ASSERT_NE(asset, nullptr);
+        const LocalizationLibrary table =
+            LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(asset->text));
+        for (int number = 0; number < 14; ++number) {
+            const std::string key = "UI_Language_" + std::to_string(number);
+            ASSERT_NE(table.Find(key), nullptr) << key;
+            EXPECT_EQ(*table.Find(key), *reference.Find(key)) << key;
+        }
+        EXPECT_NE(table.Find("UI_Language_Change_Ment")->find("{0}"), std::string::npos);
+    }
+}
+
 TEST_F(LocalizationTablesTest, JapaneseTextsOnlyGainSpacesFromTheLineBreaker) {
     const auto japanese = engine::Resources::LoadText("Japanese");
     ASSERT_NE(japanese, nullptr);
@@ -117,8 +145,10 @@ TEST_F(LocalizationTablesTest, JapaneseTextsOnlyGainSpacesFromTheLineBreaker) {
         const std::string& text = *table.Find(key);
         const std::string broken = JapaneseLineBreaker::Split(text);
         EXPECT_EQ(engine::Replace(broken, " ", ""), engine::Replace(text, " ", "")) << key;
-        // A sentence of more than one phrase gets at least one place to break.
-        if (engine::Utf16Length(text) > 8) {
+        // A sentence of more than one phrase gets at least one place to break. The language buttons name
+        // each language in itself ("Português"): one word, not a Japanese phrase.
+        const bool languageName = engine::StartsWith(key, "UI_Language_") && key != "UI_Language_Change_Ment";
+        if (engine::Utf16Length(text) > 8 && !languageName) {
             EXPECT_NE(broken.find(' '), std::string::npos) << key;
         }
     }
