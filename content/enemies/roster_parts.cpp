@@ -11,9 +11,10 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/line_renderer.h"
+#include "engine/rendering/world_mark.h"
+#include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/enemies/framework/warning_line.h"
-#include "game/battle_core/stage_info.h"
 #include "game/stage/objects/final_stage_manager.h"
 
 namespace content::enemies::parts {
@@ -85,6 +86,14 @@ Body MakeBody(GameObject& root, const Numbers& n, Motion motion, EnemyStatus* st
 
 GameObject* Part(GameObject& root, const std::string& name, bool active) {
     GameObject* go = GameObject::Create(name, root.transform());
+    // A warning shows where a blow will fall while it is shown: without art it is a red ring on the
+    // floor, so that the hero can step out of it in time.
+    if (name.find("Warning") != std::string::npos) {
+        auto* mark = go->AddComponent<engine::WorldMark>();
+        mark->shape = engine::WorldMark::Shape::Ring;
+        mark->radius = 2.0f;
+        mark->color = engine::Color(1.0f, 0.15f, 0.1f, 0.9f);
+    }
     go->SetActive(active);
     return go;
 }
@@ -104,7 +113,11 @@ WarningLine* Line(engine::Transform* muzzle, const std::string& name, float yaw)
     line->spwanPos = go->transform();
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* seg = GameObject::Create("Segment" + std::to_string(i), go->transform());
-        line->lineRenderers.push_back(seg->AddComponent<engine::LineRenderer>());
+        auto* renderer = seg->AddComponent<engine::LineRenderer>();
+        // A thin red aiming line: where the shot will fly.
+        renderer->startWidth = renderer->endWidth = 0.12f;
+        renderer->startColor = renderer->endColor = engine::Color(1.0f, 0.2f, 0.15f, 0.8f);
+        line->lineRenderers.push_back(renderer);
     }
     return line;
 }

@@ -5,6 +5,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/story_panels.h"
 #include "content/scenes/tutorial_skill_card.h"
+#include "content/stage/offer_panels.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animation_event_registry.h"
@@ -20,6 +21,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
+#include "engine/rendering/world_mark.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -535,7 +537,13 @@ void BuildTutorialStage() {
         for (const engine::Ref<BattleEnemy>& enemy : room->enemyList) room->AddEnemy(enemy.get());
         game->stageInfos.push_back(room);
     }
+    // The angel beyond her talk point and the devil in the middle of his room, drawn as labelled figures.
+    engine::GameObject* angelFigure = engine::GameObject::Create("Angel", angelRoom->transform());
+    angelFigure->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 8.0f));
+    content::stage::MarkFigure(*angelFigure, "Stage_Angel_Name", engine::Color(0.95f, 0.92f, 0.7f, 1.0f));
     engine::GameObject* devil = engine::GameObject::Create("Devil");
+    devil->transform()->SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    content::stage::MarkFigure(*devil, "Stage_Devil_Name", engine::Color(0.7f, 0.12f, 0.2f, 1.0f));
     devil->SetActive(false);
     game->devil = devil;
 
@@ -637,7 +645,15 @@ void BuildTutorialStage() {
     game->skipUltimateTutorialButton = skipUltimate->gameObject();
     engine::GameObject* hint = Panel("Joystick Hint", ui, false);
     game->joystickHint = hint;
-    engine::GameObject* arrow = Panel("Arrow", ui, true);
+    // The way-out arrow: on the floor before the exit, pointing through it; shown when the room's way
+    // out opens.
+    engine::GameObject* arrow = engine::GameObject::Create("Arrow");
+    arrow->transform()->SetPosition(Vector3(0.0f, 0.05f, kExitZ - 5.0f));
+    auto* arrowMark = arrow->AddComponent<engine::WorldMark>();
+    arrowMark->shape = engine::WorldMark::Shape::Arrow;
+    arrowMark->radius = 1.6f;
+    arrowMark->color = engine::Color(1.0f, 0.85f, 0.15f, 0.95f);
+    arrow->SetActive(false);
     game->arrowParent = arrow;
 
     // The offers: each a card over the dimmed room with the speaker's name, what they say and the

@@ -15,12 +15,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/world_mark.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/localisation/localized_text.h"
 #include "game/hero/info_slot_manager.h"
 #include "game/hero/skill_manager.h"
@@ -367,6 +369,7 @@ engine::BoxCollider* Trigger(engine::GameObject* figure, const engine::Vector3& 
 
 void WireRoomFigures(UIManager& ui, GameManager& game, RouletteBox* roulette) {
     if (AngelCollider* angel = game.angel.get()) {
+        MarkFigure(*angel->gameObject(), "Stage_Angel_Name", engine::Color(0.95f, 0.92f, 0.7f, 1.0f));
         angel->angel = ui.angelPanel ? ui.angelPanel->GetComponent<Angel>() : nullptr;
         angel->boxCollider = Trigger(angel->gameObject(), engine::Vector3(2.0f, 3.0f, 2.0f));
         angel->myAnimator = angel->gameObject()->AddComponent<engine::Animator>();
@@ -375,6 +378,7 @@ void WireRoomFigures(UIManager& ui, GameManager& game, RouletteBox* roulette) {
     }
     if (DevilCollider* devil = game.devil.get()) {
         devil->devil = ui.devilPanel ? ui.devilPanel->GetComponent<Devil>() : nullptr;
+        MarkFigure(*devil->gameObject(), "Stage_Devil_Name", engine::Color(0.7f, 0.12f, 0.2f, 1.0f));
         devil->boxCollider = Trigger(devil->gameObject(), engine::Vector3(2.0f, 3.0f, 2.0f));
         devil->boxCollider->SetEnabled(false);
         devil->myAnimator = devil->gameObject()->AddComponent<engine::Animator>();
@@ -572,6 +576,19 @@ void RegisterOfferPanelTemplates() {
             engine::GameObject::Create<engine::RectTransform>("Time", root.transform());
         timer->timerText = text->AddComponent<engine::Text>();
     });
+}
+
+// Without art a room's figure is drawn as a standing figure in its colour with its name over it, instead
+// of its touch area.
+void MarkFigure(engine::GameObject& figure, const char* nameKey, engine::Color color) {
+    auto* mark = figure.AddComponent<engine::WorldMark>();
+    mark->shape = engine::WorldMark::Shape::Figure;
+    mark->radius = 0.8f;
+    mark->height = 2.6f;
+    mark->color = color;
+    mark->hidesColliders = true;
+    LocalizationService* texts = LocalizationService::Instance();
+    mark->caption = texts ? texts->GetTextByKey(nameKey) : std::string(nameKey);
 }
 
 }  // namespace content::stage

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/color.h"
 
 class GameManager;
 class UIManager;
@@ -19,6 +20,9 @@ void BuildOfferPanels(UIManager& ui, GameManager* game, engine::Transform* canva
 // explanation. The panel fills it each time it is shown.
 void BuildMerchantWindow(engine::GameObject& panel);
 
+// Marks a room's figure (the angel, the devil) to be drawn, without art, as a standing figure in `color`
+// with the text of `nameKey` over it instead of its touch area.
+void MarkFigure(engine::GameObject& figure, const char* nameKey, engine::Color color);
 // Registers the animation handlers of the offer panels and figures, and "Stage/EncountStageTimer".
 void RegisterOfferPanelTemplates();
 

@@ -19,6 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/world_mark.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -173,10 +174,21 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     }
     GameObject* lightning = GameObject::Create("TopLightningTrap", arena->transform());
     auto* trap = lightning->AddComponent<TopLightningTrap>();
+    // Without art the warning is a red ring as wide as the strike's reach, and the strike a bolt of that
+    // width: a hero who leaves the ring in time is not hit.
     GameObject* mark = GameObject::Create("WarningMark", lightning->transform());
+    auto* ring = mark->AddComponent<engine::WorldMark>();
+    ring->shape = engine::WorldMark::Shape::Ring;
+    ring->radius = TopLightningTrap::kStrikeRange;
+    ring->color = engine::Color(1.0f, 0.15f, 0.1f, 0.95f);
     mark->SetActive(false);
     trap->warningMark = mark;
     GameObject* strike = GameObject::Create("Lightning", lightning->transform());
+    auto* bolt = strike->AddComponent<engine::WorldMark>();
+    bolt->shape = engine::WorldMark::Shape::Column;
+    bolt->radius = TopLightningTrap::kStrikeRange;
+    bolt->height = 7.0f;
+    bolt->color = engine::Color(1.0f, 0.95f, 0.35f, 1.0f);
     strike->SetActive(false);
     trap->lightningEffect = strike;
 

@@ -12,7 +12,10 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/rendering/line_renderer.h"
 #include "engine/rendering/world_arrow_shape.h"
+#include "engine/rendering/world_mark.h"
+#include "engine/rendering/world_tint.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/window/paint_target.h"
@@ -33,6 +36,8 @@ struct Item {
     float radius = 0.0f;
     float halfHeight = 0.0f;
     bool box = false;
+    // A shape of its own marked on the object (drawn instead of a collider's).
+    const WorldMark* mark = nullptr;
 };
 
 Color Shade(const Color& c, float factor) {
@@ -184,17 +189,26 @@ void PaintArrow(PaintTarget& target, const std::vector<Vector2>& p, const Color&
     target.OutlinePolygon(p, edge, 1.5f);
 }
 
+// The colour an object's shapes are painted in: its tint when it (or the body it moves with) has one,
+// else the colour of its kind.
+Color ColourOf(const Item& item) {
+    for (const Transform* t = item.object->transform(); t; t = t->parent()) {
+        if (const auto* tint = t->gameObject()->GetComponent<WorldTint>()) return tint->color;
+    }
+    return WorldLegend::ColorOf(item.kind);
+}
+
 void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
                 const WorldPainter::HealthReader& health) {
     if (const std::vector<Vector2> arrow = ArrowPoints(view, item); !arrow.empty()) {
-        PaintArrow(target, arrow, WorldLegend::ColorOf(item.kind));
+        PaintArrow(target, arrow, ColourOf(item));
         return;
     }
     const std::optional<Vector3> centre = view.Project(item.centre);
     if (!centre) return;
     const Vector2 c(centre->x, centre->y);
     const float r = std::max(ScreenLength(view, item.centre, item.radius), 2.0f);
-    const Color color = WorldLegend::ColorOf(item.kind);
+    const Color color = ColourOf(item);
     const bool character =
         item.kind == WorldKind::Hero || item.kind == WorldKind::Enemy || item.kind == WorldKind::Character;
     target.FillCircle(c, r + std::max(1.5f, r * 0.12f), Shade(color, 0.45f));
@@ -238,6 +252,167 @@ void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
     }
 }
 
+// The outline of a circle flat on the ground (its plane through `centre`), on the screen; empty when a
+// point of it is behind the view.
+std::vector<Vector2> GroundCircle(const WorldView& view, const Vector3& centre, float radius) {
+    constexpr int32_t kSides = 28;
+    std::vector<Vector2> points;
+    points.reserve(kSides);
+    for (int32_t i = 0; i < kSides; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kSides);
+        const std::optional<Vector3> p =
+            view.Project(centre + Vector3(std::cos(a) * radius, 0.0f, std::sin(a) * radius));
+        if (!p) return {};
+        points.emplace_back(p->x, p->y);
+    }
+    return points;
+}
+
+void PaintMark(PaintTarget& target, const WorldView& view, const Item& item) {
+    const WorldMark& mark = *item.mark;
+    const Color color = mark.color;
+    const Vector3 foot(item.centre.x, item.centre.y, item.centre.z);
+    const float radius = std::max(mark.radius, 0.05f);
+    switch (mark.shape) {
+        case WorldMark::Shape::Disc: {
+            const std::vector<Vector2> disc = GroundCircle(view, foot, radius);
+            if (disc.empty()) return;
+            target.FillPolygon(disc, color);
+            target.OutlinePolygon(disc, Shade(color, 0.5f).WithAlpha(1.0f), 1.5f);
+            return;
+        }
+        case WorldMark::Shape::Ring: {
+            const std::vector<Vector2> ring = GroundCircle(view, foot, radius);
+            if (ring.empty()) return;
+            target.FillPolygon(ring, color.WithAlpha(color.a * 0.3f));
+            target.OutlinePolygon(ring, color, 4.0f);
+            // A cross at its middle: where the blow falls.
+            const std::vector<Vector2> inner = GroundCircle(view, foot, radius * 0.25f);
+            if (!inner.empty()) target.FillPolygon(inner, color);
+            return;
+        }
+        case WorldMark::Shape::Column: {
+            const std::vector<Vector2> flash = GroundCircle(view, foot, radius);
+            if (!flash.empty()) target.FillPolygon(flash, color.WithAlpha(color.a * 0.45f));
+            const std::optional<Vector3> base = view.Project(foot);
+            const std::optional<Vector3> top = view.Project(foot + Vector3(0.0f, mark.height, 0.0f));
+            if (!base || !top) return;
+            const float w = std::max(ScreenLength(view, foot, radius * 0.35f), 3.0f);
+            // A zigzag bolt from the top down to the ground.
+            const Vector2 b(base->x, base->y), t(top->x, top->y);
+            const Vector2 m1 = t + (b - t) * 0.35f + Vector2(w * 1.6f, 0.0f);
+            const Vector2 m2 = t + (b - t) * 0.65f - Vector2(w * 1.6f, 0.0f);
+            const Vector2 path[] = {t, m1, m2, b};
+            for (int32_t i = 0; i < 3; ++i) {
+                target.Line(path[i], path[i + 1], Shade(color, 0.6f).WithAlpha(1.0f), w * 1.6f);
+                target.Line(path[i], path[i + 1], Color(1.0f, 1.0f, 0.95f, 1.0f), w * 0.8f);
+            }
+            return;
+        }
+        case WorldMark::Shape::Figure: {
+            const std::vector<Vector2> feet = GroundCircle(view, foot, radius);
+            if (!feet.empty()) {
+                target.FillPolygon(feet, Shade(color, 0.6f));
+                target.OutlinePolygon(feet, Shade(color, 0.35f).WithAlpha(1.0f), 2.0f);
+            }
+            const std::optional<Vector3> base = view.Project(foot);
+            const std::optional<Vector3> top = view.Project(foot + Vector3(0.0f, mark.height, 0.0f));
+            if (!base || !top) return;
+            const float w = std::max(ScreenLength(view, foot, radius * 0.7f), 6.0f);
+            // A body tapering to the shoulders and a round head on them.
+            const Vector2 b(base->x, base->y), t(top->x, top->y);
+            const Vector2 shoulders = b + (t - b) * 0.75f;
+            const std::vector<Vector2> body = {b - Vector2(w, 0.0f), b + Vector2(w, 0.0f),
+                                               shoulders + Vector2(w * 0.55f, 0.0f),
+                                               shoulders - Vector2(w * 0.55f, 0.0f)};
+            target.FillPolygon(body, color);
+            target.OutlinePolygon(body, Shade(color, 0.4f).WithAlpha(1.0f), 2.0f);
+            const float head = std::max((t - shoulders).magnitude() * 0.55f, w * 0.5f);
+            target.FillCircle(shoulders + (t - shoulders) * 0.6f, head + 2.0f, Shade(color, 0.4f));
+            target.FillCircle(shoulders + (t - shoulders) * 0.6f, head, color);
+            return;
+        }
+        case WorldMark::Shape::Arrow: {
+            Vector3 forward = item.object->transform()->forward();
+            forward.y = 0.0f;
+            if (forward.magnitude() < 1e-4f) forward = Vector3::forward;
+            forward = forward.normalized();
+            const Vector3 side = Vector3::Cross(Vector3::up, forward);
+            const float length = radius * 2.0f;
+            const Vector3 tip = foot + forward * (length * 0.5f);
+            const Vector3 headBase = tip - forward * (length * 0.4f);
+            const Vector3 tail = foot - forward * (length * 0.5f);
+            const float shaft = radius * 0.4f;
+            const std::array<Vector3, 7> world = {
+                tip,
+                headBase + side * (radius * 0.5f),
+                headBase + side * (shaft * 0.5f),
+                tail + side * (shaft * 0.5f),
+                tail - side * (shaft * 0.5f),
+                headBase - side * (shaft * 0.5f),
+                headBase - side * (radius * 0.5f),
+            };
+            std::vector<Vector2> points;
+            for (const Vector3& w : world) {
+                const std::optional<Vector3> at = view.Project(w);
+                if (!at) return;
+                points.emplace_back(at->x, at->y);
+            }
+            PaintArrow(target, points, color);
+            return;
+        }
+    }
+}
+
+// A line renderer's points as a polyline in its colours and widths (aiming lines, beams).
+void PaintLine(PaintTarget& target, const WorldView& view, const LineRenderer& line) {
+    const int32_t count = line.positionCount();
+    if (count < 2) return;
+    for (int32_t i = 0; i + 1 < count; ++i) {
+        const Vector3 a = line.GetWorldPosition(i);
+        const Vector3 b = line.GetWorldPosition(i + 1);
+        const std::optional<Vector3> pa = view.Project(a);
+        const std::optional<Vector3> pb = view.Project(b);
+        if (!pa || !pb) continue;
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        const float width = std::clamp(ScreenLength(view, a, line.WidthAt(t)), 2.0f, 40.0f);
+        target.Line(Vector2(pa->x, pa->y), Vector2(pb->x, pb->y), line.ColorAt(t), width);
+    }
+}
+
+// A mark's caption over it: above a standing shape's top, or just beyond a flat one.
+void PaintCaption(PaintTarget& target, TextPainter& text, const WorldView& view, const Item& item) {
+    const WorldMark& mark = *item.mark;
+    if (mark.caption.empty()) return;
+    const bool standing = mark.shape == WorldMark::Shape::Figure || mark.shape == WorldMark::Shape::Column;
+    const Vector3 above = item.centre + Vector3(0.0f, standing ? mark.height + 0.4f : 0.3f, 0.0f);
+    const std::optional<Vector3> at = view.Project(above);
+    if (!at) return;
+    TextBlock block;
+    block.text = mark.caption;
+    block.richText = false;
+    block.fontPixels = 30.0f * target.scale();
+    block.pixelsPerUnit = target.scale();
+    block.color = Color::white;
+    block.bold = true;
+    block.alignment = TextAnchor::MiddleCenter;
+    block.wrap = false;
+    block.truncate = false;
+    Vector2 centre = target.ToSurface(Vector2(at->x, at->y));
+    if (!standing) {
+        // Beyond the flat shape's far edge, clear of it.
+        const std::optional<Vector3> far =
+            view.Project(item.centre + view.forward.normalized() * mark.radius);
+        if (far) centre = target.ToSurface(Vector2(at->x, far->y)) - Vector2(0.0f, block.fontPixels);
+    } else {
+        centre = centre - Vector2(0.0f, block.fontPixels * 0.6f);
+    }
+    const float width = (static_cast<float>(mark.caption.size()) * 0.6f + 1.0f) * block.fontPixels;
+    const Vector2 half(std::min(width, 700.0f * target.scale()) * 0.5f, block.fontPixels * 0.75f);
+    target.FillRect(centre - half, centre + half, Color(0.05f, 0.05f, 0.08f, 0.78f));
+    text.Draw(target, block, centre - half, centre + half);
+}
+
 void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view, const TextMesh& mesh) {
     const std::optional<Vector3> at = view.Project(mesh.transform()->position());
     if (!at || mesh.text.empty()) return;
@@ -271,6 +446,8 @@ void PaintTextMesh(PaintTarget& target, TextPainter& text, const WorldView& view
 struct Shapes {
     std::vector<Item> floors;
     std::vector<Item> zones;
+    // Flat marks on the ground (warnings, discs, arrows), over the floors and zones.
+    std::vector<Item> marks;
     std::vector<Item> items;
 };
 
@@ -287,6 +464,7 @@ Shapes Collect(const WorldView& view) {
         if (!kind) continue;
         const GameObject& go = *collider->gameObject();
         if (!InMask(view, go)) continue;
+        if (const auto* mark = go.GetComponent<WorldMark>(); mark && mark->hidesColliders) continue;
         const Transform& t = *go.transform();
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
             Item item = BoxItem(*kind, go, box->center.get(), box->size.get(), view);
@@ -315,8 +493,24 @@ Shapes Collect(const WorldView& view) {
         if (go.GetComponent<Collider>() || !InMask(view, go)) continue;
         items.push_back(BoxItem(WorldKind::Water, go, source->center, source->size, view));
     }
+    for (const WorldMark* mark : FindObjectsOfType<WorldMark>(false)) {
+        const GameObject& go = *mark->gameObject();
+        if (!InMask(view, go)) continue;
+        Item item;
+        item.kind = WorldKind::Character;
+        item.object = &go;
+        item.mark = mark;
+        item.centre = go.transform()->position();
+        item.radius = mark->radius;
+        item.halfHeight = mark->height * 0.5f;
+        item.depth = view.Depth(item.centre);
+        const bool standing =
+            mark->shape == WorldMark::Shape::Figure || mark->shape == WorldMark::Shape::Column;
+        (standing ? items : scene.marks).push_back(item);
+    }
     auto farFirst = [](const Item& a, const Item& b) { return a.depth > b.depth; };
     std::stable_sort(floors.begin(), floors.end(), farFirst);
+    std::stable_sort(scene.marks.begin(), scene.marks.end(), farFirst);
     std::stable_sort(items.begin(), items.end(), farFirst);
     std::stable_partition(items.begin(), items.end(),
                           [](const Item& item) { return item.kind != WorldKind::Hero; });
@@ -328,7 +522,7 @@ Shapes Collect(const WorldView& view) {
 std::vector<const GameObject*> WorldPainter::PaintOrder(const WorldView& view) {
     const Shapes scene = Collect(view);
     std::vector<const GameObject*> order;
-    for (const auto* list : {&scene.floors, &scene.zones, &scene.items}) {
+    for (const auto* list : {&scene.floors, &scene.zones, &scene.marks, &scene.items}) {
         for (const Item& item : *list) order.push_back(item.object);
     }
     return order;
@@ -347,11 +541,22 @@ void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView
     const Shapes scene = Collect(view);
     for (const Item& item : scene.floors) PaintBox(target, view, item);
     for (const Item& item : scene.zones) PaintZone(target, view, item);
+    for (const Item& item : scene.marks) PaintMark(target, view, item);
+    for (const LineRenderer* line : FindObjectsOfType<LineRenderer>(false)) {
+        if (line->enabled() && InMask(view, *line->gameObject())) PaintLine(target, view, *line);
+    }
     for (const Item& item : scene.items) {
-        if (item.box) {
+        if (item.mark) {
+            PaintMark(target, view, item);
+        } else if (item.box) {
             PaintBox(target, view, item);
         } else {
             PaintRound(target, view, item, health);
+        }
+    }
+    for (const auto* list : {&scene.marks, &scene.items}) {
+        for (const Item& item : *list) {
+            if (item.mark) PaintCaption(target, text, view, item);
         }
     }
     for (const TextMesh* mesh : FindObjectsOfType<TextMesh>(false)) {

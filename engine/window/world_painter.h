@@ -16,7 +16,8 @@ class TextPainter;
 // boxes, water, zones, characters, projectiles and pick-ups from back to front (the hero last of all, so
 // that nothing covers it), each box with its visible faces (tops lighter than sides), characters as discs
 // with a nose along their facing and a health bar above when the health reader gives one, shots marked
-// with WorldArrowShape as arrows along their flight, and floating world texts on top.
+// with WorldArrowShape as arrows along their flight, the shapes marked with WorldMark (flat ones over the
+// floor, standing ones among the characters) with their captions, and floating world texts on top.
 class WorldPainter {
 public:
     // The share of health left (0 to 1) of a character's object, or nullopt for none to show.

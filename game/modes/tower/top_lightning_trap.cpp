@@ -56,4 +56,7 @@ engine::Routine TopLightningTrap::Strike() {
     if (!hero) co_return;
     calcDis = engine::Vector3::Distance(hero->transform()->position(), mark);
     if (calcDis < kStrikeRange) hero->Damaged(2, StrikeDamage(hero->MaxHp()), 3, true, false, false);
+    // The bolt's flash plays out and goes.
+    co_await engine::WaitForSeconds(kBoltShown);
+    if (lightningEffect) lightningEffect->SetActive(false);
 }

@@ -10,6 +10,8 @@
 class TopLightningTrap : public engine::Behaviour {
 public:
     static constexpr float kStrikeRange = 1.5f;
+    // How long the bolt stays shown after its hit.
+    static constexpr float kBoltShown = 0.35f;
     float time = 0.0f;
     float spawnTime = 0.0f;
     engine::Ref<engine::GameObject> warningMark;

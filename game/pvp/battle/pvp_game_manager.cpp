@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/rendering/world_tint.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,11 @@ T* FromPool(std::vector<engine::Ref<T>>& list, const engine::Prefab* prefab, eng
 
 void SetTier(const engine::Ref<engine::Image>& image, int32_t tier) {
     if (image) image->sprite = AtlasManager::Find(24, tier);
+}
+
+// The colours the two sides' heroes are drawn in: the player's blue, the opponent's red.
+engine::Color SideColour(bool isMine) {
+    return isMine ? engine::Color(0.25f, 0.55f, 1.0f, 1.0f) : engine::Color(0.95f, 0.3f, 0.25f, 1.0f);
 }
 
 }  // namespace
@@ -370,6 +376,8 @@ void PvpGameManager::SummonHero(bool isMine) {
             engine::GameObject* unit =
                 engine::Instantiate(*emptyHeroTemplate, spawn, engine::Quaternion::identity);
             unit->tag = isMine ? "PvpPlayer0" : "PvpPlayer1";
+            // The two sides in their own colours where no art tells them apart.
+            unit->AddComponent<engine::WorldTint>()->color = SideColour(isMine);
             tempHeroController = unit->GetComponent<PvpHeroController>();
             int32_t skin = -1;
             int32_t chroma = -1;

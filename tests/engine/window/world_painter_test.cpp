@@ -12,7 +12,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/line_renderer.h"
 #include "engine/rendering/world_arrow_shape.h"
+#include "engine/rendering/world_mark.h"
+#include "engine/rendering/world_tint.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/world_legend.h"
@@ -245,6 +248,67 @@ TEST_F(WorldPainterTest, WithoutACameraTheOverviewFollowsTheHero) {
     EXPECT_NEAR(hero->y, kHeight * 0.5f, kHeight * 0.1f);
     EXPECT_TRUE(
         SameColor(target->ColorAtScreen(Vector2(hero->x, hero->y)), WorldLegend::ColorOf(WorldKind::Hero)));
+}
+
+// What the game marks to be drawn without a collider is drawn at its place in its colour while its
+// object is active: a warning ring on the floor, a strike's column, a standing figure (whose own trigger
+// is then not drawn), a way-out arrow; an aiming line in its colour; a tinted character in its tint.
+TEST_F(WorldPainterTest, MarkedShapesLinesAndTintsAreDrawnWhereTheyStand) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    const Color red(1.0f, 0.1f, 0.1f, 1.0f), gold(1.0f, 0.9f, 0.2f, 1.0f), pale(0.9f, 0.9f, 0.7f, 1.0f),
+        blue(0.2f, 0.4f, 1.0f, 1.0f), green(0.1f, 0.8f, 0.2f, 1.0f);
+    const auto mark = [](const char* name, const Vector3& at, engine::WorldMark::Shape shape, float radius,
+                         const Color& color) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* m = go->AddComponent<engine::WorldMark>();
+        m->shape = shape;
+        m->radius = radius;
+        m->height = 2.0f;
+        m->color = color;
+        return go;
+    };
+    mark("Warning", Vector3(-3.0f, 0.02f, -3.0f), engine::WorldMark::Shape::Ring, 1.0f, red);
+    mark("Hidden", Vector3(3.0f, 0.02f, -3.0f), engine::WorldMark::Shape::Disc, 1.0f, red)->SetActive(false);
+    engine::GameObject* figure =
+        mark("Angel", Vector3(3.0f, 0.0f, 3.0f), engine::WorldMark::Shape::Figure, 0.6f, pale);
+    figure->GetComponent<engine::WorldMark>()->hidesColliders = true;
+    auto* trigger = figure->AddComponent<engine::BoxCollider>();
+    trigger->size = Vector3(3.0f, 1.0f, 3.0f);
+    trigger->isTrigger = true;
+    engine::GameObject* arrow =
+        mark("Exit", Vector3(-3.0f, 0.02f, 3.0f), engine::WorldMark::Shape::Arrow, 1.0f, gold);
+    arrow->transform()->SetForward(Vector3::forward);
+    engine::GameObject* aim = engine::GameObject::Create("Aim");
+    auto* line = aim->AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = 0.2f;
+    line->startColor = line->endColor = blue;
+    line->SetPositionCount(2);
+    line->SetPosition(0, Vector3(-4.0f, 0.05f, 0.0f));
+    line->SetPosition(1, Vector3(-1.0f, 0.05f, 0.0f));
+    engine::GameObject* side = MakeCharacter("Side", "Untagged", Vector3(2.0f, 0.0f, 0.0f));
+    side->AddComponent<engine::WorldTint>()->color = green;
+    MakeCharacter("Other", "Untagged", Vector3(0.0f, 0.0f, -2.0f));
+    StepFrames(1);
+    Paint();
+    const Color floor = WorldLegend::ColorOf(WorldKind::Floor);
+    const struct {
+        const char* what;
+        Vector3 at;
+        Color expected;
+    } probes[] = {
+        {"the ring's edge", Vector3(-2.0f, 0.02f, -3.0f), red},
+        {"an inactive mark is not there", Vector3(3.0f, 0.02f, -3.0f), floor},
+        {"the figure's body", Vector3(3.0f, 1.0f, 3.0f), pale},
+        {"the figure's trigger is not drawn", Vector3(4.3f, 0.0f, 4.3f), floor},
+        {"the arrow's head", Vector3(-3.0f, 0.02f, 3.6f), gold},
+        {"beside the arrow's shaft", Vector3(-3.45f, 0.02f, 2.5f), floor},
+        {"the aiming line", Vector3(-2.5f, 0.05f, 0.0f), blue},
+        {"the tinted character", Vector3(2.0f, 0.8f, 0.0f), green},
+        {"an untinted character", Vector3(0.0f, 0.8f, -2.0f), WorldLegend::ColorOf(WorldKind::Character)},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
 }
 
 }  // namespace
