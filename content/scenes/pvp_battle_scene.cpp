@@ -14,8 +14,10 @@
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -314,34 +316,109 @@ void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
     }
 }
 
+// The result panel's title: won, lost or draw in words, chosen from the result the panel was opened
+// with (the picture beside it has no art to tell them apart).
+class PvpResultTitle : public engine::Behaviour {
+public:
+    engine::Ref<PvpGameResultPanel> panel;
+    engine::Ref<LocalizedText> title;
+    engine::Ref<engine::Text> text;
+
+protected:
+    void OnEnable() override {
+        // Over everything else of the battle's interface once it shows.
+        transform()->SetAsLastSibling();
+        Refresh();
+    }
+    void LateUpdate() override { Refresh(); }
+
+private:
+    void Refresh() {
+        if (!panel || !title || panel->gameType == shown_) return;
+        shown_ = panel->gameType;
+        title->SetKey(shown_ == 1 ? "PVP_Result_Win" : shown_ == 0 ? "PVP_Result_Lose" : "PVP_Result_Draw");
+        if (text) {
+            text->color = shown_ == 1   ? engine::Color(1.0f, 0.85f, 0.3f, 1.0f)
+                          : shown_ == 0 ? engine::Color(0.95f, 0.45f, 0.45f, 1.0f)
+                                        : engine::Color(0.85f, 0.85f, 0.9f, 1.0f);
+        }
+    }
+    int32_t shown_ = -99;
+};
+
+// A caption of `key` left of a figure.
+engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key, engine::Vector2 at,
+                      engine::Vector2 size) {
+    engine::Text* caption = PutText(Label(name, parent), at, size, 34, engine::Color(0.75f, 0.8f, 0.9f, 1.0f),
+                                    engine::TextAnchor::MiddleRight);
+    caption->gameObject()->AddComponent<LocalizedText>()->SetKey(key);
+    return caption;
+}
+
 // The end of the battle: the result panel (its animation starts the rating count), the exit button that
-// the result's acceptance enables, and the connection-lost screen with its retry.
+// the result's acceptance enables, and the connection-lost screen with its retry. The panel covers the
+// field: the result in words over its picture, the nickname, the arena points with their change and the
+// tier, the battle's time, the heroes by the stars they reached, and the captioned exit at its foot.
 void ResultUi(PvpGameManager& manager, engine::Transform* parent) {
-    engine::GameObject* root = Node("GameResultPanel", parent);
+    engine::GameObject* root = Place(Node("GameResultPanel", parent), {}, {1080.0f, 1920.0f});
+    auto* veil = root->AddComponent<engine::Image>();
+    veil->color = engine::Color(0.04f, 0.05f, 0.09f, 0.94f);
     auto* panel = root->AddComponent<PvpGameResultPanel>();
-    panel->userNameText = Label("UserName", root->transform());
-    panel->userTierImage = Part<engine::Image>("UserTier", root->transform());
-    panel->timeText = Label("Time", root->transform());
-    panel->ratingText = Label("Rating", root->transform());
-    panel->getRatingText = Label("GetRating", root->transform());
-    panel->playTimeText = Label("PlayTime", root->transform());
-    panel->gameResultImage = Part<engine::Image>("Result", root->transform());
+    engine::Transform* r = root->transform();
+    panel->gameResultImage = Part<engine::Image>("Result", r);
+    Place(panel->gameResultImage->gameObject(), {0.0f, 700.0f}, {200.0f, 200.0f});
+    panel->gameResultImage->raycastTarget = false;
+    for (const char* name : {"Victory", "Defeat", "Draw"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        panel->resultSprites.push_back(std::move(sprite));
+    }
+    auto* title = root->AddComponent<PvpResultTitle>();
+    title->panel = panel;
+    title->text = PutText(Label("Title", r), {0.0f, 520.0f}, {1000.0f, 130.0f}, 84);
+    title->title = title->text->gameObject()->AddComponent<LocalizedText>();
+    panel->userNameText = PutText(Label("UserName", r), {0.0f, 400.0f}, {900.0f, 70.0f}, 44);
+    panel->userTierImage = Part<engine::Image>("UserTier", r);
+    Place(panel->userTierImage->gameObject(), {-380.0f, 280.0f}, {120.0f, 120.0f});
+    panel->userTierImage->raycastTarget = false;
+    Caption("RatingLabel", r, "PVP_Result_Points", {-110.0f, 280.0f}, {360.0f, 70.0f});
+    panel->ratingText = PutText(Label("Rating", r), {150.0f, 280.0f}, {180.0f, 70.0f}, 48,
+                                engine::Color::white, engine::TextAnchor::MiddleLeft);
+    panel->getRatingText = PutText(Label("GetRating", r), {350.0f, 280.0f}, {200.0f, 70.0f}, 44,
+                                   engine::Color(1.0f, 0.85f, 0.3f, 1.0f), engine::TextAnchor::MiddleLeft);
+    Caption("PlayTimeLabel", r, "PVP_Result_Time", {-110.0f, 170.0f}, {360.0f, 70.0f});
+    panel->playTimeText = PutText(Label("PlayTime", r), {150.0f, 170.0f}, {300.0f, 70.0f}, 44,
+                                  engine::Color::white, engine::TextAnchor::MiddleLeft);
+    panel->timeText = PutText(Label("Time", r), {0.0f, 100.0f}, {600.0f, 50.0f}, 30);
+    // The heroes of the battle, in rows of eight, each with the stars it reached along its top.
+    constexpr float kHero = 110.0f;
     for (int32_t hero = 0; hero < 22; ++hero) {
-        engine::GameObject* slotObject = Node("HeroSlot" + std::to_string(hero), root->transform());
+        const float x = -420.0f + 120.0f * static_cast<float>(hero % 8);
+        const float y = -20.0f - 135.0f * static_cast<float>(hero / 8);
+        engine::GameObject* slotObject =
+            Place(Node("HeroSlot" + std::to_string(hero), r), {x, y}, {kHero, kHero});
         auto* slot = slotObject->AddComponent<PvpResultHeroSlot>();
         slot->heroImage = Part<engine::Image>("Portrait", slotObject->transform());
-        for (int32_t i = 0; i < 3; ++i)
-            slot->stars.emplace_back(Node("Star" + std::to_string(i), slotObject->transform()));
+        Place(slot->heroImage->gameObject(), {}, {kHero, kHero});
+        slot->heroImage->raycastTarget = false;
+        for (int32_t i = 0; i < 3; ++i) {
+            engine::GameObject* star = Place(Node("Star" + std::to_string(i), slotObject->transform()),
+                                             {-30.0f + 30.0f * static_cast<float>(i), 62.0f}, {24.0f, 24.0f});
+            auto* look = star->AddComponent<engine::Image>();
+            look->color = engine::Color(1.0f, 0.85f, 0.2f, 1.0f);
+            look->raycastTarget = false;
+            slot->stars.emplace_back(star);
+        }
         slotObject->SetActive(false);
         panel->resultSlots.emplace_back(slot);
     }
-    engine::GameObject* damage = Node("DamageDetailPanel", root->transform());
+    engine::GameObject* damage = Node("DamageDetailPanel", r);
     damage->SetActive(false);
     panel->damageDetailPanel = damage;
     panel->damageDetailParent = damage->transform();
     panel->damageSlotTemplate = engine::Resources::LoadPrefab("PVP_UI/DamageDetailSlot");
     for (engine::Ref<engine::GameObject>* effect : {&panel->tierUpEffect, &panel->tierDownEffect}) {
-        *effect = Node("TierEffect", root->transform());
+        *effect = Node("TierEffect", r);
         (*effect)->SetActive(false);
     }
     auto* animator = root->AddComponent<engine::Animator>();
@@ -350,11 +427,17 @@ void ResultUi(PvpGameManager& manager, engine::Transform* parent) {
     root->SetActive(false);
     manager.gameResultPanel = panel;
     const engine::Ref<PvpGameManager> hub(&manager);
-    manager.gameResultExitButton = ButtonOn("ExitButton", root->transform(),
+    manager.gameResultExitButton = ButtonOn("ExitButton", r,
                                             [hub] {
                                                 if (hub) hub->ExitStage();
                                             },
-                                            {0.0f, -700.0f});
+                                            {0.0f, -700.0f}, {520.0f, 130.0f});
+    manager.gameResultExitButton->GetComponent<engine::Image>()->color =
+        engine::Color(0.25f, 0.5f, 0.85f, 1.0f);
+    PutText(Label("Label", manager.gameResultExitButton->transform()), {}, {500.0f, 110.0f}, 40)
+        ->gameObject()
+        ->AddComponent<LocalizedText>()
+        ->SetKey("Stage_Result_Exit");
     manager.gameResultExitButton->interactable = false;
     engine::GameObject* recheck = Node("RecheckConnectPanel", parent);
     manager.recheckConnectPanel = recheck;
