@@ -34,6 +34,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
@@ -484,6 +485,19 @@ void BuildClickMark(engine::Transform* ui, CastleManager& castle) {
     castle.heroClickMark = mark;
 }
 
+// Shows `hint` only while `control` takes no press (what to do to make it work).
+class ShownWhileOff : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> control;
+    engine::Ref<engine::GameObject> hint;
+
+protected:
+    void LateUpdate() override {
+        if (control && hint && hint->activeSelf() == control->interactable)
+            hint->SetActive(!control->interactable);
+    }
+};
+
 void BuildInteractList(engine::Transform* ui, CastleManager& castle) {
     engine::GameObject* panel = Node("Hero Interact List", ui);
     // Down the left side under the screens' buttons, wide enough for a hero's name under its portrait.
@@ -499,6 +513,8 @@ void BuildInteractList(engine::Transform* ui, CastleManager& castle) {
     Rect(slots)->SetAnchorMax(Vector2(1.0f, 1.0f));
     Rect(slots)->SetSizeDelta(Vector2::zero);
     Column(slots, 10.0f);
+    // Folded, the slots below the list's foot are cut off there, not drawn under its fold button.
+    slots->AddComponent<engine::RectMask2D>();
     list->slotParent = slots->transform();
     list->slotPrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Interact Slot");
     const engine::Ref<CastleHeroInteractManager> ref(list);
@@ -664,6 +680,13 @@ void BuildControls(engine::Transform* ui, CastleManager& castle, CastleUserContr
             if (ref) ref->OnSpeechBubble();
         });
     castle.interactButton->interactable = false;
+    // While no hero stands near enough, the greyed button says how to use it.
+    engine::Text* hint =
+        PutText(Label("Interact Hint", ui), Vector2(340.0f, -700.0f), Vector2(380.0f, 80.0f), 28);
+    hint->text = TableText("Castle_Talk_Hint");
+    auto* follow = castle.interactButton->gameObject()->AddComponent<ShownWhileOff>();
+    follow->control = castle.interactButton;
+    follow->hint = hint->gameObject();
     castle.sitButton = MakeButton("Sit Button", ui, Vector2(400.0f, -360.0f), Vector2(160.0f, 120.0f), [ref] {
                            if (ref) ref->SitPlayer();
                        })->gameObject();

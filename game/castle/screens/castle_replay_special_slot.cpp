@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/account/record/player_info.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
+#include "game/castle/screens/castle_hero_special_mark.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_manager.h"
 
 namespace {
 
@@ -66,15 +70,43 @@ void CastleReplaySpecialSlot::InitSlot(int32_t _idx, int32_t _stateIdx, int32_t 
         if (conditionImage) conditionImage->sprite = manager->GetSlotConditionSprite(badge);
         if (backgroundImage) backgroundImage->sprite = manager->GetSlotBackgroundSprite(background);
     }
-    if (myButton) myButton->interactable = _stateIdx != kLocked;
+    // A locked story takes its tap too: it says what the player still has to do to open it.
+    if (myButton) myButton->interactable = true;
     Show(lockImage, _stateIdx == kLocked);
     Show(redHighlight, _stateIdx == kOpenNow);
     gameObject()->SetActive(true);
 }
 
+std::string CastleReplaySpecialSlot::LockedReason() const {
+    const CastleManager* castle = CastleManager::instance;
+    const CastleReplaySpecialManager* manager = castle ? castle->replaySpecialManager.get() : nullptr;
+    const int32_t hero = manager ? manager->heroIdx : -1;
+    if (specialIdx >= 5) {
+        std::string skinName;
+        if (const DataManager* data = DataManager::instance) {
+            const auto skin = data->heroSkinInfo.find(skinIdx);
+            if (skin != data->heroSkinInfo.end()) skinName = skin->second.skinName;
+        }
+        return engine::Format(Text("Castle_Tale_Need_Skin"), skinName);
+    }
+    const PlayerInfo* player = PlayerInfo::instance;
+    const userHeroInfo* record = player ? player->Hero(hero) : nullptr;
+    const int32_t level = record ? record->heroLevel : 0;
+    const int32_t seen = record ? record->heroSpecial : 0;
+    const int32_t needed =
+        specialIdx >= 0 && specialIdx <= 4 ? CastleHeroSpecialMark::kStepLevels[specialIdx] : 0;
+    if (level < needed) return engine::Format(Text("Castle_Tale_Need_Level"), std::to_string(needed));
+    if (specialIdx > seen) return Text("Castle_Tale_Need_Earlier");
+    return Text("Castle_Tale_Need_Talk");
+}
+
 void CastleReplaySpecialSlot::TouchSlot() {
     CastleManager* castle = CastleManager::instance;
     if (!castle) return;
+    if (stateIdx == kLocked) {
+        if (PopupManager* popups = PopupManager::instance) popups->Open_Notice_Panel(LockedReason());
+        return;
+    }
     if (stateIdx == kSeen) {
         if (castle->replaySpecialManager) castle->replaySpecialManager->TouchButton(specialIdx);
     } else if (stateIdx == kOpenNow) {

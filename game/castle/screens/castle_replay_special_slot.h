@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -33,6 +34,9 @@ public:
     engine::Ref<engine::GameObject> redHighlight;
 
     void InitSlot(int32_t _idx, int32_t _stateIdx, int32_t _skinIdx);
+    // Opens the story; a locked one says instead what is missing (the hero's level, the earlier stories,
+    // the talk in the castle, the skin).
     void TouchSlot();
+    std::string LockedReason() const;
     void SetMarkIdx(int32_t _markIdx) { markIdx = _markIdx; }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton_animation.h"
+#include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -15,6 +16,8 @@
 #include "game/castle/world/castle_hero_interact_manager.h"
 #include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_mini_map.h"
+#include "game/foundation/localisation/localization_service.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "tests/game/castle/castle_fixture.h"
 #include "tests/support/player_info_test_access.h"
 #include "tests/support/ui_input.h"
@@ -307,6 +310,60 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 40, 5},
                  {24},
                  {{0, S}, {1, S}, {2, S}, {3, S}, {4, S}, {5, L}, {6, S}}}));
+
+// A locked story takes its tap and says what is missing: the level its step needs, the earlier stories,
+// or the skin its story belongs to; it opens nothing.
+struct LockedCase {
+    const char* what;
+    OwnedHero hero;
+    size_t slot;
+    std::string (*says)(const DataManager&);
+};
+
+class CastleLockedStoryTest : public CastleSpecialTest, public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(CastleLockedStoryTest, ALockedStorySaysWhatIsMissing) {
+    const LockedCase c = GetParam();
+    Own(c.hero);
+    Load();
+    List().OnPanel(c.hero.heroIdx);
+    CastleReplaySpecialSlot& slot = *List().slots[c.slot];
+    ASSERT_EQ(slot.stateIdx, CastleReplaySpecialSlot::kLocked) << c.what;
+    EXPECT_TRUE(slot.myButton->interactable) << c.what;
+    ASSERT_NE(PopupManager::instance, nullptr);
+    slot.TouchSlot();
+    EXPECT_TRUE(PopupManager::instance->notice_panel->gameObject()->activeSelf()) << c.what;
+    EXPECT_EQ(PopupManager::instance->notice_ment->text, c.says(*data)) << c.what;
+    EXPECT_FALSE(DialogueOpen()) << c.what;
+    EXPECT_TRUE(ListOpen()) << c.what;
+}
+
+std::string Say(std::string_view key) {
+    return LocalizationService::Instance()->GetTextByKey(key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, CastleLockedStoryTest,
+    ::testing::Values(LockedCase{"step 1 below level 5",
+                                 {7, 4, 1},
+                                 1,
+                                 [](const DataManager&) {
+                                     return engine::Format(Say("Castle_Tale_Need_Level"), "5");
+                                 }},
+                      LockedCase{"step 2 at level 12 behind step 1",
+                                 {7, 12, 1},
+                                 2,
+                                 [](const DataManager&) { return Say("Castle_Tale_Need_Earlier"); }},
+                      LockedCase{"a skin not owned", {2, 40, 5}, 5, [](const DataManager& tables) {
+                                     std::string name;
+                                     for (const auto& [k, skin] : tables.heroSkinInfo) {
+                                         if (skin.heroIdx == 2) {
+                                             name = skin.skinName;
+                                             break;
+                                         }
+                                     }
+                                     return engine::Format(Say("Castle_Tale_Need_Skin"), name);
+                                 }}));
 
 TEST_F(CastleSpecialTest, TheOpenSlotPlaysAFirstViewingAndASeenSlotAReplay) {
     Own({7, 25, 3});
