@@ -7,6 +7,7 @@
 
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/roster_parts.h"
+#include "content/stage/chapter_arena.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
@@ -20,6 +21,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/nav_mesh_obstacle_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -35,6 +37,7 @@
 #include "game/battle_core/stage_info.h"
 #include "game/enemies/framework/enemy_status.h"
 #include "game/foundation/localisation/localized_text.h"
+#include "game/stage/camera/follow_cam.h"
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/story/dungeon/double_raycast.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
@@ -307,9 +310,52 @@ void RegisterDungeonCutScenes() {
     }
 }
 
+// The room every node is played in: a square floor inside four walls, each wall open in its middle
+// where the room's doorway stands (the doorways' own walls shut them). Its colliders and navigation
+// sources come from this one description, as a chapter room's do. The nodes' rooms hold their enemies
+// and obstacles and stand in it one at a time.
+constexpr float kRoomHalf = 10.5f;
+// The layer only the touch effect's camera sees.
+constexpr int32_t kTouchEffectLayer = 30;
+constexpr float kDoorHalf = 1.5f;
+
+const content::stage::RoomDescription& NodeRoom() {
+    static const content::stage::RoomDescription room = [] {
+        content::stage::RoomDescription made;
+        made.name = "DungeonRoom";
+        made.floorSize = engine::Vector2(2.0f * kRoomHalf, 2.0f * kRoomHalf);
+        const float piece = kRoomHalf - kDoorHalf + 0.5f;
+        const float middle = kDoorHalf + piece * 0.5f;
+        const float side = kRoomHalf + 0.25f;
+        for (const float sign : {-1.0f, 1.0f}) {
+            for (const float half : {-1.0f, 1.0f}) {
+                made.walls.push_back({Vector3(sign * side, 1.0f, half * middle), Vector3(0.5f, 2.0f, piece)});
+                made.walls.push_back({Vector3(half * middle, 1.0f, sign * side), Vector3(piece, 2.0f, 0.5f)});
+            }
+        }
+        return made;
+    }();
+    return room;
+}
+
+// An obstacle a room may be dressed with: a block the hero and the enemies walk round.
+void BuildObstacle(GameObject& root, Vector3 size) {
+    GameObject* block = GameObject::Create("Block", root.transform());
+    content::stage::MarkAsObstacle(*block);
+    block->transform()->SetLocalPosition(Vector3(0.0f, size.y * 0.5f, 0.0f));
+    block->AddComponent<engine::BoxCollider>()->size = size;
+    block->AddComponent<engine::NavMeshObstacleSource>()->size = size;
+}
+
 }  // namespace
 
 void RegisterDungeonTemplates() {
+    const Vector3 obstacleSizes[] = {Vector3(2.0f, 1.5f, 2.0f), Vector3(3.0f, 1.5f, 1.0f),
+                                     Vector3(1.0f, 1.5f, 3.0f)};
+    for (int32_t k = 0; k < 3; ++k) {
+        engine::RegisterTemplate("Dungeon/Obstacle" + std::to_string(k),
+                                 [size = obstacleSizes[k]](GameObject& root) { BuildObstacle(root, size); });
+    }
     RegisterDungeonAnimationEvents();
     engine::RegisterTemplate("Dungeon/Dungeon_Hero_8", BuildDungeonHero);
     engine::RegisterTemplate("Dungeon/Pig Bounce Bullet", BuildBounceBullet);
@@ -325,6 +371,26 @@ void RegisterDungeonTemplates() {
 }
 
 void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
+    // The room, what dresses the nodes' rooms, and the camera's bounds over the room: the view follows the
+    // hero up and down the room and stops at its ends.
+    GameObject* shell = GameObject::Create("DungeonRoom");
+    shell->transform()->SetPosition(game.mapPos[1]);
+    content::stage::BuildRoomGeometry(NodeRoom(), *shell);
+    GameObject* area = GameObject::Create("CamArea");
+    area->transform()->SetPosition(game.mapPos[1] + Vector3(0.0f, 5.0f, 0.0f));
+    auto* areaBox = area->AddComponent<engine::BoxCollider>();
+    areaBox->size = Vector3(2.0f * kRoomHalf, 10.0f, 2.0f * kRoomHalf);
+    areaBox->isTrigger = true;
+    // Only its bounds count: switched off, it takes part in no contact.
+    areaBox->SetEnabled(false);
+    game.camAreas[1] = areaBox;
+    // The stage's view of the room (the follow camera), the ultimate's pictures and the health bars,
+    // the hero's among them.
+    content::stage::BuildArenaView(game, canvas, canvas->Find("UIManager"));
+    if (game.mainCam) game.mainCam->camArea = areaBox;
+    for (int32_t k = 0; k < 3; ++k)
+        game.obstaclePrefabs[static_cast<size_t>(k)] =
+            engine::Resources::LoadPrefab("Dungeon/Obstacle" + std::to_string(k));
     // The map: its button on the interface, its panel with the node widgets and the hero's marker.
     // The minimap of the rooms around the hero stands at the right under the level bar, its button
     // (which opens the whole map) under it, clear of its slots and of the battle's buttons. Both belong
@@ -361,13 +427,19 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
     }
     game.subStoryParent = UiNode("SubStoryParent", canvas, false)->transform();
 
-    // The touch effect: a burst where the player lifts the finger, seen through its own camera.
+    // The touch effect: a burst where the player lifts the finger, seen through its own camera. That
+    // camera sees only the burst's layer and draws over the stage's view without clearing it, so the
+    // room stays seen through it.
     GameObject* touch = GameObject::Create("DoubleRaycast");
     auto* raycast = touch->AddComponent<DoubleRaycast>();
     raycast->effectCamera =
         GameObject::Create("TouchEffectCamera", touch->transform())->AddComponent<engine::Camera>();
-    auto* burst =
-        GameObject::Create("TouchEffect", touch->transform())->AddComponent<engine::ParticleSystem>();
+    raycast->effectCamera->cullingMask = 1 << kTouchEffectLayer;
+    raycast->effectCamera->clearFlags = engine::CameraClearFlags::Depth;
+    raycast->effectCamera->depth = 1.0f;
+    GameObject* burstObject = GameObject::Create("TouchEffect", touch->transform());
+    burstObject->layer = kTouchEffectLayer;
+    auto* burst = burstObject->AddComponent<engine::ParticleSystem>();
     burst->main()->playOnAwake = false;
     burst->Stop();
     raycast->touchEffect = burst;

@@ -79,6 +79,14 @@ FollowCam* BuildFollowCam(GameManager& game) {
     return game.mainCam.get();
 }
 
+HpCanvasManager* BuildArenaView(GameManager& game, engine::Transform* canvas, engine::Transform* under) {
+    if (!game.mainCam) BuildFollowCam(game);
+    if (game.ultimateImages.empty()) game.ultimateImages = UltimateImages();
+    HpCanvasManager* bars = BuildHpCanvas(game, canvas);
+    if (under && under->parent() == canvas) bars->transform()->SetSiblingIndex(under->GetSiblingIndex());
+    return bars;
+}
+
 std::vector<std::shared_ptr<engine::Sprite>> UltimateImages() {
     return {Sprite("SwordUltimate"),    Sprite("AxeUltimate"),  Sprite("BowUltimate"),
             Sprite("CrossbowUltimate"), Sprite("WandUltimate"), Sprite("StaffUltimate")};

@@ -27,5 +27,9 @@ std::vector<std::shared_ptr<engine::Sprite>> UltimateImages();
 // scene (hidden until the hero enters), all placed as the follow camera sees their owners. The camera
 // lens goes on the manager's follow rig (made first when the manager has none).
 HpCanvasManager* BuildHpCanvas(GameManager& game, engine::Transform* canvas);
+// All three for a mode whose interface is built before its arena: the follow camera (when the manager
+// has none), the ultimate's pictures and the health canvas, moved under `under` (the interface's
+// object on `canvas`) so that the bars are drawn beneath the panels and the sticks.
+HpCanvasManager* BuildArenaView(GameManager& game, engine::Transform* canvas, engine::Transform* under);
 
 }  // namespace content::stage

@@ -6,6 +6,7 @@
 
 #include "content/enemies/roster_animators.h"
 #include "content/enemies/roster_parts.h"
+#include "content/stage/chapter_arena.h"
 #include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_event_registry.h"
@@ -415,6 +416,9 @@ void WireSurvivalRun(SurvivalGameManager& game, engine::Transform* canvas) {
         game.currentStageInfo = made->GetComponent<StageInfo>();
     }
     if (!canvas) return;
+    // The stage's view (the follow camera), the ultimate's pictures and the health bars, the hero's
+    // among them, as every battle arena has.
+    content::stage::BuildArenaView(game, canvas, canvas->Find("UIManager"));
     // The story panel opens on the stage's canvas, where it is drawn and takes the touches that lead its
     // lines on: under the manager's own object it would hold the run at its opening, unseen.
     GameObject* storyParent = GameObject::Create<engine::RectTransform>("SubStoryParent", canvas);

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/camera.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
 #include "game/hero/player_status.h"
@@ -282,6 +283,59 @@ TEST_F(DungeonSceneTest, TheSceneBuildsTheRunAndOpensTheStory) {
     engine::Destroy(run->gameObject());
     StepFrames(1);
     ExpectRecordAsItWas();
+}
+
+}  // namespace
+
+namespace {
+
+// What the player sees of a dungeon room: a floor under the hero inside walls, the stage's follow camera
+// looking at the hero, and the touch effect's camera drawing nothing of the room over it.
+class DungeonSceneViewTest : public dungeon_test::DungeonRunTest {
+protected:
+    bool BuildsRun() const override { return false; }
+};
+
+TEST_F(DungeonSceneViewTest, TheRoomStandsAroundTheHeroAndTheStageCameraSeesIt) {
+    engine::SceneManager::LoadScene("Dungeon_Stage");
+    StepFrames(2);
+    DungeonGameManager* run = DungeonGameManager::Current();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(
+        RunUntil([run] { return run->subStoryManager && run->subStoryManager->currentIdx >= 12; }, 900));
+    run->subStoryManager->SkipReplay();
+    StepSeconds(4.0f);
+    ASSERT_NE(PlayerStatus::instance, nullptr);
+    const engine::Vector3 hero = PlayerStatus::instance->transform()->position();
+    int32_t floors = 0, walls = 0;
+    for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>(false)) {
+        if (!box->enabled() || box->isTrigger.get()) continue;
+        const engine::Bounds b = box->bounds();
+        if (b.max().y <= 0.1f && b.min().x <= hero.x && hero.x <= b.max().x && b.min().z <= hero.z &&
+            hero.z <= b.max().z)
+            ++floors;
+        if (box->gameObject()->CompareTag("Wall")) ++walls;
+    }
+    EXPECT_EQ(floors, 1) << "one floor under the hero";
+    EXPECT_GE(walls, 8) << "the room's walls";
+    engine::Camera* stage = nullptr;
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>(false)) {
+        if (camera->gameObject()->CompareTag("MainCamera")) {
+            stage = camera;
+        } else {
+            // Any other camera draws only its own layer, over the stage's view without clearing it.
+            EXPECT_NE(camera->cullingMask, -1) << camera->gameObject()->name;
+            EXPECT_NE(camera->clearFlags, engine::CameraClearFlags::Skybox) << camera->gameObject()->name;
+            EXPECT_NE(camera->clearFlags, engine::CameraClearFlags::SolidColor) << camera->gameObject()->name;
+        }
+    }
+    ASSERT_NE(stage, nullptr) << "the stage's follow camera";
+    const engine::Vector3 seen = stage->WorldToViewportPoint(hero);
+    EXPECT_GT(seen.z, 0.0f);
+    EXPECT_GT(seen.x, 0.1f);
+    EXPECT_LT(seen.x, 0.9f);
+    EXPECT_GT(seen.y, 0.1f);
+    EXPECT_LT(seen.y, 0.9f);
 }
 
 }  // namespace
