@@ -1,5 +1,7 @@
 #include "tools/local_backend/backend_store.h"
 
+#include "tools/local_backend/record_fields.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -254,6 +256,12 @@ std::optional<int64_t> BackendStore::SessionAccount(const std::string& tokenDige
     return find.Int(0);
 }
 
+bool BackendStore::CloseSessions(int64_t userIndex) {
+    Statement drop(*this, "DELETE FROM sessions WHERE user_index = ?1");
+    drop.Bind(1, userIndex);
+    return drop.Step() == SQLITE_DONE;
+}
+
 nlohmann::ordered_json BackendStore::NewRecord() {
     using nlohmann::ordered_json;
     ordered_json r = ordered_json::object();
@@ -374,7 +382,11 @@ AddUserResult BackendStore::AddUser(const std::string& nickname, const std::stri
     insert.Bind(3, nickname);
     insert.Bind(4, country);
     insert.Bind(5, ostype);
-    insert.Bind(6, NewRecord().dump());
+    // Made by a server that asks a platform id for the platform's proof
+    // (tools/local_backend/record_fields.h).
+    nlohmann::ordered_json record = NewRecord();
+    record[fields::kProofEraKey] = true;
+    insert.Bind(6, record.dump());
     if (insert.Step() != SQLITE_DONE) return AddUserResult::NicknameTaken;
     if (userIndex) *userIndex = sqlite3_last_insert_rowid(db_);
     return AddUserResult::Ok;
@@ -468,6 +480,13 @@ bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber)
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
         known->second.devicenumber = devicenumber;
     return true;
+}
+
+std::optional<std::string> BackendStore::AccessDevice(int64_t userIndex) {
+    Statement query(*this, "SELECT accessdevicenumber FROM accounts WHERE user_index = ?1");
+    query.Bind(1, userIndex);
+    if (query.Step() != SQLITE_ROW) return std::nullopt;
+    return query.Text(0);
 }
 
 bool BackendStore::AddCoupon(const std::string& couponId, int32_t couponType) {

@@ -108,6 +108,8 @@ public:
     bool DeleteAccount(int64_t userIndex);
     // Moves the account key of `userIndex` to `devicenumber`.
     bool SetDevice(int64_t userIndex, const std::string& devicenumber);
+    // The device's unique identifier the account was signed up from; nullopt for an unknown account.
+    std::optional<std::string> AccessDevice(int64_t userIndex);
 
     bool AddCoupon(const std::string& couponId, int32_t couponType);
     CouponResult UseCoupon(int64_t userIndex, const std::string& couponId, int32_t* couponType);
@@ -147,6 +149,8 @@ public:
     // in one transaction. The account a credential digest signs in, absent for an unknown one.
     bool OpenSession(int64_t userIndex, const std::string& tokenDigest, const std::string& when);
     std::optional<int64_t> SessionAccount(const std::string& tokenDigest);
+    // Signs the account out of every installation.
+    bool CloseSessions(int64_t userIndex);
 
     // The record a new account starts with.
     static nlohmann::ordered_json NewRecord();

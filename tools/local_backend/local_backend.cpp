@@ -26,7 +26,9 @@ namespace {
 using fields::AppendItem;
 using fields::HoldsPass;
 using fields::IsPlatformAccount;
+using fields::kMovedFromKey;
 using fields::kPlatformAccountKey;
+using fields::kProofEraKey;
 using fields::MsgReply;
 using fields::NextItemKey;
 using fields::Stored;
@@ -499,28 +501,82 @@ Reply LocalBackend::VersionCheck() {
     return Reply{200, body.dump()};
 }
 
+namespace {
+
+// The keys of accounts moved off a platform id: "moved:" and a random credential-sized text, and the
+// counted "unproved:<index>" of an older build. No sign-up may choose one, so a moved account can never be
+// taken over by its key; nothing signs one in but the proof of the id it was moved off (AccessOf).
+bool IsMovedAsideKey(const std::string& device) {
+    return device.rfind("moved:", 0) == 0 || device.rfind("unproved:", 0) == 0;
+}
+
+}  // namespace
+
+// A platform id is no secret, so anyone can sign up a plain account under one. Who owns such an account
+// depends on when it was made:
+// - made by this server (marked kProofEraKey): the platform's own sign-up would have carried the proof, so
+//   it is someone else's. The owner's proved sign-up or link moves it aside (MoveAside), and the owner's
+//   proof never signs it in under the id.
+// - made before the proofs were asked, from a device other than its key (a platform sign-in of an older
+//   build, which signed up under the id without a proof): most likely the owner's own progress. Nothing
+//   signs it in without the proof any more, and the owner's proof reclaims it whole, by the login or the
+//   sign-up (ReclaimAccount). Anyone who signed it in before the owner came is signed out then.
+LocalBackend::KeyAccess LocalBackend::AccessOf(const Account& account, const json& request) {
+    const auto moved = account.record.find(kMovedFromKey);
+    if (IsMovedAsideKey(account.devicenumber) || moved != account.record.end()) {
+        const bool owner = moved != account.record.end() && moved->is_string() &&
+                           PlatformProved(moved->get<std::string>(), request);
+        return owner ? KeyAccess::Owner : KeyAccess::Refused;
+    }
+    const bool proofGiven = request.contains("id_token");
+    const bool proved = proofGiven && PlatformProved(account.devicenumber, request);
+    if (IsPlatformAccount(account.record)) return proved ? KeyAccess::Owner : KeyAccess::Refused;
+    if (MadeUnderPlatformIdUnproved(account)) return proved ? KeyAccess::Reclaim : KeyAccess::Refused;
+    return proofGiven ? KeyAccess::Refused : KeyAccess::Owner;
+}
+
+bool LocalBackend::MadeUnderPlatformIdUnproved(const Account& account) {
+    if (IsPlatformAccount(account.record) || account.record.contains(kProofEraKey)) return false;
+    const std::optional<std::string> access = store_.AccessDevice(account.userIndex);
+    return access && *access != account.devicenumber;
+}
+
+bool LocalBackend::ReclaimAccount(Account& account) {
+    account.record[kPlatformAccountKey] = true;
+    return store_.SetRecord(account.userIndex, account.record) && store_.CloseSessions(account.userIndex);
+}
+
+bool LocalBackend::MoveAside(const Account& account, const std::string& platformId) {
+    const std::optional<std::string> random = SessionRules::NewToken();
+    if (!random) return false;
+    ordered_json record = account.record;
+    record[kMovedFromKey] = platformId;
+    return store_.SetDevice(account.userIndex, "moved:" + *random) &&
+           store_.SetRecord(account.userIndex, record) && store_.CloseSessions(account.userIndex);
+}
+
 Reply LocalBackend::AddUser(const json& request) {
     const auto nickname = Field(request, "nickname");
     const auto device = Field(request, "devicenumber");
     const auto access = Field(request, "accessdevicenumber");
     const auto country = Field(request, "country");
     const auto ostype = Field(request, "ostype");
-    if (!nickname || !device || !access || !country || !ostype || nickname->empty() || device->empty()) {
+    if (!nickname || !device || !access || !country || !ostype || nickname->empty() || device->empty() ||
+        IsMovedAsideKey(*device)) {
         return Raw("ERROR");
     }
     // A sign-up with the platform's proof of its key makes a platform account; a proof that does not
     // prove the key makes none.
     const bool platform = request.contains("id_token");
     if (platform && !PlatformProved(*device, request)) return Raw("ERROR");
-    if (platform) {
-        // A plain account under this key was signed up without the platform's proof of it: the key is the
-        // proved owner's, so that account is moved off it (kept, under a key nobody signs in with) and
-        // never receives the owner's logins.
-        if (const std::optional<Account> squatter = store_.FindByDevice(*device);
-            squatter && !IsPlatformAccount(squatter->record) &&
-            !store_.SetDevice(squatter->userIndex, "unproved:" + std::to_string(squatter->userIndex))) {
-            return Raw("ERROR");
-        }
+    if (std::optional<Account> held = platform ? store_.FindByDevice(*device) : std::nullopt;
+        held && !IsPlatformAccount(held->record)) {
+        // The owner's own account from before the proofs: taken back whole, progress and name.
+        if (MadeUnderPlatformIdUnproved(*held)) return ReclaimAccount(*held) ? Raw("OK") : Raw("ERROR");
+        // Someone else's plain account under the owner's id is moved off it (AccessOf). The name is
+        // checked first, so that a refused sign-up moves nothing.
+        if (store_.NicknameExists(*nickname)) return Raw("NO");
+        if (!MoveAside(*held, *device)) return Raw("ERROR");
     }
     int64_t userIndex = 0;
     switch (store_.AddUser(*nickname, *device, *access, *country, *ostype, &userIndex)) {
@@ -549,18 +605,19 @@ Reply LocalBackend::AddUser(const json& request) {
     return Raw("ERROR");
 }
 
-// Whether an account is there for the key. A platform account is answered only with the platform's proof
-// of its id, and a proved platform id held by a plain account (signed up without the proof) counts as
-// free: its owner's sign-up takes it.
+// Whether an account is there for the key, for this request: "NO" whenever the request could not sign
+// one in (none under the key, a platform account asked without its proof, a plain account asked with the
+// proof of the key as a platform id, a moved account), so that the answer tells nobody which ids hold
+// accounts. The client opens the sign-up on "NO": the owner of a platform id always asks with the proof,
+// and a plain account under the owner's id is moved aside by that sign-up. A proof that proves nothing is
+// "ERROR", whatever the key holds (the client then stays where it is).
 Reply LocalBackend::LoginCheck(const json& request) {
     const auto device = Field(request, "devicenumber");
     if (!device) return Raw("ERROR");
-    const bool proofGiven = request.contains("id_token");
-    const bool proved = proofGiven && PlatformProved(*device, request);
-    if (proofGiven && !proved) return Raw("ERROR");
+    if (request.contains("id_token") && !IsMovedAsideKey(*device) && !PlatformProved(*device, request))
+        return Raw("ERROR");
     const std::optional<Account> account = store_.FindByDevice(*device);
-    if (!account) return Raw("NO");
-    if (IsPlatformAccount(account->record) != proved) return proved ? Raw("NO") : Raw("ERROR");
+    if (!account || AccessOf(*account, request) == KeyAccess::Refused) return Raw("NO");
     return account->banned ? Raw("BAN") : Raw("OK");
 }
 
@@ -573,14 +630,17 @@ Reply LocalBackend::Login(const json& request, bool platformId) {
     const auto device = Field(request, "devicenumber");
     if (!device) return GenericFailure();
     // A platform account id is no secret: only the platform's proof signs its account in. A proved
-    // platform login lands only in a platform account, never in a plain one signed up under the id.
+    // platform login lands only in a platform account (or the owner's account from before the proofs,
+    // which it reclaims), never in a plain one signed up under the id (AccessOf).
     const bool proofGiven = request.contains("id_token");
-    const bool proved = proofGiven && PlatformProved(*device, request);
-    if ((platformId || proofGiven) && !proved) return MsgReply("NO");
+    if (platformId && !proofGiven) return MsgReply("NO");
+    if (proofGiven && !IsMovedAsideKey(*device) && !PlatformProved(*device, request)) return MsgReply("NO");
     std::optional<Account> account = store_.FindByDevice(*device);
     if (!account) return MsgReply("NO");
-    if (IsPlatformAccount(account->record) != proved) return MsgReply("NO");
+    const KeyAccess access = AccessOf(*account, request);
+    if (access == KeyAccess::Refused) return MsgReply("NO");
     if (account->banned) return MsgReply("BAN");
+    if (access == KeyAccess::Reclaim && !ReclaimAccount(*account)) return MsgReply("ERROR");
     const std::string now = ServerZoneNow();
     // A new day or week starts the mission counters and the daily entries afresh, and the energy that
     // came back is counted, before the record is sent.
@@ -605,6 +665,8 @@ Reply LocalBackend::Login(const json& request, bool platformId) {
     body["nickname"] = account->nickname;
     for (const auto& [key, value] : account->record.items()) body[key] = value;
     PadHeroTokens(body, HeroCount());
+    // The day's energy gift as this server day sees it (the stored flag of a new record never changes).
+    body["is_got_energy"] = EnergyGiftTaken(account->record);
     // The season passes this account bought for the running season.
     body["is_buy_pass_special"] = HoldsPass(account->record, configuration_.seasonPassNow, 1);
     body["is_buy_pass_premium"] = HoldsPass(account->record, configuration_.seasonPassNow, 2);
@@ -618,7 +680,7 @@ Reply LocalBackend::LoginLink(const json& request) {
     const auto social = Field(request, "social_id");
     const auto guest = IntField(request, "guest_index");
     const auto overwrite = Field(request, "isOverwrite");
-    if (!social || social->empty() || !guest || !overwrite) return Raw("ERROR");
+    if (!social || social->empty() || !guest || !overwrite || IsMovedAsideKey(*social)) return Raw("ERROR");
     // Only the platform's proof of the platform account links it, or lets an overwrite delete the
     // account that holds it.
     if (!PlatformProved(*social, request)) return Raw("ERROR");
@@ -626,9 +688,18 @@ Reply LocalBackend::LoginLink(const json& request) {
     if (!guestAccount) return Raw("ERROR");
     if (const std::optional<Account> existing = store_.FindByDevice(*social)) {
         if (existing->userIndex == guestAccount->userIndex) return Raw("OK");
-        // Without overwrite the platform account keeps its own data; the guest account stays as it is.
-        if (*overwrite != "True") return Raw("OK");
-        if (!store_.DeleteAccount(existing->userIndex)) return Raw("ERROR");
+        if (*overwrite == "True") {
+            // The player chose to replace whatever the id holds with the guest account.
+            if (!store_.DeleteAccount(existing->userIndex)) return Raw("ERROR");
+        } else if (!IsPlatformAccount(existing->record) && !MadeUnderPlatformIdUnproved(*existing)) {
+            // Someone else's plain account under the id (the proved check answered "NO" for it, so the
+            // player was offered the plain link): moved off it, as for the owner's sign-up.
+            if (!MoveAside(*existing, *social)) return Raw("ERROR");
+        } else {
+            // The id's own account keeps its data and the guest account stays as it is: the link did not
+            // happen, and the player is told so.
+            return Raw("ERROR");
+        }
     }
     if (!store_.SetDevice(guestAccount->userIndex, *social)) return Raw("ERROR");
     // From now on its key is a platform account id, which signs in only with the platform's proof.
@@ -722,11 +793,11 @@ Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
             record["energy_date"] = ServerZoneNow();
         }
         if (!store_.SetRecord(*user, record)) return GenericFailure();
-        // The start a result must match (one result finishes one start).
-        if (!store_.AddRunStart(*user, static_cast<int32_t>(ClampTo32(*IntField(request, "byte_index"))),
-                                ServerZoneNow())) {
-            return GenericFailure();
-        }
+        // The start a result must match (one result finishes one start). It is a chapter run whatever
+        // the request's game type says (the client always sends 0): the other modes' runs are opened by
+        // their own starts, which check and charge their own entries, so a chapter start must not open
+        // one that a result of that mode would then finish and be paid for.
+        if (!store_.AddRunStart(*user, 0, ServerZoneNow())) return GenericFailure();
         RunState& run = runs_[*user];
         run.revives = 0;
         run.reviveSeed.clear();

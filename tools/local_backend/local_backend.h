@@ -302,6 +302,18 @@ private:
     Reply LoginLink(const nlohmann::json& request);
     // Whether the request's "id_token" is the platform's proof of the platform account id `id`.
     bool PlatformProved(const std::string& id, const nlohmann::json& request) const;
+    // What a sign-in request may do with the account under its key: nothing, sign it in, or sign it in
+    // after making it the platform account of its key (an account signed up under a platform id before
+    // the proofs were asked, whose owner's proof reclaims it).
+    enum class KeyAccess : int32_t { Refused = 0, Owner = 1, Reclaim = 2 };
+    KeyAccess AccessOf(const Account& account, const nlohmann::json& request);
+    // A plain account signed up under a platform id before the proofs were asked.
+    bool MadeUnderPlatformIdUnproved(const Account& account);
+    // Makes `account` the platform account of its key, signing out whoever signed it in without the proof.
+    bool ReclaimAccount(Account& account);
+    // Moves a plain account off the platform id it holds without the proof, to a random key that no
+    // sign-up may take; only the proof of that id signs it in afterwards.
+    bool MoveAside(const Account& account, const std::string& platformId);
     Reply CouponUse(const nlohmann::json& request);
     Reply ChangeNickname(const nlohmann::json& request);
     Reply DeleteAccount(const nlohmann::json& request);
@@ -545,6 +557,9 @@ private:
     // paths, or gives a reply of status 0 for any other path.
     Reply HandleEvents2(const std::string& path, const nlohmann::json& request);
     Reply EventEnergy(const nlohmann::json& request);
+    // Whether the account took the energy gift of the current server day (sent at login as
+    // "is_got_energy").
+    static bool EnergyGiftTaken(const nlohmann::ordered_json& record);
     Reply EventDraw(const std::string& path, const nlohmann::json& request);
     Reply EventBingo(const std::string& path, const nlohmann::json& request);
     Reply SpecialEvent(const std::string& path, const nlohmann::json& request);

@@ -236,12 +236,18 @@ Reply LocalBackend::HandleEvents2(const std::string& path, const json& request) 
     return Reply{0, {}};
 }
 
+bool LocalBackend::EnergyGiftTaken(const ordered_json& record) {
+    const auto day = record.find("energy_gift_day");
+    return day != record.end() && day->is_string() && day->get<std::string>() == Today();
+}
+
+// The day's energy gift, once per server day; the login tells the client whether it is taken.
 Reply LocalBackend::EventEnergy(const json& request) {
     const auto user = IntField(request, "user_index");
     std::optional<Account> account = user ? store_.FindByIndex(*user) : std::nullopt;
     if (!account) return MsgReply("ERROR");
     ordered_json& record = account->record;
-    if (record.contains("energy_gift_day") && record["energy_gift_day"] == Today()) return MsgReply("NO");
+    if (EnergyGiftTaken(record)) return MsgReply("NO");
     record["energy_gift_day"] = Today();
     Add(record, "energy", kEnergyGift);
     if (!store_.SetRecord(*user, record)) return MsgReply("ERROR");
@@ -381,13 +387,15 @@ Reply LocalBackend::EventBingo(const std::string& path, const json& request) {
         if (!reached) return Raw("NEED");
         bingo[key] = true;
         bingo["bingo_token"] = Stored(bingo, "bingo_token") + 1;
-        CountShopMission(record, ShopMission::Advert);
         return save(Raw("OK"));
     }
     if (path == "/Event/Bingo_Watch_Ad") {
         if (Stored(bingo, "mission_ad")) return Raw("NO");
         bingo["mission_ad"] = true;
         bingo["bingo_token"] = Stored(bingo, "bingo_token") + 1;
+        // The watched advertisement counts towards the advertisement missions, as the client counts it on
+        // this answer; a mission claim is no advertisement.
+        CountShopMission(record, ShopMission::Advert);
         return save(Raw("OK"));
     }
     return MsgReply("ERROR");

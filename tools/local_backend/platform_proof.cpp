@@ -47,6 +47,7 @@ bool Proves(std::string_view key, std::string_view subject, std::string_view pro
     int64_t expiry = 0;
     const auto [end, error] = std::from_chars(proof.data(), proof.data() + dot, expiry);
     if (error != std::errc() || end != proof.data() + dot || expiry < now) return false;
+    if (expiry - now > kLongestProofSeconds) return false;
     const std::string expected = Signature(key, subject, expiry);
     const std::string_view given = proof.substr(dot + 1);
     // Compared in constant time, so that the reply's timing tells nothing about the signature.

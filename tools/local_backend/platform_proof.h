@@ -15,8 +15,13 @@ namespace local_backend::platform_proof {
 // The proof of `subject` until `expiry`; empty when `key` is empty or the signature cannot be made.
 std::string Sign(std::string_view key, std::string_view subject, int64_t expiry);
 
-// Whether `proof` proves `subject` under `key` at `now`: well formed, not expired, signed with the key. An
-// empty key proves nothing.
+// The longest a proof may still run: the platform's sign-in tokens and receipts are short-lived, so one
+// that claims to run for longer than this was not issued for use now (or was made to be replayed later),
+// and proves nothing.
+inline constexpr int64_t kLongestProofSeconds = 24 * 3600;
+
+// Whether `proof` proves `subject` under `key` at `now`: well formed, not expired, expiring no later than
+// kLongestProofSeconds after `now`, signed with the key. An empty key proves nothing.
 bool Proves(std::string_view key, std::string_view subject, std::string_view proof, int64_t now);
 
 // The subject of a season pass purchase: the store's receipt of the pass product for that account.

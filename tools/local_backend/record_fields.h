@@ -59,6 +59,15 @@ inline bool IsPlatformAccount(const nlohmann::ordered_json& record) {
     return it != record.end() && it->is_boolean() && it->get<bool>();
 }
 
+// The record key that marks an account made by a server that asks a platform id for the platform's
+// proof. A plain account without it was made before the proofs were asked, when a platform sign-in signed
+// up under its id without one: that account may be its owner's, so the owner's proof reclaims it.
+inline constexpr const char* kProofEraKey = "proof_era";
+
+// The record key of an account moved off a platform id it held without the platform's proof: the id it
+// was moved off. Only that id's proof signs it in; an empty or missing one, none.
+inline constexpr const char* kMovedFromKey = "moved_from";
+
 // The record keys of the season a special (grade 1) or premium (grade 2) season pass was bought for.
 inline const char* PassBoughtKey(int32_t grade) {
     return grade == 1 ? "pass_bought_special" : "pass_bought_premium";

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 #include <unistd.h>
+#include <chrono>
 
 #include <cstdio>
 #include <filesystem>
@@ -176,7 +177,11 @@ TEST_F(ClientSessionsTest, ProfileLookUpsNeedASignedInInstallationButMayNameAnot
 TEST_F(ClientSessionsTest, LinkingAnotherPlayersGuestAccountIsRefused) {
     // With the platform's proof of the social id, so that only the session decides.
     backend->configuration().platformKey = "platform-key";
-    const std::string proof = local_backend::platform_proof::Sign("platform-key", "social-x", INT64_MAX / 2);
+    // A sign-in's proof runs for an hour on the backend's clock (the system's).
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string proof = local_backend::platform_proof::Sign("platform-key", "social-x", now + 3600);
     const auto link = [&proof](int64_t guest) {
         return nlohmann::ordered_json{{"social_id", "social-x"},
                                       {"guest_index", std::to_string(guest)},
@@ -191,7 +196,8 @@ TEST_F(ClientSessionsTest, LinkingAnotherPlayersGuestAccountIsRefused) {
     const std::string check =
         nlohmann::ordered_json{{"devicenumber", "social-x"}, {"id_token", proof}}.dump();
     EXPECT_EQ(Post("/User/Login_Check", check).body, "\"OK\"");
-    EXPECT_EQ(Post("/User/Login_Check", R"({"devicenumber":"social-x"})").body, "\"ERROR\"");
+    // Without the proof it is answered as an id that holds no account.
+    EXPECT_EQ(Post("/User/Login_Check", R"({"devicenumber":"social-x"})").body, "\"NO\"");
 }
 
 TEST_F(ClientSessionsTest, NewerLoginOfTheAccountReplacesTheOlderCredential) {

@@ -1,6 +1,7 @@
 // The local backend's mission and season pass requests, sent by the client's own request functions over
 // loopback: the server checks every claim against the progress and marks it holds, credits from its own
 // tables and prices a pass level from the experience it holds.
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -193,8 +194,12 @@ TEST_F(MissionRequestsTest, ThePassesHeldFollowThePurchaseAndTheLoginReply) {
         "another-key", local_backend::platform_proof::PassSubject(user, 1, 2), INT64_MAX / 2);
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, forged, cb); }), "NO");
     EXPECT_FALSE(player->isBuy_pass_premium);
+    // A store receipt runs for an hour, on the backend's clock (the system's).
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string receipt = local_backend::platform_proof::Sign(
-        "store-key", local_backend::platform_proof::PassSubject(user, 1, 2), INT64_MAX / 2);
+        "store-key", local_backend::platform_proof::PassSubject(user, 1, 2), now + 3600);
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, receipt, cb); }), "OK");
     EXPECT_TRUE(player->isBuy_pass_premium);
     EXPECT_FALSE(player->isBuy_pass_special);
