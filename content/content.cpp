@@ -29,6 +29,7 @@
 #include "content/survival/survival_content.h"
 #include "content/templates/templates.h"
 #include "content/tower/tower_content.h"
+#include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/dev_tools/developer_scene.h"
 #include "game/foundation/scenes/scene_music.h"
@@ -37,6 +38,7 @@
 #include "game/pvp/battle/pvp_game_manager.h"
 #include "game/pvp/skills/pvp_buff_manager.h"
 #include "game/pvp/skills/pvp_skill_manager.h"
+#include "game/story/dungeon/dungeon_layout.h"
 
 namespace content {
 
@@ -51,7 +53,8 @@ void RegisterContent() {
         });
     // The tables the modes read when they start are checked with the others at the first load.
     DataManager::SetModeTableChecks({&PvpGameManager::TableFault, &PvpBuffManager::TableFault,
-                                     &PvpSkillManager::TableFault, &SkillManager::TableFault});
+                                     &PvpSkillManager::TableFault, &SkillManager::TableFault,
+                                     &DungeonLayouts::TableFault, &PlayerInfo::StatusTableFault});
     animation::RegisterAnimationEvents();
     templates::RegisterTemplates();
     scenes::RegisterSceneAssets();

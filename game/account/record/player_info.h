@@ -710,6 +710,9 @@ public:
     // Names the slots from the "Status" table in the given language code; returns the content fault
     // (an empty text when the names were set).
     std::string InitPlayerStatusName(const std::string& csvLang);
+    // What is wrong with the "Status" table for the design data's language, or empty: checked at start-up
+    // with the other design tables, since no hero's stats can be named without it.
+    static std::string StatusTableFault();
     void SetPlayerAttackType();
     void ResetNoWeapon();
     int32_t MultCalc1(int32_t index);
@@ -778,6 +781,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The slot names of the "Status" table in the language code `csvLang`, or the content fault.
+    static std::string ReadStatusNames(const std::string& csvLang, std::vector<std::string>& names);
     // Slot s for the record's own steps, or null outside 0 to 49.
     PlayerStatusInfo* MutableStatus(int32_t index);
     bool IsInLobby() const;

@@ -99,23 +99,34 @@ void PlayerInfo::InitPlayerStatusName() {
     if (!fault.empty()) std::cerr << "PlayerInfo: " << fault << '\n';
 }
 
-std::string PlayerInfo::InitPlayerStatusName(const std::string& csvLang) {
+std::string PlayerInfo::ReadStatusNames(const std::string& csvLang, std::vector<std::string>& names) {
+    names.clear();
     const std::optional<CSVRows> rows = CSVReader::Read("Status");
-    if (!rows) return "table \"Status\" is missing";
+    if (!rows) return "design table \"Status\": no such table";
     if (rows->size() < static_cast<size_t>(kStatusCount)) {
-        return "table \"Status\" needs " + std::to_string(kStatusCount) + " rows, has " +
+        return "design table \"Status\": needs " + std::to_string(kStatusCount) + " rows, has " +
                std::to_string(rows->size());
     }
     const std::string column = "Status_Name_" + csvLang;
-    std::vector<std::string> names;
     for (int32_t i = 0; i < kStatusCount; ++i) {
         const CSVValue* cell = (*rows)[i].Find(column);
         if (!cell) {
-            return "table \"Status\" row " + std::to_string((*rows)[i].line()) + ": no column \"" + column +
-                   "\"";
+            return "design table \"Status\", row " + std::to_string(i) + " (line " +
+                   std::to_string((*rows)[i].line()) + "), column \"" + column + "\": is missing";
         }
         names.push_back(cell->ToString());
     }
+    return std::string();
+}
+
+std::string PlayerInfo::StatusTableFault() {
+    std::vector<std::string> names;
+    return ReadStatusNames(Store() ? Store()->csv_Lang : std::string("EN"), names);
+}
+
+std::string PlayerInfo::InitPlayerStatusName(const std::string& csvLang) {
+    std::vector<std::string> names;
+    if (std::string fault = ReadStatusNames(csvLang, names); !fault.empty()) return fault;
     // Names are set only once the whole table has been read, so a faulty table leaves the old names.
     for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(statusInfo_.size()); ++i) {
         statusInfo_[i].statusName = std::move(names[i]);

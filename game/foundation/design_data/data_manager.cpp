@@ -898,9 +898,11 @@ bool DataManager::InitTopEnemyInfo() {
         table, topEnemyInfo, "Stage_Idx", [&](size_t p) { return table.NonNegative(p, "Stage_Idx"); },
         [&](size_t p, TopEnemyInfo& info) {
             info.stageIdx = table.NonNegative(p, "Stage_Idx");
-            info.enemyDamage = table.Int(p, "Enemy_Damage");
-            info.enemyHp = table.Int(p, "Enemy_Hp");
-            info.enemyDamageP = table.Int(p, "Enemy_Damage_P");
+            // The floor's enemies are scaled by these: a negative one would heal the hero or spawn
+            // enemies already dead.
+            info.enemyDamage = table.NonNegative(p, "Enemy_Damage");
+            info.enemyHp = table.NonNegative(p, "Enemy_Hp");
+            info.enemyDamageP = table.NonNegative(p, "Enemy_Damage_P");
         });
     return Finish(table);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/foundation/design_data/csv_reader.h"
+#include "game/foundation/design_data/design_table.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ std::string ColumnName(int32_t c) {
     return "Row_" + std::to_string(c);
 }
 
-// The problem of layout `cells` (number k), or empty when it is sound.
-std::string CheckLayout(const DungeonLayouts::Cells& cells, int32_t k) {
+// Records on `table` the first fault of layout `cells` (number k, its first line at row `first`).
+void CheckLayout(const DungeonLayouts::Cells& cells, int32_t k, size_t first, DesignTable& table) {
     constexpr int32_t n = DungeonLayouts::kSize;
     int32_t starts = 0;
     int32_t bosses = 0;
@@ -28,19 +29,20 @@ std::string CheckLayout(const DungeonLayouts::Cells& cells, int32_t k) {
                 const int32_t ty = y + DungeonLayouts::kDeltaDir[d][1];
                 const bool inside = tx >= 0 && tx < n && ty >= 0 && ty < n;
                 if (!inside || cells[static_cast<size_t>(tx)][static_cast<size_t>(ty)] == -1) {
-                    return std::string(DungeonLayouts::kTable) + ": layout " + std::to_string(k) + ", line " +
-                           std::to_string(n - 1 - y) + ", column " + ColumnName(x) + ": cell " +
-                           std::to_string(code) + " has a door into no room";
+                    table.FailRow(first + static_cast<size_t>(n - 1 - y), ColumnName(x),
+                                  "layout " + std::to_string(k) + ": cell " + std::to_string(code) +
+                                      " has a door into no room");
+                    return;
                 }
             }
         }
     }
     if (starts != 1 || bosses != 1) {
-        return std::string(DungeonLayouts::kTable) + ": layout " + std::to_string(k) + " has " +
-               std::to_string(starts) + " start cells and " + std::to_string(bosses) +
-               " boss cells (one of each expected)";
+        table.FailRow(first, "",
+                      "layout " + std::to_string(k) + " (this line and the next " + std::to_string(n - 1) +
+                          ") has " + std::to_string(starts) + " start cells and " + std::to_string(bosses) +
+                          " boss cells (one of each expected)");
     }
-    return {};
 }
 
 }  // namespace
@@ -87,41 +89,45 @@ DungeonLayouts DungeonLayouts::Load() {
     std::optional<CSVRows> rows = CSVReader::Read(kTable);
     if (!rows) {
         DungeonLayouts none;
-        none.error = std::string(kTable) + ": no such table";
+        none.error = "design table \"" + std::string(kTable) + "\": no such table";
         return none;
     }
     return FromRows(*rows);
 }
 
+std::string DungeonLayouts::TableFault() {
+    return Load().error;
+}
+
 DungeonLayouts DungeonLayouts::FromRows(const CSVRows& rows) {
     DungeonLayouts result;
+    DesignTable table(kTable, rows);
     const size_t lines = static_cast<size_t>(kLayoutCount * kSize);
+    if (!table.CheckLayout()) {
+        result.error = table.fault();
+        return result;
+    }
     if (rows.size() < lines) {
-        result.error = std::string(kTable) + ": " + std::to_string(rows.size()) + " data lines, " +
-                       std::to_string(lines) + " expected";
+        table.Fail(std::to_string(rows.size()) + " data lines, " + std::to_string(lines) + " expected (" +
+                   std::to_string(kLayoutCount) + " layouts of " + std::to_string(kSize) + ")");
+        result.error = table.fault();
         return result;
     }
     std::vector<Cells> layouts(static_cast<size_t>(kLayoutCount));
-    for (int32_t k = 0; k < kLayoutCount; ++k) {
+    for (int32_t k = 0; k < kLayoutCount && !table.failed(); ++k) {
+        const size_t first = static_cast<size_t>(k * kSize);
         for (int32_t t = 0; t < kSize; ++t) {
-            const CSVRow row = rows[static_cast<size_t>(k * kSize + t)];
             for (int32_t c = 0; c < kSize; ++c) {
-                const std::string column = ColumnName(c);
-                const CSVValue* cell = row.Find(column);
-                const std::optional<int32_t> value = cell ? cell->AsInt() : std::nullopt;
-                if (!value || *value < -1 || *value > 17) {
-                    result.error = std::string(kTable) + ": line " + std::to_string(row.line()) +
-                                   ", column " + column + ": " + (cell ? "not a cell value" : "missing");
-                    return result;
-                }
+                const int32_t value = table.IntWithin(first + static_cast<size_t>(t), ColumnName(c), -1, 17);
                 layouts[static_cast<size_t>(k)][static_cast<size_t>(c)][static_cast<size_t>(kSize - 1 - t)] =
-                    *value;
+                    value;
             }
         }
-        if (std::string problem = CheckLayout(layouts[static_cast<size_t>(k)], k); !problem.empty()) {
-            result.error = std::move(problem);
-            return result;
-        }
+        if (!table.failed()) CheckLayout(layouts[static_cast<size_t>(k)], k, first, table);
+    }
+    if (table.failed()) {
+        result.error = table.fault();
+        return result;
     }
     result.layouts = std::move(layouts);
     return result;

@@ -21,14 +21,17 @@ public:
     using Cells = std::array<std::array<int32_t, kSize>, kSize>;
 
     std::vector<Cells> layouts;
-    // Empty, or what is wrong with the table (naming the table, the line and the column). A faulty table
-    // yields no layouts.
+    // Empty, or what is wrong with the table (naming the table, the row and its line, and the column, as
+    // every design table's faults do). A faulty table yields no layouts.
     std::string error;
 
     bool ok() const { return error.empty() && !layouts.empty(); }
 
     // Reads the table from the resources.
     static DungeonLayouts Load();
+    // What is wrong with the table in the resources, or empty: checked at start-up with the other design
+    // tables, so that a broken layout stops the game there rather than when the dungeon opens.
+    static std::string TableFault();
     // Reads rows already in memory. Every layout is checked: its cells hold known values, it has exactly
     // one start and one boss cell, and every door of a cell 3 to 17 leads to a node (a door into an empty
     // cell or off the grid would move the hero nowhere).

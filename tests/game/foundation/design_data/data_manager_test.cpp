@@ -670,6 +670,17 @@ INSTANTIATE_TEST_SUITE_P(
             kTopRepeat,
             {"\"Top_Enemy_Info\"", "row 1 (line 3)", "\"Stage_Idx\"", "repeats the key 1 of row 0 (line 2)"}},
         FaultCase{"Enemy_Info", std::nullopt, {"\"Enemy_Info\"", "missing"}},
+        // A tower floor's enemy stats scale its enemies: none may be negative.
+        FaultCase{"Top_Enemy_Info",
+                  "Stage_Idx,Enemy_Damage,Enemy_Hp,Enemy_Damage_P\n1,42,720,105\n2,54,-940,110\n",
+                  {"\"Top_Enemy_Info\"", "row 1 (line 3)", "column \"Enemy_Hp\"",
+                   "must not be negative, not -940"}},
+        FaultCase{"Top_Enemy_Info",
+                  "Stage_Idx,Enemy_Damage,Enemy_Hp,Enemy_Damage_P\n1,-5,720,105\n",
+                  {"\"Top_Enemy_Info\"", "row 0 (line 2)", "column \"Enemy_Damage\"", "not -5"}},
+        FaultCase{"Top_Enemy_Info",
+                  "Stage_Idx,Enemy_Damage,Enemy_Hp,Enemy_Damage_P\n1,42,720,-1\n",
+                  {"\"Top_Enemy_Info\"", "row 0 (line 2)", "column \"Enemy_Damage_P\"", "not -1"}},
         // Empty tables: no text, a header alone with or without its line end.
         FaultCase{"Scroll_Info", "", {"design table \"Scroll_Info\"", "has no rows"}},
         FaultCase{"Scroll_Info", kScrollHeader, {"design table \"Scroll_Info\"", "a header but no rows"}},
@@ -711,14 +722,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignDataTest, EmptyTrailingCellsAndNegativesThatMeanNoneStillLoad) {
     WriteTable("Scroll_Info", kScrollHeader + "1,Hero Scroll,Grows heroes,\n2,Sword Scroll,Sharp,\"\", \n");
     WriteTable("Skin_Info", kSkinHeader + "1,1,0,-1,Knight,Atk,1,-2\n");
-    WriteTable("Top_Enemy_Info", "Stage_Idx,Enemy_Damage,Enemy_Hp,Enemy_Damage_P\n1,-5,720,-1\n");
     DataManager& store = CreateStore();
     ASSERT_TRUE(store.isLoaded) << store.loadError;
     ASSERT_EQ(store.scrollInfo.size(), 2u);
     EXPECT_EQ(store.scrollInfo.at(1).scrollDetail, "Sharp");
     EXPECT_EQ(store.heroSkinInfo.at(0).skinGetType, -1);  // 0 or less: not offered in the cube draw
     EXPECT_EQ(store.heroSkinInfo.at(0).unlock_value, -2);
-    EXPECT_EQ(store.topEnemyInfo.at(1).enemyDamage, -5);
     // The sample tables use -1 for "no fixed option" and as a speaker of special story lines.
     EXPECT_EQ(store.itemInfo.at(7).itemOptionStatusType, (std::vector<int32_t>{-1, -1}));
     bool speakerMinusOne = false;

@@ -52,9 +52,10 @@ TEST(DungeonLayoutTest, FaultyTablesAreRefusedWithTheirPlace) {
         {"door off the grid", Table(kBlock, 0, 6, "16,12,12,10,-1,-1,-1"), "door into no room"},
         {"two start cells", Table(kBlock, 2, 0, "0,-1,-1,-1,-1,-1,-1"), "2 start cells"},
         {"no boss cell", Table(kBlock, 7, 5, "-1,-1,-1,2,-1,-1,-1"), "0 boss cells"},
-        {"unknown cell value", Table(kBlock, 1, 2, "-1,-1,-1,18,-1,-1,-1"), "column Row_3"},
-        {"text cell", Table(kBlock, 1, 2, "-1,-1,x,-1,-1,-1,-1"), "column Row_2"},
-        {"missing column", Table(kBlock, 1, 2, "-1,-1,-1,-1,-1,-1"), "Row_6: missing"},
+        {"unknown cell value", Table(kBlock, 1, 2, "-1,-1,-1,18,-1,-1,-1"),
+         "column \"Row_3\": must be from -1 to 17"},
+        {"text cell", Table(kBlock, 1, 2, "-1,-1,x,-1,-1,-1,-1"), "column \"Row_2\""},
+        {"missing column", Table(kBlock, 1, 2, "-1,-1,-1,-1,-1,-1"), "column \"Row_6\": has no cell"},
         {"too few lines", Table(kBlock).substr(0, 200), "expected"},
     };
     for (const Case& c : cases) {
