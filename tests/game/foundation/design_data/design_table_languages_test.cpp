@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 14> kLanguageCodes = {"KR", "JP", "EN", "
 
 // The languages whose translation file under tools/design_tables/translations is not written yet: their
 // columns still hold the English stand-ins and are not checked. Shrinks to nothing as the files land.
-const std::set<std::string_view> kLanguagesStillInEnglish = {"TH"};
+const std::set<std::string_view> kLanguagesStillInEnglish = {};
 
 // English texts that a language rightly writes the same way: loan words and names its players read in
 // Latin letters. Keyed by language code.
