@@ -900,8 +900,14 @@ Event_Manager* BuildEventHub(engine::Transform* ui, LobbyManager& lobby) {
                                                   &hub->remain_time_mystic};
     for (size_t i = 0; i < Event_Manager::kCategories; ++i) {
         const int32_t index = static_cast<int32_t>(i);
+        // A category whose panel the window has not made yet (the window was opened on another one) is
+        // opened as its entry button opens it, which makes the panel; a made one is switched to.
         engine::Button* category = ButtonNode(kCategoryNames[i], window, [self, index] {
-            if (self) self->Select_Event_Category(index);
+            if (!self) return;
+            if (self->event_panels[static_cast<size_t>(index)])
+                self->Select_Event_Category(index);
+            else
+                self->Open_Event_Panel(index);
         });
         Put(category->gameObject(), engine::Vector2(-345.0f + 230.0f * static_cast<float>(i), top - 180.0f),
             engine::Vector2(220.0f, 130.0f));

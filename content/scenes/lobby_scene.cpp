@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "content/scenes/control_labels.h"
@@ -896,8 +897,26 @@ void BuildNews(engine::Transform* ui) {
         }
     }
     const engine::Ref<News_Manager> ref(news);
+    // "Hide for today" with its box at the left: the mark in the box shows while the news is hidden for
+    // the rest of the day.
     engine::GameObject* toggle = Node("Once Toggle", p);
-    news->once_check = Node("Check", toggle->transform());
+    engine::GameObject* box = Node("Box", toggle->transform());
+    Rect(box)->SetAnchoredPosition(engine::Vector2(-105.0f, 0.0f));
+    Rect(box)->SetSizeDelta(engine::Vector2(64.0f, 64.0f));
+    auto* boxFace = box->AddComponent<engine::Image>();
+    boxFace->color = engine::Color(0.08f, 0.09f, 0.12f, 1.0f);
+    boxFace->raycastTarget = false;
+    news->once_check = Node("Check", box->transform());
+    Rect(news->once_check.get())->SetSizeDelta(engine::Vector2(44.0f, 44.0f));
+    auto* mark = news->once_check->AddComponent<engine::Image>();
+    mark->color = engine::Color(0.4f, 0.85f, 0.45f, 1.0f);
+    mark->raycastTarget = false;
+    news->once_check->SetActive(false);
+    auto* onceLabel = Label("Label", toggle->transform());
+    onceLabel->text = TableText("UI_Once_Toggle");
+    onceLabel->raycastTarget = false;
+    PlaceLabel(onceLabel, engine::Vector2(38.0f, 0.0f), engine::Vector2(210.0f, 110.0f), 30);
+    onceLabel->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
     PlaceButton(toggle, engine::Vector2(-280.0f, -800.0f), engine::Vector2(300.0f, 120.0f), [ref] {
         if (ref) ref->Once_Check();
     });
@@ -946,25 +965,39 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
     }
     if (auto* tabs = ui->Find("Tap Bar")) {
         Rect(tabs->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -900.0f));
-        Rect(tabs->gameObject())->SetSizeDelta(engine::Vector2(1080.0f, 120.0f));
-        // The tabs have no icon art yet: each icon is the tab's name, in grey on the other tabs and in
-        // white on the selected one, where the tab's own label says the same in bold.
+        const float barWidth = 1080.0f;
+        Rect(tabs->gameObject())->SetSizeDelta(engine::Vector2(barWidth, 120.0f));
+        // The tab bar starts with the home tab (the one the lobby opens on) at twice the others' width,
+        // so that the first tab's width w, from which the tab bar takes its sizes, is a sixth of the bar:
+        // four tabs of w and the selected one of 2w fill it whichever tab is chosen.
+        if (auto* home = tabs->Find("Home Tab")) {
+            auto* element = home->gameObject()->GetComponent<engine::LayoutElement>();
+            if (!element) element = home->gameObject()->AddComponent<engine::LayoutElement>();
+            element->SetFlexibleWidth(2.0f);
+        }
+        // The selection slider spans four tabs from the bar's left edge: its handle, two tabs wide and one
+        // tab in, then lies under the selected tab at each of its values.
+        if (auto* slider = tabs->Find("Tap Slider")) {
+            engine::RectTransform* rect = Rect(slider->gameObject());
+            rect->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
+            rect->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+            rect->SetPivot(engine::Vector2(0.0f, 0.5f));
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+        }
+        // The tabs have no icon art yet: each icon is the tab's name, in grey on the other tabs, and the
+        // selected tab's own label says the same in bold.
         if (auto* manager = tabs->gameObject()->GetComponent<TapManager>()) {
-            const engine::Vector2 iconSize(200.0f, 100.0f);
-            manager->originIconSize = iconSize;
-            manager->selectIconSize = iconSize;
-            manager->selectImagePos = engine::Vector3(0.0f, 0.0f, 0.0f);
+            const engine::Vector2 nameSize(barWidth / 6.0f - 4.0f, 100.0f);
             manager->originColor = engine::Color(0.6f, 0.6f, 0.6f, 0.0f);
             manager->selectColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
             for (size_t t = 0; t < manager->icons.size(); ++t) {
                 engine::Image* icon = manager->icons[t].get();
-                Rect(icon->gameObject())->SetSizeDelta(iconSize);
+                Rect(icon->gameObject())->SetSizeDelta(manager->originIconSize);
                 icon->color = manager->originColor;
                 icon->raycastTarget = false;
+                // The name keeps a tab's width whatever size the icon takes.
                 auto* name = Label("Name", icon->transform());
-                Rect(name->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-                Rect(name->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-                Rect(name->gameObject())->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+                Rect(name->gameObject())->SetSizeDelta(nameSize);
                 name->text = t < manager->texts.size() && manager->texts[t]
                                  ? manager->texts[t]->GetComponent<engine::Text>()->text
                                  : std::string();
@@ -1429,10 +1462,26 @@ void PutScreensOnPages(engine::Transform* ui, LobbyManager& lobby) {
         {"Dungeon Story Button", engine::Vector2(kRightColumnX, -680.0f),
          engine::Vector2(kRightColumnWidth, 110.0f)},
     };
+    // The event icons' column moves to (434, 0) from its anchor when no banner shows: its anchor is the
+    // point of the hub that puts it there at the column's place, so that it stands in the same column,
+    // at its full width, with or without banners.
+    if (engine::Transform* hub = ui->Find("Event Hub")) {
+        const engine::Rect hubRect = Rect(hub->gameObject())->rect();
+        engine::Transform* icons = hub->Find("Right Icons");
+        if (icons && hubRect.width > 0.0f && hubRect.height > 0.0f) {
+            const engine::Vector2 resting(434.0f, 0.0f);
+            const engine::Vector2 place(kRightColumnX, 150.0f);
+            const engine::Vector2 anchor(0.5f + (place.x - resting.x) / hubRect.width,
+                                         0.5f + (place.y - resting.y) / hubRect.height);
+            Rect(icons->gameObject())->SetAnchorMin(anchor);
+            Rect(icons->gameObject())->SetAnchorMax(anchor);
+        }
+    }
     for (const auto& r : kRight) {
         engine::Transform* part = ui->Find(r.path);
         if (!part) continue;
-        Rect(part->gameObject())->SetAnchoredPosition(r.at);
+        const bool eventIcons = std::string_view(r.path) == "Event Hub/Right Icons";
+        Rect(part->gameObject())->SetAnchoredPosition(eventIcons ? engine::Vector2(434.0f, 0.0f) : r.at);
         Rect(part->gameObject())->SetSizeDelta(r.size);
         // A popup of a column's host (the event shop's confirmation) is a window at the screen's centre,
         // not squeezed into the host's place in the column.

@@ -105,7 +105,7 @@ void Event_Manager::Start() {
     Show(event_redlights[2], draw);
 
     if (lobby_banners.empty()) {
-        if (right_icon_layout) right_icon_layout->SetAnchoredPosition(engine::Vector2(420.0f, 0.0f));
+        if (right_icon_layout) right_icon_layout->SetAnchoredPosition(engine::Vector2(434.0f, 0.0f));
     } else if (lobby_banners.size() == 1) {
         Show(lobby_banners[0], true);
     } else {

@@ -50,10 +50,9 @@ void TapManager::OnDestroy() {
     PopupHooks::moveTap.Clear(this);
 }
 
-// One frame after the lobby opens the tabs have their laid-out widths: the first one's width w is every
-// tab's size, the selected one's included, so that no tab moves when another is chosen and a tap lands
-// where the finger saw the tab; the selected tab stands out by its raised icon, its colour and its label.
-// The handle is one tab wide and slides over the tab centres.
+// One frame after the lobby opens the tabs have their laid-out widths: the first one's width w is an
+// unselected tab's size and twice it the selected tab's; the slider under the tabs spans four tabs and
+// its handle, two tabs wide, sits one tab in so that it lies under the selected tab at each value.
 engine::Routine TapManager::SetTapSize() {
     co_await engine::NextFrame{};
     if (horizontalLayout) {
@@ -62,14 +61,14 @@ engine::Routine TapManager::SetTapSize() {
     }
     const float w = At(taps, 0) ? At(taps, 0)->rect().width : 0.0f;
     originTapSize = engine::Vector2(w, 120.0f);
-    selectTapSize = originTapSize;
+    selectTapSize = engine::Vector2(2.0f * w, 120.0f);
     if (tapSlider) {
         if (auto* rect = tapSlider->gameObject()->GetComponent<engine::RectTransform>()) {
             rect->SetSizeDelta(engine::Vector2(4.0f * w, 120.0f));
         }
         if (tapSlider->handleRect) {
-            tapSlider->handleRect->SetSizeDelta(engine::Vector2(w, 0.0f));
-            tapSlider->handleRect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+            tapSlider->handleRect->SetSizeDelta(engine::Vector2(2.0f * w, 0.0f));
+            tapSlider->handleRect->SetAnchoredPosition(engine::Vector2(w, 0.0f));
         }
     }
     MoveTap(-2);

@@ -213,9 +213,7 @@ void ShopManager::FirstEnable() {
         Tap_Category(0);
         Show(new_item_obj, false);
     } else if (Flag(24) || remain_span.TotalSeconds() < 0.0) {
-        // The hero page, unless it offers nothing now (no pick-up running): then the boxes, so that the
-        // shop never opens on an empty page.
-        Tap_Category(PageHasOffers(hero_panel.get()) ? 4 : 0);
+        Tap_Category(4);
         Show(new_item_obj, false);
     } else {
         Tap_Category(0);
@@ -242,17 +240,6 @@ void ShopManager::FirstEnable() {
 }
 
 // ---- pages ----
-
-bool ShopManager::PageHasOffers(const engine::GameObject* page) {
-    if (!page) return false;
-    for (engine::Button* button : page->GetComponentsInChildren<engine::Button>(true)) {
-        bool shown = true;
-        for (const engine::Transform* t = button->transform(); t && t != page->transform(); t = t->parent())
-            shown = shown && t->gameObject()->activeSelf();
-        if (shown) return true;
-    }
-    return false;
-}
 
 void ShopManager::Tap_Category(int32_t category) {
     if (category < 0 || category > 4) return;

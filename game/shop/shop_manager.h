@@ -103,8 +103,6 @@ public:
 
     // ---- screen ----
     void Tap_Category(int32_t category);
-    // Whether a category page shows something to buy: a button of its own that is shown while the page is.
-    static bool PageHasOffers(const engine::GameObject* page);
     void TouchBox();
     void TouchRubyBar();
     void TouchGoldBar();

@@ -48,6 +48,7 @@
 #include "game/backend_api/server_function.h"
 #include "game/castle/world/castle_hero_interact_slot.h"
 #include "game/castle/world/castle_manager.h"
+#include "game/events/event_manager.h"
 #include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/mission_manager.h"
@@ -59,6 +60,7 @@
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby/lobby_tutorial_manager.h"
+#include "game/lobby_core/tap_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/captain_hero_slot.h"
 #include "game/social/season_reward_rules.h"
@@ -1699,7 +1701,43 @@ TEST_F(LobbyScreens, ACubeMissionStepIsClaimedByATap) {
 
 // The tabs stay where a finger expects them: each of the five has a fifth of the bar, also while the
 // first-lobby tutorial lights the equipment tab's copy over its place and hides the tab itself.
-TEST_F(LobbyScreens, TheTabsKeepTheirPlacesUnderTheTutorial) {
+// The tab bar as laid out: the five tabs fill the bar from its left edge, the selected one twice as wide
+// as each other, and the selection handle lies under the selected tab.
+// `lifted`: a tab the first-lobby tutorial has lifted out of the bar to light it (-1: none).
+void ExpectTabsFillTheBar(int32_t selected, int32_t lifted = -1) {
+    SCOPED_TRACE("selected tab " + std::to_string(selected));
+    const char* const kTabs[] = {"Shop Tab", "Equipment Tab", "Home Tab", "Talent Tab", "Modes Tab"};
+    engine::GameObject* bar = engine::GameObject::Find("Canvas/Tap Bar");
+    ASSERT_NE(bar, nullptr);
+    const auto barCorners = bar->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const float barWidth = barCorners[2].x - barCorners[0].x;
+    const float w = barWidth / 6.0f;
+    float left = barCorners[0].x;
+    for (int32_t t = 0; t < 5; ++t) {
+        SCOPED_TRACE(kTabs[t]);
+        const float width = t == selected ? 2.0f * w : w;
+        if (t == lifted) {
+            left += width;
+            continue;
+        }
+        engine::GameObject* tab = engine::GameObject::Find(std::string("Canvas/Tap Bar/") + kTabs[t]);
+        ASSERT_NE(tab, nullptr);
+        const auto c = tab->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR(c[0].x, left, 1.0f);
+        EXPECT_NEAR(c[2].x - c[0].x, width, 1.0f);
+        if (t == selected) {
+            engine::GameObject* handle = engine::GameObject::Find("Canvas/Tap Bar/Tap Slider/Handle");
+            ASSERT_NE(handle, nullptr);
+            const auto h = handle->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            EXPECT_NEAR(h[0].x, c[0].x, 1.0f);
+            EXPECT_NEAR(h[2].x, c[2].x, 1.0f);
+        }
+        left += width;
+    }
+    EXPECT_NEAR(left, barCorners[2].x, 1.0f);
+}
+
+TEST_F(LobbyScreens, TheTabsFillTheBarUnderTheTutorial) {
     engine::PlayerPrefs::SetInt("Language", 0);
     SkipClickTutorials();
     editRecord = [](nlohmann::ordered_json& record) { record["tutorial_index"] = 0; };
@@ -1707,15 +1745,56 @@ TEST_F(LobbyScreens, TheTabsKeepTheirPlacesUnderTheTutorial) {
     const LobbyTutorialManager* tutorial = LobbyManager::instance->lobbyTutorialManager.get();
     ASSERT_TRUE(tutorial && tutorial->lobbyTutorialPanel && tutorial->lobbyTutorialPanel->activeInHierarchy())
         << "the first-lobby tutorial did not start";
-    const char* const kTabs[] = {"Shop Tab", "Equipment Tab", "Home Tab", "Talent Tab", "Modes Tab"};
-    for (int32_t t = 0; t < 5; ++t) {
-        if (t == 1) continue;  // hidden under its lit copy
-        SCOPED_TRACE(kTabs[t]);
-        engine::GameObject* tab = engine::GameObject::Find(std::string("Canvas/Tap Bar/") + kTabs[t]);
-        ASSERT_NE(tab, nullptr);
-        const auto c = tab->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        EXPECT_NEAR((c[0].x + c[2].x) * 0.5f, 108.0f + 216.0f * static_cast<float>(t), 1.0f);
-        EXPECT_NEAR(c[2].x - c[0].x, 216.0f, 1.0f);
+    // The equipment tab lies under its lit copy.
+    ExpectTabsFillTheBar(TapManager::instance->currentTap, 1);
+}
+
+// After start-up the home tab is the wide one; a tap on another tab makes that one wide, and the handle
+// follows it there.
+TEST_F(LobbyScreens, TheChosenTabIsTwiceAsWideAndTheTabsFillTheBar) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    ExpectTabsFillTheBar(2);
+    Tap("Canvas/News Panel/Close");
+    Tap("Canvas/Tap Bar/Shop Tab");
+    StepSeconds(1.0f);
+    ExpectTabsFillTheBar(0);
+    Tap("Canvas/Tap Bar/Modes Tab");
+    StepSeconds(1.0f);
+    ExpectTabsFillTheBar(4);
+}
+
+// The events window opened on its energy gift shows each of its other categories by a tap on its tab,
+// the panel made as its entry button makes it, and the energy gift again after them.
+TEST_F(LobbyScreens, TheEventWindowsTabsShowTheirPanels) {
+    engine::PlayerPrefs::SetInt("Language", 0);
+    SkipClickTutorials();
+    EnterLobby();
+    Tap("Canvas/News Panel/Close");
+    const std::string window = "Canvas/Event Hub/Event Window";
+    Tap("Canvas/Event Hub/Right Icons/Energy Gift Button");
+    ASSERT_TRUE(Drawn(*engine::GameObject::Find(window + "/Energy Panel")));
+    const struct {
+        const char* tab;
+        const char* panel;
+    } cases[] = {{"Special Event Button", "Event_Special_Panel(Clone)"},
+                 {"Event Draw Button", "Event_Bingo_Panel(Clone)"},
+                 {"Cube Missions Button", nullptr},
+                 {"Energy Gift Button", "Energy Panel"}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].tab);
+        Tap(window + "/" + cases[i].tab);
+        const Event_Manager* hub = LobbyManager::instance->eventManager.get();
+        ASSERT_NE(hub, nullptr);
+        const size_t category = i + 1 == std::size(cases) ? 0 : i + 1;
+        ASSERT_TRUE(hub->event_panels[category]) << "no panel made";
+        EXPECT_TRUE(Drawn(*hub->event_panels[category]));
+        if (cases[i].panel) EXPECT_EQ(hub->event_panels[category]->name, cases[i].panel);
+        for (size_t other = 0; other < hub->event_panels.size(); ++other) {
+            if (other != category && hub->event_panels[other])
+                EXPECT_FALSE(hub->event_panels[other]->activeSelf()) << other;
+        }
     }
 }
 

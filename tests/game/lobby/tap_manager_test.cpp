@@ -8,9 +8,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "game/lobby/scroll_rect_manager.h"
 #include "game/lobby/scroll_rect_nested.h"
 #include "tests/game/lobby/lobby_fixture.h"
@@ -101,46 +103,63 @@ TEST_F(PagerTest, ArrivingOnTheTalentPageEarlyStartsItsClickTutorialOnce) {
     EXPECT_EQ(tutorial->startedTutorials.size(), 1u);
 }
 
-// A tab stays where the finger saw it: choosing any tab moves no other tab, so that a tap where a tab
-// was drawn reaches that tab whichever tab was chosen before.
-TEST_F(PagerTest, ChoosingATabMovesNoTab) {
+// The tab bar takes its sizes from the first tab's laid-out width w one frame after start-up: the
+// selected tab 2w wide and the others w, the slider 4w with a handle 2w wide one tab in, and the selected
+// tab's icon raised and larger; choosing another tab moves those looks to it.
+TEST_F(PagerTest, TheSelectedTabIsTwiceAsWideAsTheOthers) {
     engine::GameObject* bar = nullptr;
     std::vector<engine::RectTransform*> rects;
+    std::vector<engine::RectTransform*> icons;
     {
         engine::Engine::BuildScope scope;
         bar = engine::GameObject::Create<engine::RectTransform>("Laid Out Bar");
-        bar->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1080.0f, 120.0f));
+        bar->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(900.0f, 120.0f));
         tabs->horizontalLayout = bar->AddComponent<engine::HorizontalLayoutGroup>();
-        tabs->horizontalLayout->childControlWidth = true;
-        tabs->horizontalLayout->childControlHeight = true;
         for (int32_t t = 0; t < 5; ++t) {
             engine::GameObject* tab =
                 engine::GameObject::Create<engine::RectTransform>("Tab", bar->transform());
             rects.push_back(tab->GetComponent<engine::RectTransform>());
             tabs->taps.emplace_back(rects.back());
+            auto* icon = engine::GameObject::Create<engine::RectTransform>("Icon", tab->transform())
+                             ->AddComponent<engine::Image>();
+            icons.push_back(icon->GetComponent<engine::RectTransform>());
+            tabs->icons.emplace_back(icon);
         }
+        engine::GameObject* slider = engine::GameObject::Create<engine::RectTransform>("Slider");
+        tabs->tapSlider = slider->AddComponent<engine::Slider>();
+        tabs->tapSlider->handleRect =
+            engine::GameObject::Create<engine::RectTransform>("Handle", slider->transform())
+                ->GetComponent<engine::RectTransform>();
     }
-    auto centres = [&] {
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(bar->GetComponent<engine::RectTransform>());
-        std::vector<float> xs;
-        for (engine::RectTransform* rect : rects) {
-            const auto c = rect->GetWorldCorners();
-            xs.push_back((c[0].x + c[2].x) * 0.5f);
-        }
-        return xs;
-    };
-    centres();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(bar->GetComponent<engine::RectTransform>());
+    const float w = 180.0f;  // a fifth of the bar, laid out before the tab bar takes its sizes
     StepFrames(2);
-    const std::vector<float> home = centres();
-    for (const int32_t tab : {0, 1, 3, 4, 2, -1}) {
-        SCOPED_TRACE(tab);
-        tabs->MoveTap(tab);
-        StepFrames(1);
-        const std::vector<float> now = centres();
-        for (size_t t = 0; t < rects.size(); ++t) EXPECT_NEAR(now[t], home[t], 0.5f) << "tab " << t;
-        for (size_t t = 0; t < rects.size(); ++t)
-            EXPECT_NEAR(rects[t]->rect().width, 1080.0f / 5.0f, 0.5f) << "tab " << t;
+    auto expectSelected = [&](int32_t selected) {
+        for (int32_t t = 0; t < 5; ++t) {
+            SCOPED_TRACE(t);
+            const bool on = t == selected;
+            EXPECT_EQ(rects[t]->sizeDelta(), engine::Vector2(on ? 2.0f * w : w, 120.0f));
+            EXPECT_EQ(icons[t]->sizeDelta(),
+                      on ? engine::Vector2(120.0f, 120.0f) : engine::Vector2(100.0f, 100.0f));
+            EXPECT_EQ(icons[t]->anchoredPosition(),
+                      on ? engine::Vector2(0.0f, 30.0f) : engine::Vector2(0.0f, 0.0f));
+        }
+        EXPECT_EQ(tabs->tapSlider->GetComponent<engine::RectTransform>()->sizeDelta(),
+                  engine::Vector2(4.0f * w, 120.0f));
+        EXPECT_EQ(tabs->tapSlider->handleRect->sizeDelta(), engine::Vector2(2.0f * w, 0.0f));
+        EXPECT_EQ(tabs->tapSlider->handleRect->anchoredPosition(), engine::Vector2(w, 0.0f));
+    };
+    {
+        SCOPED_TRACE("after start-up");
+        expectSelected(2);
     }
+    tabs->MoveTap(4);
+    StepFrames(1);
+    {
+        SCOPED_TRACE("after choosing the last tab");
+        expectSelected(4);
+    }
+    ASSERT_TRUE(RunUntil([&] { return tabs->tapSlider->value() == 1.0f; }, 600));
 }
 
 TEST(PagerSwipe, PageChosenBySwipeDistanceOrSpeed) {

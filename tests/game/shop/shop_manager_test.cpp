@@ -371,4 +371,42 @@ TEST_F(ShopStripTest, BoxPageLeavesOutTheStripWhenBothOffersAreSold) {
     EXPECT_FLOAT_EQ(shop->box_panel->GetComponent<engine::RectTransform>()->sizeDelta().y, ShownRows());
 }
 
+// The page the shop opens on: the boxes during the tutorial and while the limited strip runs, else the
+// hero page, which lists its hero boxes; the hero page too while server switch 24 is set.
+struct StartPageCase {
+    int32_t tutorial;
+    bool switch24;
+    int32_t page;
+};
+
+class ShopStartPageTest : public ShopStripTest, public ::testing::WithParamInterface<StartPageCase> {};
+
+TEST_P(ShopStartPageTest, OpensOnItsPageByTutorialStripAndSwitch) {
+    const StartPageCase c = GetParam();
+    PlayerInfoFields(*player).tutorial_index = c.tutorial;
+    service->serverFlags[24] = c.switch24;
+    BuildLobby();
+    EXPECT_EQ(shop->currentCategory, c.page);
+    EXPECT_EQ(shop->hero_panel->activeSelf(), c.page == 4);
+    EXPECT_EQ(shop->new_item_obj->activeSelf(), !c.switch24 && c.tutorial >= 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopStartPageTest,
+                         ::testing::Values(StartPageCase{4, true, 0}, StartPageCase{5, false, 0},
+                                           StartPageCase{5, true, 4}, StartPageCase{8, true, 4}));
+
+// Once the limited strip has ended, a player past the tutorial finds the shop on its hero page, and the
+// page offers its hero boxes.
+TEST_F(ShopTest, AfterTheStripTheShopOpensOnItsHeroBoxes) {
+    BuildLobby();
+    EXPECT_EQ(shop->currentCategory, 4);
+    for (const char* offer : {"Hero Box", "Ten Hero Boxes"}) {
+        SCOPED_TRACE(offer);
+        engine::Transform* row = shop->hero_panel->transform()->Find(offer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+        EXPECT_NE(row->gameObject()->GetComponent<engine::Button>(), nullptr);
+    }
+}
+
 }  // namespace
