@@ -296,13 +296,24 @@ TaxManager* BuildTax(engine::Transform* ui) {
                    })
             ->gameObject(),
         engine::Vector2(30.0f, 0.0f), engine::Vector2(190.0f, 100.0f));
+    // The explanation box hangs under the point it is moved to (the pass mark or a hero), clear of it:
+    // the share it explains on its first line, the goods a hero adds beside their icon under it.
     engine::GameObject* explain = Hidden("Explain", p);
     tax->explianRectT = explain->GetComponent<engine::RectTransform>();
+    tax->explianRectT->SetSizeDelta(engine::Vector2(320.0f, 130.0f));
+    tax->explianRectT->SetPivot(engine::Vector2(0.5f, 1.5f));
+    Paint(explain, engine::Color(0.1f, 0.12f, 0.17f, 0.96f))->raycastTarget = false;
     tax->explainAnimator = explain->AddComponent<engine::Animator>();
     tax->explainAnimator->SetRuntimeAnimatorController(TaxExplainController());
-    tax->explainText = Label("Text", explain->transform());
+    tax->explainText = PutText(Label("Text", explain->transform()), engine::Vector2(0.0f, 28.0f),
+                               engine::Vector2(300.0f, 56.0f), 34, engine::Color(1.0f, 0.86f, 0.45f, 1.0f));
+    tax->explainText->raycastTarget = false;
     tax->explainGoodsImage = Part<engine::Image>("Goods", explain->transform());
-    tax->explainGoodsText = Label("Goods Amount", explain->transform());
+    Put(tax->explainGoodsImage->gameObject(), engine::Vector2(-60.0f, -32.0f), engine::Vector2(48.0f, 48.0f));
+    tax->explainGoodsImage->raycastTarget = false;
+    tax->explainGoodsText = PutText(Label("Goods Amount", explain->transform()),
+                                    engine::Vector2(30.0f, -32.0f), engine::Vector2(160.0f, 50.0f), 28);
+    tax->explainGoodsText->raycastTarget = false;
     PopupFade* reward = MakePopup("Tax Reward Panel", host->transform());
     tax->rewardPanel = reward;
     for (size_t i = 0; i < tax->rewardPanelTexts.size(); ++i)

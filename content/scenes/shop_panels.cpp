@@ -1,6 +1,7 @@
 #include "content/scenes/shop_panels.h"
 #include "content/scenes/control_labels.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -383,6 +384,46 @@ void BuildItemBoxResult(BuyBoxResultPanel& result, LobbyManager& lobby) {
 
 namespace {
 
+// The window that tells what a store product holds: the packages, the diamond packs and the daily goods
+// are sold for money by the platform's store, which this build has no way to reach, so a press on one of
+// them names the product, lists its contents and says that it is not sold here.
+struct ProductInfo {
+    engine::Ref<PopupFade> panel;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> contents;
+};
+
+ProductInfo MakeProductInfo(engine::Transform* parent) {
+    ProductInfo info;
+    PopupFade* panel = MakePopup("Product Info Panel", parent);
+    info.panel = panel;
+    engine::Transform* t = panel->transform();
+    info.title = PutText("Title", t, "", engine::Vector2(0.0f, 260.0f), engine::Vector2(860.0f, 90.0f), 44);
+    info.contents =
+        PutText("Contents", t, "", engine::Vector2(0.0f, 60.0f), engine::Vector2(860.0f, 260.0f), 36);
+    PutText("Not Sold", t, TableText("Shop_Not_Sold_Here"), engine::Vector2(0.0f, -170.0f),
+            engine::Vector2(860.0f, 120.0f), 32)
+        ->color = engine::Color(1.0f, 0.81f, 0.53f, 1.0f);
+    return info;
+}
+
+// Binds `button` to show the product's name and contents in `info`.
+void ShowsProduct(engine::Button* button, const ProductInfo& info, std::string title, std::string contents) {
+    if (!button) return;
+    button->onClick.AddListener([info, title = std::move(title), contents = std::move(contents)] {
+        if (!info.panel) return;
+        if (info.title) info.title->text = title;
+        if (info.contents) info.contents->text = contents;
+        info.panel->Open();
+    });
+}
+
+// What a package holds: rubies, gold and hero scrolls, more for a dearer package.
+std::string PackageContents(int32_t ruby, int32_t gold, int32_t scrolls) {
+    return engine::Format(TableText("Shop_Package_Contents"), engine::Format("{0:#,##0}", ruby),
+                          engine::Format("{0:#,##0}", gold), engine::Format("{0:#,##0}", scrolls));
+}
+
 // An offer of a page: a row the width of the page that a finger presses, with its name on it.
 engine::GameObject* OfferRow(const std::string& name, engine::Transform* page, std::string words,
                              std::function<void()> tap) {
@@ -412,8 +453,8 @@ std::string Thousands(int32_t amount) {
 }
 
 // The ruby page sells for rubies what the box page does not: ten ruby boxes at once and energy. The gold
-// page sells six piles of gold for rubies. The hero page sells hero boxes, one or ten, and the pick-up
-// hero's summons under its panel.
+// page sells six piles of gold for rubies. The hero page sells hero boxes, one or ten, for rubies or
+// summon cards, and the pick-up hero's summons under its panel.
 void BuildOfferPages(ShopManager& shop) {
     Column(shop.ruby_panel.get(), kOfferSpacing);
     OfferRow("Ten Ruby Boxes", shop.ruby_panel->transform(), TableText("UI_Ten_Ruby_Boxes"),
@@ -431,6 +472,8 @@ void BuildOfferPages(ShopManager& shop) {
     engine::Transform* hero = shop.hero_panel->transform();
     OfferRow("Hero Box", hero, TableText("UI_Hero_Box_Offer"), [&shop] { shop.Set_Buy_Box(11); });
     OfferRow("Ten Hero Boxes", hero, TableText("UI_Ten_Hero_Boxes"), [&shop] { shop.Set_Buy_Box(12); });
+    // The hero box opened with a summon card (one, or ten from its purchase panel).
+    OfferRow("Summon Card Box", hero, TableText("UI_Card_Box_Key_Button"), [&shop] { shop.Set_Buy_Box(13); });
     // The pick-up panel: its title and time left over its two summons.
     engine::GameObject* pickup = shop.pickup_panel.get();
     pickup->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 520.0f));
@@ -523,20 +566,76 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.daily_dia = Part<engine::Button>("Daily Diamond", boxes);
     shop.daily_dia_block = Node("Sold", shop.daily_dia->transform());
     shop.daily_dia_remain = Label("Remain", shop.daily_dia->transform());
+    // The diamond page: the day's one diamond for rubies with the day's count under its name and its
+    // sold-out cover, the five diamond packs, and the diamond shop's button, in a column of rows.
     engine::Transform* dia = shop.dia_panel->transform();
-    shop.diaOneButton = Part<engine::Button>("Daily One Diamond", dia);
-    shop.diaOneSoldOut = Node("Sold", shop.diaOneButton->transform());
-    shop.diaOneDailyText = Label("Daily", shop.diaOneButton->transform());
-    for (size_t k = 0; k < shop.diaButtons.size(); ++k) {
-        shop.diaButtons[k] = Part<engine::Button>("Diamond Offer " + std::to_string(k + 1), dia);
+    Column(shop.dia_panel.get(), kOfferSpacing);
+    {
+        const std::string oneName = TableText("Shop_Box_Gives_Diamond") + " - " +
+                                    engine::Format(TableText("UI_Golden_Carriage_Price"), "300");
+        engine::GameObject* one =
+            OfferRow("Daily One Diamond", dia, oneName, [&shop] { shop.Set_Buy_Box(20); });
+        shop.diaOneButton = one->GetComponent<engine::Button>();
+        if (engine::Transform* name = one->transform()->Find("Name")) {
+            auto* rect = name->gameObject()->GetComponent<engine::RectTransform>();
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, 22.0f));
+            rect->SetSizeDelta(engine::Vector2(-40.0f, -50.0f));
+        }
+        shop.diaOneDailyText =
+            PutText(Label("Daily", one->transform()), engine::Vector2(0.0f, -42.0f),
+                    engine::Vector2(960.0f, 44.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f));
+        engine::GameObject* sold = Node("Sold", one->transform());
+        Stretch(sold);
+        auto* shade = sold->AddComponent<engine::Image>();
+        shade->color = engine::Color(0.05f, 0.06f, 0.09f, 0.7f);
+        shade->raycastTarget = false;
+        PutText("Text", sold->transform(), TableText("UI_Sold_Out"), engine::Vector2::zero,
+                engine::Vector2(600.0f, 80.0f), 36);
+        sold->SetActive(false);
+        shop.diaOneSoldOut = sold;
     }
-    shop.dia_shop_btn = Node("Diamond Shop Button", dia);
+    for (size_t k = 0; k < shop.diaButtons.size(); ++k) {
+        engine::GameObject* pack = OfferRow("Diamond Offer " + std::to_string(k + 1), dia, "", nullptr);
+        pack->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, 120.0f));
+        shop.diaButtons[k] = pack->GetComponent<engine::Button>();
+    }
+    shop.dia_shop_btn = OfferRow("Diamond Shop Button", dia, TableText("UI_Diamond_Shop_Button"), nullptr);
     engine::Transform* hero = shop.hero_panel->transform();
     shop.pickup_panel = Node("Pick-up", hero);
     shop.pickup_title = Label("Title", shop.pickup_panel->transform());
     shop.pickup_remain = Label("Remain", shop.pickup_panel->transform());
     shop.hero_new_mark = Node("Hero Tab New", root);
     BuildOfferPages(shop);
+    // The store's products on the shop's pages: the daily goods, the diamond packs and the limited strip's
+    // two offers each say what they hold when pressed.
+    {
+        const ProductInfo info = MakeProductInfo(ui);
+        ShowsProduct(shop.daily_ruby.get(), info, TableText("UI_Daily_Ruby"),
+                     engine::Format(TableText("Shop_Ruby_Pack_Contents"), "300"));
+        ShowsProduct(shop.daily_dia.get(), info, TableText("UI_Daily_Diamond"),
+                     engine::Format(TableText("Shop_Diamond_Pack_Contents"), "10"));
+        static constexpr std::array<int32_t, 5> kDiamondPacks = {60, 330, 700, 1500, 4000};
+        static constexpr std::array<const char*, 5> kDiamondPrices = {"$0.99", "$4.99", "$9.99", "$19.99",
+                                                                      "$49.99"};
+        for (size_t k = 0; k < shop.diaButtons.size() && k < kDiamondPacks.size(); ++k) {
+            const std::string contents = engine::Format(TableText("Shop_Diamond_Pack_Contents"),
+                                                        engine::Format("{0:#,##0}", kDiamondPacks[k]));
+            if (engine::Transform* name = shop.diaButtons[k]->transform()->Find("Name"))
+                name->gameObject()->GetComponent<engine::Text>()->text = contents + " - " + kDiamondPrices[k];
+            ShowsProduct(shop.diaButtons[k].get(), info,
+                         TableText("Shop_Diamond_Title") + " - " + kDiamondPrices[k], contents);
+        }
+        const struct {
+            engine::GameObject* offer;
+            int32_t ruby, gold, scrolls;
+        } kStrip[] = {{shop.new_item_package_1.get(), 1200, 100000, 60},
+                      {shop.new_item_package_2.get(), 3000, 300000, 150}};
+        for (const auto& offer : kStrip) {
+            auto* button = offer.offer->AddComponent<engine::Button>();
+            ShowsProduct(button, info, TableText("UI_Package_Card"),
+                         PackageContents(offer.ruby, offer.gold, offer.scrolls));
+        }
+    }
     // The banner carousel of the box page: three banners in a horizontal strip.
     engine::GameObject* banners = Node("Banners", boxes);
     auto* carousel = banners->AddComponent<ShopScrollManager>();
@@ -624,53 +723,178 @@ void BuildShop(ShopManager& shop, engine::Transform* ui, LobbyManager& lobby) {
     shop.result_hero_panel_parent = MakePopup("Hero Result Parent", ui, 12);
 }
 
-void BuildHeroResult(engine::GameObject& root) {
-    auto* result = root.AddComponent<Box_Hero_Result_Panel>();
-    root.AddComponent<Box_Hero_Anim>()->result_panel = result;
-    result->myAnimator = RevealAnimator(root, HeroRevealController());
-    engine::Transform* t = root.transform();
-    result->show_hero_panel = Node("Show Hero", t);
-    result->show_hero_panel->AddComponent<Box_Hero_Anim_Show>()->result_panel = result;
-    result->show_hero_anim = RevealAnimator(*result->show_hero_panel, HeroShowController());
-    result->heroNameText = Label("Name", result->show_hero_panel->transform());
-    result->heroSpeechText = Label("Speech", result->show_hero_panel->transform());
-    result->hero_grade_image = Picture("Grade", result->show_hero_panel->transform());
-    result->hero_spine = Part<SpineFigureLayer>("Figure", result->show_hero_panel->transform());
-    result->grade_eff = Node("Grade Effect", result->show_hero_panel->transform());
-    result->show_hero_panel->SetActive(false);
-    result->tornado_normal = Node("Whirl", t);
-    result->tornado_legend = Node("Whirl Legend", t);
-    result->open_all_btn = Node("Open All", t);
-    result->close_btn = Node("Close", t);
-    result->close_btn->SetActive(false);
-    result->background = Picture("Background", t);
-    auto card = [&](const std::string& name) {
-        engine::GameObject* object = Node(name, t);
-        auto* c = object->AddComponent<Box_Hero_Result>();
-        c->result_panel_script = result;
-        c->anim = RevealAnimator(*object, HeroCardController());
-        c->back_img = Picture("Back", object->transform());
-        c->front_img = Picture("Face", object->transform());
-        c->hero_img = Picture("Hero", c->front_img->transform());
-        c->hero_grade_img = Picture("Grade", c->front_img->transform());
-        c->hero_name = Label("Name", c->front_img->transform());
-        c->hero_name_token = Label("Token Name", c->front_img->transform());
-        c->new_img = Node("New", c->front_img->transform());
-        c->Eff_Aura = Node("Aura", object->transform());
-        c->Eff_Aura_Glows[0] = Node("Glow", c->Eff_Aura->transform());
-        c->Eff_Aura_Glows[1] = Node("Glow Legend", c->Eff_Aura->transform());
-        return c;
-    };
-    result->result_once = card("Card");
-    for (size_t k = 0; k < result->results.size(); ++k)
-        result->results[k] = card("Card " + std::to_string(k));
-}
-
 // A button that runs `click` when pressed.
 engine::Button* Press(const std::string& name, engine::Transform* parent, std::function<void()> click) {
     auto* button = Part<engine::Button>(name, parent);
     button->onClick.AddListener(std::move(click));
     return button;
+}
+
+// The cube opening's confirmation says what the accept opens: one cube or ten.
+class CubeOpenQuestion : public engine::Behaviour {
+public:
+    engine::Ref<Mystic_Cube_Manager> cube;
+    engine::Ref<engine::Text> question;
+
+protected:
+    void LateUpdate() override {
+        if (!cube || !question) return;
+        const int32_t count = cube->is_open_one ? 1 : 10;
+        if (count == shown_) return;
+        shown_ = count;
+        question->text = engine::Format(TableText("UI_Cube_Open_Check"), TableText("Event_MysticCube"),
+                                        std::to_string(count));
+    }
+
+private:
+    int32_t shown_ = 0;
+};
+
+// The reveal shows the cards of its kind: a single summon its one card, a ten-summon its ten.
+class HeroRevealLayout : public engine::Behaviour {
+public:
+    engine::Ref<Box_Hero_Result_Panel> panel;
+
+protected:
+    void LateUpdate() override {
+        if (!panel) return;
+        const bool once = panel->is_once;
+        Box_Hero_Result* card = panel->result_once.get();
+        if (card && card->gameObject()->activeSelf() != once) card->gameObject()->SetActive(once);
+        for (const auto& ten : panel->results) {
+            if (ten && ten->gameObject()->activeSelf() == once) ten->gameObject()->SetActive(!once);
+        }
+    }
+};
+
+// The hero summon's reveal over its popup: the single card at the centre or the ten cards in two rows of
+// five, each turned by a tap; the hero show over them, dismissed by a tap; open all and close along the
+// foot.
+void BuildHeroResult(engine::GameObject& root) {
+    if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
+    auto* result = root.AddComponent<Box_Hero_Result_Panel>();
+    const engine::Ref<Box_Hero_Result_Panel> ref(result);
+    root.AddComponent<Box_Hero_Anim>()->result_panel = result;
+    result->myAnimator = RevealAnimator(root, HeroRevealController());
+    Stretch(&root);
+    engine::Transform* t = root.transform();
+    result->background = Picture("Background", t);
+    Stretch(result->background->gameObject());
+    result->background->color = engine::Color(0.12f, 0.1f, 0.2f, 1.0f);
+    result->background->raycastTarget = true;
+    for (size_t k = 0; k < result->background_sprites.size(); ++k)
+        result->background_sprites[k] =
+            engine::Sprite::Create("hero_summon_background_" + std::to_string(k), 1080.0f, 1920.0f);
+    result->tornado_normal = Node("Whirl", t);
+    result->tornado_legend = Node("Whirl Legend", t);
+    // The card art of each tier: the back a player sees before the card turns, the face after.
+    for (size_t k = 0; k < result->back_imgs.size(); ++k) {
+        result->back_imgs[k] = engine::Sprite::Create("hero_card_back_" + std::to_string(k), 200.0f, 280.0f);
+        result->front_imgs[k] = engine::Sprite::Create("hero_card_face_" + std::to_string(k), 200.0f, 280.0f);
+    }
+    auto card = [&](const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+        engine::GameObject* object = Node(name, t);
+        Put(object, at, size);
+        auto* c = object->AddComponent<Box_Hero_Result>();
+        c->result_panel_script = result;
+        c->anim = RevealAnimator(*object, HeroCardController());
+        const engine::Ref<Box_Hero_Result> cardRef(c);
+        // The card takes the tap that turns it: its own transparent face over the whole card.
+        object->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        object->AddComponent<engine::Button>()->onClick.AddListener([cardRef] {
+            if (cardRef) cardRef->Click_Result();
+        });
+        const float scale = size.y / 280.0f;
+        c->back_img = Picture("Back", object->transform());
+        Stretch(c->back_img->gameObject());
+        c->back_img->color = engine::Color(0.28f, 0.3f, 0.55f, 1.0f);
+        c->back_img->raycastTarget = false;
+        engine::Text* back = PutText("Caption", c->back_img->transform(), TableText("UI_Hero_Card_Back"),
+                                     engine::Vector2::zero, size - engine::Vector2(16.0f, 16.0f),
+                                     static_cast<int32_t>(30.0f * std::max(scale, 0.87f)));
+        back->raycastTarget = false;
+        c->front_img = Picture("Face", object->transform());
+        Stretch(c->front_img->gameObject());
+        c->front_img->color = engine::Color(0.85f, 0.82f, 0.72f, 1.0f);
+        c->front_img->raycastTarget = false;
+        c->hero_img = Picture("Hero", c->front_img->transform());
+        Put(c->hero_img->gameObject(), engine::Vector2(0.0f, 40.0f * scale), size * 0.6f);
+        c->hero_img->raycastTarget = false;
+        c->hero_grade_img = Picture("Grade", c->front_img->transform());
+        Put(c->hero_grade_img->gameObject(), engine::Vector2(-size.x * 0.5f + 24.0f, size.y * 0.5f - 24.0f),
+            engine::Vector2(40.0f, 40.0f));
+        c->hero_grade_img->raycastTarget = false;
+        // The hero's name on the face, its last name in the large size the card's texts give it. On the
+        // small cards of a ten-summon the names are drawn at under two thirds of their size so that the
+        // longest last name reads whole across the card.
+        const float k = size.x < 300.0f ? 0.62f : 1.0f;
+        const engine::Vector2 nameAt(0.0f, -size.y * 0.5f + 50.0f * scale);
+        const engine::Vector2 nameSize((size.x - 8.0f) / k, 100.0f * scale / k);
+        const auto shrink = [k](engine::Text* text) {
+            text->transform()->SetLocalScale(engine::Vector3(k, k, 1.0f));
+            return text;
+        };
+        const engine::Color ink(0.1f, 0.1f, 0.14f, 1.0f);
+        c->hero_name = shrink(PutText(Label("Name", c->front_img->transform()), nameAt, nameSize,
+                                      k < 1.0f ? 42 : static_cast<int32_t>(28.0f * scale), ink));
+        c->hero_name_token = shrink(PutText(Label("Token Name", c->front_img->transform()),
+                                            nameAt + engine::Vector2(0.0f, 15.0f * scale),
+                                            nameSize + engine::Vector2(0.0f, 30.0f * scale / k),
+                                            k < 1.0f ? 42 : static_cast<int32_t>(26.0f * scale), ink));
+        c->new_img = Node("New", c->front_img->transform());
+        c->Eff_Aura = Node("Aura", object->transform());
+        c->Eff_Aura_Glows[0] = Node("Glow", c->Eff_Aura->transform());
+        c->Eff_Aura_Glows[1] = Node("Glow Legend", c->Eff_Aura->transform());
+        c->front_img->gameObject()->SetActive(false);
+        return c;
+    };
+    result->result_once = card("Card", engine::Vector2(0.0f, 80.0f), engine::Vector2(400.0f, 560.0f));
+    for (size_t k = 0; k < result->results.size(); ++k) {
+        const float column = static_cast<float>(k % 5);
+        const float row = static_cast<float>(k / 5);
+        result->results[k] = card("Card " + std::to_string(k),
+                                  engine::Vector2(-370.0f + 185.0f * column, 300.0f - 340.0f * row),
+                                  engine::Vector2(175.0f, 245.0f));
+    }
+    result->open_all_btn = Press("Open All", t, [ref] {
+                               if (ref) ref->OpenResultAll();
+                           })->gameObject();
+    Put(result->open_all_btn.get(), engine::Vector2(-220.0f, -540.0f), engine::Vector2(360.0f, 120.0f));
+    Paint(result->open_all_btn.get(), engine::Color(0.78f, 0.82f, 0.9f, 1.0f));
+    result->close_btn = Press("Close", t, [ref] {
+                            if (ref) ref->CloseResultPanel();
+                        })->gameObject();
+    Put(result->close_btn.get(), engine::Vector2(220.0f, -540.0f), engine::Vector2(360.0f, 120.0f));
+    Paint(result->close_btn.get(), engine::Color(0.78f, 0.82f, 0.9f, 1.0f));
+    result->close_btn->SetActive(false);
+    root.AddComponent<HeroRevealLayout>()->panel = result;
+    // The hero show over the cards: a tap anywhere on it goes on.
+    result->show_hero_panel = Node("Show Hero", t);
+    Stretch(result->show_hero_panel.get());
+    result->show_hero_panel->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->End_Hero_Open();
+    });
+    Paint(result->show_hero_panel.get(), engine::Color(0.08f, 0.07f, 0.14f, 0.92f));
+    result->show_hero_panel->AddComponent<Box_Hero_Anim_Show>()->result_panel = result;
+    result->show_hero_anim = RevealAnimator(*result->show_hero_panel, HeroShowController());
+    engine::Transform* show = result->show_hero_panel->transform();
+    result->hero_spine = Part<SpineFigureLayer>("Figure", show);
+    Put(result->hero_spine->gameObject(), engine::Vector2(0.0f, 120.0f), engine::Vector2(560.0f, 560.0f));
+    result->hero_grade_image = Picture("Grade", show);
+    Put(result->hero_grade_image->gameObject(), engine::Vector2(0.0f, 480.0f),
+        engine::Vector2(120.0f, 120.0f));
+    result->hero_grade_image->raycastTarget = false;
+    result->heroNameText =
+        PutText(Label("Name", show), engine::Vector2(0.0f, -250.0f), engine::Vector2(960.0f, 90.0f), 52);
+    result->heroSpeechText =
+        PutText(Label("Speech", show), engine::Vector2(0.0f, -360.0f), engine::Vector2(900.0f, 140.0f), 34);
+    PutText("Go On", show, TableText("UI_Hero_Show_Go_On"), engine::Vector2(0.0f, -550.0f),
+            engine::Vector2(900.0f, 60.0f), 30)
+        ->raycastTarget = false;
+    result->grade_eff = Node("Grade Effect", show);
+    result->show_hero_panel->SetActive(false);
+    TintBareImages(t);
+    LabelControls(t);
 }
 
 void BuildNametagPopup(Notice_Reward_NameTag& popup, engine::Transform* ui) {
@@ -1005,6 +1229,15 @@ void BuildMysticCube(engine::GameObject& root) {
     cube->open_check_panel = MakePopup("Open Confirm", t);
     cube->open_image_10 = Node("Ten Cubes", cube->open_check_panel->transform());
     Paint(cube->open_image_10.get(), kCubeGold);
+    // The question the confirmation asks: how many cubes the accept opens.
+    {
+        engine::Text* question = PutText(Label("Question", cube->open_check_panel->transform()),
+                                         engine::Vector2(0.0f, 330.0f), engine::Vector2(860.0f, 120.0f), 40);
+        question->raycastTarget = false;
+        auto* look = question->gameObject()->AddComponent<CubeOpenQuestion>();
+        look->cube = cube;
+        look->question = question;
+    }
     Press("Accept", cube->open_check_panel->transform(), [ref] {
         if (ref) ref->Open_Mystic_Cube_Server();
     });
@@ -1213,6 +1446,34 @@ void BuildPackageShop(engine::GameObject& root) {
           TableText("UI_Package_Tab_1") + " " + packageName, kDailyPrices);
     cards(shop->weekly_btns, shop->weekly_soldouts, shop->contents[2]->transform(), "Weekly",
           TableText("UI_Package_Tab_2") + " " + packageName, kWeeklyPrices);
+    // The paid cards say what they hold; only the free daily package is claimed here.
+    {
+        const ProductInfo info = MakeProductInfo(t);
+        const auto holds = [&info](auto& buttons, size_t from, const std::string& title, const auto& goods) {
+            for (size_t k = from; k < buttons.size(); ++k) {
+                ShowsProduct(buttons[k].get(), info, title + " " + std::to_string(k + 1),
+                             PackageContents(goods[k][0], goods[k][1], goods[k][2]));
+            }
+        };
+        // Rubies, gold and hero scrolls of each card, in the order of their prices.
+        static constexpr std::array<std::array<int32_t, 3>, 6> kOneOff = {{{500, 50000, 30},
+                                                                           {1100, 100000, 60},
+                                                                           {2400, 200000, 120},
+                                                                           {3800, 300000, 180},
+                                                                           {6500, 500000, 300},
+                                                                           {14000, 1000000, 600}}};
+        static constexpr std::array<std::array<int32_t, 3>, 4> kDaily = {
+            {{0, 0, 0}, {100, 10000, 10}, {220, 20000, 20}, {350, 30000, 30}}};
+        static constexpr std::array<std::array<int32_t, 3>, 6> kWeekly = {{{600, 60000, 40},
+                                                                           {1300, 120000, 80},
+                                                                           {2800, 250000, 160},
+                                                                           {600, 60000, 40},
+                                                                           {1300, 120000, 80},
+                                                                           {2800, 250000, 160}}};
+        holds(shop->package_btns, 0, TableText("UI_Package_Tab_0") + " " + packageName, kOneOff);
+        holds(shop->daily_btns, 1, TableText("UI_Package_Tab_1") + " " + packageName, kDaily);
+        holds(shop->weekly_btns, 0, TableText("UI_Package_Tab_2") + " " + packageName, kWeekly);
+    }
     // One-off cards 3 to 5 are shown only once their switch is set.
     for (size_t k = 3; k < 6; ++k) shop->package_btns[k]->gameObject()->SetActive(false);
     shop->daily_btns[0]->onClick.AddListener([ref] {
@@ -1247,6 +1508,9 @@ void BuildPackageShop(engine::GameObject& root) {
     shop->remain_time_weekly =
         PutText("Remain", shop->package_contents[2]->transform(), "", remainAt, remainSize, 30);
     TintBareImages(t);
+    // The contents window made here is dressed as the lobby's popups are, since the panel comes after them.
+    DressPopups(t);
+    LabelControls(t);
 }
 
 }  // namespace
@@ -1261,7 +1525,8 @@ void BuildShopPanels(engine::Transform* ui, LobbyManager& lobby, PopupManager& p
     if (popups.shop && popups.shop->dia_shop_btn) {
         auto* dia = Part<Diamond_Shop_Manager>("Diamond Shop", ui);
         BuildDiamondShop(*dia, ui);
-        auto* open = popups.shop->dia_shop_btn->AddComponent<engine::Button>();
+        auto* open = popups.shop->dia_shop_btn->GetComponent<engine::Button>();
+        if (!open) open = popups.shop->dia_shop_btn->AddComponent<engine::Button>();
         open->onClick.AddListener([ref = engine::Ref<Diamond_Shop_Manager>(dia)] {
             if (ref) ref->Open_Shop();
         });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data_asset.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/localisation/localized_text.h"
 #include "game/story/story_manager.h"
@@ -19,6 +21,25 @@
 namespace content::scenes {
 
 namespace {
+
+// The tutorial story's voice switch reads the state it is in: "Voice on" until a press mutes it.
+class VoiceSwitchLook : public engine::Behaviour {
+public:
+    engine::Ref<StoryManager> story;
+    engine::Ref<engine::Text> label;
+
+protected:
+    void LateUpdate() override {
+        if (!story || !label) return;
+        const int32_t state = story->isMuteTutorial ? 1 : 0;
+        if (state == shown_) return;
+        shown_ = state;
+        label->text = TableText(state == 1 ? "UI_Story_Voice_Off" : "UI_Story_Voice_On");
+    }
+
+private:
+    int32_t shown_ = -1;
+};
 
 // The portraits' expressions: the player's character has nine, the others the first five of them.
 std::shared_ptr<const engine::SkeletonDataAsset> PortraitData(const std::string& name) {
@@ -92,11 +113,22 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
         button->onClick.AddListener([player] { player->TouchTutorialInputPanel(); });
         story->left_bar = Node("Left Bar", input->transform());
         story->right_bar = Node("Right Bar", input->transform());
+        // The voice switch: a press mutes or unmutes the story's voice, and its face says which it is now.
         story->muteImage = Part<engine::Image>("Mute Button", input->transform());
         auto* muteRect = story->muteImage->gameObject()->GetComponent<engine::RectTransform>();
-        muteRect->SetSizeDelta(engine::Vector2(120.0f, 100.0f));
-        muteRect->SetAnchoredPosition(engine::Vector2(-440.0f, 860.0f));
-        story->muteImage->color = engine::Color(0.25f, 0.27f, 0.35f, 1.0f);
+        muteRect->SetSizeDelta(engine::Vector2(220.0f, 100.0f));
+        muteRect->SetAnchoredPosition(engine::Vector2(-390.0f, 860.0f));
+        story->muteImage->color = engine::Color(0.2f, 0.22f, 0.3f, 0.9f);
+        story->muteSprites[0] = engine::Sprite::Create("story_voice_on", 220.0f, 100.0f);
+        story->muteSprites[1] = engine::Sprite::Create("story_voice_off", 220.0f, 100.0f);
+        story->muteImage->sprite = story->muteSprites[0];
+        story->muteImage->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+            [player] { player->MuteTutorialStoryVoice(); });
+        engine::Text* muteLabel = PutText("Label", story->muteImage->transform(), std::string(),
+                                          engine::Vector2::zero, engine::Vector2(210.0f, 96.0f), 34);
+        auto* look = story->muteImage->gameObject()->AddComponent<VoiceSwitchLook>();
+        look->story = story;
+        look->label = muteLabel;
     } else {
         button->onClick.AddListener([player] { player->TouchInputPanel(); });
         auto* skip = Part<engine::Button>("Skip Button", input->transform());

@@ -119,7 +119,7 @@ void BuildOffer(engine::Transform* panel, int32_t i) {
     engine::Ref<SkillButton> o(offer);
     auto* button = go->AddComponent<engine::Button>();
     button->onClick.AddListener([o] {
-        if (o) o->TouchSkillButton();
+        if (o) o->TouchSkillButtonFromPress();
     });
     go->AddComponent<engine::Image>()->color = engine::Color(0.16f, 0.2f, 0.32f, 1.0f);
     Rect(go)->SetAnchoredPosition(engine::Vector2(x, -100.0f));

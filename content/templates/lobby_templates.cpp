@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/growth_pages.h"
@@ -26,19 +27,59 @@
 
 namespace content::templates {
 
+namespace {
+
+engine::Button* PanelButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                            const std::string& words, std::function<void()> click) {
+    engine::GameObject* object = scenes::Node(name, parent);
+    scenes::Put(object, at, engine::Vector2(380.0f, 120.0f));
+    auto* button = object->AddComponent<engine::Button>();
+    scenes::Paint(object, engine::Color(0.78f, 0.82f, 0.9f, 1.0f));
+    button->onClick.AddListener(std::move(click));
+    scenes::PutText("Label", object->transform(), words, engine::Vector2::zero,
+                    engine::Vector2(360.0f, 110.0f), 32, engine::Color(0.08f, 0.08f, 0.1f, 1.0f))
+        ->raycastTarget = false;
+    return button;
+}
+
+// The no-weapon panel: the current hero holds no weapon, so the launch waits behind it. It says so, and
+// offers the two ways on: start anyway with the hero's own weapon for this run, or close and equip one.
+void BuildNoWeaponPanel(engine::GameObject& root) {
+    if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
+    scenes::Put(&root, engine::Vector2::zero, engine::Vector2(900.0f, 700.0f));
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    auto* fade = root.AddComponent<PopupFade>();
+    fade->canvasGroup = group;
+    scenes::Paint(&root, engine::Color(0.16f, 0.19f, 0.27f, 1.0f));
+    scenes::MakeModal(root);
+    engine::Transform* t = root.transform();
+    scenes::PutText("Title", t, scenes::TableText("Lobby_Hero_WeaponError_Detail"),
+                    engine::Vector2(0.0f, 200.0f), engine::Vector2(820.0f, 140.0f), 40)
+        ->raycastTarget = false;
+    scenes::PutText("Detail", t, scenes::TableText("Lobby_No_Weapon_Start_Detail"),
+                    engine::Vector2(0.0f, 20.0f), engine::Vector2(820.0f, 160.0f), 32)
+        ->raycastTarget = false;
+    const engine::Ref<PopupFade> self(fade);
+    PanelButton("Start Button", t, engine::Vector2(-200.0f, -230.0f), scenes::TableText("UI_No_Weapon_Start"),
+                [self] {
+                    if (self) self->Close();
+                    if (LobbyManager::instance) LobbyManager::instance->StartGameNoWeapon();
+                });
+    PanelButton("Close", t, engine::Vector2(200.0f, -230.0f), scenes::TableText("UI_Close"), [self] {
+        if (self) self->Close();
+    });
+    root.SetActive(false);
+}
+
+}  // namespace
+
 void RegisterLobbyTemplates() {
     // The lobby story panel, created by the lobby on first use.
     engine::RegisterTemplate(LobbyManager::kStoryPanelPath, [](engine::GameObject& root) {
         scenes::BuildStoryPanel(root, scenes::StoryPanelKind::Lobby);
     });
-    // The panel a hero without a weapon sees before a launch; its start button gives the hero's own
-    // weapon kind for the run.
-    engine::RegisterTemplate(LobbyManager::kNoWeaponPanelPath, [](engine::GameObject& root) {
-        auto* fade = root.AddComponent<PopupFade>();
-        fade->canvasGroup = root.AddComponent<engine::CanvasGroup>();
-        scenes::Node("Start Button", root.transform());
-        root.SetActive(false);
-    });
+    // The panel a hero without a weapon sees before a launch.
+    engine::RegisterTemplate(LobbyManager::kNoWeaponPanelPath, BuildNoWeaponPanel);
     // The screens the lobby creates on first use and keeps for the rest of the visit (the package shop is
     // registered with the shop's panels, the season pass with the mission panels and the golden carriage with
     // the event panels).

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
@@ -801,7 +802,18 @@ void Mission_Manager::TouchRewardWeeklyMission(int32_t c) {
         Notice("Lobby_Daily_ClearError_Detail");
         return;
     }
-    if (player->userWeeklyMissionExp >= 2 * c + 1) RewardWeeklyMission_Server(c);
+    if (player->userWeeklyMissionExp >= 2 * c + 1) {
+        RewardWeeklyMission_Server(c);
+        return;
+    }
+    // A chest the week's points do not reach yet says what it holds and how many points it needs, so
+    // that a tap on it is not met with nothing.
+    if (PopupManager::instance) {
+        const std::string holds = Text(("Mission_Weekly_Chest_" + std::to_string(c)).c_str());
+        PopupManager::instance->Open_Notice_Panel(
+            engine::Format(Text("Mission_Weekly_Chest_Locked"), holds, std::to_string(2 * c + 1),
+                           std::to_string(player->userWeeklyMissionExp)));
+    }
 }
 
 void Mission_Manager::RewardWeeklyMission_Server(int32_t c) {

@@ -11,6 +11,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/lobby_core/lobby_root_hooks.h"
 #include "game/lobby_core/notice_reward_manager.h"
+#include "game/modes/survival/survival_sub_story_manager.h"
 
 namespace {
 
@@ -104,7 +105,12 @@ void SubStoryPanelManager::OpenPanel(bool first) {
                 const engine::Prefab* prefab = engine::Resources::LoadPrefab(kLobbyStoryPath);
                 if (!lobby || !prefab || self->subStoryManager) return;
                 self->subStoryManager = engine::Instantiate(*prefab, LobbyRootHooks::noWeaponPanelParent());
-                if (self->subStoryManager) self->subStoryManager->SetActive(true);
+                if (!self->subStoryManager) return;
+                // Skipping the prologue starts the run as the panel's start button does.
+                if (auto* story =
+                        self->subStoryManager->GetComponentInChildren<SurvivalSubStoryManager>(true))
+                    story->startingRun = [] { LobbyRootHooks::loadStageSurvival(); };
+                self->subStoryManager->SetActive(true);
             });
         }
     } else if (content) {

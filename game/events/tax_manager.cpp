@@ -7,6 +7,7 @@
 #include "engine/math/mathf.h"
 #include "engine/text/format.h"
 #include "engine/text/string_util.h"
+#include "engine/ui/button.h"
 #include "game/account/ads/ads_manager.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
@@ -28,6 +29,11 @@ constexpr int32_t kGoodsAtlas = 5;
 std::string Text(const char* key) {
     LocalizationService* texts = LocalizationService::Instance();
     return texts ? texts->GetTextByKey(key) : std::string(key);
+}
+
+void Pressable(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (!object) return;
+    if (auto* button = object->GetComponent<engine::Button>()) button->interactable = on;
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -97,6 +103,7 @@ void TaxManager::Start() {
     Show(claimButtons[0], !collected);
     Show(claimButtons[1], collected);
     canTouch = !collected;
+    ShowBoostOpen(!collected);
     Show(redHightlight, !collected && player && player->chapter_clear > 19);
     const bool passClosed = Flag(false, kPassClosedFlag);
     if (passRectT) passRectT->gameObject()->SetActive(!passClosed);
@@ -292,6 +299,7 @@ void TaxManager::TouchAcquireButton(int32_t type) {
         // Already collected on the backend: nothing left to claim. Any other failure leaves the claim
         // open so the player can try again.
         self->canTouch = code != "GOT";
+        if (code == "GOT") self->ShowBoostOpen(false);
     });
 }
 
@@ -319,4 +327,11 @@ void TaxManager::End_Success() {
     Show(claimButtons[1], true);
     Show(redHightlight, false);
     canTouch = false;
+    ShowBoostOpen(false);
+}
+
+void TaxManager::ShowBoostOpen(bool open) {
+    for (const engine::Ref<engine::GameObject>* button :
+         {&adButton, &freeButton, &checkPanelAdButton, &checkPanelFreeButton})
+        Pressable(*button, open);
 }

@@ -83,6 +83,9 @@ protected:
     void Start() override;
 
 private:
+    // The boosted claim's buttons take a press only while today's income is still to collect: once it
+    // is collected they show as unavailable, so that a press on them is not met with nothing.
+    void ShowBoostOpen(bool open);
     int32_t taxGold = 0;
     void ShowGold();
     void ShowExplain(engine::RectTransform* at);

@@ -12,6 +12,7 @@
 void SkillButton::SetSkill(int32_t _idx) {
     skillIdx = _idx;
     canSelect = false;
+    pressBegunSelectable_ = false;
     // A roll that found fewer than three skills leaves the rest of the buttons empty.
     gameObject()->SetActive(_idx >= 0);
     if (_idx < 0) return;
@@ -35,6 +36,15 @@ void SkillButton::TouchSkillButton() {
     skills->SelectSkill(idx, false);
     BattleEvents::skillChosen(idx);
     // A choice that opened at once after this one (the extra first pick) keeps its new offers.
-    if (!BattleEvents::skillChoiceShown())
-        skills->selectedRandomSkillIdx = {-1, -1, -1};
+    if (!BattleEvents::skillChoiceShown()) skills->selectedRandomSkillIdx = {-1, -1, -1};
+}
+
+void SkillButton::OnPointerDown(engine::PointerEventData&) {
+    pressBegunSelectable_ = canSelect && skillIdx >= 0;
+}
+
+void SkillButton::TouchSkillButtonFromPress() {
+    if (!pressBegunSelectable_) return;
+    pressBegunSelectable_ = false;
+    TouchSkillButton();
 }

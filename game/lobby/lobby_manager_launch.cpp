@@ -278,7 +278,11 @@ void LobbyManager::LoadStage_Top(int32_t _gameMode) {
         if (topWeaponErrorText && _gameMode >= 1 && _gameMode <= 3) {
             LocalizationService* texts = LocalizationService::Instance();
             const std::string key = "Top_Weapon_Error_" + std::to_string(_gameMode - 1);
-            topWeaponErrorText->text = texts ? texts->GetTextByKey(key) : key;
+            // Under the tower's rule, what the player changes to enter it: the tower goes by the weapon
+            // the hero holds, not by the hero, so the hero the picker let through may hold another kind.
+            const std::string equip = "Top_Weapon_Equip_" + std::to_string(_gameMode - 1);
+            topWeaponErrorText->text =
+                texts ? texts->GetTextByKey(key) + "\n" + texts->GetTextByKey(equip) : key + "\n" + equip;
         }
         player->ResetNoWeapon();
         if (topWeaponErrorPanel) topWeaponErrorPanel->Open();

@@ -1,5 +1,9 @@
 #include "game/shop/mystic_cube_mission_manager.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/stat_math.h"
@@ -89,8 +93,20 @@ void Mystic_Cube_Mission_Manager::Get_Reward(int32_t mission_index) {
             const size_t bit = static_cast<size_t>(mission_index);
             player->MarkMysticRewardTaken(bit);
         }
-        self->Set_Rewards();
+        self->RedrawInPlace();
     });
+}
+
+// After a claim the rows are redrawn where they stand: the list orders itself when the board opens, and a
+// row that moved away under the finger would let the next tap land on another mission.
+void Mystic_Cube_Mission_Manager::RedrawInPlace() {
+    std::vector<std::pair<int32_t, engine::Transform*>> places;
+    for (const auto& slot : mission_slots) {
+        if (slot) places.emplace_back(slot->transform()->GetSiblingIndex(), slot->transform());
+    }
+    Set_Rewards();
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, row] : places) row->SetSiblingIndex(index);
 }
 
 void Mystic_Cube_Mission_Manager::Remain_Time() {

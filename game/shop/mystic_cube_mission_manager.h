@@ -37,5 +37,6 @@ public:
     void Event_Remain_Repeat();
 
 private:
+    void RedrawInPlace();
     engine::Ref<RemainTimeLabel> remainLabel_;
 };

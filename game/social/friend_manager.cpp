@@ -143,7 +143,13 @@ void Friend_Manager::Friend_Change_Status(int32_t friend_index, int32_t type, in
         player->userID, friend_index, type, [self, type, slot](const std::string& code) {
             const social_rules::FriendStatusOutcome outcome = social_rules::FriendStatusNotice(code, type);
             if (*outcome.key) Notice(TextOf(outcome.key));
-            if (outcome.removesCell && self) self->Delete_Slot(slot);
+            if (outcome.removesCell && self) {
+                self->Delete_Slot(slot);
+                // The profile open on that player no longer offers to remove them: a second press would
+                // only be told the player cannot be found.
+                Lobby_Info_Manager* profile = self->lobby_info_manager.get();
+                if (type == 5 && profile && profile->delete_btn) profile->delete_btn->SetActive(false);
+            }
         });
 }
 

@@ -10,10 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/account/record/player_info.h"
+#include "game/backend_api/server_function_game_side_story.h"
 #include "game/castle/castle_ui_panel_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/story/dungeon/sub_story_manager.h"
@@ -34,6 +36,30 @@ void HideCastleInterface() {
 void MarkReplaying() {
     CastleUIPanelManager* panels = CastleUIPanelManager::instance;
     if (panels && panels->storyReplayPanel) panels->storyReplayPanel->IsReplay = true;
+}
+
+void Notice(std::string_view key) {
+    if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(Text(key));
+}
+
+// The survival run the castle's prologue leads into starts as the lobby's does, through its start
+// request: the stage loads once the backend has registered the run, so that its result is taken.
+void StartSurvivalRun() {
+    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
+    if (!server) return;
+    server->Event_SubStory2_Start([](const std::string& code) {
+        if (code == "OK") {
+            HideCastleInterface();
+            if (ScenesManager* scenes = ScenesManager::instance) {
+                scenes->gameObject()->SetActive(true);
+                scenes->LoadScene(ScenesManager::kSurvivalStage);
+            }
+        } else if (code == "NEED") {
+            Notice("Lobby_Energy_Lack_Detail");
+        } else {
+            Notice("Lobby_ServerError_Detail");
+        }
+    });
 }
 
 engine::GameObject* MakeUnder(const char* path, engine::Transform* parent) {
@@ -182,6 +208,7 @@ void SubStoryReplayManager::StartSubStory(int32_t _idx) {
         subStoryManager2 = panel->GetComponentInChildren<SurvivalSubStoryManager>(true);
         if (subStoryManager2) {
             subStoryManager2->leavingCastle = HideCastleInterface;
+            subStoryManager2->startingRun = StartSurvivalRun;
             subStoryManager2->Init(3);
         }
     }

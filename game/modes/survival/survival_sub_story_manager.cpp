@@ -442,6 +442,14 @@ void SurvivalSubStoryManager::SkipReplayCastle() {
     if (ended_) return;
     ended_ = true;
     if (PopupManager::instance) PopupManager::instance->canEscape = true;
+    if (startingRun) {
+        // The prologue closes and the opener's start request takes the player on: into the stage on its
+        // answer, or to the opener's notice (energy short, server error) where the player stays.
+        const std::function<void()> start = startingRun;
+        gameObject()->SetActive(false);
+        start();
+        return;
+    }
     if (ScenesManager* scenes = ScenesManager::instance) {
         scenes->gameObject()->SetActive(true);
         scenes->LoadScene(kSurvivalScene);

@@ -78,6 +78,10 @@ public:
     std::function<void()> leavingCastle;
     // Called when the lobby's prologue reaches its last line and closes.
     std::function<void()> closingLobby;
+    // Starts the survival run the prologue leads into through the run's start request, which loads the
+    // survival stage once the backend has registered the run (a run it never registered has its result
+    // refused). Set by the screen that opens the prologue; without it the stage is loaded at once.
+    std::function<void()> startingRun;
 
     // Starts part idx (see above).
     void Init(int32_t idx);

@@ -8,6 +8,7 @@
 #include "game/events/achieve_panel.h"
 #include "game/events/daily_mission_panel.h"
 #include "game/events/weekly_mission_panel.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/items/fusion_control.h"
 #include "game/items/inventory.h"
 #include "tests/game/events/missions_fixture.h"
@@ -117,6 +118,13 @@ TEST_F(MissionsTest, WeeklyRedDotAndLastChestGlowAtSetUp) {
     missions->TouchRewardWeeklyMission(2);
     Settle();
     EXPECT_EQ(Sent("/User/Reward_Weekly"), 0);
+    // The tap says what the chest holds and the points it opens at.
+    const std::string notice = NoticeShown();
+    EXPECT_NE(notice.find(LocalizationService::Instance()->GetTextByKey("Mission_Weekly_Chest_2")),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find('5'), std::string::npos) << notice;
+    EXPECT_NE(notice.find('3'), std::string::npos) << notice;
 }
 
 struct AchieveDotCase {

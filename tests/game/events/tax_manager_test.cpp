@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/format.h"
+#include "engine/ui/button.h"
 #include "game/account/ads/ads_manager.h"
 #include "game/events/tax_hero_slot.h"
 #include "game/events/tax_manager.h"
@@ -240,6 +241,37 @@ TEST_F(TaxManagerTest, FailedBoostedClaimGivesTheButtonBack) {
     EXPECT_NE(LastBody(kTaxPath).find("\"isbool\":\"True\""), std::string::npos);
     EXPECT_TRUE(Tax()->canTouch);
     EXPECT_FALSE(player->isGotTax);
+}
+
+// The boosted claim's buttons take a press while today's income is there to collect, and show as
+// unavailable once it is collected: in this visit, or before it (the login says so).
+TEST_F(TaxManagerTest, TheBoostShowsAsUnavailableOnceTheDaysIncomeIsCollected) {
+    const auto pressable = [this] {
+        std::vector<bool> on;
+        for (const auto* button :
+             {&Tax()->freeButton, &Tax()->adButton, &Tax()->checkPanelFreeButton, &Tax()->checkPanelAdButton})
+            on.push_back((*button)->GetComponent<engine::Button>()->interactable);
+        return on;
+    };
+    ReplyTax("OK");
+    BuildMailLobby();
+    Tax()->OpenPanel();
+    EXPECT_EQ(pressable(), std::vector<bool>(4, true));
+    Tax()->TouchAcquireButton(0);
+    Settle();
+    ASSERT_TRUE(player->isGotTax);
+    EXPECT_EQ(pressable(), std::vector<bool>(4, false));
+}
+
+TEST_F(TaxManagerTest, ALobbyOpenedAfterTheDaysClaimShowsTheBoostUnavailable) {
+    PlayerInfoFields(*player).isGotTax = true;
+    BuildMailLobby();
+    Tax()->OpenPanel();
+    EXPECT_FALSE(Tax()->freeButton->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Tax()->checkPanelFreeButton->GetComponent<engine::Button>()->interactable);
+    Tax()->TouchAcquireButton(1);
+    Settle();
+    EXPECT_EQ(Sent(kTaxPath), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/pointer_event_data.h"
 #include "game/hero/skill_button.h"
 #include "game/stage/in_game_save_manager.h"
 #include "tests/game/hero/hero_battle_fixture.h"
@@ -396,6 +397,33 @@ TEST_F(SkillManagerTest, PicksAreStoredOnceAndTakenAgainOnResume) {
 
 namespace hero_test {
 namespace {
+
+// A card's click takes it only for a press that began once the offers could be taken: a press begun
+// during the panel's opening (a finger still tapping through what came before) takes nothing.
+TEST_F(SkillManagerTest, ACardIsTakenOnlyByAPressBegunOnceTheOffersAreOpen) {
+    engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();
+    SkillManager& s = Begin(1);
+    for (size_t i = 0; i < s.skillButtons.size(); ++i)
+        s.skillButtons[i] =
+            engine::GameObject::Create("SkillButton" + std::to_string(i))->AddComponent<SkillButton>();
+    ui->OnSkillSelectPanel(false);
+    const size_t id = static_cast<size_t>(s.selectedRandomSkillIdx[1]);
+    const int32_t level = hero->playerSkills[id];
+    engine::PointerEventData press;
+    SkillButton& card = *s.skillButtons[1];
+    // Pressed while the opening plays, released after it.
+    card.OnPointerDown(press);
+    s.EndAni();
+    card.TouchSkillButtonFromPress();
+    EXPECT_EQ(hero->playerSkills[id], level);
+    // A click with no press of its own takes nothing either.
+    card.TouchSkillButtonFromPress();
+    EXPECT_EQ(hero->playerSkills[id], level);
+    // Pressed and released with the offers open.
+    card.OnPointerDown(press);
+    card.TouchSkillButtonFromPress();
+    EXPECT_EQ(hero->playerSkills[id], level + 1);
+}
 
 TEST_F(SkillManagerTest, LevelUpPanelPutsItsOffersOnTheButtonsAndATouchTakesOneOnceTheyUnlock) {
     engine::GameObject::Create("InGameSaveManager")->AddComponent<InGameSaveManager>();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/templates/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/player_info_test_access.h"
 
@@ -219,18 +221,33 @@ TEST_F(LaunchTest, TowerEntriesOfOneDay) {
     EXPECT_EQ(scripted->CountTo("/Event/Ranking_Top_Start"), 2);
 }
 
-TEST_F(LaunchTest, TowerOfAnotherWeaponShowsItsErrorAndTakesBackATemporaryWeapon) {
-    PlayerInfoFields(*player).currentHeroIdx = 0;
-    PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
-    PlayerInfoFields(*player).userHeroInfo[0].hero_weapon = 0;
-    PlayerInfoFields(*player).playerAttackType = 2;
-    PlayerInfoFields(*player).playerWeaponType = 3;
+// A tower of another weapon kind than the one the hero holds is refused with the tower's rule and what to
+// equip to enter it, and a temporary weapon goes back.
+TEST_F(LaunchTest, TowerOfAnotherWeaponNamesWhatToEquipAndTakesBackATemporaryWeapon) {
+    const struct {
+        int32_t tower;
+        int32_t held;  // attack type of the weapon held
+        const char* equip;
+    } cases[] = {{1, 2, "sword"}, {2, 1, "bow"}, {3, 2, "staff"}};
     lobby->topWeaponErrorText = lobby->topWeaponErrorPanel->gameObject()->AddComponent<engine::Text>();
-    lobby->LoadStage_Top(3);
-    EXPECT_EQ(lobby->topWeaponErrorText->text, Text("Top_Weapon_Error_2"));
-    EXPECT_TRUE(lobby->topWeaponErrorPanel->gameObject()->activeSelf());
-    EXPECT_EQ(player->playerAttackType, -1);
-    EXPECT_EQ(player->playerWeaponType, -1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tower);
+        PlayerInfoFields(*player).currentHeroIdx = 0;
+        PlayerInfoFields(*player).userHeroInfo[0].hasHero = true;
+        PlayerInfoFields(*player).userHeroInfo[0].hero_weapon = 0;
+        PlayerInfoFields(*player).playerAttackType = c.held;
+        PlayerInfoFields(*player).playerWeaponType = 2 * c.held - 1;
+        lobby->LoadStage_Top(c.tower);
+        const std::string rule = "Top_Weapon_Error_" + std::to_string(c.tower - 1);
+        const std::string equip = "Top_Weapon_Equip_" + std::to_string(c.tower - 1);
+        EXPECT_EQ(lobby->topWeaponErrorText->text, Text(rule.c_str()) + "\n" + Text(equip.c_str()));
+        EXPECT_NE(lobby->topWeaponErrorText->text.find(c.equip), std::string::npos)
+            << lobby->topWeaponErrorText->text;
+        EXPECT_TRUE(lobby->topWeaponErrorPanel->gameObject()->activeSelf());
+        EXPECT_EQ(player->playerAttackType, -1);
+        EXPECT_EQ(player->playerWeaponType, -1);
+        lobby->topWeaponErrorPanel->FastClose();
+    }
     EXPECT_TRUE(scripted->requests().empty());
 }
 
@@ -260,8 +277,17 @@ TEST_F(LaunchTest, NoWeaponDetourReplaysTheChapterStartAndTakesTheWeaponBackWhen
     EXPECT_EQ(lobby->tempNoWeaponGameType, 0);
     EXPECT_EQ(lobby->tempNoWeaponIdx0, 20);
     EXPECT_FALSE(EnergyPanelOpened());
+    // The panel says why the start waits, and its start button is the way on.
+    engine::Transform* panel = lobby->noWeaponPanel->transform();
+    ASSERT_NE(panel->Find("Title"), nullptr);
+    EXPECT_EQ(panel->Find("Title")->gameObject()->GetComponent<engine::Text>()->text,
+              Text("Lobby_Hero_WeaponError_Detail"));
+    engine::Transform* start = panel->Find("Start Button");
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->gameObject()->GetComponent<engine::Button>(), nullptr);
+    EXPECT_FALSE(start->gameObject()->GetComponentInChildren<engine::Text>()->text.empty());
 
-    lobby->StartGameNoWeapon();
+    start->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     // The replayed start stopped for energy, and the temporary weapon went back.
     EXPECT_TRUE(EnergyPanelOpened());
     EXPECT_EQ(player->playerAttackType, -1);

@@ -1,6 +1,7 @@
 // The cube mission board: each row's current step, claim button and bar from the record's progress and
 // claimed bits, the order of the rows, and the claims.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
@@ -107,6 +108,28 @@ TEST_F(CubeMissionTest, AClaimAddsACubeAndMarksItsStepOnlyWhenTheBackendConfirms
     EXPECT_EQ(Row(0).mission_count->text, "3/5");
     board->OpenPanel(false);
     EXPECT_EQ(scripted->CountTo(kLoad), 1);
+}
+
+// A claim redraws the rows where they stand, so that the next tap lands on the row the player saw there;
+// the board orders its rows again when it opens.
+TEST_F(CubeMissionTest, AClaimLeavesEveryRowInItsPlace) {
+    scripted->SetReply(kLoad,
+                       ScriptedReply::Ok(R"({"msg":"OK","mission_1":3,"mission_2":1,"mission_3":0,)"
+                                         R"("mission_4":3,"mission_5":0,"mission_6":2,"reward_bit":0})"));
+    board->OpenPanel(true);
+    Settle();
+    std::vector<int32_t> before;
+    for (int32_t m = 0; m < Mystic_Cube_Mission_Manager::kMissions; ++m) before.push_back(Position(m));
+    ASSERT_TRUE(Row(1).achieveButton->activeSelf());
+    scripted->SetReply(kReward, ScriptedReply::Ok("\"OK\""));
+    Row(1).Touch_Achieve_Button();
+    Settle();
+    ASSERT_TRUE(player->mystic_reward_bit[5]);
+    ASSERT_FALSE(Row(1).achieveButton->activeSelf()) << "mission 1 has nothing more to claim";
+    for (int32_t m = 0; m < Mystic_Cube_Mission_Manager::kMissions; ++m)
+        EXPECT_EQ(Position(m), before[static_cast<size_t>(m)]) << m;
+    board->OpenPanel(false);
+    EXPECT_GT(Position(1), Position(3)) << "reopened, the row without a claim goes after those with one";
 }
 
 TEST_F(CubeMissionTest, AFailedLoadShowsTheServerError) {

@@ -2,8 +2,10 @@
 // arrival from the hero-skin screen and the hand-off to the side stories' castle prologues.
 #include "game/castle/screens/sub_story_replay_manager.h"
 
+#include "engine/net/scripted_http_transport.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
 #include "game/story/dungeon/sub_story_manager.h"
 #include "tests/game/castle/castle_screens_fixture.h"
@@ -146,10 +148,28 @@ TEST_F(SideReplayTest, ReplayingSurvivalHandsItsPrologueToTheSurvivalPlayer) {
     EXPECT_EQ(list.subStoryManager2->inGameStoryIdx, SurvivalSubStoryManager::kCastlePrologue);
     EXPECT_TRUE(Replay().IsReplay);
     EXPECT_FALSE(PopupManager::instance->canEscape);
+    // Skipping the prologue starts the run through its start request; the castle is left on its answer.
+    scripted->SetReply("/Event/SubStory2_Start", engine::ScriptedReply::Ok(R"({"msg":"OK","my_energy":15})"));
     list.subStoryManager2->SkipReplayCastle();
-    EXPECT_FALSE(CastleLayerShown());
+    EXPECT_EQ(scripted->CountTo("/Event/SubStory2_Start"), 1);
+    ASSERT_TRUE(RunUntil([&] { return !CastleLayerShown(); }, 300));
     // Any other side story starts nothing.
     list.StartSubStory(2);
+}
+
+// A start the backend refuses keeps the player in the castle and says why.
+TEST_F(SideReplayTest, ASurvivalStartRefusedForEnergyStaysInTheCastleWithTheNotice) {
+    Own({13});
+    SubStoryReplayManager& list = OpenList();
+    list.StartSubStory(1);
+    ASSERT_TRUE(list.subStoryManager2);
+    scripted->SetReply("/Event/SubStory2_Start",
+                       engine::ScriptedReply::Ok(R"({"msg":"NEED","my_energy":3})"));
+    list.subStoryManager2->SkipReplayCastle();
+    ASSERT_TRUE(RunUntil([&] { return !Notice().empty(); }, 300));
+    EXPECT_EQ(scripted->CountTo("/Event/SubStory2_Start"), 1);
+    EXPECT_TRUE(CastleLayerShown());
+    EXPECT_EQ(Notice(), LocalizationService::Instance()->GetTextByKey("Lobby_Energy_Lack_Detail"));
 }
 
 }  // namespace
