@@ -135,6 +135,59 @@ TEST_F(LocalizationTablesTest, EveryTableNamesEachLanguageInItself) {
     }
 }
 
+// The interface tables whose keys are not all translated yet: some of their keys still read the English
+// sentence. Shrinks to nothing as the tables are translated.
+const std::set<std::string> kInterfaceStillPartlyInEnglish = {
+    "ChineseTraditional", "French",  "Indonesian", "Italian", "Japanese",
+    "Portuguese",         "Russian", "Spanish",    "Thai",    "Turkish",
+    "Vietnamese"};
+
+// A sentence holds at least two words of two or more letters once its tags and placeholders are left out;
+// a single word ("Raid", "OK") may well be a loan word.
+bool HoldsEnglishSentence(const std::string& text) {
+    int words = 0;
+    size_t run = 0;
+    bool inTag = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c == '<' || c == '{') inTag = true;
+        const bool letter = !inTag && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+        if (c == '>' || c == '}') inTag = false;
+        if (letter) {
+            ++run;
+            continue;
+        }
+        if (run >= 2) ++words;
+        run = 0;
+    }
+    return words >= 2;
+}
+
+TEST_F(LocalizationTablesTest, NoTranslatedTableShowsAnEnglishSentence) {
+    const auto english = engine::Resources::LoadText("English");
+    ASSERT_NE(english, nullptr);
+    const LocalizationLibrary reference =
+        LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(english->text));
+    EXPECT_TRUE(HoldsEnglishSentence("Friend request sent."));
+    EXPECT_FALSE(HoldsEnglishSentence("<color=#BC99FF>{0}</color> OK"));
+    for (const LanguageInfo& language : LocalizationService::Languages()) {
+        const std::string name(language.name);
+        if (name == "English" || kInterfaceStillPartlyInEnglish.count(name) != 0) continue;
+        SCOPED_TRACE(name);
+        const auto asset = engine::Resources::LoadText(language.name);
+        ASSERT_NE(asset, nullptr);
+        const LocalizationLibrary table =
+            LocalizationService::ParseLocalizeFile(CSVReader2::SplitCsvGrid(asset->text));
+        for (const std::string& key : table.keys()) {
+            // The language buttons name each language in itself, the same in every table.
+            if (engine::StartsWith(key, "UI_Language_") && key != "UI_Language_Change_Ment") continue;
+            const std::string* source = reference.Find(key);
+            if (source == nullptr || *table.Find(key) != *source) continue;
+            EXPECT_FALSE(HoldsEnglishSentence(*source)) << key << ": " << *source;
+        }
+    }
+}
+
 TEST_F(LocalizationTablesTest, JapaneseTextsOnlyGainSpacesFromTheLineBreaker) {
     const auto japanese = engine::Resources::LoadText("Japanese");
     ASSERT_NE(japanese, nullptr);
