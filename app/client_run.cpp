@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/desktop_url_opener.h"
 #include "app/observed_http_transport.h"
 #include "app/player_script_runner.h"
 #include "app/screen_tour.h"
@@ -392,6 +393,13 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             result.exitCode = 2;
             return result;
         }
+        // A player at the window has a desktop to open links in; a run that only takes pictures does not.
+        if (options.window) {
+            engine::PlatformServices& services = engine::Platform::Services();
+            engine::WindowFrontEnd* front = frontEnd.get();
+            services.SetUrls(std::make_unique<DesktopUrlOpener>(
+                services.localUrls(), [front](const std::string& text) { front->CopyText(text); }));
+        }
     }
 #endif
 
@@ -572,6 +580,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
             if (result.exitCode == 0) result.exitCode = 2;
         }
     }
+    if (frontEnd && options.window) engine::Platform::Services().SetUrls(nullptr);
     frontEnd.reset();
 #endif
     engine.Shutdown();

@@ -191,10 +191,20 @@ void BuildLobbyChat(engine::Transform* ui) {
     window->online_mark->SetActive(false);
     auto* client = Node("ChatTest", ui)->AddComponent<ChatTest>();
     client->chat_manager = window;
-    client->inputField = Part<engine::InputField>("Chat Input", panel);
-    Put(client->inputField->gameObject(), engine::Vector2(0.0f, -top + 95.0f),
-        engine::Vector2(900.0f, 110.0f));
+    // The line to send: a field under the lines, and its send button beside it. The line goes when the
+    // editing ends: Return, or a tap anywhere else, the send button included; a tap on the send button
+    // while the field is not being edited sends what it holds (a line kept while the chat reconnected).
+    client->inputField = MakeInputField(Node("Chat Input", panel), engine::Vector2(-110.0f, -top + 95.0f),
+                                        engine::Vector2(680.0f, 110.0f), TableText("UI_Chat_Input_Hint"), 34);
     client->inputField->onEndEdit.AddListener([](const std::string&) {
+        if (ChatTest::instance) ChatTest::instance->Input_OnEndEdit();
+    });
+    engine::GameObject* send = Node("Chat Send Button", panel);
+    Put(send, engine::Vector2(350.0f, -top + 95.0f), engine::Vector2(200.0f, 110.0f));
+    send->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
+    PutText("Label", send->transform(), TableText("UI_Chat_Send_Button"), engine::Vector2::zero,
+            engine::Vector2(190.0f, 100.0f), 34);
+    OnClick(send, [] {
         if (ChatTest::instance) ChatTest::instance->Input_OnEndEdit();
     });
 }

@@ -8,7 +8,10 @@
 
 #include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/text/format.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -18,17 +21,52 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/account/options/option_manager.h"
+#include "game/account/record/player_info.h"
 #include "game/account/support/questions.h"
 
 namespace content::scenes {
 
 namespace {
 
-engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent) {
-    auto* slider = Part<engine::Slider>(name, parent);
-    slider->SetMinValue(0.0f);
-    slider->SetMaxValue(1.0f);
-    return slider;
+// A slider as a player finds it: a groove along it that takes the press and the drag, a bar filled from
+// its left end up to the value and a handle at the value; the bar and the handle follow the value.
+struct SliderParts {
+    engine::Slider* slider = nullptr;
+    engine::Image* fill = nullptr;
+    engine::Image* handle = nullptr;
+};
+
+SliderParts MakeSlider(const std::string& name, engine::Transform* parent) {
+    SliderParts parts;
+    parts.slider = Part<engine::Slider>(name, parent);
+    engine::Transform* at = parts.slider->transform();
+    auto* groove = Part<engine::Image>("Background", at);
+    Stretch(groove->gameObject());
+    groove->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
+    groove->color = engine::Color(0.35f, 0.38f, 0.48f, 1.0f);
+    groove->raycastTarget = true;
+    // The fill and the handle move inside areas inset by half the handle, so that the handle stays on
+    // the groove at both ends.
+    engine::GameObject* fillArea = Stretch(Node("Fill Area", at));
+    fillArea->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(-40.0f, -30.0f));
+    parts.fill = Part<engine::Image>("Fill", fillArea->transform());
+    parts.fill->raycastTarget = false;
+    auto* fillRect = parts.fill->GetComponent<engine::RectTransform>();
+    fillRect->SetSizeDelta(engine::Vector2(20.0f, 0.0f));
+    engine::GameObject* handleArea = Stretch(Node("Handle Slide Area", at));
+    handleArea->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(-40.0f, 0.0f));
+    parts.handle = Part<engine::Image>("Handle", handleArea->transform());
+    parts.handle->color = engine::Color(0.95f, 0.93f, 0.88f, 1.0f);
+    parts.handle->raycastTarget = true;
+    auto* handleRect = parts.handle->GetComponent<engine::RectTransform>();
+    handleRect->SetSizeDelta(engine::Vector2(40.0f, 0.0f));
+    parts.slider->fillRect = fillRect;
+    parts.slider->handleRect = handleRect;
+    parts.slider->targetGraphic = parts.handle;
+    parts.slider->SetMinValue(0.0f);
+    parts.slider->SetMaxValue(1.0f);
+    parts.slider->UpdateVisuals();
+    return parts;
 }
 
 std::shared_ptr<engine::Sprite> ButtonSprite(const std::string& name) {
@@ -191,22 +229,140 @@ void LayOutSwitches(OptionManager& options) {
         caption->raycastTarget = false;
     }
     Place(options.dashSlider->gameObject(), engine::Vector2::zero, engine::Vector2(440.0f, 60.0f));
-    // Each slider's bar over the whole slider, the dash handle at its middle.
-    for (engine::Image* bar :
-         {options.bgmSliderImage.get(), options.fbxSliderImage.get(), options.voiceSliderImage.get()}) {
-        RectOf(bar->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-        RectOf(bar->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-        RectOf(bar->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
+}
+
+// A popup's text at height `y`: wide, wrapped and read at a phone's size.
+engine::Text* PopupText(engine::Text* text, std::string words, float y, int32_t size = 40,
+                        float height = 220.0f, engine::Color colour = engine::Color::white) {
+    PutText(text, engine::Vector2(0.0f, y), engine::Vector2(860.0f, height), size, colour);
+    text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    if (!words.empty()) text->text = std::move(words);
+    return text;
+}
+
+// A popup's button at `at` saying the text of `key`, calling `tap`.
+engine::GameObject* PopupButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                const char* key, std::function<void()> tap,
+                                engine::Color colour = engine::Color(0.2f, 0.45f, 0.8f, 1.0f)) {
+    engine::GameObject* control = Node(name, parent);
+    Place(control, at, engine::Vector2(380.0f, 130.0f));
+    control->AddComponent<engine::Image>()->color = colour;
+    control->AddComponent<engine::Button>()->onClick.AddListener(std::move(tap));
+    CentredText("Label", control->transform(), TableText(key), 40)->color = engine::Color::white;
+    return control;
+}
+
+// The account's popups as a player meets them: the link question with its confirm and cancel, the link's
+// result with its OK; the coupon panel with its field and confirm; the nickname panel with its field, what
+// a change costs and its confirm, and the check panel naming the new nickname before the change is sent.
+void LayOutAccountPopups(OptionManager& options) {
+    const engine::Ref<OptionManager> ref(&options);
+    const engine::Color kWarning(1.0f, 0.55f, 0.45f, 1.0f);
+    const engine::Color kGold(0.95f, 0.75f, 0.25f, 1.0f);
+
+    engine::Transform* link = options.link_Confirm->transform();
+    PopupText(options.link_Confirm_Text.get(), "", 220.0f, 40, 300.0f);
+    PopupText(options.link_Confirm_Notice_Text.get(), "", -30.0f, 34, 200.0f, kWarning);
+    const engine::Ref<PopupFade> linkRef(options.link_Confirm.get());
+    PopupButton("Confirm Button", link, engine::Vector2(-210.0f, -400.0f), "Login_Confirm_Button", [ref] {
+        if (ref) ref->Link_Server();
+    });
+    PopupButton("Cancel Button", link, engine::Vector2(210.0f, -400.0f), "Login_Cancel_Button", [linkRef] {
+        if (linkRef) linkRef->Close();
+    });
+    PopupText(options.link_Result_Text.get(), "", 150.0f, 40, 300.0f);
+    const engine::Ref<PopupFade> resultRef(options.link_Result.get());
+    PopupButton("Confirm Button", options.link_Result->transform(), engine::Vector2(0.0f, -400.0f),
+                "UI_Confirm_Button", [resultRef] {
+                    if (resultRef) resultRef->Close();
+                });
+
+    engine::Transform* coupon = options.Coupon_Panel->transform();
+    PopupText(Part<engine::Text>("Title", coupon), TableText("UI_Coupon_Button"), 480.0f, 52, 100.0f);
+    PopupText(Part<engine::Text>("Prompt", coupon), TableText("UI_Coupon_Prompt"), 280.0f, 40, 120.0f);
+    MakeInputField(options.coupon_input->gameObject(), engine::Vector2(0.0f, 100.0f),
+                   engine::Vector2(760.0f, 130.0f), TableText("UI_Coupon_Hint"));
+    const engine::Ref<PopupFade> couponRef(options.Coupon_Panel.get());
+    PopupButton("Confirm Button", coupon, engine::Vector2(-210.0f, -400.0f), "Login_Confirm_Button", [ref] {
+        if (ref) ref->Coupon_Use();
+    });
+    PopupButton("Cancel Button", coupon, engine::Vector2(210.0f, -400.0f), "Login_Cancel_Button",
+                [couponRef] {
+                    if (couponRef) couponRef->Close();
+                });
+
+    engine::Transform* nickname = options.nickname_change_panel->transform();
+    PopupText(Part<engine::Text>("Title", nickname), TableText("UI_Nickname_Change_Button"), 480.0f, 52,
+              100.0f);
+    PopupText(Part<engine::Text>("Prompt", nickname), TableText("Login_Nickname_Prompt"), 300.0f, 40, 100.0f);
+    MakeInputField(options.nickname_input->gameObject(), engine::Vector2(0.0f, 140.0f),
+                   engine::Vector2(760.0f, 130.0f), TableText("Login_Nickname_Hint"));
+    PopupText(Part<engine::Text>("Cost", nickname), TableText("UI_Nickname_Change_Cost"), -60.0f, 36, 140.0f,
+              kGold);
+    const engine::Ref<PopupFade> nicknameRef(options.nickname_change_panel.get());
+    PopupButton("Confirm Button", nickname, engine::Vector2(-210.0f, -400.0f), "Login_Confirm_Button", [ref] {
+        if (ref) ref->Check_Nickname_Change();
+    });
+    PopupButton("Cancel Button", nickname, engine::Vector2(210.0f, -400.0f), "Login_Cancel_Button",
+                [nicknameRef] {
+                    if (nicknameRef) nicknameRef->Close();
+                });
+
+    engine::Transform* check = options.nickname_change_check_panel->transform();
+    PopupText(Part<engine::Text>("Question", check), TableText("UI_Nickname_Change_Question"), 300.0f, 40,
+              160.0f);
+    PopupText(options.nickname_new.get(), "", 130.0f, 56, 100.0f, kGold);
+    PopupText(Part<engine::Text>("Cost", check), TableText("UI_Nickname_Change_Cost"), -40.0f, 36, 140.0f);
+    const engine::Ref<PopupFade> checkRef(options.nickname_change_check_panel.get());
+    PopupButton("Confirm Button", check, engine::Vector2(-210.0f, -400.0f), "Login_Confirm_Button", [ref] {
+        if (ref) ref->Server_Nickname_Change();
+    });
+    PopupButton("Cancel Button", check, engine::Vector2(210.0f, -400.0f), "Login_Cancel_Button", [checkRef] {
+        if (checkRef) checkRef->Close();
+    });
+}
+
+// The info tab: the game's version and the player's account number (what support asks for), and the
+// outside pages: the privacy policy, the maker's site and the support page, each opened in the browser.
+// The numbers are written when the screen opens (RefreshInfoTab), once the player record is known.
+void LayOutInfoTab(OptionManager& options) {
+    engine::Transform* info = options.option_Panel[2]->transform();
+    const engine::Color kPale(0.95f, 0.93f, 0.88f, 1.0f);
+    PutText(Part<engine::Text>("Version", info), engine::Vector2(0.0f, 640.0f),
+            engine::Vector2(900.0f, 70.0f), 36, kPale);
+    PutText(Part<engine::Text>("Account Number", info), engine::Vector2(0.0f, 560.0f),
+            engine::Vector2(900.0f, 70.0f), 36, kPale);
+    const engine::Ref<OptionManager> ref(&options);
+    const struct {
+        const char* name;
+        const char* key;
+        int32_t link;
+    } kPages[] = {{"Privacy Policy Button", "UI_Privacy_Policy_Button", 0},
+                  {"Website Button", "UI_Maker_Site_Button", 1},
+                  {"Support Page Button", "UI_Support_Page_Button", 2}};
+    for (size_t i = 0; i < std::size(kPages); ++i) {
+        engine::GameObject* control = Node(kPages[i].name, info);
+        Place(control, engine::Vector2(0.0f, 400.0f - 140.0f * static_cast<float>(i)),
+              engine::Vector2(560.0f, 110.0f));
+        control->AddComponent<engine::Image>();
+        control->AddComponent<engine::Button>()->onClick.AddListener([ref, link = kPages[i].link] {
+            if (ref) ref->Open_URL(link);
+        });
+        CentredText("Label", control->transform(), TableText(kPages[i].key), 30);
     }
-    Place(options.dashSliderHandle->gameObject(), engine::Vector2::zero, engine::Vector2(40.0f, 60.0f));
-    // The dash sensitivity's groove, under its handle.
-    engine::Image* groove = Part<engine::Image>("Groove", options.dashSlider->transform());
-    groove->transform()->SetAsFirstSibling();
-    RectOf(groove->gameObject())->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-    RectOf(groove->gameObject())->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-    RectOf(groove->gameObject())->SetSizeDelta(engine::Vector2(0.0f, -30.0f));
-    groove->color = engine::Color(0.35f, 0.38f, 0.48f, 1.0f);
-    groove->raycastTarget = false;
+}
+
+void RefreshInfoTab(OptionManager& options) {
+    engine::Transform* info = options.option_Panel[2]->transform();
+    const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
+    if (engine::Transform* line = info->Find("Version")) {
+        line->GetComponent<engine::Text>()->text =
+            engine::Format(TableText("UI_Info_Version"), engine::Application::version());
+    }
+    if (engine::Transform* line = info->Find("Account Number")) {
+        line->GetComponent<engine::Text>()->text =
+            engine::Format(TableText("UI_Info_Account"), engine::ToString(user, "D9"));
+    }
 }
 
 // The account tab: the player's nickname and account number at the top, read at a phone's size, and the
@@ -231,20 +387,6 @@ void LayOutAccountTab(OptionManager& options) {
         RectOf(group)->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
         RectOf(group)->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
         RectOf(group)->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    }
-    engine::GameObject* const kButtons[] = {options.link_google_btn->gameObject(),
-                                            options.link_apple_btn->gameObject(),
-                                            options.nickname_change_btn.get(),
-                                            options.Coupon_Btn.get(),
-                                            options.Cafe_Button.get(),
-                                            options.reddit_btn.get(),
-                                            options.twitter_btn.get(),
-                                            options.kakao_Btn.get(),
-                                            options.tutorialReplayPanel.get()};
-    for (size_t b = 0; b < std::size(kButtons); ++b) {
-        Place(kButtons[b],
-              engine::Vector2(b % 2 == 0 ? -245.0f : 245.0f, 460.0f - 140.0f * static_cast<float>(b / 2)),
-              engine::Vector2(460.0f, 110.0f));
     }
 }
 
@@ -271,6 +413,7 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
     openButton->AddComponent<engine::Button>()->onClick.AddListener([ref, show] {
         if (!ref) return;
         ref->Init_Option_Panel();
+        RefreshInfoTab(*ref);
         show(true);
     });
     engine::GameObject* closeButton = Node("Close Button", root->transform());
@@ -376,15 +519,21 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
         options->redHighlights.push_back(red);
     }
 
-    options->bgmSlider = MakeSlider("BGM Slider", settingsTab);
-    options->bgmSliderImage = Part<engine::Image>("BGM Slider Image", options->bgmSlider->transform());
-    options->fbxSlider = MakeSlider("FBX Slider", settingsTab);
-    options->fbxSliderImage = Part<engine::Image>("FBX Slider Image", options->fbxSlider->transform());
-    options->voiceSlider = MakeSlider("Voice Slider", settingsTab);
-    options->voiceSliderImage = Part<engine::Image>("Voice Slider Image", options->voiceSlider->transform());
+    // The volume sliders' bars are their images (white when on, grey when muted); the dash slider's
+    // handle is its image (grey at 0, where the flick dash is off).
+    const SliderParts bgm = MakeSlider("BGM Slider", settingsTab);
+    options->bgmSlider = bgm.slider;
+    options->bgmSliderImage = bgm.fill;
+    const SliderParts fbx = MakeSlider("FBX Slider", settingsTab);
+    options->fbxSlider = fbx.slider;
+    options->fbxSliderImage = fbx.fill;
+    const SliderParts voice = MakeSlider("Voice Slider", settingsTab);
+    options->voiceSlider = voice.slider;
+    options->voiceSliderImage = voice.fill;
     options->dashSensPanel = Node("Dash Sens Panel", settingsTab);
-    options->dashSlider = MakeSlider("Dash Slider", options->dashSensPanel->transform());
-    options->dashSliderHandle = Part<engine::Image>("Handle", options->dashSlider->transform());
+    const SliderParts dash = MakeSlider("Dash Slider", options->dashSensPanel->transform());
+    options->dashSlider = dash.slider;
+    options->dashSliderHandle = dash.handle;
     options->leftRightButtonPanel = Node("Left Right Button Panel", settingsTab);
 
     options->bgmSlider->onValueChanged.AddListener(
@@ -431,37 +580,148 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
     options->nickname_new =
         Part<engine::Text>("New Nickname", options->nickname_change_check_panel->transform());
     options->tutorialReplayPanel = Node("Tutorial Replay", account);
-    // The account tab's buttons: the community pages open in the browser, the coupon and nickname
-    // buttons open their panels.
-    {
-        const engine::Ref<OptionManager> ref(options);
-        const struct {
-            engine::GameObject* control;
-            std::function<void(OptionManager&)> tap;
-        } kAccountButtons[] = {
-            {options->Cafe_Button.get(), [](OptionManager& o) { o.Open_URL(3); }},
-            {options->reddit_btn.get(), [](OptionManager& o) { o.Open_URL(4); }},
-            {options->twitter_btn.get(), [](OptionManager& o) { o.Open_URL(5); }},
-            {options->kakao_Btn.get(), [](OptionManager& o) { o.Open_URL(1); }},
-            {options->Coupon_Btn.get(),
-             [](OptionManager& o) {
-                 if (o.Coupon_Panel) o.Coupon_Panel->Open();
-             }},
-            {options->nickname_change_btn.get(), [](OptionManager& o) { o.Open_Nickname_Change(); }},
-        };
-        for (const auto& b : kAccountButtons) {
-            if (!b.control->GetComponent<engine::Image>()) b.control->AddComponent<engine::Image>();
-            b.control->AddComponent<engine::Button>()->onClick.AddListener([ref, tap = b.tap] {
-                if (ref) tap(*ref);
-            });
-        }
+    engine::GameObject* signOut = Node("Sign Out Button", account);
+    engine::GameObject* deleteAccount = Node("Delete Account Button", account);
+    engine::GameObject* quit = Node("Quit Button", account);
+    PopupFade* deletePanel = MakePopup("Delete Account Panel", parent);
+    PopupFade* quitPanel = MakePopup("Quit Panel", parent);
+
+    // The account tab's buttons, each with its words: the platform links ask their question, the
+    // nickname and coupon buttons open their panels, sign-out goes back to the login, the account's
+    // deletion and the quit ask first, the tutorial replays and the community pages open in the
+    // browser.
+    const engine::Ref<OptionManager> ref(options);
+    const engine::Ref<PopupFade> deleteRef(deletePanel);
+    const engine::Ref<PopupFade> quitRef(quitPanel);
+    const struct {
+        engine::GameObject* control;
+        const char* key;
+        std::function<void(OptionManager&)> tap;
+    } kAccountButtons[] = {
+        {options->link_google_btn->gameObject(), "UI_Link_Google", [](OptionManager& o) { o.Link_Google(); }},
+        {options->link_apple_btn->gameObject(), "UI_Link_Apple", [](OptionManager& o) { o.Link_Apple(); }},
+        {options->nickname_change_btn.get(), "UI_Nickname_Change_Button",
+         [](OptionManager& o) { o.Open_Nickname_Change(); }},
+        {options->Coupon_Btn.get(), "UI_Coupon_Button",
+         [](OptionManager& o) {
+             if (o.coupon_input) o.coupon_input->SetText("");
+             if (o.Coupon_Panel) o.Coupon_Panel->Open();
+         }},
+        {signOut, "Login_Logout_Button", [](OptionManager& o) { o.Logout(); }},
+        {deleteAccount, "UI_Delete_Account_Button",
+         [deleteRef](OptionManager&) {
+             if (deleteRef) deleteRef->Open();
+         }},
+        {options->tutorialReplayPanel.get(), "UI_Tutorial_Replay_Button",
+         [](OptionManager& o) { o.LoadTutorial(); }},
+        {quit, "Login_Quit_Button",
+         [quitRef](OptionManager&) {
+             if (quitRef) quitRef->Open();
+         }},
+        {options->Cafe_Button.get(), "UI_Cafe_Button", [](OptionManager& o) { o.Open_URL(3); }},
+        {options->reddit_btn.get(), "UI_Board_Button", [](OptionManager& o) { o.Open_URL(4); }},
+        {options->twitter_btn.get(), "UI_Social_Button", [](OptionManager& o) { o.Open_URL(5); }},
+        {options->kakao_Btn.get(), "UI_Channel_Button",
+         [](OptionManager& o) {
+             if (!o.question_panel) return;
+             if (auto* questions = o.question_panel->GetComponent<Questions>()) questions->Open_Kakao();
+         }},
+    };
+    for (size_t b = 0; b < std::size(kAccountButtons); ++b) {
+        engine::GameObject* control = kAccountButtons[b].control;
+        Place(control,
+              engine::Vector2(b % 2 == 0 ? -245.0f : 245.0f, 460.0f - 140.0f * static_cast<float>(b / 2)),
+              engine::Vector2(460.0f, 110.0f));
+        if (!control->GetComponent<engine::Image>()) control->AddComponent<engine::Image>();
+        auto* button = control->GetComponent<engine::Button>();
+        if (!button) button = control->AddComponent<engine::Button>();
+        button->onClick.AddListener([ref, tap = kAccountButtons[b].tap] {
+            if (ref) tap(*ref);
+        });
+        CentredText("Label", control->transform(), TableText(kAccountButtons[b].key), 30);
     }
+    // The deletion is for good, and the quit ends the game: each asks before it acts.
+    const struct {
+        PopupFade* panel;
+        const char* question;
+        const char* confirm;
+        std::function<void(OptionManager&)> act;
+    } kQuestions[] = {
+        {deletePanel, "UI_Delete_Account_Question", "UI_Delete_Account_Button",
+         [](OptionManager& o) { o.Delete_Account(); }},
+        {quitPanel, "Login_Quit_Question", "Login_Quit_Button", [](OptionManager& o) { o.AppQuit(); }},
+    };
+    for (const auto& q : kQuestions) {
+        PopupText(Part<engine::Text>("Question", q.panel->transform()), TableText(q.question), 150.0f);
+        const engine::Ref<PopupFade> panel(q.panel);
+        PopupButton(
+            "Confirm Button", q.panel->transform(), engine::Vector2(-210.0f, -400.0f), q.confirm,
+            [ref, panel, act = q.act] {
+                if (panel) panel->Close();
+                if (ref) act(*ref);
+            },
+            engine::Color(0.75f, 0.25f, 0.25f, 1.0f));
+        PopupButton("Cancel Button", q.panel->transform(), engine::Vector2(210.0f, -400.0f),
+                    "Login_Cancel_Button", [panel] {
+                        if (panel) panel->Close();
+                    });
+    }
+    LayOutAccountPopups(*options);
+    LayOutInfoTab(*options);
 
     engine::GameObject* questions = Node("Question Panel", ui);
     questions->AddComponent<Questions>();
     questions->SetActive(false);
     options->question_panel = questions;
     LayOutOptionsScreen(*options, parent);
+    return options;
+}
+
+OptionManager* BuildStageOptions(engine::Transform* window) {
+    engine::GameObject* root = Node("Stage Options", window);
+    Place(root, engine::Vector2(0.0f, -190.0f), engine::Vector2(900.0f, 300.0f));
+    auto* options = root->AddComponent<OptionManager>();
+    options->button_images = {ButtonSprite("option_stage_on"), ButtonSprite("option_stage_off"),
+                              ButtonSprite("option_selected"), ButtonSprite("option_unselected")};
+    const engine::Ref<OptionManager> ref(options);
+    // The three switches in a row, each named; its picture says on or off, and a tap turns it over.
+    const struct {
+        const char* key;
+        void (OptionManager::*toggle)();
+    } kSwitches[] = {{"UI_Option_Switch_0", &OptionManager::TouchToggleVibrationButton},
+                     {"UI_Option_Switch_3", &OptionManager::TouchTogleFBXButton},
+                     {"UI_Option_Switch_2", &OptionManager::TouchToggleBGMButton}};
+    for (size_t i = 0; i < std::size(kSwitches); ++i) {
+        auto* image = Part<engine::Image>("Switch " + std::to_string(i), root->transform());
+        Place(image->gameObject(), engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), 80.0f),
+              engine::Vector2(280.0f, 100.0f));
+        image->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ref, toggle = kSwitches[i].toggle] {
+            if (ref) ((*ref).*toggle)();
+        });
+        CentredText("Label", image->transform(), TableText(kSwitches[i].key), 30);
+        options->stageOptionBackgroundImages.push_back(image);
+    }
+    // The dash sensitivity under them, named above its bar; in the two-hand layout a cover lies over it
+    // (the dash is a button there and takes no sensitivity).
+    const SliderParts dash = MakeSlider("Dash Slider", root->transform());
+    Place(dash.slider->gameObject(), engine::Vector2(0.0f, -80.0f), engine::Vector2(600.0f, 60.0f));
+    dash.fill->color = engine::Color(0.55f, 0.7f, 0.95f, 1.0f);
+    options->dashSlider = dash.slider;
+    options->dashSliderHandle = dash.handle;
+    engine::Text* caption = Part<engine::Text>("Caption", dash.slider->transform());
+    PutText(caption, engine::Vector2(0.0f, 55.0f), engine::Vector2(600.0f, 44.0f), 28,
+            engine::Color(0.95f, 0.93f, 0.88f, 1.0f), engine::TextAnchor::MiddleLeft);
+    caption->text = TableText("Stage_Dash_Button");
+    dash.slider->onValueChanged.AddListener([ref](float) {
+        if (ref) ref->SetDashSensitivity();
+    });
+    engine::GameObject* block = Node("Dash Block", root->transform());
+    Place(block, engine::Vector2(0.0f, -60.0f), engine::Vector2(640.0f, 110.0f));
+    auto* cover = block->AddComponent<engine::Image>();
+    cover->color = engine::Color(0.1f, 0.1f, 0.14f, 0.85f);
+    cover->raycastTarget = true;
+    block->SetActive(false);
+    options->stageDashBlockPanel = block;
     return options;
 }
 

@@ -288,6 +288,33 @@ void LayOutWindow(engine::GameObject& window) {
     LayOutParts(window, rect->sizeDelta(), 0);
 }
 
+engine::InputField* MakeInputField(engine::GameObject* field, engine::Vector2 at, engine::Vector2 size,
+                                   std::string hint, int32_t fontSize) {
+    Put(field, at, size);
+    auto* input = field->GetComponent<engine::InputField>();
+    if (!input) input = field->AddComponent<engine::InputField>();
+    auto* face = field->GetComponent<engine::Image>();
+    if (!face) face = field->AddComponent<engine::Image>();
+    face->color = engine::Color(0.9f, 0.9f, 0.92f, 1.0f);
+    face->raycastTarget = true;
+    input->targetGraphic = face;
+    const engine::Vector2 inner(size.x - 40.0f, size.y - 16.0f);
+    engine::Text* placeholder =
+        PutText("Placeholder", field->transform(), std::move(hint), engine::Vector2::zero, inner, fontSize,
+                engine::Color(0.45f, 0.45f, 0.5f, 1.0f));
+    placeholder->alignment = engine::TextAnchor::MiddleLeft;
+    input->placeholder = placeholder;
+    engine::Text* typed = PutText("Text", field->transform(), "", engine::Vector2::zero, inner, fontSize,
+                                  engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
+    typed->alignment = engine::TextAnchor::MiddleLeft;
+    // What a player types is shown as written, never read as markup.
+    typed->supportRichText = false;
+    input->textComponent = typed;
+    typed->text = input->displayText();
+    placeholder->SetEnabled(input->text().empty());
+    return input;
+}
+
 void MakeModal(engine::GameObject& panel) {
     CoverScreen(panel);
 }

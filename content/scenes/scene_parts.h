@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -84,6 +85,12 @@ inline engine::Image* Paint(engine::GameObject* object, engine::Color colour) {
     image->raycastTarget = object->GetComponent<engine::Button>() != nullptr;
     return image;
 }
+
+// A text entry box `name` under `parent` at `at` with `size`, as a player finds one: a light face that takes
+// the tap which focuses it, the typed text inside it in dark letters, and the hint `hint` (greyed) while it
+// is empty. The given object keeps whatever was already on it (an InputField made earlier).
+engine::InputField* MakeInputField(engine::GameObject* field, engine::Vector2 at, engine::Vector2 size,
+                                   std::string hint, int32_t fontSize = 40);
 
 // A root object with a UI rectangle, the parent of a scene's panels.
 engine::GameObject* MakeCanvas(const std::string& name);

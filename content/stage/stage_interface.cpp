@@ -1,5 +1,6 @@
 #include "content/stage/stage_interface.h"
 
+#include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/battle_overlay.h"
 #include "content/stage/goods_slot_look.h"
@@ -426,6 +427,7 @@ void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canva
     panel->passiveSlot = passive->GetComponent<StagePausePanellSlot>();
     panel->slotPrefab = engine::Resources::LoadPrefab("Stage/Pause Skill Slot");
     ui.stagePausePanel = panel;
+    content::scenes::BuildStageOptions(pause->transform());
     engine::Button* resume = Control("ResumeButton", pause->transform(), [] {
         if (UIManager::instance) UIManager::instance->OffPausePanel();
     });

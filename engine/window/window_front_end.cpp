@@ -27,6 +27,10 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowFrontEnd::CopyText(const std::string& text) {
+    if (window_) SDL_SetClipboardText(text.c_str());
+}
+
 bool WindowFrontEnd::Open(std::string* error) {
     if (!options_.window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -51,6 +51,9 @@ public:
     // Paints the current frame at the screenshot scale and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& path, std::string* error);
 
+    // Puts `text` on the desktop's clipboard (nothing without a window).
+    void CopyText(const std::string& text);
+
     ScenePainter& painter() { return painter_; }
     WindowInput& input() { return input_; }
     SDL_Window* window() const { return window_; }

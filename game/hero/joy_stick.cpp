@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_events.h"
 #include "game/battle_core/battle_stage.h"
@@ -76,6 +77,8 @@ bool JoyStick::UltimateReady() {
 
 void JoyStick::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    // A dash sensitivity changed in the pause panel's options reaches this stick at once.
+    OptionHooks::UpdateDashSens.Set(this, [this] { UpdateDashSens(); });
     if (background) radius = background->sizeDelta().x * 0.5f;
     handleDis = 0.33f * radius;
     dashHandleDis = 0.75f * radius;
@@ -113,6 +116,7 @@ void JoyStick::Awake() {
 }
 
 void JoyStick::OnDestroy() {
+    OptionHooks::UpdateDashSens.Clear(this);
     engine::ReleaseInstance(instance, this);
 }
 

@@ -4,11 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/host_info.h"
-#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/social/chat_child.h"
-#include "game/social/chat_test.h"
 #include "game/social/social_rules.h"
 
 void Chat_Manager::Open_Chat() {
@@ -71,29 +69,15 @@ bool Chat_Manager::Chat_Set_System(std::string_view sender, std::string_view tex
     return written;
 }
 
-std::string Chat_Manager::ChannelTitle(std::string_view channelText) {
-    // The subscribed names include the system channel, which is no place a player talks: the window
-    // names the talk channel, in the player's language where it has a name there.
-    const std::string_view system = ChatTest::instance
-                                        ? std::string_view(ChatTest::instance->systemChannelName)
-                                        : std::string_view(engine::ChatClient::kSystemChannel);
-    const std::string talk = social_rules::TalkChannelOf(channelText, system);
-    const std::string language = DataManager::instance ? DataManager::instance->csv_Lang : std::string();
-    LocalizationService* texts = LocalizationService::Instance();
-    if (const char* key = social_rules::ChannelTitleKey(talk, language); key && texts)
-        return texts->GetTextByKey(key);
-    return talk.empty() ? std::string(channelText) : talk;
-}
-
 void Chat_Manager::Notice_Server_Connect(std::string_view channelText) {
-    const std::string title = engine::Text::EscapeRichText(ChannelTitle(channelText));
-    if (server_change_text) server_change_text->text = title;
+    const std::string shown = engine::Text::EscapeRichText(channelText);
+    if (server_change_text) server_change_text->text = shown;
     Chat_Child* line = NextLine();
     if (!line) return;
     LocalizationService* texts = LocalizationService::Instance();
     std::string notice = texts ? texts->GetTextByKey("Chat_Connect") : std::string("Chat_Connect");
     notice += " - ";
-    notice += title;
+    notice += shown;
     line->Chat_Set_Notice(notice);
     Advance(line);
 }

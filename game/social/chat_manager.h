@@ -42,8 +42,6 @@ public:
     // A system channel message; false when it was dropped (no line written).
     bool Chat_Set_System(std::string_view sender, std::string_view text);
     void Notice_Server_Connect(std::string_view channelText);
-    // The name the window gives the subscribed channels (their names joined with ","): the talk channel's.
-    static std::string ChannelTitle(std::string_view channelText);
     void Notice_Server_Disconnect() {}
     void Change_Server_Color(int32_t type);
     void Set_Online(bool online);

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "game/account/backend/host_info.h"
+#include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
@@ -38,7 +39,9 @@ std::string Nickname() {
 }  // namespace
 
 void ChatTest::Awake() {
-    engine::ClaimInstance(instance, this);
+    if (!engine::ClaimInstance(instance, this)) return;
+    // An accepted nickname change in the options reconnects this client under the new name.
+    OptionHooks::ReconnectChat.Set(this, [this] { Reconnect_chat(); });
 }
 
 void ChatTest::Start() {
@@ -88,6 +91,7 @@ void ChatTest::OnDestroy() {
     // Leaving the lobby ends the connection; the client's worker stops with it.
     if (chatClient) chatClient->Disconnect();
     chatClient.reset();
+    OptionHooks::ReconnectChat.Clear(this);
     engine::ReleaseInstance(instance, this);
 }
 

@@ -114,22 +114,4 @@ const char* SystemKey(SystemKind kind) {
     return "";
 }
 
-std::string TalkChannelOf(std::string_view joined, std::string_view systemChannel) {
-    while (!joined.empty()) {
-        const size_t comma = joined.find(',');
-        const std::string_view name = joined.substr(0, comma);
-        if (!name.empty() && name != systemChannel) return std::string(name);
-        if (comma == std::string_view::npos) break;
-        joined.remove_prefix(comma + 1);
-    }
-    return std::string();
-}
-
-const char* ChannelTitleKey(std::string_view channel, std::string_view languageCode) {
-    if (channel == "Global 1") return "Chat_Channel_Global_1";
-    if (channel == "Global 2") return "Chat_Channel_Global_2";
-    if (!channel.empty() && channel == languageCode) return "Chat_Channel_Local";
-    return nullptr;
-}
-
 }  // namespace social_rules

@@ -57,11 +57,4 @@ std::optional<SystemMessage> DecodeSystemMessage(std::string_view message);
 // The localisation key a kind is shown with.
 const char* SystemKey(SystemKind kind);
 
-// The talk channel among the subscribed channels' names joined with ",": the first that is not the
-// system channel (which every client also joins, and a player never talks on); empty when there is none.
-std::string TalkChannelOf(std::string_view joined, std::string_view systemChannel);
-// The localisation key of a talk channel's name for the player: the language's own channel and the two
-// global ones; null for a channel without one (it is shown as it is named).
-const char* ChannelTitleKey(std::string_view channel, std::string_view languageCode);
-
 }  // namespace social_rules

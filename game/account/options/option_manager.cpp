@@ -475,7 +475,7 @@ void OptionManager::SetDashSensitivity() {
     engine::PlayerPrefs::SetFloat("DashSens", dashSens);
     if (dashSliderHandle) dashSliderHandle->color = dashSens != 0.0f ? engine::Color::white : kGrey;
     if (StageModeHooks::gameMode() && IsOneOf(SceneNumber(), {1, 5, 8, 10, 11, 14})) {
-        OptionHooks::Call(hooks.UpdateDashSens);
+        OptionHooks::UpdateDashSens();
     }
 }
 
@@ -791,7 +791,7 @@ void OptionManager::Server_Nickname_Change() {
             }
             if (self->nick_text) self->nick_text->text = EscapeRichText(name);
             OptionHooks::Call(self->hooks.CheckMyRankings);
-            OptionHooks::Call(self->hooks.ReconnectChat);
+            OptionHooks::ReconnectChat();
             if (self->nickname_change_check_panel) self->nickname_change_check_panel->FastClose();
             if (self->nickname_change_panel) self->nickname_change_panel->FastClose();
             Notice("Nickname_OK");

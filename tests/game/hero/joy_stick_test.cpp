@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/options_panel.h"
+#include "content/scenes/scene_parts.h"
+#include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/account/options/option_manager.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "game/hero/ultimate_joystick.h"
 #include "tests/game/hero/hero_fixture.h"
 
@@ -92,6 +97,39 @@ TEST_P(DashSensTest, DashSensitivitySetsTheFlickDistance) {
 INSTANTIATE_TEST_SUITE_P(Sens, DashSensTest,
                          ::testing::Values(SensCase{0.0f, false, 150.0f}, SensCase{0.5f, true, 75.5f},
                                            SensCase{1.0f, true, 1.0f}));
+
+// The dash sensitivity moved on the pause panel's slider reaches the running stick at once: the same
+// flick dashes or not by the value just chosen, and 0 turns the flick dash off.
+TEST_F(StickTest, TheRunningStageTakesTheDashSliderForTheNextFlick) {
+    MakeStage();
+    JoyStick& s = MakeStick(0.2f);
+    OptionManager* options = nullptr;
+    {
+        engine::Engine::BuildScope scope;
+        engine::GameObject* canvas = content::scenes::MakeCanvas("Canvas");
+        options = content::scenes::BuildStageOptions(canvas->transform());
+        options->sceneNumber = ScenesManager::kStage;
+    }
+    StepFrames(1);
+    ASSERT_FLOAT_EQ(options->dashSlider->value(), 0.2f);
+    const struct {
+        float sens;
+        float distance;
+        bool dashes;
+    } cases[] = {{0.2f, 90.0f, false},
+                 {0.8f, 90.0f, true},
+                 {0.5f, 50.0f, false},
+                 {1.0f, 34.0f, true},
+                 {0.0f, 100.0f, false}};
+    for (const auto& c : cases) {
+        options->dashSlider->SetValue(c.sens);
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DashSens", -1.0f), c.sens);
+        Flick(Vector2(0.0f, c.distance), 1);
+        EXPECT_EQ(s.canDash, c.dashes) << c.sens << " " << c.distance;
+        s.canDash = false;
+        StepSeconds(0.6f);
+    }
+}
 
 TEST_F(StickTest, TheTwoHandLayoutKeepsItsFlickDistanceAndIgnoresDashSens) {
     MakeStage();

@@ -10,11 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "content/scenes/options_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/net/nats_chat_client.h"
 #include "engine/text/format.h"
+#include "game/account/options/option_manager.h"
 #include "game/account/record/record_screen_hooks.h"
+#include "game/foundation/scenes/scenes_manager.h"
 #include "game/lobby_core/limited_skin_grant.h"
 #include "game/social/chat_child.h"
 #include "game/social/chat_manager.h"
@@ -188,12 +191,11 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(servers.Start(&error)) << error;
     engine::ChatSettings::Configure(servers.ClientSettings());
     ChatTest* chat = StartChat();
-    // Connected, it subscribes the language's channel and the system channel and says so, naming the
-    // talk channel in the player's words, never the system channel's name.
+    // Connected, it subscribes the language's channel and the system channel and says so: the notice,
+    // " - " and the channels' names joined with ",", which the label shows too.
     ASSERT_TRUE(StepUntil([&] { return !Lines().empty(); }));
-    EXPECT_NE(Lines()[0].find(Text("Chat_Channel_Local")), std::string::npos) << Lines()[0];
-    EXPECT_EQ(Lines()[0].find("SYSTEM_6"), std::string::npos) << Lines()[0];
-    EXPECT_EQ(window->server_change_text->text, Text("Chat_Channel_Local"));
+    EXPECT_EQ(Lines()[0], Text("Chat_Connect") + " - EN,SYSTEM_6");
+    EXPECT_EQ(window->server_change_text->text, "EN,SYSTEM_6");
 
     // Another player on the same channel: its line shows, escaped; the lobby's own announcement comes
     // back through the keeper under the Hangul nickname.
@@ -216,6 +218,57 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     EXPECT_NE(said.find(engine::Text::EscapeRichText("Other<b>")), std::string::npos) << said;
     EXPECT_NE(said.find("hi there"), std::string::npos) << said;
     EXPECT_EQ(otherFirst ? lines[2] : lines[1], announcement);
+}
+
+// An accepted nickname change in the options reconnects the lobby's chat under the new name: on the real
+// server, another player on the talk channel reads the lobby's next line under it.
+TEST_F(LobbyChatTest, AnAcceptedNicknameChangeTalksOnUnderTheNewName) {
+    test_support::ChatServers servers(SOCIAL_KEEPER_PROGRAM);
+    std::string error;
+    ASSERT_TRUE(servers.Start(&error)) << error;
+    engine::ChatSettings::Configure(servers.ClientSettings());
+    PlayerInfoFields(*player).userNickname = "Before";
+    PlayerInfoFields(*player).userRuby = 1000;
+    ChatTest* chat = StartChat();
+    ASSERT_TRUE(StepUntil([&] { return chat->chatClient && chat->chatClient->CanChat(); }));
+
+    struct Reader : engine::ChatListener {
+        std::vector<std::string> heard;
+        void OnGetMessages(const std::string&, const std::vector<std::string>& senders,
+                           const std::vector<std::string>& messages) override {
+            for (size_t i = 0; i < senders.size() && i < messages.size(); ++i)
+                heard.push_back(senders[i] + ":" + messages[i]);
+        }
+    } reader;
+    engine::NatsChatClient other(reader, servers.ClientSettings());
+    ASSERT_TRUE(other.Connect("test", "1.5", "Reader"));
+    ASSERT_TRUE(StepUntil([&] {
+        other.Service();
+        return other.CanChat();
+    }));
+    ASSERT_TRUE(other.Subscribe({"EN"}));
+
+    OptionManager* options = nullptr;
+    {
+        engine::Engine::BuildScope scope;
+        options = content::scenes::BuildOptionsPanel(popups->transform()->parent(), ScenesManager::kLobby);
+    }
+    StepFrames(1);
+    scripted->SetReply("/User/Change_Nickname", engine::ScriptedReply::Ok("\"OK\""));
+    options->nickname_input->SetText("After");
+    options->Server_Nickname_Change();
+    Settle();
+    ASSERT_EQ(player->userNickname, "After");
+    ASSERT_TRUE(StepUntil([&] { return chat->chatClient && chat->chatClient->CanChat(); }));
+    EXPECT_EQ(chat->userName, "After");
+
+    input->SetText("renamed and still here");
+    chat->Input_OnEndEdit();
+    ASSERT_TRUE(StepUntil([&] {
+        other.Service();
+        return !reader.heard.empty();
+    }));
+    EXPECT_EQ(reader.heard.back(), "After:renamed and still here");
 }
 
 // The replies that grant an item, a hero or a limited skin ask for their announcement; the lobby forwards

@@ -128,31 +128,3 @@ TEST(SocialRulesTest, SystemMessagesDecodeLongPrefixesApartAndDropTheRest) {
 }
 
 }  // namespace
-
-// The chat window names the talk channel, never the system channel every client also joins, and names
-// the language's channel and the global ones in the player's words.
-TEST(SocialRulesTest, TheChatWindowNamesTheTalkChannelInThePlayersWords) {
-    struct Case {
-        const char* joined;
-        const char* talk;
-        const char* key;
-    };
-    const Case cases[] = {
-        {"EN,SYSTEM_6", "EN", "Chat_Channel_Local"},
-        {"SYSTEM_6,EN", "EN", "Chat_Channel_Local"},
-        {"Global 1,SYSTEM_6", "Global 1", "Chat_Channel_Global_1"},
-        {"Global 2", "Global 2", "Chat_Channel_Global_2"},
-        {"JAPAN,SYSTEM_6", "JAPAN", nullptr},
-        {"SYSTEM_6", "", nullptr},
-        {",,", "", nullptr},
-        {"", "", nullptr},
-    };
-    for (const Case& c : cases) {
-        const std::string talk = social_rules::TalkChannelOf(c.joined, "SYSTEM_6");
-        EXPECT_EQ(talk, c.talk) << c.joined;
-        const char* key = social_rules::ChannelTitleKey(talk, "EN");
-        EXPECT_STREQ(key ? key : "", c.key ? c.key : "") << c.joined;
-    }
-    // Another language's code is no local channel of an English player.
-    EXPECT_EQ(social_rules::ChannelTitleKey("KR", "EN"), nullptr);
-}
