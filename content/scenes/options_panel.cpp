@@ -693,11 +693,14 @@ OptionManager* BuildStageOptions(engine::Transform* window) {
                      {"UI_Option_Switch_2", &OptionManager::TouchToggleBGMButton}};
     for (size_t i = 0; i < std::size(kSwitches); ++i) {
         auto* image = Part<engine::Image>("Switch " + std::to_string(i), root->transform());
+        // The on and off pictures tint this colour apart.
+        image->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
         Place(image->gameObject(), engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), 80.0f),
               engine::Vector2(280.0f, 100.0f));
-        image->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ref, toggle = kSwitches[i].toggle] {
-            if (ref) ((*ref).*toggle)();
-        });
+        image->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+            [ref, toggle = kSwitches[i].toggle] {
+                if (ref) ((*ref).*toggle)();
+            });
         CentredText("Label", image->transform(), TableText(kSwitches[i].key), 30);
         options->stageOptionBackgroundImages.push_back(image);
     }
