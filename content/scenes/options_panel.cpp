@@ -679,7 +679,8 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
 
 OptionManager* BuildStageOptions(engine::Transform* window) {
     engine::GameObject* root = Node("Stage Options", window);
-    Place(root, engine::Vector2(0.0f, -190.0f), engine::Vector2(900.0f, 300.0f));
+    // One row between the run's skills and the pause window's buttons.
+    Place(root, engine::Vector2(0.0f, -318.0f), engine::Vector2(900.0f, 70.0f));
     auto* options = root->AddComponent<OptionManager>();
     options->button_images = {ButtonSprite("option_stage_on"), ButtonSprite("option_stage_off"),
                               ButtonSprite("option_selected"), ButtonSprite("option_unselected")};
@@ -695,31 +696,32 @@ OptionManager* BuildStageOptions(engine::Transform* window) {
         auto* image = Part<engine::Image>("Switch " + std::to_string(i), root->transform());
         // The on and off pictures tint this colour apart.
         image->color = engine::Color(0.2f, 0.45f, 0.8f, 1.0f);
-        Place(image->gameObject(), engine::Vector2(-300.0f + 300.0f * static_cast<float>(i), 80.0f),
-              engine::Vector2(280.0f, 100.0f));
+        Place(image->gameObject(), engine::Vector2(-355.0f + 190.0f * static_cast<float>(i), 0.0f),
+              engine::Vector2(180.0f, 66.0f));
         image->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
             [ref, toggle = kSwitches[i].toggle] {
                 if (ref) ((*ref).*toggle)();
             });
-        CentredText("Label", image->transform(), TableText(kSwitches[i].key), 30);
+        CentredText("Label", image->transform(), TableText(kSwitches[i].key), 26)->color =
+            engine::Color::white;
         options->stageOptionBackgroundImages.push_back(image);
     }
     // The dash sensitivity under them, named above its bar; in the two-hand layout a cover lies over it
     // (the dash is a button there and takes no sensitivity).
     const SliderParts dash = MakeSlider("Dash Slider", root->transform());
-    Place(dash.slider->gameObject(), engine::Vector2(0.0f, -80.0f), engine::Vector2(600.0f, 60.0f));
+    Place(dash.slider->gameObject(), engine::Vector2(300.0f, -8.0f), engine::Vector2(280.0f, 50.0f));
     dash.fill->color = engine::Color(0.55f, 0.7f, 0.95f, 1.0f);
     options->dashSlider = dash.slider;
     options->dashSliderHandle = dash.handle;
     engine::Text* caption = Part<engine::Text>("Caption", dash.slider->transform());
-    PutText(caption, engine::Vector2(0.0f, 55.0f), engine::Vector2(600.0f, 44.0f), 28,
+    PutText(caption, engine::Vector2(0.0f, 38.0f), engine::Vector2(280.0f, 30.0f), 26,
             engine::Color(0.95f, 0.93f, 0.88f, 1.0f), engine::TextAnchor::MiddleLeft);
     caption->text = TableText("Stage_Dash_Button");
     dash.slider->onValueChanged.AddListener([ref](float) {
         if (ref) ref->SetDashSensitivity();
     });
     engine::GameObject* block = Node("Dash Block", root->transform());
-    Place(block, engine::Vector2(0.0f, -60.0f), engine::Vector2(640.0f, 110.0f));
+    Place(block, engine::Vector2(300.0f, 0.0f), engine::Vector2(300.0f, 80.0f));
     auto* cover = block->AddComponent<engine::Image>();
     cover->color = engine::Color(0.1f, 0.1f, 0.14f, 0.85f);
     cover->raycastTarget = true;
