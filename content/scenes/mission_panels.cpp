@@ -492,19 +492,6 @@ CrownPass_Manager* BuildCrownPassPanel(engine::GameObject& root) {
         pass->lock_images[s] = Part<engine::Image>("Lock", row);
         Put(pass->lock_images[s]->gameObject(), engine::Vector2(350.0f, 0.0f), engine::Vector2(80.0f, 80.0f));
         pass->lock_images[s]->raycastTarget = false;
-        if (g > 0) {
-            // The special and premium passes are sold in their own rows, in the place of the claim button,
-            // while not held.
-            pass->buy_buttons[s] = ButtonNode("Buy Pass", row, [ref, g] {
-                if (ref) ref->Buy_Pass(g);
-            });
-            Put(pass->buy_buttons[s]->gameObject(), engine::Vector2(350.0f, 0.0f),
-                engine::Vector2(190.0f, 100.0f));
-            PassText("Label", pass->buy_buttons[s]->transform(), engine::Vector2::zero,
-                     engine::Vector2(180.0f, 90.0f), 30)
-                ->text = TableText("UI_Buy_Button");
-            pass->buy_buttons[s]->gameObject()->SetActive(false);
-        }
     }
     engine::Image* expBack = Part<engine::Image>("Experience Back", t);
     Put(expBack->gameObject(), engine::Vector2(0.0f, -350.0f), engine::Vector2(700.0f, 34.0f));

@@ -19,7 +19,6 @@ public:
     static UrlOpener& Urls() { return Services().urls(); }
     static PushTopicService& PushTopics() { return Services().pushTopics(); }
     static RewardedAdService& RewardedAds() { return Services().rewardedAds(); }
-    static StoreService& Store() { return Services().store(); }
     static GameServiceSignIn& GameService() { return Services().gameService(); }
     static AppleSignIn& Apple() { return Services().apple(); }
     static GuestSignIn& Guest() { return Services().guest(); }

@@ -29,7 +29,6 @@ PlatformServices::PlatformServices()
       localUrls_(log_),
       localPushTopics_(dispatcher_),
       localRewardedAds_(dispatcher_),
-      localStore_(dispatcher_),
       localGameService_(dispatcher_),
       localApple_(dispatcher_),
       guest_(dispatcher_),
@@ -39,7 +38,6 @@ PlatformServices::PlatformServices()
       urls_(&localUrls_),
       pushTopics_(&localPushTopics_),
       rewardedAds_(&localRewardedAds_),
-      store_(&localStore_),
       gameService_(&localGameService_),
       apple_(&localApple_) {
     // The device facts start as the application's own, so that both read the same until applied.
@@ -104,11 +102,6 @@ void PlatformServices::SetPushTopics(std::unique_ptr<PushTopicService> service) 
 void PlatformServices::SetRewardedAds(std::unique_ptr<RewardedAdService> service) {
     Replace(ownRewardedAds_, rewardedAds_, localRewardedAds_, std::move(service));
 }
-
-void PlatformServices::SetStore(std::unique_ptr<StoreService> service) {
-    Replace(ownStore_, store_, localStore_, std::move(service));
-}
-
 void PlatformServices::SetGameService(std::unique_ptr<GameServiceSignIn> service) {
     Replace(ownGameService_, gameService_, localGameService_, std::move(service));
 }

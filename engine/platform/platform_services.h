@@ -12,7 +12,6 @@
 #include "engine/platform/local_push_topics.h"
 #include "engine/platform/local_review.h"
 #include "engine/platform/local_rewarded_ads.h"
-#include "engine/platform/local_store.h"
 #include "engine/platform/local_url_opener.h"
 #include "engine/platform/local_vibration.h"
 #include "engine/platform/platform_dispatcher.h"
@@ -35,8 +34,8 @@ struct PlatformConfig {
 };
 
 // The platform services of one engine run: device facts, vibration, crash-report metadata, review
-// prompt, links, push topics, rewarded adverts, the in-app store and sign-in. Their answers are delivered
-// during PreUpdate of later frames. Game code reaches them through Platform (engine/platform/platform.h).
+// prompt, links, push topics, rewarded adverts and sign-in. Their answers are delivered during
+// PreUpdate of later frames. Game code reaches them through Platform (engine/platform/platform.h).
 class PlatformServices : public EngineSystem {
 public:
     PlatformServices();
@@ -57,7 +56,6 @@ public:
     UrlOpener& urls() { return *urls_; }
     PushTopicService& pushTopics() { return *pushTopics_; }
     RewardedAdService& rewardedAds() { return *rewardedAds_; }
-    StoreService& store() { return *store_; }
     GameServiceSignIn& gameService() { return *gameService_; }
     AppleSignIn& apple() { return *apple_; }
     GuestSignIn& guest() { return guest_; }
@@ -69,7 +67,6 @@ public:
     void SetUrls(std::unique_ptr<UrlOpener> service);
     void SetPushTopics(std::unique_ptr<PushTopicService> service);
     void SetRewardedAds(std::unique_ptr<RewardedAdService> service);
-    void SetStore(std::unique_ptr<StoreService> service);
     void SetGameService(std::unique_ptr<GameServiceSignIn> service);
     void SetApple(std::unique_ptr<AppleSignIn> service);
 
@@ -80,7 +77,6 @@ public:
     LocalUrlOpener& localUrls() { return localUrls_; }
     LocalPushTopics& localPushTopics() { return localPushTopics_; }
     LocalRewardedAds& localRewardedAds() { return localRewardedAds_; }
-    LocalStore& localStore() { return localStore_; }
     LocalGameServiceSignIn& localGameService() { return localGameService_; }
     LocalAppleSignIn& localApple() { return localApple_; }
 
@@ -102,7 +98,6 @@ private:
     LocalUrlOpener localUrls_;
     LocalPushTopics localPushTopics_;
     LocalRewardedAds localRewardedAds_;
-    LocalStore localStore_;
     LocalGameServiceSignIn localGameService_;
     LocalAppleSignIn localApple_;
     GuestSignIn guest_;
@@ -113,7 +108,6 @@ private:
     std::unique_ptr<UrlOpener> ownUrls_;
     std::unique_ptr<PushTopicService> ownPushTopics_;
     std::unique_ptr<RewardedAdService> ownRewardedAds_;
-    std::unique_ptr<StoreService> ownStore_;
     std::unique_ptr<GameServiceSignIn> ownGameService_;
     std::unique_ptr<AppleSignIn> ownApple_;
 
@@ -123,7 +117,6 @@ private:
     UrlOpener* urls_ = nullptr;
     PushTopicService* pushTopics_ = nullptr;
     RewardedAdService* rewardedAds_ = nullptr;
-    StoreService* store_ = nullptr;
     GameServiceSignIn* gameService_ = nullptr;
     AppleSignIn* apple_ = nullptr;
 };

@@ -141,22 +141,6 @@ void ServerFunctionGameSeasonPass::SeasonPass_Daily_Ruby(int32_t user_index, boo
              });
 }
 
-void ServerFunctionGameSeasonPass::SeasonPass_Buy(int32_t user_index, int32_t pass_grade,
-                                                  const std::string& receipt, CodeCallback callback) {
-    PostGame("/Event/SeasonPass_Buy",
-             {{"user_index", GameRequest::Int(user_index)},
-              {"pass_grade", GameRequest::Int(pass_grade)},
-              {"receipt", receipt}},
-             [pass_grade, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const std::string code = GameRequest::RawCode(response, {"OK", "NO", "GOT"});
-                 PlayerInfo* player = PlayerInfo::instance;
-                 if ((code == "OK" || code == "GOT") && player) {
-                     player->BuyPass(pass_grade);
-                 }
-                 Answer(callback, code);
-             });
-}
-
 // The backend answers a level purchase with its bare code, or with an object whose "msg" holds the code
 // and whose "price" is the ruby it took; the screen takes off what the backend names when it does.
 Callback_SeasonPass ServerFunctionGameSeasonPass::ApplyLevelUp(const engine::HttpResponse& response) {

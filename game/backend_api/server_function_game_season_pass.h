@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "game/account/backend/reply_callback.h"
 #include "game/backend_api/records/callback_season_pass.h"
@@ -30,12 +29,6 @@ public:
     // Answers with the price the backend took, when it names one; a code callback gets the code.
     using SeasonPassLevelCallback = ReplyCallback<Callback_SeasonPass>;
     void SeasonPass_Level_Up(int32_t user_index, SeasonPassLevelCallback callback);
-    // A special (pass_grade 1) or premium (2) pass bought through the platform's store: `receipt` is the
-    // store's proof of the purchase, which the backend checks. "OK" (bought now) and "GOT" (held already,
-    // the same receipt sent again) mark the pass held in the record; "NO" (no valid receipt) changes
-    // nothing.
-    void SeasonPass_Buy(int32_t user_index, int32_t pass_grade, const std::string& receipt,
-                        CodeCallback callback);
 
 private:
     Callback_SeasonPass ApplyLevelUp(const engine::HttpResponse& response);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/platform/platform.h"
 
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
@@ -143,28 +142,10 @@ bool CrownPass_Manager::Claimed(int32_t row, int32_t k) {
     return list && Entry(*list, k);
 }
 
-bool CrownPass_Manager::Holds(int32_t row) {
-    const PlayerInfo* player = PlayerInfo::instance;
-    switch (row) {
-        case 0:
-            return true;
-        case 1:
-            return player && player->isBuy_pass_special;
-        case 2:
-            return player && player->isBuy_pass_premium;
-        default:
-            return false;
-    }
-}
-
-std::string CrownPass_Manager::PassProduct(int32_t season, int32_t grade) {
-    return "season_pass_" + std::to_string(season) + "_" + std::to_string(grade);
-}
-
 bool CrownPass_Manager::LevelHasUnclaimed(int32_t k) {
     if (k < 0 || k >= Level()) return false;
     for (int32_t row = 0; row < kRows; ++row) {
-        if (Holds(row) && !Claimed(row, k)) return true;
+        if (!Claimed(row, k)) return true;
     }
     return false;
 }
@@ -241,17 +222,12 @@ void CrownPass_Manager::Open_Panel(bool /*is_first*/) {
     selected_level = 0;
     Set_Pass_Page(0);
     SeasonPass_Level_Set();
-    ShowDailyRubyHighlight();
+    const PlayerInfo* player = PlayerInfo::instance;
+    Show(daily_ruby_highlight,
+         player && (!player->seasonPass_daily_special || !player->seasonPass_daily_premium));
     const ServerFunctionAccount* server = ServerFunctionAccount::instance;
     if (server) End_Date = server->pass_end_date;
     Remain_Time();
-}
-
-// The daily ruby red dot: some held row's ruby of today is still unclaimed.
-void CrownPass_Manager::ShowDailyRubyHighlight() {
-    const PlayerInfo* player = PlayerInfo::instance;
-    Show(daily_ruby_highlight, player && ((Holds(1) && !player->seasonPass_daily_special) ||
-                                          (Holds(2) && !player->seasonPass_daily_premium)));
 }
 
 void CrownPass_Manager::SeasonPass_Level_Set() {
@@ -334,17 +310,7 @@ void CrownPass_Manager::Click_Pass_Level(int32_t order) {
     const bool reached = key < Level();
     for (int32_t row = 0; row < kRows; ++row) {
         const size_t r = static_cast<size_t>(row);
-        const bool held = Holds(row);
-        if (buy_buttons[r]) buy_buttons[r]->gameObject()->SetActive(!held);
-        if (!held) {
-            // A pass not bought keeps its row shut, reached or not: its purchase button sells it, in the
-            // lock's place where the screen has one.
-            if (lock_images[r]) {
-                lock_images[r]->sprite = lock_sprite;
-                lock_images[r]->gameObject()->SetActive(!buy_buttons[r]);
-            }
-            if (claim_buttons[r]) claim_buttons[r]->gameObject()->SetActive(false);
-        } else if (reached && Claimed(row, key)) {
+        if (reached && Claimed(row, key)) {
             if (claim_buttons[r]) claim_buttons[r]->gameObject()->SetActive(false);
             if (lock_images[r]) {
                 lock_images[r]->sprite = claimed_sprite;
@@ -390,46 +356,6 @@ void CrownPass_Manager::Get_Reward(int32_t pass_grade) {
     if (pass_grade < 0 || pass_grade >= kRows) return;
     const int32_t pass_index = page_now * kLevelsPerPage + selected_level + kLevels * pass_grade;
     Get_Reward_Server(pass_index, pass_grade);
-}
-
-// ---- buying a pass ----
-
-void CrownPass_Manager::Buy_Pass(int32_t pass_grade) {
-    const PlayerInfo* player = PlayerInfo::instance;
-    const ServerFunctionAccount* account = ServerFunctionAccount::instance;
-    if ((pass_grade != 1 && pass_grade != 2) || Holds(pass_grade) || buying_ || !player || !account ||
-        !ServerFunctionGameSeasonPass::Running() || account->season_pass_now < 1) {
-        return;
-    }
-    buying_ = true;
-    const int32_t user = player->userID;
-    engine::Platform::Store().Purchase(
-        std::to_string(user), PassProduct(account->season_pass_now, pass_grade),
-        [this, self = engine::Ref<CrownPass_Manager>(this), user,
-         pass_grade](const engine::PurchaseResult& purchase) {
-            if (!self) return;
-            ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
-            if (!purchase.purchased() || !server) {
-                buying_ = false;
-                // A purchase the player cancelled needs no word; a failed one does.
-                if (purchase.status != engine::PurchaseStatus::Cancelled && PopupManager::instance)
-                    PopupManager::instance->Open_Notice_Panel(Text("Lobby_ServerError_Detail"));
-                return;
-            }
-            // The request marks the pass held in the record on "OK" (and on "GOT", held already).
-            server->SeasonPass_Buy(user, pass_grade, purchase.receipt, [this, self](const std::string& code) {
-                if (!self) return;
-                buying_ = false;
-                if (code != "OK" && code != "GOT") {
-                    if (PopupManager::instance)
-                        PopupManager::instance->Open_Notice_Panel(Text("Lobby_ServerError_Detail"));
-                    return;
-                }
-                Set_Pass_Page(page_now);
-                ShowDailyRubyHighlight();
-                LobbyRootHooks::crownPassHighlight();
-            });
-        });
 }
 
 void CrownPass_Manager::Get_Reward_Server(int32_t pass_index, int32_t pass_grade) {
@@ -516,9 +442,8 @@ void CrownPass_Manager::SeasonPass_Level_Up() {
 
 void CrownPass_Manager::Click_Daily_Ruby() {
     const PlayerInfo* player = PlayerInfo::instance;
-    // A row whose pass is not held is covered like a claimed one: it has nothing to claim.
-    const bool special = !Holds(1) || (player && player->seasonPass_daily_special);
-    const bool premium = !Holds(2) || (player && player->seasonPass_daily_premium);
+    const bool special = player && player->seasonPass_daily_special;
+    const bool premium = player && player->seasonPass_daily_premium;
     Show(ruby_block_special, special);
     Show(ruby_block_premium, premium);
     Show(ruby_block, special && premium);
@@ -529,9 +454,8 @@ void CrownPass_Manager::Get_Ruby_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameSeasonPass* server = ServerFunctionGameSeasonPass::Running();
     if (!player || !server) return;
-    // Only a held pass's ruby of today is asked for.
-    const bool is_special = Holds(1) && !player->seasonPass_daily_special;
-    const bool is_premium = Holds(2) && !player->seasonPass_daily_premium;
+    const bool is_special = !player->seasonPass_daily_special;
+    const bool is_premium = !player->seasonPass_daily_premium;
     if (!is_special && !is_premium) return;
     server->SeasonPass_Daily_Ruby(
         player->userID, is_special, is_premium,
@@ -550,7 +474,7 @@ void CrownPass_Manager::Get_Ruby_Server() {
             if (Notice_Reward_Manager* popup = LobbyRootHooks::rewardPopup())
                 popup->Open_Reward_Panel(0, 2, amount);
             record->UpdateRuby(amount, true);
-            ShowDailyRubyHighlight();
+            Show(daily_ruby_highlight, false);
             LobbyRootHooks::crownPassHighlight();
         });
 }

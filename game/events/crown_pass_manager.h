@@ -24,9 +24,7 @@
 
 // The season pass screen: 30 levels of five per page, each with a reward in the normal, special and
 // premium rows; levels are reached with pass experience or bought with ruby, reached rewards are claimed
-// one by one, and a daily ruby allowance is claimed per row. The normal row is open to every player; the
-// special and premium rows and their daily ruby only to a player who bought that pass, which the screen
-// sells through the platform's store. Every change waits for the backend's answer.
+// one by one, and a daily ruby allowance is claimed per row. Every change waits for the backend's answer.
 class CrownPass_Manager : public engine::Behaviour {
 public:
     static constexpr int32_t kLevels = 30;
@@ -43,10 +41,6 @@ public:
     static bool IsItemReward(int32_t passType) { return passType > 10 && passType < 15; }
     // The claim flag of level index k in row g.
     static bool Claimed(int32_t row, int32_t k);
-    // Whether the player holds row g: the normal row always, the special and premium rows once bought.
-    static bool Holds(int32_t row);
-    // The store's product of the special (grade 1) or premium (grade 2) pass of a season.
-    static std::string PassProduct(int32_t season, int32_t grade);
 
     // ---- screen state ----
     int32_t page_now = 0;
@@ -73,9 +67,6 @@ public:
     std::array<engine::Ref<engine::Image>, kRows> reward_icons;
     std::array<engine::Ref<engine::Text>, kRows> reward_texts;
     std::array<engine::Ref<engine::Button>, kRows> claim_buttons;
-    // The purchase buttons of the special and premium rows (entry 0 stays empty), shown while that pass is
-    // not held.
-    std::array<engine::Ref<engine::Button>, kRows> buy_buttons;
     std::array<engine::Ref<engine::Image>, kRows> lock_images;
     std::array<engine::Ref<engine::Animator>, kRows> row_animators;
     std::shared_ptr<engine::Sprite> lock_sprite;
@@ -99,10 +90,6 @@ public:
     void Click_Category(int32_t page);
     void Click_Pass_Level(int32_t order);
     void Get_Reward(int32_t pass_grade);
-    // Purchase button of row 1 or 2 pressed: buys that pass through the store, then has the backend check
-    // the store's receipt; on its "OK" the row opens.
-    void Buy_Pass(int32_t pass_grade);
-    bool PurchaseInFlight() const { return buying_; }
     void Show_Reward_Detail(int32_t type);
     void SeasonPass_Level_Up_Open();
     void SeasonPass_Level_Up();
@@ -127,7 +114,5 @@ public:
 private:
     static bool LevelHasUnclaimed(int32_t k);
     void OpenRubyLack();
-    void ShowDailyRubyHighlight();
-    bool buying_ = false;
     engine::Ref<RemainTimeLabel> remainLabel_;
 };

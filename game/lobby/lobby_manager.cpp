@@ -389,15 +389,11 @@ void LobbyManager::SetEventHighlight() {
 void LobbyManager::CrownPass_Highlight() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
-    // The special and premium rows count only for a player holding that pass.
-    const bool special = player->isBuy_pass_special;
-    const bool premium = player->isBuy_pass_premium;
-    bool on =
-        (special && !player->seasonPass_daily_special) || (premium && !player->seasonPass_daily_premium);
+    bool on = !player->seasonPass_daily_special || !player->seasonPass_daily_premium;
     for (int32_t level = 0; !on && level < player->seasonPass_Level; ++level) {
         const size_t i = static_cast<size_t>(level);
-        on = !Entry(player->seasonPass_Normal, i) || (special && !Entry(player->seasonPass_Special, i)) ||
-             (premium && !Entry(player->seasonPass_Premium, i));
+        on = !Entry(player->seasonPass_Normal, i) || !Entry(player->seasonPass_Special, i) ||
+             !Entry(player->seasonPass_Premium, i);
     }
     Show(crownpass_redlight, on);
 }

@@ -24,7 +24,6 @@ namespace local_backend {
 namespace {
 
 using fields::AppendItem;
-using fields::HoldsPass;
 using fields::IsPlatformAccount;
 using fields::kMovedFromKey;
 using fields::kPlatformAccountKey;
@@ -667,9 +666,6 @@ Reply LocalBackend::Login(const json& request, bool platformId) {
     PadHeroTokens(body, HeroCount());
     // The day's energy gift as this server day sees it (the stored flag of a new record never changes).
     body["is_got_energy"] = EnergyGiftTaken(account->record);
-    // The season passes this account bought for the running season.
-    body["is_buy_pass_special"] = HoldsPass(account->record, configuration_.seasonPassNow, 1);
-    body["is_buy_pass_premium"] = HoldsPass(account->record, configuration_.seasonPassNow, 2);
     body["last_date"] = account->lastLogin.empty() ? now : account->lastLogin;
     body["now_date"] = now;
     store_.SetLastLogin(account->userIndex, now);
@@ -1043,8 +1039,7 @@ Reply LocalBackend::SeasonPassInfo(const json& request) {
 Reply LocalBackend::SeasonPassLoad(const json& request) {
     const auto user = IntField(request, "user_index");
     if (!user) return GenericFailure();
-    const std::optional<Account> account = store_.FindByIndex(*user);
-    if (configuration_.seasonPassNow < 1 || !account) return MsgReply("NOT");
+    if (configuration_.seasonPassNow < 1 || !store_.FindByIndex(*user)) return MsgReply("NOT");
     const std::optional<SeasonPassState> state = store_.SeasonPassOf(*user, configuration_.seasonPassNow);
     if (!state) return GenericFailure();
     ordered_json body = ordered_json::object();
@@ -1057,11 +1052,6 @@ Reply LocalBackend::SeasonPassLoad(const json& request) {
     const char* daily[] = {"pass_daily_special", "pass_daily_premium", "pass_daily_adventure",
                            "pass_daily_top", "pass_daily_raid"};
     for (int32_t bit = 0; bit < 5; ++bit) body[daily[bit]] = ((state->dailyFlags >> bit) & 1) != 0;
-    // A daily extra entry of a pass the account does not hold reads as taken: it is not the account's.
-    for (int32_t bit = 2; bit < 5; ++bit) {
-        if (!fields::HoldsPass(account->record, configuration_.seasonPassNow, fields::PassOfDailyEntry(bit)))
-            body[daily[bit]] = true;
-    }
     return Reply{200, body.dump()};
 }
 

@@ -89,8 +89,8 @@ public:
         // The most enemies a room of a chapter run can hold, summoned and split ones included.
         int32_t maxKillsPerRoom = 100;
         // The key the platform's services sign their proofs with (platform_proof.h): a platform sign-in's
-        // identity token, a store purchase's receipt. Empty: no platform sign-in, link or purchase is
-        // accepted. Given by the launcher (main.cpp reads it from the environment), never built in.
+        // identity token. Empty: no platform sign-in or link is accepted. Given by the launcher (main.cpp
+        // reads it from the environment), never built in.
         std::string platformKey;
         // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
         // table the backend holds; the running special event season.
@@ -409,7 +409,6 @@ private:
     Reply SeasonPassReward(const nlohmann::json& request);
     Reply SeasonPassDailyRuby(const nlohmann::json& request);
     // A season pass bought through the platform's store: its receipt proves the purchase.
-    Reply SeasonPassBuy(const nlohmann::json& request);
     Reply SeasonPassLevelUp(const nlohmann::json& request);
 
 public:

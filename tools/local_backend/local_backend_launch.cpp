@@ -37,14 +37,6 @@ constexpr int32_t kPassAdventureBit = 2;
 constexpr int32_t kPassTowerBit = 3;
 constexpr int32_t kPassRaidBit = 4;
 
-// Whether the pass's extra entry of `bit` is out of reach today: no running pass, taken already, or the
-// account does not hold the pass that gives it.
-bool PassEntryTaken(const ordered_json& record, int32_t season, const std::optional<SeasonPassState>& pass,
-                    int32_t bit) {
-    return !pass || ((pass->dailyFlags >> bit) & 1) != 0 ||
-           !fields::HoldsPass(record, season, fields::PassOfDailyEntry(bit));
-}
-
 // How an entry is paid for: today's first entry, the season pass's extra entry, a paid entry, or none
 // left.
 enum class EntryKind { Free, Pass, Paid, None };
@@ -104,9 +96,7 @@ Reply LocalBackend::OtherModeCheck(const json& request) {
     const std::optional<SeasonPassState> pass = configuration_.seasonPassNow >= 1
                                                     ? store_.SeasonPassOf(*user, configuration_.seasonPassNow)
                                                     : std::nullopt;
-    const auto passTaken = [&](int32_t bit) {
-        return PassEntryTaken(record, configuration_.seasonPassNow, pass, bit);
-    };
+    const auto passTaken = [&pass](int32_t bit) { return !pass || ((pass->dailyFlags >> bit) & 1) != 0; };
 
     const char* code = "OK";
     if (*type >= 11 && *type <= 13) {
@@ -188,8 +178,7 @@ Reply LocalBackend::EventStart(const json& request) {
     const std::optional<SeasonPassState> pass = configuration_.seasonPassNow >= 1
                                                     ? store_.SeasonPassOf(*user, configuration_.seasonPassNow)
                                                     : std::nullopt;
-    const bool passTaken =
-        PassEntryTaken(account->record, configuration_.seasonPassNow, pass, kPassAdventureBit);
+    const bool passTaken = !pass || ((pass->dailyFlags >> kPassAdventureBit) & 1) != 0;
     const EntryKind kind = ChooseEntry(StoredNumber(account->record, plan.countKey), passTaken, true);
     ordered_json body = ordered_json::object();
     if (energy < configuration_.eventEnergyCost) {
@@ -225,7 +214,7 @@ Reply LocalBackend::TowerStart(const json& request) {
     const std::optional<SeasonPassState> pass = configuration_.seasonPassNow >= 1
                                                     ? store_.SeasonPassOf(*user, configuration_.seasonPassNow)
                                                     : std::nullopt;
-    const bool passTaken = PassEntryTaken(account->record, configuration_.seasonPassNow, pass, kPassTowerBit);
+    const bool passTaken = !pass || ((pass->dailyFlags >> kPassTowerBit) & 1) != 0;
     const int64_t count = StoredNumber(account->record, plan.countKey);
     const EntryKind kind = ChooseEntry(count, passTaken, false);
     if (kind == EntryKind::None) return Raw("END");
@@ -264,7 +253,7 @@ Reply LocalBackend::RaidStart(const json& request) {
     const std::optional<SeasonPassState> pass = configuration_.seasonPassNow >= 1
                                                     ? store_.SeasonPassOf(*user, configuration_.seasonPassNow)
                                                     : std::nullopt;
-    const bool passTaken = PassEntryTaken(account->record, configuration_.seasonPassNow, pass, kPassRaidBit);
+    const bool passTaken = !pass || ((pass->dailyFlags >> kPassRaidBit) & 1) != 0;
     const EntryKind kind = ChooseEntry(StoredNumber(account->record, plan.countKey), passTaken, true);
     if (kind == EntryKind::None) return Raw("END");
     plan.usesPass = kind == EntryKind::Pass;

@@ -2,9 +2,8 @@
 // chests, achievement tiers, the pass's rewards, its daily ruby and a level bought for ruby. The server
 // keeps the progress, the claim marks and the pass itself, checks every claim against what it holds and
 // credits from its own tables; the client's sums are never taken. Daily counters start afresh on the
-// first request of a new day (UTC+9), weekly counters on the first of a new week. The normal row of the
-// pass is open to every account; the special and premium rows and their daily rubies only to an account
-// that bought that pass through the platform's store (SeasonPassBuy).
+// first request of a new day (UTC+9), weekly counters on the first of a new week. All three rows of the
+// pass and both daily rubies are open to every account.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -18,7 +17,6 @@
 
 #include "tools/local_backend/design_table.h"
 #include "tools/local_backend/local_backend.h"
-#include "tools/local_backend/platform_proof.h"
 #include "tools/local_backend/record_fields.h"
 
 namespace local_backend {
@@ -582,9 +580,6 @@ Reply LocalBackend::SeasonPassReward(const json& request) {
     if (!pass) return MsgReply("ERROR");
     const int32_t level = static_cast<int32_t>((*index - 1) % kPassLevels);
     if (level >= pass->level) return MsgReply("NO");
-    // The special and premium rows pay only an account that bought that pass.
-    if (*grade > 0 && !fields::HoldsPass(account->record, configuration_.seasonPassNow, To32(*grade)))
-        return MsgReply("NO");
     int64_t& claimed = *grade == 0 ? pass->normal : *grade == 1 ? pass->special : pass->premium;
     if (((claimed >> level) & 1) != 0) return MsgReply("GOT");
 
@@ -686,9 +681,6 @@ Reply LocalBackend::SeasonPassDailyRuby(const json& request) {
     RollPassDay(*user, account->record);
     std::optional<SeasonPassState> pass = store_.SeasonPassOf(*user, season);
     if (!pass) return Raw("ERROR");
-    // Each row's daily ruby only for an account that bought that pass.
-    if (*special && !fields::HoldsPass(account->record, season, 1)) return Raw("NO1");
-    if (*premium && !fields::HoldsPass(account->record, season, 2)) return Raw("NO2");
     if (*special && (pass->dailyFlags & 1) != 0) return Raw("GOT1");
     if (*premium && (pass->dailyFlags & 2) != 0) return Raw("GOT2");
     int64_t ruby = 0;
@@ -705,28 +697,6 @@ Reply LocalBackend::SeasonPassDailyRuby(const json& request) {
         return Raw("ERROR");
     }
     return Raw("OK");
-}
-
-// A special (pass_grade 1) or premium (2) pass of the running season, bought through the platform's
-// store: "receipt" is the store's proof of that purchase for this account and season. "GOT" when the
-// pass is held already (the same receipt sent again); "NO" without a valid receipt.
-Reply LocalBackend::SeasonPassBuy(const json& request) {
-    const auto user = IntField(request, "user_index");
-    const auto grade = IntField(request, "pass_grade");
-    const auto receipt = request.find("receipt");
-    if (!user || !grade || receipt == request.end() || !receipt->is_string()) return Raw("ERROR");
-    const int32_t season = configuration_.seasonPassNow;
-    if ((*grade != 1 && *grade != 2) || season < 1) return Raw("NO");
-    std::optional<Account> account = store_.FindByIndex(*user);
-    if (!account) return Raw("ERROR");
-    if (!platform_proof::Proves(configuration_.platformKey,
-                                platform_proof::PassSubject(*user, season, To32(*grade)),
-                                receipt->get<std::string>(), ResultClock())) {
-        return Raw("NO");
-    }
-    if (fields::HoldsPass(account->record, season, To32(*grade))) return Raw("GOT");
-    account->record[fields::PassBoughtKey(To32(*grade))] = season;
-    return store_.SetRecord(*user, account->record) ? Raw("OK") : Raw("ERROR");
 }
 
 // The next pass level for ruby at the server's price (100 less 2 per point of the experience it holds);
@@ -765,7 +735,6 @@ Reply LocalBackend::HandleMissions(const std::string& path, const json& request)
     if (path == "/Event/SeasonPass_Reward_New") return SeasonPassReward(request);
     if (path == "/Event/SeasonPass_Daily_Ruby") return SeasonPassDailyRuby(request);
     if (path == "/Event/SeasonPass_Level_Up_New") return SeasonPassLevelUp(request);
-    if (path == "/Event/SeasonPass_Buy") return SeasonPassBuy(request);
     return Reply{0, {}};
 }
 

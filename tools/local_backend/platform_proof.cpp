@@ -55,9 +55,4 @@ bool Proves(std::string_view key, std::string_view subject, std::string_view pro
            CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
-std::string PassSubject(int64_t userIndex, int32_t season, int32_t grade) {
-    return "purchase:" + std::to_string(userIndex) + ":season_pass_" + std::to_string(season) + "_" +
-           std::to_string(grade);
-}
-
 }  // namespace local_backend::platform_proof

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-// The proofs the platform's services hand the client (a sign-in's identity token, a store purchase's
-// receipt), which the backend checks instead of taking a platform account id or a purchase on trust.
+// The proofs the platform's sign-in services hand the client (an identity token), which the backend
+// checks instead of taking a platform account id on trust.
 // A proof is "<expiry>.<signature>": the expiry in UTC seconds, and the lower-case hex HMAC-SHA256, under
 // the key the platform and the backend share, of the subject, a line feed and the expiry in decimal. The
-// subject names what is proved: a platform account id, or a store purchase of a product by an account
-// ("purchase:<user>:<product>", a season pass being the product "season_pass_<season>_<grade>").
+// subject names what is proved: a platform account id.
 namespace local_backend::platform_proof {
 
 // The proof of `subject` until `expiry`; empty when `key` is empty or the signature cannot be made.
@@ -23,8 +22,5 @@ inline constexpr int64_t kLongestProofSeconds = 24 * 3600;
 // Whether `proof` proves `subject` under `key` at `now`: well formed, not expired, expiring no later than
 // kLongestProofSeconds after `now`, signed with the key. An empty key proves nothing.
 bool Proves(std::string_view key, std::string_view subject, std::string_view proof, int64_t now);
-
-// The subject of a season pass purchase: the store's receipt of the pass product for that account.
-std::string PassSubject(int64_t userIndex, int32_t season, int32_t grade);
 
 }  // namespace local_backend::platform_proof

@@ -68,24 +68,6 @@ inline constexpr const char* kProofEraKey = "proof_era";
 // was moved off. Only that id's proof signs it in; an empty or missing one, none.
 inline constexpr const char* kMovedFromKey = "moved_from";
 
-// The record keys of the season a special (grade 1) or premium (grade 2) season pass was bought for.
-inline const char* PassBoughtKey(int32_t grade) {
-    return grade == 1 ? "pass_bought_special" : "pass_bought_premium";
-}
-
-// Whether the account bought the season pass of `grade` (1 special, 2 premium) for `season`.
-inline bool HoldsPass(const nlohmann::ordered_json& record, int32_t season, int32_t grade) {
-    if (season < 1 || (grade != 1 && grade != 2)) return false;
-    const auto it = record.find(PassBoughtKey(grade));
-    return it != record.end() && it->is_number_integer() && it->get<int64_t>() == season;
-}
-
-// The pass (1 special, 2 premium) whose holders get the daily extra entry of a pass daily-flag bit: the
-// adventure entry (bit 2) comes with the special pass, the tower (3) and raid (4) entries with the premium.
-inline int32_t PassOfDailyEntry(int32_t bit) {
-    return bit == 2 ? 1 : 2;
-}
-
 inline int64_t Clamp32(int64_t value) {
     return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max());

@@ -37,7 +37,6 @@ constexpr std::string_view kRawReplies[] = {
     "/Event/Ranking_Raid_Result_New",
     "/Event/Ranking_Raid_Start_New",
     "/Event/Ranking_Top_Start",
-    "/Event/SeasonPass_Buy",
     "/Event/SeasonPass_Daily_Ruby",
     "/Event/SeasonPass_Level_Up_New",
     "/Event/SubStory2_Result",

@@ -184,9 +184,6 @@ std::optional<LoginReply> LoginReply::Parse(const engine::Json& reply, std::stri
     r.isDailyRuby = read.Bool("is_daily_ruby");
     r.isDailyDia = read.Bool("is_daily_dia");
     r.isDailyFreePack = read.Bool("is_daily_free_pack");
-    // The season passes bought for the running season; a reply without them holds none.
-    if (reply.contains("is_buy_pass_special")) r.isBuy_pass_special = read.Bool("is_buy_pass_special");
-    if (reply.contains("is_buy_pass_premium")) r.isBuy_pass_premium = read.Bool("is_buy_pass_premium");
 
     r.my_chroma = Bits64(read, "mychroma", 63);
     const std::vector<bool> chroma2 = Bits64(read, "mychroma_2", 63);

@@ -82,8 +82,6 @@ public:
     std::map<int32_t, ::userHeroInfo> heroes;  // the heroes the reply lists, by 0-based key
     std::vector<int32_t> topModeCounts;
     bool isGotTax = false;
-    bool isBuy_pass_special = false;
-    bool isBuy_pass_premium = false;
     int32_t ingame_ads_rubybox = 0;
     bool isBuyDia = false;
     bool isGotEnergy = false;

@@ -494,8 +494,6 @@ public:
     // Reward `entry` of pass row `row` (0 normal, 1 special, 2 premium) taken; the row grows to hold it.
     // Nothing for another row or a negative entry.
     void MarkSeasonPassReward(int32_t row, int32_t entry);
-    // The pass of grade `pass_grade` bought (1 special, 2 premium; any other: nothing).
-    void BuyPass(int32_t pass_grade);
     // The daily season pass marks, one each.
     enum class PassDaily { Special, Premium, Adventure, Top, Raid };
     void SetPassDaily(PassDaily mark, bool taken);

@@ -95,8 +95,6 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     isDailyRuby_ = login.isDailyRuby;
     isDailyDia_ = login.isDailyDia;
     isDailyFreePack_ = login.isDailyFreePack;
-    isBuy_pass_special_ = login.isBuy_pass_special;
-    isBuy_pass_premium_ = login.isBuy_pass_premium;
 
     if (switches.plainSkins) {
         const int32_t count = static_cast<int32_t>(userHeroInfo.size());

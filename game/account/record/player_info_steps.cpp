@@ -198,11 +198,6 @@ void PlayerInfo::MarkSeasonPassReward(int32_t row, int32_t entry) {
     if (list) MarkGrowing(*list, entry);
 }
 
-void PlayerInfo::BuyPass(int32_t pass_grade) {
-    if (pass_grade == 1) isBuy_pass_special_ = true;
-    if (pass_grade == 2) isBuy_pass_premium_ = true;
-}
-
 void PlayerInfo::SetPassDaily(PassDaily mark, bool taken) {
     switch (mark) {
         case PassDaily::Special:

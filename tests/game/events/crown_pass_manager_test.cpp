@@ -15,9 +15,6 @@ constexpr const char* kReward = "/Event/SeasonPass_Reward_New";
 class CrownPassTest : public MissionsTest {
 protected:
     void SetUp() override {
-        // A player who bought both passes: every row and both daily allowances are theirs.
-        PlayerInfoFields(*player).isBuy_pass_special = true;
-        PlayerInfoFields(*player).isBuy_pass_premium = true;
         // A reward table: row g of level k pays kind g (gold, ruby, gold keys) of k + 1.
         for (int32_t g = 0; g < 3; ++g) {
             for (int32_t k = 0; k < 30; ++k) {
@@ -186,6 +183,12 @@ TEST_F(CrownPassTest, RewardClaimMarksTheRowAndGotMarksWithoutAPopup) {
     ASSERT_NE(pass, nullptr);
     EXPECT_TRUE(pass->page_highlights[0]->activeSelf());
     pass->Click_Pass_Level(2);
+    // The player bought nothing, and every row of a reached level is open to claim.
+    ASSERT_FALSE(player->isBuy_pass_special || player->isBuy_pass_premium);
+    for (int32_t row = 0; row < 3; ++row) {
+        EXPECT_TRUE(pass->claim_buttons[static_cast<size_t>(row)]->gameObject()->activeSelf()) << row;
+        EXPECT_FALSE(pass->lock_images[static_cast<size_t>(row)]->gameObject()->activeSelf()) << row;
+    }
     Reply(kReward, R"({"msg":"OK"})");
     const int64_t ruby = player->userRuby;
     pass->Get_Reward(1);

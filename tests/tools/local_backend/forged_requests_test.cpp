@@ -117,59 +117,6 @@ TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
         t.Send("/Event/Anniversary_Start", {{"user_index", t.U(t.user)}});
     };
     const std::vector<ForgedCase> cases = {
-        {"special daily ruby without the special pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{
-                 {"user_index", t.U(t.user)}, {"is_special", "True"}, {"is_premium", "False"}};
-         },
-         "NO1"},
-        {"both daily rubies without a pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{{"user_index", t.U(t.user)}, {"is_special", "True"}, {"is_premium", "True"}};
-         },
-         "NO1"},
-        {"premium daily ruby without the premium pass", nullptr, "/Event/SeasonPass_Daily_Ruby",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{
-                 {"user_index", t.U(t.user)}, {"is_special", "False"}, {"is_premium", "True"}};
-         },
-         "NO2"},
-        {"special row 31 without the special pass", nullptr, "/Event/SeasonPass_Reward_New",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{{"user_index", t.U(t.user)},
-                                 {"pass_index", "31"},
-                                 {"pass_grade", "1"},
-                                 {"pass_isitem", "False"}};
-         },
-         "NO"},
-        {"premium row 61 without the premium pass", nullptr, "/Event/SeasonPass_Reward_New",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{{"user_index", t.U(t.user)},
-                                 {"pass_index", "61"},
-                                 {"pass_grade", "2"},
-                                 {"pass_isitem", "False"}};
-         },
-         "NO"},
-        {"a pass bought without a receipt", nullptr, "/Event/SeasonPass_Buy",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{{"user_index", t.U(t.user)}, {"pass_grade", "2"}, {"receipt", ""}};
-         },
-         "NO"},
-        {"a pass bought with another account's receipt", nullptr, "/Event/SeasonPass_Buy",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{{"user_index", t.U(t.user)},
-                                 {"pass_grade", "2"},
-                                 {"receipt", t.Proof(proof::PassSubject(t.other, 1, 2))}};
-         },
-         "NO"},
-        {"a pass bought with a receipt signed by another key", nullptr, "/Event/SeasonPass_Buy",
-         [](ForgedRequestsTest& t) {
-             return ordered_json{
-                 {"user_index", t.U(t.user)},
-                 {"pass_grade", "1"},
-                 {"receipt", proof::Sign("another key", proof::PassSubject(t.user, 1, 1), t.now + 600)}};
-         },
-         "NO"},
         {"a survival result of a whole run at 0 s", startSurvival, "/Event/SubStory2_Result",
          [](ForgedRequestsTest& t) {
              return ordered_json{{"user_index", t.U(t.user)}, {"result_token", "100"}, {"is_clear", "True"}};
@@ -363,36 +310,20 @@ TEST_F(ForgedRequestsTest, TheStandInsProofsAreTheOnesTheBackendChecks) {
     EXPECT_TRUE(engine::PlatformProof::Sign("", "platform-id-of-holder", now + 60).empty());
 }
 
-// The honest counterparts: a bought pass pays its rows, a run that took its time is paid, a link with
-// the platform's proof of its id goes through and makes the account one that signs in only with it.
+// The honest counterparts: the pass pays its rows to every account, a run that took its time is paid, a link
+// with the platform's proof of its id goes through and makes the account one that signs in only with it.
 TEST_F(ForgedRequestsTest, TheHonestRequestsArePaid) {
     const auto ruby = [&] { return Record(user).value("ruby", 0); };
     const int64_t before = ruby();
-    EXPECT_EQ(Send("/Event/SeasonPass_Buy", {{"user_index", U(user)},
-                                             {"pass_grade", "1"},
-                                             {"receipt", Proof(proof::PassSubject(user, 1, 1))}}),
-              "OK");
-    EXPECT_EQ(Send("/Event/SeasonPass_Buy", {{"user_index", U(user)},
-                                             {"pass_grade", "1"},
-                                             {"receipt", Proof(proof::PassSubject(user, 1, 1))}}),
-              "GOT")
-        << "the same receipt again buys nothing more";
+    // Every row and both daily rubies are every account's: nothing was bought.
     EXPECT_EQ(Send("/Event/SeasonPass_Daily_Ruby",
-                   {{"user_index", U(user)}, {"is_special", "True"}, {"is_premium", "False"}}),
+                   {{"user_index", U(user)}, {"is_special", "True"}, {"is_premium", "True"}}),
               "OK");
-    EXPECT_EQ(ruby(), before + 100);
-    EXPECT_EQ(Send("/Event/SeasonPass_Daily_Ruby",
-                   {{"user_index", U(user)}, {"is_special", "False"}, {"is_premium", "True"}}),
-              "NO2")
-        << "the special pass opens only its own row";
+    EXPECT_EQ(ruby(), before + 400);
     EXPECT_EQ(
         Send("/Event/SeasonPass_Reward_New",
-             {{"user_index", U(user)}, {"pass_index", "31"}, {"pass_grade", "1"}, {"pass_isitem", "False"}}),
+             {{"user_index", U(user)}, {"pass_index", "61"}, {"pass_grade", "2"}, {"pass_isitem", "False"}}),
         "OK");
-    const ordered_json login = ordered_json::parse(
-        backend.Handle("/User/Login_Renewal", ordered_json{{"devicenumber", "device-forger"}}.dump()).body);
-    EXPECT_EQ(login["is_buy_pass_special"], true);
-    EXPECT_EQ(login["is_buy_pass_premium"], false);
 
     // A survival run that lasted its clock.
     Send("/Event/SubStory2_Start", {{"user_index", U(user)}});

@@ -17,16 +17,6 @@ protected:
     LaunchRequestsTest() {
         Connect("launch_requests_");
         user = SignUpAndLogIn("Climber", "device-L");
-        // The climber holds both passes of the running season: their daily extra entries are the
-        // climber's.
-        Change([](ordered_json& r) { HoldPasses(r, true, true); });
-    }
-
-    static void HoldPasses(ordered_json& record, bool special, bool premium) {
-        record.erase("pass_bought_special");
-        record.erase("pass_bought_premium");
-        if (special) record["pass_bought_special"] = 1;
-        if (premium) record["pass_bought_premium"] = 1;
     }
 
     ordered_json Record() {
@@ -121,68 +111,6 @@ TEST_F(LaunchRequestsTest, TowerTakesTheDailyEntryThenThePassEntry) {
     EXPECT_EQ(Request([&](auto cb) { Game()->Ranking_Top_Start(user, 2, cb); }), "END");
     EXPECT_EQ(Record()["top_2"], 2);
     EXPECT_EQ(backend.LastLaunch(user), std::optional<std::string>("top_2"));
-}
-
-// The pass's extra entries go only to its holders: the adventure entry with the special pass, the tower
-// and raid entries with the premium pass. Each case uses today's free entry first, then asks for a
-// second one that only the pass's entry could give.
-TEST_F(LaunchRequestsTest, PassEntriesGoOnlyToTheirPassHolders) {
-    ASSERT_TRUE(started);
-    struct Case {
-        const char* name;
-        bool special;
-        bool premium;
-        // The second start: the adventure stage (event 1), the tower (category 1), the raid (kind 1, sent
-        // as raid type 2).
-        int32_t mode;
-        const char* second;
-    };
-    const Case cases[] = {
-        {"adventure without a pass", false, false, 0, "RUBY"},
-        {"adventure with the premium pass only", false, true, 0, "RUBY"},
-        {"adventure with the special pass", true, false, 0, "OK"},
-        {"tower without a pass", false, false, 1, "END"},
-        {"tower with the special pass only", true, false, 1, "END"},
-        {"tower with the premium pass", false, true, 1, "OK"},
-        {"raid without a pass", false, false, 2, "RUBY"},
-        {"raid with the special pass only", true, false, 2, "RUBY"},
-        {"raid with the premium pass", false, true, 2, "OK"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Change([&](ordered_json& r) {
-            HoldPasses(r, c.special, c.premium);
-            r["energy"] = 100;
-            r["ruby"] = 0;
-            r["event_1"] = 0;
-            r["top_1"] = 0;
-            r["raid_cnt_2"] = 0;
-        });
-        backend.WithStore([&](local_backend::BackendStore& store) {
-            local_backend::SeasonPassState pass = *store.SeasonPassOf(user, 1);
-            pass.dailyFlags = 0;
-            return store.SetSeasonPass(user, 1, pass);
-        });
-        const auto start = [&] {
-            switch (c.mode) {
-                case 0:
-                    return Request([&](auto cb) { Game()->Game_Start_Event(user, 11, cb); });
-                case 1:
-                    return Request([&](auto cb) { Game()->Ranking_Top_Start(user, 1, cb); });
-                default:
-                    return Request([&](auto cb) { Game()->Ranking_Raid_Start(user, 1, cb); });
-            }
-        };
-        EXPECT_EQ(start(), "OK") << "today's free entry";
-        EXPECT_EQ(start(), c.second);
-        // The pass state the client reads names a pass entry it does not hold as taken.
-        EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user, cb); }), "OK");
-        const bool mine = std::string(c.second) == "OK";
-        const bool taken = c.mode == 0   ? player->seasonPass_daily_adventure
-                           : c.mode == 1 ? player->seasonPass_daily_top
-                                         : player->seasonPass_daily_raid;
-        EXPECT_TRUE(taken) << (mine ? "used by the second start" : "not the account's");
-    }
 }
 
 TEST_F(LaunchRequestsTest, RaidKindIsSentOneHigherAndPaidEntriesTakeRubies) {

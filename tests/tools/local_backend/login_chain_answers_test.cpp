@@ -128,13 +128,8 @@ TEST_F(LoginChainAnswersTest, SeasonPassTableAndStateAreReadBack) {
     state.special = 1;
     state.premium = 0;
     state.dailyFlags = 0b10101;
-    // A holder of both passes, whose daily extra entries are read back as stored.
-    backend.WithStore([&](local_backend::BackendStore& store) {
-        local_backend::Account account = *store.FindByIndex(user);
-        account.record["pass_bought_special"] = 1;
-        account.record["pass_bought_premium"] = 1;
-        return store.SetRecord(user, account.record) && store.SetSeasonPass(user, 1, state);
-    });
+    backend.WithStore(
+        [&](local_backend::BackendStore& store) { return store.SetSeasonPass(user, 1, state); });
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Load(user, cb); }), "OK");
     EXPECT_EQ(player->seasonPass_Level, 12);
     EXPECT_EQ(player->seasonPass_Exp, 7);

@@ -1,7 +1,6 @@
 // The local backend's mission and season pass requests, sent by the client's own request functions over
 // loopback: the server checks every claim against the progress and marks it holds, credits from its own
 // tables and prices a pass level from the experience it holds.
-#include <chrono>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -12,7 +11,6 @@
 #include "tests/game/account/backend/loopback_backend_fixture.h"
 #include "tests/support/player_info_test_access.h"
 #include "tools/local_backend/local_backend.h"
-#include "tools/local_backend/platform_proof.h"
 
 namespace {
 
@@ -166,9 +164,7 @@ TEST_F(MissionRequestsTest, LevelPriceComesFromTheExperienceTheServerHolds) {
 
 TEST_F(MissionRequestsTest, DailyRubyOncePerRowPerDay) {
     ASSERT_TRUE(started);
-    // An account holding both passes of the running season (each row's ruby is its pass's).
-    Set("pass_bought_special", 1);
-    Set("pass_bought_premium", 1);
+    // Both rows' rubies are every account's: nothing was bought.
     const int64_t ruby = Stored("ruby");
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Daily_Ruby(user, false, true, cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 300);
@@ -181,35 +177,6 @@ TEST_F(MissionRequestsTest, DailyRubyOncePerRowPerDay) {
     Set("pass_day", 1);
     EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Daily_Ruby(user, true, true, cb); }), "OK");
     EXPECT_EQ(Stored("ruby"), ruby + 800);
-}
-
-// The passes an account holds follow the backend: a purchase with the store's receipt marks its pass
-// held, a refused one changes nothing, and the next login says which passes the account bought.
-TEST_F(MissionRequestsTest, ThePassesHeldFollowThePurchaseAndTheLoginReply) {
-    ASSERT_TRUE(started);
-    backend.configuration().platformKey = "store-key";
-    EXPECT_FALSE(player->isBuy_pass_special);
-    EXPECT_FALSE(player->isBuy_pass_premium);
-    const std::string forged = local_backend::platform_proof::Sign(
-        "another-key", local_backend::platform_proof::PassSubject(user, 1, 2), INT64_MAX / 2);
-    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, forged, cb); }), "NO");
-    EXPECT_FALSE(player->isBuy_pass_premium);
-    // A store receipt runs for an hour, on the backend's clock (the system's).
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const std::string receipt = local_backend::platform_proof::Sign(
-        "store-key", local_backend::platform_proof::PassSubject(user, 1, 2), now + 3600);
-    EXPECT_EQ(Request([&](auto cb) { server->SeasonPass_Buy(user, 2, receipt, cb); }), "OK");
-    EXPECT_TRUE(player->isBuy_pass_premium);
-    EXPECT_FALSE(player->isBuy_pass_special);
-
-    // A fresh login reads the purchase from the backend.
-    PlayerInfoFields(*player).isBuy_pass_premium = false;
-    PlayerInfoFields(*player).isBuy_pass_special = true;
-    EXPECT_EQ(Request([&](auto cb) { server->Login_User_Renewal("device-M", cb); }), "OK");
-    EXPECT_TRUE(player->isBuy_pass_premium);
-    EXPECT_FALSE(player->isBuy_pass_special);
 }
 
 TEST_F(MissionRequestsTest, PassRewardsAreClaimedOnceForReachedLevels) {
@@ -237,6 +204,31 @@ TEST_F(MissionRequestsTest, PassRewardsAreClaimedOnceForReachedLevels) {
                   server->SeasonPass_Reward(user, 31, 0, false, [cb](const auto& r) { cb(r.msg); });
               }),
               "NO");
+}
+
+// The special and premium rows are as open as the normal one to an account that bought nothing: each
+// pays its reached level once, and a second claim is "GOT" and pays nothing.
+TEST_F(MissionRequestsTest, EveryRowPaysItsReachedLevelOnceWithoutAPurchase) {
+    ASSERT_TRUE(started);
+    const auto table = local_backend::LocalBackend::SeasonPassTable(1);
+    for (int32_t grade = 0; grade < 3; ++grade) {
+        SCOPED_TRACE(grade);
+        const int32_t index = 1 + 30 * grade;
+        const int32_t type = table[static_cast<size_t>(index - 1)].first;
+        const bool item = type > 10 && type < 15;
+        const auto claim = [&] {
+            return Request([&](auto cb) {
+                server->SeasonPass_Reward(user, index, grade, item, [cb](const auto& r) { cb(r.msg); });
+            });
+        };
+        const std::string first = claim();
+        EXPECT_TRUE(first == "OK" || first == "OK2" || first == "TOKEN") << first;
+        const ordered_json paid = Record();
+        EXPECT_EQ(claim(), "GOT");
+        EXPECT_EQ(Record(), paid);
+        const local_backend::SeasonPassState state = Pass();
+        EXPECT_EQ(grade == 0 ? state.normal : grade == 1 ? state.special : state.premium, 1);
+    }
 }
 
 TEST_F(MissionRequestsTest, BoxPurchasesCountTheirMissionsOnTheServer) {
