@@ -510,6 +510,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         if (frontEnd && options.window) {
             engine.Step(frontEnd->NextFrameSeconds());
             ++result.frames;
+            if (options.afterFrame) options.afterFrame();
             if (designDataFailed()) break;
             watchScreen();
             frontEnd->Present();
@@ -518,6 +519,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
 #endif
         engine.Step();
         ++result.frames;
+        if (options.afterFrame) options.afterFrame();
         if (designDataFailed()) break;
         watchScreen();
     }

@@ -12,7 +12,7 @@
 namespace engine {
 class FakeClock;
 class GameObject;
-}
+}  // namespace engine
 
 // One run of the headless client: an engine on a content root, the stored settings, the backend
 // address, and an optional player script; it loads the first scene and runs frames until the game
@@ -60,6 +60,8 @@ public:
         std::function<void(const std::string&)> onScreen;
         // Where log lines go; stderr when empty.
         std::function<void(const std::string&)> log;
+        // Called after each frame the run steps (tests: a backend's clock kept in step with the game's).
+        std::function<void()> afterFrame;
     };
 
     struct Result {

@@ -114,15 +114,19 @@ protected:
 // Survival opens on its story, whose lines a tap leads on; then the hero stands on the field, the horde
 // comes at it over the field and is fought (the hero levels up on what it leaves), and the run's clock
 // counts, as the result of the run shows. The result measures the run by the time the hero held out,
-// not by rooms, which survival has none of.
+// not by rooms, which survival has none of; the run's result brings the backend the tokens the clock paid
+// (one for every ten seconds held out), which the HUD counted.
 TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     std::optional<std::string> clock;
     std::string measureLabel;
     std::string measure;
+    std::string tokensShown;
     bool heroShown = false;
     int32_t heroLevel = 0;
     const ClientRun::Result run = Play("survival", [&](const std::string& screen) {
         if (screen != "Survival_Stage_GameResultPanel") return;
+        if (const engine::GameObject* goods = engine::GameObject::Find("Canvas/HUD/GoldText"))
+            tokensShown = goods->GetComponent<engine::Text>()->text;
         if (const engine::GameObject* timer = engine::GameObject::Find("Canvas/Survival Timer"))
             clock = timer->GetComponent<engine::Text>()->text;
         if (const engine::GameObject* label = engine::GameObject::Find("Canvas/GameResultPanel/RoomsLabel"))
@@ -142,6 +146,15 @@ TEST_F(ModeScreensTest, SurvivalStartsAndItsClockRuns) {
     EXPECT_EQ(measure, *clock);
     EXPECT_EQ(measureLabel, "Time survived");
     EXPECT_TRUE(heroShown);
+    const int32_t seconds = std::stoi(clock->substr(0, 2)) * 60 + std::stoi(clock->substr(5, 2));
+    const int64_t tokens = std::min(seconds, 300) / 10;
+    EXPECT_EQ(tokensShown, std::to_string(tokens)) << "the HUD counts the tokens";
+    const std::optional<int64_t> stored = backend.WithStore([&](local_backend::BackendStore& store) {
+        const std::optional<local_backend::Account> account = store.FindByDevice(StoredDeviceId());
+        return account ? std::optional<int64_t>(account->record.value("side_survival_token", int64_t{-1}))
+                       : std::nullopt;
+    });
+    EXPECT_EQ(stored, std::optional<int64_t>(tokens)) << "the result's tokens, credited";
     ExpectInOrder(run.log,
                   {"scene: Survival_Stage", "request: /Event/SubStory2_Result -> OK", "scene: Lobby"});
 }

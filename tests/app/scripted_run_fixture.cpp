@@ -45,6 +45,9 @@ ClientRun::Options ScriptedRunTest::Options(const std::string& scriptPath) {
     EXPECT_TRUE(options.script) << error.ToString();
     options.clock = &clock;
     options.log = [this](const std::string&) { now.store(clock.NowUnixMicroseconds() / 1000000); };
+    // The backend's clock follows the game's every frame, so that a run's bounds measure the game time
+    // it took, however long its stretches without a log line.
+    options.afterFrame = [this] { now.store(clock.NowUnixMicroseconds() / 1000000); };
     return options;
 }
 

@@ -213,9 +213,12 @@ public:
         // The side stories, measured the same way from their start: a survival run is a five-minute
         // clock, so its clear needs the whole clock and its tokens come at most twice as fast as an even
         // share of the run's cap over the clock; a dungeon floor takes at least its fight, these many
-        // seconds, so floor f needs f times this since the start.
+        // seconds, so floor f needs f times this since the start. A dungeon clear takes at least
+        // `dungeonClearSeconds`: the opening story, the rooms on the shortest way to the boss node, and the
+        // boss's two fights with the stories between them.
         int64_t survivalSeconds = 300;
         int64_t dungeonSecondsPerFloor = 2;
+        int64_t dungeonClearSeconds = 60;
     };
 
     // Fills the item rules of the configuration from the design tables "Item_Info", "Character_Info" and
@@ -612,6 +615,12 @@ public:
     // The run types under which the dungeon and survival side-story starts are recorded for their results.
     static constexpr int32_t kDungeonRunType = 41;
     static constexpr int32_t kSurvivalRunType = 42;
+    // The record's marks of a side story cleared (by the rule of SideStoryCleared).
+    static constexpr const char* kDungeonStoryKey = "side_dungeon_story";
+    static constexpr const char* kSurvivalStoryKey = "side_survival_story";
+    // The fewest floors a dungeon clear can count: the rooms on the shortest way from the start to the
+    // boss node of any of the dungeon's map layouts, the boss node included.
+    static constexpr int64_t kDungeonClearFloors = 3;
 
 private:
     Reply HandleModes2(const std::string& path, const nlohmann::json& request);
@@ -620,6 +629,9 @@ private:
     // Whether a side-story result is within what `elapsed` seconds since its start (-1: no start
     // recorded) could have earned (Configuration::survivalSeconds, dungeonSecondsPerFloor).
     bool SideStoryInReach(bool survival, int64_t elapsed, int64_t floors, int64_t tokens, bool cleared) const;
+    // The one rule by which a side story counts as cleared, read by its results, its reward skin
+    // (SubStoryReward) and its board's steps: see local_backend_modes2.cpp.
+    bool SideStoryCleared(const nlohmann::ordered_json& record, bool survival) const;
     Reply SideStoryStepReward(const nlohmann::json& request, bool survival);
     Reply SideStoryBonus(const nlohmann::json& request);
     Reply NewYearLoad(const nlohmann::json& request);

@@ -1,9 +1,8 @@
-// The side stories' reward skin. A side story's run is started through its start request, which the
-// server remembers as the account's last launch; the reward of story 1 (the dungeon, skin 12) or story 2
-// (the survival story, skin 22) is granted only after a run of that story was started and has had the
-// time to clear the story (the survival's whole five-minute clock, every dungeon floor's fight), and
-// only once: the skin is a bit of the record's "myskin" mask, and an owner is answered "GOT" without
-// change.
+// The side stories' reward skin: the reward of story 1 (the dungeon, skin 12) or story 2 (the survival
+// story, skin 22) is granted only for a story cleared by the rule every side-story route reads
+// (SideStoryCleared: survival's result of the whole clock, the dungeon's start at least its shortest
+// clear's time back), and only once: the skin is a bit of the record's "myskin" mask, and an owner is
+// answered "GOT" without change.
 #include <charconv>
 #include <optional>
 #include <string>
@@ -28,12 +27,9 @@ std::optional<int64_t> RewardNumber(const json& request, const char* key) {
 
 struct SideStory {
     int64_t story;
-    const char* launch;
     int32_t skin;
 };
-constexpr SideStory kSideStories[] = {{1, "dungeon", 12}, {2, "survival", 22}};
-// The dungeon's floors.
-constexpr int64_t kDungeonFloors = 30;
+constexpr SideStory kSideStories[] = {{1, 12}, {2, 22}};
 
 }  // namespace
 
@@ -48,14 +44,11 @@ Reply LocalBackend::SubStoryReward(const json& request) {
         if (s.story == *story) side = &s;
     }
     if (!side) return Raw("NO");
-    const auto launch = launches_.find(*user);
-    if (launch == launches_.end() || launch->second != side->launch) return Raw("NO");
-    // The clear needs the story's time since that start, on the clock the results are bounded by.
-    const auto started = account->record.find(std::string("side_start_") + side->launch);
-    if (started == account->record.end() || !started->is_number_integer()) return Raw("NO");
-    const int64_t clearSeconds = side->story == 2 ? configuration_.survivalSeconds
-                                                  : kDungeonFloors * configuration_.dungeonSecondsPerFloor;
-    if (ResultClock() - started->get<int64_t>() < clearSeconds) return Raw("NO");
+    // The story's clear, by the rule every side-story route reads.
+    const bool survival = side->story == 2;
+    if (!SideStoryCleared(account->record, survival)) return Raw("NO");
+    // The clear stays established once its reward is asked for: a later start does not hide it.
+    account->record[survival ? kSurvivalStoryKey : kDungeonStoryKey] = true;
     const auto mask = account->record.find("myskin");
     const uint64_t skins =
         mask != account->record.end() && mask->is_number_integer() ? mask->get<uint64_t>() : uint64_t{0};

@@ -104,9 +104,9 @@ struct SideStoryKeys {
     const char* story;  // the story cleared
 };
 constexpr SideStoryKeys kDungeon{kDungeonRunType, "side_dungeon_clear", "side_dungeon_token",
-                                 "side_dungeon_story"};
+                                 LocalBackend::kDungeonStoryKey};
 constexpr SideStoryKeys kSurvival{kSurvivalRunType, "side_survival_clear", "side_survival_token",
-                                  "side_survival_story"};
+                                  LocalBackend::kSurvivalStoryKey};
 
 struct Grant {
     const char* key;
@@ -245,8 +245,26 @@ bool LocalBackend::SideStoryInReach(bool survival, int64_t elapsed, int64_t floo
         if (cleared && elapsed < clock) return false;
         return tokens <= std::min<int64_t>(kSurvivalRunTokens, 2 * kSurvivalRunTokens * elapsed / clock);
     }
+    // A dungeon clear shows the whole story: at least the floors of the shortest way to the boss, and
+    // the time the shortest clear takes. A clear of fewer floors is no clear at all.
+    if (cleared && (floors < kDungeonClearFloors || elapsed < configuration_.dungeonClearSeconds))
+        return false;
     const int64_t perFloor = configuration_.dungeonSecondsPerFloor;
     return perFloor <= 0 || floors <= elapsed / perFloor;
+}
+
+// A side story counts as cleared by one rule, whichever route asks (its results, its reward skin, its
+// board's step): a clear already established, or one the evidence the server holds shows now. Survival
+// sends its run's result, which establishes the clear only when it shows the whole clock since its start
+// (SideStoryInReach). The dungeon's client sends no result, only the reward request of a cleared story,
+// so for the dungeon the evidence is its start: at least the shortest clear's time back.
+bool LocalBackend::SideStoryCleared(const ordered_json& record, bool survival) const {
+    const auto story = record.find(survival ? kSurvivalStoryKey : kDungeonStoryKey);
+    if (story != record.end() && story->is_boolean() && story->get<bool>()) return true;
+    if (survival) return false;
+    const auto started = record.find("side_start_dungeon");
+    return started != record.end() && started->is_number_integer() &&
+           ResultClock() - started->get<int64_t>() >= configuration_.dungeonClearSeconds;
 }
 
 // The dungeon's results answer in JSON with the energy, the survival story's with a bare code.
@@ -313,8 +331,7 @@ Reply LocalBackend::SideStoryStepReward(const json& request, bool survival) {
             code = "HERO";
         }
     } else if (*step == 1) {
-        const auto story = record.find(keys.story);
-        if (story == record.end() || !story->is_boolean() || !story->get<bool>()) return Raw("NO");
+        if (!SideStoryCleared(record, survival)) return Raw("NO");
         // An owner of the skin (the story's own reward) has nothing left to get from this step.
         if (HasSkin(record, kBoardSkin)) return Raw("GOT");
         record["myskin"] = static_cast<int64_t>(static_cast<uint64_t>(Stored(record, "myskin")) |

@@ -273,6 +273,7 @@ engine::Routine SurvivalGameManager::RunTimer() {
             continue;
         ++currentTime;
         if (timerText) timerText->text = survival_rules::ClockText(currentTime);
+        if (const int32_t earned = survival_rules::TokensEarnedAt(currentTime)) EarnTokens(earned);
         const int32_t level = survival_rules::LevelReachedAt(currentTime);
         if (level == 0) continue;
         if (waveAnimator) {
@@ -289,6 +290,14 @@ engine::Routine SurvivalGameManager::RunTimer() {
         }
         StartWave(level);
     }
+}
+
+// Tokens earned on the clock: counted on the HUD's goods figure, shown as a token pick-up, and sent with
+// the run's result at its end, however it ends.
+void SurvivalGameManager::EarnTokens(int32_t value) {
+    AddToken(value);
+    if (UIManager* ui = UIManager::instance) ui->UpdateAcquiredUserGoldText();
+    StartItemAcquireEffect(-96, 0, value);
 }
 
 void SurvivalGameManager::PlaceWaveGiant() {

@@ -116,6 +116,8 @@ public:
     int32_t SurvivalToken() const { return myToken; }
     void SurvivalToken(int32_t value) { myToken = value; }
     void AddToken(int32_t value) { myToken += value; }
+    // Tokens earned by the run (the clock's pay, survival_rules::TokensEarnedAt), shown as they come.
+    void EarnTokens(int32_t value);
 
     // ---- what the horde asks of the run ----
     void DropBox(float x, float y, float z) override;

@@ -25,8 +25,17 @@ int32_t RequiredExp(int32_t heroLevel) {
 
 std::string ClockText(int32_t seconds) {
     const int32_t s = std::max(0, seconds);
-    auto two = [](int32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
-    return two((s / 60) % 60) + " : " + two(s % 60);
+    const int32_t minutes = (s / 60) % 60;
+    const int32_t rest = s % 60;
+    // Written digit by digit into a fixed "mm : ss": no temporary strings to join.
+    const char text[] = {
+        static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), ' ', ':', ' ',
+        static_cast<char>('0' + rest / 10),    static_cast<char>('0' + rest % 10)};
+    return std::string(text, sizeof(text));
+}
+
+int32_t TokensEarnedAt(int32_t seconds) {
+    return seconds > 0 && seconds % kTokenSeconds == 0 ? 1 : 0;
 }
 
 int32_t LevelReachedAt(int32_t seconds) {

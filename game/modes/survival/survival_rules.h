@@ -35,6 +35,15 @@ int32_t RequiredExp(int32_t heroLevel);
 // The run clock: minutes modulo 60 and seconds, each two digits, joined by " : ".
 std::string ClockText(int32_t seconds);
 
+// The side story's tokens: the run pays one for every `kTokenSeconds` counted seconds the hero holds out,
+// 30 over the whole clock. (Nothing else in the run earns one, and without a source the side story's
+// milestones of 100 to 1000 tokens could never be reached; a steady pay for time survived is one a
+// player sees on the clock, and it stays well inside what the backend accepts for the time since the
+// run's start.)
+inline constexpr int32_t kTokenSeconds = 10;
+// The tokens earned at counted second `seconds` (1 on each tenth second, else 0).
+int32_t TokensEarnedAt(int32_t seconds);
+
 // The level reached at counted second `seconds` (0 when the second is no wave mark).
 int32_t LevelReachedAt(int32_t seconds);
 

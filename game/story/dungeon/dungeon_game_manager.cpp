@@ -751,19 +751,9 @@ void DungeonGameManager::ExitChapter_Ready() {
     // The stage core's end has set the state End; the state the run ended in is kept beside it.
     const bool cleared = gameState == GameState::Clear || (gameState == GameState::End && endedCleared);
     isClearStory = !OwnsRewardSkin() && IsOnBossNode() && cleared;
-    SendRunResult(cleared && IsOnBossNode());
-}
-
-// The run's result goes to the backend once, whether the story was cleared, the hero fell or the run was
-// left: the rooms it cleared, which the backend bounds by the time since the start, and the story's clear.
-void DungeonGameManager::SendRunResult(bool cleared) {
-    ServerFunctionGameSideStory* server = ServerFunctionGameSideStory::Running();
-    SendResultOnceThenExit([server, rooms = stageCount, cleared](std::function<void()> replied) {
-        if (!server) return false;
-        server->Event_Anniversary_Result_First(rooms, 0, cleared,
-                                               [replied](const std::string&) { replied(); });
-        return true;
-    });
+    // The dungeon sends no run result: the reward request of a cleared story is its only request at the
+    // end, and the backend reads the time since the run's start as the story's clear.
+    ExitChapter_Server();
 }
 
 void DungeonGameManager::ExitChapter_Server() {
@@ -782,16 +772,8 @@ void DungeonGameManager::ExitChapter_Server() {
         exitUsable(self->exitButton);
         PlayerInfo* p = PlayerInfo::instance;
         // "GOT": the backend already holds the skin (an earlier reply was lost), so the record takes it.
-        if ((code == "OK" || code == "GOT") && p) {
-            p->MarkSkinOwned(kRewardSkin);
-        } else if (code == "ERROR") {
-            // The grant may or may not have happened: the resend asks again, and the backend answers "GOT"
-            // when it had.
-            if (self->resendButton) {
-                self->resendButton->gameObject()->SetActive(true);
-                self->resendButton->interactable = true;
-            }
-        }
+        // Any other answer changes nothing, and nothing is sent again.
+        if ((code == "OK" || code == "GOT") && p) p->MarkSkinOwned(kRewardSkin);
     });
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "game/account/backend/http_client.h"
 #include "game/account/record/borrowed_hero.h"
 #include "game/stage/game_manager.h"
 #include "game/stage/ui/side_story_mode.h"
@@ -194,7 +193,4 @@ private:
 
     std::vector<const engine::Prefab*> enemyPrefabCache_;
     engine::CoroutineHandle move_;
-    // The run's result is sent once, at its end: the rooms cleared and whether the story was cleared.
-    // The reward step (and the exit) follows its reply, or its time limit for a reply that never comes.
-    void SendRunResult(bool cleared);
 };

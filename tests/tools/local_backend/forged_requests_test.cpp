@@ -91,6 +91,15 @@ public:
         return reply;
     }
     std::string U(int64_t index) const { return std::to_string(index); }
+    // The forger's energy made up again (a start costs energy); the records are compared after it.
+    void Refill() {
+        backend.WithStore([&](local_backend::BackendStore& store) {
+            std::optional<local_backend::Account> account = store.FindByIndex(user);
+            if (!account) return false;
+            account->record["energy"] = 100;
+            return store.SetRecord(user, account->record);
+        });
+    }
     std::string Proof(const std::string& subject) const { return proof::Sign(kKey, subject, now + 600); }
 
     std::filesystem::path database;
@@ -115,6 +124,11 @@ TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
     };
     const auto startDungeon = [](ForgedRequestsTest& t) {
         t.Send("/Event/Anniversary_Start", {{"user_index", t.U(t.user)}});
+    };
+    // A start with the energy it costs, so that the start's time is the one the case means.
+    const auto startDungeonNow = [&startDungeon](ForgedRequestsTest& t) {
+        t.Refill();
+        startDungeon(t);
     };
     const std::vector<ForgedCase> cases = {
         {"a survival result of a whole run at 0 s", startSurvival, "/Event/SubStory2_Result",
@@ -153,6 +167,52 @@ TEST_F(ForgedRequestsTest, EachForgedRequestIsRefusedWithTheRecordUnchanged) {
          "/Event/Anniversary_Result",
          [](ForgedRequestsTest& t) {
              return ordered_json{{"user_index", t.U(t.user)}, {"clear_stage", "30"}, {"result_token", "300"}};
+         },
+         "NO"},
+        {"a dungeon clear of 0 floors after the shortest clear's time",
+         [&](ForgedRequestsTest& t) {
+             startDungeonNow(t);
+             t.now += 61;
+         },
+         "/Event/Anniversary_Result_First",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)},
+                                 {"clear_stage", "0"},
+                                 {"result_token", "0"},
+                                 {"is_clear", "True"}};
+         },
+         "NO"},
+        {"the dungeon board's skin after a clear of 0 floors sent at once",
+         [&](ForgedRequestsTest& t) {
+             startDungeonNow(t);
+             t.Send("/Event/Anniversary_Result_First", {{"user_index", t.U(t.user)},
+                                                        {"clear_stage", "0"},
+                                                        {"result_token", "0"},
+                                                        {"is_clear", "True"}});
+         },
+         "/Event/Anniversary_Reward",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"byte_index", "1"}};
+         },
+         "NO"},
+        {"the dungeon skin half a minute into the run",
+         [&](ForgedRequestsTest& t) {
+             startDungeonNow(t);
+             t.now += 30;
+         },
+         "/User/Substory_Reward",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"byte_index", "1"}};
+         },
+         "NO"},
+        {"the survival skin after the whole clock with no result sent",
+         [&](ForgedRequestsTest& t) {
+             startSurvival(t);
+             t.now += 301;
+         },
+         "/User/Substory_Reward",
+         [](ForgedRequestsTest& t) {
+             return ordered_json{{"user_index", t.U(t.user)}, {"byte_index", "2"}};
          },
          "NO"},
         {"a link with no proof, overwriting", nullptr, "/User/Login_Link_2",

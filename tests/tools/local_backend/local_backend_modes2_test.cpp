@@ -179,6 +179,43 @@ TEST_F(Modes2RequestsTest, DungeonResultsBoundTheirTokensByFloorsAndKeepTheirOwn
     EXPECT_EQ(Request([&](auto cb) { Game()->Event_Anniversary_Reward(0, cb); }), "GOT");
 }
 
+// The dungeon's client sends no result, only the reward request of a cleared story: its reward skin and
+// its board's skin step read the same clear, a start at least the shortest clear's time back. A result
+// claiming a clear shows the whole clear or is refused, and a refused one clears nothing.
+TEST_F(Modes2RequestsTest, TheDungeonsRewardAndBoardReadOneClear) {
+    ASSERT_TRUE(started);
+    Edit([](ordered_json& r) { r["energy"] = 100; });
+    const int64_t skins = Of(Record(), "myskin");
+    const auto reward = [&] { return Request([&](auto cb) { Game()->SubStory_Reward(1, cb); }); };
+    const auto boardSkin = [&] { return Request([&](auto cb) { Game()->Event_Anniversary_Reward(1, cb); }); };
+    const auto first = [&](int32_t floors) {
+        return Request([&](auto cb) { Game()->Event_Anniversary_Result_First(floors, 0, true, cb); });
+    };
+    // Too early for any clear.
+    ASSERT_EQ(DungeonStart(59), "OK");
+    EXPECT_EQ(reward(), "NO");
+    EXPECT_EQ(boardSkin(), "ERROR");
+    // Whole-clear claims of too few floors, and of enough floors too early, are refused and clear nothing.
+    ASSERT_EQ(DungeonStart(0), "OK");
+    EXPECT_EQ(first(0), "ERROR");
+    EXPECT_EQ(boardSkin(), "ERROR");
+    ASSERT_EQ(DungeonStart(120), "OK");
+    EXPECT_EQ(first(local_backend::LocalBackend::kDungeonClearFloors - 1), "ERROR");
+    ASSERT_EQ(DungeonStart(10), "OK");
+    EXPECT_EQ(first(local_backend::LocalBackend::kDungeonClearFloors), "ERROR");
+    EXPECT_EQ(reward(), "NO");
+    EXPECT_EQ(Of(Record(), "myskin"), skins) << "no refused step granted a skin";
+    // The honest run: started, played for longer than the shortest clear, then only the reward request.
+    ASSERT_EQ(DungeonStart(60), "OK");
+    EXPECT_EQ(reward(), "OK");
+    EXPECT_EQ(reward(), "GOT");
+    EXPECT_EQ(boardSkin(), "OK");
+    EXPECT_EQ(Of(Record(), "myskin"), skins | (int64_t{1} << 12) | (int64_t{1} << 22));
+    // The clear stays established when a later run is started and left at once.
+    ASSERT_EQ(DungeonStart(0), "OK");
+    EXPECT_EQ(boardSkin(), "GOT");
+}
+
 TEST_F(Modes2RequestsTest, TheDungeonBonusPaysOnceAServerDay) {
     ASSERT_TRUE(started);
     const int64_t gold = Of(Record(), "gold");

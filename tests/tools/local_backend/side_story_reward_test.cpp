@@ -1,5 +1,6 @@
 // The local backend's answer to the side stories' reward request, sent by the client's own request over
-// loopback: the skin of a side story is granted once, and only after a run of that story was started.
+// loopback: the skin of a side story is granted once, and only for a story cleared: a dungeon start at
+// least its shortest clear's time back, a survival result of the whole clock.
 #include <atomic>
 #include <string>
 
@@ -31,11 +32,17 @@ protected:
     }
 
     // A start of side story `story`, then the seconds its clear takes on the server's clock (the
-    // survival's five-minute clock, thirty dungeon floors of at least two seconds).
+    // survival's five-minute clock, the dungeon's shortest clear) and what the client sends at the end:
+    // survival its run's result, the dungeon nothing before the reward request.
     std::string StartAndPlay(int32_t story) {
         const std::string code = story == 1 ? Request([&](auto cb) { Game()->Event_Anniversary_Start(cb); })
                                             : Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); });
         now += story == 1 ? 60 : 300;
+        if (story == 2) {
+            const std::string result =
+                Request([&](auto cb) { Game()->Event_SubStory2_Result(30, true, cb); });
+            if (result != "OK") return "result " + result;
+        }
         return code;
     }
 
@@ -67,6 +74,34 @@ TEST_F(SideStoryRewardTest, TheSurvivalStoryGrantsItsOwnSkin) {
     ASSERT_EQ(StartAndPlay(2), "OK");
     EXPECT_EQ(Reward(2), "GOT");
     EXPECT_EQ(Skins(), before | (int64_t{1} << 22));
+}
+
+// The survival story's clear is its run's result of the whole clock: the time alone, a result that does not
+// claim the clear, or one sent before the clock could have run out, clears nothing.
+TEST_F(SideStoryRewardTest, TheSurvivalSkinNeedsAResultOfTheWholeClock) {
+    ASSERT_TRUE(started);
+    const int64_t before = Skins();
+    struct Case {
+        const char* what;
+        int64_t seconds;
+        bool sendResult;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"the whole clock, no result", 301, false, false},
+        {"the whole clock, a result of a fallen hero", 301, true, false},
+        {"a clear sent a second before the clock ends", 299, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Request([&](auto cb) { Game()->Event_SubStory2_Start(cb); }), "OK");
+        now += c.seconds;
+        if (c.sendResult) Request([&](auto cb) { Game()->Event_SubStory2_Result(10, c.clear, cb); });
+        EXPECT_EQ(Reward(2), "NO");
+        EXPECT_EQ(Skins(), before);
+    }
+    ASSERT_EQ(StartAndPlay(2), "OK");
+    EXPECT_EQ(Reward(2), "OK");
 }
 
 TEST_F(SideStoryRewardTest, UnknownStoriesAndAccountsAreRefused) {

@@ -114,6 +114,39 @@ TEST_F(SurvivalRunTest, TheClockCountsOnlyWhileTheRunPlaysAndNoPanelIsOpen) {
     EXPECT_EQ(game->currentTime, 65) << "the clock counts only in play";
 }
 
+// The run pays a token for every ten counted seconds, counted on the HUD as they come; a hero who falls
+// keeps them: the run's result sends them at the death, with no clear, once.
+TEST_F(SurvivalRunTest, TheClockPaysTokensThatADeathSends) {
+    game->normalSpawnDelay = 100000.0f;
+    ui->acquiredUserGoldText = engine::GameObject::Create("Goods")->AddComponent<engine::Text>();
+    scripted->SetReply("/Event/SubStory2_Result", engine::ScriptedReply::Ok("\"OK\""));
+    StartRun();
+    StepSeconds(9.5f);
+    EXPECT_EQ(game->SurvivalToken(), 0);
+    StepSeconds(1.0f);
+    EXPECT_EQ(game->SurvivalToken(), 1);
+    EXPECT_EQ(ui->acquiredUserGoldText->text, "1");
+    // A panel holds the clock, and with it the pay.
+    ui->OnUIPanel = true;
+    StepSeconds(20.0f);
+    EXPECT_EQ(game->SurvivalToken(), 1);
+    ui->OnUIPanel = false;
+    StepSeconds(20.0f);
+    EXPECT_EQ(game->currentTime, 30);
+    EXPECT_EQ(game->SurvivalToken(), 3);
+    EXPECT_EQ(ui->acquiredUserGoldText->text, "3");
+    // The hero falls: the end sends what the run earned.
+    game->EndGame(false);
+    game->ExitChapter_Ready();
+    StepSeconds(12.0f);
+    EXPECT_EQ(game->SurvivalToken(), 3) << "the clock pays nothing after the end";
+    const auto sent = scripted->RequestsTo("/Event/SubStory2_Result");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("\"result_token\":\"3\""), std::string::npos) << sent[0].body;
+    EXPECT_NE(sent[0].body.find("\"is_clear\":\"False\""), std::string::npos) << sent[0].body;
+    EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
+}
+
 TEST_F(SurvivalRunTest, TheBossArenaOpensOnlyAtADeathAfterTheFifthMinuteWithNoneLeft) {
     game->normalSpawnDelay = 100000.0f;
     StartRun();

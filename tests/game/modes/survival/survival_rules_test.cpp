@@ -18,6 +18,21 @@ TEST(SurvivalRules, TheClockShowsMinutesAndSecondsInTwoDigits) {
         EXPECT_EQ(ClockText(c.seconds), c.shown) << c.seconds;
 }
 
+TEST(SurvivalRules, TheClockPaysATokenEveryTenSeconds) {
+    int32_t total = 0;
+    for (int32_t second = 0; second <= 300; ++second) {
+        total += TokensEarnedAt(second);
+        if (second == 9) {
+            EXPECT_EQ(total, 0);
+        }
+        if (second == 10) {
+            EXPECT_EQ(total, 1);
+        }
+    }
+    EXPECT_EQ(total, 30) << "the whole clock";
+    EXPECT_EQ(TokensEarnedAt(-10), 0);
+}
+
 TEST(SurvivalRules, EachWaveHasItsCountTypesAndPacing) {
     struct Case {
         int32_t level;

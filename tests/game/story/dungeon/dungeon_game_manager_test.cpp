@@ -230,19 +230,13 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
     struct Case {
         const char* reply;
         bool owned;
-        bool resend;
     };
-    const Case cases[] = {{"\"OK\"", true, false},
-                          {"\"GOT\"", true, false},
-                          {"\"NO\"", false, false},
-                          {"\"WHAT\"", false, true}};
+    const Case cases[] = {{"\"OK\"", true}, {"\"GOT\"", true}, {"\"NO\"", false}, {"\"WHAT\"", false}};
     DungeonNode* boss = nullptr;
     for (int32_t x = 0; x < 7 && !boss; ++x)
         for (int32_t y = 0; y < 7 && !boss; ++y)
             if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
     ASSERT_NE(boss, nullptr);
-    scripted->SetReply("/Event/Anniversary_Result_First",
-                       engine::ScriptedReply::Ok(R"({"msg":"OK","my_energy":5})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         PlayerInfoFields(*player).my_skin.assign(31, false);
@@ -255,7 +249,6 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         game->map.SetCurrentNode(boss);
         game->ExitChapter_Ready();
         EXPECT_FALSE(game->isClearStory) << "the boss node is not cleared";
-        // The exit follows the run's result (sent once, at the first end).
         ASSERT_TRUE(RunUntil([this] { return exitButton->gameObject()->activeSelf(); }, 60));
         EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
         // Cleared.
@@ -265,7 +258,7 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
         ASSERT_TRUE(RunUntil([this] { return scripted->CountTo("/User/Substory_Reward") == 1; }, 60));
         StepFrames(5);
         EXPECT_EQ(player->my_skin[12], c.owned);
-        EXPECT_EQ(resendButton->gameObject()->activeSelf(), c.resend);
+        EXPECT_FALSE(resendButton->gameObject()->activeSelf()) << "nothing is sent again";
         EXPECT_TRUE(exitButton->gameObject()->activeSelf());
         const auto sent = scripted->RequestsTo("/User/Substory_Reward");
         ASSERT_EQ(sent.size(), 1u);
@@ -280,30 +273,44 @@ TEST_F(DungeonRunTest, TheRewardSkinIsAskedForOnlyAfterTheBossNodeIsCleared) {
     EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), 0);
 }
 
-// A run's end sends its result once, whichever way it ended: the rooms cleared and whether the boss
-// node was cleared; the exit waits for its reply, and for a reply that never comes only until its limit.
-TEST_F(DungeonRunTest, TheRunsResultIsSentOnceAndTheExitFollowsItsReply) {
+// The dungeon sends no run result at any end: a run left, lost or cleared sends at most the reward
+// request of a cleared story, and the exit is usable at once when there is none to send.
+TEST_F(DungeonRunTest, NoEndSendsARunResult) {
     DungeonNode* boss = nullptr;
     for (int32_t x = 0; x < 7 && !boss; ++x)
         for (int32_t y = 0; y < 7 && !boss; ++y)
             if (DungeonNode* node = game->map.NodeAt(x, y); node && node->nodeType == 1) boss = node;
     ASSERT_NE(boss, nullptr);
-    PlayerInfoFields(*player).my_skin.assign(31, true);
-    scripted->SetReply("/Event/Anniversary_Result_First", engine::ScriptedReply::Never());
-    exitButton->gameObject()->SetActive(false);
-    game->clearNodeCount = 4;
-    game->gameState = GameState::Clear;
-    game->map.SetCurrentNode(boss);
-    game->ExitChapter_Ready();
-    game->ExitChapter_Ready();
-    StepFrames(5);
-    const auto sent = scripted->RequestsTo("/Event/Anniversary_Result_First");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].body.find("\"clear_stage\":\"4\""), std::string::npos) << sent[0].body;
-    EXPECT_NE(sent[0].body.find("\"is_clear\":\"True\""), std::string::npos) << sent[0].body;
-    EXPECT_FALSE(exitButton->gameObject()->activeSelf()) << "the exit waits for the result's reply";
-    ASSERT_TRUE(RunUntil([this] { return exitButton->gameObject()->activeSelf(); }));
-    EXPECT_EQ(scripted->RequestsTo("/Event/Anniversary_Result_First").size(), 1u);
+    scripted->SetReply("/User/Substory_Reward", engine::ScriptedReply::Ok("\"OK\""));
+    struct Case {
+        const char* what;
+        bool onBoss;
+        GameState state;
+        int32_t rewards;
+    };
+    const Case cases[] = {
+        {"left in a room", false, GameState::Start, 0},
+        {"fallen on the boss node", true, GameState::Start, 0},
+        {"cleared", true, GameState::Clear, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerInfoFields(*player).my_skin.assign(31, false);
+        scripted->ClearLog();
+        exitButton->gameObject()->SetActive(false);
+        game->clearNodeCount = 4;
+        game->gameState = c.state;
+        if (c.onBoss) game->map.SetCurrentNode(boss);
+        game->ExitChapter_Ready();
+        if (c.rewards == 0) {
+            EXPECT_TRUE(exitButton->gameObject()->activeSelf()) << "nothing to wait for";
+        }
+        ASSERT_TRUE(RunUntil([this] { return exitButton->gameObject()->activeSelf(); }, 60));
+        StepFrames(5);
+        EXPECT_EQ(scripted->CountTo("/User/Substory_Reward"), c.rewards);
+        EXPECT_EQ(scripted->CountTo("/Event/Anniversary_Result_First"), 0);
+        EXPECT_EQ(scripted->CountTo("/Event/Anniversary_Result"), 0);
+    }
 }
 
 // The result of a dungeon run shows no goods and no event tokens: only skin 12 on the first slot, and only
