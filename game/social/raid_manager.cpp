@@ -373,7 +373,8 @@ void Raid_Ranking_Panel::Init_Ranking_Panel(Ranking_Raid_Load_Output& ranker_inf
     Raid_Manager::CorrectHeroes(ranker_info);
     info = ranker_info;
     Raid_Manager* owner = ranking_manager.get();
-    if (owner) owner->Show_First_Reward(info.ranking == ranking_rows::kUnranked && owner->raid_type == 0);
+    // The first-reward marker follows the kind shown: each raid kind pays its first ranked result once.
+    if (owner) owner->Show_First_Reward(info.ranking == ranking_rows::kUnranked);
     if (nickname) nickname->text = EscapeRichText(info.user_nickname);
     if (record) record->text = Grouped(info.raid_point);
     const auto places = Places(info);

@@ -524,7 +524,8 @@ public:
     void SetMyRanking(std::array<std::optional<TopRankingInfo>, 3> rows);
     void SetMyTopRanking(size_t board, const TopRankingInfo& row);
     void SetMyRaidRanking(size_t board, std::optional<RaidRankingInfo> row);
-    // The player's own raid row of `board` counts as ranked (place -1) until the board loads again.
+    // The player's own raid row of `board` counts as ranked (place -1) until the board loads again; a
+    // board never loaded gets an own row so marked.
     void MarkRaidRankingPlayed(size_t board);
     // The player's own rows take the player's nickname.
     void NameOwnTopRankings();

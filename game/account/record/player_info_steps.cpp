@@ -313,7 +313,16 @@ void PlayerInfo::SetMyRaidRanking(size_t board, std::optional<RaidRankingInfo> r
 }
 
 void PlayerInfo::MarkRaidRankingPlayed(size_t board) {
-    if (my_ranking_raid_[board]) my_ranking_raid_[board]->ranking = -1;
+    if (board >= my_ranking_raid_.size()) return;
+    // A kind never loaded gets a row of its own: ranked, its place to come with the next load.
+    if (!my_ranking_raid_[board]) {
+        RaidRankingInfo row;
+        row.user_index = userID_;
+        row.user_nickname = userNickname_;
+        row.nametag = nametag_;
+        my_ranking_raid_[board] = row;
+    }
+    my_ranking_raid_[board]->ranking = -1;
 }
 
 void PlayerInfo::NameOwnTopRankings() {

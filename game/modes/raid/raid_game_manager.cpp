@@ -525,16 +525,17 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     if (!record || resultGranted_) return;
     resultGranted_ = true;
     // The unranked bonus reads the player's raid ranking record of this raid's kind, as the backend pays
-    // it (the first ranked result of the kind); after the bonus the record is no longer unranked (its
-    // place comes with the next load of the board).
-    const std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[static_cast<size_t>(raidType)];
+    // it (the first ranked result of the kind). A kind whose record was never loaded this session counts
+    // as unranked. After the bonus the kind is marked played, loaded or not, so that it is paid once per
+    // kind (its place comes with the next load of the board).
+    const size_t kind = static_cast<size_t>(raidType);
+    const std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[kind];
     const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
     record->SetCount(PlayerInfo::Count::RaidTokens,
                      Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens));
     record->AddRubies(grantedReward.rubies);
-    if (code == "OK" && rank == raid_rules::kUnrankedRank && mine)
-        record->MarkRaidRankingPlayed(static_cast<size_t>(raidType));
+    if (code == "OK" && rank == raid_rules::kUnrankedRank) record->MarkRaidRankingPlayed(kind);
     if (!isFirstResult) Show(Overlap_Panel, true);
     record->CountMission(PlayerInfo::Counter::Daily, 2);
     record->CountMission(PlayerInfo::Counter::Weekly, 4);

@@ -285,13 +285,14 @@ TEST_F(RankingScreensTest, RemainingSeasonLabelsHideOnceTheSeasonEnded) {
 
 // ---- the raid ----
 
-TEST_F(RankingScreensTest, FirstRewardMarkerOnlyForRaidZeroWithoutAPlace) {
+TEST_F(RankingScreensTest, FirstRewardMarkerForEitherRaidKindWithoutAPlace) {
     struct Case {
         int32_t type;
         int32_t place;
         bool marker;
     };
-    const Case cases[] = {{0, -1, true}, {1, -1, false}, {0, 4, false}, {0, 1, false}, {0, 0, false}};
+    const Case cases[] = {{0, -1, true}, {1, -1, true}, {0, 4, false},
+                          {1, 4, false}, {0, 1, false}, {0, 0, false}};
     Raid_Manager* raid = MakeRaid();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.place));

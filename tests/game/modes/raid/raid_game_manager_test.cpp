@@ -160,6 +160,43 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
     EXPECT_EQ(player->userRuby, 50 + 1000);
 }
 
+// The first ranked result of each raid kind pays the unranked bonus once, as the backend does, whether the
+// kind's own ranking row was ever loaded or not; a loaded row with a place pays none.
+TEST_F(RaidTurns, TheUnrankedBonusIsPaidOncePerKindLoadedOrNot) {
+    Make({3, 5, 7});
+    RaidRankingInfo placed;
+    placed.ranking = 4;
+    struct Case {
+        const char* what;
+        int32_t kind;
+        bool loadPlaced;
+        int64_t bonus;
+    };
+    const Case cases[] = {
+        {"the first raid of kind 0, never loaded", 0, false, 1000},
+        {"kind 0 again", 0, false, 0},
+        {"the first raid of kind 1, never loaded", 1, false, 1000},
+        {"kind 1 again", 1, false, 0},
+        {"kind 1 loaded with a place", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Destroy(modes->gameObject());
+        StepFrames(1);
+        modes = engine::GameObject::Create("Modes")->AddComponent<GameModeManager>();
+        raid = modes->gameObject()->AddComponent<RaidGameManager>();
+        modes->raidGameManager = raid;
+        modes->gameManager = raid;
+        StepFrames(1);
+        if (c.loadPlaced) PlayerInfoFields(*player).my_ranking_raid[static_cast<size_t>(c.kind)] = placed;
+        raid->raidType = c.kind;
+        raid->SetTotalDamage(90000);
+        const int64_t rubies = player->userRuby;
+        raid->ApplyRaidResult("OK");
+        EXPECT_EQ(player->userRuby - rubies, 50 + c.bonus);
+    }
+}
+
 }  // namespace
 
 // Giving the lobby hero back after a raid puts its stat slots where the lobby had them: the worn items'
