@@ -273,12 +273,15 @@ engine::Routine CuteDevilController::DashAttackCoroutine() {
     enemyStatus->state = State::Attack;
     EnemyAnimatorControl();
     enemyStatus->isDash = true;
+    chargeTime_ = 0.0f;
     StartCoroutine(ChargeWatch());
 }
 
+// The room change ends a charge at once. Its time limit is counted where it moves (FixedUpdate), so
+// that the time it stands iced, stunned or paused does not count towards it; this watch needs no limit
+// of its own, since the charge ends by the wall, by that limit or with the room.
 engine::Routine CuteDevilController::ChargeWatch() {
-    engine::WaitUntil wait([this] { return !enemyStatus || !enemyStatus->isDash || RoomChanging(); },
-                           kChargeLimit);
+    engine::WaitUntil wait([this] { return !enemyStatus || !enemyStatus->isDash || RoomChanging(); });
     co_await wait;
     if (enemyStatus && enemyStatus->isDash) AbandonCharge();
 }
@@ -298,7 +301,11 @@ void CuteDevilController::FixedUpdate() {
     if (rigidbody) rigidbody->velocity = engine::Vector3::zero;
     if (roster::StageHalted() || Hindered(*enemyStatus)) return;
     if (enemyStatus->state != State::Attack || !enemyStatus->isDash) return;
-    MoveBody(*this, dashDir * (dashSpeed * engine::Time::fixedDeltaTime()));
+    const float dt = engine::Time::fixedDeltaTime();
+    MoveBody(*this, dashDir * (dashSpeed * dt));
+    // A room whose wall it never meets (a gap, a wall on another layer) would keep it charging for ever.
+    chargeTime_ += dt;
+    if (chargeTime_ >= kChargeLimit) AbandonCharge();
 }
 
 void CuteDevilController::OnCollisionEnter(const engine::Collision& collision) {

@@ -73,7 +73,8 @@ protected:
 
 // The cute devil: wanders 2 s and rests 1 s; in range it shows a telegraph toward the hero for 1 s and
 // charges along it at 25 units per second; at a "Wall" the charge ends in a fan of bullets. A charge that
-// meets no wall ends without the fan after `kChargeLimit` seconds, or when the room changes.
+// meets no wall ends without the fan after `kChargeLimit` seconds of moving (not those it stands iced,
+// stunned or paused), or when the room changes.
 class CuteDevilController : public EnemyController {
 public:
     engine::Vector3 dashDir;
@@ -108,6 +109,8 @@ protected:
     engine::Routine Rest();
     // The charge stops where it is: by the limit or at the room change, without the fan.
     void AbandonCharge();
+    // Seconds the running charge has moved.
+    float chargeTime_ = 0.0f;
     bool fanEnded_ = true;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "game/battle_core/battle_events.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/enemies/chapters_5_6/chapter6_minions.h"
 #include "game/enemies/framework/temp_bullet.h"
@@ -128,6 +129,45 @@ TEST_F(Chapter6Minions, DevilChargeWithoutAWallEnds) {
         engine::Destroy(c->gameObject());
         StepFrames(1);
     }
+}
+
+// The charge's limit counts only the time the devil moves: two seconds iced, or with the run paused, do not
+// count, so the charge still runs at the limit of real time and ends that much later.
+TEST_F(Chapter6Minions, DevilChargeLimitCountsOnlyTheTimeItMoves) {
+    bool paused = false;
+    int owner = 0;
+    BattleEvents::pausePanelOpen.Set(&owner, [&paused] { return paused; });
+    struct Case {
+        const char* what;
+        bool ice;
+    };
+    const Case cases[] = {{"iced", true}, {"paused", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        stage->gameState = GameState::Start;
+        hero->transform()->SetPosition(engine::Vector3(0, 0, 1000));
+        auto* c = MakeKind<CuteDevilController>(ids::kCuteDevilId);
+        ASSERT_NE(c, nullptr);
+        StepFrames(1);
+        c->enemyStatus->findTargetRange = 0.0f;
+        c->StartCoroutine(c->AttackCoroutine());
+        StepSeconds(c->waitTime + 0.1f);
+        ASSERT_TRUE(c->enemyStatus->isDash);
+        StepSeconds(1.0f);
+        if (k.ice) c->enemyStatus->iced = true;
+        paused = !k.ice;
+        StepSeconds(2.0f);
+        c->enemyStatus->iced = false;
+        paused = false;
+        StepSeconds(CuteDevilController::kChargeLimit - 1.0f - 0.5f);
+        EXPECT_TRUE(c->enemyStatus->isDash) << "the still seconds did not count";
+        StepSeconds(1.0f);
+        EXPECT_FALSE(c->enemyStatus->isDash);
+        EXPECT_FALSE(c->isAttackCoroutine);
+        engine::Destroy(c->gameObject());
+        StepFrames(1);
+    }
+    BattleEvents::pausePanelOpen.Clear(&owner);
 }
 
 // A charge into a "Wall" ends there and fires the fan, one bullet per muzzle point.
