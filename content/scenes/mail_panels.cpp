@@ -229,7 +229,12 @@ TaxManager* BuildTax(engine::Transform* ui) {
     tax->claimButtons[0] = ButtonNode("Claim", p, [ref] {
                                if (ref) ref->TouchAcquireButton(0);
                            })->gameObject();
+    // Today's income collected: the claim's place says so.
     tax->claimButtons[1] = Hidden("Collected", p);
+    Put(tax->claimButtons[1].get(), engine::Vector2(-303.0f, -416.0f), engine::Vector2(280.0f, 110.0f));
+    Paint(tax->claimButtons[1].get(), engine::Color(0.3f, 0.34f, 0.42f, 1.0f));
+    PutText("Text", tax->claimButtons[1]->transform(), TableText("UI_Energy_Gift_Claimed"),
+            engine::Vector2::zero, engine::Vector2(270.0f, 100.0f), 30);
     // The lobby's tax button opens the panel; its red dot sits on it.
     engine::Button* open = ButtonNode("Tax Button", ui, [ref] {
         if (ref) ref->OpenPanel();
@@ -316,8 +321,18 @@ TaxManager* BuildTax(engine::Transform* ui) {
     tax->explainGoodsText->raycastTarget = false;
     PopupFade* reward = MakePopup("Tax Reward Panel", host->transform());
     tax->rewardPanel = reward;
-    for (size_t i = 0; i < tax->rewardPanelTexts.size(); ++i)
-        tax->rewardPanelTexts[i] = Label("Amount " + std::to_string(i), reward->transform());
+    // What the collection paid, one row a kind: its name and the amount the backend granted.
+    for (size_t i = 0; i < tax->rewardPanelTexts.size(); ++i) {
+        const float y = 380.0f - 72.0f * static_cast<float>(i);
+        PutText(Label("Kind " + std::to_string(i), reward->transform()), engine::Vector2(-150.0f, y),
+                engine::Vector2(460.0f, 60.0f), 30, engine::Color::white, engine::TextAnchor::MiddleLeft)
+            ->text = i == 0 ? reward_texts::Text("Lobby_Shop_Tap_2")
+                            : reward_texts::ScrollName(static_cast<int32_t>(i) - 1);
+        tax->rewardPanelTexts[i] =
+            PutText(Label("Amount " + std::to_string(i), reward->transform()), engine::Vector2(250.0f, y),
+                    engine::Vector2(240.0f, 60.0f), 32, engine::Color(1.0f, 0.86f, 0.45f, 1.0f),
+                    engine::TextAnchor::MiddleRight);
+    }
     PopupFade* ad = MakePopup("Tax Boost Panel", host->transform());
     tax->adPanel = ad;
     for (size_t i = 0; i < tax->adSlotTexts.size(); ++i)

@@ -33,7 +33,10 @@ std::string Text(const char* key) {
 
 void Pressable(const engine::Ref<engine::GameObject>& object, bool on) {
     if (!object) return;
-    if (auto* button = object->GetComponent<engine::Button>()) button->interactable = on;
+    if (auto* button = object->GetComponent<engine::Button>()) {
+        button->interactable = on;
+        button->UpdateSelectionState();
+    }
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
