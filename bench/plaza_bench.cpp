@@ -22,6 +22,7 @@
 #include "engine/net/nats_room_client.h"
 #include "engine/net/room_protocol.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ std::unique_ptr<Member> Enter(const std::string& name) {
     test_support::ChatServers* servers = Servers();
     if (!servers) return nullptr;
     auto m = std::make_unique<Member>();
-    m->client = std::make_unique<engine::NatsRoomClient>(m->events, servers->ClientSettings());
+    m->client = std::make_unique<engine::NatsRoomClient>(
+        m->events, test_support::TicketedSettings(servers->ClientSettings(), servers->ticketKey(), name));
     m->client->Connect("0", name);
     if (!Until({m.get()}, [&] { return m->events.connected > 0; })) return nullptr;
     m->client->JoinRandomRoom();
@@ -97,8 +99,11 @@ void BM_PlazaJoin(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto m = std::make_unique<Member>();
-        m->client = std::make_unique<engine::NatsRoomClient>(m->events, Servers()->ClientSettings());
-        m->client->Connect("0", "j" + std::to_string(n++ % 100000));
+        const std::string name = "j" + std::to_string(n++ % 100000);
+        m->client = std::make_unique<engine::NatsRoomClient>(
+            m->events,
+            test_support::TicketedSettings(Servers()->ClientSettings(), Servers()->ticketKey(), name));
+        m->client->Connect("0", name);
         Until({m.get()}, [&] { return m->events.connected > 0; });
         state.ResumeTiming();
         m->client->JoinRandomRoom();
@@ -184,7 +189,9 @@ namespace protocol = engine::room_protocol;
 // would. A watcher counts every member seat the keepers free.
 class Fleet {
 public:
-    Fleet(const std::vector<engine::ChatSettings>& servers, int members, int connections) {
+    Fleet(const std::vector<engine::ChatSettings>& servers, const std::string& ticketKey, int members,
+          int connections)
+        : ticketKey_(ticketKey) {
         for (int c = 0; c < connections; ++c) {
             auto link = std::make_unique<Link>();
             link->settings = servers[c % servers.size()];
@@ -296,6 +303,7 @@ private:
                 // A join that timed out may have seated its name after all: a retry takes another name.
                 protocol::JoinRequest join;
                 join.name = link.prefix + std::to_string(i) + (attempt ? "r" + std::to_string(attempt) : "");
+                join.ticket = test_support::TicketFor(ticketKey_, join.name);
                 const std::string body = protocol::EncodeJoinRequest(join);
                 natsMsg* answer = nullptr;
                 if (natsConnection_Request(&answer, connection, std::string(protocol::kJoinSubject).c_str(),
@@ -326,6 +334,7 @@ private:
         }
     }
 
+    const std::string ticketKey_;
     std::vector<std::unique_ptr<Link>> links_;
     std::thread beater_;
     std::atomic<bool> stop_{false};
@@ -338,8 +347,8 @@ private:
 
 // One join after another on a connection of its own, each seat given back before the next: the latency
 // of each (request to reply), while the fleet beats. `during` runs once halfway.
-bool MeasureJoins(benchmark::State& state, const engine::ChatSettings& settings, int joins,
-                  const std::function<void()>& during = {}) {
+bool MeasureJoins(benchmark::State& state, const engine::ChatSettings& settings, const std::string& ticketKey,
+                  int joins, const std::function<void()>& during = {}) {
     natsConnection* connection = nullptr;
     natsOptions* options = nullptr;
     natsOptions_Create(&options);
@@ -354,6 +363,7 @@ bool MeasureJoins(benchmark::State& state, const engine::ChatSettings& settings,
         if (during && i == joins / 2) during();
         protocol::JoinRequest join;
         join.name = "probe" + std::to_string(i % 1000);
+        join.ticket = test_support::TicketFor(ticketKey, join.name);
         const std::string body = protocol::EncodeJoinRequest(join);
         natsMsg* answer = nullptr;
         const auto start = std::chrono::steady_clock::now();
@@ -410,11 +420,11 @@ void BM_PlazaJoinLatencyWithMembers(benchmark::State& state) {
         servers.keeperArguments = {"--seats-per-connection", "1000"};
         std::string error;
         if (!servers.Start(&error)) return state.SkipWithError(error.c_str());
-        Fleet fleet({servers.ClientSettings()}, members, std::max(1, members / 50));
+        Fleet fleet({servers.ClientSettings()}, servers.ticketKey(), members, std::max(1, members / 50));
         if (!fleet.Seated(members, 600)) return state.SkipWithError("the members were not all seated");
         fleet.Watch(servers.ClientSettings());
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        if (!MeasureJoins(state, servers.ClientSettings(), MeasuredJoins()))
+        if (!MeasureJoins(state, servers.ClientSettings(), servers.ticketKey(), MeasuredJoins()))
             return state.SkipWithError("no join");
         std::this_thread::sleep_for(std::chrono::seconds(4));
         state.counters["members"] = static_cast<double>(fleet.Seats());
@@ -438,12 +448,13 @@ void BM_PlazaJoinLatencyOnACluster(benchmark::State& state) {
         cluster.keeperArguments = {"--seats-per-connection", "1000"};
         std::string error;
         if (!cluster.Start(&error)) return state.SkipWithError(error.c_str());
-        Fleet fleet({cluster.ClientSettings(1), cluster.ClientSettings(2)}, members,
+        Fleet fleet({cluster.ClientSettings(1), cluster.ClientSettings(2)}, cluster.ticketKey(), members,
                     std::max(2, members / 100));
         if (!fleet.Seated(members, 1200)) return state.SkipWithError("the members were not all seated");
         fleet.Watch(cluster.ClientSettings(2));
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        if (!MeasureJoins(state, cluster.ClientSettings(1), MeasuredJoins(), [&] { cluster.KillServer(0); }))
+        if (!MeasureJoins(state, cluster.ClientSettings(1), cluster.ticketKey(), MeasuredJoins(),
+                          [&] { cluster.KillServer(0); }))
             return state.SkipWithError("no join");
         std::this_thread::sleep_for(std::chrono::seconds(5));
         state.counters["members"] = static_cast<double>(fleet.Seats());
@@ -451,5 +462,193 @@ void BM_PlazaJoinLatencyOnACluster(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlazaJoinLatencyOnACluster)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Times the positions of one member as another receives them: each carries its number in x.
+struct Stopwatch : engine::RoomListener {
+    void OnConnectedToMaster() override { ++connected; }
+    void OnJoinedRoom() override { ++joined; }
+    void OnDisconnected() override { ++disconnected; }
+    void OnPosition(const engine::RoomPlayer&, const engine::RoomVector& p) override {
+        const auto number = static_cast<size_t>(p[0]);
+        if (number < sent.size() && received[number] == 0) {
+            received[number] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+        }
+    }
+    void OnRemoteCall(const engine::RoomPlayer&, const std::string&, const engine::RoomArgs& args) override {
+        ++calls;
+        for (const auto& arg : args)
+            if (const auto* text = std::get_if<std::string>(&arg))
+                callBytes += static_cast<int64_t>(text->size());
+    }
+    void OnInstantiate(const engine::RoomPlayer&, const std::string&, const engine::RoomVector&) override {
+        ++calls;
+    }
+    int connected = 0, joined = 0, disconnected = 0;
+    int64_t calls = 0, callBytes = 0;
+    std::vector<double> sent, received;
+};
+
+std::unique_ptr<engine::NatsRoomClient> Seat(test_support::ChatServers& servers, Stopwatch& events,
+                                             const std::string& name) {
+    auto client = std::make_unique<engine::NatsRoomClient>(
+        events, test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), name));
+    client->Connect("0", name);
+    const auto until = [&](const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            client->Service();
+            std::this_thread::yield();
+        }
+        return condition();
+    };
+    if (!until([&] { return events.connected > 0; })) return nullptr;
+    client->JoinRandomRoom();
+    if (!until([&] { return events.joined > 0; })) return nullptr;
+    client->SetDispatch(true);
+    return client;
+}
+
+// A member seated on a bare connection floods its seat for five seconds with 100,000 calls and 50,000
+// kept calls of 400 bytes a second (seated again whenever it is freed) while another member walks at the
+// game's ten positions a second: how late its positions reach a third member (p50, p99), and what a
+// newcomer is replayed afterwards (calls and bytes).
+void BM_PlazaPositionsUnderAFlood(benchmark::State& state) {
+    for (auto _ : state) {
+        test_support::ChatServers servers(SOCIAL_KEEPER_PROGRAM);
+        std::string error;
+        if (!servers.Start(&error)) return state.SkipWithError(error.c_str());
+        Stopwatch watcherEvents, walkerEvents;
+        auto watcher = Seat(servers, watcherEvents, "watcher");
+        auto walker = Seat(servers, walkerEvents, "walker");
+        if (!watcher || !walker) return state.SkipWithError("no join");
+        natsConnection* flood = nullptr;
+        natsOptions* options = nullptr;
+        natsOptions_Create(&options);
+        natsOptions_SetURL(options, servers.ClientSettings().url.c_str());
+        natsOptions_SetUserInfo(options, "client", servers.clientPassword().c_str());
+        const natsStatus connected = natsConnection_Connect(&flood, options);
+        natsOptions_Destroy(options);
+        if (connected != NATS_OK) return state.SkipWithError("no flood connection");
+        const double seconds = Smoke() ? 1.0 : 5.0;
+        std::atomic<bool> flooding{true};
+        std::atomic<int64_t> tells{0}, keeps{0}, seatings{0};
+        std::thread flooder([&] {
+            int rejoin = 0;
+            std::optional<protocol::JoinReply> seat;
+            auto next = std::chrono::steady_clock::now();
+            int64_t kept = 0;
+            while (flooding) {
+                if (!seat || rejoin++ % 50 == 0) {
+                    // Seated again (a freed seat is joined anew, as often as the join limit lets it).
+                    protocol::JoinRequest join;
+                    join.name = "flooder";
+                    join.ticket = test_support::TicketFor(servers.ticketKey(), join.name);
+                    const std::string body = protocol::EncodeJoinRequest(join);
+                    natsMsg* answer = nullptr;
+                    if (natsConnection_Request(&answer, flood, "plaza.join", body.data(),
+                                               static_cast<int>(body.size()), 500) == NATS_OK) {
+                        std::optional<protocol::JoinReply> reply = protocol::DecodeJoinReply(
+                            std::string(natsMsg_GetData(answer), natsMsg_GetDataLength(answer)));
+                        natsMsg_Destroy(answer);
+                        if (reply && reply->ok) {
+                            seat = reply;
+                            kept = 0;
+                            ++seatings;
+                            natsConnection_PublishRequestString(
+                                flood, protocol::HeartbeatSubject(seat->room, seat->seat).c_str(),
+                                "_INBOX.fw", std::to_string(seat->epoch).c_str());
+                        }
+                    }
+                }
+                if (!seat) continue;
+                // One millisecond's share: 100 calls and 50 kept calls.
+                protocol::RoomMessage call;
+                call.epoch = seat->epoch;
+                call.name = "spam";
+                const std::string tell = protocol::EncodeMessage(call);
+                const std::string tellSubject = protocol::TellSubject(seat->room, seat->seat);
+                const std::string keepSubject = protocol::KeepSubject(seat->room, seat->seat);
+                for (int i = 0; i < 100; ++i)
+                    natsConnection_Publish(flood, tellSubject.c_str(), tell.data(),
+                                           static_cast<int>(tell.size()));
+                for (int i = 0; i < 50; ++i) {
+                    protocol::RoomMessage keep;
+                    keep.epoch = seat->epoch;
+                    keep.buffered = ++kept;
+                    keep.name = "hoard";
+                    keep.args = {std::string(400, 'h')};
+                    const std::string body = protocol::EncodeMessage(keep);
+                    natsConnection_Publish(flood, keepSubject.c_str(), body.data(),
+                                           static_cast<int>(body.size()));
+                }
+                tells += 100;
+                keeps += 50;
+                next += std::chrono::milliseconds(1);
+                std::this_thread::sleep_until(next);
+            }
+        });
+        // The walker's positions, ten a second, each numbered.
+        const int positions = static_cast<int>(seconds * 10);
+        watcherEvents.sent.assign(positions, 0);
+        watcherEvents.received.assign(positions, 0);
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < positions; ++i) {
+            const auto at = started + std::chrono::milliseconds(100 * i);
+            while (std::chrono::steady_clock::now() < at) {
+                watcher->Service();
+                walker->Service();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            watcherEvents.sent[i] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            walker->SendPosition({static_cast<float>(i), 0, -12});
+        }
+        flooding = false;
+        flooder.join();
+        const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < settle) {
+            watcher->Service();
+            walker->Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::vector<double> delays;
+        int lost = 0;
+        for (int i = 0; i < positions; ++i) {
+            if (watcherEvents.received[i] == 0) {
+                ++lost;
+            } else {
+                delays.push_back(watcherEvents.received[i] - watcherEvents.sent[i]);
+            }
+        }
+        if (delays.empty()) return state.SkipWithError("no position arrived");
+        std::sort(delays.begin(), delays.end());
+        const auto at = [&](double q) {
+            return delays[std::min(delays.size() - 1, static_cast<size_t>(q * delays.size()))];
+        };
+        state.counters["p50_ms"] = at(0.50);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["positions_lost"] = lost;
+        state.counters["flood_tells_per_s"] = static_cast<double>(tells.load()) / seconds;
+        state.counters["flood_keeps_per_s"] = static_cast<double>(keeps.load()) / seconds;
+        state.counters["flooder_seatings"] = static_cast<double>(seatings.load());
+        state.counters["spam_reaching_watcher"] = static_cast<double>(watcherEvents.calls);
+        // A newcomer afterwards: what it is replayed.
+        Stopwatch newcomerEvents;
+        auto newcomer = Seat(servers, newcomerEvents, "newcomer");
+        if (!newcomer) return state.SkipWithError("no join");
+        const auto replay = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < replay) {
+            newcomer->Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        state.counters["replayed_calls"] = static_cast<double>(newcomerEvents.calls);
+        state.counters["replayed_bytes"] = static_cast<double>(newcomerEvents.callBytes);
+        natsConnection_Destroy(flood);
+    }
+}
+BENCHMARK(BM_PlazaPositionsUnderAFlood)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -45,13 +45,27 @@ struct ChatSettings {
     std::string password;
     // The chat application's id (a name the server shows for the connection).
     std::string appId = "rpg-lobby-chat";
+    // The chat ticket a connection shows the keeper; empty: the one held then (SetTicket).
+    std::string ticket;
 
     // The process-wide settings: those configured, or else the environment's CHAT_URL, CHAT_USER and
     // CHAT_PASSWORD (set by the run script beside the servers it started).
     static ChatSettings Current();
     static void Configure(ChatSettings settings);
-    // Back to the environment's settings (tests).
+    // Back to the environment's settings, with no ticket (tests).
     static void Reset();
+
+    // The chat ticket the backend gave this player (at login, or fresh on request): a connection shows
+    // it to the chat server's keeper, which then posts the connection's lines and seats it in the plaza
+    // under the ticket's nickname. Empty until one is given. Process-wide, like the settings.
+    static void SetTicket(std::string ticket);
+    static std::string Ticket();
+    // Seconds since the ticket was given (a large number when none is held).
+    static double TicketAgeSeconds();
+    // Whether a ticket is held and has lived half of its hour: the game asks the backend for a fresh one
+    // before it connects again.
+    static bool TicketNeedsRenewal();
+    static constexpr double kTicketRenewSeconds = 1800.0;
 };
 
 // One chat connection: channels to subscribe, lines to publish, events delivered when serviced.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kLinePrefix = "chat.ch.";
 constexpr std::string_view kAnnouncePrefix = "chat.announce.";
+constexpr std::string_view kSayPrefix = "chat.say.";
 constexpr char kHex[] = "0123456789ABCDEF";
 
 bool Plain(unsigned char c) {
@@ -75,6 +76,19 @@ std::string ChannelWildcard(std::string_view channel) {
     s += EncodeToken(channel);
     s += ".*";
     return s;
+}
+
+std::string SaySubject(std::string_view channel) {
+    std::string s(kSayPrefix);
+    s += EncodeToken(channel);
+    return s;
+}
+
+std::optional<std::string> ParseSaySubject(std::string_view subject) {
+    if (subject.substr(0, kSayPrefix.size()) != kSayPrefix) return std::nullopt;
+    const std::string_view rest = subject.substr(kSayPrefix.size());
+    if (rest.find('.') != std::string_view::npos) return std::nullopt;
+    return DecodeToken(rest);
 }
 
 std::string AnnounceSubject(std::string_view sender) {

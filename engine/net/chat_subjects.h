@@ -7,7 +7,13 @@
 // How chat channels, senders and announcements map onto the NATS subjects the chat server carries.
 //
 //   chat.ch.<channel>.<sender>   a line on a channel, its payload the text
-//   chat.announce.<sender>       an announcement request to the keeper, its payload e.g. "L_ITEM12"
+//   chat.say.<channel>           a line for the keeper, which posts it under the sender's own nickname
+//   chat.bind                    the request that shows the keeper a connection's ticket
+//   chat.announce.<sender>       an announcement request to the keeper, its payload e.g. "L_ITEM12" (the
+//                                keeper posts it under the sender's own nickname, whatever <sender> says)
+//
+// Only the keeper posts on chat.ch; a client's connection speaks under the nickname of the ticket it
+// showed, never under a name of its choosing.
 //
 // A subject token may hold neither blanks, dots nor the wildcards, so channel names ("Global 1") and
 // nicknames (any script) are carried escaped: ASCII letters, digits, '_' and '-' stand for themselves,
@@ -24,6 +30,14 @@ std::optional<std::string> DecodeToken(std::string_view token);
 std::string LineSubject(std::string_view channel, std::string_view sender);
 // "chat.ch.<channel>.*": every sender's lines on a channel.
 std::string ChannelWildcard(std::string_view channel);
+// "chat.say.<channel>": a line for the keeper to post on a channel under the sender's bound nickname.
+std::string SaySubject(std::string_view channel);
+inline constexpr std::string_view kSayWildcard = "chat.say.*";
+// The channel of a say subject; nullopt for anything else.
+std::optional<std::string> ParseSaySubject(std::string_view subject);
+// The request that binds a connection to the nickname of its ticket, the ticket its payload.
+inline constexpr std::string_view kBindSubject = "chat.bind";
+
 // "chat.announce.<sender>".
 std::string AnnounceSubject(std::string_view sender);
 inline constexpr std::string_view kAnnounceWildcard = "chat.announce.*";

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/net/chat_subjects.h"
@@ -22,6 +23,8 @@ constexpr int kMaxLinesPerPoll = 200;
 
 std::mutex settingsMutex;
 std::optional<ChatSettings> configuredSettings;
+std::string heldTicket;
+std::optional<std::chrono::steady_clock::time_point> ticketGiven;
 ChatService::Maker maker;
 
 std::string Environment(const char* name) {
@@ -35,11 +38,14 @@ std::string Environment(const char* name) {
 
 ChatSettings ChatSettings::Current() {
     std::lock_guard<std::mutex> lock(settingsMutex);
-    if (configuredSettings) return *configuredSettings;
     ChatSettings settings;
-    settings.url = Environment("CHAT_URL");
-    settings.user = Environment("CHAT_USER");
-    settings.password = Environment("CHAT_PASSWORD");
+    if (configuredSettings) {
+        settings = *configuredSettings;
+    } else {
+        settings.url = Environment("CHAT_URL");
+        settings.user = Environment("CHAT_USER");
+        settings.password = Environment("CHAT_PASSWORD");
+    }
     return settings;
 }
 
@@ -51,6 +57,29 @@ void ChatSettings::Configure(ChatSettings settings) {
 void ChatSettings::Reset() {
     std::lock_guard<std::mutex> lock(settingsMutex);
     configuredSettings.reset();
+    heldTicket.clear();
+    ticketGiven.reset();
+}
+
+void ChatSettings::SetTicket(std::string ticket) {
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    heldTicket = std::move(ticket);
+    ticketGiven = std::chrono::steady_clock::now();
+}
+
+bool ChatSettings::TicketNeedsRenewal() {
+    return !Ticket().empty() && TicketAgeSeconds() >= kTicketRenewSeconds;
+}
+
+std::string ChatSettings::Ticket() {
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    return heldTicket;
+}
+
+double ChatSettings::TicketAgeSeconds() {
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    if (!ticketGiven || heldTicket.empty()) return 1e9;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - *ticketGiven).count();
 }
 
 std::unique_ptr<ChatClient> ChatService::Create(ChatListener& listener) {
@@ -195,6 +224,7 @@ void NatsChatClient::DoConnect(const std::string& appId, const std::string& appV
         return;
     }
     connection_ = connection;
+    Bind();
     SetState(ChatState::ConnectedAndReady);
     Post([](ChatListener& l) { l.OnConnected(); });
 }
@@ -233,19 +263,40 @@ void NatsChatClient::DoUnsubscribe(const std::vector<std::string>& channels) {
     Post([channels](ChatListener& l) { l.OnUnsubscribed(channels); });
 }
 
+bool NatsChatClient::Bind() {
+    // The keeper posts this connection's lines under the nickname of the ticket it is shown. Without a
+    // ticket that holds, the connection still reads the channels; what it says is not posted.
+    const std::string ticket = settings_.ticket.empty() ? ChatSettings::Ticket() : settings_.ticket;
+    if (ticket.empty() || !connection_) return false;
+    natsMsg* reply = nullptr;
+    const bool bound =
+        natsConnection_Request(&reply, connection_, std::string(subjects::kBindSubject).c_str(),
+                               ticket.data(), static_cast<int>(ticket.size()), kBlockingLimitMs) == NATS_OK &&
+        natsMsg_GetDataLength(reply) == 2 && std::string_view(natsMsg_GetData(reply), 2) == "OK";
+    natsMsg_Destroy(reply);
+    return bound;
+}
+
 void NatsChatClient::DoPublish(const std::string& channel, const std::string& message) {
     if (!connection_) return;
-    if (channel == kSystemChannel) {
-        // Announcements go to the keeper, which checks them and posts them on the system channel.
+    // Lines and announcements go to the keeper, which checks them and posts them on the channel under
+    // this connection's own nickname. A keeper that does not know the connection (it restarted, or was
+    // not listening yet when the connection showed its ticket) says so: the ticket is shown again, and
+    // the message sent once more.
+    const std::string subject =
+        channel == kSystemChannel ? subjects::AnnounceSubject(userId_) : subjects::SaySubject(channel);
+    for (int attempt = 0; attempt < 2; ++attempt) {
         natsMsg* reply = nullptr;
-        const std::string subject = subjects::AnnounceSubject(userId_);
-        natsConnection_Request(&reply, connection_, subject.c_str(), message.data(),
-                               static_cast<int>(message.size()), kBlockingLimitMs);
+        const natsStatus status = natsConnection_Request(&reply, connection_, subject.c_str(), message.data(),
+                                                         static_cast<int>(message.size()), kBlockingLimitMs);
+        const bool unbound =
+            status == NATS_NO_RESPONDERS ||
+            (status == NATS_OK &&
+             std::string_view(natsMsg_GetData(reply), static_cast<size_t>(natsMsg_GetDataLength(reply))) ==
+                 "UNBOUND");
         natsMsg_Destroy(reply);
-        return;
+        if (!unbound || attempt > 0 || !Bind()) return;
     }
-    const std::string subject = subjects::LineSubject(channel, userId_);
-    natsConnection_Publish(connection_, subject.c_str(), message.data(), static_cast<int>(message.size()));
 }
 
 void NatsChatClient::DoClose() {

@@ -51,6 +51,8 @@ private:
     void DoSubscribe(const std::vector<std::string>& channels);
     void DoUnsubscribe(const std::vector<std::string>& channels);
     void DoPublish(const std::string& channel, const std::string& message);
+    // Shows the keeper this connection's chat ticket; true when it took it.
+    bool Bind();
     void DoClose();
     void PollConnection();
     void PollMessages();

@@ -450,6 +450,7 @@ void NatsRoomClient::DoJoin(bool create) {
     protocol::JoinRequest join;
     join.name = nickname_;
     join.create = create;
+    join.ticket = settings_.ticket.empty() ? ChatSettings::Ticket() : settings_.ticket;
     const std::string request = protocol::EncodeJoinRequest(join);
     natsMsg* replyMessage = nullptr;
     const natsStatus status =

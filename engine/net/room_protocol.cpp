@@ -248,7 +248,9 @@ bool IsNickname(std::string_view name) {
 }
 
 std::string EncodeJoinRequest(const JoinRequest& request) {
-    return Dump(Json{{"name", request.name}, {"create", request.create}});
+    Json json{{"name", request.name}, {"create", request.create}};
+    if (!request.ticket.empty()) json["ticket"] = request.ticket;
+    return Dump(json);
 }
 
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
@@ -260,6 +262,12 @@ std::optional<JoinRequest> DecodeJoinRequest(std::string_view text) {
     JoinRequest request;
     request.name = name->get<std::string>();
     request.create = create != json->end() && create->is_boolean() && create->get<bool>();
+    const auto ticket = json->find("ticket");
+    if (ticket != json->end()) {
+        if (!ticket->is_string() || ticket->get_ref<const std::string&>().size() > kMaxTicketBytes)
+            return std::nullopt;
+        request.ticket = ticket->get<std::string>();
+    }
     return request;
 }
 

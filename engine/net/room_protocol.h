@@ -87,13 +87,17 @@ std::optional<std::string> ParseEventSubject(std::string_view subject);
 struct JoinRequest {
     std::string name;
     bool create = false;
+    // The player's chat ticket (ChatSettings::Ticket): the keeper seats the ticket's nickname only.
+    std::string ticket;
 };
+inline constexpr size_t kMaxTicketBytes = 512;
 std::string EncodeJoinRequest(const JoinRequest& request);
 std::optional<JoinRequest> DecodeJoinRequest(std::string_view text);
 
 struct JoinReply {
     bool ok = false;
-    std::string reason;  // when refused: "name_taken", "bad_name", "bad_request", "limit", "busy"
+    // when refused: "name_taken", "bad_name", "bad_ticket", "bad_request", "limit", "busy"
+    std::string reason;
     std::string room;
     int32_t seat = -1;
     int64_t epoch = 0;

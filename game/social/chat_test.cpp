@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "game/account/backend/host_info.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -54,7 +55,36 @@ void ChatTest::Start() {
     ConnectClient();
 }
 
+void ChatTest::RefreshTicketThen(bool always, std::function<void()> then) {
+    // The keeper posts a connection's lines under the nickname of the ticket the connection shows. A
+    // ticket lives an hour: one older than half of that (unless renewing it failed already), or one of a
+    // nickname since changed, is renewed before connecting. Without a fresh one the connection is made
+    // with what is held (it still reads the channels).
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    if (!server || (!always && (renewalFailed || !engine::ChatSettings::TicketNeedsRenewal()))) {
+        then();
+        return;
+    }
+    if (ticketAsked) return;
+    ticketAsked = true;
+    engine::Ref<ChatTest> self(this);
+    server->Chat_Ticket([self, then = std::move(then)](const std::string& code) {
+        if (!self) return;
+        self->ticketAsked = false;
+        self->renewalFailed = code != "OK";
+        then();
+    });
+}
+
 void ChatTest::ConnectClient() {
+    if (!chatClient || ticketAsked) return;
+    engine::Ref<ChatTest> self(this);
+    RefreshTicketThen(false, [self] {
+        if (self) self->ConnectWithTicket();
+    });
+}
+
+void ChatTest::ConnectWithTicket() {
     if (!chatClient) return;
     const engine::ChatSettings settings = engine::ChatSettings::Current();
     if (chatClient->Connect(settings.appId, chat_version, userName.empty() ? Nickname() : userName) &&
@@ -103,8 +133,13 @@ void ChatTest::Reconnect_chat() {
     userName = Nickname();
     connectLogged = false;
     chatClient.reset();
-    chatClient = engine::ChatService::Create(*this);
-    ConnectClient();
+    // The new nickname needs a ticket of its own before the new connection shows one.
+    engine::Ref<ChatTest> self(this);
+    RefreshTicketThen(true, [self] {
+        if (!self) return;
+        self->chatClient = engine::ChatService::Create(*self);
+        self->ConnectClient();
+    });
 }
 
 void ChatTest::Change_Server(int32_t type) {

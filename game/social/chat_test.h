@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ private:
     enum class Table { Item, Hero, Skin };
     void Publish(const char* prefix, Table table, int32_t index);
     void ConnectClient();
+    void ConnectWithTicket();
+    // Renews the held chat ticket when it is old (or `always`), then runs `then`; asks once at a time.
+    void RefreshTicketThen(bool always, std::function<void()> then);
+    bool ticketAsked = false;
+    bool renewalFailed = false;
     void ShowConnecting();
     // The first connection attempt of a client is logged; the retries while the server is away are not.
     bool connectLogged = false;

@@ -56,6 +56,7 @@ protected:
         ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
         // The chat server beside it, as scripts/run starts it: the script waits for the lobby chat.
         ASSERT_TRUE(chat.Start(&error)) << error;
+        backend.configuration().chatTicketKey = chat.ticketKey();
         engine::ChatSettings::Configure(chat.ClientSettings());
     }
 

@@ -303,6 +303,7 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
     ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     test_support::ChatServers chat{SOCIAL_KEEPER_PROGRAM};
     ASSERT_TRUE(chat.Start(&error)) << error;
+    backend.configuration().chatTicketKey = chat.ticketKey();
     engine::ChatSettings::Configure(chat.ClientSettings());
     engine::FakeClock clock(test_support::kDefaultClockStart);
     ClientRun::Options options = ClientOptions(folder, backend, clock);

@@ -32,6 +32,8 @@ void ScriptedRunTest::StartServers() {
     backend.configuration().clock = [this] { return now.load(); };
     ASSERT_TRUE(backend.Start(0, (folder / "backend.sqlite").string(), &error)) << error;
     ASSERT_TRUE(chat.Start(&error)) << error;
+    // The backend signs the chat tickets the keeper checks, as the run script has them share a key.
+    backend.configuration().chatTicketKey = chat.ticketKey();
     engine::ChatSettings::Configure(chat.ClientSettings());
 }
 

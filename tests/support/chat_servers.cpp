@@ -132,6 +132,7 @@ bool ChatCluster::Start(std::string* error) {
     keeperPassword_ = RandomPassword();
     backendPassword_ = RandomPassword();
     clientPassword_ = RandomPassword();
+    ticketKey_ = RandomPassword();
     for (int i = 0; i < count_; ++i) {
         ports_.push_back(FreePort());
         routes_.push_back(FreePort());
@@ -178,7 +179,8 @@ bool ChatCluster::Start(std::string* error) {
                                          std::to_string(count_)};
         argv.insert(argv.end(), keeperArguments.begin(), keeperArguments.end());
         const std::filesystem::path log = folder_ / ("keeper" + std::to_string(i) + ".log");
-        keepers_.push_back(Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, log));
+        keepers_.push_back(
+            Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_, "CHAT_TICKET_KEY=" + ticketKey_}, log));
     }
     for (int i = 0; i < count_; ++i) {
         const std::filesystem::path log = folder_ / ("keeper" + std::to_string(i) + ".log");
@@ -234,6 +236,7 @@ bool ChatServers::Start(std::string* error) {
     keeperPassword_ = RandomPassword();
     backendPassword_ = RandomPassword();
     clientPassword_ = RandomPassword();
+    ticketKey_ = RandomPassword();
     return WriteConfiguration(0, error) && StartServer(error) && StartKeeper(error);
 }
 
@@ -335,7 +338,8 @@ bool ChatServers::StartServer(std::string* error) {
 bool ChatServers::StartKeeper(std::string* error) {
     std::vector<std::string> argv = {keeperProgram_.string(), "serve", "--server", url_};
     argv.insert(argv.end(), keeperArguments.begin(), keeperArguments.end());
-    keeper_ = Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_}, folder_ / "keeper.log");
+    keeper_ = Spawn(argv, {"CHAT_KEEPER_PASSWORD=" + keeperPassword_, "CHAT_TICKET_KEY=" + ticketKey_},
+                    folder_ / "keeper.log");
     if (keeper_ < 0) {
         *error = "cannot start the keeper";
         return false;

@@ -38,6 +38,9 @@ public:
     std::vector<std::string> keeperArguments;
     const std::string& url() const { return url_; }
     const std::string& clientPassword() const { return clientPassword_; }
+    // The key the keeper checks chat tickets with (made at each start, like the passwords); a test signs
+    // its players' tickets with it (tests/support/chat_tickets.h) or hands it to its local backend.
+    const std::string& ticketKey() const { return ticketKey_; }
     // What the keeper printed so far (for a failing test's message).
     std::string KeeperLog() const;
 
@@ -48,7 +51,7 @@ private:
 
     std::filesystem::path keeperProgram_;
     std::filesystem::path folder_;
-    std::string keeperPassword_, backendPassword_, clientPassword_;
+    std::string keeperPassword_, backendPassword_, clientPassword_, ticketKey_;
     std::string url_;
     int port_ = 0;
     pid_t server_ = -1;
@@ -71,13 +74,14 @@ public:
     void KillServer(int index);
 
     engine::ChatSettings ClientSettings(int server) const;
+    const std::string& ticketKey() const { return ticketKey_; }
     std::vector<std::string> keeperArguments;
 
 private:
     std::filesystem::path keeperProgram_;
     std::filesystem::path folder_;
     int count_;
-    std::string keeperPassword_, backendPassword_, clientPassword_;
+    std::string keeperPassword_, backendPassword_, clientPassword_, ticketKey_;
     std::vector<int> ports_, routes_;
     std::vector<pid_t> servers_, keepers_;
 };

@@ -387,6 +387,7 @@ Reply LocalBackend::Dispatch(const std::string& path, const json& request) {
     if (path == "/User/Login_Link_2") return LoginLink(request);
     if (path == "/Manager/Coupon_Use_Ingame") return CouponUse(request);
     if (path == "/User/Change_Nickname") return ChangeNickname(request);
+    if (path == "/User/Chat_Ticket") return ChatTicket(request);
     if (path == "/User/Delete_Account") return DeleteAccount(request);
     if (path == "/Play/Get_Refresh_Token") return RefreshToken(request);
     if (path == "/Play/Revoke_Apple_Login") return IntField(request, "user_index") ? Raw("OK") : Raw("ERROR");
@@ -662,6 +663,8 @@ Reply LocalBackend::Login(const json& request, bool platformId) {
     body["msg"] = "OK";
     body["user_index"] = account->userIndex;
     body["nickname"] = account->nickname;
+    if (std::string ticket = IssueChatTicket(account->userIndex, account->nickname); !ticket.empty())
+        body["chat_ticket"] = std::move(ticket);
     for (const auto& [key, value] : account->record.items()) body[key] = value;
     PadHeroTokens(body, HeroCount());
     // The day's energy gift as this server day sees it (the stored flag of a new record never changes).

@@ -92,6 +92,9 @@ public:
         // identity token. Empty: no platform sign-in or link is accepted. Given by the launcher (main.cpp
         // reads it from the environment), never built in.
         std::string platformKey;
+        // The key the chat tickets are signed with (chat_ticket.h), shared with the chat server's keeper.
+        // Empty: no ticket is issued, and the chat takes nobody's lines. Given by the launcher.
+        std::string chatTicketKey;
         // The running season pass season (0: none) and the seasons 1 to `seasonPassSeasons` whose reward
         // table the backend holds; the running special event season.
         int32_t seasonPassNow = 1;
@@ -319,6 +322,9 @@ private:
     bool MoveAside(const Account& account, const std::string& platformId);
     Reply CouponUse(const nlohmann::json& request);
     Reply ChangeNickname(const nlohmann::json& request);
+    // The chat ticket of the signed-in account under its nickname now (local_backend_chat.cpp).
+    Reply ChatTicket(const nlohmann::json& request);
+    std::string IssueChatTicket(int64_t userIndex, const std::string& nickname) const;
     Reply DeleteAccount(const nlohmann::json& request);
     Reply RefreshToken(const nlohmann::json& request);
     Reply TutorialReset(const nlohmann::json& request);

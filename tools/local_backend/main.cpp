@@ -16,7 +16,9 @@ void PrintUsage() {
         "  --db      SQLite database file (created when absent)\n"
         "  --tables  folder of the design tables the item rules read (default: the repository's)\n"
         "The key the platform's sign-in and store stand-ins sign their proofs with is read from the\n"
-        "environment variable PLATFORM_PROOF_KEY (unset: no platform sign-in, link or purchase is taken).\n",
+        "environment variable PLATFORM_PROOF_KEY (unset: no platform sign-in, link or purchase is taken);\n"
+        "the key of the chat tickets, shared with the chat server's keeper, from CHAT_TICKET_KEY (unset: no\n"
+        "ticket is issued).\n",
         stderr);
 }
 }  // namespace
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     local_backend::LocalBackend backend;
     if (const char* key = std::getenv("PLATFORM_PROOF_KEY"); key && *key)
         backend.configuration().platformKey = key;
+    if (const char* key = std::getenv("CHAT_TICKET_KEY"); key && *key)
+        backend.configuration().chatTicketKey = key;
     std::string error;
     if (!backend.LoadDesignTables(tables, &error)) {
         std::fprintf(stderr, "local_backend_server: %s\n", error.c_str());

@@ -25,6 +25,12 @@ constexpr std::array<Prefix, 6> kPrefixes = {{
     {"L_SKIN", AnnouncementKind::LimitedSkin},
 }};
 
+// What the keeper serves to the game's account (the server names each request's sender), and what it
+// publishes there for the clients to read.
+constexpr const char* kServices[] = {"chat.bind",   "chat.say.*",   "chat.announce.*", "plaza.join",
+                                     "plaza.leave", "plaza.hb.*.*", "plaza.tell.*.*",  "plaza.keep.*.*"};
+constexpr const char* kStreams[] = {"chat.ch.*.*", "plaza.ev.*", "plaza.msg.*.*", "plaza.dlv.*.*.*"};
+
 bool SafeForConfiguration(std::string_view text, bool password) {
     if (text.empty()) return false;
     return std::all_of(text.begin(), text.end(), [password](char c) {
@@ -125,21 +131,17 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
     c += "    users = [ { user: \"" + std::string(kKeeperUser) + "\", password: \"" + passwords.keeper +
          "\" } ]\n";
     c += "    exports: [\n";
-    for (const char* service :
-         {"chat.announce.*", "plaza.join", "plaza.leave", "plaza.hb.*.*", "plaza.tell.*.*", "plaza.keep.*.*"})
-        c += "      { service: \"" + std::string(service) + "\" }\n";
-    for (const char* stream : {"chat.ch.SYSTEM_6.*", "plaza.ev.*", "plaza.msg.*.*", "plaza.dlv.*.*.*"})
-        c += "      { stream: \"" + std::string(stream) + "\" }\n";
+    for (const char* service : kServices) c += "      { service: \"" + std::string(service) + "\" }\n";
+    for (const char* stream : kStreams) c += "      { stream: \"" + std::string(stream) + "\" }\n";
     c += "    ]\n";
     c += "    imports: [ { stream: { account: SYS, subject: \"$SYS.ACCOUNT.GAME.DISCONNECT\" }, to: "
          "\"plaza.gone\" } ]\n";
     c += "  }\n";
     c += "  GAME {\n    imports: [\n";
-    for (const char* service :
-         {"chat.announce.*", "plaza.join", "plaza.leave", "plaza.hb.*.*", "plaza.tell.*.*", "plaza.keep.*.*"})
+    for (const char* service : kServices)
         c += "      { service: { account: KEEPER, subject: \"" + std::string(service) +
              "\" }, share: true }\n";
-    for (const char* stream : {"chat.ch.SYSTEM_6.*", "plaza.ev.*", "plaza.msg.*.*", "plaza.dlv.*.*.*"})
+    for (const char* stream : kStreams)
         c += "      { stream: { account: KEEPER, subject: \"" + std::string(stream) + "\" } }\n";
     c += "    ]\n";
     c += "    users = [\n";
@@ -147,16 +149,16 @@ std::optional<std::string> ServerConfiguration(const ServerPasswords& passwords,
          "\",\n"
          "      permissions: { publish: { allow: [\"chat.ch.SYSTEM_6.*\"] }, subscribe: { deny: [\">\"] } } "
          "}\n";
-    // Game clients: the chat channels, the keeper's services (joins, leaves, beats and their seat's
-    // calls and positions, which the keeper publishes for them), and reading the rooms. No JetStream,
-    // and nothing a room reads may be published by a client.
+    // Game clients: the keeper's services (a chat ticket, the lines and announcements it posts under
+    // the ticket's nickname, joins, leaves, beats and their seat's calls and positions, which it
+    // publishes for them), and reading the channels and the rooms. No JetStream, and nothing a channel
+    // or a room reads may be published by a client.
     c += "    { user: \"" + std::string(kClientUser) + "\", password: \"" + passwords.client +
          "\",\n"
-         "      permissions: { publish: { allow: [\"chat.ch.*.*\", \"chat.announce.*\", \"plaza.join\", "
-         "\"plaza.leave\",\n"
+         "      permissions: { publish: { allow: [\"chat.bind\", \"chat.say.*\", \"chat.announce.*\", "
+         "\"plaza.join\", \"plaza.leave\",\n"
          "                                         \"plaza.hb.*.*\", \"plaza.tell.*.*\", "
-         "\"plaza.keep.*.*\"],\n"
-         "                                deny: [\"chat.ch.SYSTEM_6.*\"] },\n"
+         "\"plaza.keep.*.*\"] },\n"
          "                     subscribe: { allow: [\"chat.ch.*.*\", \"_INBOX.>\", \"plaza.ev.*\", "
          "\"plaza.msg.*.*\",\n"
          "                                         \"plaza.dlv.*.*.*\"] } } }\n";

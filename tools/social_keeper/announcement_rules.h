@@ -41,10 +41,11 @@ bool InTable(const Announcement& announcement, const AnnouncementTables& tables)
 bool ReadAnnouncementTables(const std::string& folder, AnnouncementTables* tables, std::string* error);
 
 // The NATS server's configuration for the chat: loopback only, a random port written to a ports file in
-// `runFolder`, JetStream stored there, and three users. The keeper may post on the system channel and
-// answer the announcement requests it subscribes to; the backend may post on the system channel; game
-// clients may post on every other channel and send announcements to the keeper, subscribe to the
-// channels and to their own request replies, and nothing else (no system channel, no JetStream).
+// `runFolder`, JetStream stored there, and three users. The keeper alone posts on the channels (a
+// client's lines and announcements reach it as requests, which it posts under the sender's own
+// nickname); the backend may post on the system channel; game clients may send their ticket, lines and
+// announcements to the keeper, subscribe to the channels and to their own request replies, and nothing
+// else (no channel of their own, no JetStream).
 // For the plaza the keeper also answers joins and leaves, reads heartbeats, posts room events and alone
 // uses JetStream; clients send joins, leaves, beats and their calls, and read the rooms.
 struct ServerPasswords {

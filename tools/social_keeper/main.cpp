@@ -5,9 +5,11 @@
 //       CHAT_KEEPER_PASSWORD, CHAT_BACKEND_PASSWORD and CHAT_CLIENT_PASSWORD; with a cluster port, for
 //       one server of a cluster on this machine whose other servers listen for routes on the given ports.
 //   social_keeper serve --server URL[,URL...] [--tables DIR] [--relay I/N] [--replicas N]
-//       connects as the keeper (password from CHAT_KEEPER_PASSWORD) and relays announcements: a client's
-//       request on chat.announce.<sender> is posted on the system channel under that sender when its
-//       prefix is known and its number names a row of its table, and answered "OK"; otherwise "NO".
+//       connects as the keeper (password from CHAT_KEEPER_PASSWORD) and posts the lobby chat's lines and
+//       announcements (chat_keeper.h): a connection that showed a chat ticket signed with CHAT_TICKET_KEY
+//       (the key the backend signs them with) speaks under the ticket's nickname, at a bounded rate; an
+//       announcement is posted on the system channel when its prefix is known and its number names a row
+//       of its table, and answered "OK"; otherwise "NO".
 //       It also keeps the plaza's seats (plaza_keeper.h): joins, leaves, heartbeats and the sweep of
 //       seats whose client went silent. Several keepers may serve one server: joins go to one of
 //       them (a queue group) and the seats live in the server's key-value bucket (replicated on N
@@ -39,6 +41,7 @@
 #include "engine/net/chat_subjects.h"
 #include "engine/net/room_protocol.h"
 #include "tools/social_keeper/announcement_rules.h"
+#include "tools/social_keeper/chat_keeper.h"
 #include "tools/social_keeper/plaza_keeper.h"
 
 namespace {
@@ -99,23 +102,6 @@ int WriteConfiguration(const std::string& folder, int32_t port,
     return 0;
 }
 
-// One announcement request: checked, posted when accepted, answered either way.
-void Relay(natsConnection* connection, natsMsg* request, const social_keeper::AnnouncementTables& tables) {
-    const std::optional<std::string> sender = subjects::ParseAnnounceSubject(natsMsg_GetSubject(request));
-    const int length = natsMsg_GetDataLength(request);
-    const std::string_view text(natsMsg_GetData(request), static_cast<size_t>(length > 0 ? length : 0));
-    const std::optional<social_keeper::Announcement> announcement = social_keeper::DecodeAnnouncement(text);
-    const bool accepted = sender && !sender->empty() && sender->size() <= subjects::kMaxSenderBytes &&
-                          subjects::IsValidUtf8(*sender) && announcement &&
-                          social_keeper::InTable(*announcement, tables);
-    if (accepted) {
-        const std::string subject = subjects::LineSubject(engine::ChatClient::kSystemChannel, *sender);
-        natsConnection_Publish(connection, subject.c_str(), text.data(), static_cast<int>(text.size()));
-    }
-    const char* reply = natsMsg_GetReply(request);
-    if (reply && *reply) natsConnection_PublishString(connection, reply, accepted ? "OK" : "NO");
-}
-
 std::atomic<bool> reconnected{false};
 
 void OnReconnected(natsConnection*, void*) {
@@ -131,6 +117,7 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
         return 1;
     }
     const std::string password = Environment("CHAT_KEEPER_PASSWORD");
+    social_keeper::ChatKeeper chat(Environment("CHAT_TICKET_KEY"), tables);
     natsOptions* options = nullptr;
     natsConnection* connection = nullptr;
     natsStatus status = natsOptions_Create(&options);
@@ -166,6 +153,8 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     // group); beats, leaves and the members' messages go to every keeper.
     const char* queue = engine::room_protocol::kKeeperQueue.data();
     natsSubscription* announcements = nullptr;
+    natsSubscription* binds = nullptr;
+    natsSubscription* lines = nullptr;
     natsSubscription* joins = nullptr;
     natsSubscription* leaves = nullptr;
     natsSubscription* beats = nullptr;
@@ -182,6 +171,9 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
             status = natsSubscription_SetPendingLimits(*subscription, 1'000'000, 512 * 1024 * 1024);
     };
     subscribe(&announcements, subjects::kAnnounceWildcard, true);
+    subscribe(&lines, subjects::kSayWildcard, true);
+    // Every keeper hears every ticket: any of them may post the connection's lines.
+    subscribe(&binds, subjects::kBindSubject, false);
     subscribe(&joins, engine::room_protocol::kJoinSubject, true);
     // Leaves and the server's word on a gone connection reach every keeper: each frees the seats of
     // its own rooms.
@@ -192,6 +184,7 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
     subscribe(&gone, engine::room_protocol::kGoneSubject, false);
     if (status == NATS_OK) status = natsConnection_FlushTimeout(connection, 5000);
     social_keeper::PlazaKeeper plaza(relayIndex, relayCount, replicas, limits);
+    plaza.SetTicketKey(Environment("CHAT_TICKET_KEY"));
     std::string plazaError;
     // JetStream may need a moment after the server starts (in a cluster, until its servers agree).
     bool plazaOpen = false;
@@ -208,7 +201,7 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
         if (plaza.IsReady()) break;
     }
     const auto release = [&] {
-        for (natsSubscription* s : {announcements, joins, leaves, beats, tells, keeps, gone})
+        for (natsSubscription* s : {announcements, binds, lines, joins, leaves, beats, tells, keeps, gone})
             if (s) natsSubscription_Destroy(s);
     };
     if (status != NATS_OK || !plazaOpen) {
@@ -223,6 +216,7 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
         natsConnection_Destroy(connection);
         return 1;
     }
+    chat.SetConnection(connection);
     std::printf("social_keeper ready on %s\n", url.c_str());
     std::fflush(stdout);
     // Each pass takes what waits on every subscription; the seats are swept twice a second.
@@ -285,7 +279,9 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
             if (drain(beats, [&](natsMsg* m) { plaza.HandleHeartbeat(m); }))
                 plaza.HeardBeatsUntil(social_keeper::NowMs());
         };
-        drain(announcements, [&](natsMsg* m) { Relay(connection, m, tables); });
+        drain(binds, [&](natsMsg* m) { chat.HandleBind(m); });
+        drain(lines, [&](natsMsg* m) { chat.HandleSay(m); });
+        drain(announcements, [&](natsMsg* m) { chat.HandleAnnounce(m); });
         // A keeper that cannot seat anyone now (its plaza is being made again after the server came back
         // or it moved to another server of its cluster, which may take JetStream seconds) leaves the
         // joins to the other keepers: it stops taking them, and refuses at once the few already waiting
@@ -327,7 +323,12 @@ int Serve(const std::string& url, const std::string& tablesFolder, int32_t relay
             drain(
                 leaves, [&](natsMsg* m) { plaza.HandleLeave(m); }, true);
             drain(
-                gone, [&](natsMsg* m) { plaza.HandleGone(m); }, true);
+                gone,
+                [&](natsMsg* m) {
+                    plaza.HandleGone(m);
+                    chat.HandleGone(m);
+                },
+                true);
             if (social_keeper::NowMs() >= nextSweep) {
                 // Beats that came while the writes above waited on the server are heard before anyone
                 // is judged silent.

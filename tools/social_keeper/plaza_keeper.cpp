@@ -10,7 +10,9 @@
 
 #include "engine/net/json.h"
 #include "engine/net/room_protocol.h"
-#include "game/account/backend/host_info.h"
+#include "tools/local_backend/chat_ticket.h"
+#include "tools/social_keeper/nickname_rules.h"
+#include "tools/social_keeper/requester.h"
 
 namespace social_keeper {
 
@@ -53,8 +55,9 @@ std::string RoomKey(const std::string& room) {
     return "room." + room;
 }
 
+// Names that differ only in case share one key: one of them is seated at a time.
 std::string NameKey(const std::string& name) {
-    return "name." + Hex(name);
+    return "name." + Hex(NameFold(name));
 }
 
 std::string ConsumerName(const std::string& room, int32_t seat, int64_t epoch) {
@@ -176,7 +179,10 @@ bool PlazaKeeper::Open(natsConnection* connection, std::string* error) {
     stream.Subjects = subjectList;
     stream.SubjectsLen = 1;
     stream.Storage = js_MemoryStorage;
-    stream.MaxMsgsPerSubject = 1024;
+    // The keeper takes at most kMaxKeptCalls of a seating (below); the stream's own bound holds what a
+    // keeper that restarted meanwhile took too.
+    stream.MaxMsgsPerSubject = 2 * kMaxKeptCalls;
+    stream.MaxMsgSize = 4096;
     stream.MaxBytes = 128 * 1024 * 1024;
     stream.Replicas = replicas_;
     jsErrCode code = static_cast<jsErrCode>(0);
@@ -276,6 +282,7 @@ void PlazaKeeper::Apply(const std::string& room, const std::string& value, uint6
             if (byWho_[seat.who].empty()) byWho_.erase(seat.who);
             beats_.erase({room, number});
             seen_.erase({room, number});
+            traffic_.erase({room, number});
         }
     }
     for (const auto& [number, seat] : next.seats) {
@@ -645,14 +652,16 @@ void PlazaKeeper::Refuse(natsMsg* request, const std::string& reason, const std:
     if (reply && *reply) Publish(reply, protocol::EncodeJoinReply(refused));
 }
 
-namespace {
-
-std::optional<std::string> Requester(natsMsg* message) {
-    const char* header = nullptr;
-    if (natsMsgHeader_Get(message, protocol::kRequesterHeader, &header) != NATS_OK || !header)
-        return std::nullopt;
-    return protocol::DecodeRequester(header);
+std::optional<std::string> PlazaKeeper::Requester(natsMsg* message, const char* what) {
+    const social_keeper::Requester requester = RequesterOf(message);
+    if (requester.headers > 1)
+        Log("forged requester", std::string("social_keeper: refused a ") + what + " that carried " +
+                                    std::to_string(requester.headers) +
+                                    " requester headers (only the server's own is taken)");
+    return requester.who;
 }
+
+namespace {
 
 std::string_view Payload(natsMsg* message) {
     const int length = natsMsg_GetDataLength(message);
@@ -664,12 +673,21 @@ std::string_view Payload(natsMsg* message) {
 void PlazaKeeper::HandleJoin(natsMsg* request) {
     const char* reply = natsMsg_GetReply(request);
     if (!reply || !*reply) return;
-    const std::optional<std::string> who = Requester(request);
+    const std::optional<std::string> who = Requester(request, "join");
     const std::optional<protocol::JoinRequest> join = protocol::DecodeJoinRequest(Payload(request));
     if (!who || !join) return Refuse(request, "bad_request", "a request that does not decode");
-    // The game's nickname rule whole: its characters and length, and none of the words it refuses in a
-    // nickname (the staff titles, and the banned words it is given).
-    if (!protocol::IsNickname(join->name) || HostInfo::ContainsBannedWord(join->name))
+    // A player is seated under the nickname its ticket names (the one the backend holds for it), never
+    // one it picks.
+    const std::optional<local_backend::chat_ticket::Holder> holder =
+        local_backend::chat_ticket::Check(ticketKey_, join->ticket, local_backend::chat_ticket::Now());
+    if (!holder || holder->nickname != join->name)
+        return Refuse(request, "bad_ticket",
+                      std::string(holder ? "a join under another name than its ticket's"
+                                         : "a join without a ticket that holds") +
+                          ", from " + *who);
+    // The game's nickname rule: its characters and length, and none of the words it refuses in a
+    // nickname (the staff titles as words, and the banned words it is given).
+    if (RefusedNickname(join->name))
         return Refuse(request, "bad_name", "a nickname outside the nickname rule, from " + *who);
     std::string reason;
     if (!Join(*join, *who, reply, &reason))
@@ -677,7 +695,7 @@ void PlazaKeeper::HandleJoin(natsMsg* request) {
 }
 
 void PlazaKeeper::HandleLeave(natsMsg* request) {
-    const std::optional<std::string> who = Requester(request);
+    const std::optional<std::string> who = Requester(request, "leave");
     const std::optional<protocol::LeaveRequest> leave = protocol::DecodeLeaveRequest(Payload(request));
     // Every keeper hears each leave; the room's own keeper answers it (the first keeper answers one
     // that names no room of anyone's).
@@ -732,7 +750,7 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
     const std::optional<protocol::SeatAddress> address =
         protocol::ParseSeatSubject(natsMsg_GetSubject(beat), "hb");
     const std::optional<int64_t> epoch = protocol::DecodeBeat(Payload(beat));
-    const std::optional<std::string> who = Requester(beat);
+    const std::optional<std::string> who = Requester(beat, "beat");
     if (!address || !epoch || !who) return;
     auto room = rooms_.find(address->room);
     const Seat* seat = nullptr;
@@ -776,26 +794,80 @@ void PlazaKeeper::HandleHeartbeat(natsMsg* beat) {
                                        static_cast<int64_t>(revision)}));
 }
 
+bool PlazaKeeper::Charge(const std::string& room, int32_t seat, int64_t epoch, bool keep, size_t bytes) {
+    const int64_t now = NowMs();
+    Traffic& t = traffic_[{room, seat}];
+    if (t.epoch != epoch) t = Traffic{epoch, static_cast<double>(kSeatBurst), now};
+    t.tokens = std::min<double>(kSeatBurst, t.tokens + (now - t.lastMs) * kSeatMessagesPerSecond / 1000.0);
+    t.lastMs = now;
+    if (now - t.windowStartMs > kFloodWindowMs) {
+        t.windowStartMs = now;
+        t.droppedInWindow = 0;
+    }
+    const char* flood = nullptr;
+    if (keep) {
+        // What a newcomer is replayed is bounded in count and bytes. A kept call cannot be dropped (the
+        // sender's later messages count on it and its receivers would hold them), so a seat that keeps
+        // more, or keeps faster than its rate, is freed.
+        ++t.kept;
+        t.keptBytes += static_cast<int64_t>(bytes);
+        if (t.kept > kMaxKeptCalls || t.keptBytes > kMaxKeptBytes)
+            flood = "it kept too many calls";
+        else if (t.tokens < 1.0)
+            flood = "it kept calls faster than its rate";
+    } else if (t.tokens < 1.0) {
+        ++t.dropped;
+        if (++t.droppedInWindow > kFloodDropsBeforeFree) flood = "it sent faster than its rate";
+        Log("dropped relay", "social_keeper: dropped messages of seat " + std::to_string(seat) + " of " +
+                                 room + " beyond its rate (" + std::to_string(t.dropped) + " so far)");
+        if (!flood) return false;
+    }
+    if (flood) {
+        Free(room, seat, epoch, flood);
+        return false;
+    }
+    t.tokens -= 1.0;
+    return true;
+}
+
 void PlazaKeeper::HandleRelay(natsMsg* message, bool keep) {
     const std::optional<protocol::SeatAddress> address =
         protocol::ParseSeatSubject(natsMsg_GetSubject(message), keep ? "keep" : "tell");
     if (!address || !Relays(address->room)) return;
-    const std::optional<std::string> who = Requester(message);
-    const std::string_view payload = Payload(message);
-    const std::optional<protocol::RoomMessage> decoded = protocol::DecodeMessage(payload);
+    const std::optional<std::string> who = Requester(message, keep ? "kept call" : "call");
+    // Whether the sender holds the seat is settled before anything costs: a flood from a connection
+    // that holds no seat is dropped at once, and never counts against the seat it names.
     const auto room = rooms_.find(address->room);
-    bool held = false;
-    if (who && decoded && room != rooms_.end()) {
+    const Seat* holder = nullptr;
+    if (who && room != rooms_.end()) {
         const auto s = room->second.seats.find(address->seat);
-        held = s != room->second.seats.end() && s->second.who == *who && s->second.epoch == decoded->epoch;
+        if (s != room->second.seats.end() && s->second.who == *who) holder = &s->second;
+    }
+    if (!holder) {
+        Log("refused relay", std::string("social_keeper: refused a message on ") +
+                                 natsMsg_GetSubject(message) + " (its sender does not hold the seat)");
+        return;
+    }
+    const std::string_view payload = Payload(message);
+    if (!Charge(address->room, address->seat, holder->epoch, keep, payload.size())) return;
+    const std::optional<protocol::RoomMessage> decoded = protocol::DecodeMessage(payload);
+    if (!decoded) {
+        Log("undecodable relay", std::string("social_keeper: refused a message on ") +
+                                     natsMsg_GetSubject(message) + " (it does not decode)");
+        return;
+    }
+    // A message of an earlier seating of the same connection.
+    if (decoded->epoch != holder->epoch) {
+        Log("stale relay", std::string("social_keeper: refused a message on ") + natsMsg_GetSubject(message) +
+                               " (it is of an earlier seating)");
+        return;
     }
     // Positions and plain calls never travel on the kept path, nor objects on the plain one.
-    const bool fits = decoded && (keep ? decoded->kind != protocol::MessageKind::Position
-                                       : decoded->kind != protocol::MessageKind::Instantiate);
-    if (!held || !fits) {
-        Log("refused relay",
-            std::string("social_keeper: refused a message on ") + natsMsg_GetSubject(message) +
-                (held ? " (it does not decode or fit its path)" : " (its sender does not hold the seat)"));
+    const bool fits = keep ? decoded->kind != protocol::MessageKind::Position
+                           : decoded->kind != protocol::MessageKind::Instantiate;
+    if (!fits) {
+        Log("misplaced relay", std::string("social_keeper: refused a message on ") +
+                                   natsMsg_GetSubject(message) + " (it does not fit its path)");
         return;
     }
     const std::string out = keep ? protocol::BufferedSubject(address->room, address->seat)

@@ -60,6 +60,15 @@ struct ConnectionLimits {
     int32_t joins = 6;
 };
 inline constexpr int64_t kJoinWindowMs = 10000;
+// What one seat may send: positions and calls together at four times the game's own ten a second, with a
+// burst of two seconds of that; beyond it they are dropped, and a seat whose drops in a window pass the
+// limit is freed. A seating keeps at most so many calls, of at most so many bytes, for newcomers.
+inline constexpr int32_t kSeatMessagesPerSecond = 40;
+inline constexpr int32_t kSeatBurst = 80;
+inline constexpr int64_t kFloodWindowMs = 5000;
+inline constexpr int32_t kFloodDropsBeforeFree = 200;
+inline constexpr int32_t kMaxKeptCalls = 32;
+inline constexpr int64_t kMaxKeptBytes = 32 * 1024;
 
 class PlazaKeeper {
 public:
@@ -69,6 +78,10 @@ public:
     ~PlazaKeeper();
     PlazaKeeper(const PlazaKeeper&) = delete;
     PlazaKeeper& operator=(const PlazaKeeper&) = delete;
+
+    // The key the chat tickets are signed with: a join is seated under its ticket's nickname only (an
+    // empty key: no ticket holds, and nobody is seated).
+    void SetTicketKey(std::string key) { ticketKey_ = std::move(key); }
 
     // Makes (or finds) the stream and the bucket and starts the view; false with `error` set when the
     // server refuses. Called again after the server came back: a server that lost them gets them anew.
@@ -115,6 +128,17 @@ private:
         int64_t epoch = 0;
         int64_t atMs = 0;
     };
+    // What a seating sent: its rate's tokens, its drops, and what it kept for newcomers.
+    struct Traffic {
+        int64_t epoch = 0;
+        double tokens = 0;
+        int64_t lastMs = 0;
+        int64_t windowStartMs = 0;
+        int32_t droppedInWindow = 0;
+        int64_t dropped = 0;
+        int32_t kept = 0;
+        int64_t keptBytes = 0;
+    };
     struct Consumer {
         std::string room;
         int32_t seat = 0;
@@ -149,9 +173,15 @@ private:
     // At most one line a second of each kind.
     void Log(const std::string& kind, const std::string& line);
     void Refuse(__natsMsg* request, const std::string& reason, const std::string& detail);
+    // The requester of a message (requester.h), logged when refused for its repeated header.
+    std::optional<std::string> Requester(__natsMsg* message, const char* what);
+    // Counts a message of a seat against its rate and, for a kept call, its bound; false when it is not
+    // passed on (the seat may have been freed for it).
+    bool Charge(const std::string& room, int32_t seat, int64_t epoch, bool keep, size_t bytes);
 
     const int32_t relayIndex_, relayCount_, replicas_;
     const ConnectionLimits limits_;
+    std::string ticketKey_;
     __natsConnection* connection_ = nullptr;
     __jsCtx* js_ = nullptr;
     __kvStore* kv_ = nullptr;
@@ -166,6 +196,7 @@ private:
     int64_t heardUntilMs_ = 0;
     std::map<std::string, Room> rooms_;
     std::map<std::pair<std::string, int32_t>, Beat> beats_;
+    std::map<std::pair<std::string, int32_t>, Traffic> traffic_;
     // When this keeper first saw each seating (a seat is never freed sooner than a window after that).
     std::map<std::pair<std::string, int32_t>, Beat> seen_;
     // Each connection's seats: room and seat to epoch.

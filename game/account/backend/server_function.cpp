@@ -7,6 +7,7 @@
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/net/chat_client.h"
 #include "engine/platform/platform.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/backend/login_reply.h"
@@ -159,6 +160,9 @@ std::optional<std::string> ServerFunctionAccount::ApplyLoginReply(const engine::
     const int32_t heroCount =
         DataManager::instance ? static_cast<int32_t>(DataManager::instance->heroInfo.size()) : 0;
     account->Apply(*player, *this, heroCount);
+    // The chat ticket, when the backend gives one: the chat and the plaza speak under its nickname.
+    if (const auto ticket = reply->find("chat_ticket"); ticket != reply->end() && ticket->is_string())
+        engine::ChatSettings::SetTicket(ticket->get<std::string>());
     return std::string("OK");
 }
 

@@ -152,6 +152,10 @@ public:
     void Change_Nickname(int32_t user_index, const std::string& nickname, CodeCallback callback);
     void Delete_Account(CodeCallback callback);
     void Get_Refresh_Token(const std::string& auth_code, CodeCallback callback);
+    // A fresh chat ticket for the signed-in account under its nickname now, held for the chat and the
+    // plaza (engine::ChatSettings::SetTicket); "OK" once held. The login gives one; this is asked for
+    // after a nickname change and when the one held is old.
+    void Chat_Ticket(CodeCallback callback);
     void Revoke_Apple_Login(CodeCallback callback);
     void Server_Connect(CodeCallback callback);
     using TutorialSaveCallback = ReplyCallback<TutorialSaveReply>;

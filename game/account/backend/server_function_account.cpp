@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/net/chat_client.h"
 #include "engine/platform/platform.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/backend/reply_reader.h"
@@ -247,6 +248,25 @@ void ServerFunctionAccount::Get_Refresh_Token(const std::string& auth_code, Code
         if (self) self->apple_refresh_token = std::move(token);
         Answer(callback, "OK");
     });
+}
+
+void ServerFunctionAccount::Chat_Ticket(CodeCallback callback) {
+    Post("/User/Chat_Ticket", {{"user_index", std::to_string(OwnUserIndex())}},
+         [callback](const engine::HttpResponse& response) {
+             if (JsonCode(response, {"OK"}) != "OK") {
+                 Answer(callback, "ERROR");
+                 return;
+             }
+             const std::optional<engine::Json> reply = JsonReply(response);
+             ReplyReader read(*reply);
+             std::string ticket = read.Text("chat_ticket");
+             if (!read.ok() || ticket.empty()) {
+                 Answer(callback, "ERROR");
+                 return;
+             }
+             engine::ChatSettings::SetTicket(std::move(ticket));
+             Answer(callback, "OK");
+         });
 }
 
 void ServerFunctionAccount::Revoke_Apple_Login(CodeCallback callback) {

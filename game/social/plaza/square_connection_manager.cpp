@@ -4,6 +4,9 @@
 
 #include "engine/core/instance_slot.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/net/chat_client.h"
+#include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/foundation/scenes/scenes_manager.h"
 
@@ -26,7 +29,17 @@ void SquareConnectionManager::Update() {
 
 void SquareConnectionManager::click_gwang() {
     entryPending_ = true;
-    Connect();
+    // The keeper seats the nickname of the chat ticket the join shows: a ticket near its end is renewed
+    // first (its answer, whatever it is, goes on to the connection).
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    if (server && engine::ChatSettings::TicketNeedsRenewal()) {
+        engine::Ref<SquareConnectionManager> self(this);
+        server->Chat_Ticket([self](const std::string&) {
+            if (self && self->entryPending_) self->Connect();
+        });
+    } else {
+        Connect();
+    }
     if (ScenesManager::instance) ScenesManager::instance->OnLoadingPanel();
 }
 
@@ -52,7 +65,8 @@ void SquareConnectionManager::OnJoinRandomFailed(const std::string& reason) {
     std::fprintf(stderr, "plaza: no room to join (%s)\n", reason.c_str());
     // A refused nickname (taken, or outside the nickname rule) or a connection over its limit will be
     // refused for a new room too; the entry's time-out reports it.
-    if (reason == "name_taken" || reason == "bad_name" || reason == "limit") return LeavePlazaIfIn();
+    if (reason == "name_taken" || reason == "bad_name" || reason == "bad_ticket" || reason == "limit")
+        return LeavePlazaIfIn();
     if (room_) room_->CreateRoom();
 }
 

@@ -14,6 +14,8 @@
 
 #include "engine/net/chat_subjects.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
+#include "tools/local_backend/chat_ticket.h"
 
 namespace {
 
@@ -55,7 +57,9 @@ protected:
     std::unique_ptr<Player> Join(const std::string& name, const std::vector<std::string>& channels) {
         auto player = std::make_unique<Player>();
         player->name = name;
-        player->client = std::make_unique<engine::NatsChatClient>(player->events, servers.ClientSettings());
+        player->client = std::make_unique<engine::NatsChatClient>(
+            player->events,
+            test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), name));
         EXPECT_TRUE(player->client->Connect("test", "1.5", name));
         EXPECT_TRUE(ServiceUntil({player.get()}, [&] { return player->events.connected > 0; }));
         EXPECT_TRUE(player->client->Subscribe(channels));
@@ -122,6 +126,42 @@ struct RawClient {
         natsOptions_Destroy(options);
     }
     ~RawClient() { natsConnection_Destroy(connection); }
+    // Sends with the given requester headers (a modified client may add any), and waits for the answer
+    // when `answer` is given ("" when none came).
+    void Send(const std::string& subject, const std::string& payload, const std::vector<std::string>& headers,
+              std::string* answer = nullptr) {
+        natsSubscription* inbox = nullptr;
+        const std::string reply = "_INBOX.raw" + std::to_string(++sent);
+        if (answer) natsConnection_SubscribeSync(&inbox, connection, reply.c_str());
+        natsMsg* message = nullptr;
+        natsMsg_Create(&message, subject.c_str(), answer ? reply.c_str() : nullptr, payload.data(),
+                       static_cast<int>(payload.size()));
+        for (const std::string& header : headers)
+            natsMsgHeader_Add(message, "Nats-Request-Info", header.c_str());
+        natsConnection_PublishMsg(connection, message);
+        natsMsg_Destroy(message);
+        natsConnection_FlushTimeout(connection, 2000);
+        if (!answer) return;
+        answer->clear();
+        natsMsg* got = nullptr;
+        if (natsSubscription_NextMsg(&got, inbox, 3000) == NATS_OK) {
+            *answer = std::string(natsMsg_GetData(got), natsMsg_GetDataLength(got));
+            natsMsg_Destroy(got);
+        }
+        natsSubscription_Destroy(inbox);
+    }
+    // A requester header as the server writes one, naming connection `id` of this client's server.
+    std::string HeaderNaming(uint64_t id) const {
+        char server[256] = {};
+        natsConnection_GetConnectedServerId(connection, server, sizeof(server));
+        return std::string(R"({"acc":"GAME","server":")") + server + R"(","id":)" + std::to_string(id) + "}";
+    }
+    uint64_t OwnId() const {
+        uint64_t id = 0;
+        natsConnection_GetClientID(connection, &id);
+        return id;
+    }
+    int sent = 0;
     natsConnection* connection = nullptr;
     natsStatus status = NATS_ERR;
     std::atomic<bool> refused{false};
@@ -194,6 +234,126 @@ TEST_F(NatsChatClientTest, NothingIsSentBeforeTheClientIsReady) {
     refused.Service();
     EXPECT_EQ(refused.State(), engine::ChatState::Disconnected);
     EXPECT_EQ(events.connected, 0);
+}
+
+TEST_F(NatsChatClientTest, ALineAndAnAnnouncementCarryTheSendersOwnNickname) {
+    auto listener = Join("Listener", {"KR", "SYSTEM_6"});
+    // A client that shows Alice's ticket and claims to be someone else speaks as Alice.
+    auto alice = std::make_unique<Player>();
+    alice->client = std::make_unique<engine::NatsChatClient>(
+        alice->events,
+        test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), "Alice"));
+    ASSERT_TRUE(alice->client->Connect("test", "1.5", "GM"));
+    ASSERT_TRUE(ServiceUntil({alice.get()}, [&] { return alice->events.connected > 0; }));
+    ASSERT_TRUE(alice->client->PublishMessage("KR", "who am i"));
+    ASSERT_TRUE(alice->client->PublishMessage("SYSTEM_6", "L_HERO1"));
+    // A modified client bound as Bob names another sender in the announcement's subject.
+    RawClient bob(servers.ClientSettings());
+    ASSERT_EQ(bob.status, NATS_OK);
+    std::string answer;
+    bob.Send("chat.bind", test_support::TicketFor(servers.ticketKey(), "Bob"), {}, &answer);
+    ASSERT_EQ(answer, "OK");
+    bob.Send(engine::chat_subjects::AnnounceSubject("Admin"), "L_ITEM12", {}, &answer);
+    EXPECT_EQ(answer, "OK");
+    ASSERT_TRUE(
+        ServiceUntil({listener.get(), alice.get()}, [&] { return listener->events.lines.size() >= 3; }));
+    for (const Line& line : listener->events.lines) {
+        if (line.text == "L_ITEM12") {
+            EXPECT_EQ(line.sender, "Bob");
+        } else {
+            EXPECT_EQ(line.sender, "Alice") << line.text;
+        }
+    }
+    // Nor may any client post on a channel itself.
+    bob.refused = false;
+    natsConnection_PublishString(bob.connection, engine::chat_subjects::LineSubject("KR", "Carol").c_str(),
+                                 "x");
+    natsConnection_FlushTimeout(bob.connection, 2000);
+    ASSERT_TRUE(ServiceUntil({listener.get()}, [&] { return bob.refused.load(); }));
+}
+
+TEST_F(NatsChatClientTest, ATicketThatDoesNotHoldBindsNothingAndItsLinesAreNotPosted) {
+    auto listener = Join("Listener", {"KR", "SYSTEM_6"});
+    namespace tickets = local_backend::chat_ticket;
+    const std::string key = servers.ticketKey();
+    const int64_t now = tickets::Now();
+    const std::string good = tickets::Issue(key, 7, "Bob", now);
+    // The same ticket with the account or the nickname changed, one expired, one signed with another key,
+    // one for a time no ticket lives to, none at all, and the good one beside server headers not its own.
+    std::string otherAccount = good;
+    otherAccount.replace(0, 1, "8");
+    std::string otherName = good;
+    otherName.replace(otherName.find('.') + 1, 2, "43");  // "Bob" -> "Cob"
+    struct Case {
+        const char* what;
+        std::string ticket;
+        int headerCopies;  // requester headers the client adds itself, each naming its own connection
+    };
+    const Case cases[] = {
+        {"another account", otherAccount, 0},
+        {"another nickname", otherName, 0},
+        {"expired", tickets::Issue(key, 7, "Bob", now - 2 * tickets::kLifetimeSeconds), 0},
+        {"another key", tickets::Issue("someotherkey", 7, "Bob", now), 0},
+        {"too far ahead", tickets::Issue(key, 7, "Bob", now + tickets::kLifetimeSeconds), 0},
+        {"empty", "", 0},
+        // One copy of its own the server replaces by its own; more it leaves, and adds its own after them.
+        {"server's header repeated", good, 2},
+        {"three headers", good, 3},
+    };
+    for (const Case& c : cases) {
+        RawClient raw(servers.ClientSettings());
+        ASSERT_EQ(raw.status, NATS_OK);
+        std::vector<std::string> headers(static_cast<size_t>(c.headerCopies), raw.HeaderNaming(raw.OwnId()));
+        std::string answer;
+        raw.Send("chat.bind", c.ticket, headers, &answer);
+        EXPECT_EQ(answer, "NO") << c.what;
+        raw.Send(engine::chat_subjects::SaySubject("KR"), std::string("line: ") + c.what, {});
+        raw.Send(engine::chat_subjects::AnnounceSubject("Bob"), "L_ITEM12", {}, &answer);
+        EXPECT_EQ(answer, "UNBOUND") << c.what;
+    }
+    // A bound connection's line carrying requester headers of its own is refused too. The keeper takes
+    // one connection's lines in order: once the last one is heard, every earlier one would have been.
+    RawClient bound(servers.ClientSettings());
+    std::string answer;
+    bound.Send("chat.bind", good, {}, &answer);
+    ASSERT_EQ(answer, "OK");
+    const std::string own = bound.HeaderNaming(bound.OwnId());
+    bound.Send(engine::chat_subjects::SaySubject("KR"), "forged header", {own, own});
+    bound.Send(engine::chat_subjects::SaySubject("KR"), "genuine", {});
+    ASSERT_TRUE(ServiceUntil({listener.get()}, [&] { return !listener->events.lines.empty(); }));
+    ASSERT_EQ(listener->events.lines.size(), 1u);
+    EXPECT_EQ(listener->events.lines[0].text, "genuine");
+    EXPECT_EQ(listener->events.lines[0].sender, "Bob");
+    EXPECT_NE(servers.KeeperLog().find("requester headers"), std::string::npos);
+}
+
+TEST_F(NatsChatClientTest, AnAnnouncementFloodReachesListenersAtTheBoundedRate) {
+    auto listener = Join("Listener", {"SYSTEM_6", "KR"});
+    RawClient flooder(servers.ClientSettings());
+    std::string answer;
+    flooder.Send("chat.bind", test_support::TicketFor(servers.ticketKey(), "Flood"), {}, &answer);
+    ASSERT_EQ(answer, "OK");
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) {
+        const std::string text = "L_ITEM" + std::to_string(1 + i % 10);
+        natsConnection_Publish(flooder.connection, engine::chat_subjects::AnnounceSubject("Flood").c_str(),
+                               text.data(), static_cast<int>(text.size()));
+        natsConnection_Publish(flooder.connection, engine::chat_subjects::SaySubject("KR").c_str(), "spam",
+                               4);
+    }
+    natsConnection_FlushTimeout(flooder.connection, 2000);
+    // Whatever reaches the listener within a while, that much and no more.
+    ServiceUntil({listener.get()},
+                 [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(2); });
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    int announcements = 0, lines = 0;
+    for (const Line& line : listener->events.lines) (line.channel == "SYSTEM_6" ? announcements : lines)++;
+    EXPECT_GE(announcements, 1);
+    // The keeper's bound: one of each a second for an account, after a burst of three announcements and
+    // five lines.
+    EXPECT_LE(announcements, 3 + static_cast<int>(elapsed) + 1);
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 5 + static_cast<int>(elapsed) + 1);
 }
 
 }  // namespace

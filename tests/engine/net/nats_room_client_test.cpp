@@ -16,6 +16,8 @@
 
 #include "engine/net/room_protocol.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
+#include "tools/local_backend/chat_ticket.h"
 
 namespace {
 
@@ -89,7 +91,9 @@ protected:
 
     std::unique_ptr<Player> Connect(const std::string& name) {
         auto player = std::make_unique<Player>();
-        player->client = std::make_unique<engine::NatsRoomClient>(player->events, servers.ClientSettings());
+        player->client = std::make_unique<engine::NatsRoomClient>(
+            player->events,
+            test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), name));
         EXPECT_TRUE(player->client->Connect("0", name));
         EXPECT_TRUE(ServiceUntil({player.get()}, [&] { return player->events.connected > 0; }));
         return player;
@@ -108,6 +112,10 @@ protected:
         std::vector<Player*> out;
         for (const auto& p : players) out.push_back(p.get());
         return out;
+    }
+
+    std::string Ticket(const std::string& name) const {
+        return test_support::TicketFor(servers.ticketKey(), name);
     }
 
     test_support::ChatServers servers{SOCIAL_KEEPER_PROGRAM};
@@ -142,6 +150,13 @@ TEST_F(NatsRoomClientTest, TheTwentyFirstPlayerGetsANewRoomAndARaceForTheLastSea
 
 TEST_F(NatsRoomClientTest, ASeatedNicknameIsRefused) {
     auto a = Enter("Alice");
+    // The same name, and names that differ from it only in case, are one name.
+    for (const char* name : {"alice", "ALICE"}) {
+        auto other = Connect(name);
+        ASSERT_TRUE(other->client->JoinRandomRoom());
+        ASSERT_TRUE(ServiceUntil({other.get()}, [&] { return !other->events.failures.empty(); })) << name;
+        EXPECT_EQ(other->events.failures[0], "name_taken") << name;
+    }
     auto twin = Connect("Alice");
     ASSERT_TRUE(twin->client->JoinRandomRoom());
     ASSERT_TRUE(ServiceUntil({twin.get()}, [&] { return !twin->events.failures.empty(); }));
@@ -284,6 +299,42 @@ struct RawClient {
         natsConnection_Publish(connection, subject.c_str(), payload.data(), static_cast<int>(payload.size()));
         natsConnection_FlushTimeout(connection, 2000);
     }
+    // Sends with requester headers of its own making, and returns the answer when one is asked for ("" when
+    // none came).
+    std::string Send(const std::string& subject, const std::string& payload,
+                     const std::vector<std::string>& headers, bool answered) {
+        natsSubscription* inbox = nullptr;
+        const std::string reply = "_INBOX.raw" + std::to_string(++sent);
+        if (answered) natsConnection_SubscribeSync(&inbox, connection, reply.c_str());
+        natsMsg* message = nullptr;
+        natsMsg_Create(&message, subject.c_str(), answered ? reply.c_str() : nullptr, payload.data(),
+                       static_cast<int>(payload.size()));
+        for (const std::string& header : headers)
+            natsMsgHeader_Add(message, protocol::kRequesterHeader, header.c_str());
+        natsConnection_PublishMsg(connection, message);
+        natsMsg_Destroy(message);
+        natsConnection_FlushTimeout(connection, 2000);
+        std::string answer;
+        natsMsg* got = nullptr;
+        if (answered && natsSubscription_NextMsg(&got, inbox, 2000) == NATS_OK) {
+            answer = std::string(natsMsg_GetData(got), natsMsg_GetDataLength(got));
+            natsMsg_Destroy(got);
+        }
+        if (inbox) natsSubscription_Destroy(inbox);
+        return answer;
+    }
+    // A requester header as the server writes one, naming connection `id` of this client's server.
+    std::string HeaderNaming(uint64_t id) const {
+        char server[256] = {};
+        natsConnection_GetConnectedServerId(connection, server, sizeof(server));
+        return std::string(R"({"acc":"GAME","server":")") + server + R"(","id":)" + std::to_string(id) + "}";
+    }
+    uint64_t OwnId() const {
+        uint64_t id = 0;
+        natsConnection_GetClientID(connection, &id);
+        return id;
+    }
+    int sent = 0;
     natsConnection* connection = nullptr;
     natsStatus status = NATS_ERR;
     std::atomic<bool> refused{false};
@@ -299,9 +350,11 @@ struct RawSeat {
     }
 };
 
-std::optional<protocol::JoinReply> RawJoin(natsConnection* connection, const std::string& name) {
+std::optional<protocol::JoinReply> RawJoin(natsConnection* connection, const std::string& name,
+                                           const std::string& ticket) {
     protocol::JoinRequest join;
     join.name = name;
+    join.ticket = ticket;
     const std::string body = protocol::EncodeJoinRequest(join);
     natsMsg* answer = nullptr;
     if (natsConnection_Request(&answer, connection, std::string(protocol::kJoinSubject).c_str(), body.data(),
@@ -331,7 +384,8 @@ TEST_F(NatsRoomClientTest, AConnectionTheServerReportsGoneLosesItsSeatAtOnce) {
     // counts for nothing: the seat is the joining connection's.
     auto joiner = std::make_unique<RawClient>(servers.ClientSettings());
     ASSERT_EQ(joiner->status, NATS_OK);
-    const std::optional<protocol::JoinReply> reply = RawJoin(joiner->connection, "vanisher");
+    const std::optional<protocol::JoinReply> reply =
+        RawJoin(joiner->connection, "vanisher", Ticket("vanisher"));
     ASSERT_TRUE(reply && reply->ok);
     ASSERT_EQ(reply->room, watcher->client->RoomName());
     RawBeat(joiner->connection, *reply, "_INBOX.vanisher");
@@ -370,7 +424,7 @@ TEST_F(NatsRoomClientTest, TheRoomHearsOfANewcomerOnlyOnceItReadsTheRoom) {
     auto watcher = Enter("watcher");
     RawClient joiner(servers.ClientSettings());
     ASSERT_EQ(joiner.status, NATS_OK);
-    const std::optional<protocol::JoinReply> reply = RawJoin(joiner.connection, "quiet");
+    const std::optional<protocol::JoinReply> reply = RawJoin(joiner.connection, "quiet", Ticket("quiet"));
     ASSERT_TRUE(reply && reply->ok);
     EXPECT_FALSE(ServiceUntil(
         {watcher.get()}, [&] { return !watcher->events.entered.empty(); }, 0.5));
@@ -399,7 +453,7 @@ TEST_F(NatsRoomClientTest, MalformedMessagesAreNeverPassedOn) {
     // A modified client, seated on its own connection, sends what no client sends on its own seat.
     RawClient raw(servers.ClientSettings());
     ASSERT_EQ(raw.status, NATS_OK);
-    const std::optional<protocol::JoinReply> seat = RawJoin(raw.connection, "aa");
+    const std::optional<protocol::JoinReply> seat = RawJoin(raw.connection, "aa", Ticket("aa"));
     ASSERT_TRUE(seat && seat->ok);
     RawBeat(raw.connection, *seat, "_INBOX.aa");
     ASSERT_TRUE(ServiceUntil({b.get()}, [&] { return b->client->Players().size() == 2; }));
@@ -552,9 +606,12 @@ TEST_F(NatsRoomClientTest, AfterTheServerRestartsOnItsPortAJoinSucceedsWithinFiv
     int attempts = 0;
     while (!joined && std::chrono::steady_clock::now() - restarted < std::chrono::seconds(5)) {
         auto player = std::make_unique<Player>();
-        player->client = std::make_unique<engine::NatsRoomClient>(player->events, servers.ClientSettings());
         // Each try under a name of its own: a join cut off by the restart may still hold its name.
-        player->client->Connect("0", "after" + std::to_string(++attempts));
+        const std::string name = "after" + std::to_string(++attempts);
+        player->client = std::make_unique<engine::NatsRoomClient>(
+            player->events,
+            test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), name));
+        player->client->Connect("0", name);
         if (!ServiceUntil(
                 {player.get()}, [&] { return player->events.connected > 0; }, 1.0))
             continue;
@@ -600,6 +657,7 @@ TEST_F(NatsRoomClientTest, TwentyJoinsInFlightFromOneConnectionDoNotHoldUpAnothe
             for (int i = 0; i < 20; ++i) {
                 protocol::JoinRequest join;
                 join.name = "f" + std::to_string(round % 1000) + "x" + std::to_string(i);
+                join.ticket = Ticket(join.name);
                 const std::string body = protocol::EncodeJoinRequest(join);
                 natsConnection_PublishRequest(flood.connection, std::string(protocol::kJoinSubject).c_str(),
                                               "_INBOX.flood", body.data(), static_cast<int>(body.size()));
@@ -688,7 +746,8 @@ TEST_F(NatsRoomClientTest, AFreedNicknameLeavesNoKeyInTheBucket) {
 
 TEST_F(NatsRoomClientTest, NicknamesOutsideTheNicknameRuleAreRefused) {
     // Control characters, escapes, markup, blanks and the wrong length; then words the game refuses in a
-    // nickname though their characters are allowed: a staff tag in any case, a staff title in Hangul.
+    // nickname though their characters are allowed: a staff tag as a word of the name in any case, a
+    // staff title in Hangul.
     const std::vector<std::string> refused = {std::string("ab\0c", 4),
                                               "a\x01b",
                                               "\x1b[31mred",
@@ -696,7 +755,9 @@ TEST_F(NatsRoomClientTest, NicknamesOutsideTheNicknameRuleAreRefused) {
                                               "a b",
                                               "x",
                                               "waytoolong",
-                                              "xGmx",
+                                              "xGMx",
+                                              "Gm7",
+                                              "SigmaGM",
                                               "\xec\x9a\xb4\xec\x98\x81\xec\x9e\x90"};
     for (const std::string& name : refused) {
         auto player = Connect(name);
@@ -705,9 +766,174 @@ TEST_F(NatsRoomClientTest, NicknamesOutsideTheNicknameRuleAreRefused) {
         EXPECT_EQ(player->events.failures[0], "bad_name") << name;
         EXPECT_EQ(player->events.joined, 0);
     }
-    // Letters of the game's scripts are welcome.
-    auto hangul = Enter("\xed\x95\x9c\xea\xb8\x80");
-    EXPECT_TRUE(hangul->client->InRoom());
+    // Letters of the game's scripts are welcome, and so are names in which a staff tag's letters only
+    // stand inside a word.
+    for (const std::string& name : {std::string("\xed\x95\x9c\xea\xb8\x80"), std::string("Sigma1"),
+                                    std::string("xGmx"), std::string("Agnes")}) {
+        auto player = Enter(name);
+        EXPECT_TRUE(player->client->InRoom()) << name;
+    }
+}
+
+TEST_F(NatsRoomClientTest, RequesterHeadersAClientAddsItselfAreRefusedAndChangeNothing) {
+    auto victim = Enter("victim");
+    auto watcher = Enter("watcher");
+    ASSERT_TRUE(
+        ServiceUntil({victim.get(), watcher.get()}, [&] { return watcher->client->Players().size() == 2; }));
+    const engine::RoomPlayer seat = victim->client->LocalPlayer();
+    const std::string room = victim->client->RoomName();
+    RawClient attacker(servers.ClientSettings());
+    ASSERT_EQ(attacker.status, NATS_OK);
+    // Connection ids are small numbers given in order: naming each of the first few, twice or three times,
+    // names the victim's connection too; and the attacker's own header, repeated.
+    std::vector<std::vector<std::string>> forgeries = {
+        {attacker.HeaderNaming(attacker.OwnId()), attacker.HeaderNaming(attacker.OwnId())}};
+    for (uint64_t id = 1; id <= 24; ++id) {
+        forgeries.push_back({attacker.HeaderNaming(id), attacker.HeaderNaming(id)});
+        forgeries.push_back(
+            {attacker.HeaderNaming(id), attacker.HeaderNaming(id), attacker.HeaderNaming(id)});
+    }
+    protocol::RoomMessage call;
+    call.epoch = seat.epoch;
+    call.name = "forged";
+    const std::string leave = protocol::EncodeLeaveRequest({room, seat.seat, seat.epoch});
+    int n = 0;
+    for (const std::vector<std::string>& headers : forgeries) {
+        protocol::JoinRequest join;
+        join.name = "squat" + std::to_string(++n);
+        join.ticket = Ticket(join.name);
+        const std::optional<protocol::JoinReply> joined = protocol::DecodeJoinReply(attacker.Send(
+            std::string(protocol::kJoinSubject), protocol::EncodeJoinRequest(join), headers, true));
+        ASSERT_TRUE(joined);
+        EXPECT_FALSE(joined->ok);
+        EXPECT_EQ(attacker.Send(std::string(protocol::kLeaveSubject), leave, headers, true), "NO");
+        attacker.Send(protocol::TellSubject(room, seat.seat), protocol::EncodeMessage(call), headers, false);
+        attacker.Send(protocol::KeepSubject(room, seat.seat), protocol::EncodeMessage(call), headers, false);
+    }
+    // The victim's own call arrives, after which nothing forged can be on its way; it still holds its
+    // seat, and an honest newcomer is seated beside it.
+    ASSERT_TRUE(victim->client->SendCall("genuine", engine::RoomTarget::All, {}));
+    ASSERT_TRUE(ServiceUntil({victim.get(), watcher.get()}, [&] { return !watcher->events.calls.empty(); }));
+    auto newcomer = Enter("newcomer");
+    EXPECT_TRUE(newcomer->client->InRoom());
+    ASSERT_TRUE(ServiceUntil({victim.get(), watcher.get(), newcomer.get()},
+                             [&] { return watcher->client->Players().size() == 3; }));
+    ASSERT_EQ(watcher->events.calls.size(), 1u);
+    EXPECT_EQ(watcher->events.calls[0].name, "genuine");
+    EXPECT_TRUE(watcher->events.left.empty());
+    EXPECT_EQ(victim->events.seatLost, 0);
+    // A victim that falls silent is freed however many forged beats keep coming for it.
+    victim->client->StopHeartbeatForTest();
+    std::atomic<bool> beating{true};
+    std::thread beats([&] {
+        while (beating) {
+            for (size_t i = 1; i < forgeries.size() && beating; ++i)
+                attacker.Send(protocol::HeartbeatSubject(room, seat.seat), std::to_string(seat.epoch),
+                              forgeries[i], false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const bool freed = ServiceUntil(
+        {watcher.get(), newcomer.get()}, [&] { return !watcher->events.left.empty(); }, 10.0);
+    beating = false;
+    beats.join();
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(watcher->events.left[0].name, "victim");
+    EXPECT_NE(servers.KeeperLog().find("requester headers"), std::string::npos);
+}
+
+TEST_F(NatsRoomClientTest, AJoinIsSeatedUnderItsTicketsNicknameOnly) {
+    const int64_t now = local_backend::chat_ticket::Now();
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string ticket;
+    };
+    const Case cases[] = {
+        {"no ticket", "Mallory", ""},
+        {"another player's ticket", "Mallory", Ticket("Alice")},
+        {"expired", "Mallory",
+         local_backend::chat_ticket::Issue(servers.ticketKey(), 5, "Mallory",
+                                           now - 2 * local_backend::chat_ticket::kLifetimeSeconds)},
+        {"another key", "Mallory", local_backend::chat_ticket::Issue("notthekey", 5, "Mallory", now)},
+    };
+    RawClient raw(servers.ClientSettings());
+    ASSERT_EQ(raw.status, NATS_OK);
+    for (const Case& c : cases) {
+        protocol::JoinRequest join;
+        join.name = c.name;
+        join.ticket = c.ticket;
+        const std::optional<protocol::JoinReply> reply = protocol::DecodeJoinReply(
+            raw.Send(std::string(protocol::kJoinSubject), protocol::EncodeJoinRequest(join), {}, true));
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_FALSE(reply->ok) << c.what;
+        EXPECT_EQ(reply->reason, "bad_ticket") << c.what;
+    }
+    // Its own ticket seats it.
+    EXPECT_TRUE(RawJoin(raw.connection, "Mallory", Ticket("Mallory")).value_or(protocol::JoinReply{}).ok);
+}
+
+TEST_F(NatsRoomClientTest, ASeatThatFloodsIsHeldToItsRateAndFreed) {
+    auto watcher = Enter("watcher");
+    auto other = Enter("other");
+    RawClient raw(servers.ClientSettings());
+    ASSERT_EQ(raw.status, NATS_OK);
+    const std::optional<protocol::JoinReply> seat = RawJoin(raw.connection, "flooder", Ticket("flooder"));
+    ASSERT_TRUE(seat && seat->ok);
+    RawBeat(raw.connection, *seat, "_INBOX.flooder");
+    ASSERT_TRUE(
+        ServiceUntil({watcher.get(), other.get()}, [&] { return watcher->client->Players().size() == 3; }));
+    protocol::RoomMessage spam;
+    spam.epoch = seat->epoch;
+    spam.name = "spam";
+    const std::string payload = protocol::EncodeMessage(spam);
+    const std::string subject = protocol::TellSubject(seat->room, seat->seat);
+    for (int i = 0; i < 5000; ++i)
+        natsConnection_Publish(raw.connection, subject.c_str(), payload.data(),
+                               static_cast<int>(payload.size()));
+    natsConnection_FlushTimeout(raw.connection, 5000);
+    ASSERT_TRUE(other->client->SendCall("genuine", engine::RoomTarget::All, {}));
+    // The flooder is freed, and the room heard of it; the other member's call came through.
+    ASSERT_TRUE(ServiceUntil({watcher.get(), other.get()}, [&] {
+        return !watcher->events.left.empty() &&
+               !watcher->events.From(other->client->LocalPlayer().seat).empty();
+    }));
+    EXPECT_EQ(watcher->events.left[0].name, "flooder");
+    // What reached the room of the flood is about one burst, never the flood.
+    EXPECT_LE(watcher->events.From(seat->seat).size(), 200u);
+    EXPECT_GE(watcher->events.From(seat->seat).size(), 1u);
+}
+
+TEST_F(NatsRoomClientTest, WhatANewcomerIsReplayedIsBoundedAndASeatKeepingMoreIsFreed) {
+    auto watcher = Enter("watcher");
+    RawClient raw(servers.ClientSettings());
+    ASSERT_EQ(raw.status, NATS_OK);
+    const std::optional<protocol::JoinReply> seat = RawJoin(raw.connection, "keeper1", Ticket("keeper1"));
+    ASSERT_TRUE(seat && seat->ok);
+    RawBeat(raw.connection, *seat, "_INBOX.keeper1");
+    ASSERT_TRUE(ServiceUntil({watcher.get()}, [&] { return watcher->client->Players().size() == 2; }));
+    const auto keep = [&](int number) {
+        protocol::RoomMessage call;
+        call.epoch = seat->epoch;
+        call.buffered = number;
+        call.name = "kept";
+        call.args = {std::string(400, 'k')};
+        raw.Publish(protocol::KeepSubject(seat->room, seat->seat), protocol::EncodeMessage(call));
+    };
+    // A seating keeps up to 32 calls for newcomers (of at most 32 KiB together).
+    for (int i = 1; i <= 32; ++i) keep(i);
+    auto newcomer = Enter("newcomer");
+    ASSERT_TRUE(ServiceUntil({newcomer.get(), watcher.get()},
+                             [&] { return newcomer->events.From(seat->seat).size() >= 32; }));
+    // One more, and the seat that keeps on is freed: its calls are replayed to nobody after it.
+    keep(33);
+    ASSERT_TRUE(ServiceUntil({newcomer.get(), watcher.get()}, [&] { return !watcher->events.left.empty(); }));
+    EXPECT_EQ(watcher->events.left[0].name, "keeper1");
+    EXPECT_EQ(newcomer->events.From(seat->seat).size(), 32u);
+    auto late = Enter("late");
+    ASSERT_TRUE(
+        ServiceUntil({late.get(), watcher.get()}, [&] { return late->client->Players().size() == 3; }));
+    EXPECT_TRUE(late->events.From(seat->seat).empty());
 }
 
 }  // namespace

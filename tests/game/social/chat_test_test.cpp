@@ -23,6 +23,7 @@
 #include "game/social/chat_manager.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
 #include "tests/support/player_info_test_access.h"
 
 namespace {
@@ -173,8 +174,15 @@ TEST_F(LobbyChatTest, ANicknameChangeReconnectsUnderTheNewNameOnTheSameChannel) 
     log.state = engine::ChatState::ConnectedAndReady;
     chat->Change_Server(102);
     PlayerInfoFields(*player).userNickname = "Renamed";
+    // The new connection shows a ticket of the new name, asked for first.
+    scripted->SetReply(
+        "/User/Chat_Ticket",
+        engine::ScriptedReply::Ok(R"({"msg":"OK","nickname":"Renamed","chat_ticket":"renamed-ticket"})"));
     chat->Reconnect_chat();
     EXPECT_EQ(log.disconnects, 1);
+    Settle();
+    EXPECT_EQ(scripted->CountTo("/User/Chat_Ticket"), 1);
+    EXPECT_EQ(engine::ChatSettings::Ticket(), "renamed-ticket");
     EXPECT_EQ(log.connects, 2);
     EXPECT_EQ(log.userId, "Renamed");
     log.subscribed.clear();
@@ -190,6 +198,8 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     std::string error;
     ASSERT_TRUE(servers.Start(&error)) << error;
     engine::ChatSettings::Configure(servers.ClientSettings());
+    // The ticket the login gave.
+    engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), player->userNickname));
     ChatTest* chat = StartChat();
     // Connected, it subscribes the language's channel and the system channel and says so: the notice,
     // " - " and the channels' names joined with ",", which the label shows too.
@@ -201,7 +211,8 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     // back through the keeper under the Hangul nickname.
     struct Silent : engine::ChatListener {
     } silent;
-    engine::NatsChatClient other(silent, servers.ClientSettings());
+    engine::NatsChatClient other(
+        silent, test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), "Other<b>"));
     ASSERT_TRUE(other.Connect("test", "1.5", "Other<b>"));
     ASSERT_TRUE(StepUntil([&] { return other.CanChat(); }));
     ASSERT_TRUE(other.PublishMessage("EN", "hi there"));

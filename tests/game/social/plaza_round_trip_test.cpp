@@ -36,6 +36,7 @@
 #include "game/social/plaza/square_joystick.h"
 #include "game/social/plaza/square_manager.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/ui_input.h"
 #include "tools/local_backend/local_backend.h"
@@ -52,6 +53,8 @@ protected:
         started = backend.Start(0, database.string(), &error) && servers.Start(&error);
         EXPECT_TRUE(started) << error;
         engine::ChatSettings::Configure(servers.ClientSettings());
+        // The backend signs the chat tickets with the key the keeper checks them with.
+        backend.configuration().chatTicketKey = servers.ticketKey();
         engine::PlayerPrefs::SetInt("Language", 2);
         HostInfo::ConfigureHost(backend.baseUrl());
         engine::Http().UseCurl();

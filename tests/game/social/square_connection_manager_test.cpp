@@ -14,6 +14,7 @@
 #include "game/social/plaza/join_square.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
 #include "tests/support/player_info_test_access.h"
 
 namespace {
@@ -26,6 +27,7 @@ protected:
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
         PlayerInfoFields(*player).userNickname = "Walker";
+        engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Walker"));
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
         ASSERT_NE(ScenesManager::instance, nullptr);
@@ -136,7 +138,8 @@ TEST_F(SquareConnectionTest, TheLobbyButtonGivesUpAfterFifteenSecondsWhenNoRoomI
         void OnConnectedToMaster() override {}
         void OnJoinedRoom() override { ++joined; }
     } silent;
-    engine::NatsRoomClient twin(silent, servers.ClientSettings());
+    engine::NatsRoomClient twin(
+        silent, test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), "Walker"));
     ASSERT_TRUE(twin.Connect("0", "Walker"));
     ASSERT_TRUE(StepUntil([&] {
         twin.Service();

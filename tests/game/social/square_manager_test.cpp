@@ -22,6 +22,7 @@
 #include "game/social/plaza/square_joystick.h"
 #include "tests/game/lobby/lobby_fixture.h"
 #include "tests/support/chat_servers.h"
+#include "tests/support/chat_tickets.h"
 #include "tests/support/player_info_test_access.h"
 
 namespace {
@@ -49,6 +50,7 @@ protected:
         engine::ChatSettings::Configure(servers.ClientSettings());
         BuildLobby();
         PlayerInfoFields(*player).userNickname = "Me";
+        engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Me"));
         PlayerInfoFields(*player).squareHeroInfo.attack = 321;
         if (!ScenesManager::instance)
             engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManager>();
@@ -77,7 +79,8 @@ protected:
 
     // Another player enters with its avatar and its start calls.
     void OtherEnters(const std::string& name) {
-        other = std::make_unique<engine::NatsRoomClient>(otherEvents, servers.ClientSettings());
+        other = std::make_unique<engine::NatsRoomClient>(
+            otherEvents, test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), name));
         ASSERT_TRUE(other->Connect("0", name));
         ASSERT_TRUE(StepUntil([&] { return otherEvents.connected > 0; }));
         ASSERT_TRUE(other->JoinRandomRoom());

@@ -80,7 +80,11 @@ TEST(AnnouncementRulesTest, TheServerConfigurationGivesClientsNoSystemChannelAnd
     const size_t client = config->find("user: \"client\"");
     ASSERT_NE(client, std::string::npos);
     const std::string clientPart = config->substr(client);
-    EXPECT_NE(clientPart.find("deny: [\"chat.ch.SYSTEM_6.*\"]"), std::string::npos);
+    // A client publishes on no channel at all (the keeper posts its lines), and reads them all.
+    const size_t publish = clientPart.find("publish:"), subscribe = clientPart.find("subscribe:");
+    ASSERT_LT(publish, subscribe);
+    EXPECT_EQ(clientPart.substr(publish, subscribe - publish).find("chat.ch"), std::string::npos);
+    EXPECT_NE(clientPart.substr(subscribe).find("chat.ch.*.*"), std::string::npos);
     EXPECT_EQ(clientPart.find("$JS"), std::string::npos);
     // Passwords that could break out of their quotes, and folders with quotes, are refused.
     EXPECT_FALSE(social_keeper::ServerConfiguration({"k\"", "b", "c"}, "/tmp/run", 0));
