@@ -37,6 +37,11 @@ inline constexpr std::string_view kSayWildcard = "chat.say.*";
 std::optional<std::string> ParseSaySubject(std::string_view subject);
 // The request that binds a connection to the nickname of its ticket, the ticket its payload.
 inline constexpr std::string_view kBindSubject = "chat.bind";
+// The header of an announcement request that carries the backend's grant of it.
+inline constexpr const char* kGrantHeader = "Chat-Grant";
+// What the game hands the chat client to announce: the announcement, a line feed and its grant (a line
+// feed never stands in an announcement).
+inline constexpr char kGrantSeparator = '\n';
 
 // "chat.announce.<sender>".
 std::string AnnounceSubject(std::string_view sender);

@@ -283,12 +283,23 @@ void NatsChatClient::DoPublish(const std::string& channel, const std::string& me
     // this connection's own nickname. A keeper that does not know the connection (it restarted, or was
     // not listening yet when the connection showed its ticket) says so: the ticket is shown again, and
     // the message sent once more.
+    const bool announcement = channel == kSystemChannel;
     const std::string subject =
-        channel == kSystemChannel ? subjects::AnnounceSubject(userId_) : subjects::SaySubject(channel);
+        announcement ? subjects::AnnounceSubject(userId_) : subjects::SaySubject(channel);
+    // An announcement comes with the backend's grant after a line feed; it travels in a header.
+    const size_t separator = announcement ? message.find(subjects::kGrantSeparator) : std::string::npos;
+    const std::string text = message.substr(0, separator);
+    const std::string grant = separator == std::string::npos ? std::string() : message.substr(separator + 1);
     for (int attempt = 0; attempt < 2; ++attempt) {
+        natsMsg* request = nullptr;
         natsMsg* reply = nullptr;
-        const natsStatus status = natsConnection_Request(&reply, connection_, subject.c_str(), message.data(),
-                                                         static_cast<int>(message.size()), kBlockingLimitMs);
+        natsStatus status =
+            natsMsg_Create(&request, subject.c_str(), nullptr, text.data(), static_cast<int>(text.size()));
+        if (status == NATS_OK && !grant.empty())
+            status = natsMsgHeader_Set(request, subjects::kGrantHeader, grant.c_str());
+        if (status == NATS_OK)
+            status = natsConnection_RequestMsg(&reply, connection_, request, kBlockingLimitMs);
+        natsMsg_Destroy(request);
         const bool unbound =
             status == NATS_NO_RESPONDERS ||
             (status == NATS_OK &&

@@ -2,6 +2,7 @@
 
 #include "engine/core/instance_slot.h"
 #include "engine/core/time.h"
+#include "engine/net/chat_subjects.h"
 #include "engine/platform/platform.h"
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/server_function.h"
@@ -262,5 +263,37 @@ void ChatTest::Publish(const char* prefix, Table table, int32_t index) {
             known = data->heroSkinInfo.count(index) > 0;
             break;
     }
-    if (known) chatClient->PublishMessage(systemChannelName, prefix + std::to_string(index));
+    if (!known) return;
+    // The keeper posts an announcement only with the backend's grant of it: asked for first, and handed
+    // to the chat client after the announcement (chat_subjects.h). Without the backend (a test's lobby)
+    // the announcement goes as it is.
+    const std::string message = prefix + std::to_string(index);
+    if (!ServerFunctionAccount::instance) {
+        chatClient->PublishMessage(systemChannelName, message);
+        return;
+    }
+    // One draw may bring several; the grants are asked for one after another (the backend client sends
+    // one request of a kind at a time), a few at most waiting.
+    if (announcementsWaiting.size() >= kMaxAnnouncementsWaiting) return;
+    announcementsWaiting.push_back(message);
+    if (announcementsWaiting.size() == 1) AskNextGrant();
+}
+
+void ChatTest::AskNextGrant() {
+    ServerFunctionAccount* server = ServerFunctionAccount::instance;
+    if (announcementsWaiting.empty()) return;
+    if (!server) {
+        announcementsWaiting.clear();
+        return;
+    }
+    engine::Ref<ChatTest> self(this);
+    const std::string message = announcementsWaiting.front();
+    server->Chat_Announcement(message, [self, message](const std::string& code, const std::string& grant) {
+        if (!self) return;
+        if (code == "OK" && self->chatClient && self->chatClient->CanChat())
+            self->chatClient->PublishMessage(self->systemChannelName,
+                                             message + engine::chat_subjects::kGrantSeparator + grant);
+        if (!self->announcementsWaiting.empty()) self->announcementsWaiting.pop_front();
+        self->AskNextGrant();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ private:
     // Renews the held chat ticket when it is old (or `always`), then runs `then`; asks once at a time.
     void RefreshTicketThen(bool always, std::function<void()> then);
     bool ticketAsked = false;
+    // The announcements whose grants are asked for, the first one now.
+    void AskNextGrant();
+    std::deque<std::string> announcementsWaiting;
+    static constexpr size_t kMaxAnnouncementsWaiting = 16;
     bool renewalFailed = false;
     void ShowConnecting();
     // The first connection attempt of a client is logged; the retries while the server is away are not.

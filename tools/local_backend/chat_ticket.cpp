@@ -76,6 +76,31 @@ std::optional<Holder> Check(std::string_view key, std::string_view ticket, int64
     return Holder{account, std::move(*nickname)};
 }
 
+namespace {
+
+std::string GrantSubject(int64_t account, std::string_view message) {
+    return "announce:" + std::to_string(account) + ":" + std::string(message);
+}
+
+}  // namespace
+
+std::string GrantAnnouncement(std::string_view key, int64_t account, std::string_view message, int64_t now) {
+    if (key.empty() || message.empty()) return {};
+    return platform_proof::Sign(key, GrantSubject(account, message), now + kGrantLifetimeSeconds);
+}
+
+bool Granted(std::string_view key, int64_t account, std::string_view message, std::string_view grant,
+             int64_t now) {
+    // An expiry beyond a grant's lifetime from now was never given.
+    const size_t dot = grant.find('.');
+    int64_t expiry = 0;
+    if (message.empty() || dot == std::string_view::npos ||
+        std::from_chars(grant.data(), grant.data() + dot, expiry).ec != std::errc() ||
+        expiry > now + kGrantLifetimeSeconds)
+        return false;
+    return platform_proof::Proves(key, GrantSubject(account, message), grant, now);
+}
+
 int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())

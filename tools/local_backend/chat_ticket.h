@@ -28,6 +28,14 @@ struct Holder {
 // Whose ticket `ticket` is, when it is well formed, signed under `key` and not expired at `now`.
 std::optional<Holder> Check(std::string_view key, std::string_view ticket, int64_t now);
 
+// An announcement's grant: the backend's word that the system announcement `message` ("L_ITEM12") tells
+// of something it gave `account`. "<expiry>.<signature>" as the platform proofs make it, of
+// "announce:<account>:<message>", under the tickets' key; it lives a minute.
+inline constexpr int64_t kGrantLifetimeSeconds = 60;
+std::string GrantAnnouncement(std::string_view key, int64_t account, std::string_view message, int64_t now);
+bool Granted(std::string_view key, int64_t account, std::string_view message, std::string_view grant,
+             int64_t now);
+
 // UTC seconds now.
 int64_t Now();
 

@@ -388,6 +388,7 @@ Reply LocalBackend::Dispatch(const std::string& path, const json& request) {
     if (path == "/Manager/Coupon_Use_Ingame") return CouponUse(request);
     if (path == "/User/Change_Nickname") return ChangeNickname(request);
     if (path == "/User/Chat_Ticket") return ChatTicket(request);
+    if (path == "/User/Chat_Announcement") return ChatAnnouncement(request);
     if (path == "/User/Delete_Account") return DeleteAccount(request);
     if (path == "/Play/Get_Refresh_Token") return RefreshToken(request);
     if (path == "/Play/Revoke_Apple_Login") return IntField(request, "user_index") ? Raw("OK") : Raw("ERROR");

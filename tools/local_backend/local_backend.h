@@ -324,6 +324,10 @@ private:
     Reply ChangeNickname(const nlohmann::json& request);
     // The chat ticket of the signed-in account under its nickname now (local_backend_chat.cpp).
     Reply ChatTicket(const nlohmann::json& request);
+    // The grant of a system announcement ("msg", e.g. "L_ITEM12") of something the account was given: an
+    // item it holds, a hero it has, a limited skin this backend gave it.
+    Reply ChatAnnouncement(const nlohmann::json& request);
+    bool AnnouncementGranted(const Account& account, const std::string& message) const;
     std::string IssueChatTicket(int64_t userIndex, const std::string& nickname) const;
     Reply DeleteAccount(const nlohmann::json& request);
     Reply RefreshToken(const nlohmann::json& request);

@@ -134,7 +134,15 @@ void ChatKeeper::HandleAnnounce(natsMsg* request) {
     if (unbound) return Answer(request, kUnbound);
     const std::string_view text = Payload(request);
     const std::optional<Announcement> announcement = DecodeAnnouncement(text);
-    bool accepted = binding && announcement && InTable(*announcement, tables_);
+    // Only what the backend gave this account is announced: the request carries the backend's grant.
+    const char* grant = nullptr;
+    if (natsMsgHeader_Get(request, subjects::kGrantHeader, &grant) != NATS_OK) grant = nullptr;
+    const bool granted = binding && grant &&
+                         local_backend::chat_ticket::Granted(ticketKey_, binding->account, text, grant,
+                                                             local_backend::chat_ticket::Now());
+    if (binding && announcement && !granted)
+        Log("ungranted announcement", "social_keeper: refused an announcement the backend did not grant");
+    bool accepted = binding && granted && announcement && InTable(*announcement, tables_);
     if (accepted &&
         !announcements_[binding->account].Take(NowMs(), kAnnouncementsPerSecond, kAnnouncementBurst)) {
         Log("announcement rate", "social_keeper: dropped announcements of account " +

@@ -13,7 +13,8 @@ struct __natsMsg;
 // The lobby chat's side of the keeper. A client's connection shows the keeper its chat ticket once
 // (chat.bind); from then on the keeper posts that connection's lines (chat.say.<channel>) and
 // announcements (chat.announce.*) on the channels under the ticket's nickname, at a bounded rate per
-// account, and answers each "OK", "NO" or kUnbound. A connection that showed no ticket, or one that does not
+// account, and answers each "OK", "NO" or kUnbound. An announcement also carries the backend's grant of
+// it for the bound account (chat_ticket.h). A connection that showed no ticket, or one that does not
 // hold, speaks nowhere. Every keeper hears every bind, so that any of several keepers may post any line.
 namespace social_keeper {
 

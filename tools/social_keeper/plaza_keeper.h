@@ -60,13 +60,14 @@ struct ConnectionLimits {
     int32_t joins = 6;
 };
 inline constexpr int64_t kJoinWindowMs = 10000;
-// What one seat may send: positions and calls together at four times the game's own ten a second, with a
-// burst of two seconds of that; beyond it they are dropped, and a seat whose drops in a window pass the
-// limit is freed. A seating keeps at most so many calls, of at most so many bytes, for newcomers.
-inline constexpr int32_t kSeatMessagesPerSecond = 40;
-inline constexpr int32_t kSeatBurst = 80;
+// What one seat may send: positions and calls together at twenty times the game's own ten a second (a
+// headless client runs its frames faster than real time), with a burst of two seconds of that; beyond it
+// they are dropped, and a seat whose drops in a window pass the limit is freed. A seating keeps at most
+// so many calls, of at most so many bytes, for newcomers.
+inline constexpr int32_t kSeatMessagesPerSecond = 200;
+inline constexpr int32_t kSeatBurst = 400;
 inline constexpr int64_t kFloodWindowMs = 5000;
-inline constexpr int32_t kFloodDropsBeforeFree = 200;
+inline constexpr int32_t kFloodDropsBeforeFree = 2000;
 inline constexpr int32_t kMaxKeptCalls = 32;
 inline constexpr int64_t kMaxKeptBytes = 32 * 1024;
 

@@ -156,6 +156,11 @@ public:
     // plaza (engine::ChatSettings::SetTicket); "OK" once held. The login gives one; this is asked for
     // after a nickname change and when the one held is old.
     void Chat_Ticket(CodeCallback callback);
+    // The backend's grant of a system announcement ("L_ITEM12") of something it gave this account: the
+    // chat's keeper posts no announcement without one. The callback gets "OK" and the grant, or another
+    // code and nothing.
+    using GrantCallback = std::function<void(const std::string& code, const std::string& grant)>;
+    void Chat_Announcement(const std::string& message, GrantCallback callback);
     void Revoke_Apple_Login(CodeCallback callback);
     void Server_Connect(CodeCallback callback);
     using TutorialSaveCallback = ReplyCallback<TutorialSaveReply>;

@@ -269,6 +269,20 @@ void ServerFunctionAccount::Chat_Ticket(CodeCallback callback) {
          });
 }
 
+void ServerFunctionAccount::Chat_Announcement(const std::string& message, GrantCallback callback) {
+    const Params params{{"user_index", std::to_string(OwnUserIndex())}, {"msg", message}};
+    Post("/User/Chat_Announcement", params, [callback](const engine::HttpResponse& response) {
+        std::string grant;
+        if (JsonCode(response, {"OK"}) == "OK") {
+            const std::optional<engine::Json> reply = JsonReply(response);
+            ReplyReader read(*reply);
+            grant = read.Text("chat_grant");
+            if (!read.ok()) grant.clear();
+        }
+        if (callback) callback(grant.empty() ? "NO" : "OK", grant);
+    });
+}
+
 void ServerFunctionAccount::Revoke_Apple_Login(CodeCallback callback) {
     const Params params{{"user_index", std::to_string(OwnUserIndex())}, {"auth_code", apple_refresh_token}};
     Post("/Play/Revoke_Apple_Login", params,

@@ -79,6 +79,17 @@ protected:
         }
     }
 
+    // The backend's grant of an announcement of `nickname`'s account, and the announcement as the game
+    // hands it to the chat client with its grant.
+    std::string Grant(const std::string& nickname, const std::string& message) const {
+        return local_backend::chat_ticket::GrantAnnouncement(servers.ticketKey(),
+                                                             test_support::AccountOf(nickname), message,
+                                                             local_backend::chat_ticket::Now());
+    }
+    std::string WithGrant(const std::string& nickname, const std::string& message) const {
+        return message + engine::chat_subjects::kGrantSeparator + Grant(nickname, message);
+    }
+
     test_support::ChatServers servers{SOCIAL_KEEPER_PROGRAM};
 };
 
@@ -129,7 +140,7 @@ struct RawClient {
     // Sends with the given requester headers (a modified client may add any), and waits for the answer
     // when `answer` is given ("" when none came).
     void Send(const std::string& subject, const std::string& payload, const std::vector<std::string>& headers,
-              std::string* answer = nullptr) {
+              std::string* answer = nullptr, const std::string& grant = {}) {
         natsSubscription* inbox = nullptr;
         const std::string reply = "_INBOX.raw" + std::to_string(++sent);
         if (answer) natsConnection_SubscribeSync(&inbox, connection, reply.c_str());
@@ -138,6 +149,7 @@ struct RawClient {
                        static_cast<int>(payload.size()));
         for (const std::string& header : headers)
             natsMsgHeader_Add(message, "Nats-Request-Info", header.c_str());
+        if (!grant.empty()) natsMsgHeader_Set(message, engine::chat_subjects::kGrantHeader, grant.c_str());
         natsConnection_PublishMsg(connection, message);
         natsMsg_Destroy(message);
         natsConnection_FlushTimeout(connection, 2000);
@@ -179,11 +191,15 @@ TEST_F(NatsChatClientTest, OnlyTheKeeperPostsOnTheSystemChannel) {
     natsConnection_FlushTimeout(raw.connection, 2000);
     ASSERT_TRUE(ServiceUntil({listener.get()}, [&] { return raw.refused.load(); }));
 
-    // Announcements go through the keeper: an out-of-range number is dropped, a valid one posted under
-    // the sender's name. The keeper handles them in order, so the second arriving shows the first dropped.
-    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", "L_ITEM999999"));
-    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", "ITEMx"));
-    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", "L_ITEM12"));
+    // Announcements go through the keeper: an out-of-range number is dropped, and so is one without the
+    // backend's grant of it for the sender's account; a valid one is posted under the sender's name. The
+    // keeper handles them in order, so the last arriving shows the others dropped.
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", WithGrant("Sender", "L_ITEM999999")));
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", WithGrant("Sender", "ITEMx")));
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", "L_ITEM13"));
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", WithGrant("Listener", "L_ITEM14")));
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", "L_ITEM15\n" + Grant("Sender", "L_ITEM16")));
+    ASSERT_TRUE(sender->client->PublishMessage("SYSTEM_6", WithGrant("Sender", "L_ITEM12")));
     ASSERT_TRUE(
         ServiceUntil({listener.get(), sender.get()}, [&] { return !listener->events.lines.empty(); }));
     ASSERT_EQ(listener->events.lines.size(), 1u);
@@ -246,14 +262,15 @@ TEST_F(NatsChatClientTest, ALineAndAnAnnouncementCarryTheSendersOwnNickname) {
     ASSERT_TRUE(alice->client->Connect("test", "1.5", "GM"));
     ASSERT_TRUE(ServiceUntil({alice.get()}, [&] { return alice->events.connected > 0; }));
     ASSERT_TRUE(alice->client->PublishMessage("KR", "who am i"));
-    ASSERT_TRUE(alice->client->PublishMessage("SYSTEM_6", "L_HERO1"));
+    ASSERT_TRUE(alice->client->PublishMessage("SYSTEM_6", WithGrant("Alice", "L_HERO1")));
     // A modified client bound as Bob names another sender in the announcement's subject.
     RawClient bob(servers.ClientSettings());
     ASSERT_EQ(bob.status, NATS_OK);
     std::string answer;
     bob.Send("chat.bind", test_support::TicketFor(servers.ticketKey(), "Bob"), {}, &answer);
     ASSERT_EQ(answer, "OK");
-    bob.Send(engine::chat_subjects::AnnounceSubject("Admin"), "L_ITEM12", {}, &answer);
+    bob.Send(engine::chat_subjects::AnnounceSubject("Admin"), "L_ITEM12", {}, &answer,
+             Grant("Bob", "L_ITEM12"));
     EXPECT_EQ(answer, "OK");
     ASSERT_TRUE(
         ServiceUntil({listener.get(), alice.get()}, [&] { return listener->events.lines.size() >= 3; }));
@@ -336,8 +353,12 @@ TEST_F(NatsChatClientTest, AnAnnouncementFloodReachesListenersAtTheBoundedRate) 
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 200; ++i) {
         const std::string text = "L_ITEM" + std::to_string(1 + i % 10);
-        natsConnection_Publish(flooder.connection, engine::chat_subjects::AnnounceSubject("Flood").c_str(),
-                               text.data(), static_cast<int>(text.size()));
+        natsMsg* announcement = nullptr;
+        natsMsg_Create(&announcement, engine::chat_subjects::AnnounceSubject("Flood").c_str(), nullptr,
+                       text.data(), static_cast<int>(text.size()));
+        natsMsgHeader_Set(announcement, engine::chat_subjects::kGrantHeader, Grant("Flood", text).c_str());
+        natsConnection_PublishMsg(flooder.connection, announcement);
+        natsMsg_Destroy(announcement);
         natsConnection_Publish(flooder.connection, engine::chat_subjects::SaySubject("KR").c_str(), "spam",
                                4);
     }

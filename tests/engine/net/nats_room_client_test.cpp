@@ -900,7 +900,7 @@ TEST_F(NatsRoomClientTest, ASeatThatFloodsIsHeldToItsRateAndFreed) {
     }));
     EXPECT_EQ(watcher->events.left[0].name, "flooder");
     // What reached the room of the flood is about one burst, never the flood.
-    EXPECT_LE(watcher->events.From(seat->seat).size(), 200u);
+    EXPECT_LE(watcher->events.From(seat->seat).size(), 1000u);
     EXPECT_GE(watcher->events.From(seat->seat).size(), 1u);
 }
 

@@ -64,6 +64,9 @@ TEST_F(AnnouncementTest, EachAnnouncementPublishesItsPrefixAndIndexWhileConnecte
     ASSERT_FALSE(data->heroSkinInfo.empty());
     const int32_t skin = data->heroSkinInfo.begin()->first;
     connected = true;
+    // Each goes with the backend's grant of it, asked for one after another.
+    scripted->SetReply("/User/Chat_Announcement",
+                       engine::ScriptedReply::Ok(R"({"msg":"OK","chat_grant":"g"})"));
     lobby->Send_System_Chat_Item(item);
     lobby->Send_System_Chat_Item_Legend(item);
     lobby->Send_System_Chat_Item_Epic(item);
@@ -73,7 +76,10 @@ TEST_F(AnnouncementTest, EachAnnouncementPublishesItsPrefixAndIndexWhileConnecte
     const std::vector<std::string> expected = {
         "ITEM" + std::to_string(item), "L_ITEM" + std::to_string(item), "E_ITEM" + std::to_string(item),
         "HERO" + std::to_string(hero), "L_HERO" + std::to_string(hero), "L_SKIN" + std::to_string(skin)};
-    EXPECT_EQ(published, expected);
+    ASSERT_TRUE(RunUntil([&] { return published.size() >= expected.size(); }, 600));
+    std::vector<std::string> announced;
+    for (const std::string& line : published) announced.push_back(line.substr(0, line.find('\n')));
+    EXPECT_EQ(announced, expected);
 }
 
 TEST_F(AnnouncementTest, NothingIsPublishedOfflineOrForAnIndexOutsideTheTables) {

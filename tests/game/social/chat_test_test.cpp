@@ -25,6 +25,7 @@
 #include "tests/support/chat_servers.h"
 #include "tests/support/chat_tickets.h"
 #include "tests/support/player_info_test_access.h"
+#include "tools/local_backend/chat_ticket.h"
 
 namespace {
 
@@ -216,10 +217,16 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     ASSERT_TRUE(other.Connect("test", "1.5", "Other<b>"));
     ASSERT_TRUE(StepUntil([&] { return other.CanChat(); }));
     ASSERT_TRUE(other.PublishMessage("EN", "hi there"));
+    // The backend grants the announcement of the hero the player drew.
+    const std::string grant = local_backend::chat_ticket::GrantAnnouncement(
+        servers.ticketKey(), test_support::AccountOf(player->userNickname), "L_HERO0",
+        local_backend::chat_ticket::Now());
+    scripted->SetReply("/User/Chat_Announcement",
+                       engine::ScriptedReply::Ok(R"({"msg":"OK","chat_grant":")" + grant + "\"}"));
     chat->Send_Hero_Draw_Legend(0);
     ASSERT_TRUE(StepUntil([&] { return Lines().size() >= 3; }));
-    // The two lines come by different ways (the other player's straight from the server, the
-    // announcement through the keeper), so either may come first.
+    // The two lines come by different ways (the other player's line and the announcement reach the keeper
+    // as different requests), so either may come first.
     const std::vector<std::string> lines = Lines();
     const std::string hero = data->heroInfo.at(0).heroFirstName + " " + data->heroInfo.at(0).heroLastName;
     const std::string announcement = engine::Format(
@@ -288,6 +295,9 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     UseStandIn();
     StartChat();
     log.state = engine::ChatState::ConnectedAndReady;
+    // Each goes with the backend's grant of it.
+    scripted->SetReply("/User/Chat_Announcement",
+                       engine::ScriptedReply::Ok(R"({"msg":"OK","chat_grant":"g"})"));
     const int32_t item = data->itemInfo.begin()->first;
     RecordScreenHooks::systemChatItem(item);
     RecordScreenHooks::systemChatItemLegend(item);
@@ -297,12 +307,23 @@ TEST_F(LobbyChatTest, TheRepliesAnnouncementsReachTheChatThroughTheLobby) {
     const int32_t skin = data->heroSkinInfo.rbegin()->first;
     PlayerInfoFields(*player).my_skin.assign(static_cast<size_t>(skin) + 1, false);
     ASSERT_TRUE(limited_skin::Grant(skin));
+    // The grants are asked for one after another.
+    ASSERT_TRUE(StepUntil([&] { return log.published.size() >= 6; }));
+    EXPECT_EQ(scripted->CountTo("/User/Chat_Announcement"), 6);
     const std::string channel = std::string(engine::ChatClient::kSystemChannel) + ":";
     const std::string i = std::to_string(item);
-    EXPECT_EQ(log.published,
-              (std::vector<std::string>{channel + "ITEM" + i, channel + "L_ITEM" + i, channel + "E_ITEM" + i,
-                                        channel + "HERO0", channel + "L_HERO0",
-                                        channel + "L_SKIN" + std::to_string(skin)}));
+    std::vector<std::string> expected = {channel + "ITEM" + i,   channel + "L_ITEM" + i,
+                                         channel + "E_ITEM" + i, channel + "HERO0",
+                                         channel + "L_HERO0",    channel + "L_SKIN" + std::to_string(skin)};
+    for (std::string& line : expected) line += "\ng";
+    EXPECT_EQ(log.published, expected);
+    // One the backend does not grant is not sent.
+    log.published.clear();
+    scripted->SetReply("/User/Chat_Announcement", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
+    RecordScreenHooks::systemChatHero(0);
+    ASSERT_TRUE(StepUntil([&] { return scripted->CountTo("/User/Chat_Announcement") == 7; }));
+    Settle();
+    EXPECT_TRUE(log.published.empty());
     // Without the lobby nothing is forwarded.
     log.published.clear();
     engine::DestroyImmediate(lobby->gameObject());

@@ -107,4 +107,37 @@ TEST_F(ChatTicketRequestsTest, WithoutAKeyNoTicketIsIssued) {
               "NO");
 }
 
+TEST_F(ChatTicketRequestsTest, AnAnnouncementIsGrantedOnlyForWhatTheAccountWasGiven) {
+    const httplib::Result login = Post("/User/Login_Renewal", R"({"devicenumber":"dev-Alice"})");
+    const nlohmann::json body = Json(login);
+    ASSERT_EQ(body.value("msg", ""), "OK");
+    const int64_t user = body["user_index"].get<int64_t>();
+    const std::string session = login->get_header_value("X-Session");
+    // A new account holds items 1, 3 and 5 and hero 1 (announced as hero 0); no limited skin.
+    struct Case {
+        const char* message;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"L_ITEM3", true}, {"ITEM5", true},     {"E_ITEM1", true}, {"HERO0", true},
+        {"L_HERO0", true}, {"L_ITEM2", false},  {"HERO1", false},  {"L_SKIN0", false},
+        {"ITEMx", false},  {"L_ITEM3 ", false}, {"SKIN3", false},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json reply = Json(
+            Post("/User/Chat_Announcement",
+                 nlohmann::json{{"user_index", std::to_string(user)}, {"msg", c.message}}.dump(), session));
+        EXPECT_EQ(reply.value("msg", ""), c.granted ? "OK" : "NO") << c.message;
+        if (!c.granted) continue;
+        const std::string grant = reply.value("chat_grant", "");
+        const int64_t now = local_backend::chat_ticket::Now();
+        EXPECT_TRUE(local_backend::chat_ticket::Granted(kKey, user, c.message, grant, now)) << c.message;
+        // It grants that announcement of that account only, for a minute.
+        EXPECT_FALSE(local_backend::chat_ticket::Granted(kKey, user + 1, c.message, grant, now)) << c.message;
+        EXPECT_FALSE(local_backend::chat_ticket::Granted(kKey, user, "L_ITEM99", grant, now)) << c.message;
+        EXPECT_FALSE(local_backend::chat_ticket::Granted(kKey, user, c.message, grant, now + 61))
+            << c.message;
+    }
+}
+
 }  // namespace
