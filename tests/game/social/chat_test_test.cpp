@@ -247,6 +247,12 @@ TEST_F(LobbyChatTest, AnAcceptedNicknameChangeTalksOnUnderTheNewName) {
     engine::ChatSettings::Configure(servers.ClientSettings());
     PlayerInfoFields(*player).userNickname = "Before";
     PlayerInfoFields(*player).userRuby = 1000;
+    // The login's ticket names the old nickname; the backend gives one of the new name on request.
+    engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), "Before"));
+    scripted->SetReply(
+        "/User/Chat_Ticket",
+        engine::ScriptedReply::Ok(R"({"msg":"OK","nickname":"After","chat_ticket":")" +
+                                  test_support::TicketFor(servers.ticketKey(), "After") + "\"}"));
     ChatTest* chat = StartChat();
     ASSERT_TRUE(StepUntil([&] { return chat->chatClient && chat->chatClient->CanChat(); }));
 
@@ -258,7 +264,8 @@ TEST_F(LobbyChatTest, AnAcceptedNicknameChangeTalksOnUnderTheNewName) {
                 heard.push_back(senders[i] + ":" + messages[i]);
         }
     } reader;
-    engine::NatsChatClient other(reader, servers.ClientSettings());
+    engine::NatsChatClient other(
+        reader, test_support::TicketedSettings(servers.ClientSettings(), servers.ticketKey(), "Reader"));
     ASSERT_TRUE(other.Connect("test", "1.5", "Reader"));
     ASSERT_TRUE(StepUntil([&] {
         other.Service();
