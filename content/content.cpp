@@ -24,6 +24,7 @@
 #include "content/scenes/raid_content.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
+#include "content/scenes/sprite_captions.h"
 #include "content/stage/stage_interface.h"
 #include "content/stage/stage_templates.h"
 #include "content/survival/survival_content.h"
@@ -58,6 +59,8 @@ void RegisterContent() {
     animation::RegisterAnimationEvents();
     templates::RegisterTemplates();
     scenes::RegisterSceneAssets();
+    // Pictures without art say what they show; the lookup reads the tables once they have loaded.
+    scenes::InstallSpriteCaptions();
     // The first scene starts the game: it loads the login scene.
     scenes::RegisterFirstScene();
     scenes::RegisterLoadingScene();

@@ -46,8 +46,9 @@ public:
     // Lines at the current rectangle width.
     int32_t lineCount() const;
     // The size the text is drawn at: with resizeTextForBestFit the largest size from
-    // resizeTextMinSize to resizeTextMaxSize at which it fits the rectangle (the minimum when none
-    // fits), else fontSize.
+    // resizeTextMinSize to resizeTextMaxSize at which it fits the rectangle, its longest word included
+    // (the minimum when none fits); else fontSize, made smaller (down to half) when the text wraps and
+    // its longest word is wider than the rectangle.
     int32_t resolvedFontSize() const;
 
     // Makes player or backend text safe for a rich-text label (see TextMetrics::EscapeRichText).
@@ -57,6 +58,8 @@ public:
 
 private:
     float WrapWidth() const;
+    // The widest word of a script written with blanks at `size` (TextMetrics' advances).
+    float LongestWordWidth(int32_t size) const;
 };
 
 }  // namespace engine

@@ -54,6 +54,16 @@ bool JoinsPrevious(char32_t cp) {
            (cp >= 0x0E47 && cp <= 0x0E4E) || cp == 0x200D;
 }
 
+// Whether the word holds Thai letters (written without blanks between words).
+bool HasThai(const std::string& word) {
+    for (size_t at = 0; at < word.size();) {
+        const Utf8Decoded d = DecodeUtf8At(word, at);
+        at += static_cast<size_t>(std::max<int32_t>(1, d.length));
+        if (d.codePoint >= 0x0E00 && d.codePoint <= 0x0E7F) return true;
+    }
+    return false;
+}
+
 // A word's wide characters each as a word of their own, the narrow stretches between them whole.
 std::vector<std::string> SplitWideCharacters(const std::string& word) {
     std::vector<std::string> words;
@@ -357,91 +367,142 @@ SDL_Texture* TextPainter::Rendered(PaintTarget& target, Face face, const std::st
 
 void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max) {
     if (!ok_ || !target.ok() || block.text.empty() || block.color.a <= 0.0f) return;
-    const float basePixels = std::max(block.fontPixels, 1.0f);
-    if (basePixels < 3.0f) return;  // too small to read at this scale
+    const float fullPixels = std::max(block.fontPixels, 1.0f);
+    if (fullPixels < 3.0f) return;  // too small to read at this scale
     const std::vector<TextRun> runs = ParseRichText(block.text, block.color, block.richText);
-    auto pixelsOf = [basePixels, &block](const TextRun& run) {
-        // A negative factor is an absolute size from a size tag, in the label's own units.
-        const float pixels =
-            run.sizeFactor < 0.0f ? -run.sizeFactor * block.pixelsPerUnit : basePixels * run.sizeFactor;
-        return static_cast<int32_t>(std::lround(pixels));
-    };
-
-    // Words and blanks, placed line by line.
     const float wrapWidth = block.wrap ? max.x - min.x : 0.0f;
+
+    // Lays the words out at `scale` times the label's sizes. `tooWide` is the largest share of the line
+    // that one word of a script written with blanks takes (above 1 when such a word does not fit).
+    float basePixels = fullPixels;
+    float scale = 1.0f;
     std::vector<Placed> placed;
-    std::vector<float> lineHeights{0.0f};
-    int32_t line = 0;
-    float x = 0.0f;
-    for (const TextRun& run : runs) {
-        const int32_t pixels = pixelsOf(run);
-        const bool bold = run.bold || block.bold;
-        const bool italic = run.italic || block.italic;
-        lineHeights[static_cast<size_t>(line)] =
-            std::max(lineHeights[static_cast<size_t>(line)], static_cast<float>(pixels));
-        size_t at = 0;
-        while (at < run.text.size()) {
-            const char c = run.text[at];
-            if (c == '\n') {
-                ++line;
-                lineHeights.push_back(static_cast<float>(pixels));
-                x = 0.0f;
-                ++at;
-                continue;
-            }
-            if (c == '\r') {
-                ++at;
-                continue;
-            }
-            const bool space = c == ' ' || c == '\t';
-            size_t end = at;
-            while (end < run.text.size() && run.text[end] != '\n' && run.text[end] != '\r' &&
-                   ((run.text[end] == ' ' || run.text[end] == '\t') == space)) {
-                ++end;
-            }
-            const std::string piece = run.text.substr(at, end - at);
-            at = end;
-            // A word is wrapped whole; its stretches of different fonts are placed side by side. Each
-            // wide character (Han, kana, full-width forms) is a word of its own, since those scripts wrap
-            // between any two characters, and a word wider than the line (Thai writes none of its
-            // blanks) breaks between its characters, as the UI's measuring counts it.
-            std::vector<std::string> words =
-                space ? std::vector<std::string>{piece} : SplitWideCharacters(piece);
-            auto measure = [&](const std::string& t) {
-                float total = 0.0f;
-                for (const auto& [face, stretch] : SplitByFace(t))
-                    total += Width(face, stretch, pixels, bold, italic);
-                return total;
-            };
-            for (size_t w = 0; w < words.size(); ++w) {
-                if (!space && wrapWidth > 0.0f && measure(words[w]) > wrapWidth + 0.5f) {
-                    const std::vector<std::string> broken = BreakToWidth(words[w], wrapWidth, measure);
-                    words.erase(words.begin() + static_cast<std::ptrdiff_t>(w));
-                    words.insert(words.begin() + static_cast<std::ptrdiff_t>(w), broken.begin(),
-                                 broken.end());
-                }
-                const std::vector<std::pair<Face, std::string>> stretches = SplitByFace(words[w]);
-                std::vector<float> widths;
-                float width = 0.0f;
-                for (const auto& [face, stretch] : stretches) {
-                    widths.push_back(Width(face, stretch, pixels, bold, italic));
-                    width += widths.back();
-                }
-                if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
+    std::vector<float> lineHeights;
+    auto pixelsOf = [&basePixels, &block, &scale](const TextRun& run) {
+        // A negative factor is an absolute size from a size tag, in the label's own units.
+        const float pixels = run.sizeFactor < 0.0f ? -run.sizeFactor * block.pixelsPerUnit * scale
+                                                   : basePixels * run.sizeFactor;
+        return std::max<int32_t>(1, static_cast<int32_t>(std::lround(pixels)));
+    };
+    auto layout = [&](bool breakWords) {
+        float tooWide = 0.0f;
+        placed.clear();
+        lineHeights.assign(1, 0.0f);
+        int32_t line = 0;
+        float x = 0.0f;
+        for (const TextRun& run : runs) {
+            const int32_t pixels = pixelsOf(run);
+            const bool bold = run.bold || block.bold;
+            const bool italic = run.italic || block.italic;
+            lineHeights[static_cast<size_t>(line)] =
+                std::max(lineHeights[static_cast<size_t>(line)], static_cast<float>(pixels));
+            size_t at = 0;
+            while (at < run.text.size()) {
+                const char c = run.text[at];
+                if (c == '\n') {
                     ++line;
                     lineHeights.push_back(static_cast<float>(pixels));
                     x = 0.0f;
+                    ++at;
+                    continue;
                 }
-                if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f)
-                    continue;  // no blank at a wrapped start
-                for (size_t k = 0; k < stretches.size(); ++k) {
-                    placed.push_back(
-                        Placed{&run, stretches[k].first, stretches[k].second, x, widths[k], line, space});
-                    x += widths[k];
+                if (c == '\r') {
+                    ++at;
+                    continue;
+                }
+                const bool space = c == ' ' || c == '\t';
+                size_t end = at;
+                while (end < run.text.size() && run.text[end] != '\n' && run.text[end] != '\r' &&
+                       ((run.text[end] == ' ' || run.text[end] == '\t') == space)) {
+                    ++end;
+                }
+                const std::string piece = run.text.substr(at, end - at);
+                at = end;
+                // A word is wrapped whole; its stretches of different fonts are placed side by side. Each
+                // wide character (Han, kana, full-width forms) is a word of its own, since those scripts
+                // wrap between any two characters. A word wider than the line makes the whole label
+                // smaller until it fits (a word split between its letters no longer reads); only Thai,
+                // which writes no blanks between its words, and a word still too wide at the smallest
+                // size break between characters, the latter with a hyphen.
+                std::vector<std::string> words =
+                    space ? std::vector<std::string>{piece} : SplitWideCharacters(piece);
+                auto measure = [&](const std::string& t) {
+                    float total = 0.0f;
+                    for (const auto& [face, stretch] : SplitByFace(t))
+                        total += Width(face, stretch, pixels, bold, italic);
+                    return total;
+                };
+                for (size_t w = 0; w < words.size(); ++w) {
+                    const float wordWidth = space ? 0.0f : measure(words[w]);
+                    const bool thai = HasThai(words[w]);
+                    if (!space && !thai && wrapWidth > 0.0f)
+                        tooWide = std::max(tooWide, wordWidth / wrapWidth);
+                    if (!space && wrapWidth > 0.0f && wordWidth > wrapWidth + 0.5f && (thai || breakWords)) {
+                        const float hyphen = thai ? 0.0f : measure("-");
+                        std::vector<std::string> broken =
+                            BreakToWidth(words[w], std::max(1.0f, wrapWidth - hyphen), measure);
+                        if (!thai) {
+                            for (size_t k = 0; k + 1 < broken.size(); ++k) broken[k] += "-";
+                        }
+                        words.erase(words.begin() + static_cast<std::ptrdiff_t>(w));
+                        words.insert(words.begin() + static_cast<std::ptrdiff_t>(w), broken.begin(),
+                                     broken.end());
+                    }
+                    const std::vector<std::pair<Face, std::string>> stretches = SplitByFace(words[w]);
+                    std::vector<float> widths;
+                    float width = 0.0f;
+                    for (const auto& [face, stretch] : stretches) {
+                        widths.push_back(Width(face, stretch, pixels, bold, italic));
+                        width += widths.back();
+                    }
+                    if (!space && wrapWidth > 0.0f && x > 0.0f && x + width > wrapWidth + 0.5f) {
+                        ++line;
+                        lineHeights.push_back(static_cast<float>(pixels));
+                        x = 0.0f;
+                    }
+                    if (space && x == 0.0f && line > 0 && wrapWidth > 0.0f)
+                        continue;  // no blank at a wrapped start
+                    for (size_t k = 0; k < stretches.size(); ++k) {
+                        placed.push_back(
+                            Placed{&run, stretches[k].first, stretches[k].second, x, widths[k], line, space});
+                        x += widths[k];
+                    }
                 }
             }
         }
+        return tooWide;
+    };
+    auto blockHeight = [&] {
+        float total = 0.0f;
+        for (const float h : lineHeights) total += std::max(h, basePixels) * 1.15f * block.lineSpacing;
+        return total;
+    };
+    auto rescale = [&](float s) {
+        scale = s;
+        basePixels = fullPixels * s;
+    };
+    // No label is made smaller than this share of its size to fit a word; what still does not fit breaks.
+    constexpr float kSmallestScale = 0.5f;
+    float tooWide = layout(false);
+    if (tooWide > 1.0f) {
+        // Fonts do not scale exactly with their size: step down until the widest word fits.
+        float s = std::max(kSmallestScale, 0.98f / tooWide);
+        for (int32_t tries = 0; tries < 6; ++tries) {
+            rescale(s);
+            tooWide = layout(false);
+            if (tooWide <= 1.0f || s <= kSmallestScale) break;
+            s = std::max(kSmallestScale, s * 0.97f / tooWide);
+        }
     }
+    if (block.shrinkToFit) {
+        // Smaller until the lines fit the box's height too.
+        const float boxHeight = max.y - min.y;
+        while (blockHeight() > boxHeight + 0.5f && scale > 0.3f) {
+            rescale(scale * 0.9f);
+            tooWide = layout(false);
+        }
+    }
+    if (tooWide > 1.0f) layout(true);
 
     // Line widths without the blanks at their ends, and the block's height.
     const size_t lineCount = lineHeights.size();

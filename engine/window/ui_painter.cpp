@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_caption.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/paint_target.h"
@@ -176,7 +178,48 @@ std::vector<Vector2> FilledShape(const Image& image, const std::array<Vector2, 4
     return pie;
 }
 
-void PaintImage(PaintTarget& target, const DrawItem& item, const Image& image) {
+// Whether the object or anything under it shows words of its own (a button's label, a chip's name): its
+// picture then needs no caption of its own.
+bool HasOwnWords(const Transform& t) {
+    const GameObject* go = t.gameObject();
+    if (!go || !go->activeInHierarchy()) return false;
+    for (const Text* label : go->GetComponents<Text>()) {
+        if (label->enabled() && !label->text.empty() && label->color.a > 0.0f) return true;
+    }
+    for (const Transform* child : t.children()) {
+        if (HasOwnWords(*child)) return true;
+    }
+    return false;
+}
+
+// The sprite's caption written inside its tile: dark on the soft tint, as large as reads well and shrunk
+// until it fits, so that a picture without art still says what it shows.
+void PaintCaption(PaintTarget& target, TextPainter& painter, const DrawItem& item, const std::string& caption,
+                  const Color& fill) {
+    const Box box = Bounds(item.corners);
+    const Vector2 a = target.ToSurface(Vector2(box.first.x, box.second.y));
+    const Vector2 b = target.ToSurface(Vector2(box.second.x, box.first.y));
+    const float width = std::abs(b.x - a.x);
+    const float height = std::abs(b.y - a.y);
+    if (width < 4.0f || height < 4.0f) return;
+    const float inset = std::min(width, height) * 0.06f;
+    TextBlock block;
+    block.text = caption;
+    block.richText = false;
+    block.fontPixels = std::min(height * 0.32f, UiPainter::kCaptionPixels * target.scale());
+    block.pixelsPerUnit = item.unitPixels * target.scale();
+    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    block.color = luminance > 0.45f ? Color(0.07f, 0.07f, 0.09f, fill.a) : Color(1.0f, 1.0f, 1.0f, fill.a);
+    block.bold = true;
+    block.alignment = TextAnchor::MiddleCenter;
+    block.wrap = true;
+    block.truncate = true;
+    block.shrinkToFit = true;
+    painter.Draw(target, block, Vector2(std::min(a.x, b.x) + inset, std::min(a.y, b.y) + inset),
+                 Vector2(std::max(a.x, b.x) - inset, std::max(a.y, b.y) - inset));
+}
+
+void PaintImage(PaintTarget& target, TextPainter& painter, const DrawItem& item, const Image& image) {
     const std::shared_ptr<Sprite> sprite = image.activeSprite();
     Color base = image.color;
     if (sprite) base = base * UiPainter::SpriteTint(sprite->name);
@@ -206,6 +249,10 @@ void PaintImage(PaintTarget& target, const DrawItem& item, const Image& image) {
     target.FillPolygon(quad, color);
     if (sprite) {
         target.OutlinePolygon(quad, edge, 1.0f);
+        const std::string caption = SpriteCaption::Of(*sprite);
+        if (!caption.empty() && !HasOwnWords(*image.gameObject()->transform())) {
+            PaintCaption(target, painter, item, caption, color);
+        }
     }
 }
 
@@ -284,7 +331,7 @@ void UiPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView& w
     for (const DrawItem& item : items) {
         target.SetClip(item.walk.clip);
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            PaintImage(target, item, *image);
+            PaintImage(target, text, item, *image);
         } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
             PaintText(target, text, item, *label);
         } else {

@@ -6,6 +6,7 @@
 
 #include "engine/core/instance_slot.h"
 #include "engine/core/random.h"
+#include "engine/text/format.h"
 #include "game/account/record/player_info.h"
 #include "game/account/record/record_screen_hooks.h"
 #include "game/account/record/stat_math.h"
@@ -328,8 +329,12 @@ void AbilityManager::ShowAbilityExplain(int32_t i) {
     }
     const int64_t value =
         static_cast<int64_t>(growth_ui::At(player->userAbilityLevelInfo, i)) * talent->abilityRise;
+    // The table's detail is the whole rule ("Attack +2 per level"); what the levels give so far goes on
+    // its own line, with its sign and unit.
     growth_ui::SetText(abilityExplainText,
-                       talent->abilityDetail + std::to_string(value) + (i > 3 ? "%" : ""));
+                       talent->abilityDetail + "\n" +
+                           engine::Format(growth_ui::Text("UI_Talent_Now"),
+                                          "+" + std::to_string(value) + (i > 3 ? "%" : "")));
     if (abilityExplainRect) {
         abilityExplainRect->gameObject()->SetActive(true);
         if (engine::RectTransform* slot = Entry(abilityRect, i)) {
@@ -338,6 +343,21 @@ void AbilityManager::ShowAbilityExplain(int32_t i) {
         }
     }
     if (abilityExplainAnimator) abilityExplainAnimator->SetTrigger("ExpOn");
+    // A bubble stays only for a look: it goes away by itself, as the game's other explain bubbles do.
+    StopCoroutine(explainRoutine_);
+    explainRoutine_ = StartCoroutine(ExplainSequence());
+}
+
+engine::Routine AbilityManager::ExplainSequence() {
+    co_await engine::WaitForSeconds(kExplainSeconds);
+    explainRoutine_ = {};
+    HideAbilityExplain();
+}
+
+void AbilityManager::HideAbilityExplain() {
+    StopCoroutine(explainRoutine_);
+    explainRoutine_ = {};
+    if (abilityExplainRect) abilityExplainRect->gameObject()->SetActive(false);
 }
 
 void AbilityManager::TouchAbilityButton() {

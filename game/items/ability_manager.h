@@ -67,6 +67,9 @@ public:
     void CanLevelUpAbility_Server();
     void SetResult();
     void ShowAbilityExplain(int32_t i);
+    // Hides the explain bubble (it also hides by itself kExplainSeconds after it opened).
+    void HideAbilityExplain();
+    static constexpr float kExplainSeconds = 3.0f;
     void TouchAbilityButton();
 
     // The cap of the total talent level for an account level: 3 x level, at most 150.
@@ -89,6 +92,7 @@ protected:
 private:
     engine::Routine FlashSequence();
     engine::Routine BlinkSequence();
+    engine::Routine ExplainSequence();
     void OnReply(const GrowthReply& reply);
     void Unlock(bool releasePopups);
     int32_t TalentCount() const;
@@ -96,4 +100,5 @@ private:
 
     engine::CoroutineHandle flashRoutine_;
     engine::CoroutineHandle blinkRoutine_;
+    engine::CoroutineHandle explainRoutine_;
 };

@@ -104,7 +104,7 @@ TEST_F(ScreenCheckTest, TextFaultsAreFoundOnlyWhereTheTextIsDrawn) {
     } cases[] = {
         {"A small word", {600.0f, 60.0f}, 14, "text drawn smaller than 26 px"},
         {"words in a narrow column", {120.0f, 400.0f}, 30, "text wrapped into a box narrower than 200 px"},
-        {"Emotes", {60.0f, 200.0f}, 30, "the word \"Emotes\" is broken across lines"},
+        {"Emotes", {40.0f, 200.0f}, 30, "the word \"Emotes\" is broken across lines"},
         {"a line that does not fit its short box at all",
          {300.0f, 40.0f},
          30,
@@ -141,6 +141,31 @@ TEST_F(ScreenCheckTest, TextFaultsAreFoundOnlyWhereTheTextIsDrawn) {
     static_cast<engine::RectTransform*>(below->transform())->SetAnchoredPosition({0.0f, -600.0f});
     clear->gameObject()->SetActive(false);
     EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+}
+
+TEST_F(ScreenCheckTest, AWordWiderThanItsBoxMakesTheLabelSmallerInsteadOfBreaking) {
+    // Measured at 0.5 of the size per narrow letter and 1.0 per wide one.
+    const struct {
+        const char* words;
+        float width;
+        int32_t drawnSize;
+    } cases[] = {
+        {"Missionen", 120.0f, 26},               // 135 px at 30: the word fits at 26
+        {"Tägliche Missionen", 140.0f, 30},      // each word fits: it wraps between them
+        {"Ausrüstungsgegenstände", 100.0f, 15},  // not even at half: half is the least
+        // Japanese and Thai break between their letters; no blank-separated word to fit.
+        {"\u30df\u30c3\u30b7\u30e7\u30f3\u30df\u30c3\u30b7\u30e7\u30f3", 120.0f, 30},
+        {"\u0e20\u0e32\u0e23\u0e01\u0e34\u0e08\u0e1b\u0e23\u0e30\u0e08\u0e33\u0e27\u0e31\u0e19", 60.0f, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        engine::Text* text = MakeText("Label", c.words, {c.width, 400.0f}, 30);
+        EXPECT_EQ(text->resolvedFontSize(), c.drawnSize);
+        const std::string faults = Joined(Faults());
+        const bool fitted = c.drawnSize >= 26 && c.drawnSize < 30;
+        if (fitted) EXPECT_EQ(faults.find("broken across lines"), std::string::npos) << faults;
+        engine::DestroyImmediate(text->gameObject());
+    }
 }
 
 TEST_F(ScreenCheckTest, AControlNeedsALabelOrAPictureOfItsOwn) {

@@ -126,6 +126,7 @@ TEST(TextPainterFonts, TextWithoutBlanksWrapsInsideItsBox) {
     const struct {
         const char* language;
         std::string text;
+        int32_t lowestAtLeast = 60;
     } cases[] = {
         // 武器を装備してから冒険に出かけましょう
         {"Japanese",
@@ -137,7 +138,8 @@ TEST(TextPainterFonts, TextWithoutBlanksWrapsInsideItsBox) {
         {"Thai",
          "\u0e2a\u0e27\u0e21\u0e43\u0e2a\u0e48\u0e2d\u0e32\u0e27\u0e38\u0e18\u0e01\u0e48\u0e2d"
          "\u0e19\u0e2d\u0e2d\u0e01\u0e1c\u0e08\u0e0d\u0e20\u0e31\u0e22"},
-        {"a long Latin word", "Unbreakablewordwithoutanyblanksatall"},
+        // Drawn at half its size first, then broken with hyphens: two lines of the smaller size.
+        {"a long Latin word", "Unbreakablewordwithoutanyblanksatall", 30},
     };
     constexpr int32_t kWidth = 600;
     constexpr int32_t kHeight = 400;
@@ -163,7 +165,53 @@ TEST(TextPainterFonts, TextWithoutBlanksWrapsInsideItsBox) {
             }
         }
         EXPECT_EQ(outside, 0) << "lit pixels right of the box";
-        EXPECT_GT(lowest, 60) << "the text took more than one line";
+        EXPECT_GT(lowest, c.lowestAtLeast) << "the text took more than one line";
+    }
+}
+
+TEST(TextPainterWrap, AWordWiderThanTheBoxIsDrawnSmallerOnOneLineNotSplit) {
+    TextPainter painter;
+    ASSERT_TRUE(painter.ok());
+    constexpr int32_t kWidth = 600;
+    constexpr int32_t kHeight = 300;
+    const struct {
+        const char* words;
+        float box;
+        bool oneLine;
+    } cases[] = {
+        {"Missionen", 150.0f, true},
+        {"Schlie\u00dfen", 130.0f, true},
+        {"Daily missions", 200.0f, false},  // two words that each fit wrap between them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        engine::PaintTarget target(kWidth, kHeight, 1.0f);
+        ASSERT_TRUE(target.ok());
+        target.Clear(engine::Color::black);
+        engine::TextBlock block;
+        block.text = c.words;
+        block.fontPixels = 40.0f;
+        block.wrap = true;
+        painter.Draw(target, block, engine::Vector2(0.0f, 0.0f), engine::Vector2(c.box, kHeight));
+        const std::vector<uint8_t> rgba = target.Rgba();
+        int32_t outside = 0;
+        int32_t lowest = 0;
+        int32_t lit = 0;
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < kWidth; ++x) {
+                if (rgba[static_cast<size_t>((y * kWidth + x) * 4)] <= 128) continue;
+                ++lit;
+                if (x > c.box + 2) ++outside;
+                lowest = std::max(lowest, y);
+            }
+        }
+        EXPECT_GT(lit, 100);
+        EXPECT_EQ(outside, 0) << "lit pixels right of the box";
+        if (c.oneLine) {
+            EXPECT_LT(lowest, 46) << "the word was split over lines";
+        } else {
+            EXPECT_GT(lowest, 50) << "the words did not wrap";
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_caption.h"
 #include "engine/ui/text.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/scene_painter.h"
@@ -240,6 +241,39 @@ TEST_F(UiPainterTest, TextsUseTheirRichTextColourAlignmentAndSize) {
         CountNear(target, FromCentre(-150.0f, -130.0f), FromCentre(150.0f, -70.0f), Color::white);
     EXPECT_GT(small, 20);
     EXPECT_GT(big, small * 4);
+}
+
+TEST_F(UiPainterTest, APictureWithoutArtShowsItsCaptionUnlessItCarriesWordsOfItsOwn) {
+    MakeBackground(kBackground);
+    engine::Image* gold = MakeImage("Gold", Vector2(-90.0f, 150.0f), Vector2(140.0f, 140.0f), Color::white);
+    gold->sprite = engine::Sprite::Create("coin", 64.0f, 64.0f, "Atlas/16");
+    engine::Image* button =
+        MakeImage("Button", Vector2(90.0f, 150.0f), Vector2(140.0f, 140.0f), Color::white);
+    button->sprite = engine::Sprite::Create("coin", 64.0f, 64.0f, "Atlas/16");
+    engine::GameObject* label =
+        engine::GameObject::Create<engine::RectTransform>("Label", button->transform());
+    static_cast<engine::RectTransform*>(label->transform())->SetSizeDelta(Vector2(120.0f, 40.0f));
+    auto* words = label->AddComponent<engine::Text>();
+    words->text = "Buy";
+    words->fontSize = 30;
+    words->color = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    engine::Image* plain = MakeImage("Plain", Vector2(0.0f, -100.0f), Vector2(140.0f, 140.0f), Color::white);
+    plain->sprite = engine::Sprite::Create("nameless", 64.0f, 64.0f);
+    StepFrames(1);
+    engine::SpriteCaption::Install([](const engine::Sprite& sprite) {
+        return sprite.name == "coin" ? std::string("Gold") : std::string();
+    });
+    engine::PaintTarget target(kWidth, kHeight, 1.0f);
+    painter.Paint(target);
+    engine::SpriteCaption::Install({});
+    ASSERT_TRUE(painter.text().ok());
+    const Color ink(0.07f, 0.07f, 0.09f);
+    // The caption is written inside its tile.
+    EXPECT_GT(CountNear(target, FromCentre(-160.0f, 80.0f), FromCentre(-20.0f, 220.0f), ink), 60);
+    // A picture with its own label, and one the lookup has no words for, show none.
+    EXPECT_EQ(CountNear(target, FromCentre(20.0f, 80.0f), FromCentre(160.0f, 220.0f), ink), 0);
+    EXPECT_GT(CountNear(target, FromCentre(20.0f, 80.0f), FromCentre(160.0f, 220.0f), Color(1, 0, 0)), 20);
+    EXPECT_EQ(CountNear(target, FromCentre(-70.0f, -170.0f), FromCentre(70.0f, -30.0f), ink), 0);
 }
 
 TEST(TextPainterRichText, RunsFollowTheTags) {

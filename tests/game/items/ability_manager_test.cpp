@@ -186,10 +186,37 @@ TEST_F(TalentTest, ExplainBubbleShowsTheValueWithPercentFromTalentFour) {
     PlayerInfoFields(*player).userAbilityLevelInfo[3] = 2;
     PlayerInfoFields(*player).userAbilityLevelInfo[4] = 2;
     Open();
-    talents->ShowAbilityExplain(3);
-    EXPECT_EQ(talents->abilityExplainText->text, data->abilityInfo.at(3).abilityDetail + "10");
-    talents->ShowAbilityExplain(4);
-    EXPECT_EQ(talents->abilityExplainText->text, data->abilityInfo.at(4).abilityDetail + "10%");
+    // The rule, then what the levels give so far on a line of its own.
+    const struct {
+        int32_t talent;
+        const char* total;
+    } cases[] = {{3, "+10"}, {4, "+10%"}};
+    for (const auto& c : cases) {
+        talents->ShowAbilityExplain(c.talent);
+        const std::string& shown = talents->abilityExplainText->text;
+        const std::string rule = data->abilityInfo.at(c.talent).abilityDetail + "\n";
+        EXPECT_EQ(shown.substr(0, rule.size()), rule);
+        EXPECT_NE(shown.find(c.total, rule.size()), std::string::npos) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - std::string(c.total).size()), c.total) << shown;
+    }
+}
+
+TEST_F(TalentTest, ExplainBubbleGoesAwayByItselfAndEachNewLookKeepsItForItsOwnTime) {
+    Open();
+    ASSERT_TRUE(talents->abilityExplainRect);
+    engine::GameObject* bubble = talents->abilityExplainRect->gameObject();
+    talents->ShowAbilityExplain(0);
+    EXPECT_TRUE(bubble->activeSelf());
+    StepSeconds(AbilityManager::kExplainSeconds * 0.6f);
+    talents->ShowAbilityExplain(1);  // a second look starts the time again
+    StepSeconds(AbilityManager::kExplainSeconds * 0.6f);
+    EXPECT_TRUE(bubble->activeSelf());
+    StepSeconds(AbilityManager::kExplainSeconds * 0.6f);
+    EXPECT_FALSE(bubble->activeSelf());
+    talents->ShowAbilityExplain(2);
+    EXPECT_TRUE(bubble->activeSelf());
+    talents->HideAbilityExplain();
+    EXPECT_FALSE(bubble->activeSelf());
 }
 
 }  // namespace

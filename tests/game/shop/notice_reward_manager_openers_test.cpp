@@ -2,6 +2,8 @@
 // rows, and the two boards that credit, once per claim.
 #include <string>
 
+#include "content/scenes/sprite_captions.h"
+#include "engine/text/format.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/lobby_core/limited_skin_grant.h"
 #include "game/shop/notice_reward_nametag.h"
@@ -30,6 +32,40 @@ protected:
     std::string Cell(size_t k) const { return reward->reward_count_5[k]->text; }
     bool One() const { return reward->reward_obj->activeSelf() && !reward->reward_obj_5->activeSelf(); }
 };
+
+TEST_F(RewardOpenersTest, EveryPictureSaysWhatItShowsFromTheTablesInThePlayersLanguage) {
+    using content::scenes::SpriteCaptionOf;
+    // Gold and rubies in a mail's reward cells.
+    reward->Open_Reward_Panel_Mail(1, 1500, 2, 300);
+    ASSERT_TRUE(reward->reward_image_5[0]->sprite && reward->reward_image_5[1]->sprite);
+    EXPECT_EQ(SpriteCaptionOf(*reward->reward_image_5[0]->sprite), Text("Lobby_Shop_Tap_2"));
+    EXPECT_EQ(SpriteCaptionOf(*reward->reward_image_5[1]->sprite), Text("Lobby_Shop_Tap_1"));
+    // The same index in different atlases names different things, each by its table.
+    const struct {
+        int32_t atlas;
+        int32_t index;
+        std::string caption;
+    } cases[] = {
+        {2, 5, data->itemInfo.at(5).itemName},
+        {5, 5, data->scrollInfo.at(5).scrollName},
+        {6, 5, data->heroInfo.at(5).heroLastName},
+        {0, 5, data->abilityInfo.at(5).abilityName},
+        {12, 5, data->heroInfo.at(5).heroLastName + " " + Text("Hero_Token")},
+        {16, 15, Text("Shop_Diamond_Title")},
+        {24, 5, engine::Format(Text("PVP_Tier_Name"), 5)},
+        {23, 9, Text("Caption_Node_Angel")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.atlas) + "/" + std::to_string(c.index));
+        const std::shared_ptr<engine::Sprite> sprite = Atlas(c.atlas, c.index);
+        ASSERT_TRUE(sprite);
+        EXPECT_FALSE(c.caption.empty());
+        EXPECT_EQ(SpriteCaptionOf(*sprite), c.caption);
+    }
+    // A scene's own sprite reads its name; a frame names nothing.
+    EXPECT_EQ(SpriteCaptionOf(*engine::Sprite::Create("Bingo_Open", 8.0f, 8.0f, "Event")), "Bingo Open");
+    EXPECT_EQ(SpriteCaptionOf(*Atlas(3, 2)), "");
+}
 
 TEST_F(RewardOpenersTest, AMailRewardAloneIsNamedAndAsACellIsOnlyCounted) {
     reward->Open_Reward_Panel_Mail(1, 1500);
