@@ -35,6 +35,10 @@ int32_t Text::lineCount() const {
     return TextMetrics::Measure(text, fontSize, lineSpacing, supportRichText, WrapWidth()).lines;
 }
 
+int32_t Text::SmallestFittedSize(int32_t fontSize) {
+    return std::min(fontSize, std::max((fontSize + 1) / 2, kSmallestReadableSize));
+}
+
 float Text::LongestWordWidth(int32_t size) const {
     // Words of scripts written with blanks: runs of narrow characters between blanks, line breaks, wide
     // characters (which wrap one by one) and Thai (which writes no blanks and breaks anywhere).
@@ -61,7 +65,8 @@ int32_t Text::resolvedFontSize() const {
     const RectTransform* rt = rectTransform();
     if (!resizeTextForBestFit) {
         // A wrapped label whose longest word is wider than its box is drawn smaller until the word fits
-        // (down to half its size): a word split between its letters no longer reads.
+        // (a word split between its letters no longer reads), but not below half its size nor below the
+        // smallest readable size; a word still too wide there breaks, with a hyphen where drawn.
         if (!rt || horizontalOverflow != HorizontalWrapMode::Wrap) return fontSize;
         const float width = rt->rect().width;
         if (width <= 1.0f || fontSize <= 1) return fontSize;
@@ -69,7 +74,7 @@ int32_t Text::resolvedFontSize() const {
         if (longest <= width + 0.5f) return fontSize;
         const int32_t fitted =
             static_cast<int32_t>(std::floor(static_cast<float>(fontSize) * width / longest));
-        return std::clamp(fitted, std::max(1, (fontSize + 1) / 2), fontSize);
+        return std::clamp(fitted, SmallestFittedSize(fontSize), fontSize);
     }
     if (!rt) return fontSize;
     const Rect r = rt->rect();

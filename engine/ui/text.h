@@ -47,9 +47,14 @@ public:
     int32_t lineCount() const;
     // The size the text is drawn at: with resizeTextForBestFit the largest size from
     // resizeTextMinSize to resizeTextMaxSize at which it fits the rectangle, its longest word included
-    // (the minimum when none fits); else fontSize, made smaller (down to half) when the text wraps and
-    // its longest word is wider than the rectangle.
+    // (the minimum when none fits); else fontSize, made smaller (down to SmallestFittedSize) when the
+    // text wraps and its longest word is wider than the rectangle.
     int32_t resolvedFontSize() const;
+
+    // A label is not made smaller than this to fit a word (the smallest text that reads on a phone).
+    static constexpr int32_t kSmallestReadableSize = 26;
+    // The least size a wrapped label of `fontSize` takes to fit its longest word.
+    static int32_t SmallestFittedSize(int32_t fontSize);
 
     // Makes player or backend text safe for a rich-text label (see TextMetrics::EscapeRichText).
     static std::string EscapeRichText(std::string_view raw);

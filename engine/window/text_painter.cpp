@@ -482,7 +482,7 @@ void TextPainter::Draw(PaintTarget& target, const TextBlock& block, Vector2 min,
         basePixels = fullPixels * s;
     };
     // No label is made smaller than this share of its size to fit a word; what still does not fit breaks.
-    constexpr float kSmallestScale = 0.5f;
+    const float kSmallestScale = std::clamp(block.smallestScale, 0.05f, 1.0f);
     float tooWide = layout(false);
     if (tooWide > 1.0f) {
         // Fonts do not scale exactly with their size: step down until the widest word fits.

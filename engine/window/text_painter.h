@@ -44,17 +44,19 @@ struct TextBlock {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool truncate = true;
+    // The least share of its size the block takes to fit a word wider than the rectangle.
+    float smallestScale = 0.5f;
     // Smaller (down to 0.3 of its size) until its lines fit the rectangle's height as well.
     bool shrinkToFit = false;
 };
 
 // Draws labels through SDL_ttf: rich-text colour, bold, italic and size tags, word wrapping at the
 // rectangle's width (a label with a word wider than the rectangle is drawn smaller until the word fits,
-// down to half its size; only Thai, and a word still too wide then, breaks between characters, the latter
-// with a hyphen), the nine alignments, truncation below the rectangle. Text is drawn in DejaVu Sans;
-// each stretch of it that DejaVu has no glyphs for (Hangul, kana, Han, Thai) takes the first installed
-// fallback font that has them, so that every language's labels can be read. Fonts and rendered runs are
-// cached between frames.
+// down to TextBlock::smallestScale of its size; only Thai, and a word still too wide then, breaks between
+// characters, the latter with a hyphen), the nine alignments, truncation below the rectangle. Text is drawn
+// in DejaVu Sans; each stretch of it that DejaVu has no glyphs for (Hangul, kana, Han, Thai) takes the first
+// installed fallback font that has them, so that every language's labels can be read. Fonts and rendered runs
+// are cached between frames.
 class TextPainter {
 public:
     // The fonts a label is drawn with, in the order they are tried.

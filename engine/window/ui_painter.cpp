@@ -261,7 +261,11 @@ void PaintText(PaintTarget& target, TextPainter& painter, const DrawItem& item, 
     block.text = label.text;
     block.richText = label.supportRichText;
     const float pixelsPerUnit = item.unitPixels * target.scale();
-    block.fontPixels = static_cast<float>(label.resolvedFontSize()) * pixelsPerUnit;
+    const int32_t size = label.resolvedFontSize();
+    block.fontPixels = static_cast<float>(size) * pixelsPerUnit;
+    // As the label's own measure: not below the smallest readable size to fit a word.
+    block.smallestScale =
+        size > 0 ? static_cast<float>(Text::SmallestFittedSize(size)) / static_cast<float>(size) : 1.0f;
     block.pixelsPerUnit = pixelsPerUnit;
     block.lineSpacing = label.lineSpacing;
     block.color = Tinted(item, label.color);

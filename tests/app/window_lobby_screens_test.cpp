@@ -406,7 +406,8 @@ TEST_F(LobbyScreens, PanelsOpenReadableAndCloseByTaps) {
         }
         for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(false)) {
             if (!text->text.empty() && Drawn(*text->gameObject())) {
-                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+                EXPECT_GE(text->resolvedFontSize(), 18)
+                    << PathOf(text->gameObject()) << " \"" << text->text << "\"";
             }
         }
         ExpectReadable(c.panel);
@@ -737,7 +738,8 @@ TEST_F(LobbyScreens, SmithyAndOfferScreensAreLaidOutInTheirWindows) {
         }
         for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false)) {
             if (!text->text.empty() && Drawn(*text->gameObject())) {
-                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+                EXPECT_GE(text->resolvedFontSize(), 18)
+                    << PathOf(text->gameObject()) << " \"" << text->text << "\"";
             }
         }
         ExpectInside(*screen, *frame);
@@ -910,7 +912,8 @@ TEST_F(LobbyScreens, SeasonPopupsListWhatTheSeasonsPay) {
             EXPECT_TRUE(TapReaches(control)) << control << " under " << TopAt(control);
         for (engine::Text* text : screen->GetComponentsInChildren<engine::Text>(false)) {
             if (!text->text.empty() && Drawn(*text->gameObject())) {
-                EXPECT_GE(text->resolvedFontSize(), 18) << PathOf(text->gameObject());
+                EXPECT_GE(text->resolvedFontSize(), 18)
+                    << PathOf(text->gameObject()) << " \"" << text->text << "\"";
             }
         }
         ExpectInside(*screen, *frame);

@@ -152,7 +152,7 @@ TEST_F(ScreenCheckTest, AWordWiderThanItsBoxMakesTheLabelSmallerInsteadOfBreakin
     } cases[] = {
         {"Missionen", 120.0f, 26},               // 135 px at 30: the word fits at 26
         {"Tägliche Missionen", 140.0f, 30},      // each word fits: it wraps between them
-        {"Ausrüstungsgegenstände", 100.0f, 15},  // not even at half: half is the least
+        {"Ausrüstungsgegenstände", 100.0f, 26},  // not even at 26 px, the least: it breaks there
         // Japanese and Thai break between their letters; no blank-separated word to fit.
         {"\u30df\u30c3\u30b7\u30e7\u30f3\u30df\u30c3\u30b7\u30e7\u30f3", 120.0f, 30},
         {"\u0e20\u0e32\u0e23\u0e01\u0e34\u0e08\u0e1b\u0e23\u0e30\u0e08\u0e33\u0e27\u0e31\u0e19", 60.0f, 30},
@@ -162,7 +162,7 @@ TEST_F(ScreenCheckTest, AWordWiderThanItsBoxMakesTheLabelSmallerInsteadOfBreakin
         engine::Text* text = MakeText("Label", c.words, {c.width, 400.0f}, 30);
         EXPECT_EQ(text->resolvedFontSize(), c.drawnSize);
         const std::string faults = Joined(Faults());
-        const bool fitted = c.drawnSize >= 26 && c.drawnSize < 30;
+        const bool fitted = std::string_view(c.words) == "Missionen";
         if (fitted) EXPECT_EQ(faults.find("broken across lines"), std::string::npos) << faults;
         engine::DestroyImmediate(text->gameObject());
     }
