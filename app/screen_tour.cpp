@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
 #include "game/account/record/player_info.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
@@ -44,6 +45,8 @@ constexpr float kPassingRetake = 0.25f;
 constexpr int32_t kModesPage = 4;
 // The least chapter progress the raid lobby opens to.
 constexpr int32_t kRaidProgress = 60;
+// How many rounds deep the tour looks for popups made by the screens it opened.
+constexpr int32_t kPopupRounds = 3;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
@@ -199,6 +202,27 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     return std::nullopt;
 }
 
+// Opens `popup` by pressing the lobby button that opens it, where that button fills it as it opens (the
+// package shop, the season pass and the golden carriage make their screens inside the popup on their
+// first press, so that the popup opened by itself is an empty frame); whether `popup` is such a popup.
+bool PressItsButton(const PopupFade& popup) {
+    const LobbyManager* lobby = LobbyManager::instance;
+    if (!lobby) return false;
+    const std::pair<const PopupFade*, const engine::GameObject*> kOpeners[] = {
+        {lobby->package_shop_parent.get(), lobby->package_shop_btn.get()},
+        {lobby->crownpass_parent.get(), lobby->crownpass_button.get()},
+        {lobby->gold_carriage_parent.get(), lobby->golden_carriage_button.get()},
+    };
+    for (const auto& [opened, opener] : kOpeners) {
+        if (opened != &popup || !opener) continue;
+        engine::Button* button = opener->GetComponent<engine::Button>();
+        if (!button) return false;
+        button->Press();
+        return true;
+    }
+    return false;
+}
+
 size_t StackDepth() {
     return PopupManager::instance ? PopupManager::instance->stacks.size() : 0;
 }
@@ -254,8 +278,21 @@ bool OpenThroughTheTowerTab(const PopupFade* popup) {
 
 // Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
 // and closes it again.
+bool VisitPopupsOnce(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
+                     const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited);
+
 void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
                  const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited) {
+    // A screen a button makes as it opens brings popups of its own (the package shop's confirmation):
+    // they are visited in a further round, up to a few rounds deep.
+    for (int32_t round = 0; round < kPopupRounds; ++round) {
+        if (!VisitPopupsOnce(scene, step, screens, log, visited)) return;
+    }
+}
+
+// One round of VisitPopups over the popups not visited yet; whether there were any and the scene stayed.
+bool VisitPopupsOnce(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
+                     const ScreenTour::Log& log, std::vector<engine::Ref<PopupFade>>& visited) {
     std::vector<std::pair<std::string, engine::Ref<PopupFade>>> popups;
     for (PopupFade* popup : engine::FindObjectsOfType<PopupFade>(true)) {
         if (popup->gameObject()->activeSelf()) continue;
@@ -287,8 +324,14 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         for (engine::GameObject* go : chain) {
             if (go->activeSelf()) continue;
             if (PopupFade* fade = go->GetComponent<PopupFade>()) {
-                if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
-                if (!putBack && !OpenThroughItsOpener(*fade)) fade->FastOpen();
+                if (PressItsButton(*fade)) {
+                    // The button's screen may open the popup a moment later (after its reply).
+                    ScreenTour::Settle(step);
+                    if (!go->activeSelf()) fade->FastOpen();
+                } else {
+                    if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
+                    if (!putBack && !OpenThroughItsOpener(*fade)) fade->FastOpen();
+                }
                 opened.emplace_back(fade);
             } else {
                 go->SetActive(true);
@@ -298,7 +341,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         ScreenTour::Settle(step);
         if (ActiveScene() != scene) {
             log("screens: opening " + path + " left the scene " + scene);
-            return;
+            return false;
         }
         screens.Take(scene + "_" + ClientRun::ScreenWord(popup->gameObject()->name), TopOfStack());
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
@@ -316,6 +359,7 @@ void VisitPopups(const std::string& scene, const ScreenTour::Step& step, SceneSc
         if (PopupManager* manager = PopupManager::instance) manager->close = true;
         step();
     }
+    return !popups.empty() && ActiveScene() == scene;
 }
 
 // The lobby's pages, one per tab, the home page last again.

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/ui/toggle.h"
@@ -51,6 +54,10 @@ constexpr float kSeenAlpha = 0.02f;
 // A control that covers this share of the screen or more is a surface to tap anywhere on (a popup's
 // backdrop that closes it), not a control that needs a label.
 constexpr float kSurfaceShare = 0.5f;
+// A picture that covers this share of the screen or more is a panel's back, which needs no name.
+constexpr float kBackShare = 0.2f;
+// Two rectangles that meet by less than this many pixels either way only touch.
+constexpr float kLeastOverlap = 6.0f;
 
 // How an object is drawn, as the painter walks the canvases: its sorting, the alpha of the canvas groups
 // over it, what clips it, and its rectangle.
@@ -197,6 +204,11 @@ std::string SharedStem(const std::string& bare) {
     return Trimmed(bare.substr(0, end));
 }
 
+// The caption the game gives a sprite drawn without art, empty when it gives none.
+std::string CaptionOf(const Sprite&) {
+    return "";
+}
+
 // The fewest sibling controls reading one text that make a row of copies left unfilled.
 constexpr size_t kAlikeSiblings = 3;
 
@@ -216,11 +228,70 @@ const Selectable* ControlOf(const GameObject* hit) {
     return nullptr;
 }
 
+// Whether a component on the control's own object (other than a selectable) takes the pointer itself: the
+// event system hands a press, its release and its click to every handler on the pressed object, so such a
+// component answers the press where no listener is bound.
+bool HandlesPointerItself(const GameObject* go) {
+    for (const auto& c : go->components()) {
+        const Component* component = c.get();
+        if (!component || dynamic_cast<const Selectable*>(component)) continue;
+        if (const auto* b = dynamic_cast<const Behaviour*>(component); b && !b->isActiveAndEnabled())
+            continue;
+        if (dynamic_cast<const IPointerClickHandler*>(component) ||
+            dynamic_cast<const IPointerDownHandler*>(component) ||
+            dynamic_cast<const IPointerUpHandler*>(component) || dynamic_cast<const IDragHandler*>(component))
+            return true;
+    }
+    return false;
+}
+
+// What a press on the control does not do, or empty when it does something a player can see: a button
+// and a toggle raise their listeners (or a component of their own answers the press), a slider moves its
+// handle and its fill, a text field shows a face to tap, the text typed and, while empty, a placeholder.
+std::string DeadPress(const Selectable* s) {
+    const GameObject* go = s->gameObject();
+    if (const auto* button = dynamic_cast<const Button*>(s)) {
+        if (button->onClick.listenerCount() == 0 && !HandlesPointerItself(go))
+            return "a button that does nothing when pressed (no listener bound)";
+    } else if (const auto* toggle = dynamic_cast<const Toggle*>(s)) {
+        if (toggle->onValueChanged.listenerCount() == 0 && !HandlesPointerItself(go))
+            return "a toggle that does nothing when pressed (no listener bound)";
+    } else if (const auto* slider = dynamic_cast<const Slider*>(s)) {
+        const bool handle = slider->handleRect.get() != nullptr;
+        const bool fill = slider->fillRect.get() != nullptr;
+        if (!handle || !fill) {
+            return std::string("a slider that cannot be dragged or shows no value (no ") +
+                   (!handle && !fill ? "handle and no fill"
+                    : !handle        ? "handle"
+                                     : "fill") +
+                   ")";
+        }
+    } else if (const auto* field = dynamic_cast<const InputField*>(s)) {
+        bool face = false;
+        for (const Graphic* g : go->GetComponents<Graphic>())
+            face = face || (g->enabled() && g->raycastTarget);
+        std::vector<std::string> missing;
+        if (!face) missing.push_back("no face to tap");
+        if (!field->textComponent.get()) missing.push_back("no text to show what is typed");
+        if (!field->placeholder.get()) missing.push_back("no placeholder");
+        if (!missing.empty()) {
+            std::string what = "a text field a player cannot type in (";
+            for (size_t i = 0; i < missing.size(); ++i) what += (i ? ", " : "") + missing[i];
+            return what + ")";
+        }
+    }
+    return "";
+}
+
 class Checker {
 public:
     Checker(const GameObject* topPopup, const ScreenCheck::TableText& fromTable,
-            std::vector<ScreenCheck::Fault>& faults)
-        : walked_(WalkScreen()), top_(topPopup), fromTable_(fromTable), faults_(faults) {}
+            const ScreenCheck::Caption& captionOf, std::vector<ScreenCheck::Fault>& faults)
+        : walked_(WalkScreen()),
+          top_(topPopup),
+          fromTable_(fromTable),
+          captionOf_(captionOf),
+          faults_(faults) {}
 
     void Run() {
         for (const Item& item : walked_.items) {
@@ -228,6 +299,9 @@ public:
             if (const auto* text = dynamic_cast<const Text*>(item.graphic)) CheckText(item, *text);
         }
         CheckControls();
+        CheckSlidersAndBlankFields();
+        CheckOverlappingTexts();
+        CheckPictures();
         CheckLists();
         if (top_) CheckPopup();
     }
@@ -357,6 +431,7 @@ private:
             }
             reads[go] = std::move(words);
             if (!label && !picture) Add(go, "a control with no label and no picture");
+            if (const std::string dead = DeadPress(control); !dead.empty()) Add(go, dead);
             if (!events) continue;
             const GameObject* hit = events->RaycastTop(placed->visible.centre());
             const Selectable* taker = ControlOf(hit);
@@ -368,7 +443,29 @@ private:
             if (share >= kSurfaceShare) continue;
             Add(go, "its taps go to " + ScreenCheck::PathOf(taker->gameObject()) + ", which lies over it");
         }
+        if (events) CheckControlsUnderControls(*events, controls);
         CheckAlikeSiblings(controls, reads);
+    }
+
+    // A control partly under another one (a button laid over a tile, a skip over the options): where the
+    // two meet, a tap goes to the one on top. The control whose very centre is taken is found already.
+    void CheckControlsUnderControls(
+        const EventSystem& events, const std::vector<std::pair<const Selectable*, const Placed*>>& controls) {
+        for (const auto& [control, placed] : controls) {
+            const GameObject* go = control->gameObject();
+            const Selectable* atCentre = ControlOf(events.RaycastTop(placed->visible.centre()));
+            if (atCentre && atCentre != control && !IsUnder(go, atCentre->gameObject())) continue;
+            for (const auto& [other, otherPlaced] : controls) {
+                const GameObject* og = other->gameObject();
+                if (other == control || IsUnder(go, og) || IsUnder(og, go)) continue;
+                const Box meet = placed->visible.Intersect(otherPlaced->visible);
+                if (meet.width() < kLeastOverlap || meet.height() < kLeastOverlap) continue;
+                const Selectable* taker = ControlOf(events.RaycastTop(meet.centre()));
+                if (taker != other) continue;
+                Add(go, "lies under " + ScreenCheck::PathOf(og) + ", which takes its taps where they meet");
+                break;
+            }
+        }
     }
 
     // Sibling controls of different names (the days of a calendar, the heroes of a picker, the tabs of a
@@ -408,6 +505,129 @@ private:
         }
     }
 
+    // A slider is not a control that needs a label (the words beside it name it), but a press on it must
+    // move its value where a player sees it. A text field that draws nothing at all is not among the seen
+    // controls, yet it lies where a player would tap to type.
+    void CheckSlidersAndBlankFields() {
+        std::vector<std::pair<const Selectable*, const Placed*>> found;
+        for (const auto& [go, placed] : walked_.objects) {
+            if (!InScope(go) || placed.alpha <= kSeenAlpha || !placed.visible.HasArea()) continue;
+            const bool seen = Seen(go);
+            for (const Selectable* s : go->GetComponents<Selectable>()) {
+                if (!s->enabled() || !s->IsInteractable()) continue;
+                if ((seen && dynamic_cast<const Slider*>(s)) || (!seen && dynamic_cast<const InputField*>(s)))
+                    found.push_back({s, &placed});
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return DrawnBefore(*a.second, *b.second); });
+        for (const auto& [control, placed] : found) {
+            if (const std::string dead = DeadPress(control); !dead.empty()) Add(control->gameObject(), dead);
+        }
+    }
+
+    // The rectangle a text's words take on the screen (inside its box, placed by its alignment), or an
+    // empty one when it shows no words.
+    static Box InkOf(const Item& item, const Text& text) {
+        const auto* rt = item.object->GetComponent<RectTransform>();
+        if (!rt || Trimmed(text.visibleText()).empty()) return Box{};
+        const Rect rect = rt->rect();
+        const int32_t size = text.resolvedFontSize();
+        const bool wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
+        const TextMeasure laid = TextMetrics::Measure(text.text, size, text.lineSpacing, text.supportRichText,
+                                                      wrap ? rect.width : 0.0f);
+        const float scale = item.placed.unitPixels;
+        const float width = (wrap ? std::min(laid.width, rect.width) : laid.width) * scale;
+        // The glyphs, not the line's leading: two lines set close above each other do not touch.
+        const float height = std::max(0.0f, laid.height * scale - static_cast<float>(size) * scale * 0.3f);
+        const Box& box = item.placed.box;
+        const int32_t anchor = static_cast<int32_t>(text.alignment);
+        const int32_t column = anchor % 3;
+        const int32_t row = anchor / 3;
+        Box ink;
+        ink.x0 = column == 0 ? box.x0 : column == 1 ? box.centre().x - width * 0.5f : box.x1 - width;
+        ink.x1 = ink.x0 + width;
+        ink.y1 = row == 0 ? box.y1 : row == 1 ? box.centre().y + height * 0.5f : box.y0 + height;
+        ink.y0 = ink.y1 - height;
+        return ink.Intersect(item.placed.visible);
+    }
+
+    // Two texts whose words are drawn on one another, where no picture drawn between them hides the one
+    // under.
+    void CheckOverlappingTexts() {
+        std::vector<std::pair<const Item*, Box>> inks;
+        for (const Item& item : walked_.items) {
+            if (!InScope(item.object)) continue;
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            if (!text) continue;
+            const Box ink = InkOf(item, *text);
+            if (ink.HasArea()) inks.push_back({&item, ink});
+        }
+        std::sort(inks.begin(), inks.end(),
+                  [](const auto& a, const auto& b) { return DrawnBefore(a.first->placed, b.first->placed); });
+        for (size_t j = 0; j < inks.size(); ++j) {
+            for (size_t i = 0; i < j; ++i) {
+                const Box meet = inks[i].second.Intersect(inks[j].second);
+                if (meet.width() < kLeastOverlap || meet.height() < kLeastOverlap) continue;
+                if (HiddenBetween(*inks[i].first, *inks[j].first, meet)) continue;
+                Add(inks[j].first->object,
+                    "text drawn over the text " + ScreenCheck::PathOf(inks[i].first->object));
+                break;
+            }
+        }
+    }
+
+    // Whether a picture drawn after `under` and before `over` covers `area` whole, so that `under` is not
+    // seen there.
+    bool HiddenBetween(const Item& under, const Item& over, const Box& area) const {
+        for (const Item& item : walked_.items) {
+            if (!dynamic_cast<const Image*>(item.graphic)) continue;
+            if (!DrawnBefore(under.placed, item.placed) || !DrawnBefore(item.placed, over.placed)) continue;
+            const float alpha = item.graphic->color.a * item.placed.alpha;
+            const Box& v = item.placed.visible;
+            if (alpha >= 0.9f && v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 && v.y1 >= area.y1)
+                return true;
+        }
+        return false;
+    }
+
+    // A picture (an image with a sprite) names what it shows: by the caption the game gives its sprite
+    // (written inside the tile where there is no art), or by words on it or beside it (a text in it or
+    // next to it under the same parent). A large picture behind a panel's contents is its back.
+    void CheckPictures() {
+        for (const Item& item : walked_.items) {
+            if (!InScope(item.object)) continue;
+            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            if (!image) continue;
+            const std::shared_ptr<Sprite> sprite = image->activeSprite();
+            if (!sprite) continue;
+            const float share =
+                item.placed.box.width() * item.placed.box.height() / (kScreen.width() * kScreen.height());
+            if (share >= kBackShare) continue;
+            if (captionOf_ && !captionOf_(*sprite).empty()) continue;
+            const Transform* parent = item.object->transform()->parent();
+            if (WordsIn(item.object) || (parent && WordsIn(parent->gameObject(), item.object))) continue;
+            Add(item.object, "a picture that names nothing (\"" + sprite->name +
+                                 "\", no caption, no words on it or beside it)");
+        }
+    }
+
+    // Whether a seen text with words lies in `root` (in `root` itself too when `skip` is null; with `skip`,
+    // in `root`'s own graphics and its children other than `skip`, not deeper).
+    bool WordsIn(const GameObject* root, const GameObject* skip = nullptr) const {
+        for (const Item& item : walked_.items) {
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            if (!text || Trimmed(text->visibleText()).empty()) continue;
+            if (!skip) {
+                if (IsUnder(item.object, root)) return true;
+                continue;
+            }
+            const Transform* p = item.object->transform()->parent();
+            if (item.object == root || (p && p->gameObject() == root && item.object != skip)) return true;
+        }
+        return false;
+    }
+
     void CheckLists() {
         for (const auto& [go, placed] : walked_.objects) {
             if (!InScope(go) || placed.alpha <= kSeenAlpha || !placed.visible.HasArea()) continue;
@@ -427,6 +647,34 @@ private:
             }
             if (!rows && !words) Add(go, "a list that shows none of its rows");
         }
+    }
+
+    // Whether the popup shows anything but its back and the controls that close it: a word, a picture or a
+    // control of its own.
+    bool HasContent(const Item& back) const {
+        for (const Item& item : walked_.items) {
+            if (&item == &back || !IsUnder(item.object, top_) || UnderCloseControl(item.object)) continue;
+            if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+                if (!Trimmed(text->visibleText()).empty()) return true;
+            } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+                if (image->activeSprite() || ControlOf(item.object)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the object lies in a control that closes the popup ("Close", "Exit Button").
+    bool UnderCloseControl(const GameObject* go) const {
+        for (const Transform* t = go->transform(); t && t->gameObject() != top_; t = t->parent()) {
+            if (!ControlOf(t->gameObject()) || ControlOf(t->gameObject())->gameObject() != t->gameObject())
+                continue;
+            std::string name = BareName(t->gameObject()->name);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (name.find("close") != std::string::npos || name.find("exit") != std::string::npos)
+                return true;
+        }
+        return false;
     }
 
     void CheckPopup() {
@@ -455,6 +703,7 @@ private:
             if (!over || DrawnBefore(over->placed, item.placed)) over = &item;
         }
         if (over) Add(top_, "the popup is drawn under " + ScreenCheck::PathOf(over->object));
+        if (!HasContent(*first)) Add(top_, "a popup that shows nothing besides its back and its close");
         if (const EventSystem* events = EventSystem::current()) {
             const GameObject* hit = events->RaycastTop(popup.visible.centre());
             if (hit && !IsUnder(hit, top_))
@@ -465,14 +714,16 @@ private:
     Walked walked_;
     const GameObject* top_;
     const ScreenCheck::TableText& fromTable_;
+    const ScreenCheck::Caption& captionOf_;
     std::vector<ScreenCheck::Fault>& faults_;
 };
 
 }  // namespace
 
-std::vector<ScreenCheck::Fault> ScreenCheck::Check(const GameObject* topPopup, const TableText& fromTable) {
+std::vector<ScreenCheck::Fault> ScreenCheck::Check(const GameObject* topPopup, const TableText& fromTable,
+                                                   const Caption& captionOf) {
     std::vector<Fault> faults;
-    Checker(topPopup, fromTable, faults).Run();
+    Checker(topPopup, fromTable, captionOf, faults).Run();
     return faults;
 }
 

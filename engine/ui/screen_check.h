@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Sprite;
 
 // Reads what a player sees on the screen canvases from the UI state (not from pixels) and reports what
 // keeps a person from reading a screen or pressing what they need on it, at the 1080 x 1920 screen the UI
@@ -24,7 +25,13 @@ class GameObject;
 // - the popup on top that is drawn under another canvas, does not take the taps at its centre, or
 //   reaches outside the screen;
 // - a control whose taps (at its centre) go to another control lying over it;
-// - a list (a scroll view whose content lays out rows) that shows none of its rows and no text saying why.
+// - a list (a scroll view whose content lays out rows) that shows none of its rows and no text saying why;
+// - a control whose press does nothing a player can see: a button or toggle with no listener bound and no
+//   component of its own taking the pointer, a slider without its handle or its fill, a text field
+//   without a face to tap, a text for what is typed or a placeholder; a popup that shows nothing but its
+//   back and its close;
+// - two texts drawn on one another; a control partly under another one that takes its taps where they
+//   meet; a picture that names nothing (no caption and no words on it or beside it).
 // Only what is drawn counts: an inactive or disabled object, one faded out by its canvas groups or drawn
 // fully transparent, and what lies outside its masks and scroll viewports are not looked at. Canvases in
 // world space (bars over figures) are left out.
@@ -44,9 +51,13 @@ public:
     // "Claim" button labelled "Claim" in the chosen language), which is a text, not a name shown instead.
     using TableText = std::function<bool(const GameObject& textObject, std::string_view shown)>;
 
+    // The name the game writes inside a picture that has no art, empty when it gives none.
+    using Caption = std::function<std::string(const Sprite& sprite)>;
+
     // The faults of the screen shown now; `topPopup` is the panel on top of the popup stack (null when
     // none is open).
-    static std::vector<Fault> Check(const GameObject* topPopup, const TableText& fromTable = {});
+    static std::vector<Fault> Check(const GameObject* topPopup, const TableText& fromTable = {},
+                                    const Caption& captionOf = {});
 
     // A digest of what is seen on the screen canvases (each seen graphic's place, colour, picture and
     // text, the digits of texts left out so that a running clock does not count): while it stays the same

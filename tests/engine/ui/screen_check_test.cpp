@@ -12,11 +12,15 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -43,6 +47,7 @@ protected:
         if (withSprite) image->sprite = engine::Sprite::Create(name + " Icon", 64.0f, 64.0f);
         auto* button = rt->gameObject()->AddComponent<engine::Button>();
         button->targetGraphic = image;
+        button->onClick.AddListener([] {});
         return button;
     }
     // The faults found now, one "path: what" a line.
@@ -50,10 +55,18 @@ protected:
                                     const ScreenCheck::TableText& fromTable = {}) {
         StepFrames(1);
         std::vector<std::string> lines;
-        for (const ScreenCheck::Fault& f : ScreenCheck::Check(top, fromTable))
+        for (const ScreenCheck::Fault& f : ScreenCheck::Check(top, fromTable, captionOf))
             lines.push_back(f.path + ": " + f.what);
         return lines;
     }
+    // The game's captions: each picture is written with its sprite's name, but for the sprites named here.
+    std::vector<std::string> uncaptioned;
+    ScreenCheck::Caption captionOf = [this](const engine::Sprite& sprite) {
+        for (const std::string& name : uncaptioned) {
+            if (sprite.name == name) return std::string();
+        }
+        return sprite.name;
+    };
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string all;
         for (const std::string& l : lines) all += l + "\n";
@@ -307,6 +320,199 @@ TEST_F(ScreenCheckTest, TheLookChangesWithWhatIsSeenButNotWithACountingClock) {
     EXPECT_EQ(ScreenCheck::Look(), look);
     clock->text = "Done";
     EXPECT_NE(ScreenCheck::Look(), look);
+}
+
+// A component that takes the pointer itself, as a game's card or drag handle does.
+class TapCounter : public engine::Behaviour, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData&) override { ++taps; }
+    int32_t taps = 0;
+};
+
+// A press does something a player sees: a button or toggle raises a listener or has a component of its
+// own that takes the pointer, a slider has its handle and its fill, a text field has a face to tap, a text
+// for what is typed and a placeholder. Each dead control is named.
+TEST_F(ScreenCheckTest, AControlWhosePressDoesNothingIsNamed) {
+    using Make = std::function<engine::GameObject*(engine::RectTransform&)>;
+    const auto labelled = [this](engine::RectTransform& rt) {
+        MakeText("Label", "Go", {300.0f, 100.0f}, 40, &rt);
+        rt.gameObject()->AddComponent<engine::Image>();
+    };
+    const auto slider = [this](engine::RectTransform& rt, bool handle, bool fill) {
+        rt.gameObject()->AddComponent<engine::Image>();
+        auto* s = rt.gameObject()->AddComponent<engine::Slider>();
+        if (fill) s->fillRect = MakeRect("Fill", {300.0f, 40.0f}, &rt);
+        if (handle) s->handleRect = MakeRect("Handle", {40.0f, 40.0f}, &rt);
+        return rt.gameObject();
+    };
+    const auto field = [this](engine::RectTransform& rt, bool face, bool text, bool placeholder) {
+        auto* f = rt.gameObject()->AddComponent<engine::InputField>();
+        if (face) rt.gameObject()->AddComponent<engine::Image>();
+        if (text) f->textComponent = MakeText("Text", "", {300.0f, 100.0f}, 40, &rt);
+        if (placeholder) f->placeholder = MakeText("Placeholder", "Type here", {300.0f, 100.0f}, 40, &rt);
+        return rt.gameObject();
+    };
+    const struct {
+        const char* name;
+        Make make;
+        const char* fault;  // null: no fault
+    } cases[] = {
+        {"Dead Button",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Button>();
+             return rt.gameObject();
+         },
+         "a button that does nothing when pressed (no listener bound)"},
+        {"Bound Button",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Button>()->onClick.AddListener([] {});
+             return rt.gameObject();
+         },
+         nullptr},
+        {"Card",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Button>();
+             rt.gameObject()->AddComponent<TapCounter>();
+             return rt.gameObject();
+         },
+         nullptr},
+        {"Dead Toggle",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Toggle>();
+             return rt.gameObject();
+         },
+         "a toggle that does nothing when pressed (no listener bound)"},
+        {"Bound Toggle",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Toggle>()->onValueChanged.AddListener([](bool) {});
+             return rt.gameObject();
+         },
+         nullptr},
+        {"Bare Slider", [&](engine::RectTransform& rt) { return slider(rt, false, false); },
+         "a slider that cannot be dragged or shows no value (no handle and no fill)"},
+        {"Fill Only", [&](engine::RectTransform& rt) { return slider(rt, false, true); },
+         "a slider that cannot be dragged or shows no value (no handle)"},
+        {"Whole Slider", [&](engine::RectTransform& rt) { return slider(rt, true, true); }, nullptr},
+        {"Chat Input", [&](engine::RectTransform& rt) { return field(rt, false, false, false); },
+         "a text field a player cannot type in (no face to tap, no text to show what is typed, no "
+         "placeholder)"},
+        {"Faceless Input", [&](engine::RectTransform& rt) { return field(rt, false, true, true); },
+         "a text field a player cannot type in (no face to tap)"},
+        {"Nickname Input", [&](engine::RectTransform& rt) { return field(rt, true, true, true); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RectTransform* rt = MakeRect(c.name, {300.0f, 100.0f});
+        engine::GameObject* control = c.make(*rt);
+        const std::vector<std::string> faults = Faults();
+        if (c.fault) {
+            EXPECT_EQ(Joined(faults), "Canvas/" + std::string(c.name) + ": " + c.fault + "\n");
+        } else {
+            EXPECT_TRUE(faults.empty()) << Joined(faults);
+        }
+        // A control a player cannot press is not looked at.
+        for (engine::Selectable* s : control->GetComponents<engine::Selectable>()) s->interactable = false;
+        EXPECT_TRUE(Faults().empty()) << Joined(Faults());
+        engine::DestroyImmediate(control);
+    }
+}
+
+// A popup shows something besides its back and the control that closes it.
+TEST_F(ScreenCheckTest, APopupShowingOnlyItsCloseIsEmpty) {
+    engine::RectTransform* popup = MakeRect("Coupon Panel", {800.0f, 800.0f});
+    popup->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.2f, 0.3f, 1.0f);
+    engine::Button* close = MakeButton("Close", {120.0f, 120.0f}, {320.0f, 320.0f}, false, popup);
+    MakeText("Label", "Done", {120.0f, 120.0f}, 30, close->transform());
+    EXPECT_EQ(Joined(Faults(popup->gameObject())),
+              "Canvas/Coupon Panel: a popup that shows nothing besides its back and its close\n");
+    MakeText("Message", "Enter your coupon code.", {700.0f, 100.0f}, 40, popup);
+    EXPECT_TRUE(Faults(popup->gameObject()).empty()) << Joined(Faults(popup->gameObject()));
+}
+
+// Two texts whose words are drawn on one another are found where a player sees both; texts side by side,
+// or one hidden under a picture drawn between them, are not.
+TEST_F(ScreenCheckTest, TextsDrawnOnOneAnotherAreFound) {
+    const struct {
+        const char* label;
+        engine::Vector2 at;  // the second text's place; the first stands at (0, 0)
+        bool covered;        // an opaque panel drawn between them
+        bool fault;
+    } cases[] = {
+        {"on top", {0.0f, 0.0f}, false, true},        {"half over", {150.0f, 10.0f}, false, true},
+        {"beside", {420.0f, 0.0f}, false, false},     {"next line", {0.0f, -60.0f}, false, false},
+        {"under a panel", {0.0f, 0.0f}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::RectTransform* root = MakeRect("Row", {1000.0f, 400.0f});
+        MakeText("Price", "Price 500", {400.0f, 50.0f}, 40, root);
+        if (c.covered) {
+            engine::RectTransform* panel = MakeRect("Panel", {600.0f, 300.0f}, root);
+            panel->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
+        }
+        engine::Text* second = MakeText("Left", "Purchases left 3", {400.0f, 50.0f}, 40, root);
+        static_cast<engine::RectTransform*>(second->transform())->SetAnchoredPosition(c.at);
+        const std::string faults = Joined(Faults());
+        const std::string fault = "Canvas/Row/Left: text drawn over the text Canvas/Row/Price\n";
+        EXPECT_EQ(faults, c.fault ? fault : "");
+        engine::DestroyImmediate(root->gameObject());
+    }
+}
+
+// A control partly under another one: where they meet, taps go to the one on top, which names it.
+TEST_F(ScreenCheckTest, AControlPartlyUnderAnotherIsFound) {
+    const struct {
+        float x;  // the second control's place; the first stands at (0, 0), 200 wide
+        bool fault;
+    } cases[] = {{150.0f, true}, {190.0f, true}, {198.0f, false}, {210.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        engine::RectTransform* root = MakeRect("Tiles", {1000.0f, 400.0f});
+        MakeButton("Hero 3", {200.0f, 120.0f}, {0.0f, 0.0f}, true, root);
+        MakeButton("List", {200.0f, 120.0f}, {c.x, 0.0f}, true, root);
+        const std::string faults = Joined(Faults());
+        EXPECT_EQ(faults, c.fault ? "Canvas/Tiles/Hero 3: lies under Canvas/Tiles/List, which takes its taps "
+                                    "where they meet\n"
+                                  : "");
+        engine::DestroyImmediate(root->gameObject());
+    }
+}
+
+// A picture names what it shows: by its caption, or by words on it or beside it.
+TEST_F(ScreenCheckTest, APictureThatNamesNothingIsFound) {
+    uncaptioned = {"7"};
+    const struct {
+        const char* label;
+        const char* sprite;
+        const char* words;  // null: none
+        bool beside;        // the words next to the picture rather than on it
+        bool fault;
+    } cases[] = {
+        {"bare", "7", nullptr, false, true},
+        {"captioned", "Gold", nullptr, false, false},
+        {"words on it", "7", "x500", false, false},
+        {"words beside it", "7", "Gold 500", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::RectTransform* chip = MakeRect("Reward", {300.0f, 150.0f});
+        engine::RectTransform* icon = MakeRect("Icon", {100.0f, 100.0f}, chip);
+        auto* image = icon->gameObject()->AddComponent<engine::Image>();
+        image->sprite = engine::Sprite::Create(c.sprite, 64.0f, 64.0f);
+        if (c.words)
+            MakeText("Amount", c.words, {c.beside ? 240.0f : 100.0f, 50.0f}, 30, c.beside ? chip : icon);
+        const std::string faults = Joined(Faults());
+        EXPECT_EQ(faults,
+                  c.fault ? "Canvas/Reward/Icon: a picture that names nothing (\"7\", no caption, no words "
+                            "on it or beside it)\n"
+                          : "");
+        engine::DestroyImmediate(chip->gameObject());
+    }
 }
 
 }  // namespace
