@@ -12,12 +12,14 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
+#include "game/account/options/option_manager.h"
 #include "game/account/record/player_info.h"
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_mode_manager.h"
+#include "game/events/event_pvp_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/sub_story_panel_manager.h"
 #include "game/events/tax_manager.h"
@@ -30,6 +32,7 @@
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"
@@ -166,6 +169,18 @@ bool OpenThroughItsOpener(PopupFade& popup) {
 // its stages from the player's progress), so that its screen shows what a player sees; returns what puts
 // the screen under it back once it is closed, or nothing when the popup is opened as it stands.
 std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
+    // A notice opens with its message (the one an unreachable server shows), in every scene.
+    if (PopupManager* popups = PopupManager::instance; popups && popups->notice_panel.get() == &popup) {
+        LocalizationService* texts = MonoSingleton<LocalizationService>::Instance();
+        popups->Open_Notice_Panel(texts ? texts->GetTextByKey("Server_Error_Restart") : "");
+        return [] {};
+    }
+    // A material's notice opens on a material: the first scroll, as a tap on a scroll in a list shows it.
+    if (PopupManager* popups = PopupManager::instance;
+        popups && popups->notice_material_panel.get() == &popup) {
+        popups->Open_Notice_Panel_Material(0, 1, "1");
+        return [] {};
+    }
     LobbyManager* lobby = LobbyManager::instance;
     if (!lobby) return std::nullopt;
     if (Chapter_Select_Manager* chapters = lobby->chapterSelectManager.get();
@@ -202,16 +217,32 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     return std::nullopt;
 }
 
-// Opens `popup` by pressing the lobby button that opens it, where that button fills it as it opens (the
-// package shop, the season pass and the golden carriage make their screens inside the popup on their
-// first press, so that the popup opened by itself is an empty frame); whether `popup` is such a popup.
+// Opens `popup` by pressing the button that opens it, where that button fills it as it opens (the package
+// shop, the season pass, the golden carriage and the mystic cube make their screens inside the popup on
+// their first press, and the arena's windows load their lists, so that the popup opened by itself is an
+// empty frame); whether `popup` is such a popup.
 bool PressItsButton(const PopupFade& popup) {
+    // The arena page's buttons load what their windows list (the ranking, the season's rewards, the rules).
+    for (Event_PVP_Manager* pvp : engine::FindObjectsOfType<Event_PVP_Manager>(true)) {
+        const std::pair<const PopupFade*, void (Event_PVP_Manager::*)()> kArena[] = {
+            {pvp->ranker_parent.get(), &Event_PVP_Manager::Open_Ranker_Panel},
+            {pvp->reward_parent.get(), &Event_PVP_Manager::Open_Reward_Panel},
+            {pvp->description_parent.get(), &Event_PVP_Manager::Open_Description_Panel},
+        };
+        for (const auto& [opened, open] : kArena) {
+            if (opened != &popup) continue;
+            (pvp->*open)();
+            return true;
+        }
+    }
     const LobbyManager* lobby = LobbyManager::instance;
     if (!lobby) return false;
+    const ShopManager* shop = lobby->shopManager.get();
     const std::pair<const PopupFade*, const engine::GameObject*> kOpeners[] = {
         {lobby->package_shop_parent.get(), lobby->package_shop_btn.get()},
         {lobby->crownpass_parent.get(), lobby->crownpass_button.get()},
         {lobby->gold_carriage_parent.get(), lobby->golden_carriage_button.get()},
+        {shop ? shop->mystic_parent.get() : nullptr, lobby->mystic_cube_button.get()},
     };
     for (const auto& [opened, opener] : kOpeners) {
         if (opened != &popup || !opener) continue;
@@ -398,6 +429,36 @@ void VisitPages(const ScreenTour::Step& step, SceneScreens& screens) {
     ScreenTour::Settle(step);
 }
 
+// Presses the button named `name` among the children of `parent`; whether there was one to press.
+bool PressChild(const engine::Transform* parent, std::string_view name) {
+    const engine::Transform* child = parent ? parent->Find(name) : nullptr;
+    engine::Button* button = child ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return false;
+    button->Press();
+    return true;
+}
+
+// The options window on each of its tabs, opened by its button as a player opens it (it is shown through
+// its canvas group, not the popup stack), then closed by its own close button.
+void VisitOptions(const ScreenTour::Step& step, SceneScreens& screens) {
+    for (OptionManager* options : engine::FindObjectsOfType<OptionManager>(true)) {
+        const engine::Ref<OptionManager> ref(options);
+        if (!options->gameObject()->activeInHierarchy()) continue;
+        if (!PressChild(options->transform()->parent(), "Options Button")) continue;
+        ScreenTour::Settle(step);
+        for (int32_t tab = 0; tab < 3 && ref; ++tab) {
+            ref->TouchOptionButton(tab);
+            ScreenTour::Settle(step);
+            if (!ref) return;
+            screens.Take(ActiveScene() + "_Options_Tab_" + std::to_string(tab), ref->gameObject());
+        }
+        if (!ref) return;
+        ref->TouchOptionButton(0);
+        PressChild(ref->transform(), "Close Button");
+        ScreenTour::Settle(step);
+    }
+}
+
 // The event window on each of its categories (the gifts, the special event, the draw or bingo, the cube
 // missions), each a panel of the window.
 void VisitEventWindow(const ScreenTour::Step& step, SceneScreens& screens) {
@@ -499,6 +560,7 @@ void VisitScene(const std::string& scene, const ScreenTour::Step& step, const Sc
         VisitPages(step, screens);
         VisitEventWindow(step, screens);
     }
+    VisitOptions(step, screens);
     VisitPopups(scene, step, screens, log, visited);
 }
 

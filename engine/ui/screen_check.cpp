@@ -56,6 +56,9 @@ constexpr float kSeenAlpha = 0.02f;
 constexpr float kSurfaceShare = 0.5f;
 // A picture that covers this share of the screen or more is a panel's back, which needs no name.
 constexpr float kBackShare = 0.2f;
+// A picture this opaque drawn over a text hides it: what shows through reads at a quarter of its strength
+// at most, too faint to read beside words drawn over it.
+constexpr float kHidingAlpha = 0.75f;
 // Two rectangles that meet by less than this many pixels either way only touch.
 constexpr float kLeastOverlap = 6.0f;
 
@@ -246,7 +249,8 @@ bool HandlesPointerItself(const GameObject* go) {
 }
 
 // What a press on the control does not do, or empty when it does something a player can see: a button
-// and a toggle raise their listeners (or a component of their own answers the press), a slider moves its
+// raises its listeners and a toggle its listeners or its mark (or a component of their own answers the
+// press), a slider moves its
 // handle and its fill, a text field shows a face to tap, the text typed and, while empty, a placeholder.
 std::string DeadPress(const Selectable* s) {
     const GameObject* go = s->gameObject();
@@ -254,7 +258,10 @@ std::string DeadPress(const Selectable* s) {
         if (button->onClick.listenerCount() == 0 && !HandlesPointerItself(go))
             return "a button that does nothing when pressed (no listener bound)";
     } else if (const auto* toggle = dynamic_cast<const Toggle*>(s)) {
-        if (toggle->onValueChanged.listenerCount() == 0 && !HandlesPointerItself(go))
+        // A toggle whose mark shows it on or off says what a press did, though the game reads it later
+        // (the terms to agree to before a confirm).
+        if (toggle->onValueChanged.listenerCount() == 0 && !toggle->graphic.get() &&
+            !HandlesPointerItself(go))
             return "a toggle that does nothing when pressed (no listener bound)";
     } else if (const auto* slider = dynamic_cast<const Slider*>(s)) {
         const bool handle = slider->handleRect.get() != nullptr;
@@ -585,7 +592,7 @@ private:
             if (!DrawnBefore(under.placed, item.placed) || !DrawnBefore(item.placed, over.placed)) continue;
             const float alpha = item.graphic->color.a * item.placed.alpha;
             const Box& v = item.placed.visible;
-            if (alpha >= 0.9f && v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 && v.y1 >= area.y1)
+            if (alpha >= kHidingAlpha && v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 && v.y1 >= area.y1)
                 return true;
         }
         return false;
@@ -653,7 +660,9 @@ private:
     // control of its own.
     bool HasContent(const Item& back) const {
         for (const Item& item : walked_.items) {
-            if (&item == &back || !IsUnder(item.object, top_) || UnderCloseControl(item.object)) continue;
+            // The first thing drawn is the popup's back unless it is words (a notice drawn with no back).
+            const bool isBack = &item == &back && !dynamic_cast<const Text*>(item.graphic);
+            if (isBack || !IsUnder(item.object, top_) || UnderCloseControl(item.object)) continue;
             if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
                 if (!Trimmed(text->visibleText()).empty()) return true;
             } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {

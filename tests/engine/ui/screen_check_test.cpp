@@ -386,6 +386,14 @@ TEST_F(ScreenCheckTest, AControlWhosePressDoesNothingIsNamed) {
              return rt.gameObject();
          },
          "a toggle that does nothing when pressed (no listener bound)"},
+        {"Marked Toggle",
+         [&](engine::RectTransform& rt) {
+             labelled(rt);
+             rt.gameObject()->AddComponent<engine::Toggle>()->graphic =
+                 MakeText("Mark", "On", {100.0f, 100.0f}, 40, &rt);
+             return rt.gameObject();
+         },
+         nullptr},
         {"Bound Toggle",
          [&](engine::RectTransform& rt) {
              labelled(rt);
@@ -432,6 +440,11 @@ TEST_F(ScreenCheckTest, APopupShowingOnlyItsCloseIsEmpty) {
               "Canvas/Coupon Panel: a popup that shows nothing besides its back and its close\n");
     MakeText("Message", "Enter your coupon code.", {700.0f, 100.0f}, 40, popup);
     EXPECT_TRUE(Faults(popup->gameObject()).empty()) << Joined(Faults(popup->gameObject()));
+    // A notice drawn without a back of its own shows its words all the same.
+    engine::DestroyImmediate(popup->gameObject());
+    engine::RectTransform* notice = MakeRect("Notice Panel", {800.0f, 400.0f});
+    MakeText("Ment", "Could not reach the server.", {700.0f, 100.0f}, 40, notice);
+    EXPECT_TRUE(Faults(notice->gameObject()).empty()) << Joined(Faults(notice->gameObject()));
 }
 
 // Two texts whose words are drawn on one another are found where a player sees both; texts side by side,
