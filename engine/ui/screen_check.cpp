@@ -24,6 +24,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -592,7 +593,8 @@ private:
             if (!DrawnBefore(under.placed, item.placed) || !DrawnBefore(item.placed, over.placed)) continue;
             const float alpha = item.graphic->color.a * item.placed.alpha;
             const Box& v = item.placed.visible;
-            if (alpha >= kHidingAlpha && v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 && v.y1 >= area.y1)
+            if (alpha >= kHidingAlpha && v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 &&
+                v.y1 >= area.y1)
                 return true;
         }
         return false;
@@ -610,13 +612,23 @@ private:
             if (!sprite) continue;
             const float share =
                 item.placed.box.width() * item.placed.box.height() / (kScreen.width() * kScreen.height());
-            if (share >= kBackShare) continue;
+            if (share >= kBackShare || InValueControl(item.object)) continue;
             if (captionOf_ && !captionOf_(*sprite).empty()) continue;
             const Transform* parent = item.object->transform()->parent();
             if (WordsIn(item.object) || (parent && WordsIn(parent->gameObject(), item.object))) continue;
             Add(item.object, "a picture that names nothing (\"" + sprite->name +
                                  "\", no caption, no words on it or beside it)");
         }
+    }
+
+    // Whether the object is a part of a slider or a scroll bar (its fill, its handle), which shows the
+    // control's value; the words beside the control name it.
+    static bool InValueControl(const GameObject* go) {
+        for (const Transform* t = go->transform(); t; t = t->parent()) {
+            const GameObject* o = t->gameObject();
+            if (o->GetComponent<Slider>() || o->GetComponent<Scrollbar>()) return true;
+        }
+        return false;
     }
 
     // Whether a seen text with words lies in `root` (in `root` itself too when `skip` is null; with `skip`,

@@ -338,11 +338,19 @@ TEST_F(ScreenCheckTest, AControlWhosePressDoesNothingIsNamed) {
         MakeText("Label", "Go", {300.0f, 100.0f}, 40, &rt);
         rt.gameObject()->AddComponent<engine::Image>();
     };
+    // A slider's fill and handle show its value with an uncaptioned sprite, which names nothing by itself.
+    uncaptioned = {"option_slider"};
     const auto slider = [this](engine::RectTransform& rt, bool handle, bool fill) {
         rt.gameObject()->AddComponent<engine::Image>();
         auto* s = rt.gameObject()->AddComponent<engine::Slider>();
-        if (fill) s->fillRect = MakeRect("Fill", {300.0f, 40.0f}, &rt);
-        if (handle) s->handleRect = MakeRect("Handle", {40.0f, 40.0f}, &rt);
+        const auto part = [this, &rt](const char* name) {
+            engine::RectTransform* r = MakeRect(name, {40.0f, 40.0f}, &rt);
+            r->gameObject()->AddComponent<engine::Image>()->sprite =
+                engine::Sprite::Create("option_slider", 64.0f, 64.0f);
+            return r;
+        };
+        if (fill) s->fillRect = part("Fill");
+        if (handle) s->handleRect = part("Handle");
         return rt.gameObject();
     };
     const auto field = [this](engine::RectTransform& rt, bool face, bool text, bool placeholder) {
