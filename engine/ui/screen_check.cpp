@@ -27,6 +27,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_caption.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/ui/toggle.h"
@@ -613,7 +614,7 @@ private:
             const float share =
                 item.placed.box.width() * item.placed.box.height() / (kScreen.width() * kScreen.height());
             if (share >= kBackShare || InValueControl(item.object)) continue;
-            if (captionOf_ && !captionOf_(*sprite).empty()) continue;
+            if (!(captionOf_ ? captionOf_(*sprite) : SpriteCaption::Of(*sprite)).empty()) continue;
             const Transform* parent = item.object->transform()->parent();
             if (WordsIn(item.object) || (parent && WordsIn(parent->gameObject(), item.object))) continue;
             Add(item.object, "a picture that names nothing (\"" + sprite->name +

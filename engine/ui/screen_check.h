@@ -51,11 +51,12 @@ public:
     // "Claim" button labelled "Claim" in the chosen language), which is a text, not a name shown instead.
     using TableText = std::function<bool(const GameObject& textObject, std::string_view shown)>;
 
-    // The name the game writes inside a picture that has no art, empty when it gives none.
+    // The name written inside a picture that has no art, empty when there is none.
     using Caption = std::function<std::string(const Sprite& sprite)>;
 
     // The faults of the screen shown now; `topPopup` is the panel on top of the popup stack (null when
-    // none is open).
+    // none is open). Pictures are named by `captionOf`, or without it by the captions the painters write
+    // (SpriteCaption).
     static std::vector<Fault> Check(const GameObject* topPopup, const TableText& fromTable = {},
                                     const Caption& captionOf = {});
 
