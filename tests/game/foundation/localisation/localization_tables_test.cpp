@@ -137,7 +137,7 @@ TEST_F(LocalizationTablesTest, EveryTableNamesEachLanguageInItself) {
 
 // The interface tables whose keys are not all translated yet: some of their keys still read the English
 // sentence. Shrinks to nothing as the tables are translated.
-const std::set<std::string> kInterfaceStillPartlyInEnglish = {"Indonesian", "Thai", "Vietnamese"};
+const std::set<std::string> kInterfaceStillPartlyInEnglish = {};
 
 // A sentence holds at least two words of two or more letters once its tags and placeholders are left out;
 // a single word ("Raid", "OK") may well be a loan word.
