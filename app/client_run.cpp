@@ -522,6 +522,7 @@ ClientRun::Result ClientRun::Run(const Options& options) {
         if (options.afterFrame) options.afterFrame();
         if (designDataFailed()) break;
         watchScreen();
+        if (options.onFrame) options.onFrame();
     }
     // The screen the run ends on, however short a time it was shown.
     if (!screen.empty()) takeScreen(true);

@@ -58,6 +58,9 @@ public:
         // Called once for each screen the run shows (see CurrentScreenName), at its first showing once it
         // has stayed for a moment, with the screen's name: the frame's state can be read then (tests).
         std::function<void(const std::string&)> onScreen;
+        // Called after every frame of the headless run, for tests that follow what a screen shows while it
+        // stays (a line arriving in an open chat); nothing when empty.
+        std::function<void()> onFrame;
         // Where log lines go; stderr when empty.
         std::function<void(const std::string&)> log;
         // Called after each frame the run steps (tests: a backend's clock kept in step with the game's).

@@ -352,6 +352,52 @@ void LayOutInfoTab(OptionManager& options) {
     }
 }
 
+// The support inquiry list on the info tab: its button under the outside pages shows or hides the list,
+// and the list holds one button a category, each composing that category's mail for the device's mail
+// application. The list is a child of the tab, so leaving the tab takes it away with it.
+void LayOutSupportList(OptionManager& options) {
+    engine::Transform* info = options.option_Panel[2]->transform();
+    const engine::Ref<OptionManager> ref(&options);
+    engine::GameObject* open = Node("Support Button", info);
+    Place(open, engine::Vector2(0.0f, -20.0f), engine::Vector2(560.0f, 110.0f));
+    open->AddComponent<engine::Image>();
+    open->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->Question_List();
+    });
+    CentredText("Label", open->transform(), TableText("UI_Support_Inquiry_Button"), 30);
+
+    engine::GameObject* list = Node("Question Panel", info);
+    Place(list, engine::Vector2(0.0f, -330.0f), engine::Vector2(1000.0f, 440.0f));
+    list->AddComponent<engine::Image>()->color = engine::Color(0.12f, 0.13f, 0.17f, 0.95f);
+    auto* questions = list->AddComponent<Questions>();
+    const engine::Ref<Questions> asked(questions);
+    const struct {
+        const char* name;
+        const char* key;
+        void (Questions::*click)();
+    } kCategories[] = {
+        {"Error Button", "UI_Support_Error", &Questions::Click_Error},
+        {"Account Button", "UI_Support_Account", &Questions::Click_Account},
+        {"Cash Button", "UI_Support_Cash", &Questions::Click_Cash},
+        {"Etc Button", "UI_Support_Etc", &Questions::Click_Etc},
+        {"Review Button", "UI_Support_Review", &Questions::Click_Review_Mail},
+        {"Ban Button", "UI_Support_Ban", &Questions::Click_Ban},
+    };
+    for (size_t i = 0; i < std::size(kCategories); ++i) {
+        engine::GameObject* control = Node(kCategories[i].name, list->transform());
+        Place(control,
+              engine::Vector2(i % 2 == 0 ? -245.0f : 245.0f, 140.0f - 140.0f * static_cast<float>(i / 2)),
+              engine::Vector2(460.0f, 110.0f));
+        control->AddComponent<engine::Image>();
+        control->AddComponent<engine::Button>()->onClick.AddListener([asked, click = kCategories[i].click] {
+            if (asked) (asked.get()->*click)();
+        });
+        CentredText("Label", control->transform(), TableText(kCategories[i].key), 30);
+    }
+    list->SetActive(false);
+    options.question_panel = list;
+}
+
 void RefreshInfoTab(OptionManager& options) {
     engine::Transform* info = options.option_Panel[2]->transform();
     const int32_t user = PlayerInfo::instance ? PlayerInfo::instance->userID : 0;
@@ -669,10 +715,7 @@ OptionManager* BuildOptionsPanel(engine::Transform* parent, int32_t scene) {
     LayOutAccountPopups(*options);
     LayOutInfoTab(*options);
 
-    engine::GameObject* questions = Node("Question Panel", ui);
-    questions->AddComponent<Questions>();
-    questions->SetActive(false);
-    options->question_panel = questions;
+    LayOutSupportList(*options);
     LayOutOptionsScreen(*options, parent);
     return options;
 }

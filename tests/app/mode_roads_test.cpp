@@ -8,17 +8,22 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/client_run.h"
 #include "app/player_script.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/events/event_mode_manager.h"
+#include "game/hero/joy_stick.h"
 #include "game/hero/player_status.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/social/chat_child.h"
+#include "game/social/chat_manager.h"
 #include "tests/app/mode_roads.h"
 #include "tests/app/screen_reading.h"
 #include "tests/app/scripted_run_fixture.h"
@@ -94,21 +99,27 @@ class ModeScreensTest : public ScriptedRunTest {
 protected:
     ModeScreensTest() : ScriptedRunTest("mode_screens") {}
 
-    ClientRun::Result Play(const std::string& road, const std::function<void(const std::string&)>& onScreen) {
+    ClientRun::Result Play(const std::string& road, const std::function<void(const std::string&)>& onScreen,
+                           const std::function<void()>& onFrame = {},
+                           void (*prepare)(RoadAccount&) = mode_roads_modes::PrepareModes) {
         StartServers();
         SignUp("Roader1");
         EXPECT_TRUE(backend.WithStore([&](local_backend::BackendStore& store) {
             const std::optional<local_backend::Account> account = store.FindByDevice(StoredDeviceId());
             if (!account) return false;
+            userIndex = account->userIndex;
             RoadAccount ready{store, account->userIndex};
-            mode_roads_modes::PrepareModes(ready);
+            prepare(ready);
             return true;
         }));
         ClientRun::Options options =
             Options(std::string(SOURCE_ROOT) + "/content/data/scripts/roads/" + road + ".txt");
         options.onScreen = onScreen;
+        options.onFrame = onFrame;
         return ClientRun::Run(options);
     }
+
+    int64_t userIndex = 0;
 };
 
 // Survival opens on its story, whose lines a tap leads on; then the hero stands on the field, the horde
@@ -201,6 +212,88 @@ TEST_F(ModeScreensTest, AnEventRunThePlayerLeftSaysItEndedWithoutAStageLabel) {
     ASSERT_TRUE(title) << "the run never showed its result:\n" << AllOf(run.log);
     EXPECT_EQ(*title, "Run ended");
     EXPECT_FALSE(stageLabelShown);
+}
+
+// The dash slider of a run's pause reaches the stick at once: dragged to its left end it turns the flick
+// dash off, so the next flick only moves the hero; dragged to its right end it turns it on again, and the
+// next flick dashes.
+TEST_F(ModeScreensTest, TheDashSliderChangesTheNextFlick) {
+    bool switchedOff = false;
+    int32_t dashesWhileOff = 0;
+    int32_t dashesAfter = 0;
+    bool wasCooling = false;
+    const ClientRun::Result run = Play(
+        "dash", [](const std::string&) {},
+        [&] {
+            const JoyStick* stick = JoyStick::instance;
+            if (!stick) return;
+            // A dash starts the stick's cool-down.
+            const bool dashed = stick->isDashCool && !wasCooling;
+            wasCooling = stick->isDashCool;
+            if (!stick->isOnDashOption) {
+                switchedOff = true;
+                if (dashed) ++dashesWhileOff;
+            } else if (switchedOff && dashed) {
+                ++dashesAfter;
+            }
+        });
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    EXPECT_TRUE(switchedOff) << "the slider never reached the stick";
+    EXPECT_EQ(dashesWhileOff, 0);
+    EXPECT_GE(dashesAfter, 1) << "the flick after the slider's right end did not dash";
+    ExpectInOrder(run.log, {"request: /User/Game_Result_Event_Gold_New -> OK", "scene: Lobby"});
+}
+
+// The lobby chat's field and send button put a typed line in the chat under the player's name; the
+// nickname changed in the account tab is the name the next line is shown under, and the backend keeps
+// it; the support list's six buttons each open their category's mail; the sign-out leads to the login,
+// from which the player comes back to the lobby.
+TEST_F(ModeScreensTest, TheChatShowsASentLineUnderTheNicknameAndTheAccountSignsOutAndIn) {
+    std::set<std::string> lines;
+    std::set<std::string> links;
+    const ClientRun::Result run = Play(
+        "account", [](const std::string&) {},
+        [&] {
+            links.insert(engine::Application::lastOpenedURL());
+            const engine::GameObject* chat = engine::GameObject::Find("Canvas/Chat");
+            const Chat_Manager* window = chat ? chat->GetComponent<Chat_Manager>() : nullptr;
+            if (!window || !window->chat_panel || !window->chat_panel->gameObject()->activeInHierarchy())
+                return;
+            for (const auto& line : window->chat_script) {
+                if (line && line->gameObject()->activeInHierarchy() && line->chat_text)
+                    lines.insert(line->chat_text->text);
+            }
+        },
+        mode_roads_pages::PrepareAccount);
+    EXPECT_EQ(run.exitCode, 0) << AllOf(run.log);
+    const auto shown = [&](const std::string& name, const std::string& text) {
+        for (const std::string& line : lines) {
+            if (line.find(name) != std::string::npos && line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    EXPECT_TRUE(shown("Roader1", "Hello lobby")) << all;
+    EXPECT_TRUE(shown("Renamed7", "Hello again")) << all;
+    EXPECT_FALSE(shown("Roader1", "Hello again")) << all;
+    std::string stored;
+    backend.WithStore([&](local_backend::BackendStore& store) {
+        if (const auto account = store.FindByIndex(userIndex)) stored = account->nickname;
+        return true;
+    });
+    EXPECT_EQ(stored, "Renamed7");
+    // The mails' subjects (the game review's is the other inquiry's in English).
+    std::set<std::string> subjects;
+    for (const std::string& link : links) {
+        const size_t at = link.find("?subject=");
+        if (link.rfind("mailto:", 0) == 0 && at != std::string::npos)
+            subjects.insert(link.substr(at + 9, link.find('&', at) - at - 9));
+    }
+    EXPECT_EQ(subjects, (std::set<std::string>{"%5BBug%20Report%5D", "%5BAccount%20Problem%5D",
+                                               "%5BPayment%20Problem%5D", "%5BEtc%20Problem%5D",
+                                               "%5BAccount%20Suspension%5D"}));
+    ExpectInOrder(run.log, {"request: /User/Change_Nickname -> OK", "scene: Login", "scene: Lobby"});
 }
 
 }  // namespace
