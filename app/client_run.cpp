@@ -36,6 +36,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/account/backend/host_info.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/hooks/hook_registry.h"
 
 #if GAME_HAS_WINDOW
 #include "app/window_hookup.h"
@@ -555,6 +556,14 @@ ClientRun::Result ClientRun::Run(const Options& options) {
                 " faults)");
         };
         const int32_t count = ScreenTour::Visit(step, shot, log);
+        // By now the run and the tour have built every scene and opened every screen, so each hook slot
+        // has had its owner: one that nothing set is a service call no screen or mode ever answers.
+        std::vector<std::string> unsetHooks;
+        for (const std::string& place : HookRegistry::NeverSet()) {
+            if (place.rfind("game/", 0) == 0)
+                unsetHooks.push_back("hooks: " + place + ": set by no screen or mode");
+        }
+        if (!unsetHooks.empty()) faults.emplace_back("hooks", std::move(unsetHooks));
         std::ofstream list(options.allScreensFolder / "faults.txt", std::ios::trunc);
         size_t lines = 0;
         for (const auto& [name, screenFaults] : faults) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <source_location>
 #include <utility>
+
+#include "game/foundation/hooks/hook_registry.h"
 
 // A call from a service into a screen or mode above it. The service names what it needs; the screen that
 // provides it sets the hook when it is created and clears it when it is destroyed. Clearing only takes
 // effect for the owner that set it, so a second copy of a screen that is going away cannot clear the
 // first copy's hook. A hook nobody set does nothing and answers a default value (false, 0, empty),
-// the way the game's "if it exists" checks read.
+// the way the game's "if it exists" checks read. Each slot is known to the registry by the place it is
+// declared, so that a slot no screen ever sets can be found (see HookRegistry).
 template <typename Signature>
 class Hook;
 
@@ -16,7 +21,14 @@ class Hook<R(Args...)> {
 public:
     using Function = std::function<R(Args...)>;
 
+    // The default argument is read where the slot is declared, which names it.
+    Hook(std::source_location where = std::source_location::current())
+        : file_(where.file_name()), line_(where.line()) {
+        HookRegistry::Declared(file_, line_);
+    }
+
     void Set(const void* owner, Function function) {
+        if (function) HookRegistry::WasSet(file_, line_);
         owner_ = owner;
         function_ = std::move(function);
     }
@@ -39,6 +51,8 @@ public:
     }
 
 private:
+    const char* file_ = nullptr;
+    uint32_t line_ = 0;
     const void* owner_ = nullptr;
     Function function_;
 };
