@@ -41,6 +41,7 @@
 #include "game/stage/objects/final_stage_manager.h"
 #include "game/story/dungeon/double_raycast.h"
 #include "game/story/dungeon/dungeon_game_manager.h"
+#include "game/story/dungeon/dungeon_map.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "game/story/dungeon/dungeon_random_box.h"
 #include "game/story/dungeon/hero_mesh_manager.h"
@@ -403,11 +404,27 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
                                               });
     GameObject* panel = UiNode("DungeonMapPanel", canvas, false);
     game.dungeonMapPanel = panel;
+    // A dark backdrop over the whole room: the map is read on it, and it keeps the touches meant for the
+    // map's squares off the stick and the battle's buttons under it.
+    auto* backdrop = PlacedNode("Backdrop", panel->transform(), engine::Vector2(0.0f, 0.0f),
+                                engine::Vector2(1080.0f, 1920.0f))
+                         ->AddComponent<engine::Image>();
+    backdrop->color = engine::Color(0.03f, 0.04f, 0.07f, 0.88f);
     content::stage::panel::LabelledButton("CloseButton", panel->transform(), engine::Vector2(0.0f, -760.0f),
                                           engine::Vector2(400.0f, 120.0f), "Stage_Panel_Close", [g] {
                                               if (g) g->OffDungeonMap();
                                           });
-    game.dungeonMapParent = UiNode("Nodes", panel->transform())->transform();
+    // The map places its squares from the top-left corner of their parent, 145 apart in a 7 by 7 grid
+    // (the first square's middle 75 right of and 84 below that corner). The parent's corner is put where
+    // that grid stands centred across the screen and a little above its middle, clear of the close button.
+    constexpr float kGridStep = 145.0f;
+    constexpr float kGridCells = static_cast<float>(DungeonMap::DUNGEONSIZE);
+    const float gridMiddleX = 75.0f + kGridStep * (kGridCells - 1.0f) * 0.5f;
+    const float gridMiddleY = 84.0f + kGridStep * (kGridCells - 1.0f) * 0.5f;
+    game.dungeonMapParent =
+        PlacedNode("Nodes", panel->transform(), engine::Vector2(-gridMiddleX, gridMiddleY + 60.0f),
+                   engine::Vector2(0.0f, 0.0f))
+            ->transform();
     GameObject* marker = UiNode("HeroMarker", panel->transform());
     game.mapHeroHolder = marker->transform();
     game.mapHeroImages[0] = marker->AddComponent<engine::Image>();

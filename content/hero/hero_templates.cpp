@@ -17,6 +17,7 @@
 #include "engine/rendering/particle_system.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hero/player_controller.h"
@@ -266,17 +267,37 @@ PlayerHpBar* BuildPlayerHpBar(engine::GameObject& holder) {
         return static_cast<engine::RectTransform*>(go->transform());
     };
     bar->hpBarParentRT = rect("Frame");
-    bar->playerHpBarRectes[2] = rect("Background");
-    bar->playerHpBarRectes[1] = rect("Trail");
-    bar->playerHpBarRectes[0] = rect("Front");
-    bar->playerShieldRect = rect("Shield");
-    bar->ultimateBarRect = rect("Ultimate");
+    engine::RectTransform* back = rect("Background");
+    bar->playerHpBarRectes[2] = back;
+    // The dark back, and on it from its left edge the pale trail of lost health, the green health, the
+    // shield over it and the ultimate's charge under them: the bar sets their widths, so each grows from
+    // the back's left edge whatever width the hero's health gives the back.
+    const auto paint = [](engine::RectTransform* r, const engine::Color& color) {
+        auto* image = r->gameObject()->AddComponent<engine::Image>();
+        image->color = color;
+        image->raycastTarget = false;
+    };
+    paint(back, engine::Color(0.08f, 0.08f, 0.1f, 0.85f));
+    const auto fill = [&](const std::string& name, float y, const engine::Color& color) {
+        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, back);
+        auto* r = static_cast<engine::RectTransform*>(go->transform());
+        r->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+        r->SetPivot(engine::Vector2(0.0f, 0.5f));
+        r->SetAnchoredPosition(engine::Vector2(11.35f, y));
+        r->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        paint(r, color);
+        return r;
+    };
+    bar->playerHpBarRectes[1] = fill("Trail", 4.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f));
+    bar->playerHpBarRectes[0] = fill("Front", 4.0f, engine::Color(0.2f, 0.85f, 0.35f, 1.0f));
+    bar->playerShieldRect = fill("Shield", 4.0f, engine::Color(0.7f, 0.8f, 0.95f, 0.75f));
+    bar->ultimateBarRect = fill("Ultimate", -14.0f, engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
     engine::GameObject* number =
         engine::GameObject::Create<engine::RectTransform>("HpText", holder.transform());
     bar->hpText = number->AddComponent<engine::Text>();
     // The hero's health in figures just above its bar, large enough to read during a fight.
     auto* numberRect = static_cast<engine::RectTransform*>(number->transform());
-    numberRect->SetAnchoredPosition(engine::Vector2(0.0f, 42.0f));
+    numberRect->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
     numberRect->SetSizeDelta(engine::Vector2(200.0f, 48.0f));
     bar->hpText->fontSize = 32;
     bar->hpText->fontStyle = engine::FontStyle::Bold;

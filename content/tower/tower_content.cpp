@@ -10,6 +10,7 @@
 #include "content/stage/mode_panels.h"
 #include "content/stage/offer_panels.h"
 #include "content/stage/panel_parts.h"
+#include "content/stage/room_description.h"
 #include "content/stage/stage_templates.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -17,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/world_mark.h"
@@ -73,6 +75,50 @@ engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, con
     return box;
 }
 
+// A tower room: its floor, the side walls at the edges of what the follow camera shows at its sideways
+// stop, and front and back walls leaving the 6-wide doorway that the room's up wall and down wall close.
+// Without them the hero walked off a floorless room out of the camera's reach and seemed to vanish.
+constexpr float kRoomHalfX = 8.0f;
+constexpr float kRoomHalfZ = 10.5f;
+constexpr float kDoorHalf = 3.0f;
+constexpr float kWallHeight = 2.0f;
+
+const stage::RoomDescription& TowerRoom() {
+    static const stage::RoomDescription room = [] {
+        stage::RoomDescription made;
+        made.name = "TowerRoom";
+        made.floorSize = engine::Vector2(2.0f * kRoomHalfX, 2.0f * kRoomHalfZ);
+        const float h = kWallHeight * 0.5f;
+        for (const float side : {-1.0f, 1.0f}) {
+            made.walls.push_back({Vector3(side * (kRoomHalfX + 0.5f), h, 0.0f),
+                                  Vector3(1.0f, kWallHeight, 2.0f * kRoomHalfZ + 1.0f)});
+            const float piece = kRoomHalfX - kDoorHalf;
+            const float middle = side * (kDoorHalf + piece * 0.5f);
+            made.walls.push_back({Vector3(middle, h, kRoomHalfZ), Vector3(piece, kWallHeight, 0.5f)});
+            made.walls.push_back(
+                {Vector3(middle, h, -kRoomHalfZ - 0.25f), Vector3(piece, kWallHeight, 0.5f)});
+        }
+        return made;
+    }();
+    return room;
+}
+
+// The corridor from a room's doorway up to the next room's, as wide as the doorway.
+const stage::RoomDescription& TowerCorridor() {
+    static const stage::RoomDescription corridor = [] {
+        stage::RoomDescription made;
+        made.name = "TowerCorridor";
+        const float length = kSlotStep - 2.0f * kRoomHalfZ;
+        made.floorSize = engine::Vector2(2.0f * kDoorHalf, length);
+        for (const float side : {-1.0f, 1.0f}) {
+            made.walls.push_back({Vector3(side * (kDoorHalf + 0.5f), kWallHeight * 0.5f, 0.0f),
+                                  Vector3(1.0f, kWallHeight, length)});
+        }
+        return made;
+    }();
+    return corridor;
+}
+
 }  // namespace
 
 void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform* canvas) {
@@ -83,8 +129,16 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         GameObject* room = GameObject::Create("Slot" + std::to_string(slot), arena->transform());
         room->transform()->SetPosition(at);
         engine::Transform* r = room->transform();
-        game.towerCamAreas[static_cast<size_t>(slot)] =
-            Box("CamArea", r, Vector3(0.0f, 0.0f, 0.0f), Vector3(20.0f, 1.0f, 20.0f), true);
+        stage::BuildRoomGeometry(TowerRoom(), *room);
+        if (slot + 1 < TopPathGameManager::kSlots) {
+            GameObject* corridor = GameObject::Create("Corridor", r);
+            corridor->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, kSlotStep * 0.5f));
+            stage::BuildRoomGeometry(TowerCorridor(), *corridor);
+        }
+        auto* area = Box("CamArea", r, Vector3(0.0f, 0.0f, 0.0f), Vector3(20.0f, 1.0f, 20.0f), true);
+        // Only its bounds count: switched off, it takes part in no contact and is not drawn as a zone.
+        area->SetEnabled(false);
+        game.towerCamAreas[static_cast<size_t>(slot)] = area;
         auto* entrance = Box("InPortal", r, Vector3(0.0f, 0.0f, -8.0f), Vector3(6.0f, 2.0f, 1.0f), true);
         entrance->gameObject()->AddComponent<MoveStageTop>()->type = 2;
         game.inPortals[static_cast<size_t>(slot)] = entrance;
@@ -106,7 +160,9 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
             game.towerGateWalls[static_cast<size_t>(2 * slot + h)] = gate;
         }
     }
-    game.towerStartPos = game.towerMapPos[1] + Vector3(0.0f, 0.0f, -7.0f);
+    // A section's first floor starts with the hero just inside the room's doorway, below its entrance:
+    // the first steps up into the room start the floor, as walking in from the corridor does.
+    game.towerStartPos = game.towerMapPos[1] + Vector3(0.0f, 0.0f, -9.5f);
     // The spawn spots: a 3-wide grid of the room's middle, spots 2 to 13 the inner rows.
     for (int32_t s = 0; s < TopPathGameManager::kSpots; ++s)
         game.map21Pos[static_cast<size_t>(s)] =

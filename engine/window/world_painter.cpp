@@ -72,6 +72,63 @@ Item BoxItem(WorldKind kind, const GameObject& go, const Vector3& centre, const 
     return item;
 }
 
+// A flat polygon of world points on the screen, cut at the view's near plane first: a face that reaches
+// behind the view (a large floor seen from close above, a wall beside the camera) keeps the part in front
+// of it, where it had been left out whole. Empty when nothing of it lies in front of the view.
+std::vector<Vector2> ProjectPolygon(const WorldView& view, const std::vector<Vector3>& world) {
+    std::vector<Vector3> kept;
+    if (view.orthographic) {
+        kept = world;
+    } else {
+        const float near = view.nearPlane + 0.01f;
+        kept.reserve(world.size() + 2);
+        for (size_t i = 0; i < world.size(); ++i) {
+            const Vector3& a = world[i];
+            const Vector3& b = world[(i + 1) % world.size()];
+            const float da = view.Depth(a) - near;
+            const float db = view.Depth(b) - near;
+            if (da >= 0.0f) kept.push_back(a);
+            if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(a + (b - a) * (da / (da - db)));
+        }
+    }
+    std::vector<Vector2> points;
+    if (kept.size() < 3) return points;
+    points.reserve(kept.size());
+    for (const Vector3& p : kept) {
+        const std::optional<Vector3> at = view.Project(p);
+        if (!at) return {};
+        points.emplace_back(at->x, at->y);
+    }
+    // A point just in front of the near plane lands far outside the screen; the drawing's fixed-point
+    // raster drops such triangles, so the polygon is cut to a frame a screen wider than the view on
+    // every side (the projected face is convex, and stays so).
+    const Rect& r = view.pixelRect;
+    const float margin = std::max(r.width, r.height);
+    const float lo[2] = {r.x - margin, r.y - margin};
+    const float hi[2] = {r.x + r.width + margin, r.y + r.height + margin};
+    for (int32_t axis = 0; axis < 2; ++axis) {
+        for (int32_t side = 0; side < 2; ++side) {
+            std::vector<Vector2> cut;
+            cut.reserve(points.size() + 2);
+            auto inside = [&](const Vector2& v) {
+                const float c = axis == 0 ? v.x : v.y;
+                return side == 0 ? c - lo[axis] : hi[axis] - c;
+            };
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Vector2& a = points[i];
+                const Vector2& b = points[(i + 1) % points.size()];
+                const float da = inside(a);
+                const float db = inside(b);
+                if (da >= 0.0f) cut.push_back(a);
+                if ((da >= 0.0f) != (db >= 0.0f)) cut.push_back(a + (b - a) * (da / (da - db)));
+            }
+            points = std::move(cut);
+            if (points.size() < 3) return {};
+        }
+    }
+    return points;
+}
+
 void PaintBox(PaintTarget& target, const WorldView& view, const Item& item) {
     // Faces by corner index (bit 0: +x, bit 1: +y, bit 2: +z), each wound the same way.
     static constexpr std::array<std::array<int32_t, 4>, 6> kFaces = {{
@@ -96,16 +153,10 @@ void PaintBox(PaintTarget& target, const WorldView& view, const Item& item) {
         const Vector3 normal = (faceCentre - centre).normalized();
         if (normal.magnitude() < 0.5f || !view.Faces(faceCentre, normal)) continue;
         Face drawn;
-        bool visible = true;
-        for (int32_t index : face) {
-            const std::optional<Vector3> p = view.Project(item.corners[static_cast<size_t>(index)]);
-            if (!p) {
-                visible = false;
-                break;
-            }
-            drawn.points.emplace_back(p->x, p->y);
-        }
-        if (!visible) continue;
+        std::vector<Vector3> corners;
+        for (int32_t index : face) corners.push_back(item.corners[static_cast<size_t>(index)]);
+        drawn.points = ProjectPolygon(view, corners);
+        if (drawn.points.empty()) continue;
         // Light from above and a little from the front: tops full, sides darker.
         drawn.light = 0.55f + 0.45f * std::max(0.0f, normal.y) + 0.1f * std::max(0.0f, -normal.z);
         drawn.top = normal.y > 0.7f;
@@ -122,12 +173,10 @@ void PaintBox(PaintTarget& target, const WorldView& view, const Item& item) {
 
 void PaintZone(PaintTarget& target, const WorldView& view, const Item& item) {
     // The footprint of the zone on its floor: the lower four corners.
-    std::vector<Vector2> points;
-    for (int32_t index : {0, 1, 5, 4}) {
-        const std::optional<Vector3> p = view.Project(item.corners[static_cast<size_t>(index)]);
-        if (!p) return;
-        points.emplace_back(p->x, p->y);
-    }
+    std::vector<Vector3> footprint;
+    for (int32_t index : {0, 1, 5, 4}) footprint.push_back(item.corners[static_cast<size_t>(index)]);
+    const std::vector<Vector2> points = ProjectPolygon(view, footprint);
+    if (points.empty()) return;
     const Color c = WorldLegend::ColorOf(WorldKind::Zone);
     target.FillPolygon(points, c.WithAlpha(0.18f));
     target.OutlinePolygon(points, c, 2.0f);

@@ -90,6 +90,8 @@ void DungeonGameManager::Awake() {
     InitPath();
     MakeEnemyPools();
     SpawnHero();
+    // The hero's health is drawn by the scene's bar over it, as in every battle.
+    HandPlayerHpBar();
     gameState = GameState::Loading;
     if (SoundManager::instance) SoundManager::instance->ClearEnemyBullet();
     OpenDoorsOfStart();

@@ -132,6 +132,30 @@ TEST_F(WorldPainterTest, EachKindOfShapeShowsInItsLegendColourWhereTheCameraSees
     for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
 }
 
+TEST_F(WorldPainterTest, AFloorOrZoneReachingBehindTheCameraIsDrawnWhereItIsInFront) {
+    // The camera stands over the middle of a floor much larger than the view, so that the floor's near
+    // corners lie behind it; a zone does the same beside the floor's middle.
+    engine::Camera* camera = MakeCamera();
+    camera->transform()->SetPosition(Vector3(0.0f, 4.0f, -6.0f));
+    camera->transform()->LookAt(Vector3(0.0f, 0.0f, 4.0f));
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(40.0f, 0.1f, 46.0f));
+    MakeBox("Area", Vector3(1.0f, 0.1f, -10.0f), Vector3(2.0f, 0.2f, 24.0f), "Untagged", true);
+    StepFrames(1);
+    Paint();
+
+    const struct {
+        const char* what;
+        Vector3 at;
+        Color expected;
+    } probes[] = {
+        {"floor ahead", Vector3(-1.0f, 0.0f, 6.0f), WorldLegend::ColorOf(WorldKind::Floor)},
+        {"floor just in front of the camera", Vector3(-1.0f, 0.0f, -2.0f),
+         WorldLegend::ColorOf(WorldKind::Floor)},
+        {"zone edge in view", Vector3(1.0f, 0.0f, 2.0f), WorldLegend::ColorOf(WorldKind::Zone)},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(SameColor(At(*camera, p.at), p.expected)) << p.what;
+}
+
 TEST_F(WorldPainterTest, AShotMarkedAsAnArrowIsDrawnAsAnArrowAlongItsFlight) {
     engine::Camera* camera = MakeCamera();
     MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));

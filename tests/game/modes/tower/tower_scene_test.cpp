@@ -3,6 +3,7 @@
 // ultimate button shows the weapon's picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -15,6 +16,8 @@
 #include "engine/core/transform.h"
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -231,6 +234,43 @@ TEST_P(TowerSceneTest, TheBarsLieUnderTheInterfaceAndSeeThroughTheFollowCamera) 
     StepFrames(1);
     ExpectOver(sceneBar->transform()->position(), Over(*hero_->transform()));
     EXPECT_NE(sceneBar->transform()->position(), before);
+}
+
+TEST_P(TowerSceneTest, TheRoomsWallsKeepTheHeroOnItsFloorAndInTheCamerasView) {
+    EnterFirstFloor();
+    auto* body = hero_->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    engine::Camera* view = tops->hpCanvasManager->cam.get();
+    ASSERT_NE(view, nullptr);
+    const engine::Vector3 start = hero_->transform()->position();
+    // Pushed hard to each side and forward (the fought floor's exit is shut), the hero stops at a wall
+    // with a floor under it, where the follow camera still shows the whole hero.
+    const engine::Vector3 pushes[] = {engine::Vector3(30.0f, 0.0f, 0.0f), engine::Vector3(-30.0f, 0.0f, 0.0f),
+                                      engine::Vector3(0.0f, 0.0f, 30.0f)};
+    for (const engine::Vector3& push : pushes) {
+        body->MovePosition(start + push);
+        StepFrames(3);
+        const engine::Vector3 at = hero_->transform()->position();
+        // Sideways a side wall stops the hero; forward it may walk on up the corridor of a cleared floor.
+        if (push.x != 0.0f) EXPECT_LT(std::abs(at.x - start.x), 9.0f) << "a side wall stops the hero";
+        bool floor = false;
+        for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>(false)) {
+            if (!box->enabled() || box->isTrigger.get()) continue;
+            const engine::Bounds b = box->bounds();
+            floor = floor || (b.max().y <= 0.1f && b.min().x <= at.x && at.x <= b.max().x &&
+                              b.min().z <= at.z && at.z <= b.max().z);
+        }
+        EXPECT_TRUE(floor) << "a floor under the hero at x " << at.x << ", z " << at.z;
+        for (const float side : {-0.4f, 0.4f}) {
+            const engine::Vector3 seen = view->WorldToViewportPoint(at + engine::Vector3(side, 0.8f, 0.0f));
+            EXPECT_GT(seen.x, 0.0f) << "pushed by " << push.x << ", " << push.z;
+            EXPECT_LT(seen.x, 1.0f) << "pushed by " << push.x << ", " << push.z;
+            EXPECT_GT(seen.y, 0.0f);
+            EXPECT_LT(seen.y, 1.0f);
+        }
+        body->MovePosition(start);
+        StepFrames(3);
+    }
 }
 
 TEST_P(TowerSceneTest, EveryEnemyOfAFloorGetsItsOwnBarOverIt) {

@@ -121,8 +121,11 @@ TEST_F(RoomGeometryTest, TheTowersRoomWallsAreWalls) {
     content::tower::BuildTowerArena(*game, *ui, canvas->transform());
     engine::GameObject* arena = engine::GameObject::Find("TowerArena");
     ASSERT_NE(arena, nullptr);
-    // Each slot has its up wall, its down wall and two gate walls.
-    EXPECT_EQ(CheckSolidBoxes(*arena, "tower").walls, 4 * TopPathGameManager::kSlots);
+    // Each slot has its up wall, its down wall and two gate walls, its room's six walls (the two sides,
+    // the front and the back each in two pieces beside the doorway), and every slot but the last the two
+    // walls of the corridor up to the next one.
+    EXPECT_EQ(CheckSolidBoxes(*arena, "tower").walls,
+              (4 + 6) * TopPathGameManager::kSlots + 2 * (TopPathGameManager::kSlots - 1));
 }
 
 TEST_F(RoomGeometryTest, TheChapterArenasGatesAndTheDungeonsDoorwaysAreWalls) {

@@ -12,7 +12,9 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/text.h"
 #include "game/battle_core/stage_info.h"
+#include "game/hero/player_hp_bar.h"
 #include "game/hero/player_status.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "game/stage/ui_manager.h"
 #include "game/story/dungeon/dungeon_pig_boss.h"
 #include "tests/game/story/dungeon/dungeon_fixture.h"
@@ -330,6 +332,11 @@ TEST_F(DungeonSceneViewTest, TheRoomStandsAroundTheHeroAndTheStageCameraSeesIt) 
         }
     }
     ASSERT_NE(stage, nullptr) << "the stage's follow camera";
+    // The hero wears the scene's health bar, shown over it.
+    ASSERT_NE(run->hpCanvasManager, nullptr);
+    ASSERT_NE(PlayerStatus::instance->myHpBar, nullptr);
+    EXPECT_EQ(PlayerStatus::instance->myHpBar.get(), run->hpCanvasManager->playerHpBar.get());
+    EXPECT_TRUE(PlayerStatus::instance->myHpBar->gameObject()->activeInHierarchy());
     const engine::Vector3 seen = stage->WorldToViewportPoint(hero);
     EXPECT_GT(seen.z, 0.0f);
     EXPECT_GT(seen.x, 0.1f);
