@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <utility>
 
 #include "game/foundation/hooks/hook_registry.h"
@@ -21,9 +20,9 @@ class Hook<R(Args...)> {
 public:
     using Function = std::function<R(Args...)>;
 
-    // The default argument is read where the slot is declared, which names it.
-    Hook(std::source_location where = std::source_location::current())
-        : file_(where.file_name()), line_(where.line()) {
+    // The default arguments are read where the slot is declared, which names it. (The compilers'
+    // builtins rather than std::source_location, which the standard library of clang 14 lacks.)
+    Hook(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE()) : file_(file), line_(line) {
         HookRegistry::Declared(file_, line_);
     }
 
