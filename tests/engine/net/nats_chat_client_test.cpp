@@ -211,9 +211,10 @@ TEST_F(NatsChatClientTest, OnlyTheKeeperPostsOnTheSystemChannel) {
 TEST_F(NatsChatClientTest, ARestartedServerIsConnectedAgain) {
     auto a = Join("Alice", {"KR"});
     servers.StopServer();
-    ASSERT_TRUE(
-        ServiceUntil({a.get()}, [&] { return a->client->State() == engine::ChatState::Disconnected; }));
-    EXPECT_GE(a->events.disconnected, 1);
+    // The state turns on the connection's thread before its event is posted, so both are awaited.
+    ASSERT_TRUE(ServiceUntil({a.get()}, [&] {
+        return a->client->State() == engine::ChatState::Disconnected && a->events.disconnected >= 1;
+    }));
     // While the server is down, connecting fails and reads as disconnected again.
     ASSERT_TRUE(a->client->Connect("test", "1.5", "Alice"));
     ASSERT_TRUE(
