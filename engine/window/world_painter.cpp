@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -248,7 +249,7 @@ Color ColourOf(const Item& item) {
 }
 
 void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
-                const WorldPainter::HealthReader& health) {
+                const WorldPainter::HealthReader& health, bool withBar) {
     if (const std::vector<Vector2> arrow = ArrowPoints(view, item); !arrow.empty()) {
         PaintArrow(target, arrow, ColourOf(item));
         return;
@@ -283,7 +284,7 @@ void PaintRound(PaintTarget& target, const WorldView& view, const Item& item,
             }
         }
     }
-    if (character && health) {
+    if (character && health && withBar) {
         const std::optional<float> share = health(*item.object);
         const std::optional<Vector3> top =
             view.Project(item.centre + Vector3(0.0f, item.halfHeight + 0.35f, 0.0f));
@@ -594,13 +595,22 @@ void WorldPainter::Paint(PaintTarget& target, TextPainter& text, const WorldView
     for (const LineRenderer* line : FindObjectsOfType<LineRenderer>(false)) {
         if (line->enabled() && InMask(view, *line->gameObject())) PaintLine(target, view, *line);
     }
+    // A character with several round colliders (a body and its contact trigger) is one character with
+    // one health bar: the bar goes over its tallest shape.
+    std::unordered_map<const GameObject*, const Item*> barOver;
+    for (const Item& item : scene.items) {
+        if (item.mark || item.box) continue;
+        const Item*& tallest = barOver[item.object];
+        if (!tallest || item.centre.y + item.halfHeight > tallest->centre.y + tallest->halfHeight)
+            tallest = &item;
+    }
     for (const Item& item : scene.items) {
         if (item.mark) {
             PaintMark(target, view, item);
         } else if (item.box) {
             PaintBox(target, view, item);
         } else {
-            PaintRound(target, view, item, health);
+            PaintRound(target, view, item, health, barOver[item.object] == &item);
         }
     }
     for (const auto* list : {&scene.marks, &scene.items}) {

@@ -96,6 +96,9 @@ void SurvivalGameManager::Awake() {
     MakeField();
     SpawnHero();
     gameState = GameState::Loading;
+    // The hero wears the scene's health bar, drawn over it on the stage's canvas; the template's own
+    // bar is never drawn there.
+    HandPlayerHpBar();
     if (levelHeroImage) levelHeroImage->sprite = AtlasManager::Find(6, kHero);
     if (!ultimateImages.empty()) {
         if (UIManager* ui = UIManager::instance; ui && ui->ultimateBackgroundImgae)
@@ -164,7 +167,10 @@ engine::Routine SurvivalGameManager::PlayerSpawnCoroutine() {
     if (SoundManager::instance) SoundManager::instance->PlayResurrection();
     Show(playerSummonsEffet, true);
     if (hero && !hero->activeSelf()) co_await engine::WaitForSeconds(0.3f);
-    if (PlayerStatus* status = PlayerStatus::instance; status && status->myHpBar) {
+    // The hero's own status: the hero is still hidden here, so its status has not yet woken to be the
+    // scene's instance.
+    PlayerStatus* heroStatus = hero ? hero->GetComponent<PlayerStatus>() : PlayerStatus::instance;
+    if (PlayerStatus* status = heroStatus; status && status->myHpBar) {
         status->myHpBar->gameObject()->SetActive(true);
         status->myHpBar->UpdateHpBar(1.0f, true);
     }

@@ -229,6 +229,35 @@ TEST_F(WorldPainterTest, CharactersShowTheirFacingAndHealth) {
     EXPECT_LT(target->ColorAtScreen(Vector2(left + width * 0.7f, *barY + 3.0f)).grayscale(), 0.15f);
 }
 
+// A body with a second round collider (its contact trigger) is still one character: one health bar.
+TEST_F(WorldPainterTest, ACharacterWithTwoRoundCollidersHasOneHealthBar) {
+    engine::Camera* camera = MakeCamera();
+    MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
+    engine::GameObject* enemy = MakeCharacter("Enemy", "Enemy", Vector3::zero);
+    auto* contact = enemy->AddComponent<engine::SphereCollider>();
+    contact->radius = 0.6f;
+    contact->center = Vector3(0.0f, 0.5f, 0.0f);
+    contact->isTrigger = true;
+    painter.SetHealthReader([enemy](const engine::GameObject& go) -> std::optional<float> {
+        if (&go == enemy) return 1.0f;
+        return std::nullopt;
+    });
+    StepFrames(1);
+    Paint();
+
+    // Up the screen from the body's middle: every run of the health colour is one bar.
+    const Vector3 middle = camera->WorldToScreenPoint(Vector3(0.0f, 0.8f, 0.0f));
+    int32_t bars = 0;
+    bool inBar = false;
+    for (float y = middle.y; y < middle.y + 300.0f; y += 1.0f) {
+        const bool health = SameColor(target->ColorAtScreen(Vector2(middle.x, y)),
+                                      WorldLegend::HealthColor(WorldKind::Enemy), 0.02f);
+        if (health && !inBar) ++bars;
+        inBar = health;
+    }
+    EXPECT_EQ(bars, 1);
+}
+
 TEST_F(WorldPainterTest, TheHeroIsPaintedOverEnemiesAndBoxesNearerTheCamera) {
     engine::Camera* camera = MakeCamera();
     MakeBox("Floor", Vector3(0.0f, -0.05f, 0.0f), Vector3(12.0f, 0.1f, 12.0f));
