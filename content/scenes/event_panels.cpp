@@ -69,6 +69,8 @@ constexpr engine::Color kClaimedColour{0.3f, 0.34f, 0.42f, 1.0f};
 // The pages' bands (rows, cards, boards) and the cover over what is claimed or sold.
 constexpr engine::Color kBandColour{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr engine::Color kCoverColour{0.05f, 0.06f, 0.09f, 0.8f};
+// What a sold-out mark covers is hidden whole: its old words never show through under "Sold out".
+constexpr engine::Color kSoldOutColour{0.16f, 0.17f, 0.21f, 1.0f};
 
 // A caption from the language tables.
 engine::Text* Caption(const std::string& name, engine::Transform* parent, const char* key) {
@@ -779,11 +781,15 @@ void BuildGoldenCarriagePanel(engine::GameObject& root) {
                                       if (self) self->Open_Buy_Check(offer);
                                   })->gameObject();
         Put(buy, engine::Vector2(320.0f, 0.0f), engine::Vector2(200.0f, 110.0f));
+        // A bought offer's button gives way to "Sold out" in its place, the offer's name and price left
+        // readable beside it.
         panel->item_soldouts[i] = Hidden("Sold Out", w);
-        Paint(Put(panel->item_soldouts[i].get(), engine::Vector2::zero, kRowSize), kCoverColour)
+        Paint(Put(panel->item_soldouts[i].get(), engine::Vector2(320.0f, 0.0f),
+                  engine::Vector2(200.0f, 110.0f)),
+              kSoldOutColour)
             ->raycastTarget = false;
-        PutText(Caption("Text", panel->item_soldouts[i]->transform(), "UI_Sold_Out"),
-                engine::Vector2(320.0f, 0.0f), engine::Vector2(200.0f, 80.0f), 32);
+        PutText(Caption("Text", panel->item_soldouts[i]->transform(), "UI_Sold_Out"), engine::Vector2::zero,
+                engine::Vector2(200.0f, 80.0f), 32);
     }
 
     // A summon's button says how many heroes it summons and what they cost.
@@ -831,7 +837,7 @@ void BuildGoldenCarriagePanel(engine::GameObject& root) {
     panel->daily_soldout = Hidden("Daily Sold Out", summons);
     Paint(Put(panel->daily_soldout.get(), daily->GetComponent<engine::RectTransform>()->anchoredPosition(),
               engine::Vector2(880.0f, 170.0f)),
-          kCoverColour);
+          kSoldOutColour);
     PutText(Caption("Text", panel->daily_soldout->transform(), "UI_Sold_Out"), engine::Vector2::zero,
             engine::Vector2(840.0f, 120.0f), 36);
 

@@ -249,7 +249,15 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
 
     tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
     BuildTowerRewardPanel(tower);
+    // The season's remaining time on the ranking itself, in the free band between the player's own row
+    // and the page buttons, where it covers no tab or row once the rewards have filled it.
     tower.remain_time_2 = Label("Remain 2", tower.ranking_panel->transform());
+    const float ownRowFoot =
+        kPopupSize.y * 0.5f - 320.0f - 64.0f * static_cast<float>(tower.ranking_panels.size()) - 100.0f;
+    const float buttonsTop = -kPopupSize.y * 0.5f + 90.0f + 55.0f;
+    PutText(tower.remain_time_2.get(), engine::Vector2(0.0f, (ownRowFoot + buttonsTop) * 0.5f),
+            engine::Vector2(900.0f, std::min(60.0f, ownRowFoot - buttonsTop)), 28,
+            engine::Color(1.0f, 0.85f, 0.4f, 1.0f));
 }
 
 void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& lobby) {

@@ -588,6 +588,7 @@ void Mission_Manager::AchieveDailyMission_Server(int32_t k) {
                                 record->ClaimDailyMission(k);
                                 const int32_t points = mission->dailyMissionExp;
                                 record->UpdateUserDailyMissionExp(points);
+                                RedrawTopBarPoints();
                                 OpenReward(0, 99, points);
                                 CheckDailyMissionReward();
                                 UpdateDailyMissionPanel();
@@ -625,6 +626,7 @@ void Mission_Manager::Clear_Mission_All() {
                 record->SetDailyMissionClear(static_cast<int32_t>(clear));
                 const int32_t points = Clamp32(sum);
                 record->UpdateUserDailyMissionExp(points);
+                RedrawTopBarPoints();
                 OpenReward(0, 99, points);
                 CheckDailyMissionReward();
                 UpdateDailyMissionPanel();
@@ -716,6 +718,10 @@ void Mission_Manager::RewardDailyMission_Server(int32_t c) {
                                  Notice("Lobby_ServerError_Detail");
                              }
                          });
+}
+
+void Mission_Manager::RedrawTopBarPoints() {
+    if (UpperUIManager::instance) UpperUIManager::instance->UpdateDailyMissionExp();
 }
 
 void Mission_Manager::CheckDailyMissionReward() {

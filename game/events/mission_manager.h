@@ -170,6 +170,9 @@ private:
     // Pays daily points to the season pass by one of the two rules (nothing while the pass is closed).
     void CreditSeasonPass(int32_t points, bool claimAll);
     void DrawDailyChestClaimed(int32_t c);
+    // Redraws the top bar's daily points from the record: no count-up effect runs after a claim, so the
+    // bar would keep the old points until the lobby is built again.
+    static void RedrawTopBarPoints();
     void CreditDailyChestExp();
     void Notice(const char* key);
     // The notice of a refused mission claim: already claimed or not yet done ("PASS"), a stale session

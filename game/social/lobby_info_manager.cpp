@@ -19,6 +19,7 @@
 #include "game/social/captain_nametag_slot.h"
 #include "game/social/friend_manager.h"
 #include "game/social/lobby_info_slot.h"
+#include "game/social/ranking_rows.h"
 #include "game/social/social_rules.h"
 
 namespace {
@@ -54,6 +55,7 @@ std::string Lobby_Info_Manager::FloorText(int32_t floor) {
 }
 
 std::string Lobby_Info_Manager::PlaceText(int32_t place, const std::string& language) {
+    if (place <= 0 || place >= ranking_rows::kUnranked) return "-";
     const std::string word = TextOf("Top_Place");
     if (language == "KR" || language == "JP" || language == "EN" || language == "CN")
         return std::to_string(place) + " " + word;

@@ -82,7 +82,9 @@ public:
     static std::string ChapterText(int32_t value);
     // A tower floor as a profile or ranking row shows it ("12 F" in English).
     static std::string FloorText(int32_t floor);
-    // A place label: the number before the place word for "KR", "JP", "EN", "CN", after it otherwise.
+    // A place label: the number before the place word for "KR", "JP", "EN", "CN", after it otherwise;
+    // "-" for no place (0, which the backend gives a player without a record of the mode, or the
+    // rankings' 99999 for an unranked row).
     static std::string PlaceText(int32_t place, const std::string& language);
 
 private:

@@ -654,7 +654,9 @@ Reply LocalBackend::UserInfo(const Account& account) {
     }
     const int64_t point = StoredOr(r, "pvp_point", BackendStore::kPvpStartPoints);
     body["pvp_point"] = point;
-    body["pvp_ranking"] = store_.PvpRank(account.userIndex, point).value_or(0);
+    // A player who never fought a PvP battle holds no points of its own and has no place (0), as a raid
+    // without a result has none: the starting points are no ranking.
+    body["pvp_ranking"] = r.contains("pvp_point") ? store_.PvpRank(account.userIndex, point).value_or(0) : 0;
     int64_t ability = 0, mastery = 0;
     const auto talents = r.find("talents");
     if (talents != r.end() && talents->is_object()) {

@@ -42,8 +42,10 @@ void ServerLoadingPanel::StartSetTime() {
 }
 
 std::string ServerLoadingPanel::Caption() const {
+    // The server's clock is the game's day clock, nine hours ahead of UTC: the line says so, as a "Z" would
+    // claim UTC itself.
     const engine::DateTime now = ServerFunctionAccount::ServerNow();
-    return "v" + b + " " + c + "(" + d + ") " + e + ", " + now.ToString("yyyy-MM-dd HH:mm:ss") + "Z";
+    return "v" + b + " " + c + "(" + d + ") " + e + ", " + now.ToString("yyyy-MM-dd HH:mm:ss") + " UTC+9";
 }
 
 void ServerLoadingPanel::Write() {

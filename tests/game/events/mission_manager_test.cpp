@@ -11,6 +11,7 @@
 #include "game/foundation/localisation/localization_service.h"
 #include "game/items/fusion_control.h"
 #include "game/items/inventory.h"
+#include "game/lobby_core/upper_ui_manager.h"
 #include "tests/game/events/missions_fixture.h"
 #include "tests/support/player_info_test_access.h"
 
@@ -232,6 +233,30 @@ TEST_F(MissionsTest, ClaimAllClaimsWhatTheBackendHoldsClaimed) {
     EXPECT_TRUE(RewardShown());
     EXPECT_TRUE(missions->canReward_daily);  // mission 1 is still finished and open
     EXPECT_EQ(missions->dailyMissionPanels[0]->currentIdx, 1);
+}
+
+// The top bar's daily points follow each claim at once, one mission or all of them, without a new lobby.
+TEST_F(MissionsTest, TopBarShowsTheDailyPointsOfEachClaimAtOnce) {
+    PlayerInfoFields(*player).userDailyMissionInfo[0] = 1;
+    PlayerInfoFields(*player).userDailyMissionInfo[1] = 2;
+    PlayerInfoFields(*player).userDailyMissionInfo[4] = 2;
+    PlayerInfoFields(*player).userDailyMissionExp = 5;
+    auto* bar = engine::GameObject::Create("Upper UI")->AddComponent<UpperUIManager>();
+    BuildLobby();
+    EXPECT_EQ(bar->dailyMissionExpText, "5");
+
+    Reply(kClearDaily, Raw("OK"));
+    missions->TouchAchieveButton(0);
+    Settle();
+    EXPECT_EQ(bar->dailyMissionExpText, "15");
+    EXPECT_FLOAT_EQ(bar->dailyMissionFill, 0.15f);
+
+    // Missions 1 and 4 pay 11 + 14.
+    Reply(kClearAll, R"({"msg":"OK","daily_clear":19})");
+    missions->Clear_Mission_All();
+    Settle();
+    EXPECT_EQ(player->userDailyMissionExp, 40);
+    EXPECT_EQ(bar->dailyMissionExpText, "40");
 }
 
 TEST_F(MissionsTest, ClaimAllWithABareOkClaimsTheRecordsFinishedMissions) {

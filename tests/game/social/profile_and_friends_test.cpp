@@ -88,6 +88,29 @@ TEST_F(ProfileTest, FewerHeroesThanCellsHideTheRestAndNamesAreEscaped) {
     EXPECT_EQ(profile->chapter_text->text, "-");
 }
 
+// A place is a number only where the player holds one: the backend's 0 (no record of the mode) and the
+// rankings' 99999 read as no place.
+TEST_F(ProfileTest, PlacesWithoutARankingReadAsNone) {
+    profile->raid_text = engine::GameObject::Create("Raid")->AddComponent<engine::Text>();
+    profile->pvp_text = engine::GameObject::Create("PvP")->AddComponent<engine::Text>();
+    const std::string word = Text("Top_Place");
+    struct Case {
+        int32_t place;
+        std::string text;
+    };
+    const Case cases[] = {{0, "-"}, {99999, "-"}, {-1, "-"}, {1, "1 " + word}, {99998, "99998 " + word}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        UserInfo_Callback info;
+        info.user_index = 5;
+        info.raid = c.place;
+        info.pvp_ranking = c.place;
+        profile->Init_Slots(info, -1);
+        EXPECT_EQ(profile->raid_text->text, c.text);
+        EXPECT_EQ(profile->pvp_text->text, c.text);
+    }
+}
+
 TEST_F(ProfileTest, SearchSendsOnlyNicknamesOfTwoToEightCharacters) {
     scripted->SetReply("/User/Get_User_Info_Nickname_Renewal", engine::ScriptedReply::Ok(R"({"msg":"NO"})"));
     struct Case {

@@ -437,6 +437,7 @@ TEST_F(SocialRequestsTest, ProfilesComeFromTheStoredRecord) {
     EXPECT_EQ(info.top_2, 33);
     EXPECT_EQ(info.raid, 0) << "no result in the first raid";
     EXPECT_EQ(info.raid_2, 1);
+    EXPECT_EQ(info.pvp_ranking, 0) << "never fought a PvP battle";
     EXPECT_EQ(info.ability, 7);
     EXPECT_EQ(info.mastery, 2);
     EXPECT_EQ(info.hero_cnt, 2);
@@ -454,6 +455,10 @@ TEST_F(SocialRequestsTest, ProfilesComeFromTheStoredRecord) {
     ASSERT_EQ(byName("Other"), "OK");
     EXPECT_EQ(info.user_index, other);
     EXPECT_EQ(info.pvp_point, 1000);
+    // Once a battle stored its points the player has a place.
+    Edit(other, [](ordered_json& r) { r["pvp_point"] = 1010; });
+    ASSERT_EQ(byIndex(other), "OK");
+    EXPECT_EQ(info.pvp_ranking, 1);
     EXPECT_EQ(byName("Nobody"), "NO");
     EXPECT_EQ(byName("Viewer"), "OK");
     EXPECT_EQ(info.user_index, me);
