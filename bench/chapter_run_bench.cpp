@@ -75,7 +75,7 @@ void BM_ChapterRun(benchmark::State& state) {
         player->SetTutorialIndex(7);
         // The run test's hero: the first hero with a bow.
         player->SetWeaponClass(PlayerInfo::AttackTypeOfWeapon(3), 3);
-        player->HeroEntry(0).hasHero = true;
+        player->GrantHero(0, std::nullopt);
         PlayerInfoTestAccess::Status(*player, 0)->statusBasic = hero.attack;
         PlayerInfoTestAccess::Status(*player, 20)->statusBasic = hero.maxHp;
         player->SelectChapter(chapter * 100, 0);

@@ -51,12 +51,12 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
 
     switch (kind) {
         case AdsManager::kEnergy:
+            // The energy the backend states is credited with the reply; an advert costs nothing.
             server->Buy_Energy(user, 1, [](const BuyEnergyReply& reply) {
                 if (reply.msg != "OK") {
                     ServerErrorNotice();
                     return;
                 }
-                if (PlayerInfo* record = PlayerInfo::instance) record->SetEnergy(reply.buyEnergy, true);
                 RefreshHooks::openRewardPanel(0, 5, 5);
                 if (PopupManager* popups = PopupManager::instance) {
                     if (popups->energyBuyPanel) popups->energyBuyPanel->Close();
@@ -102,27 +102,29 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
         case AdsManager::kRubyEquipBox: {
             // The box of the advertisement that was watched, not whatever was asked for since.
             const int32_t box = kind - 3;
-            server->Buy_Box_Item_Ads(user, box, [kind, box](const std::string& code) {
-                if (code != "OK") {
+            // The box's own mission counts come with its credit; the advert's follow.
+            PurchaseCredit charge;
+            if (kind == AdsManager::kGoldBox) {
+                charge.missions.push_back({MissionCounter::Daily, 7, 1, true});
+            } else {
+                charge.missions.push_back({MissionCounter::Daily, 8, 1, true});
+                charge.missions.push_back({MissionCounter::Weekly, 7});
+            }
+            auto answer = [box](const BoxDrawReply& drawn) {
+                if (drawn.msg != "OK") {
                     ServerErrorNotice();
                     return;
                 }
-                AdsRewardHooks::shopAdsEnds(box);
+                AdsRewardHooks::shopAdsEnds(box, drawn);
                 AdvanceCounters();
-                if (PlayerInfo* record = PlayerInfo::instance) {
-                    if (kind == AdsManager::kGoldBox) {
-                        record->SetMissionCount(PlayerInfo::Counter::Daily, 7, 1);
-                    } else {
-                        record->SetMissionCount(PlayerInfo::Counter::Daily, 8, 1);
-                        record->CountMission(PlayerInfo::Counter::Weekly, 7);
-                    }
-                }
                 MissionCheck();
-            });
+            };
+            server->Buy_Box_Item_Ads(user, box, std::move(answer), std::move(charge));
             break;
         }
         case AdsManager::kHeroBox:
-            server->Buy_Box_Hero_Ads(user, [](const std::string& code) {
+            server->Buy_Box_Hero_Ads(user, [](const BoxDrawReply& drawn) {
+                const std::string& code = drawn.msg;
                 if (code != "OK" && code != "HERO") {
                     ServerErrorNotice();
                     return;
@@ -130,7 +132,7 @@ void GrantAdsReward(ServerFunction* server, int32_t kind) {
                 AdvanceCounters();
                 AdvanceWeekly(8);
                 MissionCheck();
-                AdsRewardHooks::shopAdsEnds(code == "OK" ? 3 : 4);
+                AdsRewardHooks::shopAdsEnds(code == "OK" ? 3 : 4, drawn);
             });
             break;
         case AdsManager::kEventDraw:

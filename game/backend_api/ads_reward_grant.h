@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/backend_api/records/box_draw_reply.h"
 #include "game/foundation/hooks/hook.h"
 
 class ServerFunction;
@@ -23,8 +24,8 @@ struct AdsRewardHooks {
     // The room's roulette box spins (true) or closes with its error panel (false) (the stage's mode
     // holder).
     inline static Hook<void(bool ok)> rubyBoxAnswer;
-    // The shop stamps a box watched by advertisement (the lobby root).
-    inline static Hook<void(int32_t type)> shopAdsEnds;
+    // The shop stamps a box watched by advertisement and shows what it drew (the lobby root).
+    inline static Hook<void(int32_t type, const BoxDrawReply& drawn)> shopAdsEnds;
     // The events screen takes the answer of the advertisement draw and bingo (the lobby root).
     inline static Hook<void(const std::string& code)> drawAdsAnswer;
     inline static Hook<void(const std::string& code)> bingoAdsAnswer;

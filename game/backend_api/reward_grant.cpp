@@ -1,5 +1,6 @@
 #include "game/backend_api/reward_grant.h"
 
+#include <optional>
 #include <set>
 
 #include "engine/core/clock.h"
@@ -82,34 +83,41 @@ void RewardGrant::ApplyHero(const boxherooutput& result, PlayerInfo& player, con
         player.AddHeroTokens(h, result.hero_token);
         return;
     }
-    ::userHeroInfo& hero = player.HeroEntry(h);
-    hero.heroIdx = h;
-    hero.hasHero = true;
-    RecordScreenHooks::updateNewHeroCount(1);
+    player.GrantHero(h, StartingCombat(h, data));
+    AnnounceHero(h, data);
+}
 
-    int32_t grade = 0;
-    if (data) {
-        const auto design = data->heroInfo.find(h);
-        if (design != data->heroInfo.end()) grade = design->second.heroGrade;
-    }
-    switch (grade) {
+namespace {
+
+int32_t DesignGrade(int32_t hero, const DataManager* data) {
+    if (!data) return 0;
+    const auto design = data->heroInfo.find(hero);
+    return design == data->heroInfo.end() ? 0 : design->second.heroGrade;
+}
+
+}  // namespace
+
+std::optional<int32_t> RewardGrant::StartingCombat(int32_t hero, const DataManager* data) {
+    // A hero of another grade keeps the power it had.
+    switch (DesignGrade(hero, data)) {
         case 3:
-            hero.hero_combat = 100;
-            break;
+            return 100;
         case 4:
-            hero.hero_combat = 250;
-            break;
+            return 250;
         case 5:
-            hero.hero_combat = 500;
-            RecordScreenHooks::systemChatHero(h);
-            break;
+            return 500;
         case 6:
-            hero.hero_combat = 1000;
-            RecordScreenHooks::systemChatHeroLegend(h);
-            break;
+            return 1000;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+void RewardGrant::AnnounceHero(int32_t hero, const DataManager* data) {
+    RecordScreenHooks::updateNewHeroCount(1);
+    const int32_t grade = DesignGrade(hero, data);
+    if (grade == 5) RecordScreenHooks::systemChatHero(hero);
+    if (grade == 6) RecordScreenHooks::systemChatHeroLegend(hero);
 }
 
 void RewardGrant::RefreshEnergyAfterSweep(int32_t energy, int32_t low, PlayerInfo& player) {

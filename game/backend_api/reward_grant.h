@@ -42,6 +42,12 @@ public:
     // Credits one hero result (checked with CanGrantHero): its tokens, or the new hero with its starting
     // combat power by design grade and, for grades 5 and 6, the lobby's system chat line.
     static void ApplyHero(const boxherooutput& result, PlayerInfo& player, const DataManager* data);
+    // The combat power a new hero `hero` (0-based) starts with by its design grade (100, 250, 500, 1000
+    // for grades 3 to 6); none for another grade or a hero the design data lacks.
+    static std::optional<int32_t> StartingCombat(int32_t hero, const DataManager* data);
+    // After new hero `hero` (0-based) was granted: the new-hero count rises and, for grades 5 and 6, the
+    // lobby shows its system chat line.
+    static void AnnounceHero(int32_t hero, const DataManager* data);
 
     // Energy refresh after a sweep: the new energy, the energy display, and when the energy now lies
     // from `low` to 19 the refill start time (server time) and the lobby energy timer.

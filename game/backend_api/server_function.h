@@ -24,7 +24,6 @@ public:
 
     bool GameServerFlag(int32_t index) const override { return ServerFunctionAccount::GameServerFlag(index); }
     int32_t NewRandomOptionIdx() const override { return newRandomOptionIdx; }
-    void StoreBuyBoxIdx(int32_t idx) override { buyBoxIdx = idx; }
     void Load_SeasonPass_Info(int32_t season, CodeCallback callback) override {
         ServerFunctionGame::Load_SeasonPass_Info(season, std::move(callback));
     }

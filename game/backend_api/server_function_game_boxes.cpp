@@ -1,6 +1,6 @@
 // The box draw requests: fourteen operations over four reply handlers (single and ten hero draws,
-// single and ten item boxes). The handlers credit what was drawn and leave the details for the result
-// panels in the reply caches; the callers take the price after success.
+// single and ten item boxes). Each handler reads the reply whole, then the record credits the purchase
+// (what was drawn, the price, the mission counts) in one step.
 #include <map>
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t kHeroDrawWeeklyCounter = 8;
+constexpr int32_t kHeroDrawWeeklyCounter = 8;
 constexpr int32_t kTenDrawWeeklyValue = 10;
 constexpr int32_t kTopItemGrade = 6;
 
@@ -44,168 +44,208 @@ bool IsItemGrade(int32_t grade) {
     return grade >= 0 && grade <= kTopItemGrade;
 }
 
+// Credits a purchase the reply confirmed; false (nothing changed) when its goods do not fit the record.
+bool Credit(PlayerInfo& player, const PurchaseCredit& credit) {
+    return player.CreditPurchase(credit, DataManager::instance) == PlayerInfo::NewItemRefusal::None;
+}
+
+// The reply of a refused draw: its code, with nothing drawn.
+BoxDrawReply Refused(std::string code) {
+    BoxDrawReply reply;
+    reply.msg = std::move(code);
+    return reply;
+}
+
 }  // namespace
 
 // ---- single hero draw ----
 
-std::string ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& response, bool isAds) {
+BoxDrawReply ServerFunctionGameBoxes::ApplyHeroDraw(const engine::HttpResponse& response, bool isAds,
+                                                    PurchaseCredit charge) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "SAME", "HERO", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return isAds ? "ERROR" : "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "SAME", "HERO", "NO"})) return Refused("ERROR");
+    if (reply->msg == "NO") return Refused(isAds ? "ERROR" : "NO");
     const bool isNew = reply->msg == "HERO";
 
     ReplyReader read(reply->object);
     const int32_t h = read.Int32("hero_index");
     const int32_t tokens = isNew ? 0 : read.Int32("hero_token");
     PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || !player) return "ERROR";
+    if (!read.ok() || !player) return Refused("ERROR");
     const int64_t k = static_cast<int64_t>(h) - 1;
 
+    BoxDrawReply drawn;
     if (isNew) {
-        const boxherooutput result{h, 0, 0};
-        if (!RewardGrant::CanGrantHero(result, *player)) return "ERROR";
-        RewardGrant::ApplyHero(result, *player, DataManager::instance);
+        if (!RewardGrant::CanGrantHero(boxherooutput{h, 0, 0}, *player)) return Refused("ERROR");
+        charge.heroes.push_back(
+            {static_cast<int32_t>(k), RewardGrant::StartingCombat(h - 1, DataManager::instance)});
     } else {
-        if (k < 0 || k >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return "ERROR";
-        player->AddHeroTokens(k, tokens);
-        buyHeroTokenCount = tokens;
+        if (k < 0 || k >= static_cast<int64_t>(player->userHeroTokenInfo.size())) return Refused("ERROR");
+        charge.tokens.push_back({static_cast<int32_t>(k), tokens});
+        drawn.buyHeroTokenCount = tokens;
     }
-    buyBoxIdx = h;
-    if (!isNew) RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(k));
-    if (!isAds) {
-        player->CountMission(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter);
-        RefreshHooks::canRewardWeeklyMission();
+    if (!isAds) charge.missions.push_back({MissionCounter::Weekly, kHeroDrawWeeklyCounter});
+    if (!Credit(*player, charge)) return Refused("ERROR");
+    if (isNew) {
+        RewardGrant::AnnounceHero(h - 1, DataManager::instance);
+    } else {
+        RefreshHooks::updateHeroTokenSlot(static_cast<int32_t>(k));
     }
-    return isNew ? "HERO" : "OK";
+    if (!isAds) RefreshHooks::canRewardWeeklyMission();
+    drawn.msg = isNew ? "HERO" : "OK";
+    drawn.buyBoxIdx = h;
+    return drawn;
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero(int32_t user_index, BoxDrawCallback callback,
+                                           PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_New_2", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw(response, false, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_Card(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Card(int32_t user_index, BoxDrawCallback callback,
+                                                PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_Card_New_2", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw(response, false, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Hero_Type(int32_t weapon_type, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Hero_Type(int32_t weapon_type, BoxDrawCallback callback,
+                                            PurchaseCredit charge) {
     PostGame(
         "/User/Buy_Hero_Type",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(weapon_type)}},
-        [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+        [this, callback = std::move(callback),
+         charge = std::move(charge)](const engine::HttpResponse& response) {
+            const BoxDrawReply reply = ApplyHeroDraw(response, false, charge);
             if (callback) callback(reply);
         });
 }
 
 void ServerFunctionGameBoxes::Buy_Box_Hero_Pickup(int32_t user_index, int32_t pickup_index,
-                                                  BoxDrawCallback callback) {
+                                                  BoxDrawCallback callback, PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_Pickup",
              {{"user_index", GameRequest::Int(user_index)}, {"pickup_index", GameRequest::Int(pickup_index)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, false), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw(response, false, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_Ads(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_Ads(int32_t user_index, BoxDrawCallback callback,
+                                               PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_Ads_New_2", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyHeroDraw(response, true), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw(response, true, charge);
                  if (callback) callback(reply);
              });
 }
 
 // ---- ten hero draw ----
 
-std::string ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse& response) {
+BoxDrawReply ServerFunctionGameBoxes::ApplyHeroDraw10(const engine::HttpResponse& response,
+                                                      PurchaseCredit charge) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "HERO", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "HERO", "NO"})) return Refused("ERROR");
+    if (reply->msg == "NO") return Refused("NO");
 
     const DataManager* data = DataManager::instance;
     PlayerInfo* player = PlayerInfo::instance;
-    if (!data || !player) return "ERROR";
+    if (!data || !player) return Refused("ERROR");
     ReplyReader read(reply->object);
     const engine::Json& heroes = read.Array("hero_index");
     const engine::Json& tokens = read.Array("hero_token");
-    if (!read.ok()) return "ERROR";
+    if (!read.ok()) return Refused("ERROR");
     // Every result is read and checked before anything is credited.
-    std::map<int32_t, boxherooutput> results;
+    BoxDrawReply drawn;
     for (size_t i = 0; i < heroes.size(); ++i) {
         boxherooutput result;
         result.hero_index = read.Int32At(heroes, i, "hero_index");
         result.hero_token = read.Int32At(tokens, i, "hero_token");
-        if (!read.ok()) return "ERROR";
+        if (!read.ok()) return Refused("ERROR");
         const auto design =
             data->heroInfo.find(static_cast<int32_t>(static_cast<int64_t>(result.hero_index) - 1));
-        if (result.hero_index < 1 || design == data->heroInfo.end()) return "ERROR";
-        if (!RewardGrant::CanGrantHero(result, *player)) return "ERROR";
+        if (result.hero_index < 1 || design == data->heroInfo.end()) return Refused("ERROR");
+        if (!RewardGrant::CanGrantHero(result, *player)) return Refused("ERROR");
         result.hero_grade = design->second.heroGrade;
-        results[static_cast<int32_t>(i)] = result;
+        const int32_t h = result.hero_index - 1;
+        if (result.hero_token != 0) {
+            charge.tokens.push_back({h, result.hero_token});
+        } else {
+            charge.heroes.push_back({h, RewardGrant::StartingCombat(h, data)});
+        }
+        drawn.boxhero10_output[static_cast<int32_t>(i)] = result;
     }
-
-    for (const auto& [position, result] : results) RewardGrant::ApplyHero(result, *player, data);
-    boxhero10_output = std::move(results);
+    // A ten draw completes the weekly draw mission outright.
+    charge.missions.push_back({MissionCounter::Weekly, kHeroDrawWeeklyCounter, kTenDrawWeeklyValue, true});
+    if (!Credit(*player, charge)) return Refused("ERROR");
+    for (const PurchaseCredit::Hero& hero : charge.heroes) RewardGrant::AnnounceHero(hero.hero, data);
     if (reply->msg == "HERO") RecordScreenHooks::canRewardAchieve();
     RefreshHooks::initUserHeroToken();
-    // A ten draw completes the weekly draw mission outright.
-    if (player->userWeeklyMissionInfo.size() > kHeroDrawWeeklyCounter) {
-        player->SetMissionCount(PlayerInfo::Counter::Weekly, kHeroDrawWeeklyCounter, kTenDrawWeeklyValue);
-    }
     RefreshHooks::canRewardWeeklyMission();
-    return "OK";
+    drawn.msg = "OK";
+    return drawn;
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_10(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10(int32_t user_index, BoxDrawCallback callback,
+                                              PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_10_New_2", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw10(response, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Hero_10_Card(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Hero_10_Card(int32_t user_index, BoxDrawCallback callback,
+                                                   PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_10_Card", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw10(response, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Hero_Type_10(int32_t weapon_type, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Hero_Type_10(int32_t weapon_type, BoxDrawCallback callback,
+                                               PurchaseCredit charge) {
     PostGame(
         "/User/Buy_Hero_Type_10",
         {{"user_index", GameRequest::Int(OwnUserIndex())}, {"byte_index", GameRequest::Int(weapon_type)}},
-        [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-            const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+        [this, callback = std::move(callback),
+         charge = std::move(charge)](const engine::HttpResponse& response) {
+            const BoxDrawReply reply = ApplyHeroDraw10(response, charge);
             if (callback) callback(reply);
         });
 }
 
 void ServerFunctionGameBoxes::Buy_Box_Hero_Pickup_10(int32_t user_index, int32_t pickup_index,
-                                                     BoxDrawCallback callback) {
+                                                     BoxDrawCallback callback, PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Hero_Pickup_10",
              {{"user_index", GameRequest::Int(user_index)}, {"pickup_index", GameRequest::Int(pickup_index)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = TenDrawReply(ApplyHeroDraw10(response), true);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyHeroDraw10(response, charge);
                  if (callback) callback(reply);
              });
 }
 
 // ---- single item box ----
 
-std::string ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& response, bool isAds) {
+BoxDrawReply ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& response, bool isAds,
+                                                   PurchaseCredit charge) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return isAds ? "ERROR" : "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return Refused("ERROR");
+    if (reply->msg == "NO") return Refused(isAds ? "ERROR" : "NO");
 
     ReplyReader read(reply->object);
     const int32_t key = read.Int32("user_item_index");
@@ -216,7 +256,7 @@ std::string ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& re
     const int32_t option2 = grade >= 2 ? read.Int32("item_option_2") : 0;
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    if (!read.ok() || !player || !data || !IsItemGrade(grade)) return "ERROR";
+    if (!read.ok() || !player || !data || !IsItemGrade(grade)) return Refused("ERROR");
     InvenItem item;
     item.invenIdx = key;
     item.itemIdx = itemIdx;
@@ -224,76 +264,57 @@ std::string ServerFunctionGameBoxes::ApplyItemBox(const engine::HttpResponse& re
     item.randomOption = {option1, option2, 0};
     item.itemLv = 1;
     item.isNew = true;
-    // An item the table lacks, or a bag index already taken, is refused and changes nothing.
-    if (player->AddNewItem(item, data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
+    charge.items.push_back(item);
+    // An item the table lacks, or a bag index already taken, refuses the purchase and changes nothing.
+    if (!Credit(*player, charge)) return Refused("ERROR");
     RecordScreenHooks::updateNewItemCount(1);
-    buyBoxIdx = key;
-    return "OK";
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    drawn.buyBoxIdx = key;
+    return drawn;
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Item(int32_t user_index, int32_t box_num, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item(int32_t user_index, int32_t box_num, BoxDrawCallback callback,
+                                           PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Item",
              {{"user_index", GameRequest::Int(user_index)}, {"box_num", GameRequest::Int(box_num)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyItemBox(response, false), false);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyItemBox(response, false, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Item_Ads(int32_t user_index, int32_t box_num,
-                                               BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_Ads(int32_t user_index, int32_t box_num, BoxDrawCallback callback,
+                                               PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Item_Ads",
              {{"user_index", GameRequest::Int(user_index)}, {"box_num", GameRequest::Int(box_num)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = DrawReply(ApplyItemBox(response, true), false);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyItemBox(response, true, charge);
                  if (callback) callback(reply);
              });
-}
-
-BoxDrawReply ServerFunctionGameBoxes::DrawReply(const std::string& code, bool heroDraw) const {
-    BoxDrawReply reply;
-    reply.msg = code;
-    // A success wrote the drawn hero or item (and a hero drawn again its tokens) into the caches.
-    if (code == "OK" || code == "HERO") {
-        reply.buyBoxIdx = buyBoxIdx;
-        if (heroDraw && code == "OK") reply.buyHeroTokenCount = buyHeroTokenCount;
-    }
-    return reply;
-}
-
-BoxDrawReply ServerFunctionGameBoxes::TenDrawReply(const std::string& code, bool heroDraw) const {
-    BoxDrawReply reply;
-    reply.msg = code;
-    // A success wrote the whole list of what was drawn into the cache it keeps for the result panels.
-    if (code == "OK") {
-        if (heroDraw) {
-            reply.boxhero10_output = boxhero10_output;
-        } else {
-            reply.box10_output = box10_output;
-        }
-    }
-    return reply;
 }
 
 // ---- ten item box ----
 
-std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& response) {
+BoxDrawReply ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& response,
+                                                     PurchaseCredit charge) {
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
-    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return "ERROR";
-    if (reply->msg == "NO") return "NO";
+    if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NO"})) return Refused("ERROR");
+    if (reply->msg == "NO") return Refused("NO");
 
     PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
-    if (!player || !data) return "ERROR";
+    if (!player || !data) return Refused("ERROR");
     ReplyReader read(reply->object);
     const engine::Json& keys = read.Array("user_item_index");
     const engine::Json& itemIndexes = read.Array("item_index");
     const engine::Json& grades = read.Array("item_grade");
     const engine::Json& options1 = read.Array("item_option_1");
-    if (!read.ok()) return "ERROR";
+    if (!read.ok()) return Refused("ERROR");
 
-    std::vector<InvenItem> items;
-    std::map<int32_t, boxoutput> records;
+    BoxDrawReply drawn;
     for (size_t i = 0; i < keys.size(); ++i) {
         InvenItem item;
         item.invenIdx = read.Int32At(keys, i, "user_item_index");
@@ -304,35 +325,38 @@ std::string ServerFunctionGameBoxes::ApplyItemBox10(const engine::HttpResponse& 
         item.itemGrade = static_cast<int32_t>(a - 1);
         item.randomOption = {read.Int32At(options1, i, "item_option_1"), 0, 0};
         if (a >= 3) item.randomOption[1] = read.Int32At(read.Array("item_option_2"), i, "item_option_2");
-        if (!read.ok() || !IsItemGrade(item.itemGrade)) return "ERROR";
+        if (!read.ok() || !IsItemGrade(item.itemGrade)) return Refused("ERROR");
         item.itemLv = 1;
         item.isNew = true;
-        records[static_cast<int32_t>(i)] = boxoutput{item.itemIdx, item.itemGrade};
-        items.push_back(item);
+        drawn.box10_output[static_cast<int32_t>(i)] = boxoutput{item.itemIdx, item.itemGrade};
+        charge.items.push_back(item);
     }
 
     // All ten or none: an unknown item or a taken (or repeated) bag index refuses the whole box.
-    const size_t count = items.size();
-    if (player->AddNewItems(std::move(items), data) != PlayerInfo::NewItemRefusal::None) return "ERROR";
+    const size_t count = charge.items.size();
+    if (!Credit(*player, charge)) return Refused("ERROR");
     for (size_t i = 0; i < count; ++i) RecordScreenHooks::updateNewItemCount(1);
-    box10_output = std::move(records);
-    return "OK";
+    drawn.msg = "OK";
+    return drawn;
 }
 
-void ServerFunctionGameBoxes::Buy_Box_Item_10(int32_t user_index, BoxDrawCallback callback) {
+void ServerFunctionGameBoxes::Buy_Box_Item_10(int32_t user_index, BoxDrawCallback callback,
+                                              PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Item_10", UserBody(user_index),
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = TenDrawReply(ApplyItemBox10(response), false);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyItemBox10(response, charge);
                  if (callback) callback(reply);
              });
 }
 
 void ServerFunctionGameBoxes::Buy_Box_Item_10_Key(int32_t user_index, bool is_ruby_key,
-                                                  BoxDrawCallback callback) {
+                                                  BoxDrawCallback callback, PurchaseCredit charge) {
     PostGame("/User/Buy_Box_Item_10_Key",
              {{"user_index", GameRequest::Int(user_index)}, {"isbool", GameRequest::Bool(is_ruby_key)}},
-             [this, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BoxDrawReply reply = TenDrawReply(ApplyItemBox10(response), false);
+             [this, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BoxDrawReply reply = ApplyItemBox10(response, charge);
                  if (callback) callback(reply);
              });
 }

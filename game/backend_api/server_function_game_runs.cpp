@@ -92,13 +92,11 @@ RunResultReply ServerFunctionGameRuns::ApplyRunResult(const engine::HttpResponse
     ReplyReader read(reply->object);
     const int32_t firstItem = storesFirstItem ? read.Int32("item_index_first") : 0;
     const int32_t energy = levelUp ? read.Int32("energy") : 0;
-    PlayerInfo* player = PlayerInfo::instance;
-    if (!read.ok() || (levelUp && !player)) return result;
+    // The level-up's energy is the record's to credit with the rest of the run; a reply that cannot be
+    // credited for want of a record is not taken.
+    if (!read.ok() || (levelUp && !PlayerInfo::instance)) return result;
     if (storesFirstItem) result.item_index_first = firstItem;
-    if (levelUp) {
-        player->SetEnergyBalance(energy);
-        result.energy = energy;
-    }
+    if (levelUp) result.energy = energy;
     result.msg = reply->msg;
     return result;
 }

@@ -1,5 +1,4 @@
-// The shop purchase requests. Energy and gold are credited by the shop after "OK"; the single diamond
-// and the diamond shop are settled here, price and goods, before the shop hears of it.
+// The shop purchase requests, each settled here, price and goods, before the shop hears of it.
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "game/account/record/stat_math.h"
 #include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_shop.h"
+#include "game/foundation/design_data/data_manager.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ std::optional<DiamondProduct> DiamondProductOf(int32_t shop_index) {
 
 }  // namespace
 
-BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type) {
+BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse& response, int32_t type,
+                                                      PurchaseCredit charge) {
     BuyEnergyReply result;
     const std::optional<GameRequest::JsonReply> reply = GameRequest::ReadJson(response);
     if (!reply || !GameRequest::IsOneOf(reply->msg, {"OK", "NEED", "TIME"})) return result;
@@ -66,30 +67,41 @@ BuyEnergyReply ServerFunctionGameShop::ApplyBuyEnergy(const engine::HttpResponse
     const engine::DateTime nowDate = read.Date("now_date");
     PlayerInfo* player = PlayerInfo::instance;
     if (!read.ok() || !player) return result;
-    buyEnergy = energy;
     player->SetLastAdsTime(adsDate);
     player->SetServerTime(nowDate);
+    charge.energy = energy;
+    player->CreditPurchase(charge, DataManager::instance);
     if (type == kEnergyByAdvert) RecordScreenHooks::startAdTimer();
     result.msg = "OK";
     result.buyEnergy = energy;
     return result;
 }
 
-void ServerFunctionGameShop::Buy_Energy(int32_t user_index, int32_t type, BuyEnergyCallback callback) {
+void ServerFunctionGameShop::Buy_Energy(int32_t user_index, int32_t type, BuyEnergyCallback callback,
+                                        PurchaseCredit charge) {
     PostGame("/User/Buy_Energy",
              {{"user_index", GameRequest::Int(user_index)}, {"int_index", GameRequest::Int(type)}},
-             [this, type, callback = std::move(callback)](const engine::HttpResponse& response) {
-                 const BuyEnergyReply reply = ApplyBuyEnergy(response, type);
+             [this, type, callback = std::move(callback),
+              charge = std::move(charge)](const engine::HttpResponse& response) {
+                 const BuyEnergyReply reply = ApplyBuyEnergy(response, type, charge);
                  if (callback) callback(reply);
              });
 }
 
-void ServerFunctionGameShop::Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback) {
+std::string ServerFunctionGameShop::ApplyBuyGold(const engine::HttpResponse& response,
+                                                 const PurchaseCredit& charge) {
+    const std::string code = GameRequest::RawCode(response, {"OK", "NEED"});
+    PlayerInfo* player = PlayerInfo::instance;
+    if (code == "OK" && player) player->CreditPurchase(charge, DataManager::instance);
+    return code;
+}
+
+void ServerFunctionGameShop::Buy_Gold(int32_t user_index, int32_t type, CodeCallback callback,
+                                      PurchaseCredit charge) {
     PostGame("/User/Buy_Gold",
              {{"user_index", GameRequest::Int(user_index)}, {"byte_index", GameRequest::Int(type)}},
-             [callback = std::move(callback)](const engine::HttpResponse& response) {
-                 Answer(callback, GameRequest::RawCode(response, {"OK", "NEED"}));
-             });
+             [this, callback = std::move(callback), charge = std::move(charge)](
+                 const engine::HttpResponse& response) { Answer(callback, ApplyBuyGold(response, charge)); });
 }
 
 std::string ServerFunctionGameShop::ApplyBuyDiamondOne(const engine::HttpResponse& response) {

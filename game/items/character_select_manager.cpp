@@ -3,6 +3,7 @@
 #include "game/items/character_select_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -50,7 +51,7 @@ const HeroInfo* Design(int32_t h) {
     return found == DataManager::instance->heroInfo.end() ? nullptr : &found->second;
 }
 
-userHeroInfo* Record(int32_t h) {
+const userHeroInfo* Record(int32_t h) {
     return PlayerInfo::instance ? PlayerInfo::instance->Hero(h) : nullptr;
 }
 
@@ -693,14 +694,14 @@ void CharacterSelectManager::OnLevelUpReply(int32_t h, int32_t oldLevel, bool hi
     if (code == "SCROLL") return growth_ui::Notice("Lobby_Ingredient_Lack_Detail");
     if (code != "OK") return growth_ui::Notice("Lobby_ServerError_Detail");
     PlayerInfo* player = PlayerInfo::instance;
-    userHeroInfo* hero = Record(h);
+    const userHeroInfo* hero = Record(h);
     const UpgradeItemInfo* price = LevelPrice(oldLevel);
     // The hero must still stand where the request found it.
     if (!player || !hero || hero->heroLevel != oldLevel || !price) return;
     if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
     Show(Eff_Level_Up_Item, true);
     player->UpdateUserGold(-price->requireGold, true);
-    hero->heroLevel = stat_math::Add(hero->heroLevel, 1);
+    player->RaiseHeroLevel(h);
     player->Levelup_Hero_Combat(h);
     ScrollChange(kHeroScroll, -price->requireIngredient);
     player->SetHeroStatusBasic();
@@ -847,7 +848,7 @@ void CharacterSelectManager::HeroStarUp_Server() {
 
 void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std::string& code) {
     PlayerInfo* player = PlayerInfo::instance;
-    userHeroInfo* hero = Record(h);
+    const userHeroInfo* hero = Record(h);
     const UpgradeInfo* price = StarPrice(oldStar);
     if (code != "OK" || !player || !hero || hero->heroStar != oldStar || !price) {
         if (code == "GOLD") {
@@ -869,7 +870,7 @@ void CharacterSelectManager::OnStarUpReply(int32_t h, int32_t oldStar, const std
     player->AddHeroTokens(h, -price->requireIngredient);
     TokenCell(h);
     player->UpdateUserGold(-price->requireGold, true);
-    hero->heroStar = oldStar + 1;
+    player->RaiseHeroStar(h);
     player->Upgrade_Star_Combat(h);
     player->SetHeroStatusBasic();
     if (hero->heroStar == 3) player->UpdateHeroStar3(h);
@@ -962,7 +963,7 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     if (code == "SAME") return growth_ui::Notice("Lobby_Hero_Same_Detail");
     if (code != "OK") return growth_ui::Notice("Lobby_ServerError_Detail");
     PlayerInfo* player = PlayerInfo::instance;
-    userHeroInfo* hero = Record(h);
+    const userHeroInfo* hero = Record(h);
     const HeroInfo* design = Design(h);
     if (!player || !hero || !design || hero->hasHero) return;
     if (PopupManager::instance) PopupManager::instance->close = false;
@@ -971,18 +972,18 @@ void CharacterSelectManager::OnUnlockReply(int32_t h, const std::string& code) {
     if (combine_hero_panel) combine_hero_panel->FastOpen();
     if (combine_hero) combine_hero->Init_Combine_Hero();
     LobbyRootHooks::lobbyCanvasActive(false);
-    hero->heroIdx = design->heroIdx - 1;
-    hero->hasHero = true;
     struct GradeRule {
         int32_t tokens;
         int32_t combat;
     };
     static constexpr GradeRule kRules[] = {{30, 100}, {40, 250}, {50, 500}, {50, 1000}};
+    std::optional<int32_t> combat;
     if (design->heroGrade >= 3 && design->heroGrade <= 6) {
         const GradeRule& rule = kRules[design->heroGrade - 3];
         player->AddHeroTokens(h, -rule.tokens);
-        hero->hero_combat = rule.combat;
+        combat = rule.combat;
     }
+    player->GrantHero(h, combat);
     TokenCell(h);
     InitHeroSelectSlots();
     Show(levelUpButton, true);

@@ -346,10 +346,9 @@ void Hero_Skin_Manager::EquipSkin_Server() {
     server->Equip_Hero_Skin(player->userID, sent, equip, [self, hero, s](const std::string& code) {
         if (code == "OK") {
             PlayerInfo* info = PlayerInfo::instance;
-            userHeroInfo* worn = info ? info->Hero(hero) : nullptr;
-            if (!worn) return;
+            if (!info || !info->Hero(hero)) return;
             info->Change_Skin_Combat(hero, s);
-            worn->heroSkin = s;
+            info->SetHeroSkin(hero, s);
             if (CharacterSelectManager* page = HeroPage()) page->ChangeHeroSkin(hero);
             if (self) Show(self->equipButton, false);
         } else if (code == "NO") {
@@ -477,9 +476,7 @@ void Hero_Skin_Manager::Equip_Chroma_Server(int32_t chroma) {
     server->Equip_Chroma(player->userID, hero + 1, chroma + 1, [hero, chroma](const std::string& code) {
         if (code == "OK") {
             PlayerInfo* info = PlayerInfo::instance;
-            userHeroInfo* record = info ? info->Hero(hero) : nullptr;
-            if (!record) return;
-            record->hero_chroma = chroma;
+            if (!info || !info->SetHeroChroma(hero, chroma)) return;
             if (CharacterSelectManager* page = HeroPage()) page->ChangeHeroChroma(chroma);
         } else if (code == "NO") {
             Notice("Lobby_Hero_Lack_Detail");

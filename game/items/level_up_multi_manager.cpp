@@ -408,7 +408,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    if (!self) return;
                                    if (code != "OK") return self->OnFailure(code);
                                    PlayerInfo* record = PlayerInfo::instance;
-                                   userHeroInfo* owned = record ? record->Hero(h) : nullptr;
+                                   const userHeroInfo* owned = record ? record->Hero(h) : nullptr;
                                    if (!owned || owned->heroLevel != from) return;
                                    growth_ui::SetShown(self->eff_LevelUp, true);
                                    if (SoundManager::instance) SoundManager::instance->PlayItemLevelUp();
@@ -422,7 +422,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                    // Level by level, so that each level gained adds its combat step and every
                                    // milestone passed on the way applies its bonus.
                                    for (int32_t level = from + 1; level <= target; ++level) {
-                                       owned->heroLevel = level;
+                                       record->RaiseHeroLevel(h);
                                        record->Levelup_Hero_Combat(h);
                                        record->UpdateHeroUnlock(h);
                                    }

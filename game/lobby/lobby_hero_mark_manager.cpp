@@ -233,7 +233,7 @@ engine::Routine LobbyHeroMarkManager::TextFade(bool brighten, bool textOnly) {
 void LobbyHeroMarkManager::ClearHeroSpecial_Server() {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameHeroStory* server = ServerFunctionGameHeroStory::Running();
-    ::userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
+    const ::userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
     if (!server || !hero) return;
     const int32_t heroIdx = hero_index;
     const int32_t sent = hero->heroSpecial;
@@ -241,11 +241,11 @@ void LobbyHeroMarkManager::ClearHeroSpecial_Server() {
     server->Clear_Hero_Special(player->userID, heroIdx + 1, sent,
                                [self, heroIdx, sent](const std::string& code) {
                                    PlayerInfo* record = PlayerInfo::instance;
-                                   ::userHeroInfo* info = record ? record->Hero(heroIdx) : nullptr;
+                                   const ::userHeroInfo* info = record ? record->Hero(heroIdx) : nullptr;
                                    if (!self || code != "OK" || !info)
                                        return;  // the end line stays: the next tap sends it again
                                    if (sent > 0) record->UpdateRuby(sent * 50, true);
-                                   info->heroSpecial = sent + 1;
+                                   record->AdvanceHeroSpecial(heroIdx, sent);
                                    if (LobbyHeroMark* first = self->FirstMarkOf(heroIdx))
                                        first->OffHeroMark();
                                    Show(self->panel, false);

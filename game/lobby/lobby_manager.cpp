@@ -83,8 +83,8 @@ void LobbyManager::Awake() {
     AdsRewardHooks::taxFailed.Set(this, [this] {
         if (tax_manager) tax_manager->End_Failed();
     });
-    AdsRewardHooks::shopAdsEnds.Set(this, [this](int32_t type) {
-        if (shopManager) shopManager->Ads_Ends(type);
+    AdsRewardHooks::shopAdsEnds.Set(this, [this](int32_t type, const BoxDrawReply& drawn) {
+        if (shopManager) shopManager->Ads_Ends(type, drawn);
     });
     AdsRewardHooks::drawAdsAnswer.Set(this, [this](const std::string& code) {
         if (eventManager) eventManager->ReturnDrawAdsCallback(code);

@@ -344,7 +344,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
             if (credit) CreditScrolls(*player, {9, 10, 11}, 10);
             return;
         case 21: {
-            ::userHeroInfo* hero = player ? player->Hero(kAttendanceHero) : nullptr;
+            const ::userHeroInfo* hero = player ? player->Hero(kAttendanceHero) : nullptr;
             if (hero && hero->hasHero) {
                 ShowOne(3, Sprite(kTokenAtlas, kAttendanceHero), "x40", TokenName(kAttendanceHero));
                 if (credit) CreditTokens(*player, kAttendanceHero, kAttendanceHeroTokens);
@@ -357,10 +357,7 @@ void Notice_Reward_Manager::Family5(int32_t index, int32_t detail, bool credit) 
                     info ? "<color=white>" + info->heroFirstName + "</color> " + info->heroLastName
                          : std::string());
                 if (credit) {
-                    ::userHeroInfo& record = player->HeroEntry(kAttendanceHero);
-                    record.heroIdx = kAttendanceHero;
-                    record.hasHero = true;
-                    record.hero_combat = kAttendanceHeroCombat;
+                    player->GrantHero(kAttendanceHero, kAttendanceHeroCombat);
                     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(1);
                     player->CountMission(PlayerInfo::Counter::Achieve, kOwnedHeroesAchievement);
                     RecordScreenHooks::canRewardAchieve();

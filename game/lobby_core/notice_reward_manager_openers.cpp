@@ -462,12 +462,10 @@ void Notice_Reward_Manager::Open_Reward_Panel_Anniversary(int32_t reward_index) 
                 Sprite(kItemAtlas, 0), "",
                 "<color=white>" + (hero ? hero->heroFirstName : std::string()) + "</color> " + lastName);
             if (credit) {
-                ::userHeroInfo& record = player->HeroEntry(kBoardHero);
+                const ::userHeroInfo* record = player->Hero(kBoardHero);
                 // A hero the record owns already is not counted a second time.
-                if (!record.hasHero) {
-                    record.heroIdx = kBoardHero;
-                    record.hasHero = true;
-                    record.hero_combat = kBoardHeroCombat;
+                if (!record || !record->hasHero) {
+                    player->GrantHero(kBoardHero, kBoardHeroCombat);
                     if (TapManager::instance) TapManager::instance->UpdateNewHeroCount(1);
                     player->CountMission(PlayerInfo::Counter::Achieve, kOwnedHeroesAchievement);
                     RecordScreenHooks::canRewardAchieve();

@@ -35,7 +35,7 @@
 
 namespace {
 
-// Prices the shop tests locally and takes off after the success code.
+// Prices the shop tests locally and names with each purchase, for the record to take with its goods.
 constexpr int32_t kGoldBoxRuby = 60;
 constexpr int32_t kRubyBoxRuby = 300;
 constexpr int32_t kTenRubyBoxesRuby = 2700;
@@ -49,9 +49,45 @@ constexpr int32_t kEnergyBought = 20;
 constexpr int32_t kTenBoxes = 10;
 
 // Mission counters the box purchases move.
-constexpr size_t kDailyGoldBox = 7;
-constexpr size_t kDailyRubyBox = 8;
-constexpr size_t kWeeklyRubyBox = 7;
+constexpr int32_t kDailyGoldBox = 7;
+constexpr int32_t kDailyRubyBox = 8;
+constexpr int32_t kWeeklyRubyBox = 7;
+
+using Currency = PurchaseCredit::Currency;
+
+PurchaseCredit Charge(Currency currency, int32_t price) {
+    PurchaseCredit charge;
+    charge.currency = currency;
+    charge.price = price;
+    return charge;
+}
+
+// A ruby box counts the day's ruby box mission once and `weekly` onto the week's (set to it when
+// `setWeekly`), a gold box the day's gold box mission once.
+void CountRubyBoxes(PurchaseCredit& charge, int32_t weekly, bool setWeekly) {
+    charge.missions.push_back({MissionCounter::Daily, kDailyRubyBox, 1, true});
+    charge.missions.push_back({MissionCounter::Weekly, kWeeklyRubyBox, weekly, setWeekly});
+}
+
+void CountGoldBox(PurchaseCredit& charge) {
+    charge.missions.push_back({MissionCounter::Daily, kDailyGoldBox, 1, true});
+}
+
+// What a single box of `kind` costs and counts: 1 a gold box and 2 a ruby box bought with rubies, 3 and 4
+// the same opened with a gold or a ruby key.
+PurchaseCredit SingleBoxCharge(int32_t kind) {
+    PurchaseCredit charge;
+    if (kind == 1) charge = Charge(Currency::Rubies, kGoldBoxRuby);
+    if (kind == 2) charge = Charge(Currency::Rubies, kRubyBoxRuby);
+    if (kind == 3) charge = Charge(Currency::GoldKeys, 1);
+    if (kind == 4) charge = Charge(Currency::RubyKeys, 1);
+    if (kind == 2 || kind == 4) {
+        CountRubyBoxes(charge, 1, false);
+    } else if (kind == 1 || kind == 3) {
+        CountGoldBox(charge);
+    }
+    return charge;
+}
 
 std::string Text(const char* key) {
     return LocalizationService::Instance()->GetTextByKey(key);
@@ -622,18 +658,13 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item(player->userID, kind, [self, kind, rebuy](const BoxDrawReply& drawn) {
+    auto answer = [self, kind, rebuy](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
-        PlayerInfo* record = PlayerInfo::instance;
         // A refusal says what was short: the rubies of a box bought with rubies, the key of one opened
         // with a key.
         if (code == "NO" && (kind == 3 || kind == 4)) return Notice("Lobby_Key_Lack_Detail");
         if (code == "NO") return RubyLack();
-        if (code != "OK" || !record) return ServerError();
-        if (kind == 1) record->UpdateRuby(-kGoldBoxRuby, true);
-        if (kind == 2) record->UpdateRuby(-kRubyBoxRuby, true);
-        if (kind == 3) record->AddCount(PlayerInfo::Count::GoldKeys, -1);
-        if (kind == 4) record->AddCount(PlayerInfo::Count::RubyKeys, -1);
+        if (code != "OK" || !PlayerInfo::instance) return ServerError();
         const int32_t key = drawn.buyBoxIdx;
         if (self && self->buyBoxResulPanel) {
             if (rebuy) {
@@ -644,15 +675,13 @@ void ShopManager::BuyBox_Server(int32_t kind, bool rebuy) {
         }
         if (self) self->InitShopBox();
         if (kind == 2 || kind == 4) {
-            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
-            record->CountMission(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, 1);
             MissionDaily();
             MissionWeekly();
         } else if (kind == 1 || kind == 3) {
-            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyGoldBox, 1);
             MissionDaily();
         }
-    });
+    };
+    server->Buy_Box_Item(player->userID, kind, std::move(answer), SingleBoxCharge(kind));
 }
 
 void ShopManager::BuyBox10_Server() {
@@ -660,18 +689,17 @@ void ShopManager::BuyBox10_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item_10(player->userID, [self](const BoxDrawReply& drawn) {
+    PurchaseCredit charge = Charge(Currency::Rubies, kTenRubyBoxesRuby);
+    CountRubyBoxes(charge, kTenBoxes, true);
+    auto answer = [self](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
-        PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return RubyLack();
-        if (code != "OK" || !record) return ServerError();
-        record->UpdateRuby(-kTenRubyBoxesRuby, true);
-        record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
-        record->SetMissionCount(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, kTenBoxes);
+        if (code != "OK" || !PlayerInfo::instance) return ServerError();
         MissionDaily();
         MissionWeekly();
         if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(10, 10, 0, drawn);
-    });
+    };
+    server->Buy_Box_Item_10(player->userID, std::move(answer), std::move(charge));
 }
 
 void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
@@ -679,26 +707,27 @@ void ShopManager::BuyBox10_Key_Server(bool rubyKeys) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
-    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, [self, rubyKeys](const BoxDrawReply& drawn) {
+    PurchaseCredit charge = Charge(rubyKeys ? Currency::RubyKeys : Currency::GoldKeys, kTenBoxes);
+    if (rubyKeys) {
+        CountRubyBoxes(charge, kTenBoxes, true);
+    } else {
+        CountGoldBox(charge);
+    }
+    auto answer = [self, rubyKeys](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
-        PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return Notice("Lobby_Key_Lack_Detail");
-        if (code != "OK" || !record) return ServerError();
+        if (code != "OK" || !PlayerInfo::instance) return ServerError();
         if (rubyKeys) {
-            record->AddCount(PlayerInfo::Count::RubyKeys, -kTenBoxes);
-            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyRubyBox, 1);
-            record->SetMissionCount(PlayerInfo::Counter::Weekly, kWeeklyRubyBox, kTenBoxes);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(12, 10, 0, drawn);
             MissionDaily();
             MissionWeekly();
         } else {
-            record->AddCount(PlayerInfo::Count::GoldKeys, -kTenBoxes);
-            record->SetMissionCount(PlayerInfo::Counter::Daily, kDailyGoldBox, 1);
             if (self && self->buyBoxResulPanel) self->buyBoxResulPanel->InitPanel(11, 10, 0, drawn);
             MissionDaily();
         }
         if (self) self->InitShopBox();
-    });
+    };
+    server->Buy_Box_Item_10_Key(player->userID, rubyKeys, std::move(answer), std::move(charge));
 }
 
 // ---- hero boxes ----
@@ -741,18 +770,16 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
+    const PurchaseCredit charge =
+        draw == HeroDraw::Card
+            ? Charge(Currency::SummonCards, 1)
+            : Charge(Currency::Rubies, draw == HeroDraw::Type ? kHeroTypeRuby : kHeroBoxRuby);
     auto reply = [self, draw](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
-        PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") return RubyLack();
-        if ((code != "OK" && code != "HERO") || !record) return ServerError();
+        if ((code != "OK" && code != "HERO") || !PlayerInfo::instance) return ServerError();
         const int32_t resultKind = code == "HERO" ? 1 : 2;
-        if (draw == HeroDraw::Card) {
-            record->AddCount(PlayerInfo::Count::SummonCards, -1);
-            if (self) self->InitShopBox();
-        } else {
-            record->UpdateRuby(draw == HeroDraw::Type ? -kHeroTypeRuby : -kHeroBoxRuby, true);
-        }
+        if (draw == HeroDraw::Card && self) self->InitShopBox();
         const int32_t hero = drawn.buyBoxIdx;
         if (self) {
             self->Open_Result_Hero_Panel(1, resultKind, hero, drawn);
@@ -761,13 +788,13 @@ void ShopManager::BuyHeroSingle(HeroDraw draw, int32_t argument) {
     };
     switch (draw) {
         case HeroDraw::Ruby:
-            return server->Buy_Box_Hero(player->userID, std::move(reply));
+            return server->Buy_Box_Hero(player->userID, std::move(reply), charge);
         case HeroDraw::Card:
-            return server->Buy_Box_Hero_Card(player->userID, std::move(reply));
+            return server->Buy_Box_Hero_Card(player->userID, std::move(reply), charge);
         case HeroDraw::Pickup:
-            return server->Buy_Box_Hero_Pickup(player->userID, argument, std::move(reply));
+            return server->Buy_Box_Hero_Pickup(player->userID, argument, std::move(reply), charge);
         case HeroDraw::Type:
-            return server->Buy_Hero_Type(argument, std::move(reply));
+            return server->Buy_Hero_Type(argument, std::move(reply), charge);
     }
 }
 
@@ -776,20 +803,18 @@ void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const engine::Ref<ShopManager> self(this);
+    const PurchaseCredit charge =
+        draw == HeroDraw::Card
+            ? Charge(Currency::SummonCards, kTenBoxes)
+            : Charge(Currency::Rubies, draw == HeroDraw::Type ? kTenHeroTypeRuby : kTenHeroBoxesRuby);
     auto reply = [self, draw](const BoxDrawReply& drawn) {
         const std::string& code = drawn.msg;
-        PlayerInfo* record = PlayerInfo::instance;
         if (code == "NO") {
             if (draw == HeroDraw::Card) return Notice("Lobby_Ingredient_Lack_Detail");
             return RubyLack();
         }
-        if (code != "OK" || !record) return ServerError();
-        if (draw == HeroDraw::Card) {
-            record->AddCount(PlayerInfo::Count::SummonCards, -kTenBoxes);
-            if (self) self->InitShopBox();
-        } else {
-            record->UpdateRuby(draw == HeroDraw::Type ? -kTenHeroTypeRuby : -kTenHeroBoxesRuby, true);
-        }
+        if (code != "OK" || !PlayerInfo::instance) return ServerError();
+        if (draw == HeroDraw::Card && self) self->InitShopBox();
         if (self) {
             self->Open_Result_Hero_Panel(2, 10, 0, drawn);
             self->AfterHeroDebit(draw);
@@ -797,13 +822,13 @@ void ShopManager::BuyHeroTen(HeroDraw draw, int32_t argument) {
     };
     switch (draw) {
         case HeroDraw::Ruby:
-            return server->Buy_Box_Hero_10(player->userID, std::move(reply));
+            return server->Buy_Box_Hero_10(player->userID, std::move(reply), charge);
         case HeroDraw::Card:
-            return server->Buy_Box_Hero_10_Card(player->userID, std::move(reply));
+            return server->Buy_Box_Hero_10_Card(player->userID, std::move(reply), charge);
         case HeroDraw::Pickup:
-            return server->Buy_Box_Hero_Pickup_10(player->userID, argument, std::move(reply));
+            return server->Buy_Box_Hero_Pickup_10(player->userID, argument, std::move(reply), charge);
         case HeroDraw::Type:
-            return server->Buy_Hero_Type_10(argument, std::move(reply));
+            return server->Buy_Hero_Type_10(argument, std::move(reply), charge);
     }
 }
 
@@ -852,12 +877,15 @@ void ShopManager::Buy_Gold_Server() {
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
     const int32_t offer = gold_index;
-    server->Buy_Gold(player->userID, offer, [offer](const std::string& code) {
-        PlayerInfo* record = PlayerInfo::instance;
-        if (code == "OK" && record) {
+    // An offer outside the six the shop shows is sent as it is but credited with nothing.
+    PurchaseCredit charge;
+    if (offer >= 0 && offer <= 5) {
+        charge = Charge(Currency::Rubies, kGoldOfferRuby[static_cast<size_t>(offer)]);
+        charge.gold = kGoldOfferGold[static_cast<size_t>(offer)];
+    }
+    auto answer = [offer](const std::string& code) {
+        if (code == "OK" && PlayerInfo::instance) {
             if (offer < 0 || offer > 5) return;
-            record->UpdateRuby(-kGoldOfferRuby[static_cast<size_t>(offer)], true);
-            record->UpdateUserGold(kGoldOfferGold[static_cast<size_t>(offer)], true);
             ClosePopup();
             OpenReward(0, 1, kGoldOfferGold[static_cast<size_t>(offer)]);
             return;
@@ -865,7 +893,8 @@ void ShopManager::Buy_Gold_Server() {
         ClosePopup();
         if (code == "NEED") return RubyLack();
         ServerError();
-    });
+    };
+    server->Buy_Gold(player->userID, offer, std::move(answer), std::move(charge));
 }
 
 void ShopManager::TouchEnergyBar() {
@@ -913,16 +942,14 @@ void ShopManager::BuyEnergy_Server() {
     ServerFunctionGameShop* server = ShopRequests();
     const PlayerInfo* player = PlayerInfo::instance;
     if (!server || !player) return;
-    server->Buy_Energy(player->userID, 0, [](const BuyEnergyReply& reply) {
-        PlayerInfo* record = PlayerInfo::instance;
+    auto answer = [](const BuyEnergyReply& reply) {
         if (reply.msg == "NEED") return RubyLack();
-        if (reply.msg != "OK" || !record) return ServerError();
-        record->SetEnergy(reply.buyEnergy, true);
-        record->UpdateRuby(-kEnergyRuby, true);
+        if (reply.msg != "OK" || !PlayerInfo::instance) return ServerError();
         OpenReward(0, 5, kEnergyBought);
         PopupManager* popups = PopupManager::instance;
         if (popups && popups->energyBuyPanel) popups->energyBuyPanel->Close();
-    });
+    };
+    server->Buy_Energy(player->userID, 0, std::move(answer), Charge(Currency::Rubies, kEnergyRuby));
 }
 
 void ShopManager::BuyDiamondOne_Server() {
@@ -1014,16 +1041,8 @@ void ShopManager::Invoke_Remain_Time_Hero() {
     Remain_Time_Tick(2);
 }
 
-void ShopManager::Ads_Ends(int32_t type) {
+void ShopManager::Ads_Ends(int32_t type, const BoxDrawReply& drawn) {
     PlayerInfo* record = PlayerInfo::instance;
-    // An advert's box or summon is granted by the advert reward, which leaves what it drew in the box
-    // caches.
-    const ServerFunctionGameBoxes* server = BoxRequests();
-    BoxDrawReply drawn;
-    if (server) {
-        drawn.buyBoxIdx = server->buyBoxIdx;
-        drawn.buyHeroTokenCount = server->buyHeroTokenCount;
-    }
     const int32_t key = drawn.buyBoxIdx;
     if (record) {
         const engine::DateTime now = ZoneNow();

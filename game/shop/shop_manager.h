@@ -134,7 +134,8 @@ public:
     void TouchBuyEnergyButton(int32_t way);
     void BuyHero_Type_Server(int32_t weapon_type);
     void BuyHero_Type_10_Server(int32_t weapon_type);
-    void Ads_Ends(int32_t type);
+    // An advertisement's box or summon was granted: `drawn` is what it drew.
+    void Ads_Ends(int32_t type, const BoxDrawReply& drawn);
     void Set_Ads_Time();
     void Invoke_Remain_Time_Gold();
     void Invoke_Remain_Time_Ruby();

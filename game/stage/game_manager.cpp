@@ -1659,6 +1659,7 @@ void GameManager::CreditResult(const RunResultReply& reply, PlayerInfo& player, 
     credit.exp = sentGoods_[10];
     for (size_t k = 0; k < credit.scrolls.size(); ++k) credit.scrolls[k] = sentGoods_[k];
     credit.checkLevel = reply.msg == "LV";
+    credit.energy = reply.energy;
     CreditRun(reply, player, std::move(credit));
 }
 
@@ -1715,9 +1716,18 @@ void GameManager::ResendPendingResult(std::function<void()> next) {
     }
     // Credited by the backend only: the record the client holds comes from the login after the run, and
     // whether it already counted the run cannot be told here; the next login brings the credit. Kept
-    // results go oldest first, one request at a time, until one is not confirmed (at most kMaxKept).
+    // results go oldest first, one request at a time, until one is not confirmed (at most kMaxKept). Only
+    // a level-up's energy balance is taken at once, as the backend states it.
     const PendingRunResult sent = *pending;
-    sent.Send([sent, next = std::move(next)](const std::string& code) mutable {
+    sent.Send([sent, next = std::move(next)](const RunResultReply& reply) mutable {
+        const std::string& code = reply.msg;
+        PlayerInfo* player = PlayerInfo::instance;
+        if (reply.energy && player) {
+            RunCredit energy;
+            energy.paysScrolls = false;
+            energy.energy = reply.energy;
+            player->CreditRun(energy);
+        }
         if (sent.Accepted(code) || code == "BAN") {
             PendingRunResult::Clear(sent.random_seed);
             ResendPendingResult(std::move(next));

@@ -183,7 +183,6 @@ public:
     virtual void Ads_Time_Load(int32_t user_index, CodeCallback callback) {}
     virtual void SeasonPass_Load(int32_t user_index, CodeCallback callback) {}
     virtual void Special_Load(int32_t user_index, CodeCallback callback) {}
-    virtual void StoreBuyBoxIdx(int32_t idx) {}
 
     // The signed-in player's account index (0 without a record).
     static int32_t OwnUserIndex();

@@ -309,7 +309,6 @@ int32_t ServerFunctionAccount::ApplyTutorialSave(int32_t tutorial_index) {
     // An item the bag already holds under index 4 is kept: a repeated save gives nothing new.
     if (player->AddNewItem(starter, DataManager::instance) != PlayerInfo::NewItemRefusal::None) return 0;
     RecordScreenHooks::updateNewItemCount(1);
-    StoreBuyBoxIdx(starter.invenIdx);
     return starter.invenIdx;
 }
 

@@ -7,11 +7,10 @@ void BorrowedHero::BorrowHero(PlayerInfo* player, int32_t heroIdx, int32_t attac
     originHeroIdx = player->currentHeroIdx;
     originAttackType = player->playerAttackType;
     originWeaponType = player->playerWeaponType;
-    if (userHeroInfo* hero = player->Hero(heroIdx)) {
+    if (const userHeroInfo* hero = player->Hero(heroIdx)) {
         originSkinIdx = hero->heroSkin;
         originStar = hero->heroStar;
-        hero->heroSkin = -1;
-        hero->heroStar = 0;
+        player->SetHeroLook(heroIdx, -1, 0);
     }
     player->SelectHero(heroIdx);
     player->SetWeaponClass(attackType, weaponType);
@@ -22,10 +21,7 @@ void BorrowedHero::RestoreHero(PlayerInfo* player, int32_t heroIdx) {
     if (!borrowed_ || !player) return;
     borrowed_ = false;
     player->SelectHero(originHeroIdx);
-    if (userHeroInfo* hero = player->Hero(heroIdx)) {
-        hero->heroSkin = originSkinIdx;
-        hero->heroStar = originStar;
-    }
+    player->SetHeroLook(heroIdx, originSkinIdx, originStar);
     // The run's battle stats live in the stage's own snapshot, so the record's stat slots were never
     // touched: putting back the borrowed fields leaves the record exactly as it was.
     player->SetWeaponClass(originAttackType, originWeaponType);

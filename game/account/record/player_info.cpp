@@ -178,7 +178,7 @@ const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
     return &statusInfo_[index];
 }
 
-::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) {
+::userHeroInfo* PlayerInfo::MutableHero(int32_t hero_index) {
     const auto found = userHeroInfo_.find(hero_index);
     return found == userHeroInfo_.end() ? nullptr : &found->second;
 }

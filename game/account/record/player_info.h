@@ -16,6 +16,7 @@
 #include "game/account/record/inven_item.h"
 #include "game/account/record/mail.h"
 #include "game/account/record/player_status_info.h"
+#include "game/account/record/purchase_credit.h"
 #include "game/account/record/pvp_vs_info.h"
 #include "game/account/record/ranking_info.h"
 #include "game/account/record/run_credit.h"
@@ -469,9 +470,29 @@ public:
     void SetMysticCubePity(int32_t count);
     void SetPvpPoint(int32_t point);
 
+    // ---- the hero map ----
+    // Screens read heroes through Hero() and `userHeroInfo`; these steps are the only writers. Each names a
+    // hero by its map key and does nothing (false) for a key the map lacks, unless it says otherwise.
+    // Hero `hero_index` is owned: its entry is made when the map has none, its `heroIdx` becomes the key
+    // and, when `combat` is given, its combat power that value (a hero of a grade without a starting
+    // power keeps the one it had). Granting a hero owned already sets the same fields again; callers that
+    // must not count a hero twice read `hasHero` first.
+    void GrantHero(int32_t hero_index, std::optional<int32_t> combat);
+    // A visiting player's hero: when the map has no entry under `hero_index`, one is made, owned, at
+    // `level` and `star`. False (nothing changed) when the map holds the hero already.
+    bool LendVisitorHero(int32_t hero_index, int32_t level, int32_t star);
+    // One level, one star up (saturating at the int range).
+    bool RaiseHeroLevel(int32_t hero_index);
+    bool RaiseHeroStar(int32_t hero_index);
+    // The skin worn (-1: the hero's own look) and the colour variant (-1: none).
+    bool SetHeroSkin(int32_t hero_index, int32_t skin);
+    bool SetHeroChroma(int32_t hero_index, int32_t chroma);
+    // A run that borrows a hero shows it with `skin` and `star`, and puts back what it took afterwards.
+    bool SetHeroLook(int32_t hero_index, int32_t skin, int32_t star);
+    // The bond story step `from` was cleared: the hero's story progress becomes `from` + 1 (saturating).
+    bool AdvanceHeroSpecial(int32_t hero_index, int32_t from);
+
     // ---- what the backend replied with ----
-    // The hero of the map under `hero_index`, made (a default hero) when the map has none: a hero granted.
-    ::userHeroInfo& HeroEntry(int32_t hero_index);
     // The mailbox as the backend sent it, and one mail taken (unknown mail: nothing).
     void ReplaceMail(std::map<int32_t, Mail> mailbox);
     void MarkMailReceived(int32_t mail_index);
@@ -611,6 +632,14 @@ public:
     // no index was named or they did not fit, so that the caller reads the inventory again. Everything
     // else is credited either way.
     bool CreditRun(const RunCredit& credit);
+
+    // ---- the credit of a purchase (boxes, hero draws, gold, energy) ----
+    // Credits the whole purchase, in this order: the new items (checked all together as AddNewItems
+    // checks them against `data`), the heroes granted, the hero tokens, the price (rubies through the top
+    // bar at once, keys and summon cards off their counts), the gold and the energy balance through the
+    // top bar at once, and the mission counts. A refused item refuses the whole purchase: nothing changes,
+    // and the refusal is returned.
+    NewItemRefusal CreditPurchase(const PurchaseCredit& credit, const DataManager* data);
 
     // ---- scroll counts ----
     static constexpr int32_t kScrollKinds = 13;
@@ -769,8 +798,7 @@ public:
 
     // Slot s, or null outside 0 to 49. Only the record's own steps write slots.
     const PlayerStatusInfo* Status(int32_t index) const;
-    // The hero of the map, or null when the map has no such key.
-    ::userHeroInfo* Hero(int32_t hero_index);
+    // The hero of the map, or null when the map has no such key. Only the record's hero steps write one.
     const ::userHeroInfo* Hero(int32_t hero_index) const;
     const InvenItem* Item(int32_t user_item_index) const;
 
@@ -784,6 +812,8 @@ private:
     static std::string ReadStatusNames(const std::string& csvLang, std::vector<std::string>& names);
     // Slot s for the record's own steps, or null outside 0 to 49.
     PlayerStatusInfo* MutableStatus(int32_t index);
+    // The hero under `hero_index` for the record's own steps, or null when the map has no such key.
+    ::userHeroInfo* MutableHero(int32_t hero_index);
     bool IsInLobby() const;
     void AddHeroCombat(int32_t hero_index, int64_t amount);
     // Milestone bonus (key of the milestone table, amount) added to or taken from a partner part.

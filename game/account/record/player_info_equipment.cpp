@@ -98,7 +98,7 @@ int32_t PlayerInfo::SkinCombatValue(int32_t skin_index) {
 }
 
 void PlayerInfo::AddHeroCombat(int32_t hero_index, int64_t amount) {
-    if (::userHeroInfo* hero = Hero(hero_index)) {
+    if (::userHeroInfo* hero = MutableHero(hero_index)) {
         hero->hero_combat = stat_math::ClampToInt32(static_cast<int64_t>(hero->hero_combat) + amount);
     }
 }
@@ -124,7 +124,7 @@ void PlayerInfo::Set_Equip_Inven() {
 }
 
 void PlayerInfo::Equip_Item(int32_t item_type, int32_t user_item_index) {
-    ::userHeroInfo* hero = Hero(currentHeroIdx);
+    ::userHeroInfo* hero = MutableHero(currentHeroIdx);
     if (!hero) return;
     int32_t* slot = hero->Slot(item_type);
     if (!slot) return;
@@ -134,7 +134,7 @@ void PlayerInfo::Equip_Item(int32_t item_type, int32_t user_item_index) {
 }
 
 void PlayerInfo::Unequip_Item(int32_t item_type) {
-    ::userHeroInfo* hero = Hero(currentHeroIdx);
+    ::userHeroInfo* hero = MutableHero(currentHeroIdx);
     if (!hero) return;
     int32_t* slot = hero->Slot(item_type);
     if (!slot) return;
@@ -147,7 +147,7 @@ void PlayerInfo::Unequip_Item_Fusion(int32_t user_item_index) {
     if (h < 0) return;
     const std::optional<int32_t> s = SlotOfItemType(Item(user_item_index)->itemType);
     AddHeroCombat(h, -static_cast<int64_t>(Calc_Item_Combat(user_item_index)));
-    *Hero(h)->Slot(*s) = 0;
+    *MutableHero(h)->Slot(*s) = 0;
 }
 
 int32_t PlayerInfo::Get_Equipped_Hero(int32_t user_item_index) const {

@@ -99,7 +99,7 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
     if (switches.plainSkins) {
         const int32_t count = static_cast<int32_t>(userHeroInfo.size());
         for (int32_t key = 0; key < count; ++key) {
-            if (::userHeroInfo* hero = Hero(key)) hero->heroSkin = -1;
+            if (::userHeroInfo* hero = MutableHero(key)) hero->heroSkin = -1;
         }
     }
     if (switches.tutorialAtLeastFive && tutorial_index_ <= 4) tutorial_index_ = 5;

@@ -1,4 +1,4 @@
-// Crediting a finished run to the player record.
+// Crediting a finished run, and a purchase, to the player record.
 #include <limits>
 
 #include "game/account/record/player_info.h"
@@ -34,4 +34,39 @@ bool PlayerInfo::CreditRun(const RunCredit& credit) {
     if (credit.specialTokens)
         GrantDailySpecialTokens(credit.specialTokens->granted, credit.specialTokens->dailyAfter);
     return placed;
+}
+
+PlayerInfo::NewItemRefusal PlayerInfo::CreditPurchase(const PurchaseCredit& credit, const DataManager* data) {
+    if (!credit.items.empty()) {
+        const NewItemRefusal refused = AddNewItems(credit.items, data);
+        if (refused != NewItemRefusal::None) return refused;
+    }
+    for (const PurchaseCredit::Hero& hero : credit.heroes) GrantHero(hero.hero, hero.combat);
+    for (const PurchaseCredit::Tokens& tokens : credit.tokens) AddHeroTokens(tokens.hero, tokens.amount);
+    switch (credit.currency) {
+        case PurchaseCredit::Currency::None:
+            break;
+        case PurchaseCredit::Currency::Rubies:
+            UpdateRuby(-credit.price, true);
+            break;
+        case PurchaseCredit::Currency::GoldKeys:
+            AddCount(Count::GoldKeys, -credit.price);
+            break;
+        case PurchaseCredit::Currency::RubyKeys:
+            AddCount(Count::RubyKeys, -credit.price);
+            break;
+        case PurchaseCredit::Currency::SummonCards:
+            AddCount(Count::SummonCards, -credit.price);
+            break;
+    }
+    if (credit.gold != 0) UpdateUserGold(credit.gold, true);
+    if (credit.energy) SetEnergy(*credit.energy, true);
+    for (const PurchaseCredit::MissionCount& count : credit.missions) {
+        if (count.set) {
+            SetMissionCount(count.list, count.index, count.value);
+        } else {
+            CountMission(count.list, count.index, count.value);
+        }
+    }
+    return NewItemRefusal::None;
 }

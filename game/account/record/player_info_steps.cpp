@@ -127,11 +127,69 @@ void PlayerInfo::SetPvpPoint(int32_t point) {
     pvp_point_ = point;
 }
 
-// ---- what the backend replied with ----
+// ---- the hero map ----
 
-::userHeroInfo& PlayerInfo::HeroEntry(int32_t hero_index) {
-    return userHeroInfo_[hero_index];
+void PlayerInfo::GrantHero(int32_t hero_index, std::optional<int32_t> combat) {
+    ::userHeroInfo& hero = userHeroInfo_[hero_index];
+    hero.heroIdx = hero_index;
+    hero.hasHero = true;
+    if (combat) hero.hero_combat = *combat;
 }
+
+bool PlayerInfo::LendVisitorHero(int32_t hero_index, int32_t level, int32_t star) {
+    if (userHeroInfo_.count(hero_index) != 0) return false;
+    ::userHeroInfo& hero = userHeroInfo_[hero_index];
+    hero.hasHero = true;
+    hero.heroIdx = hero_index;
+    hero.heroLevel = level;
+    hero.heroStar = star;
+    return true;
+}
+
+bool PlayerInfo::RaiseHeroLevel(int32_t hero_index) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->heroLevel = stat_math::Add(hero->heroLevel, 1);
+    return true;
+}
+
+bool PlayerInfo::RaiseHeroStar(int32_t hero_index) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->heroStar = stat_math::Add(hero->heroStar, 1);
+    return true;
+}
+
+bool PlayerInfo::SetHeroSkin(int32_t hero_index, int32_t skin) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->heroSkin = skin;
+    return true;
+}
+
+bool PlayerInfo::SetHeroChroma(int32_t hero_index, int32_t chroma) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->hero_chroma = chroma;
+    return true;
+}
+
+bool PlayerInfo::SetHeroLook(int32_t hero_index, int32_t skin, int32_t star) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->heroSkin = skin;
+    hero->heroStar = star;
+    return true;
+}
+
+bool PlayerInfo::AdvanceHeroSpecial(int32_t hero_index, int32_t from) {
+    ::userHeroInfo* hero = MutableHero(hero_index);
+    if (!hero) return false;
+    hero->heroSpecial = stat_math::Add(from, 1);
+    return true;
+}
+
+// ---- what the backend replied with ----
 
 void PlayerInfo::ReplaceMail(std::map<int32_t, Mail> mailbox) {
     userMail_ = std::move(mailbox);

@@ -273,7 +273,7 @@ void CastleHeroSpecialManager::EndStory(bool bySkip) {
 
 void CastleHeroSpecialManager::ClearHeroSpecial_Server() {
     PlayerInfo* player = PlayerInfo::instance;
-    userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
+    const userHeroInfo* hero = player ? player->Hero(hero_index) : nullptr;
     ServerFunctionGameHeroStory* server = ServerFunctionGameHeroStory::Running();
     // A step whose level gate no longer holds (or a hero the record lacks) is not sent.
     if (!hero || !server ||
@@ -312,10 +312,10 @@ void CastleHeroSpecialManager::OnClearReply(int32_t heroIdx, int32_t sentSpecial
     }
     awaitingClear_ = false;
     PlayerInfo* player = PlayerInfo::instance;
-    userHeroInfo* hero = player ? player->Hero(heroIdx) : nullptr;
+    const userHeroInfo* hero = player ? player->Hero(heroIdx) : nullptr;
     // The step counts only once, for the count it was sent with.
     if (code != "OK" || !hero || hero->heroSpecial != sentSpecial) return;
-    ++hero->heroSpecial;
+    player->AdvanceHeroSpecial(heroIdx, sentSpecial);
     CastleManager* castle = CastleManager::instance;
     if (CastleHeroSpecialMark* mark = FirstMark(heroIdx)) {
         mark->Init_Hero_Special();

@@ -115,6 +115,7 @@ void EventGameManager::CreditResult(const RunResultReply& reply, PlayerInfo& pla
         credit.scrolls[0] = tempAcquiredGoods[0];
     }
     credit.checkLevel = code == "LV";
+    credit.energy = reply.energy;
     if (CreditRun(reply, player, std::move(credit), kind_ == event_rules::Kind::Boss))
         inventoryReloadAsked_ = true;
 }

@@ -17,12 +17,7 @@ void VelmontModeSelectManager::Start() {
     const DataManager* data = DataManager::instance;
     if (player && data && visitorHeroLevel > 0) {
         for (const auto& [heroIdx, info] : data->heroInfo) {
-            if (player->Hero(heroIdx)) continue;
-            userHeroInfo& hero = player->HeroEntry(heroIdx);
-            hero.hasHero = true;
-            hero.heroIdx = heroIdx;
-            hero.heroLevel = visitorHeroLevel;
-            hero.heroStar = visitorHeroStar;
+            player->LendVisitorHero(heroIdx, visitorHeroLevel, visitorHeroStar);
         }
     }
     if (VitrineLobbyManager* lobby = vitrineLobbyManager.get()) lobby->InitHeroSlot();

@@ -133,7 +133,7 @@ void VitrineLobbyManager::InitHeroSpine(int32_t _heroIdx, int32_t _skinIdx) {
     PlayerInfo* player = PlayerInfo::instance;
     if (player) {
         player->SelectHero(heroIdx);
-        if (userHeroInfo* owned = player->Hero(heroIdx)) owned->heroSkin = skinIdx;
+        player->SetHeroSkin(heroIdx, skinIdx);
     }
     const DataManager* data = DataManager::instance;
     const HeroInfo* hero = HeroOf(heroIdx);
@@ -170,7 +170,7 @@ void VitrineLobbyManager::TouchStartButton() {
     PlayerInfo* player = PlayerInfo::instance;
     if (!player) return;
     player->SelectHero(heroIdx);
-    if (userHeroInfo* owned = player->Hero(heroIdx)) owned->heroSkin = skinIdx;
+    player->SetHeroSkin(heroIdx, skinIdx);
     const HeroInfo* hero = HeroOf(heroIdx);
     const vitrine_rules::Weapon weapon = vitrine_rules::WeaponOf(heroIdx, hero ? hero->heroWeapon : 1);
     player->SetWeaponClass(weapon.attackType, weapon.weaponType);

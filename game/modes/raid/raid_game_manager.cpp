@@ -132,11 +132,9 @@ void RaidGameManager::Awake() {
                                         ? record->selectedRaidHeroIdx[r]
                                         : -1;
             const userHeroInfo* owned = heroIdx >= 0 ? record->Hero(heroIdx) : nullptr;
-            for (int32_t s = 0; s < 6; ++s) {
-                userHeroInfo* mutableOwned = owned ? record->Hero(heroIdx) : nullptr;
-                const int32_t* slot = mutableOwned ? mutableOwned->Slot(s) : nullptr;
-                heroEquipItems[static_cast<size_t>(r)][static_cast<size_t>(s)] = slot ? *slot : 0;
-            }
+            for (int32_t s = 0; s < 6; ++s)
+                heroEquipItems[static_cast<size_t>(r)][static_cast<size_t>(s)] =
+                    owned ? owned->SlotValue(s) : 0;
         }
     }
     SetRaidHeroStatus(0);

@@ -15,7 +15,41 @@ const Send kItem = [](auto& g, auto cb) { g.Buy_Box_Item(kUser, 3, cb); };
 const Send kItemAds = [](auto& g, auto cb) { g.Buy_Box_Item_Ads(kUser, 2, cb); };
 const Send kItem10 = [](auto& g, auto cb) { g.Buy_Box_Item_10(kUser, cb); };
 
-using BoxTest = EconomyTest;
+// A box request whose callback takes the whole reply.
+using BoxSend = std::function<void(ServerFunctionGame&, ServerFunctionGameBoxes::BoxDrawCallback)>;
+
+const BoxSend kHeroDraw = [](auto& g, auto cb) { g.Buy_Box_Hero(kUser, cb); };
+const BoxSend kHeroAdsDraw = [](auto& g, auto cb) { g.Buy_Box_Hero_Ads(kUser, cb); };
+const BoxSend kHero10Draw = [](auto& g, auto cb) { g.Buy_Box_Hero_10(kUser, cb); };
+const BoxSend kItemDraw = [](auto& g, auto cb) { g.Buy_Box_Item(kUser, 3, cb); };
+const BoxSend kItem10Draw = [](auto& g, auto cb) { g.Buy_Box_Item_10(kUser, cb); };
+
+// A purchase sold for 60 rubies that counts weekly mission 7: a refused reply takes neither.
+PurchaseCredit Priced() {
+    PurchaseCredit charge;
+    charge.currency = PurchaseCredit::Currency::Rubies;
+    charge.price = 60;
+    charge.missions.push_back({MissionCounter::Weekly, 7});
+    return charge;
+}
+const Send kHeroPriced = [](auto& g, auto cb) { g.Buy_Box_Hero(kUser, cb, Priced()); };
+const Send kHero10Priced = [](auto& g, auto cb) { g.Buy_Box_Hero_10(kUser, cb, Priced()); };
+const Send kItemPriced = [](auto& g, auto cb) { g.Buy_Box_Item(kUser, 3, cb, Priced()); };
+const Send kItem10Priced = [](auto& g, auto cb) { g.Buy_Box_Item_10(kUser, cb, Priced()); };
+
+class BoxTest : public EconomyTest {
+protected:
+    // Sends a box request against a standing reply; the one reply it answered with ("NONE" when it
+    // answered none or more than once).
+    BoxDrawReply Draw(const std::string& path, const engine::ScriptedReply& reply, const BoxSend& send) {
+        std::vector<BoxDrawReply> got;
+        scripted->SetReply(path, reply);
+        send(*game, [&got](const BoxDrawReply& r) { got.push_back(r); });
+        Answer();
+        if (got.size() != 1) return BoxDrawReply{.msg = "NONE"};
+        return got[0];
+    }
+};
 
 TEST_F(BoxTest, BodiesInKeyOrder) {
     const char* user = R"({"user_index":"1234"})";
@@ -68,11 +102,12 @@ TEST_F(BoxTest, RepliesGiveTheirListedCodes) {
 
 TEST_F(BoxTest, SingleHeroDrawOfAnOwnedHeroGivesTokens) {
     PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 2;
-    EXPECT_EQ(Run("/User/Buy_Box_Hero_New_2", Json(R"({"msg":"SAME","hero_index":2,"hero_token":3})"), kHero),
-              "OK");
+    const BoxDrawReply drawn =
+        Draw("/User/Buy_Box_Hero_New_2", Json(R"({"msg":"SAME","hero_index":2,"hero_token":3})"), kHeroDraw);
+    EXPECT_EQ(drawn.msg, "OK");
     EXPECT_EQ(player->userHeroTokenInfo[1], 3);
-    EXPECT_EQ(game->buyHeroTokenCount, 3);
-    EXPECT_EQ(game->buyBoxIdx, 2);
+    EXPECT_EQ(drawn.buyHeroTokenCount, 3);
+    EXPECT_EQ(drawn.buyBoxIdx, 2);
     EXPECT_EQ(player->userWeeklyMissionInfo[8], 3);
     EXPECT_EQ(calls, (std::vector<std::string>{"UpdateHeroTokenSlot(1)", "CanRewardWeeklyMission"}));
 
@@ -97,14 +132,16 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
         SCOPED_TRACE(c.heroNumber);
         calls.clear();
         PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1].hero_combat = 77;
-        EXPECT_EQ(Run("/User/Buy_Box_Hero_New_2",
-                      Json(R"({"msg":"HERO","hero_index":)" + std::to_string(c.heroNumber) + "}"), kHero),
-                  "HERO");
+        const BoxDrawReply drawn =
+            Draw("/User/Buy_Box_Hero_New_2",
+                 Json(R"({"msg":"HERO","hero_index":)" + std::to_string(c.heroNumber) + "}"), kHeroDraw);
+        EXPECT_EQ(drawn.msg, "HERO");
         const userHeroInfo& hero = PlayerInfoFields(*player).userHeroInfo[c.heroNumber - 1];
         EXPECT_TRUE(hero.hasHero);
         EXPECT_EQ(hero.heroIdx, c.heroNumber - 1);
         EXPECT_EQ(hero.hero_combat, c.combat);
-        EXPECT_EQ(game->buyBoxIdx, c.heroNumber);
+        EXPECT_EQ(drawn.buyBoxIdx, c.heroNumber);
+        EXPECT_EQ(drawn.buyHeroTokenCount, 0);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateNewHeroCount(1)"), 1);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(c.chat)), *c.chat ? 1 : 0);
     }
@@ -113,14 +150,14 @@ TEST_F(BoxTest, SingleHeroDrawOfANewHeroByGrade) {
 
 TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
     PlayerInfoFields(*player).userWeeklyMissionInfo[8] = 14;
-    game->boxhero10_output[7] = boxherooutput{1, 1, 1};
-    EXPECT_EQ(Run("/User/Buy_Box_Hero_10_New_2",
-                  Json(R"({"msg":"HERO","hero_index":[4,2,2],"hero_token":[0,5,1]})"), kHero10),
-              "OK");
-    ASSERT_EQ(game->boxhero10_output.size(), 3u);
-    EXPECT_EQ(game->boxhero10_output[0].hero_index, 4);
-    EXPECT_EQ(game->boxhero10_output[0].hero_grade, 6);
-    EXPECT_EQ(game->boxhero10_output[1].hero_token, 5);
+    const BoxDrawReply drawn =
+        Draw("/User/Buy_Box_Hero_10_New_2",
+             Json(R"({"msg":"HERO","hero_index":[4,2,2],"hero_token":[0,5,1]})"), kHero10Draw);
+    EXPECT_EQ(drawn.msg, "OK");
+    ASSERT_EQ(drawn.boxhero10_output.size(), 3u);
+    EXPECT_EQ(drawn.boxhero10_output.at(0).hero_index, 4);
+    EXPECT_EQ(drawn.boxhero10_output.at(0).hero_grade, 6);
+    EXPECT_EQ(drawn.boxhero10_output.at(1).hero_token, 5);
     EXPECT_TRUE(PlayerInfoFields(*player).userHeroInfo[3].hasHero);
     EXPECT_EQ(PlayerInfoFields(*player).userHeroInfo[3].hero_combat, 1000);
     EXPECT_FALSE(PlayerInfoFields(*player).userHeroInfo[1].hasHero) << "tokens are not a new hero";
@@ -129,7 +166,7 @@ TEST_F(BoxTest, TenHeroDrawFillsTheRecordsAndSetsTheWeeklyCounter) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"UpdateNewHeroCount(1)", "Chat_Hero_Legend(3)", "CanRewardAchieve",
                                         "InitUserHeroToken", "CanRewardWeeklyMission"}));
-    EXPECT_EQ(game->buyBoxIdx, 0) << "a ten draw leaves the single-draw caches";
+    EXPECT_EQ(drawn.buyBoxIdx, 0) << "a ten draw names no single hero";
 
     calls.clear();
     EXPECT_EQ(Run("/User/Buy_Box_Hero_10_New_2", Json(R"({"msg":"OK","hero_index":[2],"hero_token":[1]})"),
@@ -151,12 +188,13 @@ TEST_F(BoxTest, SingleItemBoxGradeAndOptionRules) {
         SCOPED_TRACE(c.replyGrade);
         calls.clear();
         ++key;
-        EXPECT_EQ(Run("/User/Buy_Box_Item",
-                      Json(R"({"msg":"OK","user_item_index":)" + std::to_string(key) +
-                           R"(,"item_index":405,"item_grade":)" + std::to_string(c.replyGrade) +
-                           R"(,"item_option_1":11,"item_option_2":22})"),
-                      kItem),
-                  "OK");
+        const BoxDrawReply drawn =
+            Draw("/User/Buy_Box_Item",
+                 Json(R"({"msg":"OK","user_item_index":)" + std::to_string(key) +
+                      R"(,"item_index":405,"item_grade":)" + std::to_string(c.replyGrade) +
+                      R"(,"item_option_1":11,"item_option_2":22})"),
+                 kItemDraw);
+        EXPECT_EQ(drawn.msg, "OK");
         ASSERT_EQ(player->invenItems.count(key), 1u);
         const InvenItem& item = player->invenItems.at(key);
         EXPECT_EQ(item.itemGrade, c.grade);
@@ -164,7 +202,7 @@ TEST_F(BoxTest, SingleItemBoxGradeAndOptionRules) {
         EXPECT_EQ(item.itemType, 4);
         EXPECT_EQ(item.itemLv, 1);
         EXPECT_TRUE(item.isNew);
-        EXPECT_EQ(game->buyBoxIdx, key);
+        EXPECT_EQ(drawn.buyBoxIdx, key);
         EXPECT_EQ(calls, std::vector<std::string>{"UpdateNewItemCount(1)"});
     }
     // A grade-0 item needs no option members at all.
@@ -174,12 +212,12 @@ TEST_F(BoxTest, SingleItemBoxGradeAndOptionRules) {
 }
 
 TEST_F(BoxTest, TenItemBoxGradeAndOptionRules) {
-    EXPECT_EQ(
-        Run("/User/Buy_Box_Item_10",
-            Json(R"({"msg":"OK","user_item_index":[901,902,903,904],"item_index":[101,102,405,101],)"
-                 R"("item_grade":[1,6,3,7],"item_option_1":[11,12,13,14],"item_option_2":[21,22,23,24]})"),
-            kItem10),
-        "OK");
+    const BoxDrawReply drawn =
+        Draw("/User/Buy_Box_Item_10",
+             Json(R"({"msg":"OK","user_item_index":[901,902,903,904],"item_index":[101,102,405,101],)"
+                  R"("item_grade":[1,6,3,7],"item_option_1":[11,12,13,14],"item_option_2":[21,22,23,24]})"),
+             kItem10Draw);
+    EXPECT_EQ(drawn.msg, "OK");
     struct Expect {
         int32_t key, grade;
         std::array<int32_t, 3> options;
@@ -191,11 +229,11 @@ TEST_F(BoxTest, TenItemBoxGradeAndOptionRules) {
         EXPECT_EQ(player->invenItems.at(e.key).itemGrade, e.grade);
         EXPECT_EQ(player->invenItems.at(e.key).randomOption, e.options);
     }
-    ASSERT_EQ(game->box10_output.size(), 4u);
-    EXPECT_EQ(game->box10_output[1].item_index, 102);
-    EXPECT_EQ(game->box10_output[1].item_grade, 2);
+    ASSERT_EQ(drawn.box10_output.size(), 4u);
+    EXPECT_EQ(drawn.box10_output.at(1).item_index, 102);
+    EXPECT_EQ(drawn.box10_output.at(1).item_grade, 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateNewItemCount(1)"), 4);
-    EXPECT_EQ(player->userWeeklyMissionInfo[8], 0) << "the caller counts item boxes";
+    EXPECT_EQ(player->userWeeklyMissionInfo[8], 0) << "an item box counts only the missions its charge names";
 }
 
 TEST_F(BoxTest, DrawsThatDoNotFitChangeNothing) {
@@ -207,31 +245,30 @@ TEST_F(BoxTest, DrawsThatDoNotFitChangeNothing) {
     };
     const std::vector<Case> cases = {
         {"tokens for a hero outside the list", "/User/Buy_Box_Hero_New_2",
-         R"({"msg":"OK","hero_index":9,"hero_token":3})", kHero},
-        {"new hero number 0", "/User/Buy_Box_Hero_New_2", R"({"msg":"HERO","hero_index":0})", kHero},
-        {"tokens missing", "/User/Buy_Box_Hero_New_2", R"({"msg":"SAME","hero_index":2})", kHero},
+         R"({"msg":"OK","hero_index":9,"hero_token":3})", kHeroPriced},
+        {"new hero number 0", "/User/Buy_Box_Hero_New_2", R"({"msg":"HERO","hero_index":0})", kHeroPriced},
+        {"tokens missing", "/User/Buy_Box_Hero_New_2", R"({"msg":"SAME","hero_index":2})", kHeroPriced},
         {"ten draw token array short", "/User/Buy_Box_Hero_10_New_2",
-         R"({"msg":"OK","hero_index":[1,2],"hero_token":[0]})", kHero10},
+         R"({"msg":"OK","hero_index":[1,2],"hero_token":[0]})", kHero10Priced},
         {"ten draw hero the table lacks", "/User/Buy_Box_Hero_10_New_2",
-         R"({"msg":"OK","hero_index":[1,7],"hero_token":[0,0]})", kHero10},
+         R"({"msg":"OK","hero_index":[1,7],"hero_token":[0,0]})", kHero10Priced},
         {"item already in the bag", "/User/Buy_Box_Item",
-         R"({"msg":"OK","user_item_index":500,"item_index":101,"item_grade":1})", kItem},
+         R"({"msg":"OK","user_item_index":500,"item_index":101,"item_grade":1})", kItemPriced},
         {"item the table lacks", "/User/Buy_Box_Item",
-         R"({"msg":"OK","user_item_index":901,"item_index":999,"item_grade":1})", kItem},
+         R"({"msg":"OK","user_item_index":901,"item_index":999,"item_grade":1})", kItemPriced},
         {"grade 0 has no client grade", "/User/Buy_Box_Item",
-         R"({"msg":"OK","user_item_index":901,"item_index":101,"item_grade":0})", kItem},
+         R"({"msg":"OK","user_item_index":901,"item_index":101,"item_grade":0})", kItemPriced},
         {"graded item without its option", "/User/Buy_Box_Item",
-         R"({"msg":"OK","user_item_index":901,"item_index":101,"item_grade":3,"item_option_1":1})", kItem},
+         R"({"msg":"OK","user_item_index":901,"item_index":101,"item_grade":3,"item_option_1":1})",
+         kItemPriced},
         {"ten box index repeated", "/User/Buy_Box_Item_10",
          R"({"msg":"OK","user_item_index":[901,901],"item_index":[101,101],"item_grade":[1,1],)"
          R"("item_option_1":[0,0]})",
-         kItem10},
+         kItem10Priced},
         {"ten box second option missing", "/User/Buy_Box_Item_10",
          R"({"msg":"OK","user_item_index":[901],"item_index":[101],"item_grade":[4],"item_option_1":[0]})",
-         kItem10},
+         kItem10Priced},
     };
-    game->buyBoxIdx = 42;
-    game->boxhero10_output[0] = boxherooutput{3, 5, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
@@ -239,9 +276,61 @@ TEST_F(BoxTest, DrawsThatDoNotFitChangeNothing) {
         EXPECT_EQ(Run(c.path, Json(c.body), c.send), "ERROR");
         EXPECT_EQ(RecordSnapshot::Of(*player), before);
         EXPECT_TRUE(calls.empty());
-        EXPECT_EQ(game->buyBoxIdx, 42);
-        EXPECT_EQ(game->boxhero10_output.size(), 1u);
-        EXPECT_TRUE(game->box10_output.empty());
+    }
+}
+
+// The record takes a purchase whole once the backend confirmed it: what was drawn, the price and the
+// mission counts the shop named.
+TEST_F(BoxTest, APurchaseIsCreditedWithItsPriceAndCountsInOneStep) {
+    using Currency = PurchaseCredit::Currency;
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* body;
+        BoxSend send;
+        int64_t ruby;
+        int32_t goldKeys, summonCards, weekly7, items, heroTokens;
+    };
+    auto charged = [](Currency currency, int32_t price) {
+        PurchaseCredit charge;
+        charge.currency = currency;
+        charge.price = price;
+        charge.missions.push_back({MissionCounter::Weekly, 7, 3, true});
+        return charge;
+    };
+    const int64_t ruby = player->userRuby;
+    const std::vector<Case> cases = {
+        {"item box for rubies", "/User/Buy_Box_Item",
+         R"({"msg":"OK","user_item_index":951,"item_index":101,"item_grade":1})",
+         [&](auto& g, auto cb) { g.Buy_Box_Item(kUser, 2, cb, charged(Currency::Rubies, 300)); }, ruby - 300,
+         1, 3, 3, 1, 0},
+        {"ten item box for gold keys", "/User/Buy_Box_Item_10_Key",
+         R"({"msg":"OK","user_item_index":[952,953],"item_index":[101,102],"item_grade":[1,1],)"
+         R"("item_option_1":[0,0]})",
+         [&](auto& g, auto cb) { g.Buy_Box_Item_10_Key(kUser, false, cb, charged(Currency::GoldKeys, 1)); },
+         ruby, 0, 3, 3, 2, 0},
+        {"hero draw for a summon card", "/User/Buy_Box_Hero_Card_New_2",
+         R"({"msg":"SAME","hero_index":2,"hero_token":4})",
+         [&](auto& g, auto cb) { g.Buy_Box_Hero_Card(kUser, cb, charged(Currency::SummonCards, 1)); }, ruby,
+         1, 2, 3, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerInfoFields fields(*player);
+        fields.userRuby = ruby;
+        fields.goldKeyCount = 1;
+        fields.summonCard = 3;
+        fields.userWeeklyMissionInfo[7] = 0;
+        fields.userHeroTokenInfo[1] = 0;
+        const size_t itemsBefore = player->invenItems.size();
+        const BoxDrawReply drawn = Draw(c.path, Json(c.body), c.send);
+        EXPECT_EQ(drawn.msg, "OK");
+        EXPECT_EQ(player->userRuby, c.ruby);
+        EXPECT_EQ(player->goldKeyCount, c.goldKeys);
+        EXPECT_EQ(player->summonCard, c.summonCards);
+        EXPECT_EQ(player->userWeeklyMissionInfo[7], c.weekly7);
+        EXPECT_EQ(player->invenItems.size(), itemsBefore + static_cast<size_t>(c.items));
+        EXPECT_EQ(player->userHeroTokenInfo[1], c.heroTokens);
     }
 }
 

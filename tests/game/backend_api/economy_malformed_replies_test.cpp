@@ -106,7 +106,6 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
     PlayerInfoFields(*player).userMail[1] = Mail{};
     game->newRandomOptionIdx = 42;
     game->refundGold = 42;
-    game->buyEnergy = 42;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
@@ -125,7 +124,6 @@ TEST_F(EconomyTest, MalformedEconomyRepliesFailAndChangeNothing) {
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(game->newRandomOptionIdx, 42);
         EXPECT_EQ(game->refundGold, 42);
-        EXPECT_EQ(game->buyEnergy, 42);
     }
 }
 

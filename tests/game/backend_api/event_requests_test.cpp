@@ -142,7 +142,7 @@ TEST_F(GameApiTest, EventRepliesGiveTheirCodes) {
     ExpectCodes(cases);
 }
 
-TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) {
+TEST_F(GameApiTest, EventResultsLeaveTheRecordToTheRunsCreditAndNameTheEliteFirstItem) {
     const RecordSnapshot before = RecordSnapshot::Of(*player);
     // The first found item's index each reply named (none: it named none).
     std::optional<int32_t> first;
@@ -189,7 +189,7 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
                                                    keep(cb));
                      }),
               "LV");
-    EXPECT_EQ(player->userEnergy, 33);
+    EXPECT_EQ(RecordSnapshot::Of(*player), before) << "a level-up's energy comes with the run's credit";
     EXPECT_EQ(first, std::nullopt);
 
     EXPECT_EQ(
@@ -207,7 +207,7 @@ TEST_F(GameApiTest, EventResultsChangeOnlyTheLevelUpEnergyAndTheEliteFirstItem) 
                                              keep(cb));
                }),
         "LV");
-    EXPECT_EQ(player->userEnergy, 34);
+    EXPECT_EQ(RecordSnapshot::Of(*player), before);
     EXPECT_EQ(first, std::optional<int32_t>(812));
 }
 

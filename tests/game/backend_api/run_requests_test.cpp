@@ -166,7 +166,7 @@ TEST_F(GameApiTest, StartCheckChangesEnergyOnlyOnOk) {
     EXPECT_EQ(player->userEnergy, 2) << "a number past 32 bits keeps its low 32 bits";
 }
 
-TEST_F(GameApiTest, RunResultStoresOnlyTheFirstItemIndexAndTheLevelUpEnergy) {
+TEST_F(GameApiTest, RunResultNamesTheFirstItemIndexAndLeavesTheRecordToTheRunsCredit) {
     // The first found item's index the last reply named (none: it named none).
     std::optional<int32_t> first;
     const auto send = [&](auto cb) {
@@ -192,7 +192,7 @@ TEST_F(GameApiTest, RunResultStoresOnlyTheFirstItemIndexAndTheLevelUpEnergy) {
         CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), send),
         "LV");
     EXPECT_EQ(first, std::optional<int32_t>(705));
-    EXPECT_EQ(player->userEnergy, 45);
+    EXPECT_EQ(RecordSnapshot::Of(*player), before) << "a level-up's energy comes with the run's credit";
 
     EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Failed(R"({"msg":"OK","item_index_first":1})"), send),
               "ERROR");

@@ -49,25 +49,52 @@ TEST_F(ShopTest, RepliesGiveTheirListedCodes) {
     });
 }
 
-TEST_F(ShopTest, EnergyOkStoresTheValueAndDatesAndOnlyTheAdvertStartsTheCountdown) {
+TEST_F(ShopTest, EnergyOkCreditsTheStatedEnergyAndDatesAndOnlyTheAdvertStartsTheCountdown) {
+    const int32_t energy = player->userEnergy;
     EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"TIME","energy":1})"), kEnergyAdvert), "TIME");
-    EXPECT_EQ(game->buyEnergy, 0);
+    EXPECT_EQ(player->userEnergy, energy);
     EXPECT_EQ(player->lastAdsTime, engine::DateTime());
 
     EXPECT_EQ(Run("/User/Buy_Energy", Json(kEnergyOk), kEnergyRuby), "OK");
-    EXPECT_EQ(game->buyEnergy, 40);
-    EXPECT_EQ(player->userEnergy, 30) << "the shop sets the energy itself";
+    EXPECT_EQ(player->userEnergy, 40) << "the energy the reply states is credited with it";
     EXPECT_EQ(player->lastAdsTime.Hour(), 5);
     EXPECT_EQ(player->serverTime.Hour(), 6);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, std::vector<std::string>{"UpdateEnergyUI"}) << "the top bar shows the credited energy";
 
+    calls.clear();
     EXPECT_EQ(Run("/User/Buy_Energy", Json(kEnergyOk), kEnergyAdvert), "OK");
-    EXPECT_EQ(calls, std::vector<std::string>{"StartAdTimer"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"UpdateEnergyUI", "StartAdTimer"}));
 
     EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"OK","energy":1,"ads_date":"soon","now_date":"x"})"),
                   kEnergyRuby),
               "ERROR");
-    EXPECT_EQ(game->buyEnergy, 40);
+    EXPECT_EQ(player->userEnergy, 40);
+}
+
+// Gold and energy bought for rubies: the price the shop names and the goods are credited together, and
+// only once the backend said "OK".
+TEST_F(ShopTest, GoldAndEnergyAreCreditedWithTheirPriceInOneStep) {
+    PurchaseCredit gold;
+    gold.currency = PurchaseCredit::Currency::Rubies;
+    gold.price = 100;
+    gold.gold = 5000;
+    PurchaseCredit energy;
+    energy.currency = PurchaseCredit::Currency::Rubies;
+    energy.price = 100;
+    const Send goldBought = [&](auto& g, auto cb) { g.Buy_Gold(kUser, 5, cb, gold); };
+    const Send energyBought = [&](auto& g, auto cb) { g.Buy_Energy(kUser, 0, cb, energy); };
+    PlayerInfoFields(*player).userRuby = 1000;
+    const int64_t goldBefore = player->userGold;
+    EXPECT_EQ(Run("/User/Buy_Gold", Raw("NEED"), goldBought), "NEED");
+    EXPECT_EQ(Run("/User/Buy_Energy", Json(R"({"msg":"NEED"})"), energyBought), "NEED");
+    EXPECT_EQ(player->userRuby, 1000);
+    EXPECT_EQ(player->userGold, goldBefore);
+    EXPECT_EQ(Run("/User/Buy_Gold", Raw("OK"), goldBought), "OK");
+    EXPECT_EQ(player->userRuby, 900);
+    EXPECT_EQ(player->userGold, goldBefore + 5000);
+    EXPECT_EQ(Run("/User/Buy_Energy", Json(kEnergyOk), energyBought), "OK");
+    EXPECT_EQ(player->userRuby, 800);
+    EXPECT_EQ(player->userEnergy, 40);
 }
 
 TEST_F(ShopTest, SingleDiamondTakesExactlyThreeHundredRuby) {

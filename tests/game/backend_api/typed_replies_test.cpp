@@ -64,35 +64,33 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
         const char* msg;
         std::optional<int32_t> first;
         std::optional<int32_t> energy;
-        int32_t userEnergy;   // the record's energy afterwards (30 before)
     };
     const char* chapter = "/User/Game_Result_Renewal";
     const char* elite = "/User/Game_Result_Event_Elite";
     const char* gold = "/User/Game_Result_Event_Gold_New";
     const std::vector<Case> cases = {
         {"chapter OK names the first item", chapter, kChapterResult,
-         Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), "OK", 700, std::nullopt, 30},
+         Json(R"({"msg":"OK","item_index_first":700,"energy":1})"), "OK", 700, std::nullopt},
         {"chapter LV names the first item and the energy", chapter, kChapterResult,
-         Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), "LV", 705, 45, 45},
+         Json(R"({"msg":"LV","item_index_first":705,"energy":45})"), "LV", 705, 45},
         {"chapter CLEAR names no item", chapter, kChapterResult,
-         Json(R"({"msg":"CLEAR","item_index_first":9})"), "CLEAR", std::nullopt, std::nullopt, 30},
-        {"chapter BAN", chapter, kChapterResult, Json(R"({"msg":"BAN"})"), "BAN", std::nullopt, std::nullopt,
-         30},
+         Json(R"({"msg":"CLEAR","item_index_first":9})"), "CLEAR", std::nullopt, std::nullopt},
+        {"chapter BAN", chapter, kChapterResult, Json(R"({"msg":"BAN"})"), "BAN", std::nullopt, std::nullopt},
         {"chapter OK without its first item", chapter, kChapterResult, Json(R"({"msg":"OK"})"), "ERROR",
-         std::nullopt, std::nullopt, 30},
+         std::nullopt, std::nullopt},
         {"chapter LV without energy", chapter, kChapterResult, Json(R"({"msg":"LV","item_index_first":5})"),
-         "ERROR", std::nullopt, std::nullopt, 30},
+         "ERROR", std::nullopt, std::nullopt},
         {"chapter first item as text", chapter, kChapterResult,
-         Json(R"({"msg":"OK","item_index_first":"700"})"), "ERROR", std::nullopt, std::nullopt, 30},
+         Json(R"({"msg":"OK","item_index_first":"700"})"), "ERROR", std::nullopt, std::nullopt},
         {"chapter failed status", chapter, kChapterResult, Failed(R"({"msg":"OK","item_index_first":700})"),
-         "ERROR", std::nullopt, std::nullopt, 30},
+         "ERROR", std::nullopt, std::nullopt},
         {"elite OK names the first item", elite, kEliteResult, Json(R"({"msg":"OK","item_index_first":812})"),
-         "OK", 812, std::nullopt, 30},
+         "OK", 812, std::nullopt},
         {"elite LV", elite, kEliteResult, Json(R"({"msg":"LV","item_index_first":813,"energy":34})"), "LV",
-         813, 34, 34},
+         813, 34},
         {"gold OK finds no items", gold, kGoldResult, Json(R"({"msg":"OK","item_index_first":9})"), "OK",
-         std::nullopt, std::nullopt, 30},
-        {"gold LV", gold, kGoldResult, Json(R"({"msg":"LV","energy":33})"), "LV", std::nullopt, 33, 33},
+         std::nullopt, std::nullopt},
+        {"gold LV", gold, kGoldResult, Json(R"({"msg":"LV","energy":33})"), "LV", std::nullopt, 33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,11 +102,8 @@ TEST_F(TypedReplyTest, RunResultRepliesCarryWhatTheyConfirmed) {
         EXPECT_EQ(reply->msg, c.msg);
         EXPECT_EQ(reply->item_index_first, c.first);
         EXPECT_EQ(reply->energy, c.energy);
-        EXPECT_EQ(player->userEnergy, c.userEnergy);
-        // Only a level-up's energy is written; the caller credits the run itself.
-        if (!c.energy) {
-            EXPECT_EQ(RecordSnapshot::Of(*player), before);
-        }
+        // The caller credits the run itself, a level-up's energy with the rest.
+        EXPECT_EQ(RecordSnapshot::Of(*player), before);
     }
 }
 
@@ -116,11 +111,12 @@ TEST_F(TypedReplyTest, ACodeCallbackStillGetsTheRunResultCode) {
     EXPECT_EQ(CodeOf("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":3,"energy":2})"),
                      [&](auto cb) { kChapterResult(*game, cb); }),
               "LV");
-    // No callback at all: the reply is still applied (a level-up's energy reaches the record).
+    // No callback at all: nothing credits the run, so the record stays as it was.
+    const RecordSnapshot before = RecordSnapshot::Of(*player);
     scripted->SetReply("/User/Game_Result_Renewal", Json(R"({"msg":"LV","item_index_first":4,"energy":7})"));
     kChapterResult(*game, nullptr);
     Answer();
-    EXPECT_EQ(player->userEnergy, 7);
+    EXPECT_EQ(RecordSnapshot::Of(*player), before);
 }
 
 TEST_F(TypedReplyTest, FusionReplyCarriesTheRolledOptionAndTheRefunds) {
@@ -192,35 +188,34 @@ TEST_F(TypedReplyTest, EnergyPurchaseReplyCarriesTheEnergy) {
         const char* name;
         engine::ScriptedReply reply;
         BuyEnergyReply want;
-        int32_t cached;  // buyEnergy afterwards (7 before)
+        int32_t energyAfter;  // the record's energy afterwards (30 before)
     };
     const char* ok =
         R"({"msg":"OK","energy":40,"ads_date":"2024-03-04 05:06:07","now_date":"2024-03-04 06:00:00"})";
     const std::vector<Case> cases = {
         {"OK", Json(ok), {"OK", 40}, 40},
-        {"NEED", Json(R"({"msg":"NEED","energy":40})"), {"NEED", 0}, 7},
-        {"TIME", Json(R"({"msg":"TIME"})"), {"TIME", 0}, 7},
+        {"NEED", Json(R"({"msg":"NEED","energy":40})"), {"NEED", 0}, 30},
+        {"TIME", Json(R"({"msg":"TIME"})"), {"TIME", 0}, 30},
         {"dates that do not parse",
          Json(R"({"msg":"OK","energy":40,"ads_date":"soon","now_date":"x"})"),
          {"ERROR", 0},
-         7},
+         30},
         {"energy missing",
          Json(R"({"msg":"OK","ads_date":"2024-03-04 05:06:07","now_date":"2024-03-04 06:00:00"})"),
          {"ERROR", 0},
-         7},
-        {"failed status", Failed(ok), {"ERROR", 0}, 7},
+         30},
+        {"failed status", Failed(ok), {"ERROR", 0}, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game->buyEnergy = 7;
+        PlayerInfoFields(*player).userEnergy = 30;
         const std::optional<BuyEnergyReply> reply = ReplyOf<BuyEnergyReply>(
             "/User/Buy_Energy", c.reply,
             [&](ServerFunctionGameShop::BuyEnergyCallback cb) { game->Buy_Energy(kUser, 0, cb); });
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->msg, c.want.msg);
         EXPECT_EQ(reply->buyEnergy, c.want.buyEnergy);
-        EXPECT_EQ(game->buyEnergy, c.cached);
-        EXPECT_EQ(player->userEnergy, 30) << "the shop sets the energy itself";
+        EXPECT_EQ(player->userEnergy, c.energyAfter) << "the energy the reply states is credited with it";
     }
 }
 
@@ -235,7 +230,6 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
         Draw send;
         const char* reply;
         BoxDrawReply want;
-        int32_t cachedIdx;  // buyBoxIdx afterwards (42 before)
     };
     const char* heroPath = "/User/Buy_Box_Hero_New_2";
     const char* heroAdsPath = "/User/Buy_Box_Hero_Ads_New_2";
@@ -245,39 +239,32 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
          heroPath,
          hero,
          R"({"msg":"SAME","hero_index":2,"hero_token":3})",
-         {"OK", 2, 3, {}, {}},
-         2},
+         {"OK", 2, 3, {}, {}}},
         {"a new hero gives no tokens",
          heroPath,
          hero,
          R"({"msg":"HERO","hero_index":3,"hero_token":3})",
-         {"HERO", 3, 0, {}, {}},
-         3},
-        {"not enough ruby", heroPath, hero, R"({"msg":"NO"})", {"NO", 0, 0, {}, {}}, 42},
-        {"an advert draw refused", heroAdsPath, heroAds, R"({"msg":"NO"})", {"ERROR", 0, 0, {}, {}}, 42},
+         {"HERO", 3, 0, {}, {}}},
+        {"not enough ruby", heroPath, hero, R"({"msg":"NO"})", {"NO", 0, 0, {}, {}}},
+        {"an advert draw refused", heroAdsPath, heroAds, R"({"msg":"NO"})", {"ERROR", 0, 0, {}, {}}},
         {"a hero the record lacks",
          heroPath,
          hero,
          R"({"msg":"SAME","hero_index":99,"hero_token":3})",
-         {"ERROR", 0, 0, {}, {}},
-         42},
+         {"ERROR", 0, 0, {}, {}}},
         {"an item box",
          itemPath,
          item,
          R"({"msg":"OK","user_item_index":900,"item_index":101,"item_grade":1})",
-         {"OK", 900, 0, {}, {}},
-         900},
+         {"OK", 900, 0, {}, {}}},
         {"an item under a taken bag index",
          itemPath,
          item,
          R"({"msg":"OK","user_item_index":500,"item_index":101,"item_grade":1})",
-         {"ERROR", 0, 0, {}, {}},
-         42},
+         {"ERROR", 0, 0, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game->buyBoxIdx = 42;
-        game->buyHeroTokenCount = 7;
         player->RemoveInvenItems({900});
         const std::optional<BoxDrawReply> reply = ReplyOf<BoxDrawReply>(
             c.path, Json(c.reply), [&](ServerFunctionGameBoxes::BoxDrawCallback cb) { c.send(*game, cb); });
@@ -285,7 +272,6 @@ TEST_F(TypedReplyTest, SingleDrawRepliesCarryWhatWasDrawn) {
         EXPECT_EQ(reply->msg, c.want.msg);
         EXPECT_EQ(reply->buyBoxIdx, c.want.buyBoxIdx);
         EXPECT_EQ(reply->buyHeroTokenCount, c.want.buyHeroTokenCount);
-        EXPECT_EQ(game->buyBoxIdx, c.cachedIdx);
     }
 }
 
@@ -354,9 +340,8 @@ TEST_F(TypedReplyTest, TenDrawRepliesCarryTheWholeListTheyCredited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // What an earlier draw left for the panels; a reply that confirms nothing keeps it.
+        // The tutorial draw's list: a box draw never writes into it.
         game->boxhero10_output = {{0, boxherooutput{3, 5, 0}}};
-        game->box10_output = {{0, boxoutput{7, 1}}};
         // A removal naming a key the bag lacks removes nothing, so each key goes on its own.
         player->RemoveInvenItems({901});
         player->RemoveInvenItems({902});
@@ -379,17 +364,9 @@ TEST_F(TypedReplyTest, TenDrawRepliesCarryTheWholeListTheyCredited) {
             EXPECT_EQ(got.item_index, c.items[i].item_index);
             EXPECT_EQ(got.item_grade, c.items[i].item_grade);
         }
-        if (std::string(c.msg) != "OK") {
-            EXPECT_EQ(RecordSnapshot::Of(*player), before);
-            EXPECT_EQ(game->boxhero10_output.size(), 1u);
-            EXPECT_EQ(game->boxhero10_output[0].hero_index, 3);
-            EXPECT_EQ(game->box10_output.size(), 1u);
-            EXPECT_EQ(game->box10_output[0].item_index, 7);
-        } else {
-            // The caches the other readers keep still hold the same list.
-            EXPECT_EQ(game->boxhero10_output.size(), c.heroes.empty() ? 1u : c.heroes.size());
-            EXPECT_EQ(game->box10_output.size(), c.items.empty() ? 1u : c.items.size());
-        }
+        if (std::string(c.msg) != "OK") EXPECT_EQ(RecordSnapshot::Of(*player), before);
+        ASSERT_EQ(game->boxhero10_output.size(), 1u);
+        EXPECT_EQ(game->boxhero10_output.at(0).hero_index, 3);
     }
 }
 

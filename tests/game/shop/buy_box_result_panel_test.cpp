@@ -70,9 +70,6 @@ TEST_F(ItemRevealTest, ATenBoxRevealWithoutItsStepsStillShowsTheCellsAndItsExit)
     drawn.box10_output[0] = boxoutput{1, 0};
     drawn.box10_output[1] = boxoutput{250, 1};  // not shown: the following item moves up
     drawn.box10_output[2] = boxoutput{3, 2};
-    // The service's cache is not what the panel shows: the purchase hands the panel its reply.
-    service->box10_output.clear();
-    service->box10_output[0] = boxoutput{2, 3};
     itemResult->myAnimator = nullptr;
     itemResult->InitPanel(10, 10, 0, drawn);
     EXPECT_FALSE(itemResult->result_item_scripts[0]->gameObject()->activeSelf());

@@ -251,9 +251,11 @@ TEST_F(AdsClockTest, AClaimedBoxIsStampedAndCoolsDownAgain) {
     PlayerInfoFields(*player).ads_time_gold = ZoneNow().AddHours(-48);
     shop->InitShopBox();
     ASSERT_TRUE(shop->is_ads_ok[0]);
-    service->buyBoxIdx = 1;
+    BoxDrawReply drawn;
+    drawn.msg = "OK";
+    drawn.buyBoxIdx = 1;
     record_items::Put(*player, InvenItem{.invenIdx = 1});
-    shop->Ads_Ends(1);
+    shop->Ads_Ends(1, drawn);
     EXPECT_FALSE(shop->is_ads_ok[0]);
     EXPECT_EQ(itemResult->tmp_boxType, 1);
     EXPECT_LT((ZoneNow() - player->ads_time_gold).TotalSeconds(), 1.0);

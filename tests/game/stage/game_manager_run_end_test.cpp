@@ -192,11 +192,12 @@ TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
         const char* reply;
         int32_t ownedAt;
         bool placed;
+        std::optional<int32_t> energy;  // the energy balance the credit leaves; none: not looked at
     };
-    const Case cases[] = {{R"({"msg":"OK","item_index_first":500})", 0, true},
-                          {R"({"msg":"OK","item_index_first":500})", 500, false},
-                          {R"({"msg":"LV","item_index_first":500,"energy":20})", 501, false},
-                          {R"({"msg":"CLEAR"})", 500, false}};
+    const Case cases[] = {{R"({"msg":"OK","item_index_first":500})", 0, true, std::nullopt},
+                          {R"({"msg":"OK","item_index_first":500})", 500, false, std::nullopt},
+                          {R"({"msg":"LV","item_index_first":500,"energy":20})", 501, false, 20},
+                          {R"({"msg":"CLEAR"})", 500, false, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + " owned at " + std::to_string(c.ownedAt));
         player->ReplaceInvenItems({});
@@ -219,6 +220,8 @@ TEST_F(ScriptedStageTest, FoundItemsNeverOverwriteAnOwnedItem) {
         run.EndGame(true);
         ASSERT_TRUE(RunUntil([&] { return run.isResultCredited; }, 300));
         StepFrames(3);
+        if (c.energy)
+            EXPECT_EQ(player->userEnergy, *c.energy) << "a level-up's energy is credited with the run";
         if (c.placed) {
             ASSERT_EQ(player->invenItems.size(), 2u);
             EXPECT_EQ(player->invenItems.at(500).itemIdx, 405);

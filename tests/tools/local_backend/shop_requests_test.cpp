@@ -71,9 +71,15 @@ TEST_F(ShopRequestsTest, GoldIsPricedByTheServerAndRefusedWhenTheRubyIsShort) {
 TEST_F(ShopRequestsTest, AnItemBoxAddsTheDrawnItemToBothRecords) {
     ASSERT_TRUE(started);
     Set("ruby", 359);
-    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item(user, 2, cb); }), "OK");
+    int32_t key = 0;
+    EXPECT_EQ(Request([&](auto cb) {
+                  server->Buy_Box_Item(user, 2, [&key, cb](const BoxDrawReply& drawn) {
+                      key = drawn.buyBoxIdx;
+                      cb(drawn.msg);
+                  });
+              }),
+              "OK");
     EXPECT_EQ(Stored("ruby"), 59);
-    const int32_t key = server->buyBoxIdx;
     ASSERT_EQ(player->invenItems.count(key), 1u);
     const ordered_json record = Record();
     EXPECT_EQ(record["user_item_index"].back().get<int32_t>(), key);
@@ -91,20 +97,34 @@ TEST_F(ShopRequestsTest, TenBoxesWithKeysTakeTenKeys) {
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item_10_Key(user, true, cb); }), "NO");
     Set("rubykey", 10);
     const size_t before = player->invenItems.size();
-    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Item_10_Key(user, true, cb); }), "OK");
+    size_t shown = 0;
+    EXPECT_EQ(Request([&](auto cb) {
+                  server->Buy_Box_Item_10_Key(user, true, [&shown, cb](const BoxDrawReply& drawn) {
+                      shown = drawn.box10_output.size();
+                      cb(drawn.msg);
+                  });
+              }),
+              "OK");
     EXPECT_EQ(Stored("rubykey"), 0);
     EXPECT_EQ(player->invenItems.size(), before + 10);
-    EXPECT_EQ(server->box10_output.size(), 10u);
+    EXPECT_EQ(shown, 10u);
 }
 
 TEST_F(ShopRequestsTest, HeroDrawsGiveHeroesOrTokensAndChargeTheirPrice) {
     ASSERT_TRUE(started);
     Set("ruby", 5000);
-    EXPECT_EQ(Request([&](auto cb) { server->Buy_Box_Hero_10(user, cb); }), "OK");
+    BoxDrawReply ten;
+    EXPECT_EQ(Request([&](auto cb) {
+                  server->Buy_Box_Hero_10(user, [&ten, cb](const BoxDrawReply& drawn) {
+                      ten = drawn;
+                      cb(drawn.msg);
+                  });
+              }),
+              "OK");
     EXPECT_EQ(Stored("ruby"), 500);
-    ASSERT_EQ(server->boxhero10_output.size(), 10u);
+    ASSERT_EQ(ten.boxhero10_output.size(), 10u);
     const ordered_json record = Record();
-    for (const auto& [position, result] : server->boxhero10_output) {
+    for (const auto& [position, result] : ten.boxhero10_output) {
         bool owned = false;
         for (const auto& hero : record["hero_index"])
             owned = owned || hero.get<int32_t>() == result.hero_index;
@@ -138,7 +158,8 @@ TEST_F(ShopRequestsTest, EnergyAndTheDailyDiamondKeepTheServersBalances) {
     Set("energy", 3);
     Set("energy_date", local_backend::LocalBackend::ServerZoneNow());  // just spent: nothing comes back yet
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Energy(user, 0, cb); }), "OK");
-    EXPECT_EQ(server->buyEnergy, 23);
+    EXPECT_EQ(player->userEnergy, 23);
+    EXPECT_EQ(player->userEnergy, Stored("energy")) << "the record holds the energy the backend stored";
     EXPECT_EQ(Stored("ruby"), 300);
     EXPECT_EQ(Request([&](auto cb) { server->Buy_Diamond_1(user, cb); }), "OK");
     EXPECT_EQ(Stored("diamond"), 1);

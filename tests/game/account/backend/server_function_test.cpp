@@ -182,7 +182,11 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     Answer();
     EXPECT_TRUE(player->invenItems.empty());
     scripted->QueueReply("/User/Tutorial_Save", ScriptedReply::Ok("\"OK\""));
-    server->Tutorial_Save(77, 3, 0, Collect());
+    int32_t named = 0;
+    server->Tutorial_Save(77, 3, 0, [&](const TutorialSaveReply& reply) {
+        codes.push_back(reply.msg);
+        named = reply.buyBoxIdx;
+    });
     Answer();
     EXPECT_EQ(codes, (std::vector<std::string>{"ERROR", "ERROR", "OK"}));
     ASSERT_EQ(player->invenItems.size(), 1u);
@@ -193,7 +197,7 @@ TEST_F(ServerFunctionTest, TutorialSaveOfStepThreeAddsTheStarterItemOnlyOnOk) {
     EXPECT_EQ(item.itemLv, 1);
     EXPECT_EQ(item.randomOption, (std::array<int32_t, 3>{42, 0, 0}));
     EXPECT_TRUE(item.isNew);
-    EXPECT_EQ(server->buyBoxIdx, 4);
+    EXPECT_EQ(named, 4) << "the reply names the starter item's bag index";
     EXPECT_EQ(player->tutorial_index, 0);  // the caller writes the step
 }
 

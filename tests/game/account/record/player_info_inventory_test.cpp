@@ -184,7 +184,7 @@ protected:
     InventoryStepTest() {
         // 501 (from the base) is armor marked worn; 502 a new sword at level 5 worn by hero 2 without the
         // mark (the page has not drawn it yet); 503 and 504 plain items; 505 at the top grade.
-        record->Hero(2)->hero_weapon = 502;
+        PlayerInfoFields(*record).userHeroInfo.at(2).hero_weapon = 502;
         Add(502, 1, 0, 5, true);
         Add(503, 3, 0, 1, false);
         Add(504, 5, 2, 1, false);

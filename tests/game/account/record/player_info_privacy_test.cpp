@@ -167,4 +167,12 @@ TEST(PlayerInfoFields, EveryFieldIsReadOnlyOutsideTheRecord) {
     SUCCEED();
 }
 
+// The hero map hands out read-only entries, even from a record that may be changed: a hero's level, star,
+// look, story or combat power changes only through the record's hero steps.
+TEST(PlayerInfoFields, HeroEntriesAreReadOnlyOutsideTheRecord) {
+    static_assert(std::is_same_v<decltype(std::declval<PlayerInfo&>().Hero(0)), const userHeroInfo*>);
+    static_assert(ReadOnly<decltype(std::declval<PlayerInfo&>().userHeroInfo)>, "userHeroInfo");
+    SUCCEED();
+}
+
 }  // namespace

@@ -126,11 +126,11 @@ TEST_F(VitrineLobbyTest, TheTwoStarLineGoesWithThePassiveExceptForHero14) {
         EXPECT_TRUE(lobby->skillDetailPanel->activeSelf());
         EXPECT_EQ(lobby->skillUpgradeStar->gameObject()->activeSelf(), c.shown) << c.hero << "/" << c.type;
     }
-    player->Hero(3)->heroStar = 2;
+    PlayerInfoFields(*player).userHeroInfo.at(3).heroStar = 2;
     lobby->InitHeroSpine(3, -1);
     lobby->OpenSkillPanel(0);
     EXPECT_EQ(lobby->skillUpgradeStar->color, lobby->starColorOn);
-    player->Hero(3)->heroStar = 1;
+    PlayerInfoFields(*player).userHeroInfo.at(3).heroStar = 1;
     lobby->OpenSkillPanel(0);
     EXPECT_EQ(lobby->skillUpgradeStar->color, lobby->starColorOff);
 }
