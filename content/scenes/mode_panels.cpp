@@ -112,12 +112,24 @@ void BuildPicker(Event_Mode_Manager& m, engine::Transform* ui) {
         slot->block_obj = Hidden(cover);
         slot->name_text = PutText(Label("Name", cell->transform()), engine::Vector2(0.0f, -55.0f),
                                   engine::Vector2(206.0f, 56.0f), 26);
+        // In the tower: whether the hero enters with what it holds, else what it lacks, on a band across
+        // the picture's middle, over the cover of a hero that cannot be picked.
+        engine::GameObject* fitBand =
+            Put(Node("Fit", cell->transform()), engine::Vector2(0.0f, 12.0f), engine::Vector2(206.0f, 64.0f));
+        Paint(fitBand, engine::Color(0.05f, 0.06f, 0.1f, 0.85f));
+        slot->fit_obj = Hidden(fitBand);
+        slot->fit_text = PutText(Label("Fit Text", fitBand->transform()), engine::Vector2(0.0f, 0.0f),
+                                 engine::Vector2(200.0f, 60.0f), 26);
         engine::GameObject* chosen = Put(Node("Chosen", cell->transform()), engine::Vector2(0.0f, 70.0f),
                                          engine::Vector2(200.0f, 30.0f));
         Paint(chosen, engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
         slot->ment_obj = Hidden(chosen);
         m.hero_select_slots.emplace_back(slot);
     }
+    // The tower's rule over the cells, beside the close: the class the tower takes and the weapon to hold.
+    m.picker_rule_text = PutText(Label("Tower Rule", m.character_select_panel->transform()),
+                                 engine::Vector2(-70.0f, 580.0f), engine::Vector2(680.0f, 110.0f), 28);
+    m.picker_rule_text->gameObject()->SetActive(false);
     Place(ButtonNode("Close", m.character_select_panel->transform(),
                      [ref] {
                          if (ref && ref->character_select_panel) ref->character_select_panel->Close();

@@ -34,7 +34,7 @@ constexpr int32_t kPvpClosedFlag = 1;
 void Notice(const std::string& text) {
     if (PopupManager::instance) PopupManager::instance->Open_Notice_Panel(text);
 }
-std::string Text(const char* key) {
+std::string Text(const std::string& key) {
     LocalizationService* texts = LocalizationService::Instance();
     return texts ? texts->GetTextByKey(key) : std::string(key);
 }
@@ -57,6 +57,27 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
+}
+// The attack class of the weapon a hero holds (1 melee, 2 ranged, 3 magic), -1 with no weapon: the class
+// the tower's launch compares with the tower once the hero is picked.
+int32_t HeldClass(const PlayerInfo& player, int32_t hero_index) {
+    const userHeroInfo* hero = player.Hero(hero_index);
+    if (!hero || hero->hero_weapon == 0) return -1;
+    const InvenItem* weapon = player.Item(hero->hero_weapon);
+    return weapon ? PlayerInfo::AttackTypeOfWeapon(weapon->itemIdx) : -1;
+}
+// The class word of a hero's design weapon (1 to 3), empty for any other value.
+std::string ClassWord(int32_t heroWeapon) {
+    switch (heroWeapon) {
+        case 1:
+            return Text("Lobby_Top_Melee");
+        case 2:
+            return Text("Lobby_Top_Range");
+        case 3:
+            return Text("Lobby_Top_Magic");
+        default:
+            return std::string();
+    }
 }
 // A hero's portrait: its worn skin's picture, else its own.
 std::shared_ptr<engine::Sprite> Portrait(int32_t hero_index) {
@@ -195,9 +216,11 @@ std::vector<Event_Mode_Manager::PickerEntry> Event_Mode_Manager::PickerList() co
     for (PickerEntry e : all) {
         const int32_t heroWeapon = Design(e.hero_index)->heroWeapon;
         if (e.has_hero && (heroWeapon == 0 || heroWeapon == weapon)) {
+            e.fit = HeldClass(*player, e.hero_index) == weapon ? TowerFit::Enters : TowerFit::NeedsWeapon;
             fits.push_back(e);
         } else {
             e.pickable = false;
+            e.fit = e.has_hero ? TowerFit::OtherClass : TowerFit::NotOwned;
             others.push_back(e);
         }
     }
@@ -217,6 +240,16 @@ std::vector<Event_Mode_Manager::PickerEntry> Event_Mode_Manager::PickerList() co
 void Event_Mode_Manager::FillPicker(bool raid) {
     if (content_hero_select) content_hero_select->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     const std::vector<PickerEntry> list = PickerList();
+    // The tower takes heroes by class and then checks the weapon the picked hero holds: the heading says
+    // both, and each cell says whether its hero enters as it stands or what stands in its way.
+    const bool tower = !raid && event_mode_type == kTower;
+    const std::string suffix = std::to_string(top_mode);
+    if (picker_rule_text) {
+        picker_rule_text->gameObject()->SetActive(tower);
+        picker_rule_text->text =
+            tower ? Text("Top_Weapon_Error_" + suffix) + "\n" + Text("Top_Weapon_Equip_" + suffix)
+                  : std::string();
+    }
     const size_t cells = std::min(list.size(), hero_select_slots.size());
     for (size_t i = 0; i < cells; ++i) {
         Event_Mode_Hero_Slot* cell = hero_select_slots[i].get();
@@ -224,8 +257,22 @@ void Event_Mode_Manager::FillPicker(bool raid) {
         const PickerEntry& e = list[i];
         if (raid) {
             cell->Init_Slot_Raid(e.hero_index, e.has_hero, InRaidTeam(e.hero_index));
-        } else if (event_mode_type == kTower) {
-            cell->Init_Slot_Top(e.hero_index, e.pickable, e.pickable && e.hero_index == now_hero_index);
+        } else if (tower) {
+            std::string fit;
+            switch (e.fit) {
+                case TowerFit::Enters:
+                    fit = Text("Top_Pick_Ready");
+                    break;
+                case TowerFit::NeedsWeapon:
+                    fit = Text("Top_Pick_Equip_" + suffix);
+                    break;
+                case TowerFit::OtherClass:
+                    fit = ClassWord(Design(e.hero_index)->heroWeapon);
+                    break;
+                case TowerFit::NotOwned:
+                    break;
+            }
+            cell->Init_Slot_Top(e.hero_index, e.pickable, e.pickable && e.hero_index == now_hero_index, fit);
         } else {
             cell->Init_Slot(e.hero_index, e.has_hero, e.hero_index == now_hero_index);
         }
@@ -619,10 +666,19 @@ void Event_Mode_Hero_Slot::Init_Slot(int32_t hero, bool has_hero, bool selected)
     const HeroInfo* design = Design(hero);
     if (name_text) name_text->text = design ? design->heroLastName : std::string();
     if (block_obj) block_obj->SetActive(!has_hero);
+    ShowFit(false);
 }
 
-void Event_Mode_Hero_Slot::Init_Slot_Top(int32_t hero, bool has_hero, bool selected) {
+void Event_Mode_Hero_Slot::ShowFit(bool on) {
+    if (fit_obj) fit_obj->SetActive(on);
+    if (fit_text) fit_text->gameObject()->SetActive(on);
+}
+
+void Event_Mode_Hero_Slot::Init_Slot_Top(int32_t hero, bool has_hero, bool selected, const std::string& fit) {
     Init_Slot(hero, has_hero, selected);
+    if (!fit_text) return;
+    fit_text->text = fit;
+    ShowFit(!fit.empty());
 }
 
 void Event_Mode_Hero_Slot::Init_Slot_Raid(int32_t hero, bool has_hero, bool selected) {

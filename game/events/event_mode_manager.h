@@ -64,6 +64,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> reset_btns;
     // ---- lobby covers ----
     engine::Ref<engine::GameObject> block_panel_top, block_panel_raid, block_panel_pvp;
+    // The tower picker's heading: which heroes the tower takes and which weapon they must hold.
+    engine::Ref<engine::Text> picker_rule_text;
 
     // ---- state ----
     int32_t now_hero_index = kNoHero;
@@ -113,11 +115,15 @@ public:
     };
     RaidStats CalcRaidStats(int32_t hero_index);
 
+    // What a tower picker cell tells of its hero: it enters with the weapon it holds, it may be picked but
+    // must hold another weapon first, it fights with another class than the tower's, or it is not owned.
+    enum class TowerFit : int32_t { Enters, NeedsWeapon, OtherClass, NotOwned };
     // A picker cell's hero and owned flag, in the order the picker fills its cells.
     struct PickerEntry {
         int32_t hero_index = 0;
         bool has_hero = false;
         bool pickable = false;
+        TowerFit fit = TowerFit::NotOwned;  // read in the tower only
     };
     // The picker's list for the current mode (adventure and raid: every hero, owned first, grade high to
     // low; tower: the owned heroes of the tower's weapon first, then the others, none of them pickable).
@@ -160,12 +166,18 @@ public:
     // The hero's name on the cell, and the cover over a hero this pick cannot take.
     engine::Ref<engine::Text> name_text;
     engine::Ref<engine::GameObject> block_obj;
+    // In the tower: whether the hero enters with what it holds, else what to change (empty elsewhere).
+    engine::Ref<engine::Text> fit_text;
+    engine::Ref<engine::GameObject> fit_obj;  // the line's band, shown with it
     int32_t hero_index = -1;
     bool is_selected = false;
     bool is_raid = false;
 
     void Init_Slot(int32_t hero_index, bool has_hero, bool is_selected);
-    void Init_Slot_Top(int32_t hero_index, bool has_hero, bool is_selected);
+    void Init_Slot_Top(int32_t hero_index, bool has_hero, bool is_selected, const std::string& fit);
     void Init_Slot_Raid(int32_t hero_index, bool has_hero, bool is_selected);
     void Click_Slot();
+
+private:
+    void ShowFit(bool on);
 };

@@ -164,6 +164,60 @@ TEST_F(EventModeTest, TowerPickerOffersOnlyOwnedHeroesOfItsWeaponFirst) {
     EXPECT_TRUE(start->character_select_panel->gameObject()->activeSelf());
 }
 
+TEST_F(EventModeTest, TowerPickerSaysWhichHeroesEnterWithWhatTheyHold) {
+    // Tower category 0 (melee): hero 1 holds a long sword, hero 3 a longbow; both are melee heroes. Hero 0
+    // (ranged) holds twin blades, a melee weapon, and still may not be picked: the tower takes heroes by
+    // class first.
+    const auto give = [&](int32_t hero, int32_t key, int32_t itemIdx) {
+        InvenItem item;
+        item.invenIdx = key;
+        item.itemType = 0;
+        item.itemIdx = itemIdx;
+        item.isEquipped = true;
+        record_items::Put(*player, item);
+        PlayerInfoFields(*player).userHeroInfo[hero].hero_weapon = key;
+    };
+    give(1, 501, 1);
+    give(3, 502, 3);
+    give(0, 503, 2);
+    BuildLobby();
+    start->Character_Select_Top(0);
+    start->Open_Character_Select();
+    const std::vector<Event_Mode_Manager::PickerEntry> list = start->PickerList();
+    using Fit = Event_Mode_Manager::TowerFit;
+    struct Case {
+        int32_t hero;
+        Fit fit;
+        std::string line;  // empty: no line on the cell
+    };
+    const Case cases[] = {
+        {1, Fit::Enters, Text("Top_Pick_Ready")},
+        {3, Fit::NeedsWeapon, Text("Top_Pick_Equip_0")},
+        {0, Fit::OtherClass, Text("Lobby_Top_Range")},
+        {2, Fit::OtherClass, Text("Lobby_Top_Magic")},
+        {4, Fit::NotOwned, ""},
+    };
+    for (const Case& c : cases) {
+        size_t at = list.size();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].hero_index == c.hero) at = i;
+        ASSERT_LT(at, start->hero_select_slots.size()) << "hero " << c.hero;
+        EXPECT_EQ(list[at].fit, c.fit) << "hero " << c.hero;
+        const Event_Mode_Hero_Slot& cell = *start->hero_select_slots[at];
+        EXPECT_EQ(cell.fit_obj->activeSelf(), !c.line.empty()) << "hero " << c.hero;
+        if (!c.line.empty()) EXPECT_EQ(cell.fit_text->text, c.line) << "hero " << c.hero;
+    }
+    EXPECT_TRUE(start->picker_rule_text->gameObject()->activeSelf());
+    EXPECT_EQ(start->picker_rule_text->text, Text("Top_Weapon_Error_0") + "\n" + Text("Top_Weapon_Equip_0"));
+
+    // The adventure picker says none of it.
+    start->character_select_panel->gameObject()->SetActive(false);
+    start->Character_Select_Adventure(0, 0);
+    start->Open_Character_Select();
+    EXPECT_FALSE(start->picker_rule_text->gameObject()->activeSelf());
+    for (const auto& cell : start->hero_select_slots) EXPECT_FALSE(cell->fit_obj->activeSelf());
+}
+
 TEST_F(EventModeTest, PickingInTheAdventurePickerChangesTheShownHero) {
     BuildLobby();
     start->Character_Select_Adventure(0, 0);
