@@ -619,19 +619,30 @@ void BuildPvpBattleWith(const PvpManagerMaker& makeManager, const PvpSceneExtras
             Place(Node("Slot" + index, buffPanel->transform()),
                   engine::Vector2(i == 0 ? -220.0f : 220.0f, 0.0f), {400.0f, 600.0f});
         buffs->slotBackgroundImages.emplace_back(slotObject->AddComponent<engine::Image>());
+        buffs->slotBackgroundImages.back()->color = engine::Color(0.16f, 0.19f, 0.28f, 1.0f);
         auto* slot = slotObject->AddComponent<PvpBuffSlot>();
         slot->buffManager = buffs;
-        slot->buffNameText = Label("Name", slotObject->transform());
-        slot->buffDetailText = Label("Detail", slotObject->transform());
+        // A buff card: its name at the top, its picture (or the hero's portrait) in the middle, what it
+        // does under it. The touch area over the card is clear, so that the card is what the player reads.
+        slot->buffNameText =
+            PutText(Label("Name", slotObject->transform()), {0.0f, 225.0f}, {380.0f, 110.0f}, 38);
         slot->buffImage = Part<engine::Image>("Icon", slotObject->transform());
-        engine::GameObject* portrait = Node("HeroBuff", slotObject->transform());
+        Place(slot->buffImage->gameObject(), {0.0f, 60.0f}, {180.0f, 180.0f});
+        slot->buffImage->raycastTarget = false;
+        engine::GameObject* portrait =
+            Place(Node("HeroBuff", slotObject->transform()), {0.0f, 60.0f}, {180.0f, 180.0f});
         slot->heroBuffParent = portrait;
         slot->heroBuffImage = Part<engine::Image>("Portrait", portrait->transform());
-        engine::Button* touch = ButtonOn("Choice" + index, buffPanel->transform(),
-                                         [slot = engine::Ref<PvpBuffSlot>(slot)] {
-                                             if (slot) slot->TouchBuffSlot();
-                                         },
-                                         engine::Vector2(i == 0 ? -220.0f : 220.0f, 0.0f), {400.0f, 600.0f});
+        Place(slot->heroBuffImage->gameObject(), {}, {180.0f, 180.0f});
+        slot->heroBuffImage->raycastTarget = false;
+        slot->buffDetailText =
+            PutText(Label("Detail", slotObject->transform()), {0.0f, -165.0f}, {370.0f, 250.0f}, 30);
+        engine::Button* touch =
+            Clear(ButtonOn("Choice" + index, buffPanel->transform(),
+                           [slot = engine::Ref<PvpBuffSlot>(slot)] {
+                               if (slot) slot->TouchBuffSlot();
+                           },
+                           engine::Vector2(i == 0 ? -220.0f : 220.0f, 0.0f), {400.0f, 600.0f}));
         slot->touchArea = touch->gameObject();
         touch->gameObject()->SetActive(false);
         buffs->buffSlots[i] = slot;
