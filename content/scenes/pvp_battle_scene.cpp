@@ -381,13 +381,13 @@ void ResultUi(PvpGameManager& manager, engine::Transform* parent) {
     panel->userTierImage = Part<engine::Image>("UserTier", r);
     Place(panel->userTierImage->gameObject(), {-380.0f, 280.0f}, {120.0f, 120.0f});
     panel->userTierImage->raycastTarget = false;
-    Caption("RatingLabel", r, "PVP_Result_Points", {-110.0f, 280.0f}, {360.0f, 70.0f});
-    panel->ratingText = PutText(Label("Rating", r), {150.0f, 280.0f}, {180.0f, 70.0f}, 48,
+    Caption("RatingLabel", r, "PVP_Result_Points", {-150.0f, 280.0f}, {360.0f, 70.0f});
+    panel->ratingText = PutText(Label("Rating", r), {200.0f, 280.0f}, {180.0f, 70.0f}, 48,
                                 engine::Color::white, engine::TextAnchor::MiddleLeft);
-    panel->getRatingText = PutText(Label("GetRating", r), {350.0f, 280.0f}, {200.0f, 70.0f}, 44,
+    panel->getRatingText = PutText(Label("GetRating", r), {400.0f, 280.0f}, {200.0f, 70.0f}, 44,
                                    engine::Color(1.0f, 0.85f, 0.3f, 1.0f), engine::TextAnchor::MiddleLeft);
-    Caption("PlayTimeLabel", r, "PVP_Result_Time", {-110.0f, 170.0f}, {360.0f, 70.0f});
-    panel->playTimeText = PutText(Label("PlayTime", r), {150.0f, 170.0f}, {300.0f, 70.0f}, 44,
+    Caption("PlayTimeLabel", r, "PVP_Result_Time", {-150.0f, 170.0f}, {360.0f, 70.0f});
+    panel->playTimeText = PutText(Label("PlayTime", r), {250.0f, 170.0f}, {300.0f, 70.0f}, 44,
                                   engine::Color::white, engine::TextAnchor::MiddleLeft);
     panel->timeText = PutText(Label("Time", r), {0.0f, 100.0f}, {600.0f, 50.0f}, 30);
     // The heroes of the battle, in rows of eight, each with the stars it reached along its top.
