@@ -423,12 +423,21 @@ void BuildMaps(engine::Transform* ui, CastleManager& castle, CastleMiniMap& map)
     Rect(mini)->SetAnchoredPosition(Vector2(380.0f, 700.0f));
     Rect(mini)->SetSizeDelta(Vector2(260.0f, 260.0f));
     map.miniMap = mini;
+    // The room's picture scrolls under the frame to keep the figure at its centre: only the frame shows it,
+    // or it would lie over the castle's buttons.
+    mini->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = Node("Map Content", mini->transform());
     map.mapParent = Rect(content);
     map.miniMapImage = content->AddComponent<engine::Image>();
     for (size_t r = 0; r < 3; ++r)
         map.miniMapSprites[r] = engine::Sprite::Create("castle_room_" + std::to_string(r), 600.0f, 600.0f);
-    map.playerMarkImage = Rect(Node("Player Arrow", mini->transform()));
+    // The figure on both maps: a green mark like the figure itself.
+    const auto figureMark = [](engine::GameObject* mark) {
+        Rect(mark)->SetSizeDelta(Vector2(40.0f, 40.0f));
+        Paint(mark, engine::Color(0.2f, 0.8f, 0.3f, 1.0f));
+        return Rect(mark);
+    };
+    map.playerMarkImage = figureMark(Node("Player Arrow", mini->transform()));
     map.detailRedHighlight = Node("Red Highlight", mini->transform());
     map.detailRedHighlight->SetActive(false);
     map.miniMapMarkPrefab = engine::Resources::LoadPrefab("TarnhallCastle/Panel/Mini Map Mark");
@@ -448,7 +457,7 @@ void BuildMaps(engine::Transform* ui, CastleManager& castle, CastleMiniMap& map)
         engine::GameObject* panel = Node("Room " + std::to_string(r), full->transform());
         Rect(panel)->SetAnchoredPosition(panels[r]);
         map.mapParents[r] = panel->transform();
-        figures[r] = Rect(Node("Player Mark", panel->transform()));
+        figures[r] = figureMark(Node("Player Mark", panel->transform()));
     }
     map.playerMarkImage0 = figures[0];
     map.playerMarkImage1 = figures[1];

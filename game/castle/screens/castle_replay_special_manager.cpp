@@ -16,7 +16,6 @@
 namespace {
 
 // Hero 0's list leaves out its first step.
-constexpr int32_t kHeroWithoutFirstStep = 0;
 constexpr int32_t kFirstSkinStory = 5;
 
 CastleHeroSpecialManager* SpecialManager(const CastleReplaySpecialManager& replay) {

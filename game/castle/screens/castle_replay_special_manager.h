@@ -21,6 +21,8 @@ class CastleReplaySpecialSlot;
 // replays without changing anything; the story open now plays as its first viewing.
 class CastleReplaySpecialManager : public engine::Behaviour {
 public:
+    // The hero whose list leaves out its first step: that step is told only over the hero in the castle.
+    static constexpr int32_t kHeroWithoutFirstStep = 0;
     engine::Ref<PopupFade> replaySpecialPanle;
     int32_t heroIdx = -1;
     std::vector<engine::Ref<CastleReplaySpecialSlot>> slots;

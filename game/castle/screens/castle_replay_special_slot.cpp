@@ -96,7 +96,10 @@ std::string CastleReplaySpecialSlot::LockedReason() const {
     const int32_t needed =
         specialIdx >= 0 && specialIdx <= 4 ? CastleHeroSpecialMark::kStepLevels[specialIdx] : 0;
     if (level < needed) return engine::Format(Text("Castle_Tale_Need_Level"), std::to_string(needed));
-    if (specialIdx > seen) return Text("Castle_Tale_Need_Earlier");
+    // The earlier tale to watch next is on this list, except the first step of the hero whose list leaves
+    // it out: that one is told by the hero in the castle, so the way on is to talk to it.
+    const bool nextUnlisted = hero == CastleReplaySpecialManager::kHeroWithoutFirstStep && seen == 0;
+    if (specialIdx > seen && !nextUnlisted) return Text("Castle_Tale_Need_Earlier");
     return Text("Castle_Tale_Need_Talk");
 }
 

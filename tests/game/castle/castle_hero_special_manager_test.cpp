@@ -354,6 +354,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {7, 12, 1},
                                  2,
                                  [](const DataManager&) { return Say("Castle_Tale_Need_Earlier"); }},
+                      // The first hero's list starts at step 1: its step 0 is told by the hero itself.
+                      LockedCase{"the first hero's step 1 behind its unlisted step 0",
+                                 {0, 80, 0},
+                                 0,
+                                 [](const DataManager&) { return Say("Castle_Tale_Need_Talk"); }},
                       LockedCase{"a skin not owned", {2, 40, 5}, 5, [](const DataManager& tables) {
                                      std::string name;
                                      for (const auto& [k, skin] : tables.heroSkinInfo) {
