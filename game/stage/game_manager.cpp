@@ -1754,3 +1754,7 @@ void GameManager::TouchPauseButton() {
     if (mainCam) mainCam->shakeDuration = 0.0f;
     engine::Time::SetTimeScale(0.0f);
 }
+
+int32_t GameManager::ResultRooms(bool cleared) const {
+    return UIManager::RoomsReached(currentStage, cleared);
+}

@@ -216,6 +216,9 @@ public:
     virtual void ExitChapter_Server();
     virtual engine::Routine PlayerSpawnCoroutine();
     void OnRubyResurrectionPanel() override;
+    // The rooms the result says were cleared: by default those passed on the run's chain of rooms (the one
+    // being fought when the run ended counts only when it was cleared).
+    virtual int32_t ResultRooms(bool cleared) const;
 
     // ---- shared operations ----
     void LoadHeroPrefab(bool _isSkin);

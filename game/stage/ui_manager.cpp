@@ -529,7 +529,7 @@ void UIManager::OnGameResultPanel(bool _isRuby) {
     calcUserExp = player ? player->userExp : 0;
     caclUserGold = game ? game->GetTempAcquiredGoods(9) : 0;
     const bool cleared = game && game->gameState == GameState::Clear;
-    const int32_t rooms = RoomsReached(game ? game->currentStage : 0, cleared);
+    const int32_t rooms = game ? game->ResultRooms(cleared) : 0;
     resultRooms = rooms;
     if (gameResultStageText) gameResultStageText->text = std::to_string(rooms);
     const GameMode mode = GameModeManager::CurrentMode();

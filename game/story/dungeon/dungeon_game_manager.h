@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -148,6 +149,8 @@ public:
     bool IsOnDungeonMap() const override { return isOnDungeonMap; }
     void OffDungeonMap() override;
     bool IsOnBossNode() const override;
+    // The dungeon walks a map, not a chain: its result counts the map's rooms it cleared.
+    int32_t ResultRooms(bool) const override { return std::max(0, clearNodeCount); }
     // The run earns the side story's reward skin (the result panel shows it as won).
     bool IsClearStory() const { return isClearStory; }
     int32_t ResultRewardSkin() const override { return isClearStory ? kRewardSkin : -1; }

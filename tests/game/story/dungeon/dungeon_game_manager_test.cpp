@@ -130,6 +130,8 @@ TEST_F(DungeonRunTest, ARoomIsFoughtOnceAndStandsEmptyWhenEnteredAgain) {
     EXPECT_EQ(game->gameState, GameState::Clear);
     EXPECT_EQ(game->currentStageInfo.get(), before) << "no room is built for a cleared node";
     EXPECT_EQ(game->clearNodeCount, 1);
+    // The result counts the map's cleared room, though the run never moved along a chain of rooms.
+    EXPECT_EQ(game->ResultRooms(false), 1);
 }
 
 // The random box of the scene: shown, it drops in closed and untouchable, lands (its first event) and
