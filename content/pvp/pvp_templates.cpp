@@ -400,15 +400,35 @@ void RegisterPvpTemplates() {
     engine::RegisterTemplate("PVP_UI/HpBar", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(80.0f, 14.0f));
         auto* bar = root.AddComponent<PvpHpBar>();
-        auto image = [&root](const char* name) {
+        // Every part a bar the unit's numbers fill from its left end: on a dark back the health in the
+        // side's colour, the two shields over it, and the skill gauge as a thin strip under it.
+        auto image = [&root](const char* name, engine::Vector2 at, engine::Vector2 size, engine::Color colour,
+                             bool filled) {
             engine::GameObject* part = engine::GameObject::Create(name, root.transform());
-            part->AddComponent<engine::RectTransform>();
-            return part->AddComponent<engine::Image>();
+            auto* rect = part->AddComponent<engine::RectTransform>();
+            rect->SetAnchoredPosition(at);
+            rect->SetSizeDelta(size);
+            auto* picture = part->AddComponent<engine::Image>();
+            picture->color = colour;
+            picture->raycastTarget = false;
+            if (filled) {
+                picture->type = engine::Image::Type::Filled;
+                picture->fillMethod = engine::Image::FillMethod::Horizontal;
+                picture->fillOrigin = static_cast<int32_t>(engine::Image::OriginHorizontal::Left);
+            }
+            return picture;
         };
-        bar->hpImage = image("Hp");
-        bar->shieldImage = image("Shield");
-        bar->shieldImage2 = image("Shield2");
-        bar->passiveSkillImage = image("Skill");
+        const engine::Vector2 size(80.0f, 14.0f);
+        image("Back", engine::Vector2::zero, size + engine::Vector2(4.0f, 4.0f),
+              engine::Color(0.05f, 0.05f, 0.06f, 0.9f), false);
+        bar->hpImage = image("Hp", engine::Vector2::zero, size, engine::Color::white, true);
+        bar->shieldImage =
+            image("Shield", engine::Vector2::zero, size, engine::Color(0.85f, 0.9f, 1.0f, 0.6f), true);
+        bar->shieldImage2 =
+            image("Shield2", engine::Vector2::zero, size, engine::Color(1.0f, 0.85f, 0.3f, 0.6f), true);
+        bar->passiveSkillImage = image("Skill", engine::Vector2(0.0f, -11.0f), engine::Vector2(80.0f, 5.0f),
+                                       engine::Color(0.35f, 0.8f, 1.0f, 1.0f), true);
+        bar->passiveSkillImage->SetFillAmount(0.0f);
         for (size_t i = 0; i < bar->starObject.size(); ++i) {
             bar->starObject[i] = engine::GameObject::Create("Star" + std::to_string(i), root.transform());
         }
