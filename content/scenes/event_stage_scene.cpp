@@ -120,6 +120,8 @@ void BuildEventStage() {
     SkillManager* skills =
         content::hero::BuildSkillManager(canvas->GetComponentInChildren<InfoSlotManager>(true));
     if (skills) stage::WireSkillSelectPanel(*ui, *skills);
+    // The battle is drawn below the interface's top strip, its health bars ending at the battle's edge.
+    stage::FitArenaUnderHud(*game, stage::HudTopStripHeight());
     // The scene's notices are modal over the whole stage, its story included.
     DressPopupsOnTop(canvas->transform());
     managerObject->SetActive(true);

@@ -80,11 +80,6 @@ void BuildStage(GameMode mode) {
     // buttons and panels are drawn over them and take the touches that land on them.
     game->joystick = content::hero::BuildBattleSticks(canvas->transform());
     content::stage::BuildStageInterface(*ui, game, canvas->transform());
-    // The chapter's rooms are drawn below the interface's top strip, where nothing of them hides.
-    if (mode == GameMode::Normal && game->mainCam && game->mainCam->mainCam) {
-        game->mainCam->mainCam->SetRect(
-            engine::Rect(0.0f, 0.0f, 1.0f, 1.0f - content::stage::HudTopStripHeight() / 1920.0f));
-    }
     // The interface reads the mode from the mode holder, which wakes only once the scene is whole.
     if (mode == GameMode::Raid && !ui->raidSkillPanel)
         content::stage::BuildRaidPanels(*ui, canvas->transform(), ui->hudCanvesRT.get());
@@ -117,6 +112,9 @@ void BuildStage(GameMode mode) {
         content::survival::WireSurvivalRun(*survival, canvas->transform());
         managerObject->SetActive(true);
     }
+    // Every mode's battle is drawn below the interface's top strip, where nothing of it hides, and its
+    // health bars end at the battle's edge.
+    content::stage::FitArenaUnderHud(*game, content::stage::HudTopStripHeight());
     // The scene's notices are modal over the whole stage, its story included.
     DressPopupsOnTop(canvas->transform());
 }

@@ -17,6 +17,7 @@
 #include "engine/rendering/skinned_mesh_renderer.h"
 #include "engine/ui/arrow_shape.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -85,6 +86,20 @@ HpCanvasManager* BuildArenaView(GameManager& game, engine::Transform* canvas, en
     HpCanvasManager* bars = BuildHpCanvas(game, canvas);
     if (under && under->parent() == canvas) bars->transform()->SetSiblingIndex(under->GetSiblingIndex());
     return bars;
+}
+
+void FitArenaUnderHud(GameManager& game, float stripHeight) {
+    const float view = 1.0f - stripHeight / 1920.0f;
+    if (game.mainCam && game.mainCam->mainCam)
+        game.mainCam->mainCam->SetRect(engine::Rect(0.0f, 0.0f, 1.0f, view));
+    HpCanvasManager* bars = game.hpCanvasManager.get();
+    auto* rect = bars ? dynamic_cast<engine::RectTransform*>(bars->transform()) : nullptr;
+    if (!rect) return;
+    rect->SetAnchors(engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f));
+    rect->SetOffsetMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetOffsetMax(engine::Vector2(0.0f, -stripHeight));
+    if (!bars->gameObject()->GetComponent<engine::RectMask2D>())
+        bars->gameObject()->AddComponent<engine::RectMask2D>();
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> UltimateImages() {

@@ -31,5 +31,9 @@ HpCanvasManager* BuildHpCanvas(GameManager& game, engine::Transform* canvas);
 // has none), the ultimate's pictures and the health canvas, moved under `under` (the interface's
 // object on `canvas`) so that the bars are drawn beneath the panels and the sticks.
 HpCanvasManager* BuildArenaView(GameManager& game, engine::Transform* canvas, engine::Transform* under);
+// Last, once the interface and the arena stand: the world is seen below the interface's top strip of
+// `stripHeight` canvas units, and the health bars are cut at the world's edge, so that the interface lies
+// over no part of the battle and no bar runs over its texts.
+void FitArenaUnderHud(GameManager& game, float stripHeight);
 
 }  // namespace content::stage

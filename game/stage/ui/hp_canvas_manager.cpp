@@ -15,6 +15,11 @@
 namespace {
 // Bars float this far above their owner's feet.
 constexpr float kRaise = 4.0f;
+// The hero's bar with its number reaches this far above its anchor, in screen pixels; under the view's
+// top edge by less than that it is drawn this far below the hero's feet instead, so that the interface's
+// top rows never hide the hero's health.
+constexpr float kHeroBarReach = 90.0f;
+constexpr float kHeroBarBelow = 70.0f;
 }  // namespace
 
 HpBar* HpCanvasManager::NewBar() {
@@ -95,6 +100,14 @@ void HpCanvasManager::LateUpdate() {
             }
         }
     }
-    if (playerHpBar && PlayerStatus::instance)
-        Place(*playerHpBar->transform(), PlayerStatus::instance->transform()->position());
+    if (playerHpBar && PlayerStatus::instance) PlaceHeroBar(PlayerStatus::instance->transform()->position());
+}
+
+void HpCanvasManager::PlaceHeroBar(const engine::Vector3& feet) const {
+    engine::Transform& bar = *playerHpBar->transform();
+    Place(bar, feet);
+    const float top = cam->pixelRect().yMax();
+    if (bar.position().y + kHeroBarReach <= top) return;
+    const engine::Vector3 under = cam->WorldToScreenPoint(feet);
+    bar.SetPosition(engine::Vector3(under.x, under.y - kHeroBarBelow, 0.0f));
 }

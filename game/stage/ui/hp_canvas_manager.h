@@ -45,4 +45,6 @@ private:
     HpBar* NewBar();
     void Give(HpBar& bar, EnemyStatus& enemy, int32_t idx);
     void Place(engine::Transform& bar, const engine::Vector3& over) const;
+    // The hero's bar over the hero, or under its feet where the view's top edge would cut it.
+    void PlaceHeroBar(const engine::Vector3& feet) const;
 };

@@ -201,7 +201,11 @@ TEST_F(HeroEntryTest, ScenesHealthBarFollowsTheHeroOnScreen) {
         PlayerStatus::instance->transform()->SetPosition(at);
         StepFrames(1);
         const engine::Vector3 hero = PlayerStatus::instance->transform()->position();
-        const engine::Vector3 screen = cam.WorldToScreenPoint(hero + engine::Vector3(0.0f, 4.0f, 0.0f));
+        // Over the hero's head, or under its feet where the view's top edge would cut the bar.
+        const engine::Vector3 over = cam.WorldToScreenPoint(hero + engine::Vector3(0.0f, 4.0f, 0.0f));
+        const engine::Vector3 feet = cam.WorldToScreenPoint(hero);
+        const bool fitsOver = over.y + 90.0f <= cam.pixelRect().yMax();
+        const engine::Vector3 screen = fitsOver ? over : engine::Vector3(feet.x, feet.y - 70.0f, 0.0f);
         const engine::Vector3 placed = bar.transform()->position();
         EXPECT_NEAR(placed.x, screen.x, 1e-3f);
         EXPECT_NEAR(placed.y, screen.y, 1e-3f);

@@ -5,9 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/hero/player_status.h"
 #include "game/hero/skill_manager.h"
 #include "game/modes/survival/survival_game_manager.h"
 #include "game/modes/survival/survival_sub_story_manager.h"
+#include "game/stage/ui/hp_canvas_manager.h"
 #include "tests/game/modes/survival/survival_fixture.h"
 
 namespace {
@@ -43,6 +46,10 @@ TEST_F(SurvivalSceneTest, TheOpeningStoryLeadsIntoTheHordeAfterTheFirstPick) {
     EXPECT_TRUE(UIManager::instance->canOpenPause);
     ASSERT_TRUE(RunUntil([] { return UIManager::instance->SkillSelectPanel->activeSelf(); }, 900));
     EXPECT_EQ(run->gameState, GameState::Ready) << "the horde waits for the first pick";
+    // The hero entered wearing the scene's health bar, shown over it on the stage's canvas.
+    ASSERT_TRUE(run->hpCanvasManager && run->hpCanvasManager->playerHpBar);
+    EXPECT_EQ(PlayerStatus::instance->myHpBar.get(), run->hpCanvasManager->playerHpBar.get());
+    EXPECT_TRUE(run->hpCanvasManager->playerHpBar->gameObject()->activeInHierarchy());
     SkillManager* skills = SkillManager::instance;
     ASSERT_NE(skills, nullptr);
     const int32_t pick = skills->selectedRandomSkillIdx[0];

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/rendering/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "game/hero/player_hp_bar.h"
+#include "game/stage/camera/follow_cam.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace stage_test {
@@ -48,6 +54,43 @@ TEST_F(StageTest, BarsAreReusedInPoolOrderAndTheRestCreated) {
     bars.OffEnemyHpBar();
     EXPECT_EQ(bars.UsedCount(), 0);
     for (const auto& bar : bars.hpBars) EXPECT_FALSE(bar->gameObject()->activeSelf());
+}
+
+// The battle is seen below the interface's top strip and its bars are cut at the battle's edge; the hero's
+// bar stays over the hero, and goes under its feet where the strip would hide it.
+TEST_F(StageTest, TheHerosBarStaysInsideTheBattleView) {
+    GameManager& run = LoadStage();
+    BeginPlay();
+    HpCanvasManager& bars = *run.hpCanvasManager;
+    engine::Camera& cam = *bars.cam;
+    const float top = cam.pixelRect().yMax();
+    EXPECT_LT(cam.rect().yMax(), 0.95f) << "the battle is drawn under the interface's top rows";
+    EXPECT_NE(bars.GetComponent<engine::RectMask2D>(), nullptr);
+    // The camera stands still; the hero is moved under it.
+    run.mainCam->SetEnabled(false);
+    PlayerStatus& hero = *PlayerStatus::instance;
+    engine::Transform& bar = *bars.playerHpBar->transform();
+    struct Case {
+        const char* where;
+        float below;  // how far under the view's top edge the hero's feet stand, in pixels
+        bool barAbove;
+    };
+    const Case cases[] = {{"mid view", top * 0.5f, true}, {"at the top edge", 40.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        // Along the room until the feet are seen that far under the top edge.
+        engine::Vector3 at = hero.transform()->position();
+        for (int32_t step = 0; step < 8000; ++step) {
+            const float y = cam.WorldToScreenPoint(at).y;
+            if (std::abs(y - (top - c.below)) < 8.0f) break;
+            at.z += y < top - c.below ? 0.01f : -0.01f;
+        }
+        hero.transform()->SetPosition(at);
+        StepFrames(1);
+        const float feet = cam.WorldToScreenPoint(at).y;
+        EXPECT_EQ(bar.position().y > feet, c.barAbove);
+        EXPECT_LT(bar.position().y, top);
+    }
 }
 
 TEST_F(StageTest, EnemyBarTrailSlidesDownAfterDamageAndJumpsUpOnAHeal) {
