@@ -17,23 +17,36 @@
 #include "game/castle/screens/castle_hero_special_manager.h"
 #include "game/castle/screens/castle_replay_special_manager.h"
 #include "game/castle/world/castle_manager.h"
+#include "game/castle/world/castle_mini_map.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_mode_manager.h"
+#include "game/events/event_new_manager.h"
 #include "game/events/event_pvp_manager.h"
+#include "game/events/event_shop_manager.h"
 #include "game/events/event_tap_panel_manger.h"
 #include "game/events/sub_story_panel_manager.h"
 #include "game/events/tax_manager.h"
+#include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/scenes/scenes_manager.h"
+#include "game/items/ability_manager.h"
 #include "game/items/character_select_manager.h"
+#include "game/items/combine_hero_panel.h"
+#include "game/items/inventory.h"
+#include "game/items/item_slot.h"
+#include "game/items/level_up_multi_manager.h"
 #include "game/lobby/chapter_select_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/notice_reward_manager.h"
 #include "game/lobby_core/tap_manager.h"
+#include "game/shop/buy_box_result_panel.h"
+#include "game/shop/notice_reward_nametag.h"
 #include "game/shop/shop_manager.h"
 #include "game/social/friend_manager.h"
+#include "game/social/plaza/square_manager.h"
+#include "game/social/pvp_panels.h"
 #include "game/social/raid_manager.h"
 #include "game/social/ranking_manager.h"
 
@@ -165,6 +178,110 @@ bool OpenThroughItsOpener(PopupFade& popup) {
     return false;
 }
 
+// The first key of the player's bag (an item a box could have given), or -1.
+int32_t FirstBagItem() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    return player && !player->invenItems.empty() ? player->invenItems.begin()->first : -1;
+}
+
+// Opens the lobby's `popup` through the operation that fills it as the game shows it, where that
+// operation only shows (a result of a draw, a reward, a confirmation or a picker, drawn from what the
+// player holds); returns what puts the lobby back after it, or nothing for another popup.
+std::optional<std::function<void()>> OpenWithWhatItShows(LobbyManager& lobby, PopupFade& popup) {
+    // The box's result shows the first item of the bag, as a gold box's draw of it does.
+    if (BuyBoxResultPanel* box = lobby.buyBoxResultPanel.get(); box && box->panel.get() == &popup) {
+        if (FirstBagItem() < 0) return std::nullopt;
+        box->InitPanel(1, 0, FirstBagItem());
+        // Taken as the player sees it once the box's opening has played: the item named, the next box and
+        // the exit offered.
+        box->Anim_End();
+        const engine::Ref<BuyBoxResultPanel> ref(box);
+        return [ref] {
+            if (ref) ref->CloseResultPanel();
+        };
+    }
+    // The hero box's result shows the active hero come as its tokens (a hero the player has).
+    if (ShopManager* shop = lobby.shopManager.get(); shop && shop->result_hero_panel_parent.get() == &popup) {
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return std::nullopt;
+        shop->Open_Result_Hero_Panel(1, 2, player->currentHeroIdx + 1);
+        const engine::Ref<ShopManager> ref(shop);
+        return [ref] {
+            if (ref) ref->CloseHeroResultPanel();
+            if (LobbyManager* back = LobbyManager::instance) back->Lobby_Canvas_Active(true);
+        };
+    }
+    // The chapter's hero picker lists the player's heroes, as the chapter panel's hero button opens it.
+    if (Chapter_Select_Manager* chapters = lobby.chapterSelectManager.get();
+        chapters && chapters->character_select_parent.get() == &popup) {
+        chapters->Open_Character_Select();
+        return [] {};
+    }
+    // A season's name tag reward shows the first name tag.
+    if (Notice_Reward_NameTag* tags = lobby.notice_reward_nametag.get();
+        tags && tags->notice_nametag_panel.get() == &popup) {
+        const DataManager* data = DataManager::instance;
+        if (!data || data->nameTagInfo.empty()) return std::nullopt;
+        tags->Open_Reward_Panel_NameTag(0, data->nameTagInfo.begin()->first);
+        return [] {};
+    }
+    // The event shop's confirmation asks about its first good, as that good's buy button opens it.
+    if (Event_Shop_Manager* goods = Event_Shop_Manager::instance;
+        goods && goods->Buy_Confirm_Panel.get() == &popup) {
+        goods->Open_Confirm_Panel(1);
+        return [] {};
+    }
+    // The option change opens on the item the equipment page shows: the first worn item, as a tap on its
+    // slot and the option change button open it.
+    if (Inventory* bag = lobby.inven.get(); bag && bag->itemOptionChangePanelParent.get() == &popup) {
+        for (const engine::Ref<ItemSlot>& slot : bag->equipSlots) {
+            if (!slot || slot->invenIdx < 0) continue;
+            bag->OnTouchEquipSlot(*slot, static_cast<int32_t>(&slot - bag->equipSlots.data()));
+            bag->TouchItemOptionChangeButton();
+            return [] {};
+        }
+        return std::nullopt;
+    }
+    // A talent's result shows the first talent risen to its next level, as its level-up shows it; the
+    // several talents' result the first three risen by one, as a multiple level-up shows them.
+    if (AbilityManager* talents = AbilityManager::instance; talents && talents->popupFade.get() == &popup) {
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player || player->userAbilityLevelInfo.empty()) return std::nullopt;
+        talents->ShowResult(0, player->userAbilityLevelInfo[0] + 1);
+        return [] {};
+    }
+    for (Level_Up_Multi_Manager* multi : engine::FindObjectsOfType<Level_Up_Multi_Manager>(true)) {
+        if (multi->ability_result_panel.get() != &popup) continue;
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player) return std::nullopt;
+        multi->ability_before_levels = player->userAbilityLevelInfo;
+        std::vector<int32_t> risen = player->userAbilityLevelInfo;
+        for (size_t a = 0; a < risen.size() && a < 3; ++a) ++risen[a];
+        multi->ShowAbilityResults(risen);
+        const engine::Ref<Level_Up_Multi_Manager> ref(multi);
+        return [ref] {
+            if (ref && PlayerInfo::instance)
+                ref->ability_before_levels = PlayerInfo::instance->userAbilityLevelInfo;
+        };
+    }
+    // The new players' board and its follow-up show their first day's reward, as that day's claim does.
+    if (Event_New_Manager* board = Event_New_Manager::instance;
+        board && (board->reward_panel.get() == &popup || board->attend_reward_panel.get() == &popup)) {
+        const bool followUp = board->attend_reward_panel.get() == &popup;
+        board->ShowDayReward(followUp ? Event_New_Manager::kNewDays + 1 : 1, followUp);
+        return [] {};
+    }
+    // The tower's weapon error names the tower the active hero's weapon does not enter, as the tower's
+    // start shows it.
+    if (lobby.topWeaponErrorPanel.get() == &popup) {
+        const PlayerInfo* player = PlayerInfo::instance;
+        if (!player || player->playerAttackType < 1 || player->playerAttackType > 3) return std::nullopt;
+        lobby.LoadStage_Top(player->playerAttackType % 3 + 1);
+        return [] {};
+    }
+    return std::nullopt;
+}
+
 // Opens `popup` as the game opens it where the game fills it while opening it (the chapter select fills
 // its stages from the player's progress), so that its screen shows what a player sees; returns what puts
 // the screen under it back once it is closed, or nothing when the popup is opened as it stands.
@@ -179,6 +296,24 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
     if (PopupManager* popups = PopupManager::instance;
         popups && popups->notice_material_panel.get() == &popup) {
         popups->Open_Notice_Panel_Material(0, 1, "1");
+        return [] {};
+    }
+    // The castle's map opens by the minimap's button, which marks the player and the heroes in its
+    // rooms; its close gives the minimap back.
+    for (CastleMiniMap* map : engine::FindObjectsOfType<CastleMiniMap>(true)) {
+        if (map->castleMap.get() != &popup) continue;
+        map->OpenMap();
+        const engine::Ref<CastleMiniMap> ref(map);
+        return [ref] {
+            if (ref) ref->CloseMap();
+        };
+    }
+    // The plaza's hero detail is of a seated player's hero picked by a tap: the player's own, the one
+    // seat the tour is sure of.
+    for (SquareManager* plaza : engine::FindObjectsOfType<SquareManager>(true)) {
+        if (plaza->heroInfoDetailPanel.get() != &popup || !PlayerInfo::instance) continue;
+        plaza->SetSelectedUserInfo(PlayerInfo::instance->userNickname);
+        plaza->OpenSelectedHeroInfoDetail();
         return [] {};
     }
     LobbyManager* lobby = LobbyManager::instance;
@@ -208,13 +343,33 @@ std::optional<std::function<void()>> OpenAsTheGameDoes(PopupFade& popup) {
         towers->Open_Ranking_Panel();
         return [] {};
     }
-    // The hero's detail opens with its story shown (and the story's close button in place of its open).
+    // The hero's detail opens with its story shown (and the story's close button in place of its open),
+    // and its skill panel on the hero's unique skill: both of the hero the hero page shows (the active
+    // one, as the page opens on it).
     if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
-        heroes && heroes->heroDetailPanel.get() == &popup) {
-        heroes->ShowHeroDetail();
+        heroes && (heroes->heroDetailPanel.get() == &popup || heroes->skillPanel.get() == &popup)) {
+        if (const PlayerInfo* player = PlayerInfo::instance)
+            heroes->TouchCharacterButton(player->currentHeroIdx);
+        if (heroes->heroDetailPanel.get() == &popup) {
+            heroes->ShowHeroDetail();
+        } else {
+            heroes->Open_Skill_Panel(1);
+        }
         return [] {};
     }
-    return std::nullopt;
+    // A hero's unlock from its tokens reveals the hero the hero page shows (the active one here).
+    if (CharacterSelectManager* heroes = lobby->characterSelectManager.get();
+        heroes && heroes->combine_hero_panel.get() == &popup && heroes->combine_hero) {
+        if (const PlayerInfo* player = PlayerInfo::instance)
+            heroes->TouchCharacterButton(player->currentHeroIdx);
+        popup.FastOpen();
+        heroes->combine_hero->Init_Combine_Hero();
+        const engine::Ref<CharacterSelectManager> ref(heroes);
+        return [ref] {
+            if (ref) ref->Close_Combine_Panel();
+        };
+    }
+    return OpenWithWhatItShows(*lobby, popup);
 }
 
 // Opens `popup` by pressing the button that opens it, where that button fills it as it opens (the package
@@ -307,6 +462,29 @@ bool OpenThroughTheTowerTab(const PopupFade* popup) {
     return false;
 }
 
+// Opens the arena's roster of a ranked player as a player does: the ranking window, its page loaded from
+// the backend, then a tap on its first row, whose player's heroes the roster loads in turn. Whether
+// `popup` is that roster.
+bool OpenThroughARankingRow(PopupFade* popup, const ScreenTour::Step& step) {
+    for (Event_PVP_Manager* pvp : engine::FindObjectsOfType<Event_PVP_Manager>(true)) {
+        if (pvp->ranker_info_parent.get() != popup) continue;
+        const engine::Ref<PopupFade> roster(popup);
+        pvp->Open_Ranker_Panel();
+        ScreenTour::Settle(step);
+        if (PVP_Ranker_Manager* list = pvp->ranker_manager.get()) {
+            for (const engine::Ref<PVP_Ranking_Panel>& row : list->ranking_panels) {
+                if (!row || !row->gameObject()->activeInHierarchy()) continue;
+                row->Open_Ranker();
+                ScreenTour::Settle(step);
+                break;
+            }
+        }
+        if (roster && !roster->gameObject()->activeSelf()) roster->FastOpen();
+        return true;
+    }
+    return false;
+}
+
 // Opens each popup of the scene's stack that is closed now, with the panels it lies in, takes its screen
 // and closes it again.
 bool VisitPopupsOnce(const std::string& scene, const ScreenTour::Step& step, SceneScreens& screens,
@@ -349,7 +527,7 @@ bool VisitPopupsOnce(const std::string& scene, const ScreenTour::Step& step, Sce
         std::optional<std::function<void()>> putBack;
         if (OpenThroughItsScreen(popup)) {
             opened.emplace_back(popup);
-        } else if (OpenThroughTheTowerTab(popup)) {
+        } else if (OpenThroughTheTowerTab(popup) || OpenThroughARankingRow(popup, step)) {
             chain.clear();
         }
         for (engine::GameObject* go : chain) {
@@ -361,7 +539,8 @@ bool VisitPopupsOnce(const std::string& scene, const ScreenTour::Step& step, Sce
                     if (!go->activeSelf()) fade->FastOpen();
                 } else {
                     if (fade == popup) putBack = OpenAsTheGameDoes(*fade);
-                    if (!putBack && !OpenThroughItsOpener(*fade)) fade->FastOpen();
+                    // An opener that found nothing to show leaves it to open as it stands.
+                    if ((!putBack && !OpenThroughItsOpener(*fade)) || !go->activeSelf()) fade->FastOpen();
                 }
                 opened.emplace_back(fade);
             } else {

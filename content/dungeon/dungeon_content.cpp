@@ -7,6 +7,7 @@
 
 #include "content/enemies/projectile_templates.h"
 #include "content/enemies/roster_parts.h"
+#include "content/scenes/sprite_captions.h"
 #include "content/stage/chapter_arena.h"
 #include "content/stage/panel_parts.h"
 #include "content/stage/room_description.h"
@@ -440,6 +441,7 @@ void BuildDungeonArena(DungeonGameManager& game, engine::Transform* canvas) {
     for (int32_t i = 0; i <= 18; ++i) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = std::to_string(i);
+        sprite->textureName = scenes::kDungeonMapTexture;
         game.dungeonNodeAtlas.push_back(sprite);
     }
     game.subStoryParent = UiNode("SubStoryParent", canvas, false)->transform();

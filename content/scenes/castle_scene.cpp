@@ -10,6 +10,7 @@
 #include "content/scenes/castle_screens.h"
 #include "content/scenes/control_labels.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/sprite_captions.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -468,9 +469,10 @@ void BuildMaps(engine::Transform* ui, CastleManager& castle, CastleMiniMap& map)
     castle.castleMiniMap = &map;
     auto atlas = std::make_shared<engine::SpriteAtlas>("CastleMapHeroes");
     for (int32_t h = 0; h < kHeroCount; ++h) {
-        atlas->Add(engine::Sprite::Create(std::to_string(h), 64.0f, 64.0f));
+        atlas->Add(engine::Sprite::Create(std::to_string(h), 64.0f, 64.0f, kCastleMapHeroesTexture));
         for (int32_t order = 1; order <= kMostSkinsOfAHero; ++order)
-            atlas->Add(engine::Sprite::Create(std::to_string(h) + "_" + std::to_string(order), 64.0f, 64.0f));
+            atlas->Add(engine::Sprite::Create(std::to_string(h) + "_" + std::to_string(order), 64.0f, 64.0f,
+                                              kCastleMapHeroesTexture));
     }
     castle.mapHeroAtlas = atlas;
 }

@@ -326,8 +326,11 @@ void BuildSpecialPanel(engine::GameObject& root) {
             ->gameObject(),
         engine::Vector2(0.0f, -90.0f), engine::Vector2(300.0f, 110.0f));
     panel->descriptionPanel = MakePopup("Description", t);
+    // The help covers the page from its token row down: its close stands over the token row, clear of
+    // the page's tabs under it.
     engine::Transform* help =
-        PagePopup(panel->descriptionPanel.get(), "UI_Special_Event_Button", engine::Vector2(860.0f, 760.0f));
+        PagePopup(panel->descriptionPanel.get(), "UI_Special_Event_Button", engine::Vector2(860.0f, 900.0f));
+    Put(help->gameObject(), engine::Vector2(0.0f, -20.0f), engine::Vector2(860.0f, 900.0f));
     PutText(Wrapped(Caption("Text", help, "UI_Special_Event_Help")), engine::Vector2(0.0f, -40.0f),
             engine::Vector2(780.0f, 560.0f), 32);
     FinishPage(root);

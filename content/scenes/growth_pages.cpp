@@ -201,12 +201,21 @@ void RegisterGrowthTemplates() {
                                                           &Combine_Hero_Panel::Sound_BGM_Replay);
 
     engine::RegisterTemplate(kAbilityMultiResultPath, [](engine::GameObject& root) {
+        // A row of the results' column: the talent's picture and name, its level before and after.
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(860.0f, 110.0f));
+        Paint(&root, engine::Color(0.2f, 0.24f, 0.33f, 1.0f));
         auto* row = root.AddComponent<Ability_Multi_Result_Panel>();
         engine::Transform* t = root.transform();
         row->ability_image = Part<engine::Image>("Icon", t);
-        row->ability_name = Label("Name", t);
-        row->before_lv = Label("Before", t);
-        row->after_lv = Label("After", t);
+        Put(row->ability_image->gameObject(), engine::Vector2(-370.0f, 0.0f), engine::Vector2(90.0f, 90.0f));
+        row->ability_image->raycastTarget = false;
+        row->ability_name =
+            PutText(Label("Name", t), engine::Vector2(-90.0f, 0.0f), engine::Vector2(440.0f, 90.0f), 32,
+                    engine::Color::white, engine::TextAnchor::MiddleLeft);
+        row->before_lv =
+            PutText(Label("Before", t), engine::Vector2(210.0f, 0.0f), engine::Vector2(150.0f, 90.0f), 32);
+        row->after_lv = PutText(Label("After", t), engine::Vector2(350.0f, 0.0f),
+                                engine::Vector2(150.0f, 90.0f), 32, engine::Color(0.55f, 0.95f, 0.55f, 1.0f));
         row->anim = root.AddComponent<engine::Animator>();
     });
 }
@@ -687,7 +696,11 @@ Level_Up_Multi_Manager* BuildMultiLevelUp(engine::Transform* parent) {
     panel->eff_LevelUp = Hidden("Level Up Effect", p);
     PopupFade* results = MakePopup("Ability Multi Result Panel", parent);
     panel->ability_result_panel = results;
-    panel->ability_result_parent = Node("Rows", results->transform())->GetComponent<engine::RectTransform>();
+    // The results in a column under the title row, a row a talent that rose.
+    engine::GameObject* rows =
+        Put(Node("Rows", results->transform()), engine::Vector2::zero, engine::Vector2(860.0f, 1000.0f));
+    Column(rows, 12.0f);
+    panel->ability_result_parent = rows->GetComponent<engine::RectTransform>();
     panel->ability_result_pref = engine::Resources::LoadPrefab(kAbilityMultiResultPath);
     return panel;
 }

@@ -294,8 +294,9 @@ void LayOutChangePanel(Lobby_Info_Manager& profile) {
     const float top = kPopupSize.y * 0.5f;
     const engine::Color kCell{0.22f, 0.26f, 0.36f, 1.0f};
     const engine::Vector2 kTab(400.0f, 90.0f);
-    Put(profile.category_hero->gameObject(), engine::Vector2(-215.0f, top - 150.0f), kTab);
-    Put(profile.category_nametag->gameObject(), engine::Vector2(215.0f, top - 150.0f), kTab);
+    // The tabs stand under the title row, clear of the close button at its right.
+    Put(profile.category_hero->gameObject(), engine::Vector2(-215.0f, top - 170.0f), kTab);
+    Put(profile.category_nametag->gameObject(), engine::Vector2(215.0f, top - 170.0f), kTab);
     GiveFace(profile.category_hero->gameObject());
     GiveFace(profile.category_nametag->gameObject());
     // Four cells a row, 215 pixels wide, from under the tabs down.
@@ -1655,6 +1656,18 @@ void RegisterLobbyScene() {
         Label("Detail", popups->rubyLackPanel->transform())->text = TableText("Lobby_Ruby_Lack_Detail");
         Label("Detail", popups->diamondLackPanel->transform())->text = TableText("Lobby_Dia_Lack_Detail");
         popups->reviewPanel = MakePopup("Review Panel", ui);
+        {
+            // The store-review prompt asks for a review; its button hands over to the platform's review
+            // flow and closes the prompt, its close declines.
+            engine::Transform* review = popups->reviewPanel->transform();
+            Label("Detail", review)->text = TableText("Lobby_Review_Detail");
+            const engine::Ref<PopupFade> prompt(popups->reviewPanel.get());
+            const engine::Ref<LobbyManager> hub(lobby);
+            Part<engine::Button>("Review Button", review)->onClick.AddListener([prompt, hub] {
+                if (hub) hub->Request_Review_Test();
+                if (prompt) prompt->Close();
+            });
+        }
         popups->shop = Screen<ShopManager>("Shop", ui);
         lobby->shopManager = popups->shop;
         popups->shopScrollbar = Screen<engine::Scrollbar>("Shop Scrollbar", ui);
@@ -1667,6 +1680,10 @@ void RegisterLobbyScene() {
         lobby->timeText = Label("Energy Ads Time", popups->energyBuyPanel->transform());
         lobby->energy_ads_btn =
             Part<engine::Button>("Energy Ads Button", popups->energyBuyPanel->transform());
+        // The advert's energy: the advert plays, and its reward sends the energy request.
+        lobby->energy_ads_btn->onClick.AddListener([shop = engine::Ref<ShopManager>(popups->shop.get())] {
+            if (shop) shop->TouchBuyEnergyButton(1);
+        });
         lobby->energy_ads_ok = Node("Ads Ready", lobby->energy_ads_btn->transform());
         lobby->energy_ads_no = Node("Ads Not Ready", lobby->energy_ads_btn->transform());
         BuildTopBar(ui, *lobby);
@@ -1690,8 +1707,11 @@ void RegisterLobbyScene() {
         BuildLobbyTutorial(ui, *lobby);
         PutScreensOnPages(ui, *lobby);
         // The lobby's popups go over its pages and bars, under the story and no-weapon panels, the news
-        // and the tutorials, which come after those panels.
-        DressPopups(ui, lobby->noWeaponPanelParent->transform());
+        // and the tutorials, which come after those panels. The season pass and the option change close
+        // by their own screens' closes, made in their frames on the first press, in the place a second one
+        // would take.
+        DressPopups(ui, lobby->noWeaponPanelParent->transform(),
+                    {lobby->crownpass_parent.get(), lobby->inven->itemOptionChangePanelParent.get()});
         LabelControls(ui);
         TintBareImages(ui);
     });

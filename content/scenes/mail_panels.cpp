@@ -809,7 +809,8 @@ void BuildEventPanels(engine::Transform* ui) {
                 engine::Format(TableText("UI_Golden_Carriage_Price"), engine::Format("{0:#,##0}", o.price)),
                 engine::Vector2(0.0f, -240.0f), engine::Vector2(600.0f, 70.0f), 40)
             ->color = engine::Color(0.95f, 0.75f, 0.25f, 1.0f);
-        engine::Button* buy = ButtonNode("Buy " + std::to_string(offer), p, [shopRef, offer] {
+        // Each preview has its one buy button, of its own offer.
+        engine::Button* buy = ButtonNode("Buy", p, [shopRef, offer] {
             if (!shopRef) return;
             shopRef->Buy_Check(offer);
             shopRef->Buy_Ok();

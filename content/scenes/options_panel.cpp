@@ -476,9 +476,9 @@ void LayOutOptionsScreen(OptionManager& options, engine::Transform* parent) {
             if (ref) ref->TouchOptionButton(tab);
         });
         engine::Text* title = options.option_Category[static_cast<size_t>(tab)].get();
-        Place(title->gameObject(), at, engine::Vector2(300.0f, 90.0f));
-        // The name is drawn over its tab's button.
-        title->transform()->SetSiblingIndex(background->transform()->GetSiblingIndex() + 1);
+        // The name is the tab button's label, drawn on it.
+        title->transform()->SetParent(background->transform(), false);
+        Place(title->gameObject(), engine::Vector2::zero, engine::Vector2(300.0f, 90.0f));
         title->text = TableText("UI_Options_Tab_" + std::to_string(tab));
         title->fontSize = 34;
         title->alignment = engine::TextAnchor::MiddleCenter;

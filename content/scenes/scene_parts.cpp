@@ -183,11 +183,18 @@ void CoverScreen(engine::GameObject& panel) {
     body->AddComponent<engine::Image>()->color = kPopupBackground;
 }
 
+// Marks a popup DressPopup has dressed.
+class DressedPopup : public engine::Component {};
+
 // Whether the popup was dressed (it is at the popup size).
 bool DressPopup(PopupFade& fade, bool addClose) {
     engine::GameObject* panel = fade.gameObject();
     auto* rect = panel->GetComponent<engine::RectTransform>();
     if (!rect || rect->sizeDelta() != kPopupSize) return false;
+    // A popup is dressed once: the scene's notices are dressed as they are made, and a scene that dresses
+    // its popups afterwards finds them so.
+    if (panel->GetComponent<DressedPopup>()) return true;
+    panel->AddComponent<DressedPopup>();
     std::vector<engine::RectTransform*> column;
     std::vector<engine::RectTransform*> buttons;
     engine::RectTransform* title = nullptr;
@@ -462,7 +469,35 @@ PopupManager* AddSceneServices(engine::Transform* canvas, bool withExitPanel) {
     popups->notice_material_amount = text("Amount");
     popups->notice_material_background = image("Background");
     popups->notice_material_image = image("Icon");
-    if (withExitPanel) popups->exitGamePanel = MakePopup("Exit Game Panel", canvas);
+    // Both notices read the same in every scene, whether or not the scene dresses its own popups.
+    DressPopup(*popups->notice_panel, true);
+    DressPopup(*material, true);
+    LabelControls(popups->notice_panel->transform());
+    LabelControls(material->transform());
+    if (withExitPanel) {
+        // The quit confirmation asks before the game ends; its quit button ends it, its close keeps playing.
+        PopupFade* exit = MakePopup("Exit Game Panel", canvas);
+        popups->exitGamePanel = exit;
+        auto* question = Part<engine::Text>("Question", exit->transform());
+        question->text = TableText("Login_Quit_Question");
+        question->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        PutText(question, engine::Vector2(0.0f, 150.0f), engine::Vector2(860.0f, 300.0f), 44);
+        engine::GameObject* quit =
+            Put(Node("Quit Button", exit->transform()),
+                engine::Vector2(0.0f, -kPopupSize.y * 0.5f + kFootRow), engine::Vector2(380.0f, 130.0f));
+        quit->AddComponent<engine::Image>();
+        const engine::Ref<PopupManager> manager(popups);
+        quit->AddComponent<engine::Button>()->onClick.AddListener([manager] {
+            if (manager) manager->EXITGAME();
+        });
+        auto* label = Part<engine::Text>("Label", quit->transform());
+        Stretch(label->gameObject());
+        label->text = TableText("Login_Quit_Button");
+        label->fontSize = 40;
+        label->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);
+        label->alignment = engine::TextAnchor::MiddleCenter;
+        label->raycastTarget = false;
+    }
     popups->upperUIBlockPanel =
         engine::GameObject::Create<engine::RectTransform>("Upper UI Block Panel", canvas);
     popups->upperUIBlockPanel->SetActive(false);

@@ -424,6 +424,77 @@ void BuildSocialScreens(engine::Transform* ui, LobbyManager& lobby) {
     }
 }
 
+namespace {
+// The PvP ranking as a player reads it in its window: the page's range under the title row, the page's
+// rows in a column (medal behind the place, the tier, the nickname with its name tag beside it, then the
+// points), the page arrows along the foot. The list scrolls back to its centre at each page.
+void LayOutPvpRankerList(PVP_Ranker_Manager& list) {
+    constexpr float kTop = kPopupSize.y * 0.5f;
+    constexpr float kWidth = 900.0f;
+    constexpr float kRowStep = 80.0f;
+    constexpr float kTall = 72.0f;
+    PutText(list.ranking_text.get(), engine::Vector2(0.0f, kTop - 170.0f), engine::Vector2(kWidth, 60.0f),
+            32);
+    const float listHeight = kRowStep * static_cast<float>(list.ranking_panels.size());
+    Put(list.ranker_content->gameObject(), engine::Vector2::zero, engine::Vector2(kWidth, listHeight));
+    const float left = -kWidth * 0.5f;
+    const auto text = [](engine::Text* t, float x, float w, engine::TextAnchor anchor) {
+        PutText(t, engine::Vector2(x, 0.0f), engine::Vector2(w, kTall), 28, engine::Color::white, anchor);
+    };
+    const auto picture = [](engine::Image* image, float x, engine::Vector2 size) {
+        Put(image->gameObject(), engine::Vector2(x, 0.0f), size);
+        image->raycastTarget = false;
+    };
+    for (size_t i = 0; i < list.ranking_panels.size(); ++i) {
+        PVP_Ranking_Panel& row = *list.ranking_panels[i];
+        Put(row.gameObject(),
+            engine::Vector2(0.0f, listHeight * 0.5f - kRowStep * (static_cast<float>(i) + 0.5f)),
+            engine::Vector2(kWidth, kTall));
+        row.rank_panel->color = engine::Color(0.26f, 0.3f, 0.4f, 1.0f);
+        picture(row.rank_image.get(), left + 50.0f, engine::Vector2(kTall - 8.0f, kTall - 8.0f));
+        text(row.rank_text.get(), left + 55.0f, 100.0f, engine::TextAnchor::MiddleCenter);
+        picture(row.tier_image.get(), left + 145.0f, engine::Vector2(kTall - 8.0f, kTall - 8.0f));
+        text(row.nickname.get(), left + 385.0f, 380.0f, engine::TextAnchor::MiddleLeft);
+        picture(row.nametag.get(), left + 620.0f, engine::Vector2(70.0f, 44.0f));
+        text(row.point.get(), left + 780.0f, 220.0f, engine::TextAnchor::MiddleCenter);
+    }
+    const float foot = -kTop + 90.0f;
+    Put(list.previous_btn.get(), engine::Vector2(-300.0f, foot), engine::Vector2(280.0f, 110.0f));
+    Put(list.next_btn.get(), engine::Vector2(300.0f, foot), engine::Vector2(280.0f, 110.0f));
+}
+
+// A ranked player's roster in its window: the nickname with the name tag under it, the tier beside the
+// points and the place, the captain's figure, the five heroes' portraits with their combat power in a row
+// and the profile's button at the foot.
+void LayOutPvpRankerInfo(PVP_Ranker_Info_Manager& info) {
+    constexpr float kTop = kPopupSize.y * 0.5f;
+    const auto picture = [](engine::Image* image, engine::Vector2 at, engine::Vector2 size) {
+        Put(image->gameObject(), at, size);
+        image->raycastTarget = false;
+    };
+    PutText(info.user_nickname.get(), engine::Vector2(-120.0f, kTop - 170.0f), engine::Vector2(600.0f, 70.0f),
+            40);
+    picture(info.nametag.get(), engine::Vector2(-120.0f, kTop - 240.0f), engine::Vector2(160.0f, 50.0f));
+    picture(info.tier_image.get(), engine::Vector2(-330.0f, kTop - 350.0f), engine::Vector2(120.0f, 120.0f));
+    PutText(info.tier_text.get(), engine::Vector2(60.0f, kTop - 320.0f), engine::Vector2(560.0f, 56.0f), 32,
+            engine::Color::white, engine::TextAnchor::MiddleLeft);
+    PutText(info.rank_text.get(), engine::Vector2(60.0f, kTop - 380.0f), engine::Vector2(560.0f, 56.0f), 32,
+            engine::Color::white, engine::TextAnchor::MiddleLeft);
+    Put(info.info_spine->gameObject(), engine::Vector2(0.0f, -20.0f), engine::Vector2(420.0f, 360.0f));
+    for (size_t i = 0; i < info.hero_images.size(); ++i) {
+        const float x = -360.0f + 180.0f * static_cast<float>(i);
+        engine::GameObject* hero = info.hero_images[i]->transform()->parent()->gameObject();
+        Put(hero, engine::Vector2(x, -330.0f), engine::Vector2(170.0f, 210.0f));
+        picture(info.hero_images[i].get(), engine::Vector2(0.0f, 25.0f), engine::Vector2(140.0f, 140.0f));
+        if (i < info.hero_combats.size())
+            PutText(info.hero_combats[i].get(), engine::Vector2(0.0f, -78.0f), engine::Vector2(170.0f, 44.0f),
+                    26);
+    }
+    if (engine::Transform* profile = info.transform()->Find("Profile"))
+        Put(profile->gameObject(), engine::Vector2(0.0f, -kTop + 110.0f), engine::Vector2(320.0f, 110.0f));
+}
+}  // namespace
+
 void FillPvpRankerList(engine::GameObject& root) {
     auto* list = root.GetComponent<PVP_Ranker_Manager>();
     if (!list) return;
@@ -454,6 +525,8 @@ void FillPvpRankerList(engine::GameObject& root) {
         if (ref) ref->Previous_Ranker();
     });
     list->ranking_text = Label("Range", panel);
+    LayOutPvpRankerList(*list);
+    LabelControls(panel);
 }
 
 void FillPvpRankerInfo(engine::GameObject& root) {
@@ -473,6 +546,8 @@ void FillPvpRankerInfo(engine::GameObject& root) {
     ButtonNode("Profile", panel, [ref] {
         if (ref) ref->Open_User_Info();
     });
+    LayOutPvpRankerInfo(*info);
+    LabelControls(panel);
 }
 
 }  // namespace content::scenes

@@ -167,6 +167,23 @@ std::string AtlasCaption(const DataManager& data, int32_t atlas, int32_t index) 
     }
 }
 
+// The dungeon map's pictures: a room of any shape, the unexplored room, the boss's and the box's rooms.
+std::string DungeonCaption(int32_t sprite) {
+    if (sprite >= 0 && sprite <= 14) return Text("Caption_Node_Room");
+    switch (sprite) {
+        case 15:
+            return Text("Caption_Dungeon_Unexplored");
+        case 16:
+            return Text("Caption_Node_Room");
+        case 17:
+            return Text("Caption_Dungeon_Boss");
+        case 18:
+            return Text("Caption_Dungeon_Box");
+        default:
+            return std::string();
+    }
+}
+
 // A scene's own sprite by its name, its word joints as blanks ("mission_chest" reads "mission chest").
 std::string OwnName(std::string_view name) {
     std::string words(name);
@@ -180,6 +197,16 @@ std::string OwnName(std::string_view name) {
 
 std::string SpriteCaptionOf(const engine::Sprite& sprite) {
     const std::string_view texture = sprite.textureName;
+    if (texture == kDungeonMapTexture) {
+        const std::optional<int32_t> index = Number(sprite.name);
+        return index ? DungeonCaption(*index) : std::string();
+    }
+    if (texture == kCastleMapHeroesTexture) {
+        const std::string_view name = sprite.name;
+        const std::optional<int32_t> hero = Number(name.substr(0, name.find('_')));
+        const DataManager* data = DataManager::instance;
+        return hero && data && data->isLoaded ? HeroName(*data, *hero) : std::string();
+    }
     if (texture.substr(0, kAtlasPrefix.size()) != kAtlasPrefix) {
         if (Number(sprite.name)) return std::string();  // a bare number names nothing
         const std::string_view name = sprite.name;

@@ -8,6 +8,13 @@ class Sprite;
 
 namespace content::scenes {
 
+// The texture the dungeon map's pictures are made on: its rooms' shapes by their doors (0 to 14), the
+// unexplored room (15), the marked room (16) and the boss and box icons (17, 18), named by number.
+inline constexpr const char* kDungeonMapTexture = "DungeonMap";
+// The texture of the castle map's hero marks: a hero's by its key ("3"), in a skin by the skin's order
+// after it ("3_2").
+inline constexpr const char* kCastleMapHeroesTexture = "CastleMapHeroes";
+
 // The words a sprite shows in place of its art: for a sprite of the numbered atlases, the name its table
 // gives it in the player's language (the item, scroll, hero, skin, talent, mastery and name-tag names,
 // the currencies), else what the picture stands for with its number ("Element 2", "Tier 5"); for a sprite

@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -85,11 +86,32 @@ void RegisterLobbyTemplates() {
     // the event panels).
     // The chapter panel's hero picker with its slot list.
     engine::RegisterTemplate(Chapter_Select_Manager::kHeroPickerPath, [](engine::GameObject& root) {
+        // In its window: the chosen hero's portrait with its names beside it along the top, the heroes'
+        // portraits in a grid under them, five to a row.
         auto* picker = root.AddComponent<Chapter_Character_Manager>();
-        picker->hero_first_name = scenes::Part<engine::Text>("First Name", root.transform());
-        picker->hero_last_name = scenes::Part<engine::Text>("Last Name", root.transform());
+        const float top = scenes::kPopupSize.y * 0.5f;
+        picker->hero_first_name =
+            scenes::PutText("First Name", root.transform(), "", engine::Vector2(110.0f, top - 200.0f),
+                            engine::Vector2(560.0f, 70.0f), 40);
+        picker->hero_first_name->alignment = engine::TextAnchor::MiddleLeft;
+        picker->hero_last_name =
+            scenes::PutText("Last Name", root.transform(), "", engine::Vector2(110.0f, top - 280.0f),
+                            engine::Vector2(560.0f, 70.0f), 34, engine::Color(0.75f, 0.78f, 0.88f, 1.0f));
+        picker->hero_last_name->alignment = engine::TextAnchor::MiddleLeft;
         picker->hero_image = scenes::Part<engine::Image>("Hero", root.transform());
-        picker->content = scenes::Node("Content", root.transform())->transform();
+        scenes::Put(picker->hero_image->gameObject(), engine::Vector2(-300.0f, top - 240.0f),
+                    engine::Vector2(180.0f, 180.0f));
+        picker->hero_image->raycastTarget = false;
+        engine::GameObject* content =
+            scenes::Put(scenes::Node("Content", root.transform()), engine::Vector2(0.0f, -130.0f),
+                        engine::Vector2(880.0f, 820.0f));
+        auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = engine::Vector2(160.0f, 160.0f);
+        grid->spacing = engine::Vector2(12.0f, 12.0f);
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 5;
+        grid->childAlignment = engine::TextAnchor::UpperCenter;
+        picker->content = content->transform();
     });
     // The equipment page's slots and its item-info popup.
     scenes::RegisterInventoryTemplates();

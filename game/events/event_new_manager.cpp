@@ -166,17 +166,36 @@ void Event_New_Manager::InitBoard() {
     }
 }
 
-void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine::GameObject>, kCells>& lists,
-                                      std::array<engine::Ref<engine::Image>, kCells>& pictures,
-                                      std::array<engine::Ref<engine::Text>, kCells>& counts) {
+const Event_New_Manager::DayReward* Event_New_Manager::FillReward(
+    int32_t day, std::array<engine::Ref<engine::GameObject>, kCells>& lists,
+    std::array<engine::Ref<engine::Image>, kCells>& pictures,
+    std::array<engine::Ref<engine::Text>, kCells>& counts) {
     for (int32_t cell = 1; cell < kCells; ++cell) Show(lists[cell], false);
     const DayReward* reward = RewardOf(day);
-    if (!reward) return;
+    if (!reward) return nullptr;
     for (size_t cell = 0; cell < reward->cells.size() && cell < static_cast<size_t>(kCells); ++cell) {
         Show(lists[cell], true);
         if (pictures[cell]) pictures[cell]->sprite = PictureSprite(reward->cells[cell].picture);
         if (counts[cell]) counts[cell]->text = reward->cells[cell].count;
     }
+    return reward;
+}
+
+void Event_New_Manager::ShowDayReward(int32_t day, bool followUp) {
+    if (followUp) {
+        FillReward(day, attend_reward_lists, attend_reward_images, attend_reward_counts);
+        if (attend_reward_panel) attend_reward_panel->Open();
+    } else {
+        FillReward(day, reward_lists, reward_images, reward_counts);
+        if (reward_panel) reward_panel->Open();
+    }
+}
+
+void Event_New_Manager::ShowAndCredit(int32_t day, std::array<engine::Ref<engine::GameObject>, kCells>& lists,
+                                      std::array<engine::Ref<engine::Image>, kCells>& pictures,
+                                      std::array<engine::Ref<engine::Text>, kCells>& counts) {
+    const DayReward* reward = FillReward(day, lists, pictures, counts);
+    if (!reward) return;
     // A day is credited once: an answer that comes again for a day already paid only shows it.
     if (!creditedDays.insert(day).second) return;
     PlayerInfo* player = PlayerInfo::instance;

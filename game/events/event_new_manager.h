@@ -100,6 +100,9 @@ public:
     void InitBoard();
     void Show_Reward(int32_t day);
     void Show_Reward_Attend(int32_t day);
+    // Opens the reward panel of `day` (the follow-up board's when `followUp`) showing that day's reward,
+    // as its claim shows it; it credits nothing.
+    void ShowDayReward(int32_t day, bool followUp);
 
 protected:
     void Awake() override;
@@ -107,6 +110,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    const DayReward* FillReward(int32_t day, std::array<engine::Ref<engine::GameObject>, kCells>& lists,
+                                std::array<engine::Ref<engine::Image>, kCells>& pictures,
+                                std::array<engine::Ref<engine::Text>, kCells>& counts);
     void ShowAndCredit(int32_t day, std::array<engine::Ref<engine::GameObject>, kCells>& lists,
                        std::array<engine::Ref<engine::Image>, kCells>& pictures,
                        std::array<engine::Ref<engine::Text>, kCells>& counts);

@@ -303,7 +303,12 @@ void AbilityManager::SetResult() {
         Inventory* page = LobbyItemPages::inventory();
         if (page) page->SetEquipmentPanelTexts(false);
     }
+    ShowResult(k, L);
+}
 
+void AbilityManager::ShowResult(int32_t k, int32_t L) {
+    const AbilityInfo* talent = Talent(k);
+    if (!talent) return;
     if (popupFade) popupFade->Open();
     if (abilityResultAnimator) abilityResultAnimator->SetTrigger("On");
     growth_ui::SetText(abilityResultNameText, talent->abilityName);

@@ -66,6 +66,9 @@ public:
     void pushLevelUpButton_Multi();
     void CanLevelUpAbility_Server();
     void SetResult();
+    // Opens the result of talent `k` risen to level `L`: its name and picture, the level and the value
+    // before and after. It shows only; the level was raised before.
+    void ShowResult(int32_t k, int32_t L);
     void ShowAbilityExplain(int32_t i);
     // Hides the explain bubble (it also hides by itself kExplainSeconds after it opened).
     void HideAbilityExplain();

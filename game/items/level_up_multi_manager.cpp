@@ -441,6 +441,32 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Hero() {
                                });
 }
 
+void Level_Up_Multi_Manager::ShowAbilityResults(const std::vector<int32_t>& levels) {
+    int32_t r = 0;
+    for (int32_t a = 0; a < static_cast<int32_t>(levels.size()) && a < 9; ++a) {
+        const int32_t old = growth_ui::At(ability_before_levels, a);
+        if (levels[a] <= old) continue;
+        if (r >= static_cast<int32_t>(ability_results.size())) {
+            if (!ability_result_pref) break;
+            engine::GameObject* made = engine::Instantiate(
+                *ability_result_pref, ability_result_parent ? ability_result_parent.get() : transform());
+            Ability_Multi_Result_Panel* row =
+                made ? made->GetComponent<Ability_Multi_Result_Panel>() : nullptr;
+            if (!row) break;
+            ability_results.emplace_back(row);
+        }
+        if (Ability_Multi_Result_Panel* row = ability_results[static_cast<size_t>(r)].get())
+            row->Set_Result(this, a, old, levels[a], r);
+        if (a < static_cast<int32_t>(ability_before_levels.size()))
+            ability_before_levels[static_cast<size_t>(a)] = levels[a];
+        ++r;
+    }
+    for (size_t k = static_cast<size_t>(r); k < ability_results.size(); ++k)
+        if (ability_results[k]) ability_results[k]->Set_Disable();
+    if (ability_result_parent) ability_result_parent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    if (ability_result_panel) ability_result_panel->Open();
+}
+
 void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
     PlayerInfo* player = PlayerInfo::instance;
     ServerFunctionGameGrowth* server = ServerFunctionGameGrowth::Running();
@@ -475,31 +501,7 @@ void Level_Up_Multi_Manager::LevelUp_item_Server_Ability() {
         if (statsMoved)
             if (Inventory* page = Page()) page->SetEquipmentPanelTexts(false);
 
-        int32_t r = 0;
-        for (int32_t a = 0; a < static_cast<int32_t>(levels.size()) && a < 9; ++a) {
-            const int32_t old = growth_ui::At(panel.ability_before_levels, a);
-            if (levels[a] <= old) continue;
-            if (r >= static_cast<int32_t>(panel.ability_results.size())) {
-                if (!panel.ability_result_pref) break;
-                engine::GameObject* made = engine::Instantiate(
-                    *panel.ability_result_pref,
-                    panel.ability_result_parent ? panel.ability_result_parent.get() : panel.transform());
-                Ability_Multi_Result_Panel* row =
-                    made ? made->GetComponent<Ability_Multi_Result_Panel>() : nullptr;
-                if (!row) break;
-                panel.ability_results.emplace_back(row);
-            }
-            if (Ability_Multi_Result_Panel* row = panel.ability_results[static_cast<size_t>(r)].get())
-                row->Set_Result(&panel, a, old, levels[a], r);
-            if (a < static_cast<int32_t>(panel.ability_before_levels.size()))
-                panel.ability_before_levels[static_cast<size_t>(a)] = levels[a];
-            ++r;
-        }
-        for (size_t k = static_cast<size_t>(r); k < panel.ability_results.size(); ++k)
-            if (panel.ability_results[k]) panel.ability_results[k]->Set_Disable();
-        if (panel.ability_result_parent)
-            panel.ability_result_parent->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
-        if (panel.ability_result_panel) panel.ability_result_panel->Open();
+        panel.ShowAbilityResults(levels);
 
         record->UpdateUserGold(-stat_math::ClampToInt32(gold), true);
         panel.Update_Info_Ability();

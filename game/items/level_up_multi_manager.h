@@ -73,6 +73,9 @@ public:
     void Update_Info();
     void Update_Info_Hero();
     void Update_Info_Ability();
+    // Opens the talents' results: a row for each talent whose level in `levels` passed its level before
+    // (`ability_before_levels`, which then takes the new levels). It shows only.
+    void ShowAbilityResults(const std::vector<int32_t>& levels);
 
     // The running totals of one price table row: gold and scrolls paid from the first level up to `level`.
     struct Totals {

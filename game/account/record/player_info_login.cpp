@@ -68,6 +68,16 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
         missing.heroIdx = key;
         userHeroInfo_.emplace(key, missing);
     }
+    // An account that never chose a captain (the backend keeps 0) shows its first owned hero, as the
+    // backend shows it to other players, so that the lobby's captain is a hero and not an empty place.
+    if (captain_hero_index_ < 1) {
+        captain_hero_index_ = 1;
+        for (const auto& [key, hero] : userHeroInfo_) {
+            if (!hero.hasHero) continue;
+            captain_hero_index_ = key + 1;
+            break;
+        }
+    }
 
     // The chosen hero of this account on this device. A stored index that is not one of the reply's heroes
     // (another device's choice, an edited setting) falls back to the first owned hero.
