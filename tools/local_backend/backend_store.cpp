@@ -5,13 +5,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include <utility>
 
 namespace local_backend {
 
-// The statements of the connection, prepared once each and kept for reuse: preparing one costs about as
+// The statements of a connection, prepared once each and kept for reuse: preparing one costs about as
 // much as running it. A statement in use is taken off its list, so that the same text may run twice at once
 // (a query inside a loop over another).
 struct BackendStore::StatementCache {
@@ -23,17 +26,77 @@ struct BackendStore::StatementCache {
     }
 };
 
-// A prepared statement with bound parameters, given back to the cache, reset, on scope exit.
+// A read-only connection a request reads through before it changes anything, in a read transaction of
+// its own (one snapshot for all its reads).
+struct BackendStore::Reader {
+    sqlite3* db = nullptr;
+    StatementCache statements;
+    bool reading = false;
+    ~Reader() {
+        for (auto& [sql, list] : statements.idle) {
+            for (sqlite3_stmt* stmt : list) sqlite3_finalize(stmt);
+        }
+        statements.idle.clear();
+        if (db) sqlite3_close(db);
+    }
+};
+
+// A request in flight on the thread that handles it.
+struct BackendStore::Request {
+    const BackendStore* store = nullptr;
+    // Sorted; unused when `every`.
+    std::vector<int64_t> accounts;
+    bool every = false;
+    bool writing = false;
+    bool failed = false;
+    // A held account's record was read from the cache before the request became the writer.
+    bool readCache = false;
+    Reader* reader = nullptr;
+    std::unique_lock<std::mutex> writer;
+    bool Holds(int64_t userIndex) const {
+        return every || writing || std::binary_search(accounts.begin(), accounts.end(), userIndex);
+    }
+};
+
+namespace {
+thread_local BackendStore::Request* currentRequest = nullptr;
+
+// The wait of a connection that finds the file locked (a checkpoint, or a reader's moment of taking its
+// snapshot): a short sleep and again, for up to two seconds. SQLite's own timed wait sleeps at least a
+// millisecond and then longer, which under a crowd of connections became the requests' slowest tail.
+int WaitBriefly(void*, int attempt) {
+    constexpr int kAttempts = 2'000'000 / 50;
+    if (attempt >= kAttempts) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt < 20 ? 0 : 50));
+    return 1;
+}
+
+// Statements that only read may run on a request's own connection.
+bool OnlyReads(const char* sql) {
+    while (*sql == ' ' || *sql == '\n') ++sql;
+    return std::strncmp(sql, "SELECT", 6) == 0;
+}
+}  // namespace
+
+BackendStore::Request* BackendStore::CurrentRequest() const {
+    return currentRequest && currentRequest->store == this ? currentRequest : nullptr;
+}
+
+// A prepared statement with bound parameters on the connection the calling thread uses for it, given
+// back to that connection's cache, reset, on scope exit.
 struct BackendStore::Statement {
     sqlite3_stmt* stmt = nullptr;
-    BackendStore& store;
+    sqlite3* db = nullptr;
+    StatementCache* cache = nullptr;
     std::string sql;
-    Statement(BackendStore& owner, const char* text) : store(owner), sql(text) {
-        auto& idle = store.statements_->idle[sql];
+    Statement(BackendStore& owner, const char* text) : sql(text) {
+        db = owner.ConnectionFor(text, &cache);
+        if (!db) return;
+        auto& idle = cache->idle[sql];
         if (!idle.empty()) {
             stmt = idle.back();
             idle.pop_back();
-        } else if (sqlite3_prepare_v2(store.db_, text, -1, &stmt, nullptr) != SQLITE_OK) {
+        } else if (sqlite3_prepare_v2(db, text, -1, &stmt, nullptr) != SQLITE_OK) {
             stmt = nullptr;
         }
     }
@@ -41,7 +104,7 @@ struct BackendStore::Statement {
         if (!stmt) return;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        store.statements_->idle[sql].push_back(stmt);
+        cache->idle[sql].push_back(stmt);
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -54,6 +117,9 @@ struct BackendStore::Statement {
         if (stmt) sqlite3_bind_int64(stmt, index, value);
     }
     int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_ERROR; }
+    // The rows the last step changed (a statement that changes rows runs on the main connection).
+    int Changes() const { return db ? sqlite3_changes(db) : 0; }
+    int64_t InsertedRow() const { return db ? sqlite3_last_insert_rowid(db) : 0; }
     std::string Text(int column) {
         const unsigned char* text = sqlite3_column_text(stmt, column);
         return text ? std::string(reinterpret_cast<const char*>(text),
@@ -68,17 +134,97 @@ bool BackendStore::UpdateAccount(const char* sql, const Value& value, int64_t us
     Statement update(*this, sql);
     update.Bind(1, value);
     update.Bind(2, userIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return update.Step() == SQLITE_DONE && update.Changes() == 1;
 }
 
 BackendStore::BackendStore() : statements_(std::make_unique<StatementCache>()) {}
 
 BackendStore::~BackendStore() {
+    idleReaders_.clear();
     statements_.reset();
     if (db_) sqlite3_close(db_);
 }
 
-bool BackendStore::Exec(const char* sql, std::string* error) {
+sqlite3* BackendStore::ConnectionFor(const char* sql, StatementCache** statements) {
+    *statements = statements_.get();
+    Request* request = CurrentRequest();
+    if (!request || request->writing) return db_;
+    if (separateReaders_ && OnlyReads(sql)) {
+        if (!request->reader) {
+            request->reader = TakeReader();
+            if (!request->reader) return BecomeWriter(*request) ? db_ : nullptr;
+        }
+        if (!request->reader->reading) {
+            if (sqlite3_exec(request->reader->db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                GiveBackReader(*request);
+                return BecomeWriter(*request) ? db_ : nullptr;
+            }
+            request->reader->reading = true;
+        }
+        *statements = &request->reader->statements;
+        return request->reader->db;
+    }
+    return BecomeWriter(*request) ? db_ : nullptr;
+}
+
+BackendStore::Reader* BackendStore::TakeReader() {
+    {
+        std::lock_guard<std::mutex> lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            Reader* reader = idleReaders_.back().release();
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>();
+    if (sqlite3_open_v2(path_.c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        return nullptr;
+    sqlite3_busy_handler(reader->db, WaitBriefly, nullptr);
+    return reader.release();
+}
+
+void BackendStore::GiveBackReader(Request& request) {
+    if (!request.reader) return;
+    std::unique_ptr<Reader> reader(request.reader);
+    request.reader = nullptr;
+    if (reader->reading) {
+        sqlite3_exec(reader->db, "COMMIT", nullptr, nullptr, nullptr);
+        reader->reading = false;
+    }
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
+}
+
+bool BackendStore::BecomeWriter(Request& request) {
+    if (request.writing) return true;
+    if (request.failed) return false;
+    // Its reads from here on must see its own changes.
+    GiveBackReader(request);
+    request.writer = std::unique_lock<std::mutex>(writer_);
+    // A transaction left open (a request whose handling ended without committing) is not this request's.
+    if (!sqlite3_get_autocommit(db_)) {
+        ExecOnMain("ROLLBACK", nullptr);
+        ForgetAccounts();
+    }
+    if (!ExecOnMain("BEGIN IMMEDIATE", nullptr)) {
+        request.failed = true;
+        request.writer.unlock();
+        return false;
+    }
+    request.writing = true;
+    // Another connection's commit (a second server on the file) makes the cached records stale: they are
+    // dropped, and a request that already acted on one of them fails whole rather than write over it.
+    const int64_t before = dataVersion_;
+    ForgetIfChangedElsewhere();
+    if (before >= 0 && dataVersion_ != before && request.readCache) {
+        request.failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool BackendStore::ExecOnMain(const char* sql, std::string* error) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         if (error) *error = message ? message : "sqlite error";
@@ -88,54 +234,115 @@ bool BackendStore::Exec(const char* sql, std::string* error) {
     return true;
 }
 
+bool BackendStore::Exec(const char* sql, std::string* error) {
+    if (Request* request = CurrentRequest(); request && !BecomeWriter(*request)) {
+        if (error) *error = "cannot begin the request's transaction";
+        return false;
+    }
+    return ExecOnMain(sql, error);
+}
+
 bool BackendStore::BeginSteps() {
     return Exec("SAVEPOINT steps", nullptr);
 }
 
 bool BackendStore::EndSteps(bool ok) {
     if (ok) return Exec("RELEASE steps", nullptr);
-    accounts_.clear();
+    ForgetAccounts();
     Exec("ROLLBACK TO steps", nullptr);
     Exec("RELEASE steps", nullptr);
     return false;
 }
 
 bool BackendStore::BeginRequest() {
-    // A transaction left open (a request whose handling ended without committing) is not this request's.
-    if (!sqlite3_get_autocommit(db_)) {
-        Exec("ROLLBACK", nullptr);
-        accounts_.clear();
-    }
-    return Exec("BEGIN IMMEDIATE", nullptr);
-}
-
-bool BackendStore::CommitRequest() {
-    if (Exec("COMMIT", nullptr)) return true;
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
-    accounts_.clear();
+    if (CurrentRequest()) RollbackRequest();
+    auto* request = new Request;
+    request->store = this;
+    request->every = true;
+    currentRequest = request;
+    if (BecomeWriter(*request)) return true;
+    EndRequest(*request);
     return false;
 }
 
+bool BackendStore::BeginRequest(std::vector<int64_t> accounts) {
+    if (CurrentRequest()) RollbackRequest();
+    auto* request = new Request;
+    request->store = this;
+    std::sort(accounts.begin(), accounts.end());
+    request->accounts = std::move(accounts);
+    currentRequest = request;
+    return true;
+}
+
+void BackendStore::EndRequest(Request& request) {
+    GiveBackReader(request);
+    if (request.writer.owns_lock()) request.writer.unlock();
+    if (currentRequest == &request) currentRequest = nullptr;
+    delete &request;
+}
+
+bool BackendStore::CommitRequest() {
+    Request* request = CurrentRequest();
+    if (!request) return false;
+    bool ok = !request->failed;
+    if (request->writing) {
+        if (!ok || !ExecOnMain("COMMIT", nullptr)) {
+            ok = false;
+            if (!sqlite3_get_autocommit(db_)) ExecOnMain("ROLLBACK", nullptr);
+            ForgetAccounts();
+        }
+        request->writing = false;
+    }
+    EndRequest(*request);
+    return ok;
+}
+
 void BackendStore::RollbackRequest() {
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", nullptr);
+    Request* request = CurrentRequest();
+    if (!request) {
+        if (!sqlite3_get_autocommit(db_)) ExecOnMain("ROLLBACK", nullptr);
+        ForgetAccounts();
+        return;
+    }
+    if (request->writing) {
+        if (!sqlite3_get_autocommit(db_)) ExecOnMain("ROLLBACK", nullptr);
+        ForgetAccounts();
+        request->writing = false;
+    }
+    EndRequest(*request);
+}
+
+void BackendStore::ForgetAccounts() {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     accounts_.clear();
 }
 
 void BackendStore::ForgetIfChangedElsewhere() {
     Statement version(*this, "PRAGMA data_version");
     const int64_t now = version.Step() == SQLITE_ROW ? version.Int(0) : -1;
-    if (now != dataVersion_ || now < 0) accounts_.clear();
+    if (now != dataVersion_ || now < 0) ForgetAccounts();
     dataVersion_ = now;
 }
 
+bool BackendStore::MayCache(int64_t userIndex) const {
+    const Request* request = CurrentRequest();
+    return !request || request->Holds(userIndex);
+}
+
 void BackendStore::Remember(const Account& account) {
+    if (!MayCache(account.userIndex)) return;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (accounts_.size() >= 4096) accounts_.clear();
     accounts_[account.userIndex] = account;
 }
 
 bool BackendStore::Open(const std::string& path, std::string* error) {
     // A server started again opens its file again: the connection of the last start is closed first.
-    accounts_.clear();
+    ForgetAccounts();
+    idleReaders_.clear();
+    path_ = path;
+    separateReaders_ = !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0;
     if (db_) {
         statements_ = std::make_unique<StatementCache>();
         sqlite3_close(db_);
@@ -149,7 +356,7 @@ bool BackendStore::Open(const std::string& path, std::string* error) {
         db_ = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_handler(db_, WaitBriefly, nullptr);
     // Write-ahead logging: a commit appends its pages to the log in one write instead of journalling
     // and rewriting the file's pages. With synchronous = NORMAL a commit is in the log (written through
     // the operating system) before its reply is sent, so a crash or kill of the server loses nothing
@@ -388,7 +595,7 @@ AddUserResult BackendStore::AddUser(const std::string& nickname, const std::stri
     record[fields::kProofEraKey] = true;
     insert.Bind(6, record.dump());
     if (insert.Step() != SQLITE_DONE) return AddUserResult::NicknameTaken;
-    if (userIndex) *userIndex = sqlite3_last_insert_rowid(db_);
+    if (userIndex) *userIndex = insert.InsertedRow();
     return AddUserResult::Ok;
 }
 
@@ -409,7 +616,7 @@ std::optional<Account> BackendStore::FindWhere(const char* sql, const std::funct
 }
 
 std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumber) {
-    ForgetIfChangedElsewhere();
+    if (!CurrentRequest()) ForgetIfChangedElsewhere();
     std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "devicenumber = ?1",
@@ -418,9 +625,35 @@ std::optional<Account> BackendStore::FindByDevice(const std::string& devicenumbe
     return account;
 }
 
+std::optional<int64_t> BackendStore::CommittedAccountOfDevice(const std::string& devicenumber) {
+    if (!separateReaders_) return std::nullopt;
+    Reader* reader = TakeReader();
+    if (!reader) return std::nullopt;
+    std::optional<int64_t> found;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(reader->db, "SELECT user_index FROM accounts WHERE devicenumber = ?1", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, devicenumber.data(), static_cast<int>(devicenumber.size()),
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) found = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    Request idle;
+    idle.reader = reader;
+    GiveBackReader(idle);
+    return found;
+}
+
 std::optional<Account> BackendStore::FindByIndex(int64_t userIndex) {
-    ForgetIfChangedElsewhere();
-    if (const auto known = accounts_.find(userIndex); known != accounts_.end()) return known->second;
+    Request* request = CurrentRequest();
+    if (!request) ForgetIfChangedElsewhere();
+    if (MayCache(userIndex)) {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (const auto known = accounts_.find(userIndex); known != accounts_.end()) {
+            if (request && !request->writing) request->readCache = true;
+            return known->second;
+        }
+    }
     std::optional<Account> account = FindWhere(
         "SELECT user_index, devicenumber, nickname, banned, last_login, record FROM accounts WHERE "
         "user_index = ?1",
@@ -438,6 +671,7 @@ bool BackendStore::NicknameExists(const std::string& nickname) {
 bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
     if (!UpdateAccount("UPDATE accounts SET nickname = ?1 WHERE user_index = ?2", nickname, userIndex))
         return false;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
         known->second.nickname = nickname;
     return true;
@@ -446,6 +680,7 @@ bool BackendStore::SetNickname(int64_t userIndex, const std::string& nickname) {
 bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& record) {
     if (!UpdateAccount("UPDATE accounts SET record = ?1 WHERE user_index = ?2", record.dump(), userIndex))
         return false;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.record = record;
     return true;
 }
@@ -453,6 +688,7 @@ bool BackendStore::SetRecord(int64_t userIndex, const nlohmann::ordered_json& re
 bool BackendStore::SetLastLogin(int64_t userIndex, const std::string& when) {
     if (!UpdateAccount("UPDATE accounts SET last_login = ?1 WHERE user_index = ?2", when, userIndex))
         return false;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
         known->second.lastLogin = when;
     return true;
@@ -462,21 +698,26 @@ bool BackendStore::SetBanned(int64_t userIndex, bool banned) {
     if (!UpdateAccount("UPDATE accounts SET banned = ?1 WHERE user_index = ?2",
                        static_cast<int64_t>(banned ? 1 : 0), userIndex))
         return false;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end()) known->second.banned = banned;
     return true;
 }
 
 bool BackendStore::DeleteAccount(int64_t userIndex) {
-    accounts_.erase(userIndex);
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        accounts_.erase(userIndex);
+    }
     Statement remove(*this, "DELETE FROM accounts WHERE user_index = ?1");
     remove.Bind(1, userIndex);
-    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return remove.Step() == SQLITE_DONE && remove.Changes() == 1;
 }
 
 bool BackendStore::SetDevice(int64_t userIndex, const std::string& devicenumber) {
     if (!UpdateAccount("UPDATE accounts SET devicenumber = ?1 WHERE user_index = ?2", devicenumber,
                        userIndex))
         return false;
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     if (const auto known = accounts_.find(userIndex); known != accounts_.end())
         known->second.devicenumber = devicenumber;
     return true;
@@ -505,7 +746,7 @@ CouponResult BackendStore::UseCoupon(int64_t userIndex, const std::string& coupo
     Statement use(*this, "INSERT OR IGNORE INTO coupon_uses (coupon_id, user_index) VALUES (?1, ?2)");
     use.Bind(1, couponId);
     use.Bind(2, userIndex);
-    if (use.Step() != SQLITE_DONE || sqlite3_changes(db_) == 0) return CouponResult::AlreadyUsed;
+    if (use.Step() != SQLITE_DONE || use.Changes() == 0) return CouponResult::AlreadyUsed;
     if (couponType) *couponType = type;
     return CouponResult::Ok;
 }
@@ -523,7 +764,7 @@ bool BackendStore::AddMail(int64_t userIndex, const Mail& mail, int64_t* mailInd
     insert.Bind(7, int64_t{mail.reward2});
     insert.Bind(8, mail.endDate);
     if (insert.Step() != SQLITE_DONE) return false;
-    if (mailIndex) *mailIndex = sqlite3_last_insert_rowid(db_);
+    if (mailIndex) *mailIndex = insert.InsertedRow();
     return true;
 }
 
@@ -705,7 +946,7 @@ bool BackendStore::FinishRun(int64_t userIndex, int64_t startIndex, const std::s
             "UPDATE run_starts SET finished = 1 WHERE start_index = ? AND user_index = ? AND finished = 0");
         s.Bind(1, startIndex);
         s.Bind(2, userIndex);
-        ok = s.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        ok = s.Step() == SQLITE_DONE && s.Changes() == 1;
     }
     if (ok) {
         Statement s(*this, "INSERT INTO run_results (user_index, random_seed, reply) VALUES (?, ?, ?)");
@@ -791,7 +1032,7 @@ bool BackendStore::SetMailReceived(int64_t userIndex, int64_t mailIndex) {
     if (!update.ok()) return false;
     update.Bind(1, userIndex);
     update.Bind(2, mailIndex);
-    return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return update.Step() == SQLITE_DONE && update.Changes() == 1;
 }
 
 // ---- rankings, raid and friends ----
@@ -968,7 +1209,7 @@ bool BackendStore::RemoveFriendRequest(int64_t fromIndex, int64_t toIndex) {
     if (!remove.ok()) return false;
     remove.Bind(1, fromIndex);
     remove.Bind(2, toIndex);
-    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    return remove.Step() == SQLITE_DONE && remove.Changes() == 1;
 }
 
 bool BackendStore::AcceptFriendRequest(int64_t fromIndex, int64_t toIndex) {
@@ -1002,7 +1243,7 @@ bool BackendStore::RemoveFriends(int64_t userIndex, int64_t otherIndex) {
     if (!remove.ok()) return false;
     remove.Bind(1, userIndex);
     remove.Bind(2, otherIndex);
-    return remove.Step() == SQLITE_DONE && sqlite3_changes(db_) > 0;
+    return remove.Step() == SQLITE_DONE && remove.Changes() > 0;
 }
 
 }  // namespace local_backend

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -75,10 +76,22 @@ enum class AddUserResult : int32_t { Ok = 0, NicknameTaken = 1, DeviceTaken = 2 
 enum class CouponResult : int32_t { Ok = 0, Unknown = 1, AlreadyUsed = 2, NoAccount = 3 };
 
 // Accounts, their records and coupons in one SQLite file (or ":memory:"). Every statement binds its
-// values as parameters; nothing from a request is ever spliced into SQL text. Not thread-safe: the
-// server serialises calls.
+// values as parameters; nothing from a request is ever spliced into SQL text.
+//
+// Requests run side by side on the server's threads, each inside its own request (BeginRequest to
+// CommitRequest on one thread). The server holds, for every request, the accounts it acts for (or every
+// account), so that no two requests in flight touch one account; the store then lets them overlap:
+// - a request reads through a read-only connection of its own (a snapshot of what was committed) until
+//   it first changes something; from its first change to its commit it is the one writer of the file and
+//   reads and writes through the main connection, so its changes still commit together or not at all;
+// - it reads the records of the accounts it holds from the shared cache without waiting for the writer,
+//   since nobody else may change them meanwhile.
+// Calls outside a request (tests seeding state while no request runs) use the main connection directly,
+// each change committed on its own.
 class BackendStore {
 public:
+    // A request in flight (BeginRequest to CommitRequest) on the thread that handles it.
+    struct Request;
     BackendStore();
     ~BackendStore();
     BackendStore(const BackendStore&) = delete;
@@ -91,7 +104,11 @@ public:
     // CommitRequest is committed together, in one write of the log, or not at all (RollbackRequest, or a
     // failed commit, which rolls back). The store's own steps of several changes nest inside as savepoints.
     // Outside a request each change commits on its own.
+    // BeginRequest() is a request for every account: it takes the writer's place at once.
+    // BeginRequest(accounts) is a request that the server lets act for those accounts only (their records
+    // are read from the cache; others are read from the file's last commit).
     bool BeginRequest();
+    bool BeginRequest(std::vector<int64_t> accounts);
     bool CommitRequest();
     void RollbackRequest();
 
@@ -99,6 +116,10 @@ public:
                           const std::string& accessdevicenumber, const std::string& country,
                           const std::string& ostype, int64_t* userIndex = nullptr);
     std::optional<Account> FindByDevice(const std::string& devicenumber);
+    // The account a device key names, read from the file's last commit on a connection of its own (the
+    // server looks it up before it holds the account); nullopt when there is none or the database is in
+    // memory (then it cannot be read beside a request).
+    std::optional<int64_t> CommittedAccountOfDevice(const std::string& devicenumber);
     std::optional<Account> FindByIndex(int64_t userIndex);
     bool NicknameExists(const std::string& nickname);
     bool SetNickname(int64_t userIndex, const std::string& nickname);
@@ -176,6 +197,7 @@ public:
 private:
     struct Statement;
     bool Exec(const char* sql, std::string* error);
+    bool ExecOnMain(const char* sql, std::string* error);
     // A step of several changes that stands or falls whole, inside a request's transaction or on its own.
     bool BeginSteps();
     bool EndSteps(bool ok);
@@ -188,6 +210,29 @@ private:
     sqlite3* db_ = nullptr;
     struct StatementCache;
     std::unique_ptr<StatementCache> statements_;
+    std::string path_;
+    // Whether requests may read through connections of their own: not for a database in memory, which
+    // a second connection would not see.
+    bool separateReaders_ = false;
+
+    struct Reader;
+    Request* CurrentRequest() const;
+    // The connection (and its statements) a statement of `sql` runs on for the calling thread; null when
+    // the request could not become the writer.
+    sqlite3* ConnectionFor(const char* sql, StatementCache** statements);
+    // Makes the thread's request the writer: waits for the writer's place, begins its transaction.
+    bool BecomeWriter(Request& request);
+    Reader* TakeReader();
+    void GiveBackReader(Request& request);
+    void EndRequest(Request& request);
+    // Whether the calling thread may read and keep `userIndex`'s cached record.
+    bool MayCache(int64_t userIndex) const;
+    std::mutex writer_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Reader>> idleReaders_;
+    std::mutex cacheMutex_;
+    void ForgetAccounts();
+
     // The accounts read or written lately, as the file holds them: through this connection an account
     // changes only by the calls below, which keep this in step; a rollback forgets them all, and so does a
     // commit by another connection to the file (a second server on it), which the file's data version tells.

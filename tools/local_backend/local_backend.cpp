@@ -1,4 +1,5 @@
 #include "tools/local_backend/local_backend.h"
+#include "tools/local_backend/account_locks.h"
 #include "tools/local_backend/chapter_result_bounds.h"
 #include "tools/local_backend/growing_task_queue.h"
 #include "tools/local_backend/platform_proof.h"
@@ -295,7 +296,8 @@ namespace {
 // request's handling ends without the commit (a handler that threw).
 class RequestTransaction {
 public:
-    explicit RequestTransaction(BackendStore& store) : store_(store), open_(store.BeginRequest()) {}
+    RequestTransaction(BackendStore& store, const AccountLocks::Hold& hold)
+        : store_(store), open_(hold.every() ? store.BeginRequest() : store.BeginRequest(hold.accounts())) {}
     ~RequestTransaction() {
         if (open_) store_.RollbackRequest();
     }
@@ -311,13 +313,48 @@ private:
     BackendStore& store_;
     bool open_;
 };
+
+// Requests that may change an account other than the one they name, or that find theirs by something
+// else (a device, a platform id, a nickname or coupon that must stay unique): they hold every account.
+bool TouchesAnyAccount(const std::string& path) {
+    static const char* const kPaths[] = {"/User/Add_User_Renewal",  "/User/Login_Check",
+                                         "/User/Login_Link_2",      "/User/Delete_Account",
+                                         "/User/Change_Nickname",   "/Manager/Coupon_Use_Ingame",
+                                         "/Play/Get_Refresh_Token", "/Play/Revoke_Apple_Login"};
+    return std::find(std::begin(kPaths), std::end(kPaths), path) != std::end(kPaths);
+}
 }  // namespace
+
+AccountLocks::Hold LocalBackend::HoldAccountsOf(const std::string& path, const json& request) {
+    // A sign-in by device key acts only for the account the key names (Login): that account is held. Keys
+    // move only under requests that hold every account, so the key found again once the account is held
+    // names it for the whole request; when it names another by then (moved meanwhile), or none, or the
+    // key cannot be looked up beside the requests, the sign-in holds every account.
+    if (path == "/User/Login_Renewal" || path == "/User/Login_New_5") {
+        const std::optional<std::string> device = Field(request, "devicenumber");
+        const std::optional<int64_t> found = device ? store_.CommittedAccountOfDevice(*device) : std::nullopt;
+        if (found) {
+            AccountLocks::Hold hold = accountLocks_.Accounts({*found});
+            if (store_.CommittedAccountOfDevice(*device) == found) return hold;
+        }
+        return accountLocks_.Every();
+    }
+    const std::optional<int64_t> user = IntField(request, "user_index");
+    if (!user || TouchesAnyAccount(path)) return accountLocks_.Every();
+    std::vector<int64_t> accounts{*user};
+    // A friendship changes both accounts' lists, each bounded: both are held, in the order of their
+    // indexes (AccountLocks sorts them), so that two such requests between the same two never cross.
+    if (path == "/User/Change_Friend_Status") {
+        if (const std::optional<int64_t> other = IntField(request, "int_index")) accounts.push_back(*other);
+    }
+    return accountLocks_.Accounts(std::move(accounts));
+}
 
 Reply LocalBackend::Handle(const std::string& path, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
-    std::lock_guard<std::mutex> lock(mutex_);
-    RequestTransaction transaction(store_);
+    const AccountLocks::Hold hold = HoldAccountsOf(path, request);
+    RequestTransaction transaction(store_, hold);
     if (!transaction.open()) return GenericFailure();
     Reply reply = Dispatch(path, request);
     // A reply tells of changes only once they are committed.
@@ -329,14 +366,21 @@ Reply LocalBackend::HandleFromClient(const std::string& path, const std::string&
                                      const std::string& credential, std::string* issued) {
     const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return GenericFailure();
-    std::lock_guard<std::mutex> lock(mutex_);
-    RequestTransaction transaction(store_);
+    const AccountLocks::Hold hold = HoldAccountsOf(path, request);
+    RequestTransaction transaction(store_, hold);
     if (!transaction.open()) return GenericFailure();
     std::string token;
     Reply reply = AnswerClient(path, request, credential, &token);
     if (!transaction.Commit()) return GenericFailure();
     if (issued) *issued = std::move(token);
     return reply;
+}
+
+LocalBackend::RunState& LocalBackend::RunOf(int64_t userIndex) {
+    // The map is shared by every account's requests; an entry only by its own account's, which the
+    // account's hold keeps one at a time.
+    std::lock_guard<std::mutex> lock(mutex_);
+    return runs_[userIndex];
 }
 
 Reply LocalBackend::AnswerClient(const std::string& path, const json& request, const std::string& credential,
@@ -364,7 +408,7 @@ Reply LocalBackend::AnswerClient(const std::string& path, const json& request, c
 }
 
 std::optional<std::string> LocalBackend::OpenSessionForTests(int64_t userIndex) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const AccountLocks::Hold hold = accountLocks_.Every();
     if (!store_.FindByIndex(userIndex)) return std::nullopt;
     return OpenSession(userIndex);
 }
@@ -798,7 +842,7 @@ Reply LocalBackend::GameStart(const json& request, bool takesEnergy) {
         // their own starts, which check and charge their own entries, so a chapter start must not open
         // one that a result of that mode would then finish and be paid for.
         if (!store_.AddRunStart(*user, 0, ServerZoneNow())) return GenericFailure();
-        RunState& run = runs_[*user];
+        RunState& run = RunOf(*user);
         run.revives = 0;
         run.reviveSeed.clear();
     }
@@ -946,7 +990,7 @@ Reply LocalBackend::BuyResurrection(const json& request) {
     if (!user || !seed) return Raw("ERROR");
     std::optional<Account> account = store_.FindByIndex(*user);
     if (!account) return Raw("ERROR");
-    RunState& run = runs_[*user];
+    RunState& run = RunOf(*user);
     if (run.revives > 0 && !seed->empty() && *seed == run.reviveSeed) return Raw("OK");
     if (run.revives >= configuration_.revivesPerRun) return Raw("OVER");
     const int64_t ruby = Stored(account->record, "ruby");

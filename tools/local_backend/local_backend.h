@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/local_backend/account_locks.h"
 #include "tools/local_backend/backend_store.h"
 #include "tools/local_backend/raid_ceiling.h"
 
@@ -247,10 +248,10 @@ public:
     std::string baseUrl() const;
 
     Configuration& configuration() { return configuration_; }
-    // Runs a store call under the server's lock (tests seed coupons or ban accounts with it).
+    // Runs a store call while no request runs (tests seed coupons or ban accounts with it).
     template <typename F>
     auto WithStore(F&& call) {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const AccountLocks::Hold hold = accountLocks_.Every();
         return call(store_);
     }
 
@@ -558,6 +559,12 @@ private:
         int32_t revives = 0;
         std::string reviveSeed;
     };
+    RunState& RunOf(int64_t userIndex);
+    // The launch of a mode an account's result must match (launches_, read by LastLaunch), under the
+    // shared state's lock.
+    void SetLaunch(int64_t userIndex, std::string mode);
+    // Forgets the account's launch when it is `mode`.
+    void EndLaunch(int64_t userIndex, const std::string& mode);
 
     // The PvP season page's requests (local_backend_modes.cpp): the player's season record, a ranked
     // player's roster and the draw of an opponent. HandleModes answers their paths, or gives a reply of
@@ -611,7 +618,11 @@ private:
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
-    std::mutex mutex_;
+    // Requests hold the accounts they act for (account_locks.h); `mutex_` guards the in-memory state that
+    // every account's requests share (the runs' and launches' maps, the announcements, loaded tables).
+    AccountLocks accountLocks_;
+    AccountLocks::Hold HoldAccountsOf(const std::string& path, const nlohmann::json& request);
+    mutable std::mutex mutex_;
     BackendStore store_;
     Configuration configuration_;
     std::map<int64_t, RunState> runs_;

@@ -68,9 +68,12 @@ bool LocalBackend::AnnouncementGranted(const Account& account, const std::string
                 return holds("hero_index", number + 1);
             case Kind::Skin:
                 // A limited skin this backend drew or gave the account.
-                for (const SystemMessage& given : systemMessages_)
-                    if (given.userIndex == account.userIndex && given.skinKey == number) return true;
-                return false;
+                {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    for (const SystemMessage& given : systemMessages_)
+                        if (given.userIndex == account.userIndex && given.skinKey == number) return true;
+                    return false;
+                }
         }
     }
     return false;

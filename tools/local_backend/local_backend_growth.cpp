@@ -126,7 +126,7 @@ int64_t TalentTotal(const ordered_json& talents, int32_t count) {
 }
 
 std::mt19937& TalentRoll() {
-    static std::mt19937 roll{std::random_device{}()};
+    static thread_local std::mt19937 roll{std::random_device{}()};
     return roll;
 }
 

@@ -59,6 +59,17 @@ std::optional<std::string> LocalBackend::LastLaunch(int64_t userIndex) {
     return it->second;
 }
 
+void LocalBackend::SetLaunch(int64_t userIndex, std::string mode) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    launches_[userIndex] = std::move(mode);
+}
+
+void LocalBackend::EndLaunch(int64_t userIndex, const std::string& mode) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = launches_.find(userIndex);
+    if (it != launches_.end() && it->second == mode) launches_.erase(it);
+}
+
 bool LocalBackend::IsOtherModeCheck(const json& request) {
     const std::optional<int64_t> type = Number(request, "byte_index");
     return type &&
@@ -193,7 +204,7 @@ Reply LocalBackend::EventStart(const json& request) {
         plan.rubyCost = configuration_.paidEntryRuby;
     }
     if (!ApplyLaunch(store_, configuration_, *account, plan, ServerZoneNow())) return MsgReply("ERROR");
-    launches_[*user] = plan.mode;
+    SetLaunch(*user, plan.mode);
     body["msg"] = "OK";
     body["energy"] = Clamp32(StoredNumber(account->record, "energy"));
     return Reply{200, body.dump()};
@@ -234,7 +245,7 @@ Reply LocalBackend::TowerStart(const json& request) {
     } else if (!ApplyLaunch(store_, configuration_, *account, plan, ServerZoneNow())) {
         return Raw("ERROR");
     }
-    launches_[*user] = plan.mode;
+    SetLaunch(*user, plan.mode);
     return Raw("OK");
 }
 
@@ -265,7 +276,7 @@ Reply LocalBackend::RaidStart(const json& request) {
     // damage is bounded by the time since. A later start of the same raid replaces it.
     account->record["raid_start_" + std::to_string(*type)] = ResultClock();
     if (!ApplyLaunch(store_, configuration_, *account, plan, ServerZoneNow())) return Raw("ERROR");
-    launches_[*user] = plan.mode;
+    SetLaunch(*user, plan.mode);
     return Raw("OK");
 }
 
@@ -294,7 +305,7 @@ Reply LocalBackend::SideStoryStart(const json& request, const char* mode) {
     const bool survival = std::string_view(mode) == "survival";
     if (!store_.AddRunStart(*user, survival ? kSurvivalRunType : kDungeonRunType, ServerZoneNow()))
         return MsgReply("ERROR");
-    launches_[*user] = mode;
+    SetLaunch(*user, mode);
     body["msg"] = "OK";
     body["my_energy"] = Clamp32(left);
     return Reply{200, body.dump()};

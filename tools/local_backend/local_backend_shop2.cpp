@@ -188,6 +188,7 @@ bool LocalBackend::CubeSeasonCountsPity(int64_t season) const {
 }
 
 void LocalBackend::AnnounceLimitedSkin(const Account& account, int32_t skinKey) {
+    std::lock_guard<std::mutex> lock(mutex_);
     systemMessages_.push_back(SystemMessage{account.userIndex, account.nickname, skinKey});
 }
 

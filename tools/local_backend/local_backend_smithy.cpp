@@ -81,7 +81,7 @@ using design_table::ReadColumns;
 using design_table::SplitLine;
 
 std::mt19937& SmithyRoll() {
-    static std::mt19937 roll{std::random_device{}()};
+    static thread_local std::mt19937 roll{std::random_device{}()};
     return roll;
 }
 

@@ -348,9 +348,7 @@ Reply LocalBackend::RaidResult(const json& request) {
         withinCeiling = false;
     // The run is over whichever way its result goes.
     r.erase(startKey);
-    const auto launch = launches_.find(*user);
-    if (launch != launches_.end() && launch->second == "raid_" + std::to_string(*type))
-        launches_.erase(launch);
+    EndLaunch(*user, "raid_" + std::to_string(*type));
     // More damage than the account's heroes could deal in the run's time: nothing is credited.
     if (!withinCeiling) {
         if (!store_.SetRecord(*user, r)) return Raw("ERROR");

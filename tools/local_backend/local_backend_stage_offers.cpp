@@ -49,7 +49,7 @@ Reply MsgOnly(const char* code) {
 }
 
 int32_t RollPrize() {
-    static std::mt19937 generator{std::random_device{}()};
+    static thread_local std::mt19937 generator{std::random_device{}()};
     const auto at = std::uniform_int_distribution<size_t>(0, kRubyBoxPrizes.size() - 1)(generator);
     return kRubyBoxPrizes[at];
 }

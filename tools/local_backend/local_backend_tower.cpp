@@ -109,8 +109,7 @@ Reply LocalBackend::TowerResult(const json& request) {
     if (start == r.end() || !start->is_number_integer()) return TowerMsg("NO");
     const int64_t elapsed = ResultClock() - start->get<int64_t>();
     r.erase(startKey);
-    const auto launch = launches_.find(*user);
-    if (launch != launches_.end() && launch->second == "top_" + t) launches_.erase(launch);
+    EndLaunch(*user, "top_" + t);
     // A floor out of the run's reach in its time: the run is over and earns nothing.
     if (*floor > ReachableFloor(elapsed, configuration_.towerSecondsPerFloor)) {
         if (!store_.SetRecord(*user, r)) return TowerMsg("ERROR");

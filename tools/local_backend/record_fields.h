@@ -142,7 +142,7 @@ inline Reply MsgReply(const char* code) {
 
 // The backend's one source of draws; handlers run under the backend's lock, one at a time.
 inline std::mt19937& Rng() {
-    static std::mt19937 generator{std::random_device{}()};
+    static thread_local std::mt19937 generator{std::random_device{}()};
     return generator;
 }
 
