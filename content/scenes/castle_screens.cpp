@@ -42,6 +42,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int32_t kChapters = 8;
+// A story told over the lobby keeps its top bar and options button drawn over it: the story's skip
+// stands under them, at the screen's right edge.
+constexpr float kSkipY = 680.0f;
 constexpr int32_t kBosses = 40;
 // The monster slots: at least as many as the largest chapter has monsters.
 constexpr int32_t kMonsterSlots = 12;
@@ -523,7 +526,8 @@ void BuildDungeonLobbyPanel(engine::GameObject& root) {
     story->nameText_JP = Label("Name Text JP", input->transform());
     story->nextButton = Hidden(Node("Next", input->transform()));
     story->subStoryExpImage = Hidden(Node("Side Story Explanation", root.transform()));
-    MakeButton("Skip", root.transform(), Vector2(420.0f, 860.0f), Vector2(200.0f, 100.0f), [ref] {
+    // On the lines' panel, so that the skip shows only while a story is told.
+    MakeButton("Skip", input->transform(), Vector2(420.0f, kSkipY), Vector2(220.0f, 100.0f), [ref] {
         if (ref) ref->SkipReplayCastle();
     });
     auto* fade = Part<engine::Image>("Lobby Story Fade", root.transform());
@@ -551,7 +555,8 @@ void BuildSurvivalLobbyPanel(engine::GameObject& root) {
     story->nextButton = Hidden(Node("Next", input->transform()));
     story->roDiGraphic = Hidden(Node("Rodi", root.transform()));
     story->demonGraphic = Hidden(Node("Demon", root.transform()));
-    MakeButton("Skip", root.transform(), Vector2(420.0f, 860.0f), Vector2(200.0f, 100.0f), [ref] {
+    // On the lines' panel, so that the skip shows only while a story is told.
+    MakeButton("Skip", input->transform(), Vector2(420.0f, kSkipY), Vector2(220.0f, 100.0f), [ref] {
         if (ref) ref->SkipReplayCastle();
     });
     auto* fade = Part<engine::Image>("Lobby Story Fade", root.transform());

@@ -295,20 +295,22 @@ void BuildSpecialPanel(engine::GameObject& root) {
         slot->shopNameText = Wrapped(Label("Name", r));
         PutText(slot->shopNameText.get(), engine::Vector2(0.0f, 52.0f), engine::Vector2(205.0f, 56.0f), 20);
         slot->shopNameText->text = templateName(index);
-        PutText(Label("Price", r), engine::Vector2(0.0f, 8.0f), engine::Vector2(205.0f, 30.0f), 22,
-                kSelectedColour)
-            ->text = engine::Format(TableText("UI_Token_Price"), Event_Special_Manager::PriceOf(index));
         engine::Ref<Event_Special_Panel> rowRef(slot);
         slot->myButton = ButtonNode("Buy", r, [rowRef, checkRef] {
             if (!rowRef) return;
             rowRef->BuyItem();
             if (checkRef) checkRef->Open();
         });
-        Put(slot->myButton->gameObject(), engine::Vector2(0.0f, -52.0f), engine::Vector2(180.0f, 56.0f));
+        Put(slot->myButton->gameObject(), engine::Vector2(0.0f, -58.0f), engine::Vector2(190.0f, 46.0f));
+        // The price is written on the buy button, so that the purchases left have the two lines they
+        // take between the name and the button ("Purchases left:" and the number under it).
+        PutText(Label("Price", slot->myButton->transform()), engine::Vector2::zero,
+                engine::Vector2(186.0f, 44.0f), 26, engine::Color(0.08f, 0.08f, 0.1f, 1.0f))
+            ->text = engine::Format(TableText("UI_Token_Price"), Event_Special_Manager::PriceOf(index));
         if (index < Event_Special_Manager::kLimitedRows) {
             panel->shopPanels.push_back(slot);
             engine::Text* remain = Label("Remain", r);
-            PutText(remain, engine::Vector2(0.0f, -17.0f), engine::Vector2(205.0f, 30.0f), 26);
+            PutText(remain, engine::Vector2(0.0f, -2.0f), engine::Vector2(205.0f, 62.0f), 26);
             panel->buyRemainTexts.push_back(remain);
         }
         slot->blockImage = Hidden("Sold Out", r);

@@ -258,10 +258,13 @@ void LayOutHeroPanel(CharacterSelectManager& page, engine::Transform& slots) {
     content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     const int32_t count = static_cast<int32_t>(page.heroSelectSlots.size());
     const int32_t columns = (count + 1) / 2;
-    // Each cell wide enough for its hero's name on one line along its foot.
-    content->SetSizeDelta(engine::Vector2(std::max(900.0f, 240.0f * static_cast<float>(columns)), 280.0f));
+    // Each cell wide enough for its hero's name on one line along its foot, and three whole columns to
+    // the view's width, so that no cell stands cut at its right edge before the list is dragged.
+    constexpr float kColumnPitch = 300.0f;
+    content->SetSizeDelta(
+        engine::Vector2(std::max(900.0f, kColumnPitch * static_cast<float>(columns) - 10.0f), 280.0f));
     auto* grid = slots.gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = engine::Vector2(230.0f, 130.0f);
+    grid->cellSize = engine::Vector2(kColumnPitch - 10.0f, 130.0f);
     grid->spacing = engine::Vector2(10.0f, 10.0f);
     grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
@@ -96,6 +97,79 @@ ItemSlot* MakeItemCell(const std::string& name, engine::Transform* parent, Inven
     cell->bookmark_image = Hidden("Bookmark", t);
     CornerMark(cell->bookmark_image.get(), engine::Vector2(0.0f, 1.0f));
     return cell;
+}
+
+// The item information laid out as a window of its own (960 x 1280), top to bottom: the item's picture
+// beside its name, grade and level; its description and its base effect across the window, each wrapped
+// in a box tall enough for its lines; its fixed and random options one a row, each random option's gem
+// and lock at the row's right end; the scrolls and gold its level-up costs; then its buttons along the
+// foot. Every text wraps at word boundaries in a box of its own, so that none is cut at the window's edge
+// or by a neighbour.
+void LayOutItemInfo(Inventory& page, engine::Transform& p) {
+    const auto text = [](engine::Text* label, engine::Vector2 at, engine::Vector2 size, int32_t fontSize,
+                         engine::TextAnchor anchor) {
+        if (!label) return;
+        Put(label->gameObject(), at, size);
+        label->fontSize = fontSize;
+        label->alignment = anchor;
+        label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        label->raycastTarget = false;
+    };
+    const auto place = [](engine::GameObject* object, engine::Vector2 at, engine::Vector2 size) {
+        if (!object) return;
+        Put(object, at, size);
+        // A button with nothing to draw is given a face, so that it is seen and takes taps.
+        if (object->GetComponent<engine::Button>() && !object->GetComponent<engine::Graphic>())
+            object->AddComponent<engine::Image>();
+    };
+    const auto left = engine::TextAnchor::MiddleLeft;
+    // The picture and its frame; the emblem at the picture's upper left corner.
+    if (page.itemInfoItemBackgroundImage)
+        place(page.itemInfoItemBackgroundImage->gameObject(), {-330.0f, 400.0f}, {200.0f, 200.0f});
+    if (page.itemInfoItemImage)
+        place(page.itemInfoItemImage->gameObject(), {-330.0f, 400.0f}, {170.0f, 170.0f});
+    if (page.itemInfoItemEmblem)
+        place(page.itemInfoItemEmblem->gameObject(), {-405.0f, 475.0f}, {56.0f, 56.0f});
+    text(page.itemInfoNameText.get(), {120.0f, 465.0f}, {600.0f, 70.0f}, 40, left);
+    text(page.itemInfoGradeText.get(), {120.0f, 400.0f}, {600.0f, 50.0f}, 30, left);
+    text(page.itemInfoItemLevelText.get(), {120.0f, 345.0f}, {600.0f, 50.0f}, 30, left);
+    // What the item is and what it does.
+    text(page.itemInfoItemDetailText.get(), {0.0f, 205.0f}, {880.0f, 150.0f}, 28,
+         engine::TextAnchor::UpperLeft);
+    text(page.itemBasicExplainText.get(), {0.0f, 90.0f}, {880.0f, 70.0f}, 28, left);
+    // The options, one a row.
+    if (page.itemInfoOptionSizeFitter) {
+        Put(page.itemInfoOptionSizeFitter->gameObject(), {0.0f, -110.0f}, {880.0f, 320.0f});
+        constexpr float kRow = 62.0f;
+        constexpr float kTop = 160.0f - kRow * 0.5f;
+        int32_t row = 0;
+        for (const engine::Ref<engine::Text>& fixed : page.itemFixOptionText) {
+            text(fixed.get(), {0.0f, kTop - kRow * static_cast<float>(row++)}, {880.0f, kRow - 6.0f}, 28,
+                 left);
+        }
+        for (size_t k = 0; k < page.itemRandomOptionText.size(); ++k) {
+            engine::Text* option = page.itemRandomOptionText[k].get();
+            if (!option) continue;
+            engine::Transform* line = option->transform()->parent();
+            const float y = kTop - kRow * static_cast<float>(row++);
+            if (line) Put(line->gameObject(), {0.0f, y}, {880.0f, kRow - 6.0f});
+            text(option, {-40.0f, 0.0f}, {800.0f, kRow - 6.0f}, 28, left);
+            if (k < page.gemImages.size() && page.gemImages[k])
+                place(page.gemImages[k]->gameObject(), {410.0f, 0.0f}, {48.0f, 48.0f});
+            if (k < page.lockImgae.size()) place(page.lockImgae[k].get(), {410.0f, 0.0f}, {48.0f, 48.0f});
+        }
+    }
+    if (page.itemInfoOptionSizeFitter_2)
+        Put(page.itemInfoOptionSizeFitter_2->gameObject(), {0.0f, -110.0f}, {880.0f, 320.0f});
+    // The level-up's cost.
+    if (page.ingredientImage) place(page.ingredientImage->gameObject(), {-390.0f, -330.0f}, {70.0f, 70.0f});
+    text(page.ingredientText.get(), {-190.0f, -330.0f}, {300.0f, 60.0f}, 30, left);
+    text(page.levelUpGoldText.get(), {200.0f, -330.0f}, {400.0f, 60.0f}, 30, left);
+    // The buttons: compare and option change over the equip and level-up row the lobby places.
+    place(p.Find("Compare") ? p.Find("Compare")->gameObject() : nullptr, {-200.0f, -440.0f},
+          {300.0f, 100.0f});
+    place(page.optionChangeButton.get(), {200.0f, -440.0f}, {300.0f, 100.0f});
+    place(p.Find("Bookmark") ? p.Find("Bookmark")->gameObject() : nullptr, {-400.0f, 570.0f}, {90.0f, 90.0f});
 }
 
 }  // namespace
@@ -218,6 +292,8 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     page->unequipButton = MakeButton("Unequip", p, [page] { page->UnequipItem(false); })->gameObject();
     engine::Button* levelUp = MakeButton("Level Up", p, [page] { page->LevelUpItem(); });
     page->levelUpButton = levelUp;
+
+    LayOutItemInfo(*page, *p);
 
     // The level-up effect blocks the popup while it plays.
     engine::GameObject* effect = Hidden("Eff_Level_Up_Item", p);

@@ -1404,8 +1404,9 @@ void LayOutShopPage(engine::Transform* ui) {
 }
 
 // The home screen's right column of event buttons, against the screen's right edge: wide enough that each
-// button's label ("Special login", "Cube missions") reads on one line or wraps in a box a player reads.
-constexpr float kRightColumnWidth = 232.0f;
+// button's label reads on one line or wraps in a box a player reads, and its longest word ("Energiegeschenk")
+// fits whole at the smallest readable size.
+constexpr float kRightColumnWidth = 280.0f;
 constexpr float kRightColumnX = 540.0f - 4.0f - kRightColumnWidth * 0.5f;
 
 // Each lobby page shows its own screens: the shop, the equipment, the home screen, the talents and

@@ -32,6 +32,7 @@
 #include "game/events/tax_hero_slot.h"
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localized_text.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/remain_time_label.h"
 #include "game/lobby_core/reward_texts.h"
@@ -177,9 +178,11 @@ void BuildMailbox(engine::Transform* ui) {
     });
     Put(mail->refreshButton->gameObject(), engine::Vector2(-200.0f, -570.0f),
         engine::Vector2(280.0f, 100.0f));
-    mail->mail_empty_text = PutText(Label("Empty", panel->transform()), engine::Vector2(0.0f, 0.0f),
-                                    engine::Vector2(800.0f, 80.0f), 32)
-                                ->gameObject();
+    // Shown in place of the list when the mailbox holds nothing, so that an empty window says why.
+    engine::Text* empty = PutText(Label("Empty", panel->transform()), engine::Vector2(0.0f, 0.0f),
+                                  engine::Vector2(800.0f, 80.0f), 32);
+    empty->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Mail_Empty");
+    mail->mail_empty_text = empty->gameObject();
     PopupFade* detail = MakePopup("Mail Detail Panel", host->transform());
     mail->detailPanel = detail;
     // The mail read whole: its title, text and end date down the window, its two rewards side by side
@@ -614,7 +617,8 @@ void BuildNewPlayerBoard(engine::Transform* ui) {
                     picture->sprite = board->PictureSprite(reward->cells[c].picture);
                     PutPart(picture->gameObject(), engine::Vector2(x, -5.0f), engine::Vector2(56.0f, 56.0f));
                     PutText("Count " + std::to_string(c), object->transform(), reward->cells[c].count,
-                            engine::Vector2(x, -50.0f), engine::Vector2(84.0f, 34.0f), 26)
+                            engine::Vector2(x, -50.0f), engine::Vector2(std::max(84.0f, 420.0f / n), 34.0f),
+                            26)
                         ->color = engine::Color(0.1f, 0.1f, 0.15f, 1.0f);
                 }
             }

@@ -201,7 +201,7 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                                                    [ref, k] {
                                                        if (ref) ref->Reset_Slot_Raid(k);
                                                    }),
-                                        engine::Vector2(110.0f, 170.0f), engine::Vector2(80.0f, 80.0f)));
+                                        engine::Vector2(35.0f, 165.0f), engine::Vector2(210.0f, 70.0f)));
     }
     Place(ButtonNode("Start", raid,
                      [ref] {

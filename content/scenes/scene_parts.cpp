@@ -156,7 +156,7 @@ void LayOutParts(engine::GameObject& box, engine::Vector2 size, int32_t depth) {
 // The close button stands in the title row, right of the title and short of the popup's corner, and the
 // buttons' rows start a little above the popup's foot.
 constexpr engine::Vector2 kCloseAt{230.0f, kPopupSize.y * 0.5f - 70.0f};
-constexpr engine::Vector2 kCloseSize{140.0f, 100.0f};
+constexpr engine::Vector2 kCloseSize{200.0f, 100.0f};
 constexpr float kFootRow = 220.0f;
 constexpr engine::Vector2 kBadgeSize{720.0f, 150.0f};
 

@@ -117,11 +117,12 @@ std::string Points(int32_t tier) {
 }
 
 // "+ 3,000" after a currency's picture.
+// An amount's icon at `x` and its name and number right of it, in a box `width` wide that wraps them.
 void Amount(engine::Transform* row, const std::string& name, float x, int64_t amount, engine::Color colour,
-            const char* nameKey) {
+            const char* nameKey, float width = 250.0f) {
     Picture(name + " Icon", row, x, nullptr, colour);
     PutText(name, row, engine::Format("{0} {1:N0}", TableText(nameKey), amount),
-            engine::Vector2(x + 170.0f, 0.0f), engine::Vector2(250.0f, 80.0f), 28);
+            engine::Vector2(x + 45.0f + width * 0.5f, 0.0f), engine::Vector2(width, 80.0f), 28);
 }
 
 std::string NametagName(int32_t key) {
@@ -239,8 +240,9 @@ void BuildTowerRewardPanel(Ranking_Manager& tower) {
         engine::Transform* row = Row(list, i);
         PutText("Places", row, Places(rewards[i].places), engine::Vector2(-300.0f, 0.0f),
                 engine::Vector2(240.0f, 80.0f), 30);
-        Amount(row, "Ruby", -130.0f, rewards[i].ruby, kRubyColour, "Lobby_Shop_Tap_1");
-        Amount(row, "Raid Tokens", 180.0f, rewards[i].raidTokens, kTokenColour, "Honor_Token");
+        // Both amounts inside the row: the tokens' name and number wrap in the room left at its right.
+        Amount(row, "Ruby", -140.0f, rewards[i].ruby, kRubyColour, "Lobby_Shop_Tap_1", 240.0f);
+        Amount(row, "Raid Tokens", 185.0f, rewards[i].raidTokens, kTokenColour, "Honor_Token", 200.0f);
     }
 }
 

@@ -502,7 +502,7 @@ void LayOutSmithyWindow(Inventory& page, FusionControl& fusion, engine::Transfor
     // The description button beside the close button has room for a short name only: it reads the
     // button's short word on one line.
     engine::GameObject* description = w->Find("Description")->gameObject();
-    Put(description, 400.0f, 565.0f, 150.0f, 100.0f);
+    Put(description, 410.0f, 565.0f, 140.0f, 100.0f);
     engine::Text* descriptionName = Caption("Name", description->transform(), "UI_Description_Button", 30);
     Fill(descriptionName->gameObject(), 8.0f);
     descriptionName->color = engine::Color(0.08f, 0.08f, 0.1f, 1.0f);

@@ -133,11 +133,13 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
         button->onClick.AddListener([player] { player->TouchInputPanel(); });
         auto* skip = Part<engine::Button>("Skip Button", input->transform());
         auto* skipRect = skip->gameObject()->GetComponent<engine::RectTransform>();
-        skipRect->SetSizeDelta(engine::Vector2(200.0f, 100.0f));
-        skipRect->SetAnchoredPosition(engine::Vector2(420.0f, 860.0f));
+        // In the dialogue box's top right corner, beside the speaker's name: clear of the lobby's top bar
+        // and options button, which a story told in the lobby keeps over it, and of the lobby's buttons.
+        skipRect->SetSizeDelta(engine::Vector2(220.0f, 80.0f));
+        skipRect->SetAnchoredPosition(engine::Vector2(400.0f, -430.0f));
         Paint(skip->gameObject(), engine::Color(0.2f, 0.22f, 0.3f, 0.9f));
         engine::Text* skipLabel = PutText("Label", skip->transform(), std::string(), engine::Vector2::zero,
-                                          engine::Vector2(200.0f, 100.0f), 40);
+                                          engine::Vector2(210.0f, 76.0f), 40);
         skipLabel->gameObject()->AddComponent<LocalizedText>()->SetKey("UI_Skip");
         if (kind == StoryPanelKind::Stage) {
             skip->onClick.AddListener([player] { player->SkipStory(); });
@@ -151,6 +153,8 @@ StoryManager* BuildStoryPanel(engine::GameObject& root, StoryPanelKind kind) {
     box->color = engine::Color(0.03f, 0.04f, 0.07f, 0.95f);
     box->raycastTarget = false;
     Put(box->gameObject(), engine::Vector2(0.0f, -600.0f), engine::Vector2(1040.0f, 480.0f));
+    // The skip lies on the box.
+    if (engine::Transform* skip = input->transform()->Find("Skip Button")) skip->SetAsLastSibling();
     story->storyText = Part<engine::Text>("Story Text", input->transform());
     story->storyText->supportRichText = true;
     story->storyText->raycastTarget = false;

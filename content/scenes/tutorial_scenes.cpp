@@ -634,12 +634,16 @@ void BuildTutorialStage() {
     engine::Button* skipDash = Control("Skip Dash Button", ui, Vector2(300.0f, 700.0f), [heroRef] {
         if (heroRef) heroRef->SkipDashTutorial();
     });
+    // The skip buttons are dark under their white words, so that they read over the bright room.
+    const engine::Color skipFace(0.2f, 0.22f, 0.3f, 0.92f);
+    skipDash->GetComponent<engine::Image>()->color = skipFace;
     KeyText(Label("Label", skipDash->transform(), Vector2::zero), "UI_Skip", Vector2(240.0f, 110.0f));
     skipDash->gameObject()->SetActive(false);
     game->skipDashTutorialButton = skipDash->gameObject();
     engine::Button* skipUltimate = Control("Skip Ultimate Button", ui, Vector2(300.0f, 560.0f), [heroRef] {
         if (heroRef) heroRef->SkipUltiamteTutorial();
     });
+    skipUltimate->GetComponent<engine::Image>()->color = skipFace;
     KeyText(Label("Label", skipUltimate->transform(), Vector2::zero), "UI_Skip", Vector2(240.0f, 110.0f));
     skipUltimate->gameObject()->SetActive(false);
     game->skipUltimateTutorialButton = skipUltimate->gameObject();

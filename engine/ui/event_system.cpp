@@ -295,6 +295,23 @@ void EventSystem::PointerUp(int32_t pointerId, Vector2 position) {
     UpdateRaycast(d);
     GameObject* over = d.pointerCurrentRaycast.gameObject.get();
     mouseOverUi_ = over != nullptr;
+    // A quick stroke may end where no move was reported since the press: its last stretch is a drag
+    // too, so that a drag past the threshold scrolls (and is not taken as a tap) however fast it was. It
+    // begins where the stroke passed the threshold, as a drag reported move by move would.
+    if (d.pointerDrag.get() && !d.dragging && d.useDragThreshold && d.IsPointerMoving()) {
+        const float threshold = static_cast<float>(pixelDragThreshold);
+        const Vector2 stroke = d.position - d.pressPosition;
+        const float length = stroke.magnitude();
+        if (length >= threshold && length > 0.0f) {
+            const Vector2 released = d.position;
+            d.position = d.pressPosition + stroke * (threshold / length);
+            ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.get(),
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+            d.dragging = true;
+            d.position = released;
+        }
+    }
+    ProcessDrag(d);
     pointer.down = false;
 
     ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(),

@@ -11,9 +11,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/text/utf16.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawn_text_width.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -324,6 +326,44 @@ private:
         faults_.push_back(ScreenCheck::Fault{ScreenCheck::PathOf(go), std::move(what)});
     }
 
+    // The first word of a wrapped label that is wider than its box even at the smallest size the label
+    // is drawn at to fit it, which is then broken between its letters. A word ends at a blank, a line
+    // break or after a hyphen (where a compound may wrap); words of scripts that wrap between any two
+    // characters (Han, kana, Hangul, Thai) are not looked at. Measured as the front end draws it when one
+    // draws (its fonts' letters are not the layout measure's), else by the layout measure.
+    static std::optional<std::string> BrokenWord(const Text& text, int32_t size, float width,
+                                                 float unitPixels) {
+        const bool drawn = DrawnTextWidth::Installed() && unitPixels > 0.0f;
+        const int32_t smallest = drawn ? Text::SmallestFittedSize(size) : size;
+        const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+        const std::string visible = text.visibleText() + " ";
+        std::string word;
+        bool skip = false;
+        for (size_t at = 0; at < visible.size();) {
+            const Utf8Decoded d = DecodeUtf8At(visible, at);
+            const size_t length = static_cast<size_t>(std::max<int32_t>(1, d.length));
+            const char32_t cp = d.codePoint;
+            const bool blank = cp == U' ' || cp == U'\t' || cp == U'\n';
+            if (!blank) {
+                word.append(visible, at, length);
+                skip = skip || TextMetrics::IsWide(cp) || (cp >= 0x0E00 && cp <= 0x0E7F);
+            }
+            at += length;
+            if (!blank && cp != U'-') continue;
+            if (!word.empty() && !skip) {
+                const float wide =
+                    drawn ? DrawnTextWidth::Of(word, static_cast<float>(smallest) * unitPixels, bold)
+                                    .value_or(0.0f) /
+                                unitPixels
+                          : TextMetrics::Measure(word, smallest, 1.0f, false).width;
+                if (wide > width + 0.5f) return word;
+            }
+            word.clear();
+            skip = false;
+        }
+        return std::nullopt;
+    }
+
     void CheckText(const Item& item, const Text& text) {
         const std::string shown = Trimmed(text.visibleText());
         if (shown.empty()) return;
@@ -362,20 +402,9 @@ private:
         }
         if (wrap) {
             // A word wider than the box is broken between its letters.
-            std::string word;
-            const std::string visible = text.visibleText() + " ";
-            for (const char c : visible) {
-                if (c != ' ' && c != '\n') {
-                    word.push_back(c);
-                    continue;
-                }
-                if (!word.empty() &&
-                    TextMetrics::Measure(word, size, 1.0f, false).width > rect.width + 0.5f) {
-                    Add(go, "the word \"" + word + "\" is broken across lines");
-                    break;
-                }
-                word.clear();
-            }
+            if (const std::optional<std::string> broken =
+                    BrokenWord(text, size, rect.width, item.placed.unitPixels))
+                Add(go, "the word \"" + *broken + "\" is broken across lines");
         } else if (single.width > rect.width + 2.0f) {
             Add(go, "text wider than its box");
         }

@@ -15,7 +15,9 @@ class Sprite;
 // keeps a person from reading a screen or pressing what they need on it, at the 1080 x 1920 screen the UI
 // lays out for:
 // - a text drawn smaller than kMinTextPixels, or wrapped into a box narrower than kMinWrapWidth;
-// - a text cut by its box (lines that do not fit, a word broken between its letters) or overflowing it;
+// - a text cut by its box (lines that do not fit, a word broken between its letters even at the smallest
+//   size it is drawn at, measured as the front end draws it where one is installed: DrawnTextWidth) or
+//   overflowing it;
 // - a text that shows a language key, a missing-key marker or an object's name instead of a text; a
 //   numbered copy ("Hero 3", "Day 12") that reads only the name its copies share ("Hero", "Day"), which
 //   no table text makes its own;

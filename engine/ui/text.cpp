@@ -57,6 +57,11 @@ float Text::LongestWordWidth(int32_t size) const {
             continue;
         }
         word += TextMetrics::Advance(cp) * static_cast<float>(size);
+        // A compound wraps after its hyphen, as drawn.
+        if (cp == U'-') {
+            longest = std::max(longest, word);
+            word = 0.0f;
+        }
     }
     return std::max(longest, word);
 }

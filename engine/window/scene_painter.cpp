@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/rendering_system.h"
+#include "engine/ui/drawn_text_width.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/paint_target.h"
 #include "engine/window/ui_painter.h"
@@ -33,7 +34,19 @@ Vector3 OverviewTarget() {
 
 }  // namespace
 
-ScenePainter::ScenePainter() = default;
+ScenePainter::ScenePainter() {
+    // The screen check measures words as this painter draws them, so that a word it would break between
+    // its letters is found.
+    if (text_.ok()) {
+        DrawnTextWidth::Install(this, [this](std::string_view text, float pixels, bool bold) {
+            return text_.DrawnWidth(text, pixels, bold);
+        });
+    }
+}
+
+ScenePainter::~ScenePainter() {
+    DrawnTextWidth::Remove(this);
+}
 
 std::vector<WorldView> ScenePainter::Views() {
     std::vector<Camera*> cameras;

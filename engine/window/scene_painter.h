@@ -16,6 +16,9 @@ class PaintTarget;
 class ScenePainter {
 public:
     ScenePainter();
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
 
     // Health bars over characters come from here; none are drawn without one.
     void SetHealthReader(WorldPainter::HealthReader reader) { health_ = std::move(reader); }

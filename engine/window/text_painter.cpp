@@ -78,7 +78,9 @@ std::vector<std::string> SplitWideCharacters(const std::string& word) {
         } else {
             words.back() += character;
         }
-        lastWide = wide;
+        // A compound may wrap after its hyphen ("Ausrüstungs-|Verbesserung"): what follows is a word of
+        // its own, placed right after it on the same line when it fits there.
+        lastWide = wide || (d.codePoint == U'-' && words.back().size() > 1);
     }
     return words;
 }
@@ -332,6 +334,14 @@ float TextPainter::Width(Face face, const std::string& text, int32_t pixels, boo
     int h = 0;
     if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
     return static_cast<float>(w);
+}
+
+float TextPainter::DrawnWidth(std::string_view text, float pixels, bool bold) {
+    if (!ok_) return 0.0f;
+    const int32_t size = std::max<int32_t>(1, static_cast<int32_t>(std::lround(pixels)));
+    float total = 0.0f;
+    for (const auto& [face, stretch] : SplitByFace(text)) total += Width(face, stretch, size, bold, false);
+    return total;
 }
 
 SDL_Texture* TextPainter::Rendered(PaintTarget& target, Face face, const std::string& text, int32_t pixels,

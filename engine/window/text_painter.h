@@ -87,6 +87,9 @@ public:
     // that digits, blanks and marks inside a Korean or Thai word do not split it.
     std::vector<std::pair<Face, std::string>> SplitByFace(std::string_view text);
 
+    // Width in pixels of one line of `text` drawn at `pixels`, each stretch in the face that draws it.
+    float DrawnWidth(std::string_view text, float pixels, bool bold);
+
     // Draws the block inside the surface rectangle [min, max] (surface pixels, y down).
     void Draw(PaintTarget& target, const TextBlock& block, Vector2 min, Vector2 max);
 

@@ -215,6 +215,9 @@ void PaintCaption(PaintTarget& target, TextPainter& painter, const DrawItem& ite
     block.wrap = true;
     block.truncate = true;
     block.shrinkToFit = true;
+    // A name written on a small tile is made smaller until its longest word fits rather than broken
+    // between its letters, whose end the tile's foot would cut ("Celest-" for "Celeste").
+    block.smallestScale = 0.25f;
     painter.Draw(target, block, Vector2(std::min(a.x, b.x) + inset, std::min(a.y, b.y) + inset),
                  Vector2(std::max(a.x, b.x) - inset, std::max(a.y, b.y) - inset));
 }
@@ -274,7 +277,14 @@ void PaintText(PaintTarget& target, TextPainter& painter, const DrawItem& item, 
     block.alignment = label.alignment;
     block.wrap = label.horizontalOverflow == HorizontalWrapMode::Wrap;
     block.truncate = label.verticalOverflow == VerticalWrapMode::Truncate;
-    const Box box = Bounds(item.corners);
+    // Words are drawn upright: a turned label (a prize on a turning wheel) keeps its own width and height
+    // about its turned centre, not the larger upright box around its turned corners, which would lay its
+    // lines out wider than the label and over its neighbours'.
+    const Vector2 centre = (item.corners[0] + item.corners[2]) * 0.5f;
+    const Vector2 across = item.corners[3] - item.corners[0];
+    const Vector2 up = item.corners[1] - item.corners[0];
+    const Vector2 half(across.magnitude() * 0.5f, up.magnitude() * 0.5f);
+    const Box box{centre - half, centre + half};
     const Vector2 a = target.ToSurface(Vector2(box.first.x, box.second.y));
     const Vector2 b = target.ToSurface(Vector2(box.second.x, box.first.y));
     painter.Draw(target, block, a, b);

@@ -1,10 +1,13 @@
 #include "game/lobby/lobby_tutorial_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/server_function.h"
 #include "game/account/record/player_info.h"
 #include "game/events/mission_manager.h"
@@ -172,6 +175,9 @@ void LobbyTutorialManager::TouchEquipTapTutorial() {
     RestoreCopy(kEquipTab);
     ShowExplain(0, false);
     Inventory* inven = Inven();
+    // The bag's grid lays its cells out before three of them are hidden, so that each copy is put where
+    // its real cell stands and not where the grid had it before it was filled.
+    SettleLayout(Origin(kFirstBagCell));
     for (int32_t k = 0; k < 3; ++k) {
         ItemSlot* copy =
             k < static_cast<int32_t>(tutorialItemSlot.size()) ? tutorialItemSlot[k].get() : nullptr;
@@ -179,11 +185,14 @@ void LobbyTutorialManager::TouchEquipTapTutorial() {
                                    ? inven->invenSlots[k].get()
                                    : nullptr;
         if (copy && real) copy->SetItemSlot_Tutorial(*real);
+        // A cell the bag does not show (no item in it) has no place in the grid: its copy stays hidden.
+        const bool shown = real && real->gameObject()->activeSelf();
         Show(Origin(kFirstBagCell + k) ? Origin(kFirstBagCell + k)->gameObject() : nullptr, false);
-        Show(copy ? copy->gameObject() : nullptr, true);
+        Show(copy ? copy->gameObject() : nullptr, shown);
     }
     Show(emptyItemSlot.get(), true);
     SetButtonPos(kFirstBagCell, kFirstBagCell + 3);
+    PlaceBehind(emptyItemSlot.get(), kFirstBagCell, kFirstBagCell + 3);
     Show(emptyTapEquipSlot ? emptyTapEquipSlot->gameObject() : nullptr, false);
     OffArrowImage();
     ShowExplain(1, true);
@@ -321,9 +330,11 @@ void LobbyTutorialManager::TouchEquipTapTutorial2() {
     ItemSlot* copy = tutorialItemSlot.size() > 3 ? tutorialItemSlot[3].get() : nullptr;
     const auto* real = Origin(kArmorCell) ? Origin(kArmorCell)->GetComponent<ItemSlot>() : nullptr;
     if (copy && real) copy->SetItemSlot_Tutorial(*real);
+    SettleLayout(Origin(kArmorCell));
     ShowCopy(kArmorCell);
     Show(emptyItemSlot.get(), true);
     SetButtonPos(kArmorCell, kArmorCell + 1);
+    PlaceBehind(emptyItemSlot.get(), kArmorCell, kArmorCell + 1);
     OffArrowImage();
     PlayerInfo* player = PlayerInfo::instance;
     // The level-up is shown as possible: the account has no armor scroll of its own yet.
@@ -464,7 +475,10 @@ void LobbyTutorialManager::SetButtonPos(int32_t l, int32_t r) {
         l >= static_cast<int32_t>(originButtonRect.size())) {
         return;
     }
-    for (int32_t i = l; i < r; ++i) PlaceOver(Copy(i), Origin(i));
+    for (int32_t i = l; i < r; ++i) {
+        PlaceOver(Copy(i), Origin(i));
+        MatchSize(Copy(i), Origin(i));
+    }
 }
 
 void LobbyTutorialManager::SetArrowImage(int32_t i) {
@@ -526,10 +540,64 @@ engine::RectTransform* LobbyTutorialManager::Copy(int32_t i) const {
                                                                          : nullptr;
 }
 
+void LobbyTutorialManager::SettleLayout(const engine::RectTransform* rect) {
+    // The layout group that places `rect` lays it out now, so that its rectangle is the one the player
+    // sees and not one from before the group's last reflow. Only that group: the groups around it (the
+    // lobby's pages) hold places the game sets by itself.
+    engine::Transform* parent = rect ? rect->parent() : nullptr;
+    auto* group = parent ? dynamic_cast<engine::RectTransform*>(parent) : nullptr;
+    if (group && group->gameObject()->GetComponent<engine::LayoutGroup>())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+}
+
 void LobbyTutorialManager::PlaceOver(engine::RectTransform* rect, const engine::RectTransform* target) {
     if (!rect || !target) return;
+    if (target->gameObject()->activeInHierarchy()) SettleLayout(target);
     const engine::Vector3 shift = target->worldCenter() - rect->worldCenter();
     rect->SetPosition(rect->position() + shift);
+}
+
+void LobbyTutorialManager::MatchSize(engine::RectTransform* rect, const engine::RectTransform* target) {
+    // As large as the real button, so that the lit copy covers it whole.
+    if (!rect || !target) return;
+    const engine::Vector3 targetScale = target->lossyScale();
+    const engine::Vector3 ownScale = rect->lossyScale();
+    if (ownScale.x <= 0.0f || ownScale.y <= 0.0f) return;
+    const engine::Vector3 centre = rect->worldCenter();
+    const engine::Rect size = target->rect();
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                    size.width * targetScale.x / ownScale.x);
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                    size.height * targetScale.y / ownScale.y);
+    rect->SetPosition(rect->position() + (centre - rect->worldCenter()));
+}
+
+void LobbyTutorialManager::PlaceBehind(engine::GameObject* placeholder, int32_t l, int32_t r) {
+    auto* rect = placeholder ? placeholder->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    // Over the copies shown (each on its real cell), drawn under them.
+    bool any = false;
+    engine::Vector3 low;
+    engine::Vector3 high;
+    for (int32_t i = l; i < r; ++i) {
+        const engine::RectTransform* copy = Copy(i);
+        if (!copy || !copy->gameObject()->activeInHierarchy()) continue;
+        for (const engine::Vector3& corner : copy->GetWorldCorners()) {
+            low = any ? engine::Vector3(std::min(low.x, corner.x), std::min(low.y, corner.y), corner.z)
+                      : corner;
+            high = any ? engine::Vector3(std::max(high.x, corner.x), std::max(high.y, corner.y), corner.z)
+                       : corner;
+            any = true;
+        }
+    }
+    const engine::Vector3 scale = rect->lossyScale();
+    if (!any || scale.x <= 0.0f || scale.y <= 0.0f) {
+        placeholder->SetActive(false);
+        return;
+    }
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, (high.x - low.x) / scale.x);
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, (high.y - low.y) / scale.y);
+    rect->SetPosition(rect->position() + ((low + high) * 0.5f - rect->worldCenter()));
 }
 
 void LobbyTutorialManager::Show(engine::GameObject* object, bool shown) {

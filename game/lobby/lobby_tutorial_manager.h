@@ -122,7 +122,11 @@ private:
     engine::RectTransform* Origin(int32_t i) const;
     engine::RectTransform* Copy(int32_t i) const;
     // Moves `rect` so that its centre lies on `target`'s centre.
+    static void SettleLayout(const engine::RectTransform* rect);
     static void PlaceOver(engine::RectTransform* rect, const engine::RectTransform* target);
+    static void MatchSize(engine::RectTransform* rect, const engine::RectTransform* target);
+    // Puts the placeholder over the real buttons l to r - 1, under their first copy.
+    void PlaceBehind(engine::GameObject* placeholder, int32_t l, int32_t r);
     static void Show(engine::GameObject* object, bool shown);
     static void SetBackgroundAlpha(engine::Image* image, float alpha);
 

@@ -24,6 +24,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/chat_client.h"
+#include "engine/storage/sqlite_settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_check.h"
 #include "engine/ui/text.h"
@@ -291,12 +292,16 @@ std::vector<std::string> FaultLines(const std::filesystem::path& file) {
     return lines;
 }
 
-// Every screen the game has, opened after the default run by --all-screens: each scene the content
-// registers has its picture (or is listed as one that does not open), and each fault the screen check
-// finds on any screen is one still to mend in the known list, which holds no fault that no longer occurs.
-// A screen built tomorrow is opened and checked here the same day.
-TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
-    const std::filesystem::path folder = Folder("all");
+// Every screen the game has, opened after the default run by --all-screens in `language` (chosen in the
+// stored settings before the first start, as the options' language change leaves it): each scene the
+// content registers has its picture (or is listed as one that does not open), and each fault the screen
+// check finds on any screen is one still to mend in the known lists. The default language's list holds
+// no fault that no longer occurs; another language's own list holds the faults of its texts alone (a
+// word of its that is too long for its box) and none that no longer occurs there, while a fault it shares
+// with the default language is listed once, in the default language's list. A screen built tomorrow is
+// opened and checked here the same day.
+void CheckEveryScreen(int32_t languageIndex, const std::string& language, const std::string& ownList) {
+    const std::filesystem::path folder = Folder("all_" + language);
     local_backend::LocalBackend backend;
     std::string error;
     ASSERT_TRUE(backend.LoadDesignTables(std::string(SOURCE_ROOT) + "/content/data/Tables", &error)) << error;
@@ -308,6 +313,13 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
     engine::FakeClock clock(test_support::kDefaultClockStart);
     ClientRun::Options options = ClientOptions(folder, backend, clock);
     options.settleSeconds = 2.0f;
+    if (!ownList.empty()) {
+        engine::SqliteSettingsStore settings;
+        ASSERT_TRUE(settings.Open(options.settings));
+        settings.SetInt("Language", languageIndex);
+        settings.SetString("localization", language);
+        ASSERT_TRUE(settings.Save());
+    }
     PlayerScript::Error scriptError;
     options.script = PlayerScript::Load(
         std::filesystem::path(SOURCE_ROOT) / "content/data/scripts/default_run.txt", &scriptError);
@@ -323,9 +335,11 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
 
     const std::vector<std::string> found = FaultLines(options.allScreensFolder / "faults.txt");
     const std::set<std::string> foundSet(found.begin(), found.end());
-    const std::vector<std::string> known =
-        FaultLines(std::filesystem::path(SOURCE_ROOT) / "tests/app/data/screen_faults_known.txt");
-    const std::set<std::string> knownSet(known.begin(), known.end());
+    const std::filesystem::path data = std::filesystem::path(SOURCE_ROOT) / "tests/app/data";
+    const std::vector<std::string> shared = FaultLines(data / "screen_faults_known.txt");
+    const std::vector<std::string> own = ownList.empty() ? shared : FaultLines(data / ownList);
+    std::set<std::string> knownSet(shared.begin(), shared.end());
+    knownSet.insert(own.begin(), own.end());
 
     // Each registered scene has its picture, or it did not open, which is a fault of its own.
     std::vector<std::string> scenes;
@@ -344,16 +358,26 @@ TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
         }
     }
 
-    // The table: every screen's faults against the known list, both ways.
+    // The table: every screen's faults against the known lists, both ways.
     for (const std::string& line : found) {
         EXPECT_TRUE(knownSet.count(line))
-            << "a new fault (mend it, or list it in screen_faults_known.txt): " << line;
+            << "a new fault in " << language << " (mend it, or list it in "
+            << (ownList.empty() ? "screen_faults_known.txt" : ownList) << "): " << line;
     }
-    for (const std::string& line : known) {
+    for (const std::string& line : own) {
         EXPECT_TRUE(foundSet.count(line))
-            << "a known fault no longer occurs (take it off the list): " << line;
+            << "a known fault no longer occurs in " << language << " (take it off the list): " << line;
     }
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
+}
+
+TEST(ClientAllScreens, EveryScreenIsCheckedAndOnlyKnownFaultsRemain) {
+    CheckEveryScreen(0, "English", "");
+}
+
+// German writes long compounds, the words most likely to be too wide for a box.
+TEST(ClientAllScreens, EveryScreenIsCheckedInGermanAndOnlyKnownFaultsRemain) {
+    CheckEveryScreen(6, "German", "screen_faults_known_german.txt");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawn_text_width.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -179,6 +180,46 @@ TEST_F(ScreenCheckTest, AWordWiderThanItsBoxMakesTheLabelSmallerInsteadOfBreakin
         if (fitted) EXPECT_EQ(faults.find("broken across lines"), std::string::npos) << faults;
         engine::DestroyImmediate(text->gameObject());
     }
+}
+
+// The front end that draws measures words with its own font, whose letters are wider than the layout's
+// measure: a word that the layout thinks fits at the smallest readable size may still be broken where it is
+// drawn. A compound wraps after its hyphen, so only its parts need to fit.
+TEST_F(ScreenCheckTest, AWordTooWideWhereDrawnIsBrokenThoughTheLayoutMeasureFitsIt) {
+    // 0.6 of the size per letter, against the layout's 0.5.
+    const auto drawn = [](std::string_view text, float pixels, bool) {
+        float letters = 0.0f;
+        for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1.0f : 0.0f;
+        return letters * pixels * 0.6f;
+    };
+    const struct {
+        const char* words;
+        float width;
+        bool measured;  // whether a front end's measure is installed
+        const char* broken;
+    } cases[] = {
+        {"Missionen", 120.0f, false, ""},                // 117 by the layout's measure at 26
+        {"Missionen", 120.0f, true, "Missionen"},        // 140 as drawn at 26
+        {"Schließen bitte", 200.0f, true, ""},           // each word fits its line
+        {"Ausrüstungs-Verbesserung", 240.0f, true, ""},  // each part fits
+        {"Ausrüstungsgegenstände", 240.0f, true, "Ausrüstungsgegenstände"},
+        {"\u30df\u30c3\u30b7\u30e7\u30f3\u30df\u30c3\u30b7\u30e7\u30f3", 120.0f, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        if (c.measured) engine::DrawnTextWidth::Install(this, drawn);
+        engine::Text* text = MakeText("Label", c.words, {c.width, 400.0f}, 30);
+        const std::string faults = Joined(Faults());
+        engine::DrawnTextWidth::Remove(this);
+        const std::string fault = std::string("the word \"") + c.broken + "\" is broken across lines";
+        if (*c.broken) {
+            EXPECT_NE(faults.find(fault), std::string::npos) << faults;
+        } else {
+            EXPECT_EQ(faults.find("broken across lines"), std::string::npos) << faults;
+        }
+        engine::DestroyImmediate(text->gameObject());
+    }
+    EXPECT_FALSE(engine::DrawnTextWidth::Installed());
 }
 
 TEST_F(ScreenCheckTest, AControlNeedsALabelOrAPictureOfItsOwn) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/input/input_injector.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -85,6 +86,36 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentByThePointerMovementAfterTheDragTh
     EXPECT_NEAR(contentY(), 490.0f, 1e-3f);
     ASSERT_FALSE(values.empty());
     EXPECT_LT(values.back().y, 0.5f);
+}
+
+// A quick stroke whose move is only reported with its release (a press, then the finger lifted 100 pixels
+// away, or a move under the threshold and then the release far off) scrolls as a drag.
+TEST_F(ScrollRectTest, AStrokeEndingPastTheThresholdScrollsEvenWhenItsMoveComesWithTheRelease) {
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    scroll->inertia = false;
+    const struct {
+        const char* name;
+        std::vector<Vector2> moves;  // reported between the press at (540, 960) and the release
+        Vector2 release;
+        float moved;  // how far the content goes up
+    } strokes[] = {
+        {"a release under the threshold", {}, Vector2(540.0f, 965.0f), 0.0f},
+        {"no move before the release", {}, Vector2(540.0f, 1060.0f), 90.0f},
+        {"a move under the threshold", {Vector2(540.0f, 965.0f)}, Vector2(540.0f, 1060.0f), 90.0f},
+    };
+    for (const auto& stroke : strokes) {
+        scroll->SetVerticalNormalizedPosition(0.5f);  // content at 400
+        engine::InputInjector::PointerDown(0, Vector2(540.0f, 960.0f));
+        StepFrames(1);
+        for (const Vector2& at : stroke.moves) {
+            engine::InputInjector::PointerMove(0, at);
+            StepFrames(1);
+        }
+        engine::InputInjector::PointerUp(0, stroke.release);
+        StepFrames(1);
+        EXPECT_NEAR(contentY(), 400.0f + stroke.moved, 1e-3f) << stroke.name;
+        EXPECT_FALSE(scroll->dragging()) << stroke.name;
+    }
 }
 
 TEST_F(ScrollRectTest, ClampedNeverPassesTheEndsAndElasticPullsBackWithRubberResistance) {

@@ -230,3 +230,46 @@ TEST(TextPainterTargets, ALabelDrawsOnEachNewTarget) {
 }
 
 }  // namespace
+
+// A compound too wide for its box wraps after its hyphen and keeps its size, where the same letters
+// without the hyphen are one word that the label is made smaller to fit.
+TEST(TextPainterFonts, ACompoundWrapsAfterItsHyphenAtItsFullSize) {
+    TextPainter painter;
+    if (!painter.ok()) GTEST_SKIP() << "SDL_ttf or DejaVu Sans is not installed";
+    constexpr float kPixels = 40.0f;
+    const float box = std::max(painter.DrawnWidth("Ausrüstungs-", kPixels, false),
+                               painter.DrawnWidth("Verbesserung", kPixels, false)) +
+                      40.0f;
+    ASSERT_GT(painter.DrawnWidth("Ausrüstungs-Verbesserung", kPixels, false), box);
+    const struct {
+        const char* text;
+        bool twoLines;
+    } cases[] = {{"Ausrüstungs-Verbesserung", true}, {"AusrüstungsVerbesserung", false}};
+    constexpr int32_t kWidth = 700;
+    constexpr int32_t kHeight = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::PaintTarget target(kWidth, kHeight, 1.0f);
+        ASSERT_TRUE(target.ok());
+        target.Clear(engine::Color::black);
+        engine::TextBlock block;
+        block.text = c.text;
+        block.fontPixels = kPixels;
+        block.wrap = true;
+        block.alignment = engine::TextAnchor::UpperLeft;
+        painter.Draw(target, block, engine::Vector2(0.0f, 0.0f), engine::Vector2(box, kHeight));
+        const std::vector<uint8_t> rgba = target.Rgba();
+        int32_t lowest = 0;
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < kWidth; ++x) {
+                if (rgba[static_cast<size_t>((y * kWidth + x) * 4)] > 128) lowest = std::max(lowest, y);
+            }
+        }
+        // Two lines of 40 px reach below 1.6 lines; one line made smaller stays above one.
+        if (c.twoLines) {
+            EXPECT_GT(lowest, static_cast<int32_t>(kPixels * 1.6f));
+        } else {
+            EXPECT_LT(lowest, static_cast<int32_t>(kPixels * 1.15f));
+        }
+    }
+}

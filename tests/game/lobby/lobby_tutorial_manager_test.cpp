@@ -18,6 +18,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/net/http_client_system.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
@@ -116,7 +117,6 @@ protected:
         ASSERT_TRUE(Await([] { return Idle(); }));
         StepFrames(2);
     }
-
 };
 
 TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsKeptAcrossARestart) {
@@ -132,11 +132,21 @@ TEST_F(LobbyTutorialTest, ANewPlayerWearsAWeaponAndStartsTheFirstStageWithStepsK
     EXPECT_FALSE(ExplainShown(0));
     EXPECT_TRUE(ExplainShown(1));
     Inventory* inven = LobbyManager::instance->inven.get();
-    // The bag holds the two weapons the hero does not wear; the third cell is empty.
+    // The bag holds the two weapons the hero does not wear; the third cell is empty, so the bag does not
+    // show it and its copy, which would have no cell to stand on, stays hidden.
     for (int32_t k = 0; k < 3; ++k) {
-        ASSERT_TRUE(Shown("Item Slot " + std::to_string(k)));
+        EXPECT_EQ(Shown("Item Slot " + std::to_string(k)), k < 2) << "cell " << k;
+        if (k == 2) continue;
+        ASSERT_NE(SlotCopy(k), nullptr) << "cell " << k;
         EXPECT_EQ(SlotCopy(k)->invenIdx, inven->invenSlots[static_cast<size_t>(k)]->invenIdx);
-        EXPECT_EQ(SlotCopy(k)->invenIdx > 0, k < 2) << "cell " << k;
+        EXPECT_GT(SlotCopy(k)->invenIdx, 0) << "cell " << k;
+        // Each copy stands on its real cell, as the bag's grid laid the cell out.
+        EXPECT_LT(
+            (SlotCopy(k)->GetComponent<engine::RectTransform>()->worldCenter() -
+             inven->invenSlots[static_cast<size_t>(k)]->GetComponent<engine::RectTransform>()->worldCenter())
+                .magnitude(),
+            0.5f)
+            << "cell " << k;
     }
     const int32_t chosen = SlotCopy(0)->invenIdx;
 
