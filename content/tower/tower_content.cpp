@@ -360,6 +360,9 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
     open->AddComponent<engine::Button>()->onClick.AddListener([g] {
         if (g) g->TouchOpenPath();
     });
+    // Under the run's result: once the run has ended the map is no way on, and the result covers it.
+    if (ui.gameResultPanel && ui.gameResultPanel->transform()->parent() == open->transform()->parent())
+        open->transform()->SetSiblingIndex(ui.gameResultPanel->transform()->GetSiblingIndex());
     GameObject* cat = GameObject::Create("TopCatMerchant", arena->transform());
     cat->SetActive(false);
     auto* trigger = cat->AddComponent<engine::BoxCollider>();
