@@ -192,11 +192,19 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
               engine::Vector2(300.0f, 400.0f));
         engine::Transform* t = slot->transform();
         m->raid_hero_slot[i] = slot->GetComponent<engine::Image>();
-        m->raid_hero_nick[i] = Label("First Name", t);
-        m->raid_hero_name[i] = Label("Last Name", t);
-        m->raid_hero_atk[i] = Label("Attack", t);
-        m->raid_hero_hp[i] = Label("HP", t);
-        m->raid_hero_combat[i] = Label("Combat", t);
+        // The hero's names and numbers on a dark band across the slot's foot, each at its own place.
+        Paint(Put(Node("Band", t), engine::Vector2(0.0f, -120.0f), engine::Vector2(300.0f, 160.0f)),
+              engine::Color(0.05f, 0.06f, 0.1f, 0.8f));
+        m->raid_hero_nick[i] = PutText(Label("First Name", t), engine::Vector2(0.0f, -62.0f),
+                                       engine::Vector2(290.0f, 40.0f), 26);
+        m->raid_hero_name[i] = PutText(Label("Last Name", t), engine::Vector2(0.0f, -106.0f),
+                                       engine::Vector2(290.0f, 48.0f), 32);
+        m->raid_hero_atk[i] =
+            PutText(Label("Attack", t), engine::Vector2(-72.0f, -160.0f), engine::Vector2(140.0f, 44.0f), 28);
+        m->raid_hero_hp[i] =
+            PutText(Label("HP", t), engine::Vector2(72.0f, -160.0f), engine::Vector2(140.0f, 44.0f), 28);
+        m->raid_hero_combat[i] =
+            PutText(Label("Combat", t), engine::Vector2(-90.0f, 170.0f), engine::Vector2(100.0f, 44.0f), 28);
         m->reset_btns[i] = Hidden(Place(ButtonNode("Clear", t,
                                                    [ref, k] {
                                                        if (ref) ref->Reset_Slot_Raid(k);
