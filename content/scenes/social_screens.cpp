@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/account/options/option_manager.h"
+#include "game/account/options/option_hooks.h"
 #include "game/foundation/popups/popup_fade.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/notice_reward_manager.h"
@@ -413,14 +413,19 @@ void BuildSocialScreens(engine::Transform* ui, LobbyManager& lobby) {
     auto* raid = engine::FindObjectOfType<Raid_Manager>(true);
     if (tower) BuildTowerRanking(ui, *tower, lobby);
     if (raid) BuildRaidScreens(ui, *raid, lobby);
-    // After a nickname change the own ranking rows take the new nickname.
-    if (auto* options = engine::FindObjectOfType<OptionManager>(true)) {
+    // After the options screen's nickname change the own ranking rows take the new nickname. Set as the
+    // lobby is built, since a ranking screen wakes only when first shown; each clears its slot as it goes.
+    if (tower) {
         const engine::Ref<Ranking_Manager> towerRef(tower);
-        const engine::Ref<Raid_Manager> raidRef(raid);
-        options->hooks.CheckMyRankings = [towerRef, raidRef] {
+        OptionHooks::CheckMyTowerRanking.Set(tower, [towerRef] {
             if (towerRef) towerRef->Check_My_Ranking();
+        });
+    }
+    if (raid) {
+        const engine::Ref<Raid_Manager> raidRef(raid);
+        OptionHooks::CheckMyRaidRanking.Set(raid, [raidRef] {
             if (raidRef) raidRef->Check_My_Ranking();
-        };
+        });
     }
 }
 

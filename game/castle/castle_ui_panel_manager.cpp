@@ -8,6 +8,7 @@
 #include "game/foundation/popups/popup_fade.h"
 #include "game/foundation/popups/popup_hooks.h"
 #include "game/foundation/scenes/scene_flow_hooks.h"
+#include "game/stage/objects/final_stage_manager.h"
 
 CastleUIPanelManager* CastleUIPanelManager::instance = nullptr;
 
@@ -45,6 +46,10 @@ void CastleUIPanelManager::Awake() {
     PopupHooks::castleStoryReplayRuns.Set(this,
                                           [this] { return storyReplayPanel && storyReplayPanel->IsReplay; });
     PopupHooks::castlePanelCloseRoute.Set(this, [this](int32_t closeIdx) { CloseRoute(closeIdx); });
+    // A boss-cleared cut-scene replayed in the castle hands its pause to the replay screen, once made.
+    FinalStageManager::ReStartReplayBossClearStory.Set(this, [this] {
+        if (storyReplayPanel) storyReplayPanel->ReStartBossClearStory();
+    });
     if (StoryReplayRemoved() && storyReplayButton) storyReplayButton->SetActive(false);
     CanOnRedSubStoryButton();
 }
@@ -54,6 +59,7 @@ void CastleUIPanelManager::OnDestroy() {
     SceneFlowHooks::castleSubStory.Clear(this);
     PopupHooks::castleStoryReplayRuns.Clear(this);
     PopupHooks::castlePanelCloseRoute.Clear(this);
+    FinalStageManager::ReStartReplayBossClearStory.Clear(this);
 }
 
 void CastleUIPanelManager::CloseRoute(int32_t closeIdx) {

@@ -26,14 +26,9 @@ public:
     void TouchSubStoryLobby(int32_t _idx);
     void CloseChapterStoryReplayPanel();
     void CloseSubStoryReplayPanel();
-    // A cut-scene paused in the castle: the replay's story player takes the screen back.
+    // A cut-scene paused in the castle: the replay's story player takes the screen back (through the
+    // castle's panels, which answer the cut-scene driver's replay slot while the screen exists).
     void ReStartBossClearStory();
     // The tutorial comic's replay has faded out: its story follows.
     void OnTutorialStoryReplay();
-
-protected:
-    // A boss-cleared cut-scene replayed in the castle reports its pause through the cut-scene
-    // driver's shared signal; the screen listens while it exists.
-    void Awake() override;
-    void OnDestroy() override;
 };

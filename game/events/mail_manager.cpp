@@ -145,19 +145,17 @@ void MailManager::Awake() {
 
 void MailManager::Start() {
     // A coupon taken on the options screen reloads the mailbox and marks its button.
-    if (OptionManager* options = OptionManager::instance) {
-        const engine::Ref<MailManager> self(this);
-        options->hooks.RefreshMail = [self] {
-            if (!self) return;
-            self->RefreshMail();
-            if (self->redHighlight) self->redHighlight->SetActive(true);
-        };
-    }
+    const engine::Ref<MailManager> self(this);
+    OptionHooks::RefreshMail.Set(this, [self] {
+        if (!self) return;
+        self->RefreshMail();
+        if (self->redHighlight) self->redHighlight->SetActive(true);
+    });
 }
 
 void MailManager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
-    if (OptionManager* options = OptionManager::instance) options->hooks.RefreshMail = nullptr;
+    OptionHooks::RefreshMail.Clear(this);
 }
 
 void MailManager::OnEnable() {

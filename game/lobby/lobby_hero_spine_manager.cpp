@@ -102,12 +102,10 @@ void LobbyHeroSpineManager::Awake() {
 
 void LobbyHeroSpineManager::Start() {
     // The options' voice slider sets the voice channel's volume.
-    if (OptionManager* options = OptionManager::instance) {
-        const engine::Ref<LobbyHeroSpineManager> self(this);
-        options->hooks.SetHeroVoiceVolume = [self](float volume) {
-            if (self) self->SetHeroVoiceVolume(volume);
-        };
-    }
+    const engine::Ref<LobbyHeroSpineManager> self(this);
+    OptionHooks::SetHeroVoiceVolume.Set(this, [self](float volume) {
+        if (self) self->SetHeroVoiceVolume(volume);
+    });
 }
 
 void LobbyHeroSpineManager::OnDisable() {
@@ -118,7 +116,7 @@ void LobbyHeroSpineManager::OnDisable() {
 }
 
 void LobbyHeroSpineManager::OnDestroy() {
-    if (OptionManager* options = OptionManager::instance) options->hooks.SetHeroVoiceVolume = nullptr;
+    OptionHooks::SetHeroVoiceVolume.Clear(this);
 }
 
 // ---- loading ----

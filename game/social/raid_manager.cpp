@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/text/format.h"
 #include "game/account/backend/server_function.h"
+#include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/refresh_hooks.h"
 #include "game/backend_api/server_function_game_rankings.h"
@@ -66,7 +67,9 @@ void Raid_Manager::Awake() {
         server->ResetRaidRankings();
 }
 
-void Raid_Manager::OnDestroy() {}
+void Raid_Manager::OnDestroy() {
+    OptionHooks::CheckMyRaidRanking.Clear(this);
+}
 
 void Raid_Manager::CorrectHeroes(Ranking_Raid_Load_Output& record) {
     const int32_t heroes = ranking_rows::HeroRows();

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/account/backend/server_function.h"
+#include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function_game_rankings.h"
 #include "game/foundation/design_data/data_manager.h"
@@ -64,6 +65,7 @@ void Ranking_Manager::Awake() {
 
 void Ranking_Manager::OnDestroy() {
     engine::ReleaseInstance(instance, this);
+    OptionHooks::CheckMyTowerRanking.Clear(this);
 }
 
 std::vector<Ranking_Top_Load_Output>* Ranking_Manager::Cache(int32_t category) {

@@ -47,10 +47,6 @@ constexpr int32_t kBoundary = StoryScript::kBoundary;
 constexpr float kDialogueBackdrop = 0.4f;
 constexpr const char* kUnknown = "???";
 
-// The stage's story player that the boss room's cut-scene pauses back into, and the hook it replaced.
-StoryManager* resumeHookOwner = nullptr;
-std::function<void(BossClearStory)> previousResumeHook;
-
 // The hero's health bar goes while a story part holds the screen.
 void HideHeroHpBar() {
     PlayerStatus* hero = PlayerStatus::instance;
@@ -185,24 +181,15 @@ void StoryManager::Start() {
 }
 
 void StoryManager::OnEnable() {
-    if (ScenesManager::CurrentSceneIdx() != ScenesManager::kStage || resumeHookOwner == this) return;
-    previousResumeHook = FinalStageManager::ReStartBossClearStory;
-    resumeHookOwner = this;
-    engine::Ref<StoryManager> self(this);
-    FinalStageManager::ReStartBossClearStory = [self](BossClearStory story) {
-        if (story == BossClearStory::Chapter) {
-            if (self) self->ReStartBossClearStory();
-        } else if (previousResumeHook) {
-            previousResumeHook(story);
-        }
-    };
+    if (ScenesManager::CurrentSceneIdx() != ScenesManager::kStage) return;
+    const engine::Ref<StoryManager> self(this);
+    FinalStageManager::ReStartChapterBossClearStory.Set(this, [self] {
+        if (self) self->ReStartBossClearStory();
+    });
 }
 
 void StoryManager::OnDestroy() {
-    if (resumeHookOwner != this) return;
-    FinalStageManager::ReStartBossClearStory = previousResumeHook;
-    previousResumeHook = nullptr;
-    resumeHookOwner = nullptr;
+    FinalStageManager::ReStartChapterBossClearStory.Clear(this);
 }
 
 void StoryManager::OnDisable() {

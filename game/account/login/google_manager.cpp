@@ -11,7 +11,6 @@
 #include "game/account/backend/server_function.h"
 #include "game/account/login/login_kind.h"
 #include "game/account/login/login_manager.h"
-#include "game/account/options/option_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -271,19 +270,10 @@ void GoogleManager::SignInForLink(bool gameAccount) {
         server->platform_proof = result.idToken;
         server->Login_Check(userId, [self, userId](const std::string& code) {
             if (!self) return;
-            // The options screen answers the link unless a caller plugged its own handler in.
             if (code == "OK") {
-                if (self->openLinkOverwrite) {
-                    self->openLinkOverwrite(userId, kSocialGoogle);
-                } else if (OptionManager::instance) {
-                    OptionManager::instance->Open_Link_Overwrite(userId, kSocialGoogle);
-                }
+                openLinkOverwrite(userId, kSocialGoogle);
             } else if (code == "NO") {
-                if (self->openLink) {
-                    self->openLink(userId, kSocialGoogle);
-                } else if (OptionManager::instance) {
-                    OptionManager::instance->Open_Link(userId, kSocialGoogle);
-                }
+                openLink(userId, kSocialGoogle);
             } else if (code == "BAN") {
                 ShowBan();
             }

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/platform/game_service_sign_in.h"
 #include "engine/platform/sign_in_result.h"
+#include "game/foundation/hooks/hook.h"
 
 // The one component that talks to the platform's account services: the Google account sign-in and the
 // game service at the login scene, the account check before a guest account is linked to a Google
@@ -51,10 +52,11 @@ public:
     // The push service reported its dependencies available (its application handle is usable).
     bool app = false;
 
-    // The options screen's answers to the linking check: the Google user id and the social type. Set by
-    // the options screen while it is open; unset, the answer is dropped.
-    std::function<void(const std::string& socialId, int32_t socialType)> openLink;
-    std::function<void(const std::string& socialId, int32_t socialType)> openLinkOverwrite;
+    // The answers to the linking check, with the Google user id and the social type: the account holds
+    // no game data (link) or holds some (overwrite). Set by the options screen while it lives; unset, the
+    // answer is dropped.
+    inline static Hook<void(const std::string& socialId, int32_t socialType)> openLink;
+    inline static Hook<void(const std::string& socialId, int32_t socialType)> openLinkOverwrite;
 
     void LogIn();
     void GPGS_Login(int32_t mode);

@@ -61,12 +61,43 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+// Platform sign-out through the platform account component; without one (a scene built without it),
+// the game service and the account are signed out here and the stored login becomes kind 1 with the
+// account key "NULL", as the component would leave it.
+void SignOut() {
+    if (GoogleManager::instance) {
+        GoogleManager::instance->LogOut();
+        return;
+    }
+    engine::Platform::GameService().SignOutGameService();
+    engine::Platform::GameService().SignOut();
+    engine::PlayerPrefs::SetInt("login_value", 1);
+    engine::PlayerPrefs::SetString("device_value", "NULL");
+}
+
+// Signs the game service in (mode 2 after a successful link); the outcome is not used.
+void SignInGameService(int32_t mode) {
+    if (GoogleManager::instance) {
+        GoogleManager::instance->GPGS_Login(mode);
+        return;
+    }
+    engine::Platform::GameService().Authenticate([](bool) {});
+}
+
 }  // namespace
 
 // ---- creation ----
 
 void OptionManager::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
+    // The platform account component's linking check answers here.
+    const engine::Ref<OptionManager> self(this);
+    GoogleManager::openLink.Set(this, [self](const std::string& id, int32_t kind) {
+        if (self) self->Open_Link(id, kind);
+    });
+    GoogleManager::openLinkOverwrite.Set(this, [self](const std::string& id, int32_t kind) {
+        if (self) self->Open_Link_Overwrite(id, kind);
+    });
 
     isOffVibrate = StoredOff("IsOffVibrate");
     isLowFrame = StoredOff("IsLowFrame");
@@ -90,6 +121,8 @@ void OptionManager::Awake() {
 }
 
 void OptionManager::OnDestroy() {
+    GoogleManager::openLink.Clear(this);
+    GoogleManager::openLinkOverwrite.Clear(this);
     engine::ReleaseInstance(instance, this);
 }
 
@@ -447,7 +480,7 @@ void OptionManager::SetVolume(int32_t slider) {
     switch (slider) {
         case kVoice:
             if (voiceSlider) voiceVolume = voiceSlider->value();
-            OptionHooks::Call(hooks.SetHeroVoiceVolume, voiceVolume);
+            OptionHooks::SetHeroVoiceVolume(voiceVolume);
             engine::PlayerPrefs::SetFloat("VoiceVolume", voiceVolume);
             break;
         case kEffects:
@@ -599,7 +632,7 @@ void OptionManager::Init_Option_Panel() {
 // ---- account linking ----
 
 void OptionManager::Link_Google() {
-    OptionHooks::Call(hooks.LogIn_Google_Link);
+    if (GoogleManager::instance) GoogleManager::instance->LogIn_Google_Link();
 }
 
 void OptionManager::Link_Apple() {
@@ -662,7 +695,7 @@ void OptionManager::Link_Server() {
             engine::PlayerPrefs::Save();
             if (self->link_google_btn) self->link_google_btn->interactable = false;
             if (self->link_apple_btn) self->link_apple_btn->interactable = false;
-            OptionHooks::Call(self->hooks.GPGS_Login, 2);
+            SignInGameService(2);
         });
     }
     if (link_Confirm) link_Confirm->Close();
@@ -674,13 +707,13 @@ void OptionManager::Link_Server() {
 void OptionManager::Logout() {
     if (engine::PlayerPrefs::HasKey("LocalStoryIdx")) engine::PlayerPrefs::DeleteKey("LocalStoryIdx");
     SavedRun::Delete();
-    OptionHooks::Call(hooks.LogOut);
+    SignOut();
     if (PlayerInfo::instance) engine::Destroy(PlayerInfo::instance->gameObject());
     ChangeScene(ScenesManager::kLogin);
 }
 
 void OptionManager::Logout_TTTTT() {
-    OptionHooks::Call(hooks.LogOut);
+    SignOut();
     signOutWait_ = StartCoroutine(TETETETETE3());
 }
 
@@ -723,7 +756,7 @@ void OptionManager::Coupon_Use() {
         server->Coupon_Use(user, code, [self](const std::string& answer) {
             if (answer == "OK") {
                 if (self) {
-                    OptionHooks::Call(self->hooks.RefreshMail);
+                    OptionHooks::RefreshMail();
                     if (self->Coupon_Panel) self->Coupon_Panel->Close();
                 }
                 Notice("Coupon_Use_OK");
@@ -790,7 +823,8 @@ void OptionManager::Server_Nickname_Change() {
                 record->UpdateRuby(-kNicknameCost, true);
             }
             if (self->nick_text) self->nick_text->text = EscapeRichText(name);
-            OptionHooks::Call(self->hooks.CheckMyRankings);
+            OptionHooks::CheckMyTowerRanking();
+            OptionHooks::CheckMyRaidRanking();
             OptionHooks::ReconnectChat();
             if (self->nickname_change_check_panel) self->nickname_change_check_panel->FastClose();
             if (self->nickname_change_panel) self->nickname_change_panel->FastClose();

@@ -58,9 +58,6 @@ public:
 
     // The scene this holder serves; unset: the scene flow's current scene.
     std::optional<int32_t> sceneNumber;
-    // What the screen asks of other parts of the game.
-    OptionHooks hooks = OptionHooks::Defaults();
-
     std::vector<engine::Ref<engine::GameObject>> redHighlights;
     std::vector<engine::Ref<engine::Image>> onButtonBackgroundImages;
     std::vector<engine::Ref<engine::Image>> offButtonBackgroundImages;

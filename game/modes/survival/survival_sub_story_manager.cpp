@@ -63,24 +63,14 @@ void SurvivalSubStoryManager::Start() {
 }
 
 void SurvivalSubStoryManager::OnEnable() {
-    if (resumeHookOwner == this) return;
-    previousResumeHook = FinalStageManager::ReStartBossClearStory;
-    resumeHookOwner = this;
-    engine::Ref<SurvivalSubStoryManager> self(this);
-    FinalStageManager::ReStartBossClearStory = [self](BossClearStory story) {
-        if (story == BossClearStory::Survival) {
-            if (self) self->ReStartBossClearStory();
-        } else if (previousResumeHook) {
-            previousResumeHook(story);
-        }
-    };
+    const engine::Ref<SurvivalSubStoryManager> self(this);
+    FinalStageManager::ReStartSurvivalBossClearStory.Set(this, [self] {
+        if (self) self->ReStartBossClearStory();
+    });
 }
 
 void SurvivalSubStoryManager::OnDestroy() {
-    if (resumeHookOwner != this) return;
-    FinalStageManager::ReStartBossClearStory = previousResumeHook;
-    previousResumeHook = nullptr;
-    resumeHookOwner = nullptr;
+    FinalStageManager::ReStartSurvivalBossClearStory.Clear(this);
 }
 
 int32_t SurvivalSubStoryManager::Scene() const {

@@ -126,7 +126,4 @@ private:
     engine::CoroutineHandle opening_;
     engine::CoroutineHandle fade_;
     bool ended_ = false;
-
-    static inline SurvivalSubStoryManager* resumeHookOwner = nullptr;
-    static inline std::function<void(BossClearStory)> previousResumeHook;
 };

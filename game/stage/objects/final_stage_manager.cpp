@@ -3,9 +3,9 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "game/account/record/player_info.h"
+#include "game/battle_core/stage_info.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/stage/game_mode_manager.h"
-#include "game/battle_core/stage_info.h"
 
 namespace {
 GameManager* StageManager() {
@@ -17,7 +17,7 @@ bool HeroIsRodi() {
 }
 
 void Resume(BossClearStory story) {
-    if (FinalStageManager::ReStartBossClearStory) FinalStageManager::ReStartBossClearStory(story);
+    FinalStageManager::ReStartBossClearStory(story)();
 }
 
 // Holds a cut-scene's own timeline.
@@ -27,6 +27,20 @@ void Hold(engine::PlayableDirector* director) {
     if (root.IsValid()) root.SetSpeed(0.0);
 }
 }  // namespace
+
+Hook<void()>& FinalStageManager::ReStartBossClearStory(BossClearStory story) {
+    switch (story) {
+        case BossClearStory::Replay:
+            return ReStartReplayBossClearStory;
+        case BossClearStory::Dungeon:
+            return ReStartDungeonBossClearStory;
+        case BossClearStory::Survival:
+            return ReStartSurvivalBossClearStory;
+        case BossClearStory::Chapter:
+            break;
+    }
+    return ReStartChapterBossClearStory;
+}
 
 void FinalStageManager::HideRodiForHero0() {
     if (HeroIsRodi() && timeLineRodi) timeLineRodi->SetActive(false);

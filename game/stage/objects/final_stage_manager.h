@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/animation/playable_director.h"
@@ -9,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/rendering/camera.h"
+#include "game/foundation/hooks/hook.h"
 
 class FinalStageInfo;
 
@@ -24,9 +24,18 @@ public:
     engine::Ref<engine::Camera> timeLineCam;
     engine::Ref<engine::GameObject> timeLineRodi;
 
-    // Set by the story players while they live: resumes the dialogue at its boss-clear part. None
-    // registered: the timeline only holds.
-    static inline std::function<void(BossClearStory)> ReStartBossClearStory;
+    // Resumes the dialogue at its boss-clear part, one slot per story player, each set by its player
+    // while it lives. Unset: the timeline only holds.
+    // The chapter stage's story (the stage scene's story player).
+    static inline Hook<void()> ReStartChapterBossClearStory;
+    // The castle's story replay (the replay panel).
+    static inline Hook<void()> ReStartReplayBossClearStory;
+    // The dungeon's side story (its story player).
+    static inline Hook<void()> ReStartDungeonBossClearStory;
+    // The survival mode's side story (its story player).
+    static inline Hook<void()> ReStartSurvivalBossClearStory;
+    // The slot of a story kind.
+    static Hook<void()>& ReStartBossClearStory(BossClearStory story);
 
     void InitClear();
     void InitAppear();

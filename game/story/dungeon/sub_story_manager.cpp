@@ -34,11 +34,6 @@ namespace {
 
 constexpr float kDialogueBackdrop = 0.4f;
 
-// The hook chain of the cut-scenes' pause signal: the dungeon's player answers for the dungeon's
-// cut-scenes and hands every other story to the hook that was there before it.
-std::function<void(BossClearStory)> previousResumeHook;
-SubStoryManager* resumeHookOwner = nullptr;
-
 void HeroTo(const engine::Vector3& at) {
     if (DungeonGameManager* dungeon = DungeonGameManager::Current()) {
         if (dungeon->playerController) dungeon->playerController->MovePlayerNextStage(at);
@@ -66,24 +61,14 @@ void SubStoryManager::Start() {
 }
 
 void SubStoryManager::OnEnable() {
-    if (resumeHookOwner == this) return;
-    previousResumeHook = FinalStageManager::ReStartBossClearStory;
-    resumeHookOwner = this;
-    engine::Ref<SubStoryManager> self(this);
-    FinalStageManager::ReStartBossClearStory = [self](BossClearStory story) {
-        if (story == BossClearStory::Dungeon) {
-            if (self) self->ReStartBossClearStory();
-        } else if (previousResumeHook) {
-            previousResumeHook(story);
-        }
-    };
+    const engine::Ref<SubStoryManager> self(this);
+    FinalStageManager::ReStartDungeonBossClearStory.Set(this, [self] {
+        if (self) self->ReStartBossClearStory();
+    });
 }
 
 void SubStoryManager::OnDestroy() {
-    if (resumeHookOwner != this) return;
-    FinalStageManager::ReStartBossClearStory = previousResumeHook;
-    previousResumeHook = nullptr;
-    resumeHookOwner = nullptr;
+    FinalStageManager::ReStartDungeonBossClearStory.Clear(this);
 }
 
 int32_t SubStoryManager::Scene() const {

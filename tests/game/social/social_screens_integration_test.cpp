@@ -19,7 +19,7 @@
 #include "engine/ui/text.h"
 #include "game/account/backend/host_info.h"
 #include "game/account/backend/http_client.h"
-#include "game/account/options/option_manager.h"
+#include "game/account/options/option_hooks.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/foundation/scenes/scenes_manager.h"
@@ -99,10 +99,9 @@ TEST_F(SocialScreensIntegrationTest, TowerRankingListsTheStoredBestsWithTheOwnRo
     EXPECT_EQ(tower->myRankingPanel->info_nickname, "Climber");
     EXPECT_EQ(tower->myRankingPanel->info_ranking, 2);
     // The options screen's accepted nickname change reaches the own rows.
-    auto* options = engine::FindObjectOfType<OptionManager>(true);
-    ASSERT_TRUE(options && options->hooks.CheckMyRankings);
+    ASSERT_TRUE(OptionHooks::CheckMyTowerRanking.IsSet());
     PlayerInfoFields(*PlayerInfo::instance).userNickname = "Renamed";
-    options->hooks.CheckMyRankings();
+    OptionHooks::CheckMyTowerRanking();
     EXPECT_EQ(PlayerInfo::instance->my_ranking[0]->user_nickname, "Renamed");
 }
 

@@ -120,10 +120,7 @@ TEST_F(BossClearCutSceneTest, EachShotHandsBackWithinItsLimit) {
     auto* driver = room->gameObject()->GetComponent<FinalStageManager>();
     ASSERT_NE(driver, nullptr);
     int32_t handBacks = 0;
-    FinalStageManager::ReStartBossClearStory = [&](BossClearStory story) {
-        EXPECT_EQ(story, BossClearStory::Chapter);
-        ++handBacks;
-    };
+    FinalStageManager::ReStartChapterBossClearStory.Set(&handBacks, [&] { ++handBacks; });
     driver->InitClear();
     StepSeconds(0.5f);
     EXPECT_EQ(handBacks, 0);
@@ -134,7 +131,7 @@ TEST_F(BossClearCutSceneTest, EachShotHandsBackWithinItsLimit) {
         StepSeconds(3.0f);
         EXPECT_EQ(handBacks, shot);
     }
-    FinalStageManager::ReStartBossClearStory = nullptr;
+    FinalStageManager::ReStartChapterBossClearStory.Clear(&handBacks);
 }
 
 // The boss-cleared part of chapter 1 in its boss room: both cut-scene lines hand the screen to the room's

@@ -169,12 +169,12 @@ struct LinkCase {
 TEST_F(GoogleManagerTest, LinkingAsksTheOptionsScreenByTheAccountCheck) {
     GoogleManager* manager = Make();
     std::vector<std::string> calls;
-    manager->openLink = [&](const std::string& id, int32_t type) {
+    GoogleManager::openLink.Set(&calls, [&](const std::string& id, int32_t type) {
         calls.push_back("link " + id + " " + std::to_string(type));
-    };
-    manager->openLinkOverwrite = [&](const std::string& id, int32_t type) {
+    });
+    GoogleManager::openLinkOverwrite.Set(&calls, [&](const std::string& id, int32_t type) {
         calls.push_back("overwrite " + id + " " + std::to_string(type));
-    };
+    });
     const std::string id = engine::Platform::Services().localGameService().config().userId;
     const LinkCase cases[] = {{"OK", "overwrite"}, {"NO", "link"}, {"ERROR", ""}};
     for (const LinkCase& c : cases) {
@@ -201,6 +201,8 @@ TEST_F(GoogleManagerTest, LinkingAsksTheOptionsScreenByTheAccountCheck) {
     StepFrames(10);
     EXPECT_EQ(scripted->CountTo(kCheckPath), 0);
     EXPECT_TRUE(calls.empty());
+    GoogleManager::openLink.Clear(&calls);
+    GoogleManager::openLinkOverwrite.Clear(&calls);
 }
 
 // ---- the Google roads of the login scene ----

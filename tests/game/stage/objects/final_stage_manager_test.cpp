@@ -26,6 +26,20 @@ namespace {
 
 // A boss room of chapter 2 holding the cut-scene driver, with a clear cut-scene template carrying its
 // own Rodi figure.
+constexpr BossClearStory kStories[] = {BossClearStory::Chapter, BossClearStory::Replay,
+                                       BossClearStory::Dungeon, BossClearStory::Survival};
+
+// Every story kind's resume slot counts into `resumed`, which owns them until ClearResumes.
+void CountResumes(int32_t& resumed) {
+    for (const BossClearStory story : kStories)
+        FinalStageManager::ReStartBossClearStory(story).Set(&resumed, [&resumed] { ++resumed; });
+}
+
+void ClearResumes(const int32_t& resumed) {
+    for (const BossClearStory story : kStories)
+        FinalStageManager::ReStartBossClearStory(story).Clear(&resumed);
+}
+
 class FinalStageTest : public test_support::EngineTest {
 protected:
     FinalStageTest() {
@@ -76,7 +90,7 @@ TEST_F(FinalStageTest, RodiAsTheHeroHidesTheSecondRodi) {
 
 TEST_F(FinalStageTest, TheMarkerHoldsTheTimelineAndHandsOverToTheStory) {
     int32_t resumed = 0;
-    FinalStageManager::ReStartBossClearStory = [&](BossClearStory) { ++resumed; };
+    CountResumes(resumed);
     manager->InitClear();
     auto* info = manager->loadedCutScene->GetComponent<FinalStageInfo>();
     ASSERT_NE(info, nullptr);
@@ -86,7 +100,7 @@ TEST_F(FinalStageTest, TheMarkerHoldsTheTimelineAndHandsOverToTheStory) {
     EXPECT_DOUBLE_EQ(info->myPlayableDirector->playableGraph().GetRootPlayable(0).GetSpeed(), 0.0);
     info->StartTimeLine();
     EXPECT_DOUBLE_EQ(info->myPlayableDirector->playableGraph().GetRootPlayable(0).GetSpeed(), 1.0);
-    FinalStageManager::ReStartBossClearStory = nullptr;
+    ClearResumes(resumed);
 }
 
 // A clear cut-scene shown on its own, bound to no room (as a replay far from any stage may show it), holds
@@ -94,7 +108,7 @@ TEST_F(FinalStageTest, TheMarkerHoldsTheTimelineAndHandsOverToTheStory) {
 TEST_F(FinalStageTest, AnUnboundClearCutSceneHoldsAndCallsNoStory) {
     content::stage::RegisterStageTemplates();
     int32_t resumed = 0;
-    FinalStageManager::ReStartBossClearStory = [&](BossClearStory) { ++resumed; };
+    CountResumes(resumed);
     const engine::Prefab* prefab = engine::Resources::LoadPrefab("ChapterStory/Clear/3");
     ASSERT_NE(prefab, nullptr);
     engine::GameObject* scene =
@@ -108,7 +122,7 @@ TEST_F(FinalStageTest, AnUnboundClearCutSceneHoldsAndCallsNoStory) {
     EXPECT_TRUE(info->myPlayableDirector->isPlaying());
     EXPECT_DOUBLE_EQ(info->myPlayableDirector->time(), 0.0);
     EXPECT_EQ(resumed, 0);
-    FinalStageManager::ReStartBossClearStory = nullptr;
+    ClearResumes(resumed);
 }
 
 TEST_F(FinalStageTest, StoryFiguresShowByHeroAndLeaveTwoSecondsApart) {
