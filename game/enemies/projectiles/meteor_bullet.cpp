@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/enemies/framework/temp_bullet.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
 

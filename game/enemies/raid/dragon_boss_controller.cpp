@@ -9,6 +9,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "game/battle_core/battle_stage.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/projectiles/dragon_boss_bullet.h"
@@ -20,7 +21,6 @@
 #include "game/enemies/projectiles/meteor_bullet.h"
 #include "game/enemies/raid/dragon_boss_meteor_ultimate.h"
 #include "game/enemies/raid/dragon_boss_rules.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
 

@@ -6,10 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/battle_core/battle_stage.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/enemies/framework/temp_bullet.h"
 #include "game/enemies/raid/dragon_boss_controller.h"
 #include "game/enemies/raid/dragon_boss_marble.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/enemies/framework/enemy_status.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/hero/player_status.h"
 
 void RaidBossController::StartFinalAttackAni() {

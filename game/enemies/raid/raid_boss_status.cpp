@@ -9,7 +9,7 @@
 #include "game/battle_core/hit.h"
 #include "game/battle_core/hit_math.h"
 #include "game/battle_core/stage_info.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/player_status.h"
 

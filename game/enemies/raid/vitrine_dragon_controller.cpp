@@ -7,9 +7,9 @@
 #include "game/account/record/player_info.h"
 #include "game/battle_core/battle_stage.h"
 #include "game/enemies/framework/enemy_status.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/enemies/framework/roster_services.h"
 #include "game/enemies/raid/dragon_boss_rules.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
 #include "game/enemies/raid/vitrine_dragon_ultimate.h"
 #include "game/foundation/sound/sound_manager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/enemies/raid/tiger_boss_afterimage_ultimate.h"
 #include "game/enemies/raid/tiger_boss_reflect_bullet.h"
 #include "game/enemies/raid/tiger_boss_rules.h"

@@ -8,7 +8,7 @@
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
-#include "game/enemies/raid/raid_boss_hooks.h"
+#include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
 #include "tests/game/account/record/record_fixture.h"
