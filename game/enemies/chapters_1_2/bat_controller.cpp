@@ -77,20 +77,14 @@ void BatController::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject->CompareTag("Wall")) return;
     ResetDashAttack();
     dashDir = engine::Vector3::zero;
-    StartCoroutine(DashEndDelay());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
 }
 
 void BatController::ResetDashAttack() {
     EnemyController::ResetDashAttack();
-    StartCoroutine(DashEndDelay());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
-}
-
-engine::Routine BatController::DashEndDelay() {
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
 }
 
 void BatController::MoveState() {

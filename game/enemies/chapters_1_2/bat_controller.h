@@ -34,7 +34,6 @@ protected:
 
 private:
     engine::Routine DashCoroutine();
-    engine::Routine DashEndDelay();
     engine::Routine RandomMoveCoroutine();
     bool Moving() const;
     void DestroyTrail();

@@ -274,14 +274,8 @@ void IceGhostController::OnCollisionEnter(const engine::Collision& collision) {
 void IceGhostController::EndDash() {
     ResetDashAttack();
     dashDir = engine::Vector3::zero;
-    StartCoroutine(RestAfterDash());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
-}
-
-engine::Routine IceGhostController::RestAfterDash() {
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
 }
 
 void IceGhostController::DeadEnemy() {

@@ -78,7 +78,6 @@ protected:
     void FixedUpdate() override;
     engine::Routine RandomMoveCoroutine();
     engine::Routine DashWatch();
-    engine::Routine RestAfterDash();
     // The end of a dash: at a wall, by the limit or at the room change.
     void EndDash();
     bool Halted() const;

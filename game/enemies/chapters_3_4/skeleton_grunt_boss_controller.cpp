@@ -153,12 +153,7 @@ engine::Routine SkeletonGruntBossController::SpinDash() {
     engine::Vector3 hero;
     engine::Transform* root = roster::RootOf(*this);
     spinDashDir = roster::HeroPosition(hero) ? roster::DirTo(root->position(), hero) : root->forward();
-    roster::BeginDrivenMove(rigidbody.get());
-    while (!isEndSpinDash) {
-        roster::DrivenStep(rigidbody.get(), root, spinDashDir * (dashSpeed * engine::Time::deltaTime()));
-        co_await engine::NextFrame{};
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    return roster::DashUntil(*this, isEndSpinDash, spinDashDir, dashSpeed);
 }
 
 void SkeletonGruntBossController::EndSpin() {

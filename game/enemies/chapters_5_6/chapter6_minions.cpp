@@ -292,7 +292,7 @@ void CuteDevilController::AbandonCharge() {
     dashDir = engine::Vector3::zero;
     enemyStatus->state = State::Idle;
     EnemyAnimatorControl();
-    StartCoroutine(Rest());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
 }
 
@@ -348,14 +348,8 @@ void CuteDevilController::EndBulletAttack() {
     fanEnded_ = true;
     if (enemyStatus) enemyStatus->state = State::Idle;
     EnemyAnimatorControl();
-    StartCoroutine(Rest());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
-}
-
-engine::Routine CuteDevilController::Rest() {
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
 }
 
 void CuteDevilController::DeadEnemy() {

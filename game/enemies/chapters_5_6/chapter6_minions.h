@@ -106,7 +106,6 @@ protected:
     engine::Routine RandomMoveCoroutine();
     engine::Routine ChargeWatch();
     engine::Routine FanWatch();
-    engine::Routine Rest();
     // The charge stops where it is: by the limit or at the room change, without the fan.
     void AbandonCharge();
     // Seconds the running charge has moved.

@@ -156,14 +156,8 @@ void FalconController::ResetDashAttack() {
     EnemyAnimatorControl();
     dashDir = engine::Vector3::zero;
     // A running dash watch sees the dash over and ends on its next frame.
-    StartCoroutine(DashAttackDelayCoroutine());
+    StartCoroutine(roster::HoldWait(*this, attackDelay));
     isAttackCoroutine = false;
-}
-
-engine::Routine FalconController::DashAttackDelayCoroutine() {
-    if (enemyStatus) enemyStatus->isWait = true;
-    co_await engine::WaitForSeconds{attackDelay};
-    if (enemyStatus) enemyStatus->isWait = false;
 }
 
 void FalconController::DestroyTrail() {

@@ -50,7 +50,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    engine::Routine DashAttackDelayCoroutine();
     engine::Routine DashWatch();
     bool Halted() const;
     void DestroyTrail();

@@ -231,12 +231,7 @@ void CyclopsBossController::StartSpinDash() {
 engine::Routine CyclopsBossController::SpinDashCoroutine() {
     engine::Transform* root = roster::RootOf(*this);
     spinDashDir = root->forward();
-    roster::BeginDrivenMove(rigidbody.get());
-    while (!isEndSpinDash) {
-        roster::DrivenStep(rigidbody.get(), root, spinDashDir * kSpinDashSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame{};
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    return roster::DashUntil(*this, isEndSpinDash, spinDashDir, kSpinDashSpeed);
 }
 
 void CyclopsBossController::EndSpinDash() {
@@ -445,17 +440,8 @@ engine::Routine HatGhoulBossController::AttackCoroutine() {
 engine::Routine HatGhoulBossController::MoveToPlayerCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Move;
     EnemyAnimatorControl();
-    engine::Transform* root = roster::RootOf(*this);
-    roster::BeginDrivenMove(rigidbody.get());
-    float walked = 0.0f;
-    while (HeroDistance(*this) > kSwipeReach && walked < kApproachLimit) {
-        roster::FaceHero(*this);
-        roster::DrivenStep(rigidbody.get(), root,
-                           root->forward() * kApproachSpeed * engine::Time::deltaTime());
-        walked += engine::Time::deltaTime();
-        co_await engine::NextFrame{};
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    engine::Routine approach = roster::ApproachHero(*this, kSwipeReach, kApproachSpeed, kApproachLimit);
+    co_await approach;
     Show(normalWarning, true);
     roster::PlayWarningCircle();
     if (enemyStatus) enemyStatus->state = State::Idle;
@@ -784,17 +770,8 @@ engine::Routine OrcWarriorBossController::AttackCoroutine() {
 engine::Routine OrcWarriorBossController::MoveToPlayerCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Move;
     EnemyAnimatorControl();
-    engine::Transform* root = roster::RootOf(*this);
-    roster::BeginDrivenMove(rigidbody.get());
-    float walked = 0.0f;
-    while (HeroDistance(*this) > kApproachTo && walked < kApproachLimit) {
-        roster::FaceHero(*this);
-        roster::DrivenStep(rigidbody.get(), root,
-                           root->forward() * kApproachSpeed * engine::Time::deltaTime());
-        walked += engine::Time::deltaTime();
-        co_await engine::NextFrame{};
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    engine::Routine approach = roster::ApproachHero(*this, kApproachTo, kApproachSpeed, kApproachLimit);
+    co_await approach;
     roster::PlayWarningCircle();
     Show(comboWarning, true);
     if (enemyStatus) enemyStatus->state = State::Idle;

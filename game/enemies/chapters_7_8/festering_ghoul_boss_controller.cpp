@@ -56,17 +56,9 @@ engine::Routine FesteringGhoulBossController::AttackCoroutine() {
 engine::Routine FesteringGhoulBossController::ApproachCoroutine() {
     if (enemyStatus) enemyStatus->state = State::Move;
     EnemyAnimatorControl();
-    engine::Transform* root = roster::RootOf(*this);
-    roster::BeginDrivenMove(rigidbody.get());
     // The walk is bounded like a clip: a hero that cannot be reached gets the throw from where the boss is.
-    float walked = 0.0f;
-    while (HeroDistance(root->position()) > kThrowReach && walked < chapter7::kBossClipLimit) {
-        roster::FaceHero(*this);
-        roster::DrivenStep(rigidbody.get(), root, root->forward() * kWalkSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame{};
-        walked += engine::Time::deltaTime();
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    engine::Routine approach = roster::ApproachHero(*this, kThrowReach, kWalkSpeed, chapter7::kBossClipLimit);
+    co_await approach;
     if (enemyStatus) enemyStatus->state = State::Attack;
     BeginClip();
     EnemyAnimatorControl();
@@ -95,12 +87,7 @@ engine::Routine FesteringGhoulBossController::SpinCoroutine() {
     engine::Transform* root = roster::RootOf(*this);
     engine::Vector3 hero;
     spinDashDir = roster::HeroPosition(hero) ? roster::DirTo(root->position(), hero) : root->forward();
-    roster::BeginDrivenMove(rigidbody.get());
-    while (!isEndSpinDash) {
-        roster::DrivenStep(rigidbody.get(), root, spinDashDir * kSpinSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame{};
-    }
-    roster::EndDrivenMove(rigidbody.get());
+    return roster::DashUntil(*this, isEndSpinDash, spinDashDir, kSpinSpeed);
 }
 
 void FesteringGhoulBossController::EndSpinDash() {

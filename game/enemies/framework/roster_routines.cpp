@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
@@ -85,6 +86,33 @@ void EndDrivenMove(engine::Rigidbody* body) {
     body->velocity = engine::Vector3::zero;
 }
 
+engine::Routine DashUntil(EnemyController& enemy, const bool& ended, const engine::Vector3& dir,
+                          float speed) {
+    engine::Transform* root = RootOf(enemy);
+    BeginDrivenMove(enemy.rigidbody.get());
+    while (!ended) {
+        DrivenStep(enemy.rigidbody.get(), root, dir * (speed * engine::Time::deltaTime()));
+        co_await engine::NextFrame{};
+    }
+    EndDrivenMove(enemy.rigidbody.get());
+}
+
+engine::Routine ApproachHero(EnemyController& enemy, float reach, float speed, float limit) {
+    engine::Transform* root = RootOf(enemy);
+    const auto distance = [root] {
+        engine::Vector3 hero;
+        return HeroPosition(hero) ? engine::Vector3::Distance(root->position(), hero) : 1000.0f;
+    };
+    BeginDrivenMove(enemy.rigidbody.get());
+    for (float walked = 0.0f; distance() > reach && walked < limit;) {
+        FaceHero(enemy);
+        DrivenStep(enemy.rigidbody.get(), root, root->forward() * speed * engine::Time::deltaTime());
+        walked += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    EndDrivenMove(enemy.rigidbody.get());
+}
+
 bool ChaseAndStop(EnemyController& enemy, float margin) {
     enemy.MoveToPlayer();
     engine::Vector3 hero;
@@ -154,6 +182,12 @@ void UnsubscribeEvents(EnemyController& enemy) {
     relay->AttackFunc.Unsubscribe(&enemy);
     relay->EndAttackFunc.Unsubscribe(&enemy);
     relay->AttackFunc2.Unsubscribe(&enemy);
+}
+
+engine::Routine HoldWait(EnemyController& enemy, float seconds) {
+    if (enemy.enemyStatus) enemy.enemyStatus->isWait = true;
+    co_await engine::WaitForSeconds{seconds};
+    if (enemy.enemyStatus) enemy.enemyStatus->isWait = false;
 }
 
 engine::Routine AttackRest(EnemyController& enemy, RestIdle idle) {

@@ -60,6 +60,15 @@ void BeginDrivenMove(engine::Rigidbody* body);
 void DrivenStep(engine::Rigidbody* body, engine::Transform* fallback, const engine::Vector3& delta);
 void EndDrivenMove(engine::Rigidbody* body);
 
+// A dash a frame at a time: the body driven along `dir` (read each frame) at `speed`, from the first frame,
+// until `ended` holds (the clip's end event sets it); then the body rests again.
+engine::Routine DashUntil(EnemyController& enemy, const bool& ended, const engine::Vector3& dir, float speed);
+
+// The walk up to the hero before an attack: each frame the enemy faces the hero and its body is driven
+// forward at `speed`, until the hero is within `reach` (no hero reads as far away) or `limit` seconds have
+// passed, so that a hero it cannot reach gets the attack from where the enemy stands; then the body rests.
+engine::Routine ApproachHero(EnemyController& enemy, float reach, float speed, float limit);
+
 // One chase step; once the hero is within attackRange - margin (ground distance) the attack test runs,
 // its answer goes to canAttack, and a passing test ends the chase. Answers canAttack.
 bool ChaseAndStop(EnemyController& enemy, float margin);
@@ -117,6 +126,9 @@ void UnsubscribeEvents(EnemyController& enemy);
 // Whether the rest after an attack sets Idle always, or only while the enemy lives (a dead one keeps its
 // state).
 enum class RestIdle : int32_t { Always = 0, WhileLiving = 1 };
+// The enemy waits (`isWait` held) for `seconds`, as after a dash; its state stays as it is.
+engine::Routine HoldWait(EnemyController& enemy, float seconds);
+
 // The rest after an attack: state Idle and its animation, `isWait` held for attackDelay, then `isWait`
 // and `isAttackCoroutine` cleared. Run as the controller's sequence.
 engine::Routine AttackRest(EnemyController& enemy, RestIdle idle = RestIdle::Always);

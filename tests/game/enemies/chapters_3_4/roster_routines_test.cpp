@@ -112,6 +112,53 @@ TEST_F(RosterRoutinesWorld, DrivenMoveMassesAndVelocity) {
     EXPECT_EQ(body->mass, 999999.0f);
 }
 
+// The walk up to the hero ends at the reach, or at its limit for a hero too far to reach in time; either
+// way the body is left at rest.
+TEST_F(RosterRoutinesWorld, ApproachEndsAtTheReachOrAtItsLimit) {
+    struct Case {
+        float heroZ;
+        float endZ;  // speed 2, reach 1, limit 1 s
+    };
+    const Case cases[] = {{2.0f, 1.0f}, {50.0f, 2.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.heroZ);
+        auto* c = Quiet(MakeKind<EnemyController>(content::enemies::kGhostId));
+        ASSERT_NE(c, nullptr);
+        hero->transform()->SetPosition(engine::Vector3(0, 0, k.heroZ));
+        engine::CoroutineHandle run = c->StartCoroutine(roster::ApproachHero(*c, 1.0f, 2.0f, 1.0f));
+        StepSeconds(1.5f);
+        EXPECT_FALSE(run.running());
+        EXPECT_NEAR(roster::RootOf(*c)->position().z, k.endZ, 0.1f);
+        EXPECT_EQ(c->rigidbody->mass, roster::kRestMass);
+        engine::Destroy(c->gameObject());
+        StepFrames(1);
+    }
+}
+
+// A dash runs along its direction, read each frame, until its end flag.
+TEST_F(RosterRoutinesWorld, DashRunsAlongItsDirectionUntilItsFlag) {
+    auto* c = Quiet(MakeKind<EnemyController>(content::enemies::kGhostId));
+    ASSERT_NE(c, nullptr);
+    bool ended = false;
+    engine::Vector3 dir(1, 0, 0);
+    engine::CoroutineHandle run = c->StartCoroutine(roster::DashUntil(*c, ended, dir, 4.0f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(c->rigidbody->mass, roster::kDrivenMass);
+    EXPECT_NEAR(roster::RootOf(*c)->position().x, 2.0f, 0.1f);
+    dir = engine::Vector3(0, 0, 1);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(roster::RootOf(*c)->position().z, 1.0f, 0.1f);
+    ended = true;
+    StepFrames(2);
+    EXPECT_FALSE(run.running());
+    const engine::Vector3 stopped = roster::RootOf(*c)->position();
+    StepSeconds(0.5f);
+    EXPECT_EQ(roster::RootOf(*c)->position(), stopped);
+    EXPECT_EQ(c->rigidbody->mass, roster::kRestMass);
+    engine::Destroy(c->gameObject());
+    StepFrames(1);
+}
+
 // Summons: a child of the room, marked summoned, listed, with the stats asked for.
 TEST_F(RosterRoutinesWorld, SummonVariants) {
     const engine::Prefab* prefab = engine::Resources::LoadPrefab("Stage/Enemy/13");
