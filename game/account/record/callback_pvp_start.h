@@ -15,4 +15,6 @@ struct Callback_PVP_Start {
     std::optional<std::vector<int32_t>> hero_chroma;
     std::optional<std::vector<int32_t>> hero_combat;
     std::string msg;  // "OK", "NO" (no opponent to draw) or "ERROR"
+
+    bool operator==(const Callback_PVP_Start&) const = default;
 };

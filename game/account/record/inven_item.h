@@ -17,4 +17,6 @@ struct InvenItem {
     bool isEquipped = false;
     bool isNew = false;
     bool isBookmark = false;
+
+    bool operator==(const InvenItem&) const = default;
 };

@@ -16,4 +16,6 @@ struct Mail {
     int32_t reward_2 = 0;
     engine::DateTime end_date;
     bool isGet = false;
+
+    bool operator==(const Mail&) const = default;
 };

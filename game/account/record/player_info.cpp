@@ -27,10 +27,10 @@ constexpr size_t kLevelUpAchievement = 2;
 
 void PlayerInfo::Awake() {
     if (!engine::ClaimInstance(instance, this)) return;
-    statusInfo_.assign(kStatusCount, PlayerStatusInfo{});
-    for (int32_t i = 0; i < kStatusCount; ++i) statusInfo_[i].statusIndex = i;
+    record_.statusInfo.assign(kStatusCount, PlayerStatusInfo{});
+    for (int32_t i = 0; i < kStatusCount; ++i) record_.statusInfo[i].statusIndex = i;
     engine::DontDestroyOnLoad(gameObject());
-    maxEnergy_ = kDefaultMaxEnergy;
+    record_.maxEnergy = kDefaultMaxEnergy;
     // The design data store names the slots again whenever it loads its texts.
     DataManager::SetStatusNameRefresher([](const std::string& csvLang) {
         return instance ? instance->InitPlayerStatusName(csvLang) : std::string();
@@ -40,11 +40,11 @@ void PlayerInfo::Awake() {
     SoundManager::selectedGameMode.Set(this, [this]() -> std::optional<int32_t> { return selectedGameMode; });
     SceneFlowHooks::resumeRun.Set(this, [this](const ResumedRun& run) {
         if (run.gameMode != 0) {
-            selectedGameMode_ = run.gameMode;
-            selectedEventDifficulty_ = run.eventDifficulty;
+            record_.selectedGameMode = run.gameMode;
+            record_.selectedEventDifficulty = run.eventDifficulty;
         } else {
-            selectedChapterIdx_ = run.chapterIdx;
-            selectedChapterDifficulty_ = run.chapterDifficulty;
+            record_.selectedChapterIdx = run.chapterIdx;
+            record_.selectedChapterDifficulty = run.chapterDifficulty;
         }
         SetHero17MaxHp();
         return true;
@@ -52,7 +52,7 @@ void PlayerInfo::Awake() {
 }
 
 void PlayerInfo::Start() {
-    if (DataManager::instance && !statusInfo_.empty() && statusInfo_[0].statusName.empty())
+    if (DataManager::instance && !record_.statusInfo.empty() && record_.statusInfo[0].statusName.empty())
         InitPlayerStatusName();
 }
 
@@ -81,8 +81,8 @@ double RunningSeconds() {
 }  // namespace
 
 void PlayerInfo::SetServerTime(const engine::DateTime& now) {
-    serverTime_ = now;
-    serverTimeReceivedAt_ = RunningSeconds();
+    record_.serverTime = now;
+    record_.serverTimeReceivedAt = RunningSeconds();
 }
 
 engine::DateTime PlayerInfo::ServerNow() const {
@@ -101,11 +101,11 @@ engine::DateTime PlayerInfo::ServerNow() const {
 void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userGold_ += _value;
+        record_.userGold += _value;
         if (bar) bar->UpdateGoldUI();
     } else {
         if (bar) bar->calcGold = userGold;
-        userGold_ += _value;
+        record_.userGold += _value;
     }
     RecordScreenHooks::goldChanged();
 }
@@ -113,28 +113,28 @@ void PlayerInfo::UpdateUserGold(int32_t _value, bool _isImmediately) {
 void PlayerInfo::UpdateRuby(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userRuby_ += _value;
+        record_.userRuby += _value;
         if (bar) bar->UpdateRubyUI();
     } else {
         if (bar) bar->calcRuby = userRuby;
-        userRuby_ += _value;
+        record_.userRuby += _value;
     }
 }
 
 void PlayerInfo::SetEnergy(int32_t _value, bool _isImmediately) {
     TopBarView* bar = TopBarView::current;
     if (_isImmediately || _value < 0) {
-        userEnergy_ = _value;
+        record_.userEnergy = _value;
         if (bar) bar->UpdateEnergyUI();
     } else {
         if (bar) bar->calcEnergy = userEnergy;
-        userEnergy_ = _value;
+        record_.userEnergy = _value;
     }
 }
 
 void PlayerInfo::UpdateUserDailyMissionExp(int32_t _value) {
     if (TopBarView* bar = TopBarView::current) bar->calcDailyMissionExp = userDailyMissionExp;
-    userDailyMissionExp_ = stat_math::Add(userDailyMissionExp, _value);
+    record_.userDailyMissionExp = stat_math::Add(userDailyMissionExp, _value);
 }
 
 void PlayerInfo::UpdateUserExp(int32_t _value) {
@@ -142,7 +142,7 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
         bar->calcExp = userExp;
         bar->calcLevel = userLevel;
     }
-    userExp_ = stat_math::Add(userExp, _value);
+    record_.userExp = stat_math::Add(userExp, _value);
     if (userLevel >= kMaxUserLevel) return;
 
     const DataManager* store = DataManager::instance;
@@ -152,15 +152,16 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
     while (userLevel < kMaxUserLevel) {
         const auto entry = store->levelInfo.find(userLevel);
         if (entry == store->levelInfo.end() || userExp < entry->second.levelExp) break;
-        userExp_ = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
-        ++userLevel_;
+        record_.userExp = stat_math::ClampToInt32(static_cast<int64_t>(userExp) - entry->second.levelExp);
+        ++record_.userLevel;
         if (userAchieveInfo.size() > kLevelUpAchievement) {
-            userAchieveInfo_[kLevelUpAchievement] = stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
+            record_.userAchieveInfo[kLevelUpAchievement] =
+                stat_math::Add(userAchieveInfo[kLevelUpAchievement], 1);
         }
         if (IsInLobby()) {
             UpdateRuby(kLevelUpRuby, true);
         } else {
-            userRuby_ += kLevelUpRuby;
+            record_.userRuby += kLevelUpRuby;
         }
         RecordScreenHooks::canRewardAchieve();
     }
@@ -169,18 +170,18 @@ void PlayerInfo::UpdateUserExp(int32_t _value) {
 // ---- lookups ----
 
 PlayerStatusInfo* PlayerInfo::MutableStatus(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(statusInfo_.size())) return nullptr;
-    return &statusInfo_[index];
+    if (index < 0 || index >= static_cast<int32_t>(record_.statusInfo.size())) return nullptr;
+    return &record_.statusInfo[index];
 }
 
 const PlayerStatusInfo* PlayerInfo::Status(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(statusInfo_.size())) return nullptr;
-    return &statusInfo_[index];
+    if (index < 0 || index >= static_cast<int32_t>(record_.statusInfo.size())) return nullptr;
+    return &record_.statusInfo[index];
 }
 
 ::userHeroInfo* PlayerInfo::MutableHero(int32_t hero_index) {
-    const auto found = userHeroInfo_.find(hero_index);
-    return found == userHeroInfo_.end() ? nullptr : &found->second;
+    const auto found = record_.userHeroInfo.find(hero_index);
+    return found == record_.userHeroInfo.end() ? nullptr : &found->second;
 }
 
 const ::userHeroInfo* PlayerInfo::Hero(int32_t hero_index) const {

@@ -15,6 +15,7 @@
 #include "game/account/record/battle_stats.h"
 #include "game/account/record/inven_item.h"
 #include "game/account/record/mail.h"
+#include "game/account/record/player_record.h"
 #include "game/account/record/player_status_info.h"
 #include "game/account/record/purchase_credit.h"
 #include "game/account/record/pvp_vs_info.h"
@@ -24,9 +25,9 @@
 #include "game/account/record/user_hero_info.h"
 
 // The client's copy of the player's account, one record for the whole run. The login reply fills it whole
-// (FillFromLogin); after that screens read its fields directly, through const references, and change them
-// only through the record's named steps once the backend has confirmed a change (or the game grants it on
-// its own): every field's storage is private, so nothing outside the record can write one. The stat slots,
+// (FillFromLogin); after that screens read its fields through Record() (one value, PlayerRecord), and change
+// them only through the record's named steps once the backend has confirmed a change (or the game grants it
+// on its own): the value is private, so nothing outside the record can write a field. The stat slots,
 // the scroll counts and the inventory steps check a change whole before they make it. It also carries the 50
 // stat slots of the hero in use, the equipment bookkeeping and combat power of every hero, and the plaza
 // profile.
@@ -37,141 +38,12 @@ class DataManager;
 class LoginReply;
 
 class PlayerInfo : public engine::Behaviour {
-    // The stat slots and the scroll counts change only through the record's own steps below; screens read
-    // them through the const references of the same names. Declared first so that they exist before the
-    // references bind to them.
-    std::vector<PlayerStatusInfo> statusInfo_;
-    std::vector<int32_t> userScrollInfo_;
-    // Test set-ups write slots and counts directly (tests/support/player_info_test_access.h).
+    // The record's fields, one value: changed only by the record's steps below, read by everyone through
+    // Record(). Declared first so that the reading references further down bind to existing members.
+    PlayerRecord record_;
+    // Test set-ups reach the fields directly (tests/support/player_info_test_access.h).
     friend struct PlayerInfoTestAccess;
     friend struct PlayerInfoFields;
-
-    // The record's own fields, changed only by its steps; everyone reads them through the const references
-    // of the same names without the trailing underscore, declared further down in the record's order.
-    // -- currencies, counters, clears:
-    int64_t userGold_ = 0;
-    int64_t userRuby_ = 0;
-    int32_t userDiamond_ = 0;
-    int32_t userEnergy_ = 0;
-    int32_t maxEnergy_ = 0;
-    int32_t userExp_ = 0;
-    int32_t userLevel_ = 0;
-    std::vector<int32_t> userDailyMissionInfo_;
-    std::vector<bool> userDailyMissionRewardInfo_;
-    int32_t userDailyMissionExp_ = 0;
-    int32_t userDailyMissionClear_ = 0;
-    std::vector<int32_t> userWeeklyMissionInfo_;
-    std::vector<bool> userWeeklyMissionRewardInfo_;
-    int32_t userWeeklyMissionExp_ = 0;
-    int32_t userWeeklyMissionClear_ = 0;
-    std::vector<int32_t> userAchieveInfo_;
-    std::vector<int32_t> userAchieveRewardInfo_;
-    std::vector<int32_t> mystic_mission_ = std::vector<int32_t>(6, 0);
-    std::vector<bool> mystic_reward_bit_;
-    int32_t chapter_clear_ = 0;
-    int32_t hell_clear_ = 0;
-    std::vector<bool> chapter_reward_bit_;
-    std::vector<bool> hell_reward_bit_;
-    std::vector<bool> chapter_special_bit_;
-    std::vector<bool> hell_special_bit_;
-    int32_t special_token_ = 0;
-    int32_t special_token_daily_ = 0;
-    std::vector<bool> anniversary_clear_;
-    int32_t anniversary_token_ = 0;
-    bool is_substory_clear_ = false;
-    bool isClearChapter_ = false;
-    std::vector<int32_t> eventModeCounts_;
-    std::vector<int32_t> topModeCounts_;
-    std::vector<int32_t> raidModeCounts_;
-    int32_t pvpModeCount_ = 0;
-
-    // -- the rest:
-    bool isFirst_ = true;
-    int32_t calcVal_ = 0;
-    int32_t calcPer_ = 0;
-    int32_t userID_ = 0;
-    std::string userNickname_;
-    int32_t userMysticCube_ = 0;
-    int32_t userMysticCube_pity_ = -1;
-    int32_t userRaidToken_ = 0;
-    int32_t goldKeyCount_ = 0;
-    int32_t rubyKeyCount_ = 0;
-    int32_t summonCard_ = 0;
-    int32_t clear_ticket_ = 0;
-    int32_t skill_reset_ticket_ = 0;
-    int32_t special_login_cnt_ = 0;
-    int32_t special_login_clear_ = 0;
-    std::vector<bool> special_shop_flags_;
-    int32_t tutorial_index_ = 0;
-    int32_t playerAttackType_ = 0;
-    int32_t playerWeaponType_ = 0;
-    std::vector<int32_t> userHeroTokenInfo_;
-    std::vector<int32_t> userAbilityLevelInfo_;
-    std::vector<int32_t> userMasteryLevelInfo_;
-    std::map<int32_t, ::userHeroInfo> userHeroInfo_;
-    std::map<int32_t, Mail> userMail_;
-    int32_t captain_hero_index_ = 0;
-    int32_t nametag_ = 0;
-    std::vector<int32_t> userTopRewardCount_ = std::vector<int32_t>(14, 0);
-    bool isGotTax_ = false;
-    bool isBuyDia_ = false;
-    bool isGotEnergy_ = false;
-    bool isDailyRuby_ = false;
-    bool isDailyDia_ = false;
-    std::vector<int32_t> userTaxRewardCount_ = std::vector<int32_t>(10, 0);
-    std::vector<int32_t> equippedItemInvenIdx_;
-    int32_t currentHeroIdx_ = 0;
-    int32_t selectedChapterIdx_ = 0;
-    int32_t selectedChapterDifficulty_ = 0;
-    int32_t selectedGameMode_ = 0;
-    int32_t selectedEventDifficulty_ = -1;
-    engine::DateTime lastAdsTime_;
-    engine::DateTime countStartTime_;
-    engine::DateTime serverTime_;
-    double serverTimeReceivedAt_ = -1.0;
-    engine::DateTime lastLoginTime_;
-    int32_t attend_condition_ = 0;
-    int32_t attend_clear_ = 0;
-    int32_t package_ = 0;
-    bool isBuy_pass_special_ = false;
-    bool isBuy_pass_premium_ = false;
-    int32_t seasonPass_Level_ = 0;
-    int32_t seasonPass_Exp_ = 0;
-    std::vector<bool> seasonPass_Normal_;
-    std::vector<bool> seasonPass_Special_;
-    std::vector<bool> seasonPass_Premium_;
-    bool seasonPass_daily_special_ = false;
-    bool seasonPass_daily_premium_ = false;
-    bool seasonPass_daily_adventure_ = false;
-    bool seasonPass_daily_top_ = false;
-    bool seasonPass_daily_raid_ = false;
-    bool lobby_highlight_event_special_ = true;
-    bool lobby_highlight_event_draw_ = true;
-    bool lobby_highlight_mystic_ = true;
-    bool lobby_highlight_golden_ = true;
-    bool lobby_alarm_seasonpass_ = true;
-    bool lobby_alarm_package_ = true;
-    bool lobby_alarm_golden_ = true;
-    bool isDailyFreePack_ = false;
-    std::vector<int32_t> top_ranking_;
-    std::vector<int32_t> top_floor_;
-    std::array<std::optional<TopRankingInfo>, 3> my_ranking_;
-    std::array<std::optional<RaidRankingInfo>, 2> my_ranking_raid_;
-    int32_t ingame_ads_rubybox_ = 0;
-    engine::DateTime ads_time_gold_;
-    engine::DateTime ads_time_ruby_;
-    engine::DateTime ads_time_hero_;
-    int32_t ingameRubyReward_ = 0;
-    std::vector<int32_t> selectedRaidHeroIdx_ = std::vector<int32_t>(3, -1);
-    SquareHeroInfo squareHeroInfo_;
-    std::vector<int32_t> friendIds_;
-    std::vector<bool> my_chroma_;
-    std::vector<bool> my_skin_;
-    std::map<int32_t, bool> my_nametag_;
-    int32_t pvp_point_ = 0;
-    std::optional<PvpVsInfo> pvp_vs_info_;
-    int32_t hero17PassiveValue_ = 0;
-    int32_t selected_hero_index_ = 0;
 
 public:
     static PlayerInfo* instance;
@@ -180,144 +52,135 @@ public:
     static constexpr int32_t kMaxUserLevel = 65;
     static constexpr int32_t kDefaultMaxEnergy = 20;
 
-    // ---- fields, in declaration order of the record ----
-    // The inventory screen has not yet applied the equipped items in this run.
-    const bool& isFirst = isFirst_;
-    // 50 slots, slot i with statusIndex i (made on creation).
-    const std::vector<PlayerStatusInfo>& statusInfo = statusInfo_;
-    const int32_t& calcVal = calcVal_;  // flat sum of the last stat evaluation
-    const int32_t& calcPer = calcPer_;  // 100 + percentage sum of the last stat evaluation
-    const int32_t& userID = userID_;
-    const std::string& userNickname = userNickname_;
-    const int32_t& userLevel = userLevel_;
-    const int32_t& userExp = userExp_;
-    const int32_t& userEnergy = userEnergy_;
-    const int32_t& maxEnergy = maxEnergy_;  // set to 20 on creation
-    const int64_t& userGold = userGold_;
-    const int64_t& userRuby = userRuby_;
-    const int32_t& userDiamond = userDiamond_;
-    const int32_t& userMysticCube = userMysticCube_;
-    const int32_t& userMysticCube_pity = userMysticCube_pity_;
-    const int32_t& userRaidToken = userRaidToken_;
-    const int32_t& goldKeyCount = goldKeyCount_;
-    const int32_t& rubyKeyCount = rubyKeyCount_;
-    const int32_t& summonCard = summonCard_;
-    // Counts by scroll kind, 13 once the login filled them (empty before); changed by the scroll steps.
-    const std::vector<int32_t>& userScrollInfo = userScrollInfo_;
-    const int32_t& clear_ticket = clear_ticket_;
-    const int32_t& skill_reset_ticket = skill_reset_ticket_;
-    const int32_t& special_token = special_token_;
-    const int32_t& special_token_daily = special_token_daily_;
-    const int32_t& special_login_cnt = special_login_cnt_;
-    const int32_t& special_login_clear = special_login_clear_;
-    const std::vector<bool>& special_shop_flags = special_shop_flags_;
-    const std::vector<int32_t>& eventModeCounts = eventModeCounts_;  // 3 once filled
-    const std::vector<int32_t>& topModeCounts = topModeCounts_;      // 3 once filled
-    const std::vector<int32_t>& raidModeCounts = raidModeCounts_;    // 2 once filled
-    const int32_t& pvpModeCount = pvpModeCount_;
-    const int32_t& tutorial_index = tutorial_index_;
-    const int32_t& playerAttackType = playerAttackType_;  // 1 to 3, -1 without a weapon
-    const int32_t& playerWeaponType = playerWeaponType_;  // 1 to 6, -1 without a weapon
-    const std::vector<int32_t>& userHeroTokenInfo = userHeroTokenInfo_;
-    const std::vector<int32_t>& userAbilityLevelInfo = userAbilityLevelInfo_;  // 9 talents once filled
-    const std::vector<int32_t>& userMasteryLevelInfo = userMasteryLevelInfo_;  // 12 masteries once filled
-    const std::vector<int32_t>& userDailyMissionInfo = userDailyMissionInfo_;  // 15 once filled
-    const std::vector<bool>& userDailyMissionRewardInfo = userDailyMissionRewardInfo_;  // 5 once filled
-    const int32_t& userDailyMissionExp = userDailyMissionExp_;
-    const int32_t& userDailyMissionClear = userDailyMissionClear_;
-    const std::vector<int32_t>& userWeeklyMissionInfo = userWeeklyMissionInfo_;           // 10 once filled
-    const std::vector<bool>& userWeeklyMissionRewardInfo = userWeeklyMissionRewardInfo_;  // 4 once filled
-    const int32_t& userWeeklyMissionExp = userWeeklyMissionExp_;
-    const int32_t& userWeeklyMissionClear = userWeeklyMissionClear_;
-    // 14 once filled; entry 2 counts level-ups
-    const std::vector<int32_t>& userAchieveInfo = userAchieveInfo_;
-    const std::vector<int32_t>& userAchieveRewardInfo = userAchieveRewardInfo_;  // 14 once filled
-    const int32_t& chapter_clear = chapter_clear_;
-    const int32_t& hell_clear = hell_clear_;
-    const std::vector<bool>& chapter_reward_bit = chapter_reward_bit_;
-    const std::vector<bool>& hell_reward_bit = hell_reward_bit_;
-    const std::vector<bool>& chapter_special_bit = chapter_special_bit_;
-    const std::vector<bool>& hell_special_bit = hell_special_bit_;
+    // The whole record, to read.
+    const PlayerRecord& Record() const { return record_; }
 
-private:
-    std::map<int32_t, InvenItem> invenItems_;
+    // ---- the fields one by one, read-only: the same members of Record() under their own names ----
+    const bool& isFirst = record_.isFirst;
+    const std::vector<PlayerStatusInfo>& statusInfo = record_.statusInfo;
+    const int32_t& calcVal = record_.calcVal;
+    const int32_t& calcPer = record_.calcPer;
+    const int32_t& userID = record_.userID;
+    const std::string& userNickname = record_.userNickname;
+    const int32_t& userLevel = record_.userLevel;
+    const int32_t& userExp = record_.userExp;
+    const int32_t& userEnergy = record_.userEnergy;
+    const int32_t& maxEnergy = record_.maxEnergy;
+    const int64_t& userGold = record_.userGold;
+    const int64_t& userRuby = record_.userRuby;
+    const int32_t& userDiamond = record_.userDiamond;
+    const int32_t& userMysticCube = record_.userMysticCube;
+    const int32_t& userMysticCube_pity = record_.userMysticCube_pity;
+    const int32_t& userRaidToken = record_.userRaidToken;
+    const int32_t& goldKeyCount = record_.goldKeyCount;
+    const int32_t& rubyKeyCount = record_.rubyKeyCount;
+    const int32_t& summonCard = record_.summonCard;
+    const std::vector<int32_t>& userScrollInfo = record_.userScrollInfo;
+    const int32_t& clear_ticket = record_.clear_ticket;
+    const int32_t& skill_reset_ticket = record_.skill_reset_ticket;
+    const int32_t& special_token = record_.special_token;
+    const int32_t& special_token_daily = record_.special_token_daily;
+    const int32_t& special_login_cnt = record_.special_login_cnt;
+    const int32_t& special_login_clear = record_.special_login_clear;
+    const std::vector<bool>& special_shop_flags = record_.special_shop_flags;
+    const std::vector<int32_t>& eventModeCounts = record_.eventModeCounts;
+    const std::vector<int32_t>& topModeCounts = record_.topModeCounts;
+    const std::vector<int32_t>& raidModeCounts = record_.raidModeCounts;
+    const int32_t& pvpModeCount = record_.pvpModeCount;
+    const int32_t& tutorial_index = record_.tutorial_index;
+    const int32_t& playerAttackType = record_.playerAttackType;
+    const int32_t& playerWeaponType = record_.playerWeaponType;
+    const std::vector<int32_t>& userHeroTokenInfo = record_.userHeroTokenInfo;
+    const std::vector<int32_t>& userAbilityLevelInfo = record_.userAbilityLevelInfo;
+    const std::vector<int32_t>& userMasteryLevelInfo = record_.userMasteryLevelInfo;
+    const std::vector<int32_t>& userDailyMissionInfo = record_.userDailyMissionInfo;
+    const std::vector<bool>& userDailyMissionRewardInfo = record_.userDailyMissionRewardInfo;
+    const int32_t& userDailyMissionExp = record_.userDailyMissionExp;
+    const int32_t& userDailyMissionClear = record_.userDailyMissionClear;
+    const std::vector<int32_t>& userWeeklyMissionInfo = record_.userWeeklyMissionInfo;
+    const std::vector<bool>& userWeeklyMissionRewardInfo = record_.userWeeklyMissionRewardInfo;
+    const int32_t& userWeeklyMissionExp = record_.userWeeklyMissionExp;
+    const int32_t& userWeeklyMissionClear = record_.userWeeklyMissionClear;
+    const std::vector<int32_t>& userAchieveInfo = record_.userAchieveInfo;
+    const std::vector<int32_t>& userAchieveRewardInfo = record_.userAchieveRewardInfo;
+    const int32_t& chapter_clear = record_.chapter_clear;
+    const int32_t& hell_clear = record_.hell_clear;
+    const std::vector<bool>& chapter_reward_bit = record_.chapter_reward_bit;
+    const std::vector<bool>& hell_reward_bit = record_.hell_reward_bit;
+    const std::vector<bool>& chapter_special_bit = record_.chapter_special_bit;
+    const std::vector<bool>& hell_special_bit = record_.hell_special_bit;
 
-public:
-    // The owned items by user item index, to read. Every change goes through the inventory steps below,
-    // which check before they change anything.
-    const std::map<int32_t, InvenItem>& invenItems = invenItems_;
-    const std::map<int32_t, ::userHeroInfo>& userHeroInfo = userHeroInfo_;
-    const std::map<int32_t, Mail>& userMail = userMail_;
-    const int32_t& captain_hero_index = captain_hero_index_;
-    const int32_t& nametag = nametag_;
-    const std::vector<int32_t>& userTopRewardCount = userTopRewardCount_;
-    const bool& isGotTax = isGotTax_;
-    const bool& isBuyDia = isBuyDia_;
-    const bool& isGotEnergy = isGotEnergy_;
-    const bool& isDailyRuby = isDailyRuby_;
-    const bool& isDailyDia = isDailyDia_;
-    const std::vector<int32_t>& userTaxRewardCount = userTaxRewardCount_;
-    // 6 slots once created by the login fill.
-    const std::vector<int32_t>& equippedItemInvenIdx = equippedItemInvenIdx_;
-    const int32_t& currentHeroIdx = currentHeroIdx_;
-    const int32_t& selectedChapterIdx = selectedChapterIdx_;
-    const int32_t& selectedChapterDifficulty = selectedChapterDifficulty_;
-    const int32_t& selectedGameMode = selectedGameMode_;
-    const int32_t& selectedEventDifficulty = selectedEventDifficulty_;
-    const engine::DateTime& lastAdsTime = lastAdsTime_;
-    const engine::DateTime& countStartTime = countStartTime_;
-    const engine::DateTime& serverTime = serverTime_;
-    // The engine's running time (realtimeSinceStartup) when `serverTime` arrived; below 0 before any has.
-    const double& serverTimeReceivedAt = serverTimeReceivedAt_;
-    const engine::DateTime& lastLoginTime = lastLoginTime_;
-    const int32_t& attend_condition = attend_condition_;
-    const int32_t& attend_clear = attend_clear_;
-    const int32_t& package = package_;
-    const std::vector<int32_t>& mystic_mission = mystic_mission_;
-    const std::vector<bool>& mystic_reward_bit = mystic_reward_bit_;
-    const bool& isBuy_pass_special = isBuy_pass_special_;
-    const bool& isBuy_pass_premium = isBuy_pass_premium_;
-    const int32_t& seasonPass_Level = seasonPass_Level_;
-    const int32_t& seasonPass_Exp = seasonPass_Exp_;
-    const std::vector<bool>& seasonPass_Normal = seasonPass_Normal_;
-    const std::vector<bool>& seasonPass_Special = seasonPass_Special_;
-    const std::vector<bool>& seasonPass_Premium = seasonPass_Premium_;
-    const bool& seasonPass_daily_special = seasonPass_daily_special_;
-    const bool& seasonPass_daily_premium = seasonPass_daily_premium_;
-    const bool& seasonPass_daily_adventure = seasonPass_daily_adventure_;
-    const bool& seasonPass_daily_top = seasonPass_daily_top_;
-    const bool& seasonPass_daily_raid = seasonPass_daily_raid_;
-    const bool& lobby_highlight_event_special = lobby_highlight_event_special_;
-    const bool& lobby_highlight_event_draw = lobby_highlight_event_draw_;
-    const bool& lobby_highlight_mystic = lobby_highlight_mystic_;
-    const bool& lobby_highlight_golden = lobby_highlight_golden_;
-    const bool& lobby_alarm_seasonpass = lobby_alarm_seasonpass_;
-    const bool& lobby_alarm_package = lobby_alarm_package_;
-    const bool& lobby_alarm_golden = lobby_alarm_golden_;
-    const bool& isDailyFreePack = isDailyFreePack_;
-    const std::vector<int32_t>& top_ranking = top_ranking_;  // 3 once filled
-    const std::vector<int32_t>& top_floor = top_floor_;      // 3 once filled
-    const std::array<std::optional<TopRankingInfo>, 3>& my_ranking = my_ranking_;
-    const std::array<std::optional<RaidRankingInfo>, 2>& my_ranking_raid = my_ranking_raid_;
-    const bool& isClearChapter = isClearChapter_;
-    const int32_t& ingame_ads_rubybox = ingame_ads_rubybox_;
-    const engine::DateTime& ads_time_gold = ads_time_gold_;
-    const engine::DateTime& ads_time_ruby = ads_time_ruby_;
-    const engine::DateTime& ads_time_hero = ads_time_hero_;
-    const int32_t& ingameRubyReward = ingameRubyReward_;
-    const std::vector<int32_t>& selectedRaidHeroIdx = selectedRaidHeroIdx_;
-    const SquareHeroInfo& squareHeroInfo = squareHeroInfo_;
-    const std::vector<int32_t>& friendIds = friendIds_;  // empty: no friends, or the friend load failed
-    const std::vector<bool>& my_chroma = my_chroma_;
-    const std::vector<bool>& my_skin = my_skin_;
-    const std::map<int32_t, bool>& my_nametag = my_nametag_;
-    const std::vector<bool>& anniversary_clear = anniversary_clear_;
-    const int32_t& anniversary_token = anniversary_token_;
-    const bool& is_substory_clear = is_substory_clear_;
-    const int32_t& pvp_point = pvp_point_;
-    const std::optional<PvpVsInfo>& pvp_vs_info = pvp_vs_info_;
-    const int32_t& hero17PassiveValue = hero17PassiveValue_;
-    const int32_t& selected_hero_index = selected_hero_index_;
+    const std::map<int32_t, InvenItem>& invenItems = record_.invenItems;
+    const std::map<int32_t, ::userHeroInfo>& userHeroInfo = record_.userHeroInfo;
+    const std::map<int32_t, Mail>& userMail = record_.userMail;
+    const int32_t& captain_hero_index = record_.captain_hero_index;
+    const int32_t& nametag = record_.nametag;
+    const std::vector<int32_t>& userTopRewardCount = record_.userTopRewardCount;
+    const bool& isGotTax = record_.isGotTax;
+    const bool& isBuyDia = record_.isBuyDia;
+    const bool& isGotEnergy = record_.isGotEnergy;
+    const bool& isDailyRuby = record_.isDailyRuby;
+    const bool& isDailyDia = record_.isDailyDia;
+    const std::vector<int32_t>& userTaxRewardCount = record_.userTaxRewardCount;
+    const std::vector<int32_t>& equippedItemInvenIdx = record_.equippedItemInvenIdx;
+    const int32_t& currentHeroIdx = record_.currentHeroIdx;
+    const int32_t& selectedChapterIdx = record_.selectedChapterIdx;
+    const int32_t& selectedChapterDifficulty = record_.selectedChapterDifficulty;
+    const int32_t& selectedGameMode = record_.selectedGameMode;
+    const int32_t& selectedEventDifficulty = record_.selectedEventDifficulty;
+    const engine::DateTime& lastAdsTime = record_.lastAdsTime;
+    const engine::DateTime& countStartTime = record_.countStartTime;
+    const engine::DateTime& serverTime = record_.serverTime;
+    const double& serverTimeReceivedAt = record_.serverTimeReceivedAt;
+    const engine::DateTime& lastLoginTime = record_.lastLoginTime;
+    const int32_t& attend_condition = record_.attend_condition;
+    const int32_t& attend_clear = record_.attend_clear;
+    const int32_t& package = record_.package;
+    const std::vector<int32_t>& mystic_mission = record_.mystic_mission;
+    const std::vector<bool>& mystic_reward_bit = record_.mystic_reward_bit;
+    const bool& isBuy_pass_special = record_.isBuy_pass_special;
+    const bool& isBuy_pass_premium = record_.isBuy_pass_premium;
+    const int32_t& seasonPass_Level = record_.seasonPass_Level;
+    const int32_t& seasonPass_Exp = record_.seasonPass_Exp;
+    const std::vector<bool>& seasonPass_Normal = record_.seasonPass_Normal;
+    const std::vector<bool>& seasonPass_Special = record_.seasonPass_Special;
+    const std::vector<bool>& seasonPass_Premium = record_.seasonPass_Premium;
+    const bool& seasonPass_daily_special = record_.seasonPass_daily_special;
+    const bool& seasonPass_daily_premium = record_.seasonPass_daily_premium;
+    const bool& seasonPass_daily_adventure = record_.seasonPass_daily_adventure;
+    const bool& seasonPass_daily_top = record_.seasonPass_daily_top;
+    const bool& seasonPass_daily_raid = record_.seasonPass_daily_raid;
+    const bool& lobby_highlight_event_special = record_.lobby_highlight_event_special;
+    const bool& lobby_highlight_event_draw = record_.lobby_highlight_event_draw;
+    const bool& lobby_highlight_mystic = record_.lobby_highlight_mystic;
+    const bool& lobby_highlight_golden = record_.lobby_highlight_golden;
+    const bool& lobby_alarm_seasonpass = record_.lobby_alarm_seasonpass;
+    const bool& lobby_alarm_package = record_.lobby_alarm_package;
+    const bool& lobby_alarm_golden = record_.lobby_alarm_golden;
+    const bool& isDailyFreePack = record_.isDailyFreePack;
+    const std::vector<int32_t>& top_ranking = record_.top_ranking;
+    const std::vector<int32_t>& top_floor = record_.top_floor;
+    const std::array<std::optional<TopRankingInfo>, 3>& my_ranking = record_.my_ranking;
+    const std::array<std::optional<RaidRankingInfo>, 2>& my_ranking_raid = record_.my_ranking_raid;
+    const bool& isClearChapter = record_.isClearChapter;
+    const int32_t& ingame_ads_rubybox = record_.ingame_ads_rubybox;
+    const engine::DateTime& ads_time_gold = record_.ads_time_gold;
+    const engine::DateTime& ads_time_ruby = record_.ads_time_ruby;
+    const engine::DateTime& ads_time_hero = record_.ads_time_hero;
+    const int32_t& ingameRubyReward = record_.ingameRubyReward;
+    const std::vector<int32_t>& selectedRaidHeroIdx = record_.selectedRaidHeroIdx;
+    const SquareHeroInfo& squareHeroInfo = record_.squareHeroInfo;
+    const std::vector<int32_t>& friendIds = record_.friendIds;
+    const std::vector<bool>& my_chroma = record_.my_chroma;
+    const std::vector<bool>& my_skin = record_.my_skin;
+    const std::map<int32_t, bool>& my_nametag = record_.my_nametag;
+    const std::vector<bool>& anniversary_clear = record_.anniversary_clear;
+    const int32_t& anniversary_token = record_.anniversary_token;
+    const bool& is_substory_clear = record_.is_substory_clear;
+    const int32_t& pvp_point = record_.pvp_point;
+    const std::optional<PvpVsInfo>& pvp_vs_info = record_.pvp_vs_info;
+    const int32_t& hero17PassiveValue = record_.hero17PassiveValue;
+    const int32_t& selected_hero_index = record_.selected_hero_index;
 
     // ---- the login ----
     // What the backend's switches change in a login's account: every hero shown in its plain skin, the
@@ -836,7 +699,7 @@ private:
     std::vector<int32_t>& ModeCounts(ModeCounter mode);
 };
 
-// The const references above stay bound to this record's own containers only because a record is never
-// copied or moved; a copy would read another record's slots.
+// The field references above stay bound to this record's own value only because a record is never copied
+// or moved; a copy would read another record's fields. A copy of the value itself is Record().
 static_assert(!std::is_copy_constructible_v<PlayerInfo> && !std::is_copy_assignable_v<PlayerInfo> &&
               !std::is_move_constructible_v<PlayerInfo> && !std::is_move_assignable_v<PlayerInfo>);

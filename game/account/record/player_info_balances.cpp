@@ -20,44 +20,44 @@ List& OneOf(int32_t which, List& first, List& second, List& third) {
 }  // namespace
 
 void PlayerInfo::AddDiamonds(int32_t amount) {
-    userDiamond_ = stat_math::Add(userDiamond_, amount);
+    record_.userDiamond = stat_math::Add(record_.userDiamond, amount);
 }
 
 void PlayerInfo::SpendDiamondsFloored(int32_t price) {
-    userDiamond_ = std::max(0, userDiamond_ - price);
+    record_.userDiamond = std::max(0, record_.userDiamond - price);
 }
 
 void PlayerInfo::AddRubies(int64_t amount) {
-    userRuby_ += amount;
+    record_.userRuby += amount;
 }
 
 void PlayerInfo::AddRubiesSaturated(int64_t amount) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    userRuby_ = amount > 0 && userRuby_ > kMax - amount ? kMax : userRuby_ + amount;
+    record_.userRuby = amount > 0 && record_.userRuby > kMax - amount ? kMax : record_.userRuby + amount;
 }
 
 void PlayerInfo::SpendRubiesFloored(int64_t price) {
-    userRuby_ = std::max<int64_t>(0, userRuby_ - price);
+    record_.userRuby = std::max<int64_t>(0, record_.userRuby - price);
 }
 
 void PlayerInfo::SetEnergyBalance(int32_t energy) {
-    userEnergy_ = energy;
+    record_.userEnergy = energy;
 }
 
 void PlayerInfo::RaiseMaxEnergy(int32_t amount) {
-    maxEnergy_ = stat_math::Add(maxEnergy_, amount);
+    record_.maxEnergy = stat_math::Add(record_.maxEnergy, amount);
 }
 
 void PlayerInfo::SetLevel(int32_t level, int32_t exp) {
-    userLevel_ = level;
-    userExp_ = exp;
+    record_.userLevel = level;
+    record_.userExp = exp;
 }
 
 std::vector<int32_t>& PlayerInfo::MissionCounts(Counter list) {
     return OneOf(list == Counter::Daily    ? 0
                  : list == Counter::Weekly ? 1
                                            : 2,
-                 userDailyMissionInfo_, userWeeklyMissionInfo_, userAchieveInfo_);
+                 record_.userDailyMissionInfo, record_.userWeeklyMissionInfo, record_.userAchieveInfo);
 }
 
 void PlayerInfo::CountMission(Counter list, int32_t index, int32_t amount) {
@@ -69,90 +69,93 @@ void PlayerInfo::SetMissionCount(Counter list, int32_t index, int32_t value) {
 }
 
 void PlayerInfo::ClaimDailyMission(int32_t k) {
-    userDailyMissionClear_ = record_lists::WithBit(userDailyMissionClear_, k);
+    record_.userDailyMissionClear = record_lists::WithBit(record_.userDailyMissionClear, k);
 }
 
 void PlayerInfo::MarkMissionChestTaken(Counter list, int32_t chest) {
-    MarkGrowing(list == Counter::Daily ? userDailyMissionRewardInfo_ : userWeeklyMissionRewardInfo_, chest);
+    MarkGrowing(
+        list == Counter::Daily ? record_.userDailyMissionRewardInfo : record_.userWeeklyMissionRewardInfo,
+        chest);
 }
 
 void PlayerInfo::SetDailyMissionClear(int32_t bits) {
-    userDailyMissionClear_ = bits;
+    record_.userDailyMissionClear = bits;
 }
 
 void PlayerInfo::ClaimWeeklyMission(int32_t k) {
-    userWeeklyMissionClear_ = record_lists::WithBit(userWeeklyMissionClear_, k);
-    userWeeklyMissionExp_ = stat_math::Add(userWeeklyMissionExp_, 1);
+    record_.userWeeklyMissionClear = record_lists::WithBit(record_.userWeeklyMissionClear, k);
+    record_.userWeeklyMissionExp = stat_math::Add(record_.userWeeklyMissionExp, 1);
 }
 
 void PlayerInfo::AddAchieveRewardPaid(int32_t k, int32_t unit) {
     if (k < 0) return;
-    if (static_cast<size_t>(k) >= userAchieveRewardInfo_.size())
-        userAchieveRewardInfo_.resize(static_cast<size_t>(k) + 1, 0);
-    int32_t& paid = userAchieveRewardInfo_[static_cast<size_t>(k)];
+    if (static_cast<size_t>(k) >= record_.userAchieveRewardInfo.size())
+        record_.userAchieveRewardInfo.resize(static_cast<size_t>(k) + 1, 0);
+    int32_t& paid = record_.userAchieveRewardInfo[static_cast<size_t>(k)];
     paid = stat_math::Add(paid, unit);
 }
 
 void PlayerInfo::SetMysticMissions(std::vector<int32_t> missions, std::vector<bool> rewardBits) {
-    mystic_mission_ = std::move(missions);
-    mystic_reward_bit_ = std::move(rewardBits);
+    record_.mystic_mission = std::move(missions);
+    record_.mystic_reward_bit = std::move(rewardBits);
 }
 
 void PlayerInfo::MarkMysticRewardTaken(size_t bit) {
-    MarkGrowing(mystic_reward_bit_, static_cast<int64_t>(bit));
+    MarkGrowing(record_.mystic_reward_bit, static_cast<int64_t>(bit));
 }
 
 void PlayerInfo::MarkChapterRewardTaken(int32_t difficulty, int32_t bit) {
-    MarkGrowing(difficulty == 1 ? hell_reward_bit_ : chapter_reward_bit_, bit);
+    MarkGrowing(difficulty == 1 ? record_.hell_reward_bit : record_.chapter_reward_bit, bit);
 }
 
 void PlayerInfo::RecordChapterClear(int32_t value) {
-    chapter_clear_ = std::max(chapter_clear_, value);
+    record_.chapter_clear = std::max(record_.chapter_clear, value);
 }
 
 void PlayerInfo::RecordHellClear(int32_t value) {
-    hell_clear_ = std::max(hell_clear_, value);
+    record_.hell_clear = std::max(record_.hell_clear, value);
 }
 
 void PlayerInfo::SetChapterClear(int32_t value) {
-    chapter_clear_ = value;
+    record_.chapter_clear = value;
 }
 
 void PlayerInfo::SetClearChapter(bool cleared) {
-    isClearChapter_ = cleared;
+    record_.isClearChapter = cleared;
 }
 
 void PlayerInfo::AddSpecialTokens(int32_t amount) {
-    special_token_ = stat_math::Add(special_token_, amount);
+    record_.special_token = stat_math::Add(record_.special_token, amount);
 }
 
 void PlayerInfo::GrantDailySpecialTokens(int32_t amount, int32_t dailyAfter) {
-    special_token_ = stat_math::Add(special_token_, amount);
-    special_token_daily_ = dailyAfter;
+    record_.special_token = stat_math::Add(record_.special_token, amount);
+    record_.special_token_daily = dailyAfter;
 }
 
 void PlayerInfo::SetSpecialTokens(int32_t tokens, int32_t daily) {
-    special_token_ = tokens;
-    special_token_daily_ = daily;
+    record_.special_token = tokens;
+    record_.special_token_daily = daily;
 }
 
 void PlayerInfo::SetSideStory(std::vector<bool> clearBits, int32_t tokens, std::optional<bool> storyClear) {
-    anniversary_clear_ = std::move(clearBits);
-    anniversary_token_ = tokens;
-    if (storyClear) is_substory_clear_ = *storyClear;
+    record_.anniversary_clear = std::move(clearBits);
+    record_.anniversary_token = tokens;
+    if (storyClear) record_.is_substory_clear = *storyClear;
 }
 
 void PlayerInfo::MarkAnniversaryClear(size_t i) {
-    MarkGrowing(anniversary_clear_, static_cast<int64_t>(i));
+    MarkGrowing(record_.anniversary_clear, static_cast<int64_t>(i));
 }
 
 std::vector<int32_t>& PlayerInfo::ModeCounts(ModeCounter mode) {
-    return OneOf(static_cast<int32_t>(mode), eventModeCounts_, topModeCounts_, raidModeCounts_);
+    return OneOf(static_cast<int32_t>(mode), record_.eventModeCounts, record_.topModeCounts,
+                 record_.raidModeCounts);
 }
 
 int32_t PlayerInfo::ModeCount(ModeCounter mode, int32_t slot) const {
-    const std::vector<int32_t>& counts =
-        OneOf(static_cast<int32_t>(mode), eventModeCounts_, topModeCounts_, raidModeCounts_);
+    const std::vector<int32_t>& counts = OneOf(static_cast<int32_t>(mode), record_.eventModeCounts,
+                                               record_.topModeCounts, record_.raidModeCounts);
     return slot >= 0 && static_cast<size_t>(slot) < counts.size() ? counts[static_cast<size_t>(slot)] : 0;
 }
 

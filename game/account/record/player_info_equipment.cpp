@@ -106,7 +106,7 @@ void PlayerInfo::AddHeroCombat(int32_t hero_index, int64_t amount) {
 // ---- slot bookkeeping ----
 
 void PlayerInfo::Set_Equip_Items() {
-    currentHeroIdx_ = selected_hero_index_;
+    record_.currentHeroIdx = record_.selected_hero_index;
     SetEquipItems();
 }
 

@@ -47,7 +47,7 @@ PlayerInfo::GrowthRefusal PlayerInfo::RaiseTalent(int32_t talent) {
 
     // The item factor changes every worn item's main stat: they come off at the old factor first.
     if (talent == kItemFactorTalent) ApplyWornItems(true);
-    int32_t& level = userAbilityLevelInfo_[static_cast<size_t>(talent)];
+    int32_t& level = record_.userAbilityLevelInfo[static_cast<size_t>(talent)];
     level = stat_math::Add(level, 1);
     if (MovesSlot(talent)) {
         PlayerStatusInfo* s = MutableStatus(row->abilityStatus);
@@ -81,9 +81,9 @@ PlayerInfo::GrowthRefusal PlayerInfo::TalentsRose(const std::vector<int32_t>& be
             part = stat_math::ClampToInt32(static_cast<int64_t>(now) * row->abilityRise);
         } else if (a == kItemFactorTalent) {
             // The worn items were counted at the old factor: off at it, back on at the new one.
-            userAbilityLevelInfo_[static_cast<size_t>(a)] = LevelAt(before, a);
+            record_.userAbilityLevelInfo[static_cast<size_t>(a)] = LevelAt(before, a);
             ApplyWornItems(true);
-            userAbilityLevelInfo_[static_cast<size_t>(a)] = now;
+            record_.userAbilityLevelInfo[static_cast<size_t>(a)] = now;
             ApplyWornItems(false);
             moved = true;
         } else if (a == kHeroFactorTalent) {
@@ -152,8 +152,8 @@ PlayerInfo::GrowthRefusal PlayerInfo::GrantSkin(int32_t skin) {
     const std::optional<StatBonus> bonus = UnlockBonus(row->second.unlock_index, row->second.unlock_value);
     if (bonus && !Status(bonus->slot)) return GrowthRefusal::UnknownSlot;
 
-    if (my_skin_.size() <= at) my_skin_.resize(at + 1, false);
-    my_skin_[at] = true;
+    if (record_.my_skin.size() <= at) record_.my_skin.resize(at + 1, false);
+    record_.my_skin[at] = true;
     if (bonus) {
         PlayerStatusInfo* s = MutableStatus(bonus->slot);
         int32_t& part = bonus->isPercent ? s->statusPartnerP : s->statusPartner;
@@ -165,8 +165,8 @@ PlayerInfo::GrowthRefusal PlayerInfo::GrantSkin(int32_t skin) {
 // ---- scratch evaluations ----
 
 bool PlayerInfo::LendSlots(std::vector<PlayerStatusInfo>& scratch) {
-    if (scratch.size() != statusInfo_.size()) return false;
-    statusInfo_.swap(scratch);
+    if (scratch.size() != record_.statusInfo.size()) return false;
+    record_.statusInfo.swap(scratch);
     return true;
 }
 

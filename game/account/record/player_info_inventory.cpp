@@ -10,7 +10,7 @@
 #include "game/foundation/design_data/data_manager.h"
 
 bool PlayerInfo::AddInvenItem(const InvenItem& item) {
-    return invenItems_.try_emplace(item.invenIdx, item).second;
+    return record_.invenItems.try_emplace(item.invenIdx, item).second;
 }
 
 PlayerInfo::NewItemRefusal PlayerInfo::CheckNewItem(const InvenItem& item, const DataManager* data) const {
@@ -31,7 +31,7 @@ PlayerInfo::NewItemRefusal PlayerInfo::AddNewItems(std::vector<InvenItem> items,
         if (!seen.insert(item.invenIdx).second) return NewItemRefusal::KeyTaken;
         item.itemType = data->itemInfo.at(item.itemIdx).itemType;
     }
-    for (const InvenItem& item : items) invenItems_.emplace(item.invenIdx, item);
+    for (const InvenItem& item : items) record_.invenItems.emplace(item.invenIdx, item);
     return NewItemRefusal::None;
 }
 
@@ -68,20 +68,20 @@ bool PlayerInfo::ReplaceInvenItems(std::map<int32_t, InvenItem> items) {
     for (const auto& [key, item] : items) {
         if (key != item.invenIdx) return false;
     }
-    invenItems_ = std::move(items);
+    record_.invenItems = std::move(items);
     return true;
 }
 
 void PlayerInfo::TypeInvenItems(const DataManager& data) {
-    for (auto& [key, item] : invenItems_) {
+    for (auto& [key, item] : record_.invenItems) {
         const auto design = data.itemInfo.find(item.itemIdx);
         if (design != data.itemInfo.end()) item.itemType = design->second.itemType;
     }
 }
 
 InvenItem* PlayerInfo::MutableItem(int32_t user_item_index) {
-    const auto found = invenItems_.find(user_item_index);
-    return found == invenItems_.end() ? nullptr : &found->second;
+    const auto found = record_.invenItems.find(user_item_index);
+    return found == record_.invenItems.end() ? nullptr : &found->second;
 }
 
 PlayerInfo::ItemRefusal PlayerInfo::RemoveInvenItems(const std::vector<int32_t>& keys) {
@@ -91,7 +91,7 @@ PlayerInfo::ItemRefusal PlayerInfo::RemoveInvenItems(const std::vector<int32_t>&
         if (!item || !seen.insert(key).second) return ItemRefusal::UnknownKey;
         if (item->isEquipped || Get_Equipped_Hero(key) >= 0) return ItemRefusal::Equipped;
     }
-    for (const int32_t key : keys) invenItems_.erase(key);
+    for (const int32_t key : keys) record_.invenItems.erase(key);
     return ItemRefusal::None;
 }
 

@@ -7,74 +7,74 @@
 // The record's half of the login: the account as the reply carries it, written whole.
 void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
                                const LoginSwitches& switches) {
-    userID_ = login.userID;
-    userNickname_ = login.userNickname;
-    userLevel_ = login.userLevel;
-    userExp_ = login.userExp;
-    userEnergy_ = login.userEnergy;
-    userGold_ = login.userGold;
-    userRuby_ = login.userRuby;
-    userDiamond_ = login.userDiamond;
-    userRaidToken_ = login.userRaidToken;
-    goldKeyCount_ = login.goldKeyCount;
-    rubyKeyCount_ = login.rubyKeyCount;
-    summonCard_ = login.summonCard;
-    userMysticCube_ = login.userMysticCube;
+    record_.userID = login.userID;
+    record_.userNickname = login.userNickname;
+    record_.userLevel = login.userLevel;
+    record_.userExp = login.userExp;
+    record_.userEnergy = login.userEnergy;
+    record_.userGold = login.userGold;
+    record_.userRuby = login.userRuby;
+    record_.userDiamond = login.userDiamond;
+    record_.userRaidToken = login.userRaidToken;
+    record_.goldKeyCount = login.goldKeyCount;
+    record_.rubyKeyCount = login.rubyKeyCount;
+    record_.summonCard = login.summonCard;
+    record_.userMysticCube = login.userMysticCube;
     // Parse has checked the 13 counts, so the fill is not refused.
     FillScrolls(login.userScrollInfo);
-    userHeroTokenInfo_ = login.userHeroTokenInfo;
-    userAbilityLevelInfo_ = login.userAbilityLevelInfo;
-    userMasteryLevelInfo_ = login.userMasteryLevelInfo;
-    equippedItemInvenIdx_.assign(6, 0);
-    userAchieveRewardInfo_ = login.userAchieveRewardInfo;
-    userAchieveInfo_ = login.userAchieveInfo;
-    userDailyMissionClear_ = login.userDailyMissionClear;
-    userDailyMissionExp_ = login.userDailyMissionExp;
-    userDailyMissionInfo_ = login.userDailyMissionInfo;
-    userDailyMissionRewardInfo_ = login.userDailyMissionRewardInfo;
-    userWeeklyMissionClear_ = login.userWeeklyMissionClear;
-    userWeeklyMissionExp_ = login.userWeeklyMissionExp;
-    userWeeklyMissionInfo_ = login.userWeeklyMissionInfo;
-    userWeeklyMissionRewardInfo_ = login.userWeeklyMissionRewardInfo;
-    lastLoginTime_ = login.lastLoginTime;
-    countStartTime_ = login.countStartTime;
-    lastAdsTime_ = login.lastAdsTime;
+    record_.userHeroTokenInfo = login.userHeroTokenInfo;
+    record_.userAbilityLevelInfo = login.userAbilityLevelInfo;
+    record_.userMasteryLevelInfo = login.userMasteryLevelInfo;
+    record_.equippedItemInvenIdx.assign(6, 0);
+    record_.userAchieveRewardInfo = login.userAchieveRewardInfo;
+    record_.userAchieveInfo = login.userAchieveInfo;
+    record_.userDailyMissionClear = login.userDailyMissionClear;
+    record_.userDailyMissionExp = login.userDailyMissionExp;
+    record_.userDailyMissionInfo = login.userDailyMissionInfo;
+    record_.userDailyMissionRewardInfo = login.userDailyMissionRewardInfo;
+    record_.userWeeklyMissionClear = login.userWeeklyMissionClear;
+    record_.userWeeklyMissionExp = login.userWeeklyMissionExp;
+    record_.userWeeklyMissionInfo = login.userWeeklyMissionInfo;
+    record_.userWeeklyMissionRewardInfo = login.userWeeklyMissionRewardInfo;
+    record_.lastLoginTime = login.lastLoginTime;
+    record_.countStartTime = login.countStartTime;
+    record_.lastAdsTime = login.lastAdsTime;
     SetServerTime(login.serverTime);
-    attend_condition_ = login.attend_condition;
-    attend_clear_ = login.attend_clear;
-    package_ = login.package;
-    clear_ticket_ = login.clear_ticket;
-    skill_reset_ticket_ = login.skill_reset_ticket;
-    eventModeCounts_ = login.eventModeCounts;
-    raidModeCounts_ = login.raidModeCounts;
-    pvpModeCount_ = login.pvpModeCount;
-    tutorial_index_ = login.tutorial_index;
-    captain_hero_index_ = login.captain_hero_index;
-    nametag_ = login.nametag;
+    record_.attend_condition = login.attend_condition;
+    record_.attend_clear = login.attend_clear;
+    record_.package = login.package;
+    record_.clear_ticket = login.clear_ticket;
+    record_.skill_reset_ticket = login.skill_reset_ticket;
+    record_.eventModeCounts = login.eventModeCounts;
+    record_.raidModeCounts = login.raidModeCounts;
+    record_.pvpModeCount = login.pvpModeCount;
+    record_.tutorial_index = login.tutorial_index;
+    record_.captain_hero_index = login.captain_hero_index;
+    record_.nametag = login.nametag;
 
-    chapter_clear_ = login.chapter_clear;
-    hell_clear_ = login.hell_clear;
-    chapter_reward_bit_ = login.chapter_reward_bit;
-    hell_reward_bit_ = login.hell_reward_bit;
-    chapter_special_bit_ = login.chapter_special_bit;
-    hell_special_bit_ = login.hell_special_bit;
+    record_.chapter_clear = login.chapter_clear;
+    record_.hell_clear = login.hell_clear;
+    record_.chapter_reward_bit = login.chapter_reward_bit;
+    record_.hell_reward_bit = login.hell_reward_bit;
+    record_.chapter_special_bit = login.chapter_special_bit;
+    record_.hell_special_bit = login.hell_special_bit;
 
     // Parsed under their own indexes, each index once: the whole bag is taken.
     ReplaceInvenItems(login.invenItems);
-    userHeroInfo_ = login.heroes;
+    record_.userHeroInfo = login.heroes;
     for (int32_t key = 0; key < heroTableCount; ++key) {
         if (userHeroInfo.count(key) != 0) continue;
         ::userHeroInfo missing;
         missing.heroIdx = key;
-        userHeroInfo_.emplace(key, missing);
+        record_.userHeroInfo.emplace(key, missing);
     }
     // An account that never chose a captain (the backend keeps 0) shows its first owned hero, as the
     // backend shows it to other players, so that the lobby's captain is a hero and not an empty place.
-    if (captain_hero_index_ < 1) {
-        captain_hero_index_ = 1;
-        for (const auto& [key, hero] : userHeroInfo_) {
+    if (record_.captain_hero_index < 1) {
+        record_.captain_hero_index = 1;
+        for (const auto& [key, hero] : record_.userHeroInfo) {
             if (!hero.hasHero) continue;
-            captain_hero_index_ = key + 1;
+            record_.captain_hero_index = key + 1;
             break;
         }
     }
@@ -92,19 +92,19 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
         selected = login.heroes.begin()->first;
         engine::PlayerPrefs::SetInt(selectedKey, selected);
     }
-    selected_hero_index_ = selected;
+    record_.selected_hero_index = selected;
     Set_Equip_Items();
 
-    top_ranking_ = {9999, 9999, 9999};
-    top_floor_ = {-1, -1, -1};
-    topModeCounts_ = login.topModeCounts;
-    isGotTax_ = login.isGotTax;
-    ingame_ads_rubybox_ = login.ingame_ads_rubybox;
-    isBuyDia_ = login.isBuyDia;
-    isGotEnergy_ = login.isGotEnergy;
-    isDailyRuby_ = login.isDailyRuby;
-    isDailyDia_ = login.isDailyDia;
-    isDailyFreePack_ = login.isDailyFreePack;
+    record_.top_ranking = {9999, 9999, 9999};
+    record_.top_floor = {-1, -1, -1};
+    record_.topModeCounts = login.topModeCounts;
+    record_.isGotTax = login.isGotTax;
+    record_.ingame_ads_rubybox = login.ingame_ads_rubybox;
+    record_.isBuyDia = login.isBuyDia;
+    record_.isGotEnergy = login.isGotEnergy;
+    record_.isDailyRuby = login.isDailyRuby;
+    record_.isDailyDia = login.isDailyDia;
+    record_.isDailyFreePack = login.isDailyFreePack;
 
     if (switches.plainSkins) {
         const int32_t count = static_cast<int32_t>(userHeroInfo.size());
@@ -112,10 +112,10 @@ void PlayerInfo::FillFromLogin(const LoginReply& login, int32_t heroTableCount,
             if (::userHeroInfo* hero = MutableHero(key)) hero->heroSkin = -1;
         }
     }
-    if (switches.tutorialAtLeastFive && tutorial_index_ <= 4) tutorial_index_ = 5;
-    if (switches.tutorialPastFive && tutorial_index_ == 5) tutorial_index_ = 6;
+    if (switches.tutorialAtLeastFive && record_.tutorial_index <= 4) record_.tutorial_index = 5;
+    if (switches.tutorialPastFive && record_.tutorial_index == 5) record_.tutorial_index = 6;
 
-    my_chroma_ = login.my_chroma;
-    my_skin_ = login.my_skin;
-    my_nametag_ = login.my_nametag;
+    record_.my_chroma = login.my_chroma;
+    record_.my_skin = login.my_skin;
+    record_.my_nametag = login.my_nametag;
 }

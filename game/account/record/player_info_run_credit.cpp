@@ -16,17 +16,19 @@ constexpr size_t kScrollKindCount = PlayerInfo::kScrollKinds;
 }  // namespace
 
 bool PlayerInfo::CreditRun(const RunCredit& credit) {
-    userGold_ += credit.gold;
-    userExp_ = ClampToInt(static_cast<int64_t>(userExp_) + credit.exp);
+    record_.userGold += credit.gold;
+    record_.userExp = ClampToInt(static_cast<int64_t>(record_.userExp) + credit.exp);
     if (credit.paysScrolls) {
-        if (userScrollInfo_.size() < credit.scrolls.size()) userScrollInfo_.resize(kScrollKindCount, 0);
+        if (record_.userScrollInfo.size() < credit.scrolls.size())
+            record_.userScrollInfo.resize(kScrollKindCount, 0);
         for (size_t k = 0; k < credit.scrolls.size(); ++k)
-            userScrollInfo_[k] = ClampToInt(static_cast<int64_t>(userScrollInfo_[k]) + credit.scrolls[k]);
+            record_.userScrollInfo[k] =
+                ClampToInt(static_cast<int64_t>(record_.userScrollInfo[k]) + credit.scrolls[k]);
     }
     bool placed = true;
     if (!credit.foundItems.empty())
         placed = credit.firstItemIndex && AddFoundItems(*credit.firstItemIndex, credit.foundItems);
-    if (credit.energy) userEnergy_ = *credit.energy;
+    if (credit.energy) record_.userEnergy = *credit.energy;
     if (credit.checkLevel) UpdateUserExp(0);
     for (const RunCredit::MissionCount& count : credit.missions) CountMission(count.list, count.index);
     if (credit.hellClear) RecordHellClear(*credit.hellClear);

@@ -10,7 +10,7 @@ constexpr float kMaxAttackSpeed = 2.5f;
 }  // namespace
 
 void PlayerInfo::InitSquareHeroInfo() {
-    SquareHeroInfo& info = squareHeroInfo_;
+    SquareHeroInfo& info = record_.squareHeroInfo;
     const ::userHeroInfo* hero = Hero(currentHeroIdx);
 
     // The ultimate and critical values use the hero's default class when it has no weapon; the attack

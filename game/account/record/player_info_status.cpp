@@ -80,14 +80,14 @@ std::optional<std::pair<int32_t, int32_t>> PlayerInfo::DefaultWeaponClass(int32_
 }
 
 void PlayerInfo::SetPlayerAttackType() {
-    playerAttackType_ = AttackTypeOfWeapon(playerWeaponType_);
+    record_.playerAttackType = AttackTypeOfWeapon(record_.playerWeaponType);
 }
 
 void PlayerInfo::ResetNoWeapon() {
     const ::userHeroInfo* hero = Hero(currentHeroIdx);
     if (hero && hero->hero_weapon == 0) {
-        playerAttackType_ = -1;
-        playerWeaponType_ = -1;
+        record_.playerAttackType = -1;
+        record_.playerWeaponType = -1;
     }
 }
 
@@ -128,8 +128,8 @@ std::string PlayerInfo::InitPlayerStatusName(const std::string& csvLang) {
     std::vector<std::string> names;
     if (std::string fault = ReadStatusNames(csvLang, names); !fault.empty()) return fault;
     // Names are set only once the whole table has been read, so a faulty table leaves the old names.
-    for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(statusInfo_.size()); ++i) {
-        statusInfo_[i].statusName = std::move(names[i]);
+    for (int32_t i = 0; i < kStatusCount && i < static_cast<int32_t>(record_.statusInfo.size()); ++i) {
+        record_.statusInfo[i].statusName = std::move(names[i]);
     }
     return std::string();
 }
@@ -147,14 +147,14 @@ int32_t PlayerInfo::SumCalcValue(int32_t index) const {
 }
 
 int32_t PlayerInfo::Keep(const BattleStats::Value& v) {
-    calcVal_ = v.flat;
-    calcPer_ = v.percent;
+    record_.calcVal = v.flat;
+    record_.calcPer = v.percent;
     return v.value;
 }
 
 int32_t PlayerInfo::ClassValue(int32_t index, int32_t attackType, int32_t extraPercent) {
     if (!Status(index)) return 0;
-    return Keep(BattleStats::ClassValueOf(statusInfo_, index, attackType, extraPercent));
+    return Keep(BattleStats::ClassValueOf(record_.statusInfo, index, attackType, extraPercent));
 }
 
 int32_t PlayerInfo::MultCalc1(int32_t index) {
@@ -183,7 +183,7 @@ int32_t PlayerInfo::GetCalcTempAttackStage(const BattleStats& stats) {
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp() {
     if (!Status(kMaxHpSlot)) return 1;
-    return Keep(BattleStats::InGameMaxHpOf(statusInfo_));
+    return Keep(BattleStats::InGameMaxHpOf(record_.statusInfo));
 }
 
 int32_t PlayerInfo::CalcInGamePlayerMaxHp(const BattleStats& stats) {
@@ -212,7 +212,7 @@ void PlayerInfo::SetPlayerStatusMastery(int32_t index, int32_t percent) {
 }
 
 void PlayerInfo::ResetStatusInfoItem() {
-    for (PlayerStatusInfo& s : statusInfo_) {
+    for (PlayerStatusInfo& s : record_.statusInfo) {
         s.statusBasic = 0;
         s.statusOption = 0;
         s.statusItem = 0;
@@ -221,7 +221,7 @@ void PlayerInfo::ResetStatusInfoItem() {
 }
 
 void PlayerInfo::RestStatusRandom() {
-    for (PlayerStatusInfo& s : statusInfo_) {
+    for (PlayerStatusInfo& s : record_.statusInfo) {
         s.statusRandom = 0;
         s.statusRandomP = 0;
         s.statusPartner = 0;
@@ -417,9 +417,9 @@ int32_t PlayerInfo::GetItemStatusValue_Raid(int32_t item_number, int32_t grade, 
 
 void PlayerInfo::SetEquipItems() {
     const ::userHeroInfo* hero = Hero(currentHeroIdx);
-    equippedItemInvenIdx_.resize(::userHeroInfo::kSlotCount, 0);
+    record_.equippedItemInvenIdx.resize(::userHeroInfo::kSlotCount, 0);
     for (int32_t s = 0; s < ::userHeroInfo::kSlotCount; ++s)
-        equippedItemInvenIdx_[s] = hero ? hero->SlotValue(s) : 0;
+        record_.equippedItemInvenIdx[s] = hero ? hero->SlotValue(s) : 0;
 }
 
 void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
@@ -468,13 +468,13 @@ void PlayerInfo::ApplyItemStatus(int32_t user_item_index, bool remove) {
 void PlayerInfo::SetHero17MaxHp() {
     const ::userHeroInfo* hero = Hero(kHero17);
     if (!hero || !hero->hasHero) {
-        hero17PassiveValue_ = 0;
+        record_.hero17PassiveValue = 0;
         return;
     }
     // The passive follows the serving record's hero 17, as the event start panel computes it.
     const int32_t heroMaxHp = instance ? instance->GetHeroMaxHp(kHero17) : 0;
     const int64_t passive = static_cast<int64_t>(heroMaxHp) * 20 / 100;
-    hero17PassiveValue_ =
+    record_.hero17PassiveValue =
         static_cast<int32_t>(std::clamp<int64_t>(passive, kHero17PassiveMin, kHero17PassiveMax));
 }
 
@@ -482,17 +482,17 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     PlayerInfo* record = this;
 
     // Borrow a scratch slot array: same numbering and names, nothing else.
-    std::vector<PlayerStatusInfo> scratch(record->statusInfo_.size());
+    std::vector<PlayerStatusInfo> scratch(record->record_.statusInfo.size());
     for (size_t i = 0; i < scratch.size(); ++i) {
-        scratch[i].statusIndex = record->statusInfo_[i].statusIndex;
-        scratch[i].statusName = record->statusInfo_[i].statusName;
+        scratch[i].statusIndex = record->record_.statusInfo[i].statusIndex;
+        scratch[i].statusName = record->record_.statusInfo[i].statusName;
     }
-    std::swap(record->statusInfo_, scratch);
+    std::swap(record->record_.statusInfo, scratch);
     const std::vector<int32_t> savedEquipment = record->equippedItemInvenIdx;
     const int32_t savedCalcVal = record->calcVal, savedCalcPer = record->calcPer;
     const int32_t savedAttackType = record->playerAttackType, savedWeaponType = record->playerWeaponType;
 
-    record->currentHeroIdx_ = hero_index;
+    record->record_.currentHeroIdx = hero_index;
     record->SetEquipItems();
     record->ResetStatusInfoItem();
     for (const int32_t user_item_index : record->equippedItemInvenIdx) {
@@ -503,12 +503,12 @@ int32_t PlayerInfo::GetHeroMaxHp(int32_t hero_index) {
     const int32_t maxHp = record->MultCalc1(20);
 
     // Put back the selected hero, its equipment list, the weapon class and the real slots.
-    record->currentHeroIdx_ = record->selected_hero_index_;
-    record->equippedItemInvenIdx_ = savedEquipment;
-    record->calcVal_ = savedCalcVal;
-    record->calcPer_ = savedCalcPer;
-    record->playerAttackType_ = savedAttackType;
-    record->playerWeaponType_ = savedWeaponType;
-    std::swap(record->statusInfo_, scratch);
+    record->record_.currentHeroIdx = record->record_.selected_hero_index;
+    record->record_.equippedItemInvenIdx = savedEquipment;
+    record->record_.calcVal = savedCalcVal;
+    record->record_.calcPer = savedCalcPer;
+    record->record_.playerAttackType = savedAttackType;
+    record->record_.playerWeaponType = savedWeaponType;
+    std::swap(record->record_.statusInfo, scratch);
     return maxHp;
 }

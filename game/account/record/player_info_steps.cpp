@@ -13,59 +13,59 @@ using record_lists::MarkGrowing;
 // ---- the hero in play and what the screens select ----
 
 void PlayerInfo::SelectHero(int32_t hero_index) {
-    currentHeroIdx_ = hero_index;
+    record_.currentHeroIdx = hero_index;
 }
 
 void PlayerInfo::SetSelectedHeroIndex(int32_t hero_index) {
-    selected_hero_index_ = hero_index;
+    record_.selected_hero_index = hero_index;
 }
 
 void PlayerInfo::SetWeaponClass(int32_t attackType, int32_t weaponType) {
-    playerAttackType_ = attackType;
-    playerWeaponType_ = weaponType;
+    record_.playerAttackType = attackType;
+    record_.playerWeaponType = weaponType;
 }
 
 void PlayerInfo::SetAttackType(int32_t attackType) {
-    playerAttackType_ = attackType;
+    record_.playerAttackType = attackType;
 }
 
 void PlayerInfo::SetWeaponType(int32_t weaponType) {
-    playerWeaponType_ = weaponType;
+    record_.playerWeaponType = weaponType;
 }
 
 void PlayerInfo::SetEquippedSlot(int32_t slot, int32_t user_item_index, int32_t slotCount) {
     if (slot < 0 || slot >= slotCount) return;
-    equippedItemInvenIdx_.resize(static_cast<size_t>(slotCount), 0);
-    equippedItemInvenIdx_[static_cast<size_t>(slot)] = user_item_index;
+    record_.equippedItemInvenIdx.resize(static_cast<size_t>(slotCount), 0);
+    record_.equippedItemInvenIdx[static_cast<size_t>(slot)] = user_item_index;
 }
 
 void PlayerInfo::ClearEquippedSlots() {
-    equippedItemInvenIdx_.assign(6, 0);
+    record_.equippedItemInvenIdx.assign(6, 0);
 }
 
 void PlayerInfo::MarkEquipmentApplied() {
-    isFirst_ = false;
+    record_.isFirst = false;
 }
 
 void PlayerInfo::SelectChapter(int32_t chapterIdx, int32_t difficulty) {
-    selectedChapterIdx_ = chapterIdx;
-    selectedChapterDifficulty_ = difficulty;
+    record_.selectedChapterIdx = chapterIdx;
+    record_.selectedChapterDifficulty = difficulty;
 }
 
 void PlayerInfo::SelectGameMode(int32_t mode) {
-    selectedGameMode_ = mode;
+    record_.selectedGameMode = mode;
 }
 
 void PlayerInfo::SelectEventDifficulty(int32_t difficulty) {
-    selectedEventDifficulty_ = difficulty;
+    record_.selectedEventDifficulty = difficulty;
 }
 
 void PlayerInfo::SelectRaidHeroes(std::vector<int32_t> heroes) {
-    selectedRaidHeroIdx_ = std::move(heroes);
+    record_.selectedRaidHeroIdx = std::move(heroes);
 }
 
 void PlayerInfo::SetTutorialIndex(int32_t step) {
-    tutorial_index_ = step;
+    record_.tutorial_index = step;
 }
 
 // ---- counted goods ----
@@ -97,48 +97,49 @@ int32_t& CountField(PlayerInfo::Count count, int32_t& goldKeys, int32_t& rubyKey
 }  // namespace
 
 void PlayerInfo::AddCount(Count count, int32_t amount) {
-    int32_t& held = CountField(count, goldKeyCount_, rubyKeyCount_, summonCard_, clear_ticket_,
-                               skill_reset_ticket_, userRaidToken_, userMysticCube_);
+    int32_t& held = CountField(count, record_.goldKeyCount, record_.rubyKeyCount, record_.summonCard,
+                               record_.clear_ticket, record_.skill_reset_ticket, record_.userRaidToken,
+                               record_.userMysticCube);
     held = stat_math::Add(held, amount);
 }
 
 void PlayerInfo::SetCount(Count count, int32_t value) {
-    CountField(count, goldKeyCount_, rubyKeyCount_, summonCard_, clear_ticket_, skill_reset_ticket_,
-               userRaidToken_, userMysticCube_) = value;
+    CountField(count, record_.goldKeyCount, record_.rubyKeyCount, record_.summonCard, record_.clear_ticket,
+               record_.skill_reset_ticket, record_.userRaidToken, record_.userMysticCube) = value;
 }
 
 void PlayerInfo::AddHeroTokens(int64_t hero, int32_t amount) {
-    AddAt(userHeroTokenInfo_, hero, amount);
+    AddAt(record_.userHeroTokenInfo, hero, amount);
 }
 
 void PlayerInfo::RaiseTalentLevel(int32_t talent) {
-    AddAt(userAbilityLevelInfo_, talent, 1);
+    AddAt(record_.userAbilityLevelInfo, talent, 1);
 }
 
 void PlayerInfo::RaiseMasteryLevel(int32_t mastery) {
-    AddAt(userMasteryLevelInfo_, mastery, 1);
+    AddAt(record_.userMasteryLevelInfo, mastery, 1);
 }
 
 void PlayerInfo::SetMysticCubePity(int32_t count) {
-    userMysticCube_pity_ = count;
+    record_.userMysticCube_pity = count;
 }
 
 void PlayerInfo::SetPvpPoint(int32_t point) {
-    pvp_point_ = point;
+    record_.pvp_point = point;
 }
 
 // ---- the hero map ----
 
 void PlayerInfo::GrantHero(int32_t hero_index, std::optional<int32_t> combat) {
-    ::userHeroInfo& hero = userHeroInfo_[hero_index];
+    ::userHeroInfo& hero = record_.userHeroInfo[hero_index];
     hero.heroIdx = hero_index;
     hero.hasHero = true;
     if (combat) hero.hero_combat = *combat;
 }
 
 bool PlayerInfo::LendVisitorHero(int32_t hero_index, int32_t level, int32_t star) {
-    if (userHeroInfo_.count(hero_index) != 0) return false;
-    ::userHeroInfo& hero = userHeroInfo_[hero_index];
+    if (record_.userHeroInfo.count(hero_index) != 0) return false;
+    ::userHeroInfo& hero = record_.userHeroInfo[hero_index];
     hero.hasHero = true;
     hero.heroIdx = hero_index;
     hero.heroLevel = level;
@@ -192,66 +193,66 @@ bool PlayerInfo::AdvanceHeroSpecial(int32_t hero_index, int32_t from) {
 // ---- what the backend replied with ----
 
 void PlayerInfo::ReplaceMail(std::map<int32_t, Mail> mailbox) {
-    userMail_ = std::move(mailbox);
+    record_.userMail = std::move(mailbox);
 }
 
 void PlayerInfo::MarkMailReceived(int32_t mail_index) {
-    const auto found = userMail_.find(mail_index);
-    if (found != userMail_.end()) found->second.isGet = true;
+    const auto found = record_.userMail.find(mail_index);
+    if (found != record_.userMail.end()) found->second.isGet = true;
 }
 
 void PlayerInfo::SetNickname(std::string nickname) {
-    userNickname_ = std::move(nickname);
+    record_.userNickname = std::move(nickname);
 }
 
 void PlayerInfo::SetCaptainHero(int32_t hero_index) {
-    captain_hero_index_ = hero_index;
+    record_.captain_hero_index = hero_index;
 }
 
 void PlayerInfo::SetNametag(int32_t nametag) {
-    nametag_ = nametag;
+    record_.nametag = nametag;
 }
 
 void PlayerInfo::GrantNametag(int32_t key) {
-    my_nametag_[key] = true;
+    record_.my_nametag[key] = true;
 }
 
 void PlayerInfo::GrantChroma(int32_t chroma) {
-    MarkAt(my_chroma_, chroma);
+    MarkAt(record_.my_chroma, chroma);
 }
 
 void PlayerInfo::GrantChromaGrowing(int32_t chroma) {
-    MarkGrowing(my_chroma_, chroma);
+    MarkGrowing(record_.my_chroma, chroma);
 }
 
 void PlayerInfo::MarkSkinOwned(int32_t skin) {
-    MarkGrowing(my_skin_, skin);
+    MarkGrowing(record_.my_skin, skin);
 }
 
 void PlayerInfo::SetSeasonPass(int32_t level, int32_t exp, std::vector<bool> normal,
                                std::vector<bool> special, std::vector<bool> premium,
                                const std::array<bool, 5>& daily) {
-    seasonPass_Level_ = level;
-    seasonPass_Exp_ = exp;
-    seasonPass_Normal_ = std::move(normal);
-    seasonPass_Special_ = std::move(special);
-    seasonPass_Premium_ = std::move(premium);
-    seasonPass_daily_special_ = daily[0];
-    seasonPass_daily_premium_ = daily[1];
-    seasonPass_daily_adventure_ = daily[2];
-    seasonPass_daily_top_ = daily[3];
-    seasonPass_daily_raid_ = daily[4];
+    record_.seasonPass_Level = level;
+    record_.seasonPass_Exp = exp;
+    record_.seasonPass_Normal = std::move(normal);
+    record_.seasonPass_Special = std::move(special);
+    record_.seasonPass_Premium = std::move(premium);
+    record_.seasonPass_daily_special = daily[0];
+    record_.seasonPass_daily_premium = daily[1];
+    record_.seasonPass_daily_adventure = daily[2];
+    record_.seasonPass_daily_top = daily[3];
+    record_.seasonPass_daily_raid = daily[4];
 }
 
 void PlayerInfo::SetSeasonPassProgress(int32_t level, int32_t exp) {
-    seasonPass_Level_ = level;
-    seasonPass_Exp_ = exp;
+    record_.seasonPass_Level = level;
+    record_.seasonPass_Exp = exp;
 }
 
 void PlayerInfo::MarkSeasonPassReward(int32_t row, int32_t entry) {
-    std::vector<bool>* list = row == 0   ? &seasonPass_Normal_
-                              : row == 1 ? &seasonPass_Special_
-                              : row == 2 ? &seasonPass_Premium_
+    std::vector<bool>* list = row == 0   ? &record_.seasonPass_Normal
+                              : row == 1 ? &record_.seasonPass_Special
+                              : row == 2 ? &record_.seasonPass_Premium
                                          : nullptr;
     if (list) MarkGrowing(*list, entry);
 }
@@ -259,19 +260,19 @@ void PlayerInfo::MarkSeasonPassReward(int32_t row, int32_t entry) {
 void PlayerInfo::SetPassDaily(PassDaily mark, bool taken) {
     switch (mark) {
         case PassDaily::Special:
-            seasonPass_daily_special_ = taken;
+            record_.seasonPass_daily_special = taken;
             return;
         case PassDaily::Premium:
-            seasonPass_daily_premium_ = taken;
+            record_.seasonPass_daily_premium = taken;
             return;
         case PassDaily::Adventure:
-            seasonPass_daily_adventure_ = taken;
+            record_.seasonPass_daily_adventure = taken;
             return;
         case PassDaily::Top:
-            seasonPass_daily_top_ = taken;
+            record_.seasonPass_daily_top = taken;
             return;
         case PassDaily::Raid:
-            seasonPass_daily_raid_ = taken;
+            record_.seasonPass_daily_raid = taken;
             return;
     }
 }
@@ -279,155 +280,155 @@ void PlayerInfo::SetPassDaily(PassDaily mark, bool taken) {
 void PlayerInfo::SetDailyFlag(DailyFlag flag, bool set) {
     switch (flag) {
         case DailyFlag::BuyDia:
-            isBuyDia_ = set;
+            record_.isBuyDia = set;
             return;
         case DailyFlag::GotEnergy:
-            isGotEnergy_ = set;
+            record_.isGotEnergy = set;
             return;
         case DailyFlag::FreePack:
-            isDailyFreePack_ = set;
+            record_.isDailyFreePack = set;
             return;
     }
 }
 
 void PlayerInfo::ReceiveTax(std::span<const int32_t> counts) {
-    for (size_t i = 0; i < counts.size() && i < userTaxRewardCount_.size(); ++i)
-        userTaxRewardCount_[i] = counts[i];
-    isGotTax_ = true;
+    for (size_t i = 0; i < counts.size() && i < record_.userTaxRewardCount.size(); ++i)
+        record_.userTaxRewardCount[i] = counts[i];
+    record_.isGotTax = true;
 }
 
 void PlayerInfo::SetTopRewardCounts(std::span<const int32_t> counts) {
-    for (size_t i = 0; i < counts.size() && i < userTopRewardCount_.size(); ++i)
-        userTopRewardCount_[i] = counts[i];
+    for (size_t i = 0; i < counts.size() && i < record_.userTopRewardCount.size(); ++i)
+        record_.userTopRewardCount[i] = counts[i];
 }
 
 void PlayerInfo::SetSpecialLogin(int32_t logins, int32_t cleared, std::vector<bool> shopFlags) {
-    special_login_cnt_ = logins;
-    special_login_clear_ = cleared;
-    special_shop_flags_ = std::move(shopFlags);
+    record_.special_login_cnt = logins;
+    record_.special_login_clear = cleared;
+    record_.special_shop_flags = std::move(shopFlags);
 }
 
 void PlayerInfo::CountSpecialLoginClear() {
-    ++special_login_clear_;
+    ++record_.special_login_clear;
 }
 
 void PlayerInfo::MarkSpecialShopFlag(int32_t flag) {
-    MarkAt(special_shop_flags_, flag);
+    MarkAt(record_.special_shop_flags, flag);
 }
 
 void PlayerInfo::SetAttendCondition(int32_t condition) {
-    attend_condition_ = condition;
+    record_.attend_condition = condition;
 }
 
 void PlayerInfo::CountAttendClear() {
-    attend_clear_ += 1;
+    record_.attend_clear += 1;
 }
 
 void PlayerInfo::CountIngameAdsRubyBox() {
-    ++ingame_ads_rubybox_;
+    ++record_.ingame_ads_rubybox;
 }
 
 void PlayerInfo::SetIngameRubyReward(int32_t amount) {
-    ingameRubyReward_ = amount;
+    record_.ingameRubyReward = amount;
 }
 
 void PlayerInfo::SetAdsTime(AdsKind kind, const engine::DateTime& time) {
     switch (kind) {
         case AdsKind::Gold:
-            ads_time_gold_ = time;
+            record_.ads_time_gold = time;
             return;
         case AdsKind::Ruby:
-            ads_time_ruby_ = time;
+            record_.ads_time_ruby = time;
             return;
         case AdsKind::Hero:
-            ads_time_hero_ = time;
+            record_.ads_time_hero = time;
             return;
     }
 }
 
 void PlayerInfo::SetLastAdsTime(const engine::DateTime& time) {
-    lastAdsTime_ = time;
+    record_.lastAdsTime = time;
 }
 
 void PlayerInfo::SetCountStartTime(const engine::DateTime& time) {
-    countStartTime_ = time;
+    record_.countStartTime = time;
 }
 
 void PlayerInfo::SetTopRanking(size_t slot, int32_t ranking, int32_t floor) {
-    top_ranking_[slot] = ranking;
-    top_floor_[slot] = floor;
+    record_.top_ranking[slot] = ranking;
+    record_.top_floor[slot] = floor;
 }
 
 void PlayerInfo::SetMyRanking(std::array<std::optional<TopRankingInfo>, 3> rows) {
-    my_ranking_ = std::move(rows);
+    record_.my_ranking = std::move(rows);
 }
 
 void PlayerInfo::SetMyTopRanking(size_t board, const TopRankingInfo& row) {
-    my_ranking_[board] = row;
+    record_.my_ranking[board] = row;
 }
 
 void PlayerInfo::SetMyRaidRanking(size_t board, std::optional<RaidRankingInfo> row) {
-    my_ranking_raid_[board] = std::move(row);
+    record_.my_ranking_raid[board] = std::move(row);
 }
 
 void PlayerInfo::MarkRaidRankingPlayed(size_t board) {
-    if (board >= my_ranking_raid_.size()) return;
+    if (board >= record_.my_ranking_raid.size()) return;
     // A kind never loaded gets a row of its own: ranked, its place to come with the next load.
-    if (!my_ranking_raid_[board]) {
+    if (!record_.my_ranking_raid[board]) {
         RaidRankingInfo row;
-        row.user_index = userID_;
-        row.user_nickname = userNickname_;
-        row.nametag = nametag_;
-        my_ranking_raid_[board] = row;
+        row.user_index = record_.userID;
+        row.user_nickname = record_.userNickname;
+        row.nametag = record_.nametag;
+        record_.my_ranking_raid[board] = row;
     }
-    my_ranking_raid_[board]->ranking = -1;
+    record_.my_ranking_raid[board]->ranking = -1;
 }
 
 void PlayerInfo::NameOwnTopRankings() {
-    for (auto& own : my_ranking_)
-        if (own) own->user_nickname = userNickname_;
+    for (auto& own : record_.my_ranking)
+        if (own) own->user_nickname = record_.userNickname;
 }
 
 void PlayerInfo::NameOwnRaidRankings() {
-    for (auto& own : my_ranking_raid_)
-        if (own) own->user_nickname = userNickname_;
+    for (auto& own : record_.my_ranking_raid)
+        if (own) own->user_nickname = record_.userNickname;
 }
 
 void PlayerInfo::SetFriendIds(std::vector<int32_t> ids) {
-    friendIds_ = std::move(ids);
+    record_.friendIds = std::move(ids);
 }
 
 void PlayerInfo::ForgetFriend(int32_t user_id) {
-    const auto at = std::find(friendIds_.begin(), friendIds_.end(), user_id);
-    if (at != friendIds_.end()) *at = 0;
+    const auto at = std::find(record_.friendIds.begin(), record_.friendIds.end(), user_id);
+    if (at != record_.friendIds.end()) *at = 0;
 }
 
 void PlayerInfo::SetPvpOpponent(std::optional<PvpVsInfo> opponent) {
-    pvp_vs_info_ = std::move(opponent);
+    record_.pvp_vs_info = std::move(opponent);
 }
 
 void PlayerInfo::SetLobbyMark(LobbyMark mark, bool shown) {
     switch (mark) {
         case LobbyMark::EventSpecial:
-            lobby_highlight_event_special_ = shown;
+            record_.lobby_highlight_event_special = shown;
             return;
         case LobbyMark::EventDraw:
-            lobby_highlight_event_draw_ = shown;
+            record_.lobby_highlight_event_draw = shown;
             return;
         case LobbyMark::Mystic:
-            lobby_highlight_mystic_ = shown;
+            record_.lobby_highlight_mystic = shown;
             return;
         case LobbyMark::Golden:
-            lobby_highlight_golden_ = shown;
+            record_.lobby_highlight_golden = shown;
             return;
         case LobbyMark::AlarmSeasonPass:
-            lobby_alarm_seasonpass_ = shown;
+            record_.lobby_alarm_seasonpass = shown;
             return;
         case LobbyMark::AlarmPackage:
-            lobby_alarm_package_ = shown;
+            record_.lobby_alarm_package = shown;
             return;
         case LobbyMark::AlarmGolden:
-            lobby_alarm_golden_ = shown;
+            record_.lobby_alarm_golden = shown;
             return;
     }
 }

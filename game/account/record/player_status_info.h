@@ -36,4 +36,6 @@ struct PlayerStatusInfo {
         return static_cast<int64_t>(statusItemP) + statusPartnerP + statusAbilityP + statusMasteryP +
                statusRandomP;
     }
+
+    bool operator==(const PlayerStatusInfo&) const = default;
 };

@@ -25,4 +25,6 @@ struct Ranking_Raid_Load_Output {
     int32_t hero_hp_1 = 0;
     int32_t hero_hp_2 = 0;
     int32_t hero_hp_3 = 0;
+
+    bool operator==(const Ranking_Raid_Load_Output&) const = default;
 };

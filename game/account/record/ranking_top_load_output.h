@@ -16,4 +16,6 @@ struct Ranking_Top_Load_Output {
     int32_t top_character_hp = 0;
     std::string top_skill_list;
     int32_t top_nametag = 0;
+
+    bool operator==(const Ranking_Top_Load_Output&) const = default;
 };

@@ -44,4 +44,6 @@ struct SquareHeroInfo {
     float iceAttack = 0.0f;
     float poisionAttack = 0.0f;
     float elecAttack = 0.0f;
+
+    bool operator==(const SquareHeroInfo&) const = default;
 };

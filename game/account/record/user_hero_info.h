@@ -46,4 +46,6 @@ struct userHeroInfo {
         const int32_t* value = const_cast<userHeroInfo*>(this)->Slot(slot);
         return value ? *value : 0;
     }
+
+    bool operator==(const userHeroInfo&) const = default;
 };
