@@ -1,7 +1,5 @@
 #include "game/social/chat_test.h"
 
-#include <optional>
-
 #include "engine/core/instance_slot.h"
 #include "engine/core/time.h"
 #include "engine/net/chat_subjects.h"
@@ -210,22 +208,12 @@ void ChatTest::OnDisconnected() {
 }
 
 void ChatTest::OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>&) {
-    // The notice names the talk channel the player joined as the player knows it (a language's channel by
-    // the language's name); the system channel is subscribed with it but is no channel a player picks,
-    // and its subscription alone (after a reconnection) says nothing.
-    for (const std::string& channel : channels) {
-        if (channel == systemChannelName) continue;
-        if (chat_manager) chat_manager->Notice_Server_Connect(ChannelTitle(channel));
-        return;
+    std::string joined;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (i > 0) joined += ",";
+        joined += channels[i];
     }
-}
-
-std::string ChatTest::ChannelTitle(const std::string& channel) {
-    const std::optional<int32_t> language = DataManager::LanguageNumber(channel);
-    LocalizationService* texts = LocalizationService::Instance();
-    if (!language || !texts) return channel;
-    const std::string name = texts->GetTextByKey("UI_Language_" + std::to_string(*language));
-    return name.empty() ? channel : name;
+    if (joined != systemChannelName && chat_manager) chat_manager->Notice_Server_Connect(joined);
 }
 
 void ChatTest::OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,

@@ -57,9 +57,6 @@ public:
     void OnConnected() override;
     void OnDisconnected() override;
     void OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override;
-    // The words a player reads for a talk channel: a language's channel by the language's own name, the
-    // other channels by their names.
-    static std::string ChannelTitle(const std::string& channel);
     void OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
                        const std::vector<std::string>& messages) override;
 

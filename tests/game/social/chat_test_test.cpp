@@ -203,11 +203,10 @@ TEST_F(LobbyChatTest, TheLobbyTalksThroughARealServer) {
     engine::ChatSettings::SetTicket(test_support::TicketFor(servers.ticketKey(), player->userNickname));
     ChatTest* chat = StartChat();
     // Connected, it subscribes the language's channel and the system channel and says so: the notice,
-    // " - " and the talk channel by its language's name, which the label shows too (the system channel,
-    // which no player picks, is not named).
+    // " - " and the channels' names joined with ",", which the label shows too.
     ASSERT_TRUE(StepUntil([&] { return !Lines().empty(); }));
-    EXPECT_EQ(Lines()[0], Text("Chat_Connect") + " - " + Text("UI_Language_2"));
-    EXPECT_EQ(window->server_change_text->text, Text("UI_Language_2"));
+    EXPECT_EQ(Lines()[0], Text("Chat_Connect") + " - EN,SYSTEM_6");
+    EXPECT_EQ(window->server_change_text->text, "EN,SYSTEM_6");
 
     // Another player on the same channel: its line shows, escaped; the lobby's own announcement comes
     // back through the keeper under the Hangul nickname.
