@@ -206,11 +206,11 @@ Inventory* BuildInventoryPanel(engine::Transform* parent) {
     // The current hero: summary and the six equip cells.
     engine::Transform* summary = Node("Hero Summary", ui)->transform();
     page->heroGradeImage = Part<engine::Image>("Grade", summary);
-    page->heroLevelText = Part<engine::Text>("Level", summary);
+    page->heroLevelText = Part<engine::Text>("Hero Level", summary);
     page->heroNameText = Part<engine::Text>("Name", summary);
     page->heroFirstNameText = Part<engine::Text>("First Name", summary);
     page->maxHpText = Part<engine::Text>("Max HP", summary);
-    page->damageText = Part<engine::Text>("Attack", summary);
+    page->damageText = Part<engine::Text>("Hero Attack", summary);
     page->combatText = Part<engine::Text>("Combat", summary);
     engine::Transform* equip = Node("Equip Slots", ui)->transform();
     for (int32_t s = 0; s < 6; ++s) {

@@ -14,6 +14,7 @@
 #include "content/scenes/mail_panels.h"
 #include "content/scenes/mission_panels.h"
 #include "content/scenes/mode_panels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/shop_panels.h"
@@ -606,9 +607,9 @@ void BuildTopBar(engine::Transform* ui, LobbyManager& lobby) {
     bar->expImage->type = engine::Image::Type::Filled;
     bar->level_Max_Text = Node("Level Max", top);
     bar->level_Max_Text->SetActive(false);
-    bar->energyLabel = Label("Energy", top);
-    bar->goldLabel = Label("Gold", top);
-    bar->rubyLabel = Label("Ruby", top);
+    bar->energyLabel = Label("Energy Amount", top);
+    bar->goldLabel = Label("Gold Amount", top);
+    bar->rubyLabel = Label("Ruby Amount", top);
     bar->dailyMissionSlider = Part<engine::Slider>("Daily Mission", top);
     bar->dailyMissionExpLabel = Label("Daily Mission Points", top);
     auto* timer = Part<EnergyTimer>("Energy Timer", top);
@@ -973,6 +974,23 @@ void LayOutHub(engine::Transform* ui, LobbyManager& lobby) {
             label->fontSize = 34;
             label->alignment = engine::TextAnchor::MiddleCenter;
         }
+        // Each balance says what it counts above its number (there is no icon art to tell energy from
+        // gold); the level reads "Lv." in its own text.
+        if (auto* upper = bar->gameObject()->GetComponent<UpperUIManager>()) {
+            const std::pair<engine::Text*, const char*> kNamed[] = {
+                {upper->energyLabel.get(), "UI_Energy"},
+                {upper->goldLabel.get(), "Lobby_Shop_Tap_2"},
+                {upper->rubyLabel.get(), "Lobby_Shop_Tap_1"},
+                {upper->dailyMissionExpLabel.get(), "Caption_Daily_Points"}};
+            for (const auto& [label, key] : kNamed) {
+                if (!label) continue;
+                NameNumber(label, key);
+                // Wide enough for its name, which is longer than the number in most languages.
+                auto* element = label->gameObject()->GetComponent<engine::LayoutElement>();
+                if (!element) element = label->gameObject()->AddComponent<engine::LayoutElement>();
+                element->SetMinWidth(180.0f);
+            }
+        }
     }
     if (auto* tabs = ui->Find("Tap Bar")) {
         Rect(tabs->gameObject())->SetAnchoredPosition(engine::Vector2(0.0f, -900.0f));
@@ -1276,10 +1294,10 @@ void LayOutEquipmentPage(Inventory& inventory) {
         } kParts[] = {{"Grade", {-370.0f, 0.0f}, {70.0f, 70.0f}, 0},
                       {"First Name", {-200.0f, 38.0f}, {240.0f, 60.0f}, 32},
                       {"Name", {140.0f, 38.0f}, {420.0f, 60.0f}, 32},
-                      {"Level", {-250.0f, -38.0f}, {140.0f, 56.0f}, 30},
-                      {"Max HP", {-70.0f, -38.0f}, {200.0f, 56.0f}, 30},
-                      {"Attack", {140.0f, -38.0f}, {200.0f, 56.0f}, 30},
-                      {"Combat", {330.0f, -38.0f}, {160.0f, 56.0f}, 30}};
+                      {"Hero Level", {-260.0f, -35.0f}, {140.0f, 80.0f}, 30},
+                      {"Max HP", {-90.0f, -35.0f}, {190.0f, 80.0f}, 30},
+                      {"Hero Attack", {105.0f, -35.0f}, {190.0f, 80.0f}, 30},
+                      {"Combat", {310.0f, -35.0f}, {210.0f, 80.0f}, 30}};
         for (const auto& p : kParts) {
             engine::Transform* part = summary->transform()->Find(p.part);
             if (!part) continue;
@@ -1290,6 +1308,15 @@ void LayOutEquipmentPage(Inventory& inventory) {
                 text->alignment = engine::TextAnchor::MiddleCenter;
                 text->raycastTarget = false;
             }
+        }
+        // Each number of the row says what it is above it.
+        const std::pair<engine::Text*, const char*> kNamed[] = {
+            {inventory.heroLevelText.get(), "UI_Level_Title"},
+            {inventory.maxHpText.get(), "Caption_HP"},
+            {inventory.damageText.get(), "Caption_Attack"},
+            {inventory.combatText.get(), "Caption_Combat"}};
+        for (const auto& [label, key] : kNamed) {
+            if (label) NameNumber(label, key);
         }
         LayOutPage(summary, engine::Vector2(830.0f, 150.0f));
     }
@@ -1644,6 +1671,9 @@ void RegisterLobbyScene() {
         BuildTalentPage(ui);
         lobby->levelup_multi_manager = BuildMultiLevelUp(ui);
         lobby->notice_reward_manager = Screen<Notice_Reward_Manager>("Notice Reward", ui);
+        // The rewards without a table picture are named by their texts' keys, which their captions read.
+        lobby->notice_reward_manager->enerygy_img = engine::Sprite::Create("Reward_Energy", 96.0f, 96.0f);
+        lobby->notice_reward_manager->raid_token = engine::Sprite::Create("Honor_Token", 96.0f, 96.0f);
         lobby->notice_reward_manager->notice_reward_panel = MakePopup("Reward Panel", ui, 11);
         BuildEventModePanel(ui, *lobby);
 

@@ -1,11 +1,13 @@
 #include "content/scenes/mail_panels.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "content/scenes/control_labels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -33,6 +35,7 @@
 #include "game/events/tax_manager.h"
 #include "game/foundation/design_data/data_manager.h"
 #include "game/foundation/localisation/localized_text.h"
+#include "game/foundation/services/atlas_manager.h"
 #include "game/lobby/lobby_manager.h"
 #include "game/lobby_core/remain_time_label.h"
 #include "game/lobby_core/reward_texts.h"
@@ -71,6 +74,32 @@ std::shared_ptr<engine::Sprite> NamedSprite(const std::string& name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     return sprite;
+}
+
+// The picture of a mail's reward of `kind` (1 to 16, as mails number their reward kinds), which names
+// its chip: the currencies, energy and raid tokens by the text keys their captions read, the keys and
+// scrolls by their atlas pictures (named by the scroll table).
+std::shared_ptr<engine::Sprite> MailRewardSprite(int32_t kind) {
+    switch (kind) {
+        case 1:
+            return NamedSprite("Lobby_Shop_Tap_2");
+        case 2:
+            return NamedSprite("Lobby_Shop_Tap_1");
+        case 5:
+            return NamedSprite("Reward_Energy");
+        case 14:
+            return NamedSprite("Honor_Token");
+        default:
+            break;
+    }
+    // The scroll kind of each reward kind from 3 on (-1 where none): the gold and ruby keys, energy, the
+    // three weapon scrolls, hero scrolls, option scrolls, the two ticket kinds and the mystic cube.
+    static constexpr int32_t kScrollKinds[] = {13, 14, -1, 1, 2, 3, 0, 12, 15, 16, 23};
+    const int32_t at = kind - 3;
+    if (at >= 0 && at < static_cast<int32_t>(std::size(kScrollKinds)) && kScrollKinds[at] >= 0) {
+        if (std::shared_ptr<engine::Sprite> scroll = AtlasManager::Find(5, kScrollKinds[at])) return scroll;
+    }
+    return NamedSprite("Mail Reward " + std::to_string(kind));
 }
 
 // The tax explanation box's controller: its pop-in, started by the "ExpOn_Tax" trigger.
@@ -164,7 +193,7 @@ void BuildMailbox(engine::Transform* ui) {
     scroll->content = content;
     mail->panel_base = content;
     for (int32_t kind = 1; kind <= kMailRewardKinds; ++kind)
-        mail->reward_image.push_back(NamedSprite("Mail Reward " + std::to_string(kind)));
+        mail->reward_image.push_back(MailRewardSprite(kind));
     for (int32_t tier = 1; tier <= kTopRewardSprites; ++tier)
         mail->topRewardSprites.push_back(NamedSprite("Tower Reward " + std::to_string(tier)));
     // The lobby's mail button opens the mailbox; its red dot sits on it.
@@ -707,8 +736,10 @@ void BuildEventPanels(engine::Transform* ui) {
     // event's three lines under it, the missions in a column that scrolls, the start button at the foot.
     const float top = kPopupSize.y * 0.5f;
     panel->myTokenText = Label("Tokens", story->transform());
-    PutText(panel->myTokenText.get(), engine::Vector2(0.0f, top - 170.0f), engine::Vector2(880.0f, 56.0f),
+    PutText(panel->myTokenText.get(), engine::Vector2(0.0f, top - 162.0f), engine::Vector2(880.0f, 80.0f),
             34);
+    // The count under the name of what it counts, the side story's token.
+    NameNumber(panel->myTokenText.get(), "SubStory_2_Token");
     engine::GameObject* list =
         PutPart(Node("Mission List", story->transform()), engine::Vector2(0.0f, -50.0f),
                 engine::Vector2(kSubStoryRowSize.x + 20.0f, 620.0f));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/scenes/control_labels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "content/scenes/social_screens.h"
@@ -169,12 +170,16 @@ Event_Mode_Manager* BuildEventModePanel(engine::Transform* ui, LobbyManager& lob
                            engine::Vector2(800.0f, 60.0f), 32);
     m->hero_name =
         PutText(Label("Last Name", single), engine::Vector2(0.0f, 80.0f), engine::Vector2(800.0f, 70.0f), 44);
-    m->hero_atk = PutText(Label("Attack", single), engine::Vector2(-280.0f, -20.0f),
-                          engine::Vector2(260.0f, 60.0f), 34);
+    // The hero's figures, each under the word that says what it is.
+    m->hero_atk = PutText(Label("Hero Attack", single), engine::Vector2(-280.0f, -30.0f),
+                          engine::Vector2(260.0f, 90.0f), 34);
     m->hero_hp =
-        PutText(Label("HP", single), engine::Vector2(0.0f, -20.0f), engine::Vector2(260.0f, 60.0f), 34);
-    m->hero_combat =
-        PutText(Label("Combat", single), engine::Vector2(280.0f, -20.0f), engine::Vector2(260.0f, 60.0f), 34);
+        PutText(Label("Hero HP", single), engine::Vector2(0.0f, -30.0f), engine::Vector2(260.0f, 90.0f), 34);
+    m->hero_combat = PutText(Label("Hero Combat", single), engine::Vector2(280.0f, -30.0f),
+                             engine::Vector2(260.0f, 90.0f), 34);
+    NameNumber(m->hero_atk.get(), "Caption_Attack");
+    NameNumber(m->hero_hp.get(), "Caption_HP");
+    NameNumber(m->hero_combat.get(), "Caption_Combat");
     Place(ButtonNode("Start", single,
                      [ref] {
                          if (ref) ref->Click_Game_Start();
@@ -379,7 +384,7 @@ void BuildModePages(engine::Transform* page, engine::Transform* ui, LobbyManager
         // The gold category's second reward shows the reward popup's experience picture: it gets one by
         // its name when the lobby gave it none.
         if (lobby.notice_reward_manager && !lobby.notice_reward_manager->exp_img)
-            lobby.notice_reward_manager->exp_img = Named("Experience");
+            lobby.notice_reward_manager->exp_img = Named("Caption_Experience");
         a->reward_scroll_image = Named("Upgrade Scroll");
         a->reward_item_image = Named("Equipment");
         for (int32_t r = 0; r < 2; ++r) {

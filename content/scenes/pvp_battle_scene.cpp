@@ -6,6 +6,8 @@
 
 #include "content/pvp/pvp_templates.h"
 #include "content/pvp/pvp_tutorial_scene.h"
+#include "content/scenes/control_labels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_clip_info.h"
 #include "engine/animation/animator.h"
@@ -286,10 +288,13 @@ void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
     }
     PutText(manager.goldText.get(), {-300.0f, -480.0f}, {260.0f, 56.0f}, 40,
             engine::Color(1.0f, 0.85f, 0.4f, 1.0f));
+    NameNumber(manager.goldText.get(), "Lobby_Shop_Tap_2", 30, CaptionPlace::Left);
     PutText(manager.goldPerRoundText.get(), {-100.0f, -480.0f}, {200.0f, 56.0f}, 30);
     Place(manager.levelImage->gameObject(), {-470.0f, -480.0f}, {60.0f, 60.0f});
     manager.levelImage->raycastTarget = false;
     manager.levelImage->color = engine::Color(0.55f, 0.6f, 0.75f, 1.0f);
+    // Each upgrade names its attack type (melee, ranged, magic) over its caption.
+    static const char* const kAttackTypeKeys[] = {"Lobby_Top_Melee", "Lobby_Top_Range", "Lobby_Top_Magic"};
     for (int32_t t = 0; t < 3; ++t) {
         const size_t k = static_cast<size_t>(t);
         const float x = 200.0f * static_cast<float>(t);
@@ -297,19 +302,35 @@ void EconomyUi(PvpGameManager& manager, engine::Transform* parent) {
                                                                  [hub, t] {
                                                                      if (hub) hub->TouchAttackTypeUpgrade(t);
                                                                  },
-                                                                 {x, -600.0f}, {180.0f, 110.0f}),
+                                                                 {x, -595.0f}, {180.0f, 150.0f}),
                                                         "UI_Upgrade");
+        engine::Transform* button = manager.attackTypeUpgradeButtons[k]->transform();
+        if (engine::Transform* caption = button->Find("Label"))
+            Place(caption->gameObject(), {0.0f, 8.0f}, {170.0f, 40.0f});
+        PutText(Label("AttackType", button), {0.0f, 48.0f}, {170.0f, 40.0f}, 28)
+            ->gameObject()
+            ->AddComponent<LocalizedText>()
+            ->SetKey(kAttackTypeKeys[k]);
         manager.attackTypeUpgradeLevelTexts[k] =
-            PutText(Label("UpgradeLevel" + std::to_string(t), parent, "Lv.0"), {x - 45.0f, -625.0f},
+            PutText(Label("UpgradeLevel" + std::to_string(t), parent, "Lv.0"), {x - 45.0f, -635.0f},
                     {85.0f, 40.0f}, 26);
         manager.attackTypeUpgradeGoldTexts[k] = PutText(
-            Label("UpgradeGold" + std::to_string(t), parent, "50"), {x + 45.0f, -625.0f}, {85.0f, 40.0f}, 26);
+            Label("UpgradeGold" + std::to_string(t), parent, "50"), {x + 45.0f, -635.0f}, {85.0f, 40.0f}, 26);
     }
-    // The draw chances of the five grades along a strip between the two rows.
-    for (int32_t i = 0; i < 5; ++i)
-        manager.heroDrawPercentTexts.emplace_back(PutText(Label("DrawPercent" + std::to_string(i), parent),
-                                                          {-400.0f + 200.0f * static_cast<float>(i), -690.0f},
-                                                          {180.0f, 40.0f}, 26));
+    // The draw chances of the five outcomes along a strip between the two rows, each after its name: a
+    // hero of grade 3 to 6, or a battle skill.
+    for (int32_t i = 0; i < 5; ++i) {
+        engine::Text* chance =
+            PutText(Label("DrawPercent" + std::to_string(i), parent),
+                    {-400.0f + 200.0f * static_cast<float>(i), -690.0f}, {180.0f, 40.0f}, 26);
+        manager.heroDrawPercentTexts.emplace_back(chance);
+        if (i < 4)
+            content::scenes::NameNumberWith(chance, TableText("UI_Grade") + " " + std::to_string(i + 3), 26,
+                                            content::scenes::CaptionPlace::Left);
+        else
+            content::scenes::NameNumber(chance, "Caption_Battle_Skill", 26,
+                                        content::scenes::CaptionPlace::Left);
+    }
     for (size_t i = 0; i < manager.levelUpEffects.size(); ++i) {
         manager.levelUpEffects[i] = Node("LevelUpEffect" + std::to_string(i), parent);
         manager.levelUpEffects[i]->SetActive(false);

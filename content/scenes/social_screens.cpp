@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/control_labels.h"
+#include "content/scenes/number_names.h"
 #include "content/scenes/scene_parts.h"
 #include "content/scenes/season_reward_panels.h"
 #include "engine/core/game_object.h"
@@ -243,9 +244,11 @@ void BuildTowerRanking(engine::Transform* ui, Ranking_Manager& tower, LobbyManag
     for (int i = 0; i < 12; ++i)
         tower.infoSkillImages.push_back(
             Part<engine::Image>("Skill " + std::to_string(i + 1), tower.skillContent->transform()));
-    ButtonNode("Profile", info, [ref] {
-        if (ref) ref->Open_User_Info();
-    });
+    Put(ButtonNode("Profile", info,
+                   [ref] {
+                       if (ref) ref->Open_User_Info();
+                   }),
+        engine::Vector2(0.0f, -470.0f), engine::Vector2(300.0f, 110.0f));
 
     tower.top_reward_panel = MakePopup("Tower Season Rewards", ui);
     BuildTowerRewardPanel(tower);
@@ -348,18 +351,48 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
 
     raid.info_panel = MakePopup("Raid Ranker Info", ui);
     engine::Transform* info = raid.info_panel->transform();
-    raid.info_nickname = Label("Nickname", info);
-    raid.info_ranking = Label("Place", info);
+    // The ranker's nickname and place under the title, its name tag beside them, then one row a hero:
+    // the portrait at the left, the hero's names along the row's top and its attack, health and points
+    // under them, each figure under the word that says what it is.
+    const engine::Color ink = engine::Color::white;
+    raid.info_nickname = PutText(Label("Nickname", info), engine::Vector2(-120.0f, 440.0f),
+                                 engine::Vector2(560.0f, 70.0f), 40, ink, engine::TextAnchor::MiddleLeft);
+    raid.info_ranking =
+        PutText(Label("Place", info), engine::Vector2(-120.0f, 370.0f), engine::Vector2(560.0f, 60.0f), 32,
+                engine::Color(1.0f, 0.86f, 0.45f, 1.0f), engine::TextAnchor::MiddleLeft);
     raid.info_nametag = Part<engine::Image>("Name Tag", info);
+    Put(raid.info_nametag->gameObject(), engine::Vector2(300.0f, 405.0f), engine::Vector2(220.0f, 110.0f));
+    raid.info_nametag->raycastTarget = false;
     for (size_t k = 0; k < 3; ++k) {
-        engine::Transform* hero = Node("Hero " + std::to_string(k + 1), info)->transform();
+        engine::GameObject* row = Node("Hero " + std::to_string(k + 1), info);
+        Put(row, engine::Vector2(0.0f, 220.0f - 200.0f * static_cast<float>(k)),
+            engine::Vector2(880.0f, 180.0f));
+        Paint(row, engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
+        engine::Transform* hero = row->transform();
         raid.info_hero_images[k] = Part<engine::Image>("Portrait", hero);
-        raid.info_hero_name[k] = Label("Name", hero);
-        raid.info_hero_atks[k] = Label("Attack", hero);
-        raid.info_hero_hps[k] = Label("Health", hero);
-        raid.info_hero_points[k] = Label("Points", hero);
+        Put(raid.info_hero_images[k]->gameObject(), engine::Vector2(-360.0f, 0.0f),
+            engine::Vector2(140.0f, 140.0f));
+        raid.info_hero_images[k]->raycastTarget = false;
+        raid.info_hero_name[k] =
+            PutText(Label("Name", hero), engine::Vector2(80.0f, 50.0f), engine::Vector2(680.0f, 60.0f), 34,
+                    ink, engine::TextAnchor::MiddleLeft);
+        const std::pair<engine::Ref<engine::Text>*, const char*> figures[] = {
+            {&raid.info_hero_atks[k], "Caption_Attack"},
+            {&raid.info_hero_hps[k], "Caption_HP"},
+            {&raid.info_hero_points[k], "Caption_Damage"}};
+        static const char* const kFigureNames[] = {"Hero Attack", "Health", "Points"};
+        for (size_t f = 0; f < 3; ++f) {
+            engine::Text* figure =
+                PutText(Label(kFigureNames[f], hero),
+                        engine::Vector2(-150.0f + 230.0f * static_cast<float>(f), -30.0f),
+                        engine::Vector2(220.0f, 90.0f), 32, ink, engine::TextAnchor::MiddleLeft);
+            NameNumber(figure, figures[f].second);
+            *figures[f].first = figure;
+        }
     }
     raid.info_spine = Part<SpineFigureLayer>("Figure", info);
+    // The figure stands behind the rows at the window's right; it draws nothing where there is no art.
+    Put(raid.info_spine->gameObject(), engine::Vector2(300.0f, -470.0f), engine::Vector2(200.0f, 120.0f));
     ButtonNode("Profile", info, [ref] {
         if (ref) ref->Open_User_Info();
     });
@@ -376,6 +409,7 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
                                  engine::Vector2(540.0f, 80.0f), 30, engine::Color(1.0f, 0.86f, 0.45f, 1.0f),
                                  engine::TextAnchor::MiddleLeft);
     shop->my_raid_token = raid.my_raid_token;
+    NameNumber(raid.my_raid_token.get(), "Honor_Token");
     shop->buyCheckPanel = MakePopup("Raid Shop Confirmation", ui);
     const engine::Ref<Raid_Shop_Manager> shopRef(shop);
     // The goods, one row each: what it gives, its price in raid tokens and its buy button, which asks
@@ -392,9 +426,11 @@ void BuildRaidScreens(engine::Transform* ui, Raid_Manager& raid, LobbyManager& l
         PutText(Label("Goods", row->transform()), engine::Vector2(-195.0f, 0.0f),
                 engine::Vector2(470.0f, 80.0f), 28, engine::Color::white, engine::TextAnchor::MiddleLeft)
             ->text = Raid_Shop_Manager::GoodsName(item);
-        PutText(Label("Price", row->transform()), engine::Vector2(155.0f, 0.0f),
-                engine::Vector2(190.0f, 80.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f))
-            ->text = std::to_string(Raid_Shop_Manager::Price(item));
+        engine::Text* price =
+            PutText(Label("Price", row->transform()), engine::Vector2(155.0f, 0.0f),
+                    engine::Vector2(190.0f, 80.0f), 28, engine::Color(1.0f, 0.86f, 0.45f, 1.0f));
+        price->text = std::to_string(Raid_Shop_Manager::Price(item));
+        NameNumber(price, "Honor_Token");
         Put(ButtonNode("Buy", row->transform(),
                        [shopRef, item] {
                            if (shopRef) shopRef->SetSelecedShopItmeIdx(item);

@@ -31,6 +31,14 @@ std::string Text(std::string_view key) {
     return texts ? texts->GetTextByKey(key) : std::string();
 }
 
+// The text of `key`, or empty when the language table has no such key.
+std::string KeyedText(std::string_view key) {
+    LocalizationService* texts = LocalizationService::Instance();
+    if (!texts || key.find('_') == std::string_view::npos) return std::string();
+    std::string text = texts->GetTextByKey(key);
+    return texts->localizationLibrary && texts->localizationLibrary->ContainsKey(key) ? text : std::string();
+}
+
 // The record's name, or empty when the table has no such row.
 template <typename Info, typename Field>
 std::string NameIn(const std::map<int32_t, Info>& table, int32_t index, Field field) {
@@ -213,6 +221,8 @@ std::string SpriteCaptionOf(const engine::Sprite& sprite) {
         // Frames and the slider's bar are backdrops; the empty slot says that it is one.
         if (name.substr(0, 8) == "grade_bg" || name == "option_slider") return std::string();
         if (name == "item_empty") return Text("Caption_Empty_Slot");
+        // A sprite named by a text key ("Reward_Energy") reads that text in the player's language.
+        if (std::string text = KeyedText(name); !text.empty()) return text;
         return OwnName(name);
     }
     const std::optional<int32_t> atlas = Number(texture.substr(kAtlasPrefix.size()));

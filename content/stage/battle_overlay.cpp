@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/number_names.h"
+#include "content/scenes/scene_parts.h"
 #include "engine/animation/animation_event_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -100,8 +102,16 @@ void BuildCombo(engine::Transform* canvas) {
     counter->transform()->SetLocalPosition(engine::Vector3(380.0f, 560.0f, 0.0f));
     auto* combo = counter->AddComponent<ComboManager>();
     combo->comboImgae = Ui<engine::Image>("ComboBadge", counter->transform());
-    combo->comboText = Ui<engine::Text>("ComboText", counter->transform());
+    combo->comboImgae->raycastTarget = false;
+    combo->comboImgae->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(200.0f, 110.0f));
+    // The count lies on its badge under the word that says what it counts; with words of its own the badge
+    // needs no caption.
+    combo->comboText = Ui<engine::Text>("ComboText", combo->comboImgae->transform());
+    content::scenes::Stretch(combo->comboText->gameObject());
     combo->comboText->fontSize = 40;
+    combo->comboText->alignment = engine::TextAnchor::MiddleCenter;
+    combo->comboText->raycastTarget = false;
+    content::scenes::NameNumber(combo->comboText.get(), "Caption_Combo", 26);
     for (const char* badge : {"ComboBadge0", "ComboBadge1", "ComboBadge2"})
         combo->comboSprites.push_back(engine::Sprite::Create(badge, 96.0f, 96.0f, "StageUI"));
     combo->textColors = {Color32(255, 255, 255, 255), Color32(200, 200, 200, 255), Color32(255, 220, 90, 255),

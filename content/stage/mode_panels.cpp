@@ -371,19 +371,25 @@ void BuildRaidPanels(UIManager& ui, engine::Transform* canvas, engine::Transform
     figure(ui.raidResultTotalDamageText.get(), {0.0f, -140.0f}, {900.0f, 100.0f}, 64,
            engine::TextAnchor::MiddleCenter);
     keyed("RewardTitle", r, "Raid_Reward_Title", {0.0f, -300.0f}, {800.0f, 70.0f}, 40);
-    // Each reward's figure beside its picture.
+    // Each reward's figure beside its picture, whose sprite is named by the text key its caption reads.
     static const char* const kRewardPictures[] = {"Raid Token", "Ruby"};
+    static const char* const kRewardKeys[] = {"Honor_Token", "Lobby_Shop_Tap_1"};
     for (int32_t k = 0; k < 2; ++k) {
         const float x = k == 0 ? -230.0f : 230.0f;
         auto* picture = paint(std::string(kRewardPictures[k]) + " Icon", r, {x - 110.0f, -410.0f},
                               {90.0f, 90.0f}, engine::Color::white);
         auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = kRewardPictures[k];
+        sprite->name = kRewardKeys[k];
         picture->sprite = std::move(sprite);
         auto* figureText = Ui<engine::Text>(k == 0 ? "Token" : "Ruby", r);
         figure(figureText, {x + 50.0f, -410.0f}, {220.0f, 80.0f}, 44, engine::TextAnchor::MiddleLeft);
         (k == 0 ? ui.raidResultTokenText : ui.raidResultRubyText) = figureText;
     }
+    // The first-ranking bonus among the rubies, under the rewards.
+    ui.raidResultBonusText = Ui<engine::Text>("Bonus", r);
+    figure(ui.raidResultBonusText.get(), {0.0f, -500.0f}, {900.0f, 60.0f}, 30,
+           engine::TextAnchor::MiddleCenter);
+    ui.raidResultBonusText->gameObject()->SetActive(false);
 }
 
 void RegisterModePanelTemplates() {

@@ -1,5 +1,6 @@
 #include "content/stage/stage_interface.h"
 
+#include "content/scenes/number_names.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/stage/battle_overlay.h"
@@ -281,12 +282,13 @@ void BuildResultPanel(UIManager& ui, GameManager* game, engine::Transform* canva
     ui.eventGoodsSlotImage = Ui<engine::Image>("Image", ui.eventGoodsSlot->transform());
     ui.goldUpGO = Node("GoldUp", p, false);
     ui.userLevelMax = Node("UserLevelMax", p, false);
+    // The rewards' pictures are named by the text keys their captions read.
     ui.goldSprite = std::make_shared<engine::Sprite>();
-    ui.goldSprite->name = "Gold";
+    ui.goldSprite->name = "Lobby_Shop_Tap_2";
     ui.expSprite = std::make_shared<engine::Sprite>();
-    ui.expSprite->name = "Exp";
+    ui.expSprite->name = "Caption_Experience";
     ui.EventTokenSprite = std::make_shared<engine::Sprite>();
-    ui.EventTokenSprite->name = "EventToken";
+    ui.EventTokenSprite->name = "Event_Special_Token";
     if (!game) return;
     engine::Ref<GameManager> g(game);
     // The leave control is shown at the end of the sequence and pressable once the result is confirmed.
@@ -406,9 +408,12 @@ void BuildPausePanels(UIManager& ui, GameManager* game, engine::Transform* canva
     panel::MakeWindow(pause, content::scenes::kPopupSize, "Stage_Pause_Title");
     auto* panel = pause->AddComponent<StagePausePanel>();
     panel->attackText = Ui<engine::Text>("AttackText", pause->transform());
-    Label(panel->attackText.get(), {-220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
+    Label(panel->attackText.get(), {-220.0f, 410.0f}, {400.0f, 100.0f}, 40, engine::TextAnchor::MiddleCenter);
     panel->hpText = Ui<engine::Text>("HpText", pause->transform());
-    Label(panel->hpText.get(), {220.0f, 400.0f}, {400.0f, 80.0f}, 40, engine::TextAnchor::MiddleCenter);
+    Label(panel->hpText.get(), {220.0f, 410.0f}, {400.0f, 100.0f}, 40, engine::TextAnchor::MiddleCenter);
+    // Each figure says what it is above it.
+    content::scenes::NameNumber(panel->attackText.get(), "Caption_Attack", 30);
+    content::scenes::NameNumber(panel->hpText.get(), "Caption_HP", 30);
     panel->infoText = Ui<engine::Text>("InfoText", pause->transform());
     Label(panel->infoText.get(), {0.0f, -580.0f}, {900.0f, 80.0f}, 26, engine::TextAnchor::MiddleCenter);
     // The passive and the skills taken, in rows of five between the figures and the buttons; each slot

@@ -206,7 +206,8 @@ void BuildTowerArena(TopPathGameManager& game, UIManager& ui, engine::Transform*
         tokenRect->SetAnchoredPosition(engine::Vector2(0.0f, -60.0f));
         tokenRect->SetSizeDelta(engine::Vector2(400.0f, 90.0f));
         auto tokenSprite = std::make_shared<engine::Sprite>();
-        tokenSprite->name = "Raid Token";
+        // Named by the text key its caption reads.
+        tokenSprite->name = "Honor_Token";
         stage::panel::Picture(stage::panel::Node("Icon", token->transform())->AddComponent<engine::Image>(),
                               {-120.0f, 0.0f}, {80.0f, 80.0f}, {1.0f, 1.0f, 1.0f, 1.0f})
             ->sprite = std::move(tokenSprite);

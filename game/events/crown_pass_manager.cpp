@@ -402,7 +402,11 @@ void CrownPass_Manager::Show_Reward_Detail(int32_t type) {
 void CrownPass_Manager::SeasonPass_Level_Up_Open() {
     const PlayerInfo* player = PlayerInfo::instance;
     price = LevelPrice(player ? player->seasonPass_Exp : 0);
-    if (price_text) price_text->text = std::to_string(price);
+    // The price says its currency.
+    if (price_text && LocalizationService::Instance())
+        price_text->text =
+            engine::Format(LocalizationService::Instance()->GetTextByKey("UI_Golden_Carriage_Price"),
+                           engine::Format("{0:#,##0}", price));
     if (level_up_panel) level_up_panel->Open();
 }
 

@@ -93,6 +93,11 @@ void CreditTokens(PlayerInfo& player, int32_t hero, int32_t amount) {
 
 }  // namespace
 
+std::string Notice_Reward_Manager::AmountShown(const std::string& amount) {
+    // A single reward (an item, a card, a token) is counted too, so that every cell says how many.
+    return amount.empty() ? std::string("x1") : amount;
+}
+
 // ---- lifecycle ----
 
 void Notice_Reward_Manager::Awake() {
@@ -124,7 +129,7 @@ void Notice_Reward_Manager::KeepFrameShowOne(std::shared_ptr<engine::Sprite> ico
                                              const std::string& name) {
     LayoutOne();
     if (reward_image) reward_image->sprite = std::move(icon);
-    if (reward_count) reward_count->text = amount;
+    if (reward_count) reward_count->text = AmountShown(amount);
     if (reward_name) reward_name->text = name;
 }
 
@@ -142,7 +147,7 @@ void Notice_Reward_Manager::ShowFive(const std::vector<Cell>& cells) {
         if (rewards[k]) rewards[k]->SetActive(shown);
         if (!shown) continue;
         if (reward_image_5[k]) reward_image_5[k]->sprite = cells[k].icon;
-        if (reward_count_5[k]) reward_count_5[k]->text = cells[k].amount;
+        if (reward_count_5[k]) reward_count_5[k]->text = AmountShown(cells[k].amount);
     }
 }
 
@@ -216,7 +221,7 @@ void Notice_Reward_Manager::Family0(int32_t index, int32_t detail) {
         case 99:
             return ShowOne(kPlainFrame, exp_daily_img, d, d + " EXP");
         case 100:
-            return ShowOne(kPlainFrame, Sprite(kShopAtlas, 15), "", d + " " + Text("Shop_Diamond_Title"));
+            return ShowOne(kPlainFrame, Sprite(kShopAtlas, 15), d, d + " " + Text("Shop_Diamond_Title"));
         default:
             return LayoutOne();
     }

@@ -81,6 +81,9 @@ public:
     void Open_Reward_Panel_Package(int32_t package_index, int32_t scroll_index = -1,
                                    int32_t token_index = -1);
 
+    // The amount a cell shows: as given, "x1" for a single reward given without one.
+    static std::string AmountShown(const std::string& amount);
+
 protected:
     // Offers the popup to the game replies that show their reward themselves while it exists.
     void Awake() override;

@@ -132,7 +132,7 @@ void Notice_Reward_Manager::SetCell(size_t cell, std::shared_ptr<engine::Sprite>
                                     const std::string& amount) {
     if (cell >= rewards.size()) return;
     if (reward_image_5[cell]) reward_image_5[cell]->sprite = std::move(icon);
-    if (reward_count_5[cell]) reward_count_5[cell]->text = amount;
+    if (reward_count_5[cell]) reward_count_5[cell]->text = AmountShown(amount);
 }
 
 void Notice_Reward_Manager::ShowCells(size_t count) {

@@ -865,8 +865,11 @@ void ShopManager::Set_Buy_Gold(int32_t offer) {
     PlayClick();
     if (offer >= 0 && offer <= 5) {
         if (product_text) product_text->text = std::to_string(kGoldOfferGold[static_cast<size_t>(offer)]);
-        if (product_price)
-            product_price->text = "x" + std::to_string(kGoldOfferRuby[static_cast<size_t>(offer)]);
+        // The price says its currency.
+        if (product_price && LocalizationService::Instance())
+            product_price->text =
+                engine::Format(LocalizationService::Instance()->GetTextByKey("UI_Golden_Carriage_Price"),
+                               engine::Format("{0:#,##0}", kGoldOfferRuby[static_cast<size_t>(offer)]));
     }
     if (product_image) product_image->sprite = AtlasManager::Find(16, offer + 1);
     gold_index = offer;

@@ -122,6 +122,8 @@ public:
     engine::Ref<engine::Text> raidResultTotalDamageText;
     engine::Ref<engine::Text> raidResultTokenText;
     engine::Ref<engine::Text> raidResultRubyText;
+    // Says how many of the rubies are the first-ranking bonus; hidden when none are.
+    engine::Ref<engine::Text> raidResultBonusText;
     std::array<engine::Ref<engine::GameObject>, 3> raidMvps;
     // The raid tokens and rubies a total damage brings (before the first-ranking bonus).
     struct RaidReward {
@@ -133,6 +135,9 @@ public:
     static constexpr int64_t kRaidFirstRankingRubies = 1000;
     // Fills and shows the raid's result and the exit button.
     void ShowRaidResult();
+    // Writes the raid's reward figures: what the result paid once the backend took it, until then what
+    // it will pay.
+    void ShowRaidReward();
     // The rooms the result panel reported when it opened.
     int32_t resultRooms = 0;
     // The result sequence has shown its last step (the exit button).

@@ -15,6 +15,7 @@
 #include "game/battle_core/stage_info.h"
 #include "game/battle_core/tower_stage_mode.h"
 #include "game/foundation/design_data/data_manager.h"
+#include "game/foundation/localisation/localization_service.h"
 #include "game/foundation/scenes/scenes_manager.h"
 #include "game/foundation/services/atlas_manager.h"
 #include "game/hero/joy_stick.h"
@@ -250,6 +251,33 @@ UIManager::RaidReward UIManager::RaidResultReward(int64_t totalDamage) {
     return {25, 100};
 }
 
+void UIManager::ShowRaidReward() {
+    const PlayerInfo* player = PlayerInfo::instance;
+    const RaidStageMode* raid = RunningMode<RaidStageMode>();
+    RaidStageMode::Paid shown;
+    if (const std::optional<RaidStageMode::Paid> paid = raid ? raid->RaidPaidReward() : std::nullopt) {
+        shown = *paid;
+    } else {
+        const RaidReward reward = RaidResultReward(raid ? raid->RaidTotalDamage() : 0);
+        shown.tokens = reward.tokens;
+        shown.rubies = reward.rubies;
+        // A player without a raid ranking yet gets the first-ranking bonus.
+        if (player && player->my_ranking_raid[0] && player->my_ranking_raid[0]->ranking == 99999) {
+            shown.rubies += kRaidFirstRankingRubies;
+            shown.bonusRubies = kRaidFirstRankingRubies;
+        }
+    }
+    if (raidResultTokenText) raidResultTokenText->text = "+ " + std::to_string(shown.tokens);
+    if (raidResultRubyText) raidResultRubyText->text = "+ " + std::to_string(shown.rubies);
+    if (raidResultBonusText) {
+        raidResultBonusText->gameObject()->SetActive(shown.bonusRubies > 0);
+        LocalizationService* texts = LocalizationService::Instance();
+        if (shown.bonusRubies > 0 && texts)
+            raidResultBonusText->text = engine::Format(texts->GetTextByKey("Raid_First_Bonus_Included"),
+                                                       engine::Format("{0:N0}", shown.bonusRubies));
+    }
+}
+
 void UIManager::ShowRaidResult() {
     const PlayerInfo* player = PlayerInfo::instance;
     const DataManager* data = DataManager::instance;
@@ -287,12 +315,7 @@ void UIManager::ShowRaidResult() {
     }
     const int64_t total = raid ? raid->RaidTotalDamage() : 0;
     if (raidResultTotalDamageText) raidResultTotalDamageText->text = engine::Format("{0:N0}", total);
-    RaidReward reward = RaidResultReward(total);
-    // A player without a raid ranking yet gets the first-ranking bonus.
-    if (player && player->my_ranking_raid[0] && player->my_ranking_raid[0]->ranking == 99999)
-        reward.rubies += kRaidFirstRankingRubies;
-    if (raidResultTokenText) raidResultTokenText->text = "+ " + std::to_string(reward.tokens);
-    if (raidResultRubyText) raidResultRubyText->text = "+ " + std::to_string(reward.rubies);
+    ShowRaidReward();
     for (size_t i = 0; i < raidMvps.size(); ++i) Show(raidMvps[i], static_cast<int32_t>(i) == mvp);
     Show(raidResultPanel, true);
     Show(exitButton, true);

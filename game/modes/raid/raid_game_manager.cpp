@@ -530,6 +530,7 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     const std::optional<RaidRankingInfo>& mine = record->my_ranking_raid[kind];
     const int32_t rank = mine ? mine->ranking : raid_rules::kUnrankedRank;
     grantedReward = raid_rules::ResultReward(myDamage, code == "OK", rank);
+    grantedBonusRubies_ = grantedReward.rubies - raid_rules::RewardFor(myDamage).rubies;
     record->SetCount(PlayerInfo::Count::RaidTokens,
                      Clamp32(static_cast<int64_t>(record->userRaidToken) + grantedReward.raidTokens));
     record->AddRubies(grantedReward.rubies);
@@ -537,6 +538,8 @@ void RaidGameManager::ApplyRaidResult(const std::string& code) {
     if (!isFirstResult) Show(Overlap_Panel, true);
     record->CountMission(PlayerInfo::Counter::Daily, 2);
     record->CountMission(PlayerInfo::Counter::Weekly, 4);
+    // The result panel shows what was paid, the bonus of a kind never loaded among it.
+    if (ui) ui->ShowRaidReward();
 }
 
 void RaidGameManager::ExitChapter_Raid() {

@@ -54,6 +54,10 @@ public:
     int32_t TotalDamage() const { return myDamage; }
     void SetTotalDamage(int32_t value) { myDamage = value; }
     int64_t RaidTotalDamage() const override { return myDamage; }
+    std::optional<Paid> RaidPaidReward() const override {
+        if (!resultGranted_) return std::nullopt;
+        return Paid{grantedReward.raidTokens, grantedReward.rubies, grantedBonusRubies_};
+    }
     int64_t RaidHeroDamage(int32_t turn) const override {
         if (turn < 0 || turn >= static_cast<int32_t>(heroDamages.size())) return 0;
         return heroDamages[static_cast<size_t>(turn)];
@@ -99,6 +103,8 @@ private:
     engine::Routine HeroChangeWaitCoroutine();
     engine::Routine NewHeroCoroutine();
     bool resultGranted_ = false;
+    // The first-ranking bonus among the granted rubies.
+    int32_t grantedBonusRubies_ = 0;
     bool heroRestored_ = false;
     bool spawnStarted_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
@@ -21,4 +23,13 @@ public:
     virtual int64_t RaidTotalDamage() const = 0;
     // The damage the raid's hero of turn `turn` (0 to 2) dealt.
     virtual int64_t RaidHeroDamage(int32_t /*turn*/) const { return 0; }
+    // What the accepted result paid: raid tokens, rubies in all, and the rubies of those that are the
+    // first-ranking bonus.
+    struct Paid {
+        int64_t tokens = 0;
+        int64_t rubies = 0;
+        int64_t bonusRubies = 0;
+    };
+    // What the result paid once the backend took it; none before.
+    virtual std::optional<Paid> RaidPaidReward() const { return std::nullopt; }
 };

@@ -38,7 +38,7 @@ TEST_F(CrownPassTest, LevelPurchaseTakesTheBackendsPrice) {
     CrownPass_Manager* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
     pass->SeasonPass_Level_Up_Open();
-    EXPECT_EQ(pass->price_text->text, "2");
+    EXPECT_EQ(pass->price_text->text, "2 rubies");
     // The backend held no experience for the account and charged the full price.
     Reply(kLevelUp, R"({"msg":"OK","price":100})");
     pass->SeasonPass_Level_Up();

@@ -126,7 +126,8 @@ TEST_F(RewardOpenersTest, TheFreeDailyPackFramesTheTokenByTheHerosGrade) {
     EXPECT_EQ(CellsShown(), 3u);
     EXPECT_EQ(reward->reward_image_back_5[2]->sprite, Atlas(3, 5));
     EXPECT_EQ(reward->reward_image_5[2]->sprite, Atlas(12, topHero));
-    EXPECT_EQ(Cell(2), "");
+    // The one token is counted like the cells beside it.
+    EXPECT_EQ(Cell(2), "x1");
     reward->Open_Reward_Panel_Package(0, -1, plainHero);
     EXPECT_EQ(reward->reward_image_back_5[2]->sprite, Atlas(3, 0));
     EXPECT_EQ(reward->reward_image_back_5[0]->sprite, Atlas(3, 2));

@@ -96,9 +96,10 @@ TEST_F(RewardPopupTest, DisplayFamiliesShowWhatTheCallerCreditedAndCreditNothing
         {0, 1, 500, "500", "500 " + Text("Lobby_Shop_Tap_2")},
         {0, 2, 40, "40", "40 " + Text("Lobby_Shop_Tap_1")},
         {0, 5, 20, "x20", Text("Reward_Energy")},
-        {0, 100, 1, "", "1 " + Text("Shop_Diamond_Title")},
+        {0, 100, 1, "1", "1 " + Text("Shop_Diamond_Title")},
         {8, 0, -1, "100,000", "100,000 " + Text("Lobby_Shop_Tap_2")},
-        {7, 0, -1, "", Text("Event_MysticCube")},
+        // A single reward is counted too.
+        {7, 0, -1, "x1", Text("Event_MysticCube")},
     };
     const Balances before = Now();
     for (const Case& c : cases) {

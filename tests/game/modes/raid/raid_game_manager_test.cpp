@@ -5,12 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/net/http_client_system.h"
 #include "engine/net/scripted_http_transport.h"
+#include "engine/ui/text.h"
 #include "game/account/backend/http_client.h"
 #include "game/account/record/player_info.h"
 #include "game/backend_api/server_function.h"
 #include "game/enemies/framework/raid_boss_hooks.h"
 #include "game/hero/player_status.h"
 #include "game/stage/game_mode_manager.h"
+#include "game/stage/ui_manager.h"
 #include "tests/game/account/record/record_fixture.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/player_info_test_access.h"
@@ -161,9 +163,17 @@ TEST_F(RaidTurns, ResultBodyFromTheRunAndItsRewardOnce) {
 }
 
 // The first ranked result of each raid kind pays the unranked bonus once, as the backend does, whether the
-// kind's own ranking row was ever loaded or not; a loaded row with a place pays none.
-TEST_F(RaidTurns, TheUnrankedBonusIsPaidOncePerKindLoadedOrNot) {
+// kind's own ranking row was ever loaded or not; a loaded row with a place pays none. The result panel
+// shows what was paid, the bonus among it said apart.
+TEST_F(RaidTurns, TheUnrankedBonusIsPaidOncePerKindLoadedOrNotAndShownAsPaid) {
     Make({3, 5, 7});
+    auto* ui = engine::GameObject::Create("UI")->AddComponent<UIManager>();
+    const auto text = [](const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<engine::Text>();
+    };
+    ui->raidResultTokenText = text("Token");
+    ui->raidResultRubyText = text("Ruby");
+    ui->raidResultBonusText = text("Bonus");
     RaidRankingInfo placed;
     placed.ranking = 4;
     struct Case {
@@ -192,8 +202,14 @@ TEST_F(RaidTurns, TheUnrankedBonusIsPaidOncePerKindLoadedOrNot) {
         raid->raidType = c.kind;
         raid->SetTotalDamage(90000);
         const int64_t rubies = player->userRuby;
+        EXPECT_FALSE(raid->RaidPaidReward().has_value());
         raid->ApplyRaidResult("OK");
         EXPECT_EQ(player->userRuby - rubies, 50 + c.bonus);
+        ASSERT_TRUE(raid->RaidPaidReward().has_value());
+        EXPECT_EQ(raid->RaidPaidReward()->bonusRubies, c.bonus);
+        EXPECT_EQ(ui->raidResultTokenText->text, "+ 5");
+        EXPECT_EQ(ui->raidResultRubyText->text, "+ " + std::to_string(50 + c.bonus));
+        EXPECT_EQ(ui->raidResultBonusText->gameObject()->activeSelf(), c.bonus > 0);
     }
 }
 
