@@ -42,19 +42,7 @@ ChatKeeper::ChatKeeper(std::string ticketKey, AnnouncementTables tables)
     : ticketKey_(std::move(ticketKey)), tables_(tables) {}
 
 void ChatKeeper::Log(const std::string& kind, const std::string& line) {
-    const int64_t now = NowMs();
-    auto& [last, held] = logged_[kind];
-    if (now - last < 1000) {
-        ++held;
-        return;
-    }
-    if (held > 0) {
-        std::fprintf(stderr, "%s (and %lld more like it)\n", line.c_str(), static_cast<long long>(held));
-    } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
-    last = now;
-    held = 0;
+    log_.Write(NowMs(), kind, line);
 }
 
 void ChatKeeper::Answer(natsMsg* request, const char* answer) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/social_keeper/announcement_rules.h"
+#include "tools/social_keeper/held_log.h"
 
 struct __natsConnection;
 struct __natsMsg;
@@ -66,7 +67,7 @@ private:
     __natsConnection* connection_ = nullptr;
     std::map<std::string, Binding> bindings_;
     std::map<int64_t, TokenBucket> lines_, announcements_;
-    std::map<std::string, std::pair<int64_t, int64_t>> logged_;
+    HeldLog log_;
     int64_t lastTrimMs_ = 0;
 };
 

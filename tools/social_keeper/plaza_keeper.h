@@ -11,6 +11,7 @@
 #include "engine/net/json.h"
 #include "engine/net/room_client.h"
 #include "engine/net/room_protocol.h"
+#include "tools/social_keeper/held_log.h"
 
 struct __natsConnection;
 struct __natsMsg;
@@ -204,7 +205,7 @@ private:
     std::map<std::string, std::map<std::pair<std::string, int32_t>, int64_t>> byWho_;
     std::map<std::string, std::vector<int64_t>> joinsByConnection_;
     std::map<std::pair<std::string, int32_t>, int64_t> goneToldMs_;
-    std::map<std::string, std::pair<int64_t, int64_t>> logged_;  // kind: last line's time, lines held back
+    HeldLog log_;
     int64_t lastEpoch_ = 0;
     int64_t lastTrimMs_ = 0;
     std::mt19937 random_{std::random_device{}()};
